@@ -1,0 +1,22 @@
+# Helpers every layer's CMakeLists uses, so a library or a test is declared in one line.
+
+# voltarune_library(NAME SOURCES... DEPS ...): a static library of one layer or topic area.
+function(voltarune_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC voltarune_qt ${ARG_DEPS} PRIVATE voltarune_warnings)
+  target_precompile_headers(${name} REUSE_FROM voltarune_pch)
+endfunction()
+
+# voltarune_test(NAME SOURCES... DEPS ...): one Qt Test executable registered with CTest, run headless.
+function(voltarune_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE voltarune_qt voltarune_qttest ${ARG_DEPS} voltarune_test_support voltarune_warnings)
+  target_precompile_headers(${name} REUSE_FROM voltarune_test_pch)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false"
+    TIMEOUT 300)
+endfunction()

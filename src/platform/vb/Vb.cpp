@@ -1,0 +1,206 @@
+// Runtime helpers: errors, checked narrowing, rounding, Val, Windows-1252 and the random generator.
+#include "platform/vb/Vb.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDebug>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace vb {
+
+namespace {
+int skipped = 0;
+
+// Code points of Windows-1252 bytes 0x80..0x9F; 0 marks an undefined byte (kept as the C1 control).
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+char16_t fromByte(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) return kHigh[b - 0x80];
+    return char16_t(b);
+}
+
+// Park-Miller style generator: deterministic across platforms.
+uint32_t rngState = 327680;
+}  // namespace
+
+VbError::VbError(ErrorCode code, const QString& what)
+    : std::runtime_error(what.toStdString()), code_(code), message_(what) {}
+
+void raise(ErrorCode code, const QString& what) {
+    QString text = what;
+    if (text.isEmpty()) {
+        switch (code) {
+        case ErrorCode::Overflow: text = QStringLiteral("Overflow"); break;
+        case ErrorCode::Subscript: text = QStringLiteral("Subscript out of range"); break;
+        case ErrorCode::DivisionByZero: text = QStringLiteral("Division by zero"); break;
+        case ErrorCode::TypeMismatch: text = QStringLiteral("Type mismatch"); break;
+        case ErrorCode::ObjectRequired: text = QStringLiteral("Object required"); break;
+        case ErrorCode::InvalidProperty: text = QStringLiteral("Invalid property value"); break;
+        default: text = QStringLiteral("Invalid procedure call or argument"); break;
+        }
+    }
+    throw VbError(code, text);
+}
+
+bool skip(const std::function<void()>& statement) {
+    try {
+        statement();
+        return true;
+    } catch (const VbError&) {
+        ++skipped;
+        return false;
+    }
+}
+
+void guarded(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const VbError& e) {
+        ++skipped;
+    } catch (const std::exception& e) {
+        qWarning("Unexpected error in a handler: %s", e.what());
+    } catch (...) {
+        qWarning("Unexpected error in a handler");
+    }
+}
+
+int skippedCount() { return skipped; }
+void resetSkippedCount() { skipped = 0; }
+
+double roundHalfEven(double value) {
+    if (!std::isfinite(value)) raise(ErrorCode::Overflow);
+    // nearbyint honours the current rounding mode, which the program never changes from to-nearest-even.
+    return std::nearbyint(value);
+}
+
+int16_t checkedInt16(double value) {
+    const double r = roundHalfEven(value);
+    if (r < -32768.0 || r > 32767.0) raise(ErrorCode::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+int16_t checkedInt16(long long value) {
+    if (value < -32768 || value > 32767) raise(ErrorCode::Overflow);
+    return static_cast<int16_t>(value);
+}
+
+int32_t checkedInt32(double value) {
+    const double r = roundHalfEven(value);
+    if (r < -2147483648.0 || r > 2147483647.0) raise(ErrorCode::Overflow);
+    return static_cast<int32_t>(r);
+}
+
+int cint(double value) { return checkedInt16(value); }
+int clng(double value) { return checkedInt32(value); }
+
+double Val(const QString& text) {
+    // Blanks, tabs and line feeds are ignored anywhere, as the classic Val did.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
+    int i = 0;
+    const int n = int(s.size());
+    if (n >= 2 && s[0] == u'&') {
+        const QChar kind = s[1].toUpper();
+        int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+        if (base) {
+            long long v = 0;
+            int j = 2;
+            for (; j < n && j < 2 + 16; ++j) {
+                const int d = QString(s[j]).toInt(nullptr, base == 16 ? 16 : 8);
+                const bool ok = base == 16 ? s[j].isDigit() || (s[j].toUpper() >= u'A' && s[j].toUpper() <= u'F')
+                                           : (s[j] >= u'0' && s[j] <= u'7');
+                if (!ok) break;
+                v = v * base + d;
+            }
+            return double(v);
+        }
+    }
+    QString num;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) num.append(s[i++]);
+    bool digits = false, point = false;
+    while (i < n) {
+        if (s[i].isDigit() && s[i].unicode() < 128) { num.append(s[i]); digits = true; }
+        else if (s[i] == u'.' && !point) { num.append(s[i]); point = true; }
+        else break;
+        ++i;
+    }
+    if (!digits) return 0.0;
+    if (i < n && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        int j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < n && (s[j] == u'+' || s[j] == u'-')) exp.append(s[j++]);
+        bool expDigits = false;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128) { exp.append(s[j++]); expDigits = true; }
+        if (expDigits) num.append(exp);
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString Chr(int code) {
+    if (code < 0 || code > 255) raise(ErrorCode::InvalidCall);
+    return QString(QChar(fromByte(static_cast<unsigned char>(code))));
+}
+
+int Asc(const QString& text) {
+    if (text.isEmpty()) return -1;
+    const char16_t c = text.at(0).unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == c) return 0x80 + i;
+    if (c >= 0x80 && c <= 0x9F) return c;
+    return 63;
+}
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) out.append(QChar(fromByte(static_cast<unsigned char>(b))));
+    return out;
+}
+
+QByteArray encodeWindows1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) out.append(char(Asc(QString(c))));
+    return out;
+}
+
+void Randomize(uint32_t seed) { rngState = seed % 16777216u; }
+
+void RandomizeFromClock() { Randomize(uint32_t(QDateTime::currentMSecsSinceEpoch())); }
+
+float Rnd() {
+    // The classic 24-bit linear congruential generator: x = (x * 1140671485 + 12820163) mod 2^24.
+    rngState = uint32_t((uint64_t(rngState) * 1140671485ull + 12820163ull) & 0xFFFFFFull);
+    return float(rngState) / 16777216.0f;
+}
+
+QString Left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString Right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString Mid(const QString& s, int start1, int length) {
+    if (start1 < 1) raise(ErrorCode::InvalidCall);
+    if (start1 > s.size()) return {};
+    return length < 0 ? s.mid(start1 - 1) : s.mid(start1 - 1, length);
+}
+QString Space(int n) { return n <= 0 ? QString() : QString(n, u' '); }
+QString Trim(const QString& s) { return RTrim(LTrim(s)); }
+QString LTrim(const QString& s) {
+    int i = 0;
+    while (i < s.size() && s[i] == u' ') ++i;
+    return s.mid(i);
+}
+QString RTrim(const QString& s) {
+    int i = int(s.size());
+    while (i > 0 && s[i - 1] == u' ') --i;
+    return s.left(i);
+}
+
+}  // namespace vb

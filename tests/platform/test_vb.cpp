@@ -1,0 +1,100 @@
+// Runtime helpers: rounding, checked narrowing, Val, Windows-1252 and the random generator.
+#include <QtTest>
+
+#include "platform/vb/Vb.h"
+#include "support/TestCore.h"
+
+using namespace vb;
+
+class TestVb : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testsupport::resetCore(); }
+
+    void rounding_data() {
+        QTest::addColumn<double>("in");
+        QTest::addColumn<int>("out");
+        QTest::newRow("12.5 to even") << 12.5 << 12;
+        QTest::newRow("17.5 to even") << 17.5 << 18;
+        QTest::newRow("-2.5 to even") << -2.5 << -2;
+        QTest::newRow("2.51 up") << 2.51 << 3;
+        QTest::newRow("max") << 32767.4 << 32767;
+        QTest::newRow("min") << -32768.0 << -32768;
+    }
+    void rounding() {
+        QFETCH(double, in);
+        QFETCH(int, out);
+        QCOMPARE(int(checkedInt16(in)), out);
+    }
+
+    void overflowRaises_data() {
+        QTest::addColumn<double>("in");
+        QTest::newRow("above") << 32767.5;
+        QTest::newRow("below") << -32768.6;
+        QTest::newRow("nan") << std::nan("");
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+    }
+    void overflowRaises() {
+        QFETCH(double, in);
+        try {
+            checkedInt16(in);
+            QFAIL("no error");
+        } catch (const VbError& e) {
+            QCOMPARE(e.code(), ErrorCode::Overflow);
+        }
+    }
+
+    void skipAbsorbs() {
+        bool after = false;
+        QVERIFY(!skip([] { raise(ErrorCode::Overflow); }));
+        after = true;
+        QVERIFY(after);
+        QCOMPARE(skippedCount(), 1);
+        QVERIFY(skip([] {}));
+    }
+
+    void val_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<double>("out");
+        QTest::newRow("plain") << "12.5" << 12.5;
+        QTest::newRow("blanks inside") << " 1 2 . 5k" << 12.5;
+        QTest::newRow("trailing text") << "4.7kOhm" << 4.7;
+        QTest::newRow("exponent") << "1.5E3" << 1500.0;
+        QTest::newRow("lone E") << "2E" << 2.0;
+        QTest::newRow("negative") << "-3" << -3.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("hex") << "&HFF" << 255.0;
+        QTest::newRow("octal") << "&O17" << 15.0;
+        QTest::newRow("two points") << "1.2.3" << 1.2;
+    }
+    void val() {
+        QFETCH(QString, in);
+        QFETCH(double, out);
+        QCOMPARE(Val(in), out);
+    }
+
+    void windows1252() {
+        QCOMPARE(Chr(181), QString(QChar(0x00B5)));
+        QCOMPARE(Chr(176), QStringLiteral("°"));
+        QCOMPARE(Chr(128), QString(QChar(0x20AC)));
+        QCOMPARE(Asc(Chr(150)), 150);
+        QCOMPARE(decodeWindows1252(QByteArray("\xB5\x41", 2)), QString(QChar(0xB5)) + u'A');
+        QVERIFY_THROWS_EXCEPTION(VbError, Chr(256));
+    }
+
+    void rndIsSeedable() {
+        Randomize(42);
+        const float a = Rnd(), b = Rnd();
+        Randomize(42);
+        QCOMPARE(Rnd(), a);
+        QCOMPARE(Rnd(), b);
+        for (int i = 0; i < 1000; ++i) {
+            const float r = Rnd();
+            QVERIFY(r >= 0.0f && r < 1.0f);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVb)
+#include "test_vb.moc"
