@@ -1,0 +1,60 @@
+// Registers every window of the program.
+#include "app/Registration.h"
+
+#include "contents/GroupTable.h"
+#include "shell/ShellWindows.h"
+#include "shell/StubWindows.h"
+
+namespace app {
+
+QStringList toolboxWindowNames() {
+    return {QStringLiteral("TB_Addpos"),      QStringLiteral("TB_AveACVI"),     QStringLiteral("TB_Baselen"),
+            QStringLiteral("TB_Binadd"),      QStringLiteral("TB_Capscalc"),    QStringLiteral("TB_Complement"),
+            QStringLiteral("TB_CurrentDiv"),  QStringLiteral("TB_DCpower"),     QStringLiteral("TB_DecimaltoBCD"),
+            QStringLiteral("TB_DegtoRad"),    QStringLiteral("TB_Diff"),        QStringLiteral("TB_Heatsink"),
+            QStringLiteral("TB_HextoDec"),    QStringLiteral("TB_Indcalc"),     QStringLiteral("TB_Invert"),
+            QStringLiteral("TB_Kirchhoffs"),  QStringLiteral("TB_OhmsLaw"),     QStringLiteral("TB_ParImped"),
+            QStringLiteral("TB_ParallelC"),   QStringLiteral("TB_ParallelR"),   QStringLiteral("TB_Peak_RMS"),
+            QStringLiteral("TB_PhaseAMP"),    QStringLiteral("TB_Phasecal"),    QStringLiteral("TB_PrefRvalues"),
+            QStringLiteral("TB_RCcalc"),      QStringLiteral("TB_RCpower"),     QStringLiteral("TB_RLcalc"),
+            QStringLiteral("TB_RLpower"),     QStringLiteral("TB_RatioVip"),    QStringLiteral("TB_Rectadd"),
+            QStringLiteral("TB_Rectif"),      QStringLiteral("TB_Rectpol"),     QStringLiteral("TB_ResistorColourCodes"),
+            QStringLiteral("TB_Rounding"),    QStringLiteral("TB_SeriImped"),   QStringLiteral("TB_SeriesCap"),
+            QStringLiteral("TB_SeriesR"),     QStringLiteral("TB_Shunts"),      QStringLiteral("TB_SinAngle"),
+            QStringLiteral("TB_StarDelta"),   QStringLiteral("TB_Subpos"),      QStringLiteral("TB_Summ"),
+            QStringLiteral("TB_VoltsDiv"),    QStringLiteral("TB_Wheatstone"),  QStringLiteral("TB_WorkingVIR")};
+}
+
+QStringList editorWindowNames() {
+    return {QStringLiteral("EquationEditor"), QStringLiteral("GraphEditor"), QStringLiteral("StatsEditor"),
+            QStringLiteral("LogicEditor"),    QStringLiteral("AlgebraEditor"), QStringLiteral("Programming"),
+            QStringLiteral("Assessment")};
+}
+
+void registerAllWindows(forms::FormRegistry& registry) {
+    shell::registerShellWindows(registry);
+
+    // Placeholders stand in for every window that has no class of its own yet.
+    QStringList known;
+    std::map<QString, std::pair<int, int>> topics;  // window -> topic number, pages
+    for (int g = 1; g <= contents::GroupCount; ++g) {
+        const QString w = contents::groupWindow(g);
+        topics[w] = {contents::groupTopicNumber(g), contents::groupPageCount(g)};
+        known << w;
+    }
+    const QStringList toolbox = toolboxWindowNames();
+    const QStringList plain = editorWindowNames() + QStringList{QStringLiteral("ElectronicsTreeIndex"),
+                                                                 QStringLiteral("SponsorWebSite")};
+    known << toolbox << plain;
+    registry.setFallback(
+        [topics, toolbox, plain](const QString& name) -> std::unique_ptr<forms::Form> {
+            if (auto it = topics.find(name); it != topics.end())
+                return std::make_unique<shell::StubTopicWindow>(name, it->second.first, it->second.second);
+            if (toolbox.contains(name)) return std::make_unique<shell::StubToolboxWindow>(name);
+            if (plain.contains(name)) return std::make_unique<shell::StubPlainWindow>(name);
+            return nullptr;
+        },
+        known);
+}
+
+}  // namespace app

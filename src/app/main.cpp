@@ -1,0 +1,22 @@
+// The program's entry point: the main window's load runs the whole start-up.
+#include "app/Registration.h"
+#include "app/WebPage.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Voltarune"));
+    QApplication::setOrganizationName(QStringLiteral("Voltarune"));
+
+    auto& registry = forms::FormRegistry::instance();
+    app::registerAllWindows(registry);
+    app::registerWebPageWindow(registry);
+
+    auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
+    main->load();
+    if (main->ended()) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,435 @@
+// The picture surface: drawing into a persistent image in logical units, and the draw log.
+#include "platform/picture/PictureBox.h"
+
+#include "platform/vb/Vb.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace picture {
+
+namespace {
+constexpr int kDotsPerMeter96 = 3780;  // 96 dpi, whatever the screen
+const char* const kDragMime = "application/x-voltarune-picture";
+
+QImage makeImage(int w, int h, const QColor& fill) {
+    QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    img.setDotsPerMeterX(kDotsPerMeter96);
+    img.setDotsPerMeterY(kDotsPerMeter96);
+    img.fill(fill);
+    return img;
+}
+
+const QImage& metricsDevice() {
+    static const QImage device = makeImage(1, 1, Qt::white);
+    return device;
+}
+
+Qt::BrushStyle hatch(int fillStyle) {
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+QPainter::CompositionMode composition(int mode) {
+    switch (mode) {
+    case MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case MergePen: return QPainter::RasterOp_SourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+int mouseButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+QString mappedFontFamily(const QString& programFontName) {
+    const QString n = programFontName.trimmed().toLower();
+    if (n == u"arial" || n == u"helvetica") return QStringLiteral("Liberation Sans");
+    if (n == u"times new roman" || n == u"times") return QStringLiteral("Liberation Serif");
+    if (n == u"courier new" || n == u"courier") return QStringLiteral("Liberation Mono");
+    if (n == u"verdana" || n == u"ms sans serif" || n == u"tahoma" || n == u"ms serif")
+        return QStringLiteral("DejaVu Sans");
+    if (n == u"symbol") return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("DejaVu Sans");
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+    image_ = makeImage(1, 1, backColour_);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setPixelGeometry(int left, int top, int w, int h) {
+    setGeometry(left, top, std::max(w, 0), std::max(h, 0));
+    ensureImage();
+}
+void PictureBox::setPixelWidth(int w) { setPixelGeometry(x(), y(), w, height()); }
+void PictureBox::setPixelHeight(int h) { setPixelGeometry(x(), y(), width(), h); }
+
+double PictureBox::ScaleWidth() const { return scaleWidthSet_ ? scaleWidth_ : double(width()); }
+double PictureBox::ScaleHeight() const { return scaleHeightSet_ ? scaleHeight_ : double(height()); }
+void PictureBox::setScaleWidth(double w) {
+    if (w == 0) vb::raise(vb::ErrorCode::InvalidProperty);
+    scaleWidth_ = w;
+    scaleWidthSet_ = true;
+}
+void PictureBox::setScaleHeight(double h) {
+    if (h == 0) vb::raise(vb::ErrorCode::InvalidProperty);
+    scaleHeight_ = h;
+    scaleHeightSet_ = true;
+}
+
+void PictureBox::setBackColor(const QColor& c) {
+    backColour_ = c;
+    Cls();
+}
+
+void PictureBox::ensureImage() {
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    if (image_.width() == w && image_.height() == h) return;
+    // A resized picture keeps what it shows at its top-left, as a persistent bitmap does.
+    QImage grown = makeImage(w, h, backColour_);
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+    p.end();
+    image_ = grown;
+}
+
+double PictureBox::unitsPerPixelX() const { return width() > 0 ? ScaleWidth() / width() : 1.0; }
+double PictureBox::unitsPerPixelY() const { return height() > 0 ? ScaleHeight() / height() : 1.0; }
+
+QPointF PictureBox::toPixels(double x, double y) const {
+    const double ux = unitsPerPixelX(), uy = unitsPerPixelY();
+    return {(x - scaleLeft_) / (ux == 0 ? 1 : ux), (y - scaleTop_) / (uy == 0 ? 1 : uy)};
+}
+
+QPointF PictureBox::toUnits(const QPointF& px) const {
+    return {px.x() * unitsPerPixelX() + scaleLeft_, px.y() * unitsPerPixelY() + scaleTop_};
+}
+
+QFont PictureBox::currentFont() const {
+    QFont f(mappedFontFamily(FontName));
+    f.setPointSizeF(FontSize > 0 ? FontSize : 1);
+    f.setBold(FontBold);
+    f.setItalic(FontItalic);
+    f.setUnderline(FontUnderline);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+DrawOp PictureBox::baseOp(DrawOp::Kind kind, const QColor& colour) const {
+    DrawOp op;
+    op.kind = kind;
+    op.colour = colour;
+    op.fillColour = FillColor;
+    op.fillStyle = FillStyle;
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    op.mode = DrawMode;
+    return op;
+}
+
+void PictureBox::preparePainter(QPainter& p, const QColor& colour) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    QPen pen(colour);
+    pen.setWidth(std::max(DrawWidth, 1));
+    if (DrawWidth <= 1) {
+        switch (DrawStyle) {
+        case Dash: pen.setStyle(Qt::DashLine); break;
+        case Dot: pen.setStyle(Qt::DotLine); break;
+        case DashDot: pen.setStyle(Qt::DashDotLine); break;
+        case DashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+        case Transparent: pen.setStyle(Qt::NoPen); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+        }
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.setCompositionMode(composition(DrawMode));
+}
+
+void PictureBox::Cls() {
+    ensureImage();
+    image_.fill(backColour_);
+    log_.clear();
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+    update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour, bool box, bool fill) {
+    ensureImage();
+    DrawOp op = baseOp(fill ? DrawOp::FilledBox : box ? DrawOp::Box : DrawOp::Line, colour);
+    op.p1 = {x1, y1};
+    op.p2 = {x2, y2};
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    {
+        QPainter p(&image_);
+        preparePainter(p, colour);
+        if (fill) {
+            p.fillRect(QRectF(a, b).normalized().adjusted(0, 0, 1, 1), colour);
+        } else if (box) {
+            const Qt::BrushStyle brush = hatch(FillStyle);
+            if (brush != Qt::NoBrush) p.setBrush(QBrush(FillColor, brush));
+            p.drawRect(QRectF(a, b).normalized());
+        } else {
+            p.drawLine(a, b);
+        }
+    }
+    log_.push_back(op);
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::LineTo(double x2, double y2, const QColor& colour) { Line(CurrentX, CurrentY, x2, y2, colour); }
+
+void PictureBox::Circle(double x, double y, double radius, const QColor& colour, double start, double end,
+                        double aspect, bool hasAngles) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius) || !std::isfinite(aspect))
+        vb::raise(vb::ErrorCode::Overflow);
+    const double twoPi = 2 * M_PI;
+    if (hasAngles && (std::fabs(start) > twoPi + 1e-9 || std::fabs(end) > twoPi + 1e-9))
+        vb::raise(vb::ErrorCode::InvalidCall);
+    ensureImage();
+    DrawOp op = baseOp(DrawOp::Circle, colour);
+    op.p1 = {x, y};
+    op.radius = radius;
+    op.aspect = aspect;
+    op.start = hasAngles ? start : 0;
+    op.end = hasAngles ? end : 0;
+    op.startRadius = hasAngles && start < 0;
+    op.endRadius = hasAngles && end < 0;
+
+    const QPointF c = toPixels(x, y);
+    double rx, ry;
+    const double rpx = std::fabs(radius) / std::fabs(unitsPerPixelX() == 0 ? 1 : unitsPerPixelX());
+    if (aspect > 1) {
+        ry = rpx;
+        rx = rpx / aspect;
+    } else {
+        rx = rpx;
+        ry = rpx * std::fabs(aspect);
+    }
+    const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    {
+        QPainter p(&image_);
+        preparePainter(p, colour);
+        const Qt::BrushStyle brush = hatch(FillStyle);
+        if (!hasAngles) {
+            if (brush != Qt::NoBrush) p.setBrush(QBrush(FillColor, brush));
+            p.drawEllipse(rect);
+        } else {
+            const double a0 = std::fabs(start), a1 = std::fabs(end);
+            double span = a1 - a0;
+            if (span <= 0) span += twoPi;
+            const int startSixteenths = int(std::lround(a0 * 180.0 / M_PI * 16));
+            const int spanSixteenths = int(std::lround(span * 180.0 / M_PI * 16));
+            if (op.startRadius && op.endRadius) {
+                if (brush != Qt::NoBrush) p.setBrush(QBrush(FillColor, brush));
+                p.drawPie(rect, startSixteenths, spanSixteenths);
+            } else {
+                p.drawArc(rect, startSixteenths, spanSixteenths);
+                if (op.startRadius) p.drawLine(c, c + QPointF(rx * std::cos(a0), -ry * std::sin(a0)));
+                if (op.endRadius) p.drawLine(c, c + QPointF(rx * std::cos(a1), -ry * std::sin(a1)));
+            }
+        }
+    }
+    log_.push_back(op);
+    CurrentX = x;
+    CurrentY = y;
+    update();
+}
+
+void PictureBox::PSet(double x, double y, const QColor& colour) {
+    ensureImage();
+    DrawOp op = baseOp(DrawOp::Point, colour);
+    op.p1 = {x, y};
+    const QPointF c = toPixels(x, y);
+    {
+        QPainter p(&image_);
+        p.setCompositionMode(composition(DrawMode));
+        if (DrawWidth <= 1) {
+            p.setPen(colour);
+            p.drawPoint(c);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            const double r = DrawWidth / 2.0;
+            p.drawEllipse(c, r, r);
+        }
+    }
+    log_.push_back(op);
+    CurrentX = x;
+    CurrentY = y;
+    update();
+}
+
+QColor PictureBox::Point(double x, double y) const {
+    const QPoint px = toPixels(x, y).toPoint();
+    if (!image_.rect().contains(px)) return QColor();
+    return image_.pixelColor(px);
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    QFontMetricsF fm(currentFont(), &metricsDevice());
+    return fm.horizontalAdvance(text) * unitsPerPixelX();
+}
+
+double PictureBox::TextHeight(const QString& text) const {
+    QFontMetricsF fm(currentFont(), &metricsDevice());
+    const int lines = std::max(1, int(text.count(u'\n')) + 1);
+    return fm.height() * lines * unitsPerPixelY();
+}
+
+void PictureBox::Print(const QString& text, bool newline) {
+    ensureImage();
+    DrawOp op = baseOp(DrawOp::Text, ForeColor);
+    op.p1 = {CurrentX, CurrentY};
+    op.text = text;
+    op.fontName = FontName;
+    op.fontSize = FontSize;
+    op.bold = FontBold;
+    op.italic = FontItalic;
+    op.underline = FontUnderline;
+    const QFont font = currentFont();
+    {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font);
+        p.setPen(ForeColor);
+        QFontMetricsF fm(font, &image_);
+        const QPointF at = toPixels(CurrentX, CurrentY);
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+    }
+    log_.push_back(op);
+    if (newline) {
+        CurrentY += TextHeight(QStringLiteral("X"));
+        CurrentX = scaleLeft_;
+    } else {
+        CurrentX += TextWidth(text);
+    }
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage& source, double x, double y, double w, double h) {
+    ensureImage();
+    DrawOp op = baseOp(DrawOp::Image, Qt::black);
+    op.p1 = {x, y};
+    const QPointF a = toPixels(x, y);
+    QSizeF size(source.width(), source.height());
+    if (w >= 0 && h >= 0) size = QSizeF(w / unitsPerPixelX(), h / unitsPerPixelY());
+    op.p2 = toUnits(a + QPointF(size.width(), size.height()));
+    {
+        QPainter p(&image_);
+        p.drawImage(QRectF(a, size), source);
+    }
+    log_.push_back(op);
+    update();
+}
+
+void PictureBox::setImage(const QImage& img) {
+    ensureImage();
+    QPainter p(&image_);
+    p.drawImage(0, 0, img);
+    update();
+}
+
+std::vector<const DrawOp*> PictureBox::texts() const {
+    std::vector<const DrawOp*> out;
+    for (const auto& op : log_)
+        if (op.kind == DrawOp::Text) out.push_back(&op);
+    return out;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), backColour_);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { ensureImage(); }
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    pressed_ = true;
+    pressPos_ = e->position().toPoint();
+    const QPointF u = toUnits(e->position());
+    if (onMouseDown) vb::guarded([&] { onMouseDown(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y()); });
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = toUnits(e->position());
+    if (DragEnabled && pressed_ && (e->position().toPoint() - pressPos_).manhattanLength() > 4) {
+        pressed_ = false;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setData(QString::fromLatin1(kDragMime), QByteArray::number(quintptr(this)));
+        drag->setMimeData(mime);
+        drag->setPixmap(QPixmap::fromImage(image_).scaled(48, 48, Qt::KeepAspectRatio));
+        drag->exec(Qt::MoveAction);
+        return;
+    }
+    if (onMouseMove) vb::guarded([&] { onMouseMove(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y()); });
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = toUnits(e->position());
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (onMouseUp) vb::guarded([&] { onMouseUp(mouseButton(e->button()), shiftState(e->modifiers()), u.x(), u.y()); });
+    if (wasPressed && rect().contains(e->position().toPoint()) && onClick) vb::guarded([&] { onClick(); });
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QPointF u = toUnits(e->position());
+    if (onDblClick) vb::guarded([&] { onDblClick(u.x(), u.y()); });
+}
+
+void PictureBox::dragEnterEvent(QDragEnterEvent* e) {
+    if (onDragDrop && e->mimeData()->hasFormat(QString::fromLatin1(kDragMime))) e->acceptProposedAction();
+}
+
+void PictureBox::dropEvent(QDropEvent* e) {
+    if (!onDragDrop) return;
+    auto* source = qobject_cast<PictureBox*>(e->source());
+    const QPointF u = toUnits(e->position());
+    vb::guarded([&] { onDragDrop(source, u.x(), u.y()); });
+    e->acceptProposedAction();
+}
+
+}  // namespace picture

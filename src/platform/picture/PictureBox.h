@@ -1,0 +1,170 @@
+// A picture surface with a persistent image, a logical scale, a pen and a log of everything drawn.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace picture {
+
+// Raster draw modes the program uses, numbered as the program has always numbered them.
+enum DrawMode : int {
+    MaskNotPen = 3,
+    XorPen = 7,
+    NotXorPen = 10,
+    CopyPen = 13,
+    MergePen = 15,
+};
+
+// Dash styles 0 to 6 (only drawn dashed at width 1).
+enum DrawStyle : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6 };
+
+// Fill styles: 0 solid, 1 transparent (none), 2 to 7 hatches.
+enum FillStyle : int { FillSolid = 0, FillTransparent = 1 };
+
+// One recorded drawing operation, in picture units with its resolved attributes.
+struct DrawOp {
+    enum Kind { Line, Box, FilledBox, Circle, Point, Text, Image };
+    Kind kind = Line;
+    QPointF p1, p2;          // line ends, box corners, circle centre (p1), text position (p1)
+    double radius = 0;       // circles: radius in x units
+    double start = 0, end = 0, aspect = 1;  // circles: arc angles in radians (0 = full circle), aspect
+    bool startRadius = false, endRadius = false;  // pie radii drawn at start or end
+    QColor colour;
+    QColor fillColour;
+    int fillStyle = FillTransparent;
+    int width = 1;
+    int style = Solid;
+    int mode = CopyPen;
+    QString text;
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false, italic = false, underline = false;
+};
+
+// Maps the program's font names to the metric-compatible fonts installed with the program.
+QString mappedFontFamily(const QString& programFontName);
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, const QString& name = QStringLiteral("Picture1"));
+    ~PictureBox() override;
+
+    // Geometry in pixels of the parent window (the program's windows measure inner areas in pixels).
+    void setPixelGeometry(int left, int top, int width, int height);
+    void setPixelWidth(int width);
+    void setPixelHeight(int height);
+    int pixelWidth() const { return width(); }
+    int pixelHeight() const { return height(); }
+
+    // Logical scale. Until a scale has been set, logical units are pixels. Once set, a pixel resize keeps it.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+    void setScaleWidth(double w);
+    void setScaleHeight(double h);
+    void setScaleLeft(double l) { scaleLeft_ = l; }
+    void setScaleTop(double t) { scaleTop_ = t; }
+    bool hasLogicalWidth() const { return scaleWidthSet_; }
+    bool hasLogicalHeight() const { return scaleHeightSet_; }
+
+    // Pen position in picture units.
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    // Drawing attributes.
+    QColor ForeColor = Qt::black;
+    int DrawWidth = 1;
+    int DrawStyle = Solid;
+    int DrawMode = CopyPen;
+    int FillStyle = FillTransparent;
+    QColor FillColor = Qt::black;
+    bool FontTransparent = true;
+    QString FontName = QStringLiteral("MS Sans Serif");
+    double FontSize = 8;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+
+    void setBackColor(const QColor& c);
+    QColor BackColor() const { return backColour_; }
+
+    // Classic operations. Coordinates in picture units.
+    void Cls();
+    // A line from (x1,y1) to (x2,y2); box draws a rectangle, fill fills it with the line colour.
+    void Line(double x1, double y1, double x2, double y2, const QColor& colour, bool box = false, bool fill = false);
+    // A line from the pen to (x2,y2).
+    void LineTo(double x2, double y2, const QColor& colour);
+    // Circle, arc or pie: angles in radians, a negative angle also draws the radius to it.
+    void Circle(double x, double y, double radius, const QColor& colour, double start = 0, double end = 0,
+                double aspect = 1.0, bool hasAngles = false);
+    void PSet(double x, double y, const QColor& colour);
+    QColor Point(double x, double y) const;
+    // Prints text at the pen; with newline the pen moves to the start of the next line, else after the text.
+    void Print(const QString& text, bool newline = true);
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("X")) const;
+    // Draws another picture's image into this one (stretched to the given size in picture units).
+    void PaintPicture(const QImage& image, double x, double y, double w = -1, double h = -1);
+
+    // The persistent image, at pixel size.
+    const QImage& image() const { return image_; }
+    void setImage(const QImage& image);
+
+    // Tool-tip text shown over the picture.
+    QString ToolTipText() const { return toolTip(); }
+    void setToolTipText(const QString& t) { setToolTip(t); }
+
+    // Everything drawn since the last clear.
+    const std::vector<DrawOp>& drawLog() const { return log_; }
+    std::vector<const DrawOp*> texts() const;
+
+    // Mouse and drag events in picture units; handlers are set by the owning window.
+    std::function<void(int button, int shift, double x, double y)> onMouseDown, onMouseMove, onMouseUp;
+    std::function<void()> onClick;
+    std::function<void(double x, double y)> onDblClick;
+    std::function<void(PictureBox* source, double x, double y)> onDragDrop;
+    // When set, a press on the picture starts dragging it (the drop target receives this picture).
+    bool DragEnabled = false;
+
+    // Conversions between picture units and pixels of the image.
+    QPointF toPixels(double x, double y) const;
+    QPointF toUnits(const QPointF& px) const;
+    double unitsPerPixelX() const;
+    double unitsPerPixelY() const;
+
+    // The font as set through FontName, FontSize, FontBold, FontItalic and FontUnderline, for 96 dpi.
+    QFont currentFont() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dropEvent(QDropEvent*) override;
+
+private:
+    void ensureImage();
+    void preparePainter(class QPainter& p, const QColor& colour) const;
+    DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
+
+    QImage image_;
+    QColor backColour_ = Qt::white;
+    double scaleWidth_ = 0, scaleHeight_ = 0, scaleLeft_ = 0, scaleTop_ = 0;
+    bool scaleWidthSet_ = false, scaleHeightSet_ = false;
+    std::vector<DrawOp> log_;
+    QPoint pressPos_;
+    bool pressed_ = false;
+};
+
+}  // namespace picture

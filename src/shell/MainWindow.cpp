@@ -1,0 +1,212 @@
+// The main window and the start-up sequence.
+#include "shell/MainWindow.h"
+
+#include "drawing/Context.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+std::function<void(MainWindow&)> menuBuilder;
+std::function<void(int&)> toolbarHandler;
+QString lockPath;
+std::unique_ptr<QLockFile> lock;
+
+// Simple drawn glyphs for the toolbar, so the program ships no image files of its own for them.
+QIcon toolbarIcon(int button) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 90), 2));
+    switch (button) {
+    case 1:  // printer
+        p.drawRect(5, 9, 14, 8);
+        p.drawRect(8, 4, 8, 5);
+        p.drawRect(8, 15, 8, 5);
+        break;
+    case 2:  // two sheets
+        p.drawRect(4, 4, 10, 13);
+        p.fillRect(9, 8, 11, 13, Qt::white);
+        p.drawRect(9, 8, 11, 13);
+        break;
+    case 3:  // notes
+        p.drawRect(5, 3, 14, 18);
+        for (int y = 8; y <= 16; y += 4) p.drawLine(8, y, 16, y);
+        break;
+    case 4:  // calculator
+        p.drawRect(6, 3, 12, 18);
+        p.drawRect(8, 5, 8, 4);
+        p.drawPoint(9, 13); p.drawPoint(12, 13); p.drawPoint(15, 13);
+        p.drawPoint(9, 17); p.drawPoint(12, 17); p.drawPoint(15, 17);
+        break;
+    case 5:  // graph
+        p.drawLine(4, 20, 20, 20);
+        p.drawLine(4, 20, 4, 4);
+        p.drawPolyline(QPolygon({QPoint(5, 17), QPoint(9, 10), QPoint(13, 14), QPoint(19, 6)}));
+        break;
+    case 6:  // smaller
+        p.drawRect(7, 7, 10, 10);
+        p.drawLine(3, 3, 7, 7);
+        p.drawLine(21, 21, 17, 17);
+        break;
+    default:  // larger
+        p.drawRect(4, 4, 16, 16);
+        p.drawLine(8, 12, 16, 12);
+        p.drawLine(12, 8, 12, 16);
+        break;
+    }
+    return QIcon(pm);
+}
+}  // namespace
+
+void setInstanceLockPath(const QString& path) { lockPath = path; }
+
+QString instanceLockPath() {
+    if (!lockPath.isEmpty()) return lockPath;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    return QDir(dir).filePath(QStringLiteral("voltarune.lock"));
+}
+
+void releaseInstanceLock() { lock.reset(); }
+
+void setToolbarHandler(std::function<void(int&)> handler) { toolbarHandler = std::move(handler); }
+
+void runToolbarButton(int button) {
+    if (toolbarHandler) vb::guarded([&] { toolbarHandler(button); });
+}
+
+void MainWindow::setMenuBuilder(std::function<void(MainWindow&)> builder) { menuBuilder = std::move(builder); }
+
+MainWindow::MainWindow() : forms::Form(QStringLiteral("MDIForm1"), forms::FormKind::Main, 15360, 11520) {}
+
+void MainWindow::createControls(QWidget* client) {
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar = new QMenuBar(client);
+    menuBar->setObjectName(QStringLiteral("MenuBar"));
+    layout->setMenuBar(menuBar);
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setMovable(false);
+    for (int b = 1; b <= kToolbarButtons; ++b) {
+        auto* action = Toolbar1->addAction(toolbarIcon(b), ToolbarToolTips[size_t(b - 1)]);
+        action->setObjectName(forms::arrayName(QStringLiteral("Button"), b));
+        action->setToolTip(ToolbarToolTips[size_t(b - 1)]);
+        QObject::connect(action, &QAction::triggered, action, [this, b] { Toolbar1_ButtonClick(b); });
+        toolbarButtons[size_t(b - 1)] = action;
+    }
+    // The toolbar keeps its height when every button is hidden.
+    Toolbar1->setMinimumHeight(34);
+    layout->addWidget(Toolbar1);
+    mdiArea = new QMdiArea(client);
+    mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    mdiArea->setBackground(QColor(212, 208, 200));
+    mdiArea->viewport()->installEventFilter(this);
+    layout->addWidget(mdiArea, 1);
+    client->installEventFilter(this);
+    forms::FormRegistry::instance().setMdiArea(mdiArea);
+    setToolbarObserver([this](int button, bool visible) {
+        if (auto a = toolbarButtons[size_t(button - 1)]) a->setVisible(visible);
+    });
+    if (menuBuilder) menuBuilder(*this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (mdiArea && watched == mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
+        vb::guarded([&] { MDIForm_Click(); });
+    }
+    if (watched == client() && event->type() == QEvent::Resize && isLoaded()) {
+        const QSize s = window()->size();
+        recordSize(forms::pixelsToTwips(s.width()), forms::pixelsToTwips(s.height()));
+        vb::guarded([&] { Form_Resize(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindow::Toolbar1_ButtonClick(int button) { runToolbarButton(button); }
+
+bool MainWindow::CheckAlreadyRunning() {
+    lock = std::make_unique<QLockFile>(instanceLockPath());
+    // No time limit: only a lock whose process has gone counts as stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return true;
+    lock.reset();
+    forms::MsgBox(QStringLiteral("Your program is already running"), forms::vbOKOnly,
+                  QStringLiteral("Invalid User Message."));
+    ended_ = true;
+    return false;
+}
+
+void MainWindow::LoadContentsList() {
+    auto& reg = forms::FormRegistry::instance();
+    forms::Form* contents = reg.form(QStringLiteral("ElectronicsTreeIndex"));
+    if (!contents) return;
+    contents->show();
+    contents->bringToFront();
+    contents->setCaption(QStringLiteral("Contents : ") + ProgramTitle);
+}
+
+void MainWindow::Form_Load() {
+    forms::FormRegistry::instance().setMainForm(this);
+    drawing::YScale = 1;
+    ProgramTitle = QStringLiteral("Voltarune V10");
+    if (!CheckAlreadyRunning()) return;
+    setCaption(ProgramTitle + QStringLiteral(" : FREE download software for Professional Engineers and Hobbyists."));
+    window()->setWindowTitle(Caption());
+    LoadContentsList();
+    ParagraphBreak = QStringLiteral("\n\n");
+    NonTopicFormCount = 3;
+    for (int b = 1; b <= kToolbarButtons; ++b) setToolbarButtonVisible(b, false);
+    show();
+    window()->showMaximized();
+    auto& reg = forms::FormRegistry::instance();
+    if (forms::Form* web = reg.form(QStringLiteral("SponsorWebSite"))) {
+        web->show();
+        web->bringToFront();
+    }
+    if (forms::Form* splash = reg.form(QStringLiteral("Copy_right"))) {
+        splash->show();
+        splash->bringToFront();
+    }
+}
+
+void MainWindow::Form_Resize() {
+    closeWindow(QStringLiteral("InputForm"));
+    closeWindow(QStringLiteral("Theory"));
+    closeWindow(QStringLiteral("CalcForm"));
+    hideWindow(QStringLiteral("Plotform"));
+    closeWindow(QStringLiteral("SubText"));
+}
+
+void MainWindow::MDIForm_Click() {
+    closeWindow(QStringLiteral("Theory"));
+    closeWindow(QStringLiteral("CalcForm"));
+    hideWindow(QStringLiteral("Plotform"));
+    closeWindow(QStringLiteral("SubText"));
+}
+
+void MainWindow::Form_QueryUnload(bool&) {
+    for (const char* name : {"CalcForm", "SubText", "Plotform", "InputForm", "Theory"})
+        closeWindow(QString::fromLatin1(name));
+}
+
+void MainWindow::Form_Unload() {
+    releaseInstanceLock();
+    QApplication::quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+// The main window: menus, the seven-button toolbar, the child-window area, start-up and shutdown.
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+#include <array>
+#include <functional>
+
+namespace shell {
+
+class MainWindow : public forms::Form {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    // Opens the contents window and captions it.
+    void LoadContentsList();
+    // Ends the program when another instance runs; returns false then.
+    bool CheckAlreadyRunning();
+    // Set when start-up found another instance: the program ends without showing anything.
+    bool ended() const { return ended_; }
+
+    QPointer<QMenuBar> menuBar;
+    QPointer<QToolBar> Toolbar1;
+    QPointer<QMdiArea> mdiArea;
+    std::array<QPointer<QAction>, 7> toolbarButtons;
+
+    void Toolbar1_ButtonClick(int button);
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload() override;
+    void MDIForm_Click();
+
+    // Builds the menus; the menu code installs itself here so the window stays independent of it.
+    static void setMenuBuilder(std::function<void(MainWindow&)> builder);
+
+protected:
+    void createControls(QWidget* client) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ended_ = false;
+};
+
+// Where the single-instance lock lives; tests point it at a folder of their own.
+void setInstanceLockPath(const QString& path);
+QString instanceLockPath();
+void releaseInstanceLock();
+
+// The handler of toolbar button n (1..7); the toolbar dispatch installs itself here.
+void setToolbarHandler(std::function<void(int& button)> handler);
+void runToolbarButton(int button);
+
+}  // namespace shell
