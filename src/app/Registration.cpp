@@ -1,7 +1,10 @@
 // Registers every window of the program.
 #include "app/Registration.h"
 
+#include "contents/ContentsWindow.h"
+#include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
+#include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
 
@@ -33,6 +36,7 @@ QStringList editorWindowNames() {
 
 void registerAllWindows(forms::FormRegistry& registry) {
     shell::registerShellWindows(registry);
+    shell::installShellCommands();
 
     // Placeholders stand in for every window that has no class of its own yet.
     QStringList known;
@@ -55,6 +59,9 @@ void registerAllWindows(forms::FormRegistry& registry) {
             return nullptr;
         },
         known);
+
+    contents::registerContentsWindows(registry);
+    contents::connectShellNavigation();
 }
 
 }  // namespace app

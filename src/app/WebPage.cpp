@@ -1,16 +1,28 @@
-// The web-page window: the browser view is made after the main window has first painted.
+// The web-page window: the maker's bundled pages and the web, with navigation limited to what the window may open.
 #include "app/WebPage.h"
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
+#include <QApplication>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #ifdef VOLTARUNE_HAS_WEBENGINE
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #endif
 
@@ -18,58 +30,325 @@ namespace app {
 
 namespace {
 
-class SponsorWebSite : public forms::Form {
-public:
-    SponsorWebSite() : forms::Form(QStringLiteral("SponsorWebSite"), forms::FormKind::MdiChild, 10000, 7500) {
-        setCaption(QStringLiteral("Voltarune on the web"));
+QIcon drawnIcon(int kind) {
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 90), 2));
+    switch (kind) {
+    case 0: p.drawPolyline(QPolygon({QPoint(12, 4), QPoint(6, 10), QPoint(12, 16)})); break;   // back
+    case 1: p.drawPolyline(QPolygon({QPoint(8, 4), QPoint(14, 10), QPoint(8, 16)})); break;    // forward
+    case 2: p.drawRect(4, 3, 12, 14); p.drawLine(7, 7, 13, 7); p.drawLine(7, 11, 13, 11); break;  // directory
+    default: p.drawRect(3, 4, 14, 11); p.drawLine(6, 8, 14, 8); break;                          // notice board
     }
+    return QIcon(pm);
+}
 
-    void Form_Activate() override {
-        shell::CurrentForm = this;
-        shell::SetUpNonTopicWindow();
+#ifdef VOLTARUNE_HAS_WEBENGINE
+
+// Serves the maker's pages that come with the program.
+class BundledPages : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QByteArray html = shell::bundledPage(job->requestUrl());
+        if (html.isEmpty()) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* buffer = new QBuffer(job);
+        buffer->setData(html);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(QByteArrayLiteral("text/html"), buffer);
+    }
+};
+
+// The bundled scheme has to be known before the web engine first starts; the view is made late, so this is early.
+void registerBundledScheme() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    QWebEngineUrlScheme scheme(QByteArray(shell::BundledScheme));
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+// A page that opens only the addresses the window may open, and refuses pop-ups, downloads and permissions.
+class GuardedPage : public QWebEnginePage {
+public:
+    GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                    setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::fullScreenRequested, this,
+                [](QWebEngineFullScreenRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
     }
 
 protected:
-    void createControls(QWidget* client) override {
-        layout_ = new QVBoxLayout(client);
-        layout_->setContentsMargins(2, 2, 2, 2);
-        address_ = new QLineEdit(client);
-        address_->setObjectName(QStringLiteral("Combo1"));
-        layout_->addWidget(address_);
-        placeholder_ = new QLabel(QStringLiteral("Loading..."), client);
-        placeholder_->setAlignment(Qt::AlignCenter);
-        layout_->addWidget(placeholder_, 1);
-        // Let the main window paint before the web engine starts up.
-        QTimer::singleShot(0, client, [this] { vb::guarded([this] { createView(); }); });
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (shell::isAllowedAddress(url)) return true;
+        // Frames inside a page may start empty.
+        return !isMainFrame && url.scheme() == u"about";
     }
-
-private:
-    void createView() {
-#ifdef VOLTARUNE_HAS_WEBENGINE
-        if (!client() || view_) return;
-        view_ = new QWebEngineView(client());
-        layout_->replaceWidget(placeholder_, view_);
-        placeholder_->deleteLater();
-        view_->setHtml(QStringLiteral("<html><body style='font-family:sans-serif'><h2>Voltarune V10</h2>"
-                                      "<p>Electronics, engineering, computing and mathematics.</p></body></html>"));
-        QObject::connect(address_, &QLineEdit::returnPressed, view_, [this] {
-            const QUrl url = QUrl::fromUserInput(address_->text());
-            if (url.scheme() == u"http" || url.scheme() == u"https") view_->load(url);
-        });
-#else
-        if (placeholder_) placeholder_->setText(QStringLiteral("Web pages are not available in this build."));
-#endif
-    }
-
-    QPointer<QVBoxLayout> layout_;
-    QPointer<QLineEdit> address_;
-    QPointer<QLabel> placeholder_;
-#ifdef VOLTARUNE_HAS_WEBENGINE
-    QPointer<QWebEngineView> view_;
-#endif
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
+// One profile for the run, kept in memory only, with the bundled pages and no downloads.
+QWebEngineProfile* guardedProfile() {
+    static QPointer<QWebEngineProfile> profile;
+    if (profile) return profile;
+    registerBundledScheme();
+    profile = new QWebEngineProfile(qApp);
+    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile->installUrlSchemeHandler(QByteArray(shell::BundledScheme), new BundledPages(profile));
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
+    QWebEngineSettings* s = profile->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    return profile;
+}
+
+QWebEngineView* viewOf(QWidget* w) { return qobject_cast<QWebEngineView*>(w); }
+
+#endif
+
 }  // namespace
+
+SponsorWebSite::SponsorWebSite()
+    : shell::WebPageForm(QStringLiteral("SponsorWebSite"), forms::FormKind::MdiChild, 13680, 10260) {
+    setCaption(QStringLiteral("Voltarune on the web"));
+}
+
+void SponsorWebSite::createControls(QWidget* client) {
+    // No control box: the window stays open for the whole run.
+    if (QWidget* w = window(); w && w != client)
+        w->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(6);
+
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setFixedHeight(forms::twipsToPixels(660));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const char* captions[4] = {"Back", "Forward", "Directory", "Notice Board"};
+    for (int b = 1; b <= 4; ++b) {
+        QAction* a = Toolbar1->addAction(drawnIcon(b - 1), QString::fromLatin1(captions[b - 1]));
+        a->setObjectName(forms::arrayName(QStringLiteral("Button"), b));
+        QObject::connect(a, &QAction::triggered, a, [this, b] { vb::guarded([&] { Toolbar1_ButtonClick(b); }); });
+        ToolbarButtons[size_t(b - 1)] = a;
+    }
+    ToolbarButtons[0]->setEnabled(false);
+    ToolbarButtons[1]->setEnabled(false);
+
+    ProgressBar1 = new QProgressBar(Toolbar1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFixedWidth(forms::twipsToPixels(2535));
+    ProgressBar1->setTextVisible(false);
+    // A widget on a toolbar is shown and hidden through its action.
+    progressAction_ = Toolbar1->addWidget(ProgressBar1);
+    progressAction_->setVisible(false);
+
+    Picture1 = new QLabel(Toolbar1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(drawnIcon(3).pixmap(32, 32));
+    Toolbar1->addWidget(Picture1);
+
+    Text1 = new QLineEdit(Toolbar1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMinimumWidth(forms::twipsToPixels(3615));
+    Text1->setText(shell::homePageAddress());
+    Toolbar1->addWidget(Text1);
+    QObject::connect(Text1, &QLineEdit::returnPressed, Text1, [this] { vb::guarded([&] { Command1_Click(); }); });
+
+    Command1 = new QPushButton(QStringLiteral("Check out your website."), Toolbar1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Toolbar1->addWidget(Command1);
+    QObject::connect(Command1, &QPushButton::clicked, Command1, [this] { vb::guarded([&] { Command1_Click(); }); });
+    layout->addWidget(Toolbar1);
+
+    auto* placeholder = new QLabel(QStringLiteral("Loading..."), client);
+    placeholder->setObjectName(QStringLiteral("WebBrowser1"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    WebBrowser1 = placeholder;
+    layout->addWidget(placeholder, 1);
+
+    StatusBar1 = new QStatusBar(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(forms::twipsToPixels(255) + 4);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("Panel1"));
+    StatusBar1->addWidget(StatusPanel1, 1);
+    layout->addWidget(StatusBar1);
+
+    // Let the main window paint before the web engine starts up.
+    QTimer::singleShot(0, client, [this] { vb::guarded([this] { createView(); }); });
+}
+
+bool SponsorWebSite::hasBrowser() const {
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    return viewOf(WebBrowser1) != nullptr;
+#else
+    return false;
+#endif
+}
+
+void SponsorWebSite::createView() {
+    if (!client() || hasBrowser()) return;
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    auto* view = new QWebEngineView(client());
+    view->setObjectName(QStringLiteral("WebBrowser1"));
+    view->setPage(new GuardedPage(guardedProfile(), view));
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    QWidget* placeholder = WebBrowser1;
+    if (auto* layout = client()->layout()) {
+        layout->replaceWidget(placeholder, view);
+    }
+    if (placeholder) placeholder->deleteLater();
+    WebBrowser1 = view;
+    QObject::connect(view, &QWebEngineView::loadStarted, view, [this] { vb::guarded([&] { WebBrowser1_DownloadBegin(); }); });
+    QObject::connect(view, &QWebEngineView::loadProgress, view,
+                     [this](int p) { vb::guarded([&] { WebBrowser1_ProgressChange(p, 100); }); });
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [this, view](bool) {
+        vb::guarded([&] {
+            WebBrowser1_DownloadComplete();
+            WebBrowser1_NavigateComplete2(view->url());
+            updateCommandStates();
+        });
+    });
+    QObject::connect(view, &QWebEngineView::urlChanged, view, [this](const QUrl&) {
+        vb::guarded([&] { updateCommandStates(); });
+    });
+    if (pending_.isValid()) {
+        const QUrl url = pending_;
+        pending_.clear();
+        view->load(url);
+    }
+#else
+    if (auto* label = qobject_cast<QLabel*>(WebBrowser1.data()))
+        label->setText(QStringLiteral("Web pages are not available in this build."));
+#endif
+}
+
+void SponsorWebSite::navigate(const QUrl& url) {
+    if (!shell::isAllowedAddress(url)) {
+        setStatusText(QStringLiteral("That address cannot be opened here."));
+        return;
+    }
+    requested_ = url;
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    if (QWebEngineView* view = viewOf(WebBrowser1)) {
+        view->load(url);
+        return;
+    }
+#endif
+    pending_ = url;
+}
+
+void SponsorWebSite::navigateHome() { navigate(QUrl(shell::homePageAddress())); }
+
+QString SponsorWebSite::statusText() const { return StatusPanel1 ? StatusPanel1->text() : QString(); }
+
+void SponsorWebSite::setStatusText(const QString& text) {
+    if (StatusPanel1) StatusPanel1->setText(text);
+}
+
+void SponsorWebSite::fillMdiArea() {
+    QMdiArea* area = forms::FormRegistry::instance().mdiArea();
+    if (!area) return;
+    // Filling the client area rather than maximising: a maximised child would maximise every topic window after it.
+    move(0, 0);
+    setSize(forms::pixelsToTwips(area->viewport()->width()), forms::pixelsToTwips(area->viewport()->height()));
+}
+
+void SponsorWebSite::Form_Load() {
+    fillMdiArea();
+    navigate(QUrl(shell::directoryPageAddress()));
+}
+
+void SponsorWebSite::Form_Activate() {
+    shell::CurrentForm = this;
+    shell::SetUpNonTopicWindow();
+}
+
+void SponsorWebSite::ShowNoticeBoard(int force) {
+    if (forms::Form* main = forms::FormRegistry::instance().mainForm()) {
+        move(-60, -60);
+        setSize(main->Width() - 100, main->Height() - 1200);
+    }
+    if (shell::keepsUserPage(force, statusText())) return;
+    navigate(QUrl(shell::noticeBoardAddress()));
+}
+
+void SponsorWebSite::Toolbar1_ButtonClick(int button) {
+    vb::skip([&] { setStatusText(QString()); });
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    QWebEngineView* view = viewOf(WebBrowser1);
+    if (button == 1 && view) view->back();
+    if (button == 2 && view) view->forward();
+#endif
+    if (button == 3) navigate(QUrl(shell::directoryPageAddress()));
+    if (button == 4) navigate(QUrl(shell::noticeBoardAddress()));
+}
+
+void SponsorWebSite::Command1_Click() {
+    if (!Text1) return;
+    if (const auto url = shell::acceptedAddress(Text1->text())) navigate(*url);
+    else setStatusText(QStringLiteral("That address cannot be opened here."));
+}
+
+void SponsorWebSite::WebBrowser1_ProgressChange(int progress, int maximum) {
+    if (!ProgressBar1) return;
+    const shell::ProgressState state = shell::progressFor(progress, maximum);
+    ProgressBar1->setMaximum(state.maximum);
+    ProgressBar1->setValue(state.value);
+}
+
+void SponsorWebSite::WebBrowser1_CommandStateChange(int command, bool enable) {
+    if (command == 1 && ToolbarButtons[1]) ToolbarButtons[1]->setEnabled(enable);
+    if (command == 2 && ToolbarButtons[0]) ToolbarButtons[0]->setEnabled(enable);
+}
+
+void SponsorWebSite::updateCommandStates() {
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    if (QWebEngineView* view = viewOf(WebBrowser1)) {
+        WebBrowser1_CommandStateChange(1, view->history()->canGoForward());
+        WebBrowser1_CommandStateChange(2, view->history()->canGoBack());
+    }
+#endif
+}
+
+void SponsorWebSite::WebBrowser1_DownloadBegin() {
+    if (progressAction_) progressAction_->setVisible(true);
+}
+
+void SponsorWebSite::WebBrowser1_DownloadComplete() {
+    if (progressAction_) progressAction_->setVisible(false);
+}
+
+bool SponsorWebSite::progressShown() const { return progressAction_ && progressAction_->isVisible(); }
+
+void SponsorWebSite::WebBrowser1_NavigateComplete2(const QUrl& address) {
+    const QString text = address.toString();
+    if (text == shell::directoryPageAddress()) return;
+    setStatusText(text);
+}
 
 void registerWebPageWindow(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("SponsorWebSite"), [] { return std::make_unique<SponsorWebSite>(); });

@@ -48,10 +48,17 @@ void resetContext();
 struct Int16 {
     int value;
     template <class T>
-        requires std::is_arithmetic_v<T>
+        requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
     Int16(T v)  // NOLINT(google-explicit-constructor): callers pass numbers as they are
-        : value(std::is_floating_point_v<T> ? int(vb::checkedInt16(double(v))) : int(vb::checkedInt16((long long)v))) {}
+        : value(narrow(v)) {}
     operator int() const { return value; }  // NOLINT(google-explicit-constructor)
+
+private:
+    template <class T>
+    static int narrow(T v) {
+        if constexpr (std::is_floating_point_v<T>) return vb::checkedInt16(double(v));
+        else return vb::checkedInt16(static_cast<long long>(v));
+    }
 };
 
 // The picture x of a caller x in 16-bit arithmetic: x + XOffset.

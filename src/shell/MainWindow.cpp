@@ -5,6 +5,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/UserWork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -199,7 +200,12 @@ void MainWindow::MDIForm_Click() {
     closeWindow(QStringLiteral("SubText"));
 }
 
-void MainWindow::Form_QueryUnload(bool&) {
+void MainWindow::Form_QueryUnload(bool& cancel) {
+    // Unsaved work in an editor is never closed away without asking.
+    if (!mayCloseProgram()) {
+        cancel = true;
+        return;
+    }
     for (const char* name : {"CalcForm", "SubText", "Plotform", "InputForm", "Theory"})
         closeWindow(QString::fromLatin1(name));
 }

@@ -1,31 +1,117 @@
-// The shell's shared windows.
+// The shell's shared windows: their controls, their sizing on activation and the copy kind each one sets.
 #include "shell/SharedWindows.h"
 
+#include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "shell/Clipboard.h"
+#include "shell/FormCalls.h"
 #include "shell/Framework.h"
-#include "shell/TopicWindow.h"
+#include "values/Formatting.h"
 
+#include <QChart>
 #include <QFrame>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace shell {
+
+namespace {
+
+constexpr int kNarrowLabelTwips = 7935, kWideLabelTwips = 10000;
+constexpr int kNarrowLabelPoints = 10, kWideLabelPoints = 14;
+
+int px(int twips) { return forms::twipsToPixels(twips); }
+
+QFont noteFont(double points) {
+    QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QLabel* makeNoteLabel(QWidget* parent, const QString& name, int widthTwips) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(noteFont(9.75));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+    label->setGeometry(px(120), px(120), px(widthTwips), px(240));
+    return label;
+}
+
+picture::PictureBox* makeWhitePicture(QWidget* parent, const QString& name, int leftTwips, int topTwips,
+                                      int widthTwips, int heightTwips) {
+    auto* pic = new picture::PictureBox(parent, name);
+    pic->setBackColor(Qt::white);
+    pic->setPixelGeometry(px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips));
+    return pic;
+}
+
+// Wraps the label's text at the zoom step's width, lets it grow downwards, and sizes the picture and window around
+// it with the fixed margins.
+void sizeAroundNoteLabel(forms::Form& form, picture::PictureBox* pic, QLabel* label) {
+    if (!label || !pic) return;
+    const int labelWidth = noteLabelWidthTwips();
+    label->setFont(noteFont(noteLabelFontPoints()));
+    const int labelPx = px(labelWidth);
+    const int labelHeightPx = std::max(label->heightForWidth(labelPx), label->fontMetrics().height());
+    label->setGeometry(label->x(), label->y(), labelPx, labelHeightPx);
+    const int pictureWidth = labelWidth + 250;
+    const int pictureHeight = forms::pixelsToTwips(labelHeightPx) + 400;
+    pic->setPixelWidth(px(pictureWidth));
+    pic->setPixelHeight(px(pictureHeight));
+    form.setSize(pictureWidth + 300, pictureHeight + 700);
+}
+
+}  // namespace
 
 void CountedForm::Form_Load() { ++NonTopicFormCount; }
 void CountedForm::Form_Unload() { --NonTopicFormCount; }
 
+Qt::WindowFlags CountedForm::windowFlags() const {
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+int noteLabelWidthTwips() { return drawing::ZoomStep >= 1 ? kWideLabelTwips : kNarrowLabelTwips; }
+int noteLabelFontPoints() { return drawing::ZoomStep >= 1 ? kWideLabelPoints : kNarrowLabelPoints; }
+
 void centreOnMainWindow(forms::Form& form) {
     forms::Form* main = forms::FormRegistry::instance().mainForm();
-    if (!main || !main->window() || !form.window()) return;
-    const QRect mainRect = main->window()->geometry();
-    const QSize size(forms::twipsToPixels(form.Width()), forms::twipsToPixels(form.Height()));
-    const QPoint topLeft = mainRect.center() - QPoint(size.width() / 2, size.height() / 2);
-    form.move(forms::pixelsToTwips(topLeft.x()), forms::pixelsToTwips(topLeft.y()));
+    if (!main) return;
+    QPoint origin;
+    if (QWidget* w = main->window()) origin = w->pos();
+    const int left = int(vb::roundHalfEven((main->Width() - form.Width()) / 2.0));
+    const int top = int(vb::roundHalfEven((main->Height() - form.Height()) / 2.0));
+    form.move(forms::pixelsToTwips(origin.x()) + left, forms::pixelsToTwips(origin.y()) + top);
+}
+
+void showAndActivate(forms::Form& form) {
+    const bool wasActive = form.isLoaded() && forms::FormRegistry::instance().activeForm() == &form;
+    form.show();
+    if (wasActive && form.isLoaded()) form.Form_Activate();
+}
+
+TheoryWindow* theoryWindow() { return forms::FormRegistry::instance().get<TheoryWindow>(QStringLiteral("Theory")); }
+CalcWindow* calcWindow() { return forms::FormRegistry::instance().get<CalcWindow>(QStringLiteral("CalcForm")); }
+PlotWindow* plotWindow() { return forms::FormRegistry::instance().get<PlotWindow>(QStringLiteral("Plotform")); }
+SubTextWindow* subTextWindow() {
+    return forms::FormRegistry::instance().get<SubTextWindow>(QStringLiteral("SubText"));
+}
+PrintingWindow* printingWindow() {
+    return forms::FormRegistry::instance().get<PrintingWindow>(QStringLiteral("Printing"));
+}
+
+void registerPrintingWindow(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("Printing"), [] { return std::make_unique<PrintingWindow>(); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-TheoryWindow::TheoryWindow() : CountedForm(QStringLiteral("Theory"), forms::FormKind::Tool, 6300, 6000) {
-    setCaption(QStringLiteral("Topic notes."));
+TheoryWindow::TheoryWindow() : CountedForm(QStringLiteral("Theory"), forms::FormKind::Tool, 8475, 5430) {
+    setCaption(QStringLiteral("Topic Theory."));
 }
 
 QString TheoryWindow::joinedText() {
@@ -33,64 +119,138 @@ QString TheoryWindow::joinedText() {
 }
 
 void TheoryWindow::createControls(QWidget* client) {
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(4, 4, 4, 4);
-    Text1 = new QTextEdit(client);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    layout->addWidget(Text1);
-}
-
-void TheoryWindow::Form_Load() {
-    CountedForm::Form_Load();
-    if (Text1) Text1->setPlainText(joinedText());
+    client->setFont(QFont(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")), 8, QFont::Bold));
+    Picture1 = makeWhitePicture(client, QStringLiteral("Picture1"), 120, 120, 8295, 5175);
+    Theorylabel = makeNoteLabel(Picture1, QStringLiteral("Theorylabel"), 8055);
+    Theorylabel->setText(labelText_);
 }
 
 void TheoryWindow::Form_Activate() {
-    if (Text1) Text1->setPlainText(joinedText());
+    CurrentCopyKind = CopyTheory;
+    labelText_ = joinedText();
+    if (Theorylabel) Theorylabel->setText(labelText_);
+    sizeAroundNoteLabel(*this, Picture1, Theorylabel);
+    centreOnMainWindow(*this);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-CalcWindow::CalcWindow() : CountedForm(QStringLiteral("CalcForm"), forms::FormKind::Tool, 7000, 5700) {}
+CalcWindow::CalcWindow() : CountedForm(QStringLiteral("CalcForm"), forms::FormKind::Tool, 6045, 4500) {
+    setCaption(QStringLiteral("Calculations."));
+}
 
 void CalcWindow::createControls(QWidget* client) {
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(4, 4, 4, 4);
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(Image1);
+    client->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9, QFont::Bold));
+    CalcPicture = new QLabel(client);
+    CalcPicture->setObjectName(QStringLiteral("CalcPicture"));
+    CalcPicture->setFrameShape(QFrame::Box);
+    CalcPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CalcPicture->setGeometry(px(120), px(120), px(5775), px(4215));
 }
 
-void CalcWindow::Form_Load() {
-    CountedForm::Form_Load();
-    if (auto* topic = dynamic_cast<TopicWindow*>(CurrentForm); topic && topic->Calcbox && Image1)
-        Image1->setPixmap(QPixmap::fromImage(topic->Calcbox->image()));
+void CalcWindow::Form_Activate() {
+    CurrentCopyKind = CopyCalculations;
+    values::FullPrecision = false;
+    picture::PictureBox* box = nullptr;
+    vb::skip([&] { box = &calcboxOf(CurrentForm); });
+    if (!box) return;
+    const QImage image = box->image();
+    if (CalcPicture) {
+        CalcPicture->setPixmap(QPixmap::fromImage(image));
+        // The frame adds a pixel each side around the picture at its own size.
+        CalcPicture->resize(image.width() + 2, image.height() + 2);
+    }
+    setSize(350 + forms::pixelsToTwips(box->pixelWidth()), 750 + forms::pixelsToTwips(box->pixelHeight()));
+    centreOnMainWindow(*this);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-PlotWindow::PlotWindow() : CountedForm(QStringLiteral("Plotform"), forms::FormKind::Tool, 9000, 6500) {}
+PlotWindow::PlotWindow() : CountedForm(QStringLiteral("Plotform"), forms::FormKind::Tool, 7950, 5925) {
+    setCaption(QString());
+    chart_.onFilled = [this] { refreshChart(); };
+}
 
 void PlotWindow::createControls(QWidget* client) {
-    auto* layout = new QVBoxLayout(client);
-    auto* label = new QLabel(client);
-    label->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(label);
+    client->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Comic Sans MS")), 9, QFont::Bold));
+    Picture2 = makeWhitePicture(client, QStringLiteral("Picture2"), 120, 120, 7695, 5655);
+    MSChart1 = new QChartView(Picture2);
+    MSChart1->setObjectName(QStringLiteral("MSChart1"));
+    MSChart1->setGeometry(px(-240), px(-120), px(7905), px(5115));
+    MSChart1->setFrameShape(QFrame::NoFrame);
+    Picture1 = new picture::PictureBox(Picture2, QStringLiteral("Picture1"));
+    Picture1->setBackColor(QApplication::palette().color(QPalette::Window));
+    Picture1->setPixelGeometry(0, px(4920), px(9500), px(615));
+    refreshChart();
+}
+
+void PlotWindow::Form_Load() {
+    CountedForm::Form_Load();
+    if (Picture1) Picture1->raise();
+}
+
+void PlotWindow::refreshChart() {
+    if (!MSChart1) return;
+    QChart* old = MSChart1->chart();
+    MSChart1->setChart(buildChart(chart_));
+    delete old;
+}
+
+QImage PlotWindow::chartPicture() {
+    const QSize size = MSChart1 ? MSChart1->size() : QSize(px(7905), px(5115));
+    return renderChart(chart_, size);
+}
+
+void PlotWindow::Form_Activate() {
+    CurrentCopyKind = CopyGraph;
+    if (CurrentForm && CurrentForm != this) setCaption(CurrentForm->Caption());
+    if (drawing::ZoomStep != 0) setSize(11835, 9310);
+    else setSize(7990, 6450);
+    if (Picture1) Picture1->show();
+    if (MSChart1 && Picture2 && Picture1) {
+        MSChart1->resize(MSChart1->width(), px(Height() - 615 - 700));
+        MSChart1->resize(px(Width() - 100), MSChart1->height());
+        Picture2->setPixelWidth(ScaleWidth() - 15);
+        Picture2->setPixelHeight(ScaleHeight() - 15);
+        Picture1->move(Picture1->x(), MSChart1->y() + MSChart1->height() + 1);
+    }
+    centreOnMainWindow(*this);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-SubTextWindow::SubTextWindow() : CountedForm(QStringLiteral("SubText"), forms::FormKind::Tool, 4500, 2500) {}
+SubTextWindow::SubTextWindow() : CountedForm(QStringLiteral("SubText"), forms::FormKind::Tool, 8475, 5430) {
+    setCaption(QStringLiteral("SubText"));
+    // Where it first comes up: near the top left of the main window's client area, clear of the toolbar.
+    move(1200, 1800);
+}
 
 void SubTextWindow::createControls(QWidget* client) {
-    auto* layout = new QVBoxLayout(client);
-    Label1 = new QLabel(client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    layout->addWidget(Label1);
+    client->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Comic Sans MS")), 8, QFont::Bold));
+    Picture1 = makeWhitePicture(client, QStringLiteral("Picture1"), 120, 120, 8295, 5175);
+    SubTextLabel = makeNoteLabel(Picture1, QStringLiteral("SubTextLabel"), 7935);
+    SubTextLabel->setText(labelText_);
+}
+
+void SubTextWindow::setLabelText(const QString& text) {
+    labelText_ = text;
+    if (SubTextLabel) SubTextLabel->setText(text);
+}
+
+void SubTextWindow::Form_Activate() {
+    CurrentCopyKind = CopyHotSpot;
+    sizeAroundNoteLabel(*this, Picture1, SubTextLabel);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-SplashWindow::SplashWindow() : CountedForm(QStringLiteral("Copy_right"), forms::FormKind::TopLevel, 9060 + 120, 5730 + 450) {
+PrintingWindow::PrintingWindow() : CountedForm(QStringLiteral("Printing"), forms::FormKind::Tool, 8115, 5100) {
+    setCaption(QStringLiteral("Form1"));
+}
+
+void PrintingWindow::createControls(QWidget* client) {
+    Picture1 = makeWhitePicture(client, QStringLiteral("Picture1"), 120, 120, 7935, 4875);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+SplashWindow::SplashWindow()
+    : CountedForm(QStringLiteral("Copy_right"), forms::FormKind::TopLevel, 9060 + 120, 5730 + 450) {
     setCaption(QStringLiteral("Voltarune"));
 }
 
@@ -103,19 +263,18 @@ void SplashWindow::createControls(QWidget* client) {
     panel->setObjectName(QStringLiteral("SSPanel1"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(0, 0, forms::twipsToPixels(9060), forms::twipsToPixels(5730));
+    panel->setGeometry(0, 0, px(9060), px(5730));
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(forms::twipsToPixels(50), forms::twipsToPixels(50), forms::twipsToPixels(9000) - 7,
-                         forms::twipsToPixels(5655) - 7);
+    picture->setGeometry(px(50), px(50), px(9000) - 7, px(5655) - 7);
     QImage image(picture->size(), QImage::Format_RGB32);
     image.fill(QColor(0, 0, 128));
     {
         QPainter p(&image);
         p.setPen(Qt::white);
-        QFont title(QStringLiteral("DejaVu Sans"), 36, QFont::Bold);
-        p.setFont(title);
-        p.drawText(image.rect().adjusted(0, -60, 0, 0), Qt::AlignCenter, ProgramTitle.isEmpty() ? QStringLiteral("Voltarune V10") : ProgramTitle);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 36, QFont::Bold));
+        p.drawText(image.rect().adjusted(0, -60, 0, 0), Qt::AlignCenter,
+                   ProgramTitle.isEmpty() ? QStringLiteral("Voltarune V10") : ProgramTitle);
         p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
         p.drawText(image.rect().adjusted(0, 80, 0, 0), Qt::AlignCenter,
                    QStringLiteral("Electronics, electrical and mechanical engineering, computing and mathematics."));
@@ -131,6 +290,7 @@ void SplashWindow::createControls(QWidget* client) {
 void SplashWindow::Form_Load() {
     if (Timer1) Timer1->setEnabled(true);
     CountedForm::Form_Load();
+    centreOnMainWindow(*this);
 }
 
 }  // namespace shell

@@ -1,11 +1,14 @@
-// The shell's shared windows: theory notes, calculations, graph, hot-spot text and the splash.
+// The shell's shared windows: theory notes, calculations, graph, hot-spot text, the hidden print window, the splash.
 #pragma once
 
+#include "drawing/Chart.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
+#include "shell/ChartHolder.h"
 
+#include <QChartView>
 #include <QLabel>
 #include <QPointer>
-#include <QTextEdit>
 
 namespace shell {
 
@@ -16,47 +19,97 @@ public:
     using forms::Form::Form;
     void Form_Load() override;
     void Form_Unload() override;
+
+protected:
+    // Fixed single border, no control box, no minimise or maximise button, no task-bar entry.
+    Qt::WindowFlags windowFlags() const override;
 };
 
+// Label width (twips) and font size (points) of the theory and hot-spot texts at the current zoom step.
+int noteLabelWidthTwips();
+int noteLabelFontPoints();
+
+// The four theory paragraphs of the current page.
 class TheoryWindow : public CountedForm {
     Q_OBJECT
 public:
     TheoryWindow();
-    QPointer<QTextEdit> Text1;
+    QPointer<picture::PictureBox> Picture1;
+    QPointer<QLabel> Theorylabel;
     // The four paragraphs joined as the window shows them.
     static QString joinedText();
-    void Form_Load() override;
+    // The text the label shows; kept with the window object, so it outlives a close.
+    QString labelText() const { return labelText_; }
+    void Form_Activate() override;
+
+protected:
+    void createControls(QWidget* client) override;
+
+private:
+    QString labelText_;
+};
+
+// A copy of the current window's calculations box.
+class CalcWindow : public CountedForm {
+    Q_OBJECT
+public:
+    CalcWindow();
+    QPointer<QLabel> CalcPicture;
     void Form_Activate() override;
 
 protected:
     void createControls(QWidget* client) override;
 };
 
-class CalcWindow : public CountedForm {
-    Q_OBJECT
-public:
-    CalcWindow();
-    QPointer<QLabel> Image1;
-    void Form_Load() override;
-
-protected:
-    void createControls(QWidget* client) override;
-};
-
-class PlotWindow : public CountedForm {
+// The graph window: the chart topic pages fill and a key strip below it.
+class PlotWindow : public CountedForm, public ChartHolder {
     Q_OBJECT
 public:
     PlotWindow();
+    QPointer<picture::PictureBox> Picture2;
+    QPointer<QChartView> MSChart1;
+    // The key strip pages draw on with the text primitives.
+    QPointer<picture::PictureBox> Picture1;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    drawing::ChartModel* chartModel() override { return &chart_; }
+    QImage chartPicture() override;
+    // Shows the model's latest data in the chart control.
+    void refreshChart();
 
 protected:
     void createControls(QWidget* client) override;
+
+private:
+    drawing::ChartModel chart_;
 };
 
+// The explanation of a clicked part of a picture.
 class SubTextWindow : public CountedForm {
     Q_OBJECT
 public:
     SubTextWindow();
-    QPointer<QLabel> Label1;
+    QPointer<picture::PictureBox> Picture1;
+    QPointer<QLabel> SubTextLabel;
+    // The label's text, kept with the window object and applied whenever the window loads.
+    QString labelText() const { return labelText_; }
+    void setLabelText(const QString& text);
+    void Form_Activate() override;
+
+protected:
+    void createControls(QWidget* client) override;
+
+private:
+    QString labelText_;
+};
+
+// The hidden window whose picture box sets the size a chart is printed at in place of a topic picture.
+class PrintingWindow : public CountedForm {
+    Q_OBJECT
+public:
+    PrintingWindow();
+    QPointer<picture::PictureBox> Picture1;
 
 protected:
     void createControls(QWidget* client) override;
@@ -75,7 +128,21 @@ protected:
     Qt::WindowFlags windowFlags() const override;
 };
 
-// Centres a top-level or tool window on the main window.
+// Places a top-level window centrally against the main window: half the difference of the sizes from its corner.
 void centreOnMainWindow(forms::Form& form);
+
+// Shows the window and runs its activation even when it is the active window already, so it always re-reads its
+// content (a help text shown over open notes, a second hot-spot hit).
+void showAndActivate(forms::Form& form);
+
+// The shared windows by name, created on first use (not loaded).
+TheoryWindow* theoryWindow();
+CalcWindow* calcWindow();
+PlotWindow* plotWindow();
+SubTextWindow* subTextWindow();
+PrintingWindow* printingWindow();
+
+// Registers the hidden print window.
+void registerPrintingWindow(forms::FormRegistry& registry);
 
 }  // namespace shell

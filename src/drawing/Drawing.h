@@ -1,0 +1,10 @@
+// The whole drawing library in one include.
+#pragma once
+
+#include "drawing/Arrows.h"
+#include "drawing/Chart.h"
+#include "drawing/Commands.h"
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "drawing/Lines.h"
+#include "drawing/Text.h"

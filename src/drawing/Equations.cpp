@@ -1,0 +1,226 @@
+// Equation typesetting on top of the text, line and command primitives.
+#include "drawing/Equations.h"
+
+#include "drawing/Commands.h"
+#include "drawing/Lines.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+const QString kVerdana = QStringLiteral("Verdana");
+
+int round16(double v) { return vb::checkedInt16(v); }
+int sum16(long long a, long long b) { return vb::checkedInt16(a + b); }
+
+float dividedByYScale(float v) {
+    if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
+    return v / YScale;
+}
+
+void formulaFont(int size, int bold) { setTextFont(kVerdana, fontPoints(size), bold != 0); }
+
+QString namePart(const QString& name, int equals) { return equals != 0 ? name + QStringLiteral(" = ") : name; }
+
+// Prints at a picture point without moving to the next line.
+void printPiece(double x, double y, const QString& text) {
+    if (text.isEmpty()) return;
+    auto& p = picture();
+    p.CurrentX = x;
+    p.CurrentY = y;
+    p.Print(text, false);
+}
+
+// The widths of numerator and denominator, the bar length and the indent of each.
+struct FractionLayout {
+    int bar = 0, numeratorIndent = 0, denominatorIndent = 0;
+};
+
+FractionLayout layout(int numeratorWidth, int denominatorWidth) {
+    FractionLayout f;
+    const int indent = round16(std::abs(numeratorWidth - denominatorWidth) / 2.0);
+    if (numeratorWidth > denominatorWidth) {
+        f.bar = numeratorWidth;
+        f.denominatorIndent = indent;
+    } else {
+        f.bar = denominatorWidth;
+        f.numeratorIndent = indent;
+    }
+    return f;
+}
+
+QString radical(int colour, const QString& rest) { return QStringLiteral("c") + IntegerText(colour) + rest; }
+
+}  // namespace
+
+void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold) {
+    auto& p = picture();
+    const QString t = vb::Trim(text);
+    SetColour(colour);
+    const int X = pictureX(x);
+    const int Y = pictureY(y);
+
+    QString head = t, group, tail;
+    float shift = 0;
+    qsizetype at = t.indexOf(QStringLiteral("sub("));
+    if (at >= 0) {
+        shift = 0.25f * YScale;
+    } else {
+        at = t.indexOf(QStringLiteral("sup("));
+        if (at >= 0) shift = -0.25f * YScale;
+    }
+    if (at >= 0) {
+        const qsizetype close = t.indexOf(u')', at + 4);
+        if (close < 0) vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("A sub- or superscript is not closed"));
+        head = t.left(at);
+        group = t.mid(at + 4, close - at - 4);
+        tail = t.mid(close + 1);
+    }
+
+    const int points = fontPoints(size);
+    setTextFont(kVerdana, points, bold != 0);
+    const double headWidth = textWidth(head);
+    const double tailWidth = textWidth(tail);
+    const double groupFullWidth = textWidth(group);
+    printPiece(X, Y, head);
+
+    setTextFont(kVerdana, points - 1, bold != 0);
+    const double groupWidth = textWidth(group);
+    printPiece(X + headWidth, Y + float(size) * shift, group);
+
+    setTextFont(kVerdana, points, bold != 0);
+    printPiece(X + headWidth + groupWidth, Y, tail);
+
+    const int width = round16(groupFullWidth + headWidth + tailWidth);
+    bold = width;
+    p.CurrentX = sum16(X, width);
+    p.ForeColor = Qt::black;
+}
+
+void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                   const QString& numerator, const QString& denominator, int& bold) {
+    const int flag = bold;
+    formulaFont(size, flag);
+    const int N = round16(textWidth(numerator));
+    const int D = round16(textWidth(denominator));
+    const int f = round16(double(size) - vb::roundHalfEven(ZoomStep) / 2);
+
+    int t = flag;
+    PrintSubSupText(x, y, namePart(name, equals), colour, size, t);
+    const FractionLayout fl = layout(N, D);
+    const int left = sum16(sum16(x, t), f);
+
+    DrawLine(0, left, float(y) + float(f) - 1, 0, fl.bar, 0, colour, QString());
+    const int numeratorY = round16(float(y) + float(f) - 2 - dividedByYScale(2.0f * float(f)));
+    PrintText(sum16(left, fl.numeratorIndent), numeratorY, numerator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.denominatorIndent), sum16(y, f), denominator, colour, size, int(flag), PlainText);
+
+    bold = sum16(left, fl.bar);
+    picture().CurrentX = bold;
+}
+
+void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
+                        const QString& a, const QString& b, const QString& c, int& bold) {
+    const int flag = bold;
+    setTextFont(kVerdana, vb::checkedInt16(vb::roundHalfEven(ZoomStep) + 9), false);
+    const int h = round16(textHeight(name));
+
+    PrintSubSupText(x, int(y) - h, name + QStringLiteral(" = "), colour, size, int(flag));
+    auto& p = picture();
+    const int l = round16(p.CurrentX - XOffset);
+    PrintFraction(l, y, size, QString(), colour, 0, QStringLiteral("1"), a, int(flag));
+    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), b,
+                  int(flag));
+    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), c,
+                  int(flag));
+    const int u = round16(p.CurrentX - l);
+
+    PrintText(round16(l + u / 2.0), round16(float(y) - dividedByYScale(1.8f * float(h))), QStringLiteral("1"),
+              colour, size, bold, PlainText);
+    DrawLine(0, float(l) + float(h) / 2, float(y) - float(h) / 2, 0, u, 0, colour, QString());
+    bold = round16(p.CurrentX);
+}
+
+void PrintSquareRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                     const QString& radicand, Int16 bold) {
+    formulaFont(size, bold);
+    const int m = round16(float(size) / 2 + float(y));
+    const int top = round16(float(m) - float(size) / 2);
+
+    int w = bold;
+    PrintSubSupText(x, top, namePart(name, equals), colour, size, w);
+    int radicandWidth = bold;
+    PrintText(sum16(sum16(x, w), 2 * size), top, radicand, colour, size, radicandWidth, PlainText);
+    const int R = round16(float(size) + float(radicandWidth));
+
+    DrawCommands(float(sum16(x, w)) + float(size) / 4, sum16(m, size),
+                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(2.5f * float(size))) +
+                                     QStringLiteral("r") + IntegerText(R)));
+}
+
+void PrintRootOfFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                         const QString& numerator, const QString& denominator, int& bold) {
+    const int flag = bold;
+    formulaFont(size, flag);
+    const int N = round16(textWidth(numerator));
+    const int D = round16(textWidth(denominator));
+    const int h = round16(textHeight(name));
+    const int t = round16(float(h) / 2 + float(y));
+
+    PrintText(x, round16(float(t) - float(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
+    const int C = bold;
+    const FractionLayout fl = layout(N, D);
+    const int left = sum16(sum16(x, C), h);
+
+    PrintText(sum16(left, fl.numeratorIndent), sum16(t, 2 - h), numerator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.denominatorIndent), sum16(t, 1), denominator, colour, size, int(flag), PlainText);
+    DrawLine(0, left, t, 0, fl.bar, 0, colour, QString());
+    DrawCommands(sum16(x, C), float(t) + float(h) / 2,
+                 radical(colour, QStringLiteral("f5 m+5,-") + IntegerText(round16(1.8f * float(h))) +
+                                     QStringLiteral("r") + IntegerText(sum16(fl.bar, 5))));
+}
+
+void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                           const QString& numerator, const QString& denominator, int& bold) {
+    const int flag = bold;
+    formulaFont(size, flag);
+    const int N = round16(textWidth(numerator));
+    const int D = round16(textWidth(denominator));
+    const int h = round16(textHeight(name));
+    const int o = round16(float(h) / 2 + float(y));
+
+    PrintText(x, round16(float(o) - float(h) / 2), namePart(name, equals), colour, size, bold, PlainText);
+    const int A = bold;
+    const FractionLayout fl = layout(N, D);
+    const int left = sum16(sum16(x, A), h);
+
+    PrintText(sum16(left, fl.numeratorIndent), sum16(o, -h), numerator, colour, size, int(flag), PlainText);
+    PrintText(sum16(left, fl.denominatorIndent), round16(float(o) + float(h) / 3), denominator, colour, size,
+              int(flag), PlainText);
+    DrawLine(0, left, o, 0, fl.bar, 0, colour, QString());
+    DrawCommands(float(sum16(x, A)) + float(h) / 3, sum16(o, h),
+                 radical(colour, QStringLiteral(" f5 m+5,-18 r") + IntegerText(fl.bar)));
+}
+
+void SigmaSymbol(Int16 x, Int16 y, int colour) {
+    const int width = ZoomStep == 2 ? 2 : 1;
+    DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("w") + IntegerText(width) +
+                           QStringLiteral(" m-1,-2 l7 f5 g5 r7 m+1,-3"));
+}
+
+void DrawBrace(Int16 x, Int16 y, Int16 n, int colour, const QString& label1, const QString& label2,
+               const QString& label3, Int16 bold) {
+    DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("f5 d") + IntegerText(n) +
+                           QStringLiteral(" f5 g5 d") + IntegerText(n) + QStringLiteral(" g5"));
+    const int u = round16(float(y) + 19 * YScale);
+    const int labelX = sum16(sum16(x, n), 7);
+    PrintText(labelX, round16(float(u) - 19 * YScale), label1, colour, 8, int(bold), PlainText);
+    PrintText(labelX, round16(float(u) - 5 * YScale), label2, colour, 8, int(bold), PlainText);
+    PrintText(labelX, round16(float(u) + 9 * YScale), label3, colour, 8, int(bold), PlainText);
+}
+
+}  // namespace drawing

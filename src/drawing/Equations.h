@@ -1,0 +1,60 @@
+// Equation typesetting: sub- and superscripts, fractions, roots, the summation sign and the curly brace.
+#pragma once
+
+#include "drawing/Context.h"
+
+#include <QString>
+
+namespace drawing {
+
+// Prints text with one "sub(...)" or "sup(...)" group set one point smaller, lowered or raised;
+// bold returns the total width (the group measured at full size). An unclosed group raises VbError.
+void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold);
+inline void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int&& bold) {
+    PrintSubSupText(x, y, text, colour, size, bold);
+}
+
+// name [" = "] numerator over denominator; bold returns the x of the end of the bar (also the pen x).
+void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                   const QString& numerator, const QString& denominator, int& bold);
+inline void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                          const QString& numerator, const QString& denominator, int&& bold) {
+    PrintFraction(x, y, size, name, colour, equals, numerator, denominator, bold);
+}
+
+// name = 1 / (1/a + 1/b + 1/c); bold returns the pen x after the long bar (XOffset included).
+void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
+                        const QString& a, const QString& b, const QString& c, int& bold);
+inline void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
+                               const QString& a, const QString& b, const QString& c, int&& bold) {
+    PrintReciprocalSum(x, y, size, name, colour, ignored, a, b, c, bold);
+}
+
+// name [" = "] the square root of radicand.
+void PrintSquareRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                     const QString& radicand, Int16 bold);
+
+// name [" = "] the square root of numerator over denominator; bold returns the width of the name part.
+void PrintRootOfFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                         const QString& numerator, const QString& denominator, int& bold);
+inline void PrintRootOfFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                                const QString& numerator, const QString& denominator, int&& bold) {
+    PrintRootOfFraction(x, y, size, name, colour, equals, numerator, denominator, bold);
+}
+
+// name [" = "] numerator over the square root of denominator; bold returns the width of the name part.
+void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                           const QString& numerator, const QString& denominator, int& bold);
+inline void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
+                                  const QString& numerator, const QString& denominator, int&& bold) {
+    PrintFractionOverRoot(x, y, size, name, colour, equals, numerator, denominator, bold);
+}
+
+// A summation sign drawn to the left of x.
+void SigmaSymbol(Int16 x, Int16 y, int colour);
+
+// A right-hand curly brace 2n + 20 high from (x, y) with three size-8 labels beside it at x + n + 7.
+void DrawBrace(Int16 x, Int16 y, Int16 n, int colour, const QString& label1, const QString& label2,
+               const QString& label3, Int16 bold);
+
+}  // namespace drawing

@@ -1,0 +1,287 @@
+// Small computed diagrams: formula triangle, sine waves, phase waveforms, phasor and impedance diagrams, force arrow.
+#include "drawing/symbols/Diagrams.h"
+
+#include "drawing/Context.h"
+#include "drawing/symbols/Kit.h"
+#include "platform/vb/Vb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing::symbols {
+
+using namespace kit;
+
+namespace {
+
+// The phase-angle sign.
+QString phiSign() { return vb::Chr(248); }
+
+// Pages never set a zero y scale, but a diagram that maps picture points back to caller points must not divide by it.
+float nonZeroYScale() {
+    if (YScale == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("YScale is 0"));
+    return YScale;
+}
+
+// A picture x back in caller units.
+int callerX(double pictureX) { return vb::cint(pictureX - XOffset); }
+// A picture y back in caller units.
+int callerY(double pictureY) { return vb::cint(pictureY / nonZeroYScale()); }
+
+// Turns the caller's point into picture units in place, as the diagrams drawn straight on the picture need it.
+void toPicture(int& x, int& y) {
+    x = vb::checkedInt16(static_cast<long long>(x) + XOffset);
+    y = vb::cint(float(y) * YScale);
+}
+
+// A line straight on the picture in a palette colour (code 7 is the palette's light grey here).
+void pictureLine(double x1, double y1, double x2, double y2, int colour) {
+    picture().Line(x1, y1, x2, y2, paletteColour(colour));
+}
+
+}  // namespace
+
+void FormulaTriangle(int x, int y, const QString& top, const QString& left, const QString& right, int topColour,
+                     int leftColour, int rightColour, int covered) {
+    static const QString kTriangle = QStringLiteral("w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60");
+    commands(x, y, kTriangle);
+    const int lower = vb::cint(y + 43 + ZoomStep);
+    centred(x, lower, vb::Chr(215), 3, 20, 1);
+    centred(x, vb::cint(y + 10 + ZoomStep), top, topColour, 20, 1);
+    centred(x - 20, lower, left, leftColour, 20, 1);
+    centred(x + 20, lower, right, rightColour, 20, 1);
+    switch (covered) {
+    case 0: circle(-2, x, y + 20, 10, 14); break;
+    case 1: circle(-2, x - 30, y + 62 - ZoomStep, 10, 14); break;
+    case 2: circle(-2, x + 25, y + 62 - ZoomStep, 10, 14); break;
+    default: break;
+    }
+}
+
+void SineGraph(int x, int y, double amplitude, int colour) {
+    static const QString kAxes = QStringLiteral("C8 U25 D50 U25 R50");
+    commands(x, y, kAxes);
+    double previous = 0;
+    for (int i = 1; i <= 45; ++i) {
+        const double v = -amplitude * std::sin(8 * i * kRadiansPerDegree);
+        lineTo(x + i - 1, y + previous, x + i, y + v, colour);
+        previous = v;
+    }
+    // The button-face curve would hide the axes it crosses.
+    if (colour == 7) commands(x, y, kAxes);
+}
+
+void SineAmplitude(int x, int y, float& amplitude, int colour) {
+    static const QString kAxes = QStringLiteral("C0 U50 D100 U50 R50");
+    static const QString kInnerAxes = QStringLiteral("C0 U25 D50 U25 R50");
+    commands(x, y, kAxes);
+    double previous = 0;
+    for (int i = 1; i <= 45; ++i) {
+        const double v = std::clamp(double(amplitude) * std::sin(8 * i * kRadiansPerDegree), -50.0, 50.0);
+        lineTo(x + i - 1, y + previous, x + i, y + v, colour);
+        previous = v;
+    }
+    if (colour == 7) commands(x, y, kInnerAxes);
+    if (amplitude > 50) amplitude = 50;
+    line(x + 50, y - amplitude, 40, 0, 8);
+    line(x + 50, y + amplitude, 40, 0, 8);
+    verticalDimension(x + 70, y + amplitude, amplitude - 8, 8, 0, QStringLiteral("Amplitude."), 1, 1);
+}
+
+void SineCycle(int& x, int& y, float amplitude, int colour, int inverted) {
+    toPicture(x, y);
+    const float sign = inverted != 0 ? 1.0f : -1.0f;
+    float previous = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const float v = sign * amplitude * YScale * float(std::sin(4 * i * kRadiansPerDegree));
+        pictureLine(x + (i - 1) / 3.0, y + previous, x + i / 3.0, y + v, colour);
+        previous = v;
+    }
+}
+
+void PhaseWaveform(int& x, int& y, float& amplitude, float shift, int kind, int colour) {
+    toPicture(x, y);
+    amplitude = amplitude * YScale;
+    pictureLine(x, y, x + 90, y, 0);
+    pictureLine(x, y - 25, x, y + 25, 0);
+    if (kind < 1 || kind > 4) return;
+    const auto w = [&](int t) -> double {
+        if (t == 0) return 0;
+        const double a = 4 * t * kRadiansPerDegree;
+        switch (kind) {
+        case 1: return -amplitude * std::sin(a);
+        case 2: return amplitude * std::sin(a);
+        case 3: return amplitude * std::cos(a);
+        default: return -amplitude * std::cos(a);
+        }
+    };
+    const double o = shift / 2.0 + 1;
+    for (int t = 1; t <= 90; ++t) pictureLine(x + o + t - 1, y + w(t - 1), x + o + t, y + w(t), colour);
+    // The cosine forms start away from the axis; the stroke joining them to it must not show.
+    if (kind == 3 || kind == 4) pictureLine(x + o, y, x + o + 1, y + w(1), 15);
+}
+
+void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+                      int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
+                      const QString& labelZ) {
+    toPicture(x, y);
+    const float total = std::fabs(vL) + std::fabs(vC) + std::fabs(vR);
+    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
+    const float k = size / total;
+    const float sL = k * vL, sC = k * vC, sR = k * vR;
+    if (vR == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no resistance for the phase angle"));
+
+    const float ys = nonZeroYScale();
+    const double X = x, Y = y;
+    double markAngle;
+    int markRaise;
+    int sign;
+    if (vL > vC) {
+        markAngle = 0.5 * std::atan(double(vL) / vR) / kRadiansPerDegree;
+        markRaise = 8;
+        sign = -1;
+    } else {
+        markAngle = -0.5 * std::atan(double(vC) / vR) / kRadiansPerDegree;
+        markRaise = 4;
+        sign = 1;
+    }
+    const int originX = callerX(X), originY = callerY(Y);
+    lineAtAngle(0, originX, originY, 10, float(markAngle), 15, 0);
+    const double markEndX = originX + XOffset + 10 * std::cos(markAngle * kRadiansPerDegree);
+    const double markEndY = originY * ys - 10 * std::sin(markAngle * kRadiansPerDegree);
+    text(callerX(markEndX), callerY(markEndY - markRaise * ys), phiSign(), 0, 7);
+
+    const double theta = std::atan(std::fabs(double(vL) - vC) / vR) / kRadiansPerDegree;
+
+    pictureLine(X, Y, X, Y - sL, colourL);
+    if (vL != 0.0f) arrowheadUp(originX, callerY(Y - sL), colourL, 7);
+    pictureLine(X, Y, X, Y + sC, colourC);
+    if (vC != 0.0f) arrowheadDown(originX, callerY(Y + sC), colourC, 7);
+    pictureLine(X, Y, X + sR, Y, colourR);
+    arrowheadRight(callerX(X + sR), originY, colourR, 6);
+
+    const double reach = double(sC) - sL;
+    pictureLine(X, Y, X + sR, Y + reach, colourZ);
+    const double tipX = vb::roundHalfEven(X + sR), tipY = vb::roundHalfEven(Y + reach);
+
+    auto& p = picture();
+    p.DrawStyle = ::picture::Dot;
+    pictureLine(X + sR, Y, X + sR, Y + reach, 8);
+    pictureLine(X + sR, Y + reach, X, Y + reach, 8);
+    p.DrawStyle = ::picture::Solid;
+
+    rightAligned(callerX(X - 4), callerY(Y - sL / 2.0 - 10), labelL, colourL);
+    pictureLine(X, Y, X, Y + sC, colourC);
+    rightAligned(callerX(X - 4), callerY(Y + sC / 2.0), labelC, colourC);
+    pictureLine(X, Y, X + sR, Y, colourR);
+    text(callerX(X + sR / 2.0 - 6), callerY(Y - 17), labelR, colourR);
+    text(callerX(tipX + 5), callerY(tipY - 4), labelZ, colourZ);
+
+    for (int i = 160; i <= 200; i += 2) {
+        const double a = (theta + i) * kRadiansPerDegree;
+        pictureLine(tipX, tipY, tipX + 9 * std::cos(a), tipY + sign * 9 * std::sin(a) * ys, colourZ);
+    }
+}
+
+void ImpedanceTriangle(int x, int y, float& size, float horizontal, float vertical, int colourH, int colourV,
+                       int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
+                       int upwards) {
+    const float total = std::fabs(horizontal) + std::fabs(vertical);
+    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no side to scale"));
+    const float k = size / total;
+    size = k;
+    const float ys = nonZeroYScale();
+    const double w = double(k * horizontal);
+    const double t = double(k * vertical) / ys;
+    int markRaise;
+    int halfSign;
+    if (upwards != 0) {
+        line(x + w, y, 0, -t, colourV);
+        text(vb::cint(x + w + 3), vb::cint(y - t / 2), labelV, colourV);
+        line(x, y, w, 0, colourH);
+        centred(vb::cint(x + w / 2), y + 2, labelH, colourH);
+        line(x, y, w, -t, colourHyp);
+        rightAligned(vb::cint(x + w / 2 - 5), vb::cint(y - t / 2 - 8), labelHyp, colourHyp);
+        markRaise = 10;
+        halfSign = 1;
+    } else {
+        line(x + w, y + t, 0, -t, colourV);
+        text(vb::cint(x + w + 3), vb::cint(y + t / 2 - 8), labelV, colourV);
+        line(x, y, w, 0, colourH);
+        centred(vb::cint(x + w / 2), y - 12, labelH, colourH);
+        line(x, y, w, t, colourHyp);
+        rightAligned(vb::cint(x + w / 2), vb::cint(y + t / 2), labelHyp, colourHyp);
+        markRaise = 5;
+        halfSign = -1;
+    }
+    if (w == 0.0) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no horizontal side for the angle"));
+    const double theta = std::atan(std::fabs(t) / w) / kRadiansPerDegree;
+    const int length = vb::cint(w / 5);
+    const double angle = halfSign * theta / 2;
+    lineAtAngle(0, x, y, length, float(angle), 15, 0);
+    const double endX = x + length * std::cos(angle * kRadiansPerDegree);
+    const double endY = y - length * std::sin(angle * kRadiansPerDegree) / ys;
+    text(vb::cint(endX), vb::cint(endY - markRaise), phiSign(), 1, 8);
+}
+
+void PhasorSum(int x, int y, float size, float mag1, float mag2, float angle1, float angle2, const QString& label1,
+               const QString& label2, const QString& labelSum, int colour1, int colour2, int colourSum) {
+    const float total = std::fabs(mag1) + std::fabs(mag2);
+    if (total == 0.0f) vb::raise(vb::ErrorCode::DivisionByZero, QStringLiteral("no phasor to scale"));
+    const float k = size / total;
+    const float ys = nonZeroYScale();
+
+    line(x, y, 150, 0, 0);
+    line(x, y - 100, 0, 200, 0);
+    const QString degree = vb::Chr(176);
+    text(x - 30, y - 105, QStringLiteral("+90") + degree);
+    text(x + 155, y - 6, QStringLiteral("0") + degree);
+    text(x - 30, y + 95, QStringLiteral("-90") + degree);
+
+    const double a1 = angle1 * kRadiansPerDegree, a2 = angle2 * kRadiansPerDegree;
+    const double right = mag1 * std::sin(90 * kRadiansPerDegree - a1) + mag2 * std::sin(a2 + 90 * kRadiansPerDegree);
+    const double up = mag1 * std::cos(90 * kRadiansPerDegree - a1) - mag2 * std::cos(a2 + 90 * kRadiansPerDegree);
+    const double resultant = std::sqrt(right * right + up * up);
+    // atan2 keeps the quadrant when the horizontal sum is negative or zero.
+    const double phi = std::atan2(up, right) / kRadiansPerDegree;
+
+    struct End { double x, y; };
+    const auto drawPhasor = [&](double magnitude, double degrees, int colour, const QString& label) -> End {
+        const int length = vb::cint(k * magnitude);
+        lineAtAngle(0, x, y, length, float(degrees), colour, 1);
+        const End end{x + length * std::cos(degrees * kRadiansPerDegree),
+                      y - length * std::sin(degrees * kRadiansPerDegree) / ys};
+        text(vb::cint(end.x + 5), vb::cint(end.y - 5), label, colour);
+        return end;
+    };
+    const End end1 = drawPhasor(mag1, angle1, colour1, label1);
+    const End end2 = drawPhasor(mag2, angle2, colour2, label2);
+    const End sum = drawPhasor(resultant, phi, colourSum, labelSum);
+    lineTo(end1.x, end1.y, sum.x, sum.y, 8, 2);
+    lineTo(end2.x, end2.y, sum.x, sum.y, 8, 2);
+}
+
+void ForceArrow(int x, int y, int colour, const QString& name, const QString& value, int direction, int centred) {
+    if (direction != -1 && direction != 0) return;
+    const bool pointsUp = direction == -1;
+    auto& p = picture();
+    p.FillColor = paletteColour(colour);
+    p.FillStyle = ::picture::FillSolid;
+    if (pointsUp)
+        circleRadians(0, x, y, 30, colour, -4.363323f, -5.061455f);
+    else
+        circleRadians(0, x, y, 30, colour, -1.221730f, -1.919862f);
+    p.FillStyle = ::picture::FillTransparent;
+    box(x - 3, pointsUp ? y + 15 : y - 40, 6, 25, colour);
+    const int valueY = pointsUp ? y + 48 : y - 58;
+    const int nameY = pointsUp ? y + 61 : y - 73;
+    if (centred != 0) {
+        kit::centred(x, valueY, value);
+        kit::centred(x, nameY, name);
+    } else {
+        text(x + 5, valueY, value);
+        text(x + 5, nameY, name);
+    }
+}
+
+}  // namespace drawing::symbols

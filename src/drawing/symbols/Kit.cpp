@@ -1,0 +1,96 @@
+// Shorthands the symbol procedures share over the drawing primitives.
+#include "drawing/symbols/Kit.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Commands.h"
+#include "drawing/Equations.h"
+#include "drawing/Lines.h"
+#include "drawing/Text.h"
+#include "values/DigitColumns.h"
+
+namespace drawing::symbols::kit {
+
+void line(double x, double y, double dx, double dy, int colour, int style) {
+    DrawLine(Int16(style), float(x), float(y), Relative, float(dx), float(dy), colour, kLine);
+}
+
+void lineTo(double x1, double y1, double x2, double y2, int colour, int style) {
+    DrawLine(Int16(style), float(x1), float(y1), Absolute, float(x2), float(y2), colour, kLine);
+}
+
+void box(double x, double y, double w, double h, int colour) {
+    DrawLine(0, float(x), float(y), Relative, float(w), float(h), colour, kFilledBox);
+}
+
+void frame(double x, double y, double w, double h, int colour) {
+    DrawLine(0, float(x), float(y), Relative, float(w), float(h), colour, kBox);
+}
+
+void framedBox(double x, double y, double w, double h, int fill, int outline) {
+    box(x, y, w, h, fill);
+    frame(x, y, w, h, outline);
+}
+
+int text(int x, int y, const QString& s, int colour, int size, int bold, int style) {
+    PrintText(x, y, s, colour, size, bold, style);
+    return bold;
+}
+
+void centred(int x, int y, const QString& s, int colour, int size, int bold, int style) {
+    PrintTextCentred(x, y, s, colour, size, bold, style);
+}
+
+int rightAligned(int x, int y, const QString& s, int colour, int size, int bold) {
+    PrintTextRight(x, y, s, colour, size, bold);
+    return bold;
+}
+
+void circle(float style, double x, double y, double radius, int colour, double startDegrees, double endDegrees,
+            double aspect) {
+    DrawCircle(style, float(x), float(y), float(radius), colour, float(startDegrees * kRadiansPerDegree),
+               float(endDegrees * kRadiansPerDegree), float(aspect));
+}
+
+void circleRadians(float style, double x, double y, double radius, int colour, float start, float end, float aspect) {
+    DrawCircle(style, float(x), float(y), float(radius), colour, start, end, aspect);
+}
+
+int subSupWidth(const QString& s, int colour, int size) {
+    // Printed outside every picture: only the width it returns is wanted.
+    int width = 0;
+    PrintSubSupText(1200, 1, s, colour, size, width);
+    return width;
+}
+
+void subSup(int x, int y, const QString& s, int colour, int size, int bold) {
+    PrintSubSupText(x, y, s, colour, size, bold);
+}
+
+void commands(double x, double y, const QString& commandString) { DrawCommands(float(x), float(y), commandString); }
+
+void arrowheadUp(int x, int y, int colour, int size) { DrawArrowheadUp(x, y, colour, size); }
+void arrowheadDown(int x, int y, int colour, int size) { DrawArrowheadDown(x, y, colour, size); }
+void arrowheadLeft(int x, int y, int colour, int size) { DrawArrowheadLeft(x, y, colour, size); }
+void arrowheadRight(int x, int y, int colour, int size) { DrawArrowheadRight(x, y, colour, size); }
+void arrowheadAtAngle(int x, int y, float angle, int colour, int size) {
+    DrawArrowheadAtAngle(x, y, angle, colour, size);
+}
+
+void lineAtAngle(int style, int x, int y, int length, float angle, int colour, int arrow) {
+    DrawLineAtAngle(style, x, y, length, angle, colour, arrow);
+}
+
+void verticalDimension(float x, float y, float length, int colour, int centred, const QString& label, int downArrow,
+                       int upArrow) {
+    DrawVerticalDimension(x, y, length, colour, centred, label, downArrow, upArrow);
+}
+
+void coloured(int x, int y, const QString& s, int colour) {
+    int width = 0;
+    values::PrintColouredText(x, y, s, colour, width);
+}
+
+void dot(int x, int y, int colour) { DrawDot(x, y, colour); }
+void smallDot(int x, int y, int colour) { DrawSmallDot(x, y, colour); }
+
+}  // namespace drawing::symbols::kit

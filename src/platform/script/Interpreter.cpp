@@ -1,0 +1,809 @@
+// The interpreter: sessions and the run-time budget, scopes, statements, expressions and procedure calls.
+#include "platform/script/Interpreter.h"
+
+#include "platform/script/ScriptError.h"
+
+#include <cmath>
+
+namespace script::detail {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+// Stack the interpreter may use below the outermost service call, whatever the build's frame sizes.
+constexpr uintptr_t kMaxStackBytes = 4u << 20;
+
+uintptr_t frameAddress() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
+
+[[noreturn]] void fatal(const QString& description) {
+    ScriptError e(errc::Interrupted, description);
+    e.markFatal();
+    throw e;
+}
+
+// A numeric operand of For: Empty and Boolean become Integers, text a Double.
+Value numericOperand(const Value& v) {
+    switch (v.type()) {
+    case Value::Type::Integer:
+    case Value::Type::Long:
+    case Value::Type::Double:
+    case Value::Type::Date: return v;
+    case Value::Type::Empty: return Value::integer(0);
+    case Value::Type::Boolean: return Value::integer(v.rawBool() ? -1 : 0);
+    default: return Value::number(v.toDouble());
+    }
+}
+
+}  // namespace
+
+// The script's Err object: the last error trapped under On Error Resume Next, and Err.Raise.
+class ErrObject : public ScriptObject {
+public:
+    int number = 0;
+    QString description;
+    QString source;
+
+    QString typeName() const override { return QStringLiteral("ErrObject"); }
+    std::vector<QString> memberNames() const override {
+        return {QStringLiteral("Number"), QStringLiteral("Description"), QStringLiteral("Source"),
+                QStringLiteral("Clear"), QStringLiteral("Raise")};
+    }
+    bool hasMember(const QString& name) const override {
+        for (const QString& m : memberNames())
+            if (m.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+    Value invoke(const QString& name, const std::vector<Value>& args) override {
+        const QString n = name.toLower();
+        if (n == u"raise") {
+            if (args.empty() || args.size() > 5) raiseNamed(errc::WrongArguments, name);
+            const int32_t num = args[0].toLong();
+            QString desc = args.size() > 2 && !args[2].isEmpty() ? args[2].toQString() : errorDescription(num);
+            throw ScriptError(num, desc);
+        }
+        if (n == u"clear") {
+            clear();
+            return {};
+        }
+        if (!args.empty()) raiseNamed(errc::WrongArguments, name);
+        if (n == u"number") return Value::longValue(number);
+        if (n == u"description") return Value::string(description);
+        if (n == u"source") return Value::string(source);
+        raiseNamed(errc::NoSuchMember, name);
+    }
+    void setProperty(const QString& name, const std::vector<Value>&, const Value& value) override {
+        const QString n = name.toLower();
+        if (n == u"number") number = value.toLong();
+        else if (n == u"description") description = value.toQString();
+        else if (n == u"source") source = value.toQString();
+        else raiseNamed(errc::NoSuchMember, name);
+    }
+    bool defaultValue(Value& out) override {
+        out = Value::longValue(number);
+        return true;
+    }
+    void set(const ScriptError& e) {
+        number = e.Number();
+        description = e.Description();
+        source = e.Source();
+    }
+    void clear() {
+        number = 0;
+        description.clear();
+        source.clear();
+    }
+};
+
+Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
+    objects_["err"] = err_;
+}
+
+Interpreter::~Interpreter() = default;
+
+// ---- sessions and budget ----
+
+Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
+    if (in.sessions_ > 0) {
+        // A host method calling back into the engine: the budget runs on, and the nesting counts as a call.
+        in.checkDepth();
+        ++in.depth_;
+    } else {
+        in.stackBase_ = frameAddress();
+        in.start_ = in.lastPoll_ = std::chrono::steady_clock::now();
+        in.excluded_ = {};
+        in.steps_ = 0;
+        in.outputChars_ = 0;
+        in.interruptRequested = false;
+        in.meter_->limit = in.limits.maxMemoryBytes;
+    }
+    ++in.sessions_;
+}
+
+Interpreter::Session::~Session() {
+    if (--in.sessions_ > 0) --in.depth_;
+}
+
+Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter) {
+    in.frames_.push_back(&frame);
+}
+
+Interpreter::FrameScope::~FrameScope() { in.frames_.pop_back(); }
+
+void Interpreter::checkBudget() {
+    if (limits.maxSteps > 0 && steps_ > limits.maxSteps) fatal(QStringLiteral("Script step limit exceeded"));
+    if (interruptRequested.load(std::memory_order_relaxed)) fatal(errorDescription(errc::Interrupted));
+    auto now = std::chrono::steady_clock::now();
+    if (pollHook && now - lastPoll_ >= std::chrono::milliseconds(50)) {
+        pollHook();
+        const auto after = std::chrono::steady_clock::now();
+        excluded_ += after - now;
+        now = lastPoll_ = after;
+        if (interruptRequested.load(std::memory_order_relaxed)) fatal(errorDescription(errc::Interrupted));
+    }
+    if (limits.timeoutMs > 0 && now - start_ - excluded_ > std::chrono::milliseconds(limits.timeoutMs))
+        fatal(QStringLiteral("Script run time limit of %1 seconds exceeded")
+                  .arg(toQString(formatDouble(limits.timeoutMs / 1000.0))));
+}
+
+void Interpreter::checkDepth() const {
+    const uintptr_t here = frameAddress();
+    const uintptr_t used = here > stackBase_ ? here - stackBase_ : stackBase_ - here;
+    if (depth_ >= limits.maxCallDepth || used > kMaxStackBytes) raise(errc::OutOfStack);
+}
+
+void Interpreter::chargeOutput(const std::vector<Value>& args) {
+    if (args.empty()) return;
+    int64_t n = 1;
+    for (const Value& v : args) n += v.isString() ? int64_t(v.rawString().size()) : 8;
+    outputChars_ += n;
+    if (limits.maxOutputChars > 0 && outputChars_ > limits.maxOutputChars)
+        raise(errc::OutOfMemory, QStringLiteral("Too much output"));
+}
+
+void Interpreter::checkStringLength(int64_t length) const {
+    if (length > limits.maxStringLength) raise(errc::OutOfStringSpace);
+}
+
+Value Interpreter::makeString(std::u16string text) {
+    checkStringLength(int64_t(text.size()));
+    return Value::string(std::move(text), meter_);
+}
+
+std::shared_ptr<ArrayData> Interpreter::makeArray(std::vector<int32_t> upperBounds, bool fixedSize) {
+    for (int32_t u : upperBounds)
+        if (u < -1) raise(errc::Subscript);
+    const int64_t count = ArrayData::elementCount(upperBounds);
+    if (count < 0 || count > limits.maxArrayElements) raise(errc::OutOfMemory);
+    return std::make_shared<ArrayData>(std::move(upperBounds), fixedSize, meter_);
+}
+
+QString Interpreter::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (!inputBoxHook) return {};
+    const auto before = std::chrono::steady_clock::now();
+    QString answer = inputBoxHook(prompt, title, defaultText);
+    excluded_ += std::chrono::steady_clock::now() - before;
+    return answer;
+}
+
+int Interpreter::msgBox(const QString& prompt, int buttons, const QString& title) {
+    if (!msgBoxHook) return 1;
+    const auto before = std::chrono::steady_clock::now();
+    const int answer = msgBoxHook(prompt, buttons, title);
+    excluded_ += std::chrono::steady_clock::now() - before;
+    return answer;
+}
+
+// ---- services ----
+
+void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> object, bool addMembers) {
+    if (!object) raise(errc::InvalidCall);
+    objects_[name.toLower().toStdString()] = object;
+    if (addMembers)
+        for (const QString& member : object->memberNames())
+            members_[member.toLower().toStdString()] = GlobalMember{object, member};
+}
+
+void Interpreter::run(const Program& program) {
+    Session session(*this);
+    for (const auto& p : program.procedures) procs_[p->name] = p;
+    if (program.optionExplicit) optionExplicit_ = true;
+    Frame global;
+    FrameScope scope(*this, global);
+    execBlock(program.statements);
+}
+
+Value Interpreter::evaluate(const Expr& expr, Pos start) {
+    Session session(*this);
+    Frame global;
+    FrameScope scope(*this, global);
+    try {
+        return eval(expr);
+    } catch (ScriptError& e) {
+        if (!e.hasPosition()) e.setPosition(start.line, start.column);
+        throw;
+    }
+}
+
+Value Interpreter::callByName(const QString& name, const std::vector<Value>& args) {
+    Session session(*this);
+    const auto p = findProc(name.toLower().toStdString());
+    if (!p) raiseNamed(errc::NotDefined, name);
+    if (args.size() != p->params.size()) raiseNamed(errc::WrongArguments, name);
+    Frame global;
+    FrameScope scope(*this, global);
+    std::vector<Binding> bindings(args.size());
+    for (size_t i = 0; i < args.size(); ++i) bindings[i].value = args[i];
+    return invokeProcedure(*p, bindings);
+}
+
+// ---- names ----
+
+Var* Interpreter::findVar(const std::string& name) {
+    Frame& f = frame();
+    if (f.proc) {
+        const auto it = f.locals.find(name);
+        if (it != f.locals.end()) return &it->second;
+    }
+    const auto it = globals_.find(name);
+    return it == globals_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const ProcDef> Interpreter::findProc(const std::string& name) const {
+    const auto it = procs_.find(name);
+    return it == procs_.end() ? nullptr : it->second;
+}
+
+bool Interpreter::isKnownName(const std::string& name) const {
+    return procs_.count(name) || objects_.count(name) || members_.count(name) || findBuiltin(name) ||
+           findBuiltinConstant(name);
+}
+
+Var& Interpreter::declare(Scope& scope, const std::string& name) { return scope[name]; }
+
+void Interpreter::store(Value& slot, Value v) {
+    if (v.isArray() && v.sharesData()) v = Value::array(v.rawArray()->clone());
+    slot = std::move(v);
+}
+
+void Interpreter::assignName(const std::string& name, const std::string& display, Value v) {
+    if (Var* var = findVar(name)) {
+        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(display));
+        store(var->get(), std::move(v));
+        return;
+    }
+    if (isKnownName(name)) raiseNamed(errc::IllegalAssignment, qs(display));
+    if (optionExplicit_) raiseNamed(errc::Undefined, qs(display));
+    store(declare(currentScope(), name).get(), std::move(v));
+}
+
+// ---- statements ----
+
+Flow Interpreter::execBlock(const Block& block) {
+    for (const StmtPtr& s : block) {
+        tick();
+        Flow flow;
+        try {
+            flow = exec(*s);
+        } catch (ScriptError& e) {
+            if (!e.hasPosition()) e.setPosition(s->pos.line, s->pos.column);
+            if (!frame().resumeNext || e.fatal()) throw;
+            err_->set(e);
+            continue;
+        } catch (const vb::VbError& v) {
+            ScriptError e(int(v.code()), v.message());
+            e.setPosition(s->pos.line, s->pos.column);
+            if (!frame().resumeNext) throw e;
+            err_->set(e);
+            continue;
+        } catch (const std::bad_alloc&) {
+            ScriptError e(errc::OutOfMemory);
+            e.setPosition(s->pos.line, s->pos.column);
+            if (!frame().resumeNext) throw e;
+            err_->set(e);
+            continue;
+        }
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::exec(const Stmt& s) {
+    switch (s.kind) {
+    case StmtKind::Assign: execAssign(static_cast<const AssignStmt&>(s)); break;
+    case StmtKind::Call: execCall(static_cast<const CallStmt&>(s)); break;
+    case StmtKind::Dim: execDim(static_cast<const DimStmt&>(s)); break;
+    case StmtKind::ReDim: execReDim(static_cast<const ReDimStmt&>(s)); break;
+    case StmtKind::Const: execConst(static_cast<const ConstStmt&>(s)); break;
+    case StmtKind::Erase: execErase(static_cast<const EraseStmt&>(s)); break;
+    case StmtKind::If: return execIf(static_cast<const IfStmt&>(s));
+    case StmtKind::For: return execFor(static_cast<const ForStmt&>(s));
+    case StmtKind::ForEach: return execForEach(static_cast<const ForEachStmt&>(s));
+    case StmtKind::Do: return execDo(static_cast<const DoStmt&>(s));
+    case StmtKind::Select: return execSelect(static_cast<const SelectStmt&>(s));
+    case StmtKind::Exit:
+        switch (static_cast<const ExitStmt&>(s).what) {
+        case ExitKind::For: return Flow::ExitFor;
+        case ExitKind::Do: return Flow::ExitDo;
+        default: return Flow::ExitProc;
+        }
+    case StmtKind::OnError:
+        frame().resumeNext = static_cast<const OnErrorStmt&>(s).resumeNext;
+        err_->clear();
+        break;
+    case StmtKind::OptionExplicit: optionExplicit_ = true; break;
+    case StmtKind::Nop: break;
+    }
+    return Flow::Normal;
+}
+
+void Interpreter::execAssign(const AssignStmt& s) {
+    const Expr& t = *s.target;
+    switch (t.kind) {
+    case ExprKind::Name: {
+        const auto& n = static_cast<const NameExpr&>(t);
+        Value v = eval(*s.value);
+        if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
+        assignName(n.name, n.display, std::move(v));
+        return;
+    }
+    case ExprKind::Call: {
+        const auto& c = static_cast<const CallExpr&>(t);
+        Value v = eval(*s.value);
+        Var* var = findVar(c.name);
+        if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
+        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
+        store(element(var->get(), c.args, c.display), std::move(v));
+        return;
+    }
+    case ExprKind::Member: {
+        const auto& m = static_cast<const MemberExpr&>(t);
+        const auto object = objectOf(*m.object);
+        const std::vector<Value> args = evalArgs(m.args);
+        const Value v = eval(*s.value);
+        try {
+            object->setProperty(qs(m.display), args, v);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const vb::VbError& e) {
+            throw ScriptError(int(e.code()), e.message());
+        }
+        return;
+    }
+    case ExprKind::Index: {
+        const auto& x = static_cast<const IndexExpr&>(t);
+        Value target = eval(*x.target);
+        if (!target.isArray()) raise(errc::TypeMismatch);
+        Value v = eval(*s.value);
+        store(element(target, x.args, {}), std::move(v));
+        return;
+    }
+    default: raise(errc::Syntax);
+    }
+}
+
+void Interpreter::execCall(const CallStmt& s) {
+    const Expr& c = *s.callee;
+    if (c.kind == ExprKind::Member) {
+        const auto& m = static_cast<const MemberExpr&>(c);
+        const auto object = objectOf(*m.object);
+        invokeHost(*object, qs(m.display), evalArgs(s.args.empty() ? m.args : s.args));
+        return;
+    }
+    const auto& n = static_cast<const NameExpr&>(c);
+    if (Var* var = findVar(n.name); var && !var->isReturn) raiseNamed(errc::TypeMismatch, qs(n.display));
+    if (const auto p = findProc(n.name)) {
+        callProcedure(*p, s.args, n.display);
+        return;
+    }
+    if (const auto it = members_.find(n.name); it != members_.end()) {
+        const GlobalMember member = it->second;
+        invokeHost(*member.object, member.name, evalArgs(s.args));
+        return;
+    }
+    if (const Builtin* b = findBuiltin(n.name)) {
+        callBuiltin(*b, s.args, n.display);
+        return;
+    }
+    raiseNamed(errc::TypeMismatch, qs(n.display));
+}
+
+std::vector<int32_t> Interpreter::bounds(const ExprList& exprs) {
+    std::vector<int32_t> out;
+    out.reserve(exprs.size());
+    for (const ExprPtr& e : exprs) out.push_back(eval(*e).toLong());
+    return out;
+}
+
+void Interpreter::execDim(const DimStmt& s) {
+    Scope& scope = currentScope();
+    for (const DimItem& item : s.items) {
+        Var& var = declare(scope, item.name);
+        if (!item.isArray) continue;
+        std::vector<int32_t> upper = bounds(item.bounds);
+        Value& slot = var.get();
+        if (slot.isArray() && slot.rawArray()->fixedSize() && slot.rawArray()->upperBounds() == upper) continue;
+        slot = Value::array(makeArray(std::move(upper), !item.bounds.empty()));
+    }
+}
+
+void Interpreter::execReDim(const ReDimStmt& s) {
+    for (const DimItem& item : s.items) {
+        Var* var = findVar(item.name);
+        if (!var) {
+            if (optionExplicit_) raiseNamed(errc::Undefined, qs(item.display));
+            var = &declare(currentScope(), item.name);
+        }
+        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(item.display));
+        std::vector<int32_t> upper = bounds(item.bounds);
+        Value& slot = var->get();
+        if (slot.isArray() && slot.rawArray()->fixedSize()) raise(errc::FixedArray);
+        auto fresh = makeArray(upper, false);
+        if (s.preserve && slot.isArray() && slot.rawArray()->dimensions() > 0) {
+            const ArrayData& old = *slot.rawArray();
+            const size_t dims = upper.size();
+            if (size_t(old.dimensions()) != dims) raise(errc::Subscript);
+            for (size_t d = 0; d + 1 < dims; ++d)
+                if (old.upperBound(int(d)) != upper[d]) raise(errc::Subscript);
+            const int32_t oldLast = old.upperBound(int(dims - 1));
+            const int32_t keep = std::min(oldLast, upper[dims - 1]);
+            const size_t rows = old.size() / (size_t(oldLast) + 1);
+            for (size_t r = 0; r < rows; ++r)
+                for (int32_t k = 0; k <= keep; ++k)
+                    fresh->at(r * (size_t(upper[dims - 1]) + 1) + size_t(k)) = old.at(r * (size_t(oldLast) + 1) + size_t(k));
+        }
+        slot = Value::array(std::move(fresh));
+    }
+}
+
+void Interpreter::execConst(const ConstStmt& s) {
+    for (const ConstItem& item : s.items) {
+        Value v = eval(*item.value);
+        Var& var = declare(currentScope(), item.name);
+        var.alias = nullptr;
+        var.element.reset();
+        store(var.value, std::move(v));
+        var.isConst = true;
+    }
+}
+
+void Interpreter::execErase(const EraseStmt& s) {
+    Var* var = findVar(s.name);
+    if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(s.display));
+    Value& slot = var->get();
+    const ArrayData& old = *slot.rawArray();
+    slot = Value::array(old.fixedSize() ? makeArray(old.upperBounds(), true) : makeArray({}, false));
+}
+
+bool Interpreter::condition(const Expr& e, Pos pos) {
+    try {
+        const Value v = eval(e);
+        // A Null condition is not true, and no error (as "If x = Null Then" never runs its block).
+        return !v.isNull() && v.toBool();
+    } catch (ScriptError& err) {
+        if (!err.hasPosition()) err.setPosition(pos.line, pos.column);
+        throw;
+    }
+}
+
+Flow Interpreter::execIf(const IfStmt& s) {
+    for (const IfClause& c : s.clauses)
+        if (condition(*c.condition, c.pos)) return execBlock(c.body);
+    return execBlock(s.elseBody);
+}
+
+Flow Interpreter::execFor(const ForStmt& s) {
+    const Value from = numericOperand(eval(*s.from));
+    const double end = numericOperand(eval(*s.to)).toDouble();
+    const Value step = s.step ? numericOperand(eval(*s.step)) : Value::integer(1);
+    const bool down = step.toDouble() < 0;
+    assignName(s.name, s.display, from);
+    Var* var = findVar(s.name);
+    for (;;) {
+        tick();
+        const double current = var->get().toDouble();
+        if (down ? current < end : current > end) break;
+        const Flow flow = execBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+        store(var->get(), arithmetic(BinaryOp::Add, var->get(), step));
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execForEach(const ForEachStmt& s) {
+    const Value collection = eval(*s.collection);
+    if (!collection.isArray()) raise(errc::NotCollection);
+    const auto items = collection.arrayPtr();
+    for (size_t i = 0; i < items->size(); ++i) {
+        tick();
+        assignName(s.name, s.display, items->at(i));
+        const Flow flow = execBlock(s.body);
+        if (flow == Flow::ExitFor) break;
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execDo(const DoStmt& s) {
+    const auto done = [&] {
+        const bool c = condition(*s.condition, s.conditionPos);
+        return s.test == LoopTest::While ? !c : c;
+    };
+    for (;;) {
+        tick();
+        if (s.test != LoopTest::None && s.testAtTop && done()) break;
+        const Flow flow = execBlock(s.body);
+        if (flow == Flow::ExitDo) break;
+        if (flow != Flow::Normal) return flow;
+        if (s.test != LoopTest::None && !s.testAtTop && done()) break;
+    }
+    return Flow::Normal;
+}
+
+Flow Interpreter::execSelect(const SelectStmt& s) {
+    const Value subject = eval(*s.subject);
+    for (const CaseClause& c : s.cases) {
+        for (const ExprPtr& e : c.values) {
+            try {
+                const Value v = eval(*e);
+                if (subject.isNull() || v.isNull()) continue;
+                const bool mixed = subject.isString() != v.isString() && !subject.isEmpty() && !v.isEmpty();
+                if (compareValues(subject, mixed && isLiteral(*s.subject), v, mixed && isLiteral(*e)) == 0)
+                    return execBlock(c.body);
+            } catch (ScriptError& err) {
+                if (!err.hasPosition()) err.setPosition(c.pos.line, c.pos.column);
+                throw;
+            }
+        }
+    }
+    return s.hasElse ? execBlock(s.elseBody) : Flow::Normal;
+}
+
+// ---- expressions ----
+
+Value Interpreter::eval(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
+    case ExprKind::Name: return evalName(static_cast<const NameExpr&>(e));
+    case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
+    case ExprKind::Member: return evalMember(static_cast<const MemberExpr&>(e));
+    case ExprKind::Index: return evalIndex(static_cast<const IndexExpr&>(e));
+    case ExprKind::Paren: return eval(*static_cast<const ParenExpr&>(e).inner);
+    case ExprKind::Unary: {
+        const auto& u = static_cast<const UnaryExpr&>(e);
+        Value v = eval(*u.operand);
+        switch (u.op) {
+        case UnaryOp::Negate: return negate(v);
+        case UnaryOp::Not: return notOp(v);
+        case UnaryOp::Plus: return v;
+        }
+        return v;
+    }
+    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
+    case ExprKind::Missing: return {};
+    }
+    return {};
+}
+
+Value Interpreter::evalName(const NameExpr& e) {
+    if (Var* var = findVar(e.name)) return var->get();
+    if (const auto p = findProc(e.name)) return callProcedure(*p, {}, e.display);
+    if (const auto it = objects_.find(e.name); it != objects_.end()) return Value::object(it->second);
+    if (const auto it = members_.find(e.name); it != members_.end()) {
+        const GlobalMember member = it->second;
+        return invokeHost(*member.object, member.name, {});
+    }
+    if (const Value* c = findBuiltinConstant(e.name)) return *c;
+    if (const Builtin* b = findBuiltin(e.name)) {
+        std::vector<Value> none;
+        return invokeBuiltin(*b, none, e.display);
+    }
+    if (optionExplicit_) raiseNamed(errc::Undefined, qs(e.display));
+    return {};
+}
+
+Value Interpreter::evalCall(const CallExpr& e) {
+    if (Var* var = findVar(e.name); var && !var->isReturn) {
+        Value& v = var->get();
+        if (v.isArray()) return element(v, e.args, e.display);
+        raiseNamed(errc::TypeMismatch, qs(e.display));
+    }
+    if (const auto p = findProc(e.name)) return callProcedure(*p, e.args, e.display);
+    if (const auto it = members_.find(e.name); it != members_.end()) {
+        const GlobalMember member = it->second;
+        return invokeHost(*member.object, member.name, evalArgs(e.args));
+    }
+    if (const Builtin* b = findBuiltin(e.name)) return callBuiltin(*b, e.args, e.display);
+    raiseNamed(errc::TypeMismatch, qs(e.display));
+}
+
+std::shared_ptr<ScriptObject> Interpreter::objectOf(const Expr& e) {
+    const Value v = eval(e);
+    if (!v.isObject()) {
+        if (e.kind == ExprKind::Name) raiseNamed(errc::ObjectRequired, qs(static_cast<const NameExpr&>(e).display));
+        raise(errc::ObjectRequired);
+    }
+    auto object = v.objectPtr();
+    if (!object) raise(errc::ObjectNotSet);
+    return object;
+}
+
+Value Interpreter::evalMember(const MemberExpr& e) {
+    const auto object = objectOf(*e.object);
+    return invokeHost(*object, qs(e.display), evalArgs(e.args));
+}
+
+Value Interpreter::evalIndex(const IndexExpr& e) {
+    Value target = eval(*e.target);
+    if (!target.isArray()) raise(errc::TypeMismatch);
+    return element(target, e.args, {});
+}
+
+bool Interpreter::isLiteral(const Expr& e) {
+    if (e.kind == ExprKind::Literal) return true;
+    if (e.kind != ExprKind::Name) return false;
+    const auto& n = static_cast<const NameExpr&>(e);
+    if (Var* var = findVar(n.name)) return var->isConst;
+    return findBuiltinConstant(n.name) != nullptr;
+}
+
+Value Interpreter::evalBinary(const BinaryExpr& e) {
+    const Value a = eval(*e.left);
+    const Value b = eval(*e.right);
+    switch (e.op) {
+    case BinaryOp::Add:
+    case BinaryOp::Subtract:
+    case BinaryOp::Multiply:
+    case BinaryOp::Divide:
+    case BinaryOp::IntDivide:
+    case BinaryOp::Mod:
+    case BinaryOp::Power: return arithmetic(e.op, a, b);
+    case BinaryOp::Concat: return concat(a, b);
+    case BinaryOp::And:
+    case BinaryOp::Or:
+    case BinaryOp::Xor:
+    case BinaryOp::Eqv:
+    case BinaryOp::Imp: return logical(e.op, a, b);
+    case BinaryOp::Is: {
+        if (!a.isObject() || !b.isObject()) raise(errc::ObjectRequired);
+        return Value::boolean(a.rawObject() == b.rawObject());
+    }
+    default: break;
+    }
+    if (a.isNull() || b.isNull()) return Value::null();
+    const bool mixed = (a.isString() && b.isNumber()) || (a.isNumber() && b.isString());
+    const int c = compareValues(a, mixed && isLiteral(*e.left), b, mixed && isLiteral(*e.right));
+    switch (e.op) {
+    case BinaryOp::Equal: return Value::boolean(c == 0);
+    case BinaryOp::NotEqual: return Value::boolean(c != 0);
+    case BinaryOp::Less: return Value::boolean(c < 0);
+    case BinaryOp::Greater: return Value::boolean(c > 0);
+    case BinaryOp::LessEqual: return Value::boolean(c <= 0);
+    default: return Value::boolean(c >= 0);
+    }
+}
+
+std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
+    std::vector<Value> out;
+    out.reserve(args.size());
+    for (const ExprPtr& a : args) out.push_back(eval(*a));
+    return out;
+}
+
+std::vector<int32_t> Interpreter::subscripts(const ExprList& args) {
+    std::vector<int32_t> out;
+    out.reserve(args.size());
+    for (const ExprPtr& a : args) {
+        if (a->kind == ExprKind::Missing) raise(errc::Subscript);
+        out.push_back(eval(*a).toLong());
+    }
+    return out;
+}
+
+Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
+    const std::vector<int32_t> subs = subscripts(args);
+    ArrayData* data = arrayValue.rawArray();
+    if (!data) raiseNamed(errc::TypeMismatch, qs(display));
+    return data->at(data->flatIndex(subs));
+}
+
+// ---- calls ----
+
+Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
+    if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
+    std::vector<Binding> bindings(args.size());
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Expr& a = *args[i];
+        Binding& b = bindings[i];
+        if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
+        if (!p.params[i].byVal) {
+            if (a.kind == ExprKind::Name) {
+                const auto& n = static_cast<const NameExpr&>(a);
+                Var* var = findVar(n.name);
+                if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(currentScope(), n.name);
+                if (var && !var->isConst) {
+                    if (var->element) {
+                        b.element = var->element;
+                        b.elementIndex = var->elementIndex;
+                    } else {
+                        b.alias = &var->get();
+                    }
+                    continue;
+                }
+            } else if (a.kind == ExprKind::Call) {
+                const auto& c = static_cast<const CallExpr&>(a);
+                Var* var = findVar(c.name);
+                if (var && !var->isReturn && var->get().isArray()) {
+                    const std::vector<int32_t> subs = subscripts(c.args);
+                    auto data = var->get().arrayPtr();
+                    if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
+                    b.elementIndex = data->flatIndex(subs);
+                    b.element = std::move(data);
+                    continue;
+                }
+            }
+        }
+        b.value = eval(a);
+    }
+    return invokeProcedure(p, bindings);
+}
+
+Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args) {
+    checkDepth();
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(depth_);
+    Frame f;
+    f.proc = &p;
+    for (size_t i = 0; i < p.params.size(); ++i) {
+        Var& v = f.locals[p.params[i].name];
+        Binding& b = args[i];
+        if (p.params[i].byVal) {
+            store(v.value, b.alias ? *b.alias : b.element ? b.element->at(b.elementIndex) : std::move(b.value));
+        } else if (b.alias) {
+            v.alias = b.alias;
+        } else if (b.element) {
+            v.element = std::move(b.element);
+            v.elementIndex = b.elementIndex;
+        } else {
+            store(v.value, std::move(b.value));
+        }
+    }
+    if (p.isFunction) f.locals[p.name].isReturn = true;
+    for (const std::string& name : p.locals) f.locals.try_emplace(name);
+    FrameScope scope(*this, f);
+    execBlock(p.body);
+    if (p.isFunction) return std::move(f.locals[p.name].value);
+    return {};
+}
+
+Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args) {
+    if (&object != err_.get()) chargeOutput(args);
+    try {
+        return object.invoke(member, args);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const vb::VbError& e) {
+        throw ScriptError(int(e.code()), e.message());
+    } catch (const std::bad_alloc&) {
+        raise(errc::OutOfMemory);
+    } catch (const std::exception& e) {
+        raise(errc::InvalidCall, QString::fromUtf8(e.what()));
+    }
+}
+
+Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std::string& display) {
+    std::vector<Value> values = evalArgs(args);
+    return invokeBuiltin(b, values, display);
+}
+
+Value Interpreter::invokeBuiltin(const Builtin& b, std::vector<Value>& args, const std::string& display) {
+    if (int(args.size()) < b.minArgs || (b.maxArgs >= 0 && int(args.size()) > b.maxArgs))
+        raiseNamed(errc::WrongArguments, qs(display));
+    return b.fn(*this, std::span<Value>(args));
+}
+
+}  // namespace script::detail

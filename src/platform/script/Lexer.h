@@ -1,0 +1,44 @@
+// Tokens of script text, each with its line and column counted from 1.
+#pragma once
+
+#include "platform/script/Value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script::detail {
+
+struct Pos {
+    int line = 1;
+    int column = 1;
+};
+
+enum class Tok : uint8_t { End, Newline, Colon, Identifier, Keyword, Number, String, Op };
+
+// Reserved words. Words that only mean something in one place (Error, Resume, Explicit, Preserve, GoTo) are
+// identifiers that the parser recognises there.
+enum class Kw : uint8_t {
+    And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, End, Eqv, Erase, Exit, False,
+    For, Function, If, Imp, In, Is, Loop, Mod, New, Next, Not, Nothing, Null, On, Option, Or, Private, Public, ReDim,
+    Select, Set, Step, Stop, Sub, Then, To, True, Until, Wend, While, With, Xor
+};
+
+enum class Op : uint8_t { Plus, Minus, Star, Slash, Backslash, Caret, Amp, Eq, Ne, Lt, Gt, Le, Ge, LParen, RParen, Comma, Dot };
+
+struct Token {
+    Tok kind = Tok::End;
+    Kw kw = Kw::And;
+    Op op = Op::Plus;
+    bool spaceBefore = false;  // blank or line start right before the token
+    Pos pos;
+    std::string name;     // identifiers and keywords: lower case
+    std::string display;  // identifiers and keywords: as written
+    Value value;          // numbers and strings
+};
+
+// Splits text into tokens; comments (' and REM) are dropped and " _" line continuations joined.
+// Throws ScriptError (1030, 1031, 1032, 1033) at the offending place.
+std::vector<Token> tokenize(std::u16string_view text);
+
+}  // namespace script::detail

@@ -1,0 +1,126 @@
+// The Variant of the script engine: one value of any script type, with VBScript's conversions to number and text.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script {
+
+class ScriptObject;
+class ArrayData;
+
+// Live bytes of the strings and arrays one engine has made, held against its limit (error 7 beyond it).
+struct Meter {
+    int64_t used = 0;
+    int64_t limit = 0;
+    void charge(int64_t bytes);
+    void release(int64_t bytes) { used -= bytes; }
+};
+
+class Value {
+public:
+    enum class Type : uint8_t { Empty, Null, Boolean, Integer, Long, Double, Date, String, Array, Object };
+
+    Value() = default;
+    static Value null();
+    static Value boolean(bool b);
+    static Value integer(int v);  // a 16-bit Integer; v must lie in -32768..32767
+    static Value longValue(int32_t v);
+    static Value number(double v);  // a Double
+    static Value date(double serial);  // days since 30 December 1899, the time as the fraction
+    static Value string(std::u16string text, const std::shared_ptr<Meter>& meter = {});
+    static Value string(const QString& text);
+    static Value array(std::shared_ptr<ArrayData> data);
+    static Value object(std::shared_ptr<ScriptObject> object);  // a null pointer is Nothing
+    // The smallest whole-number type that holds v (Integer, Long), else a Double.
+    static Value wholeNumber(int64_t v);
+
+    Type type() const { return type_; }
+    bool isEmpty() const { return type_ == Type::Empty; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isString() const { return type_ == Type::String; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isObject() const { return type_ == Type::Object; }
+    // Whether another Value holds the same string, array or object (an array then has to be copied on assignment).
+    bool sharesData() const { return p_.use_count() > 1; }
+    // Integer, Long, Double, Boolean or Date: a value that arithmetic takes as it is.
+    bool isNumber() const;
+
+    // The stored value, without conversion (only for the matching type).
+    bool rawBool() const { return b_; }
+    int32_t rawInt() const { return i_; }
+    double rawDouble() const { return d_; }
+    std::u16string_view rawString() const;
+    ArrayData* rawArray() const;
+    std::shared_ptr<ArrayData> arrayPtr() const;
+    ScriptObject* rawObject() const;
+    std::shared_ptr<ScriptObject> objectPtr() const;
+
+    // Conversions with VBScript's rules. They throw ScriptError: 13 type mismatch, 6 overflow, 94 invalid use of Null.
+    double toDouble() const;      // CDbl
+    bool toBool() const;          // CBool
+    int toInteger() const;        // CInt: rounded half to even, -32768..32767
+    int32_t toLong() const;       // CLng
+    std::u16string toText() const;  // CStr
+    QString toQString() const;    // CStr as a QString
+
+    // VBScript's TypeName and VarType.
+    QString typeName() const;
+    int varType() const;
+
+private:
+    Type type_ = Type::Empty;
+    union {
+        bool b_;
+        int32_t i_;
+        double d_ = 0;
+    };
+    std::shared_ptr<void> p_;  // string, array or object
+};
+
+// An array of Values with lower bounds 0: Dim a(5) holds six elements; Dim a() none until ReDim.
+class ArrayData {
+public:
+    ArrayData(std::vector<int32_t> upperBounds, bool fixedSize, std::shared_ptr<Meter> meter = {});
+    ~ArrayData();
+    ArrayData(const ArrayData&) = delete;
+    ArrayData& operator=(const ArrayData&) = delete;
+
+    int dimensions() const { return int(upper_.size()); }
+    int32_t upperBound(int dimension) const { return upper_[size_t(dimension)]; }
+    const std::vector<int32_t>& upperBounds() const { return upper_; }
+    size_t size() const { return items_.size(); }
+    bool fixedSize() const { return fixed_; }
+    Value& at(size_t index) { return items_[index]; }
+    const Value& at(size_t index) const { return items_[index]; }
+    // The position of an element from its subscripts; raises error 9 when one lies outside its bounds.
+    size_t flatIndex(const std::vector<int32_t>& subscripts) const;
+    // A deep copy: arrays held in elements are copied too, as assignment copies an array in VBScript.
+    std::shared_ptr<ArrayData> clone() const;
+    const std::shared_ptr<Meter>& meter() const { return meter_; }
+
+    // Elements a new array of these bounds would hold; -1 when a bound is below -1 or the count is too large to form.
+    static int64_t elementCount(const std::vector<int32_t>& upperBounds);
+
+private:
+    std::vector<int32_t> upper_;
+    std::vector<Value> items_;
+    bool fixed_;
+    std::shared_ptr<Meter> meter_;
+};
+
+// Number to text as VBScript writes it: up to 15 significant digits, "." always, 1E-05 and 1E+15 outside the plain range.
+std::u16string formatDouble(double value);
+// Date to text: "dd/mm/yyyy", "hh:mm:ss", or both; a whole serial gives the date alone.
+std::u16string formatDate(double serial);
+// Text to number as VBScript reads it: blanks around, a sign, digits with one ".", an exponent (E or D), or &H/&O.
+bool parseNumber(std::u16string_view text, double& out);
+
+std::u16string toU16(const QString& text);
+QString toQString(std::u16string_view text);
+
+}  // namespace script

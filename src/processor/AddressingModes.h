@@ -1,0 +1,61 @@
+// The processor work behind the addressing-modes pages: address entries, pointers and the page instructions.
+#pragma once
+
+#include <QString>
+
+namespace processor {
+
+constexpr int ZeroPageLimit = 255;
+
+// An address entry: the value of LastEntryText becomes MemoryAddress when it is at most the limit (2710h, or FFh
+// on the zero-page page). Returns false for a refused address, which leaves MemoryAddress as it was; the window
+// then shows its "Memory out of range." box.
+bool enterAddress(int limit);
+// The byte entered: the last two characters of "0000" and LastEntryText.
+QString enteredByte();
+// The pointer at a: the text of cell a + 1 followed by cell a, valued. When either cell lies outside memory the
+// text stays empty and the pointer reads 0 (so a JMP through 2710h lands at 0000h).
+int pointerAt(int address);
+// Sign and magnitude: the low seven bits are the distance, bit 7 makes it negative (86h is -6, 80h is 0).
+int signedDisplacement(int displacementByte);
+
+// The implied page's PHA: the first push of the window's life writes at 01FFh, every later one lowers the pointer
+// first, so StackPointer holds the cell last written. A push that would go below address 0 writes nothing and
+// keeps the pointer; the stack is redrawn either way.
+void pushAccumulator(bool& pushStarted);
+// STA of the absolute page, and the indirect page's "STA #??h": A into the cell at MemoryAddress, left out when
+// that lies outside memory; the memory table is redrawn either way.
+void storeAccumulator();
+// A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), left out outside memory.
+void storeEnteredByte(int offset);
+// BEQ of the relative page: the accumulator display sets Z; when Z is set the displacement moves MemoryAddress,
+// stopping at 0; then, taken or not, ProgramCounter = MemoryAddress + 1.
+void branchIfZero(int displacementByte);
+// LDA zpage: the accumulator from the cell at MemoryAddress (kept as it was outside memory).
+void loadZeroPage();
+// JMP (????h) of the indirect page: MemoryAddress becomes the pointer at MemoryAddress.
+void jumpIndirect();
+
+// The absolute-indexed page: MemoryAddress = index + base, where A is stored when that lies in memory.
+// Returns the effective address.
+int storeIndexed(int baseAddress, bool indexIsX);
+
+struct ZeroPageIndexedResult {
+    int index = 0;
+    int base = 0;
+    int sum = 0;
+    QString zeroPageAddress;  // the last two hex digits of the sum, one digit below 10h
+};
+// The zero-page-indexed page: the base (a decimal text, empty reads 0) plus X, wrapped into page zero by keeping
+// the sum's last two hex digits; the accumulator is loaded from that cell.
+ZeroPageIndexedResult loadZeroPageIndexed(const QString& zeroPageBase);
+
+// LDA (??h, X): the operand, held in A for the moment, plus X (no wrap at FFh) names the pointer.
+void loadIndexedIndirect();
+// LDA (??h), Y: the pointer at the operand, plus Y without limit.
+void loadIndirectIndexed();
+
+// Page zero filled with random bytes 00h to FFh, the generator reseeded from the clock first.
+void fillPageZeroRandomly();
+
+}  // namespace processor

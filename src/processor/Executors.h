@@ -1,0 +1,104 @@
+// One executor per instruction of the three instruction sets, and the arithmetic and flag routines they share.
+#pragma once
+
+#include "processor/Processor.h"
+
+#include <QString>
+
+namespace processor {
+
+// Every executor works on the model as the operand entry left it: AddressingMode is the row (the addressing
+// mode, or the instruction on a page of several), MemoryAddress the effective address, OperandText the
+// immediate byte. Each redraws what it changed through the display routines; none draws the whole page.
+// Memory exists from 0 to 10000 only: where an executor needs a cell outside it, that step is left out, the
+// register or memory keeps its value, and the displays are redrawn all the same.
+
+// ---- Shared arithmetic, compare and logic ----
+
+// An empty operand text is first replaced by the cell at MemoryAddress; outside memory they raise Subscript
+// before the accumulator text changes (their callers skip and redraw).
+// acc = operand + acc + C, possibly three digits; the caller shows the accumulator, whose rule sets the flags.
+void ADCcalc(QString& accumulator, QString& operand);
+// acc = acc - operand - C; a negative difference is written as eight digits of its two's complement, so the
+// display keeps the low byte and sets C = 1: here C = 1 means a borrow occurred. Shows the accumulator.
+void SBCcalc(QString& accumulator, QString& operand);
+// N, Z and C from register - operand; neither text changes.
+void CMPcalc(QString reg, QString operand);
+// acc = acc AND / OR / XOR operand, hex without leading zeros; no drawing, no flags.
+void ANDcalc(QString& accumulator, QString& operand);
+void ORcalc(QString& accumulator, QString& operand);
+void EORcalc(QString& accumulator, QString& operand);
+
+// ---- Instruction set 1 ----
+
+void LDAsub();
+void STAsub();
+void ADCsub();
+void ANDsub();
+void ORAsub();
+void EORsub();
+void CMPsub();
+void SBCsub();
+void LDXsub();
+void LDYsub();
+void STXsub();
+void STYsub();
+
+// ---- Instruction set 2 ----
+
+void CPXsub();
+void CPYsub();
+void DECsub();
+void INCsub();
+void ASLsub();
+void LSRsub();
+void ROLsub();
+void RORsub();
+void BITsub();
+void JMPsub();
+void JSRsub();
+void NOPsub();
+
+// ---- Instruction set 3 ----
+
+// Rows 1 to 8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. A branch taken adds BranchOffset to MemoryAddress.
+void Branchsub();
+// Rows 1 to 4: CLC, CLD, CLI, CLV; then ProgramCounter + 1.
+void ClearFlagsub();
+// Rows 1 to 3: SEC, SED, SEI; the program counter stays.
+void executeSetFlag();
+void DEXsub();
+void DEYsub();
+void INXsub();
+void INYsub();
+// Row 1 PHA, row 2 PHP: write at StackPointer, then StackPointer - 1. A pointer outside memory raises Subscript
+// with nothing changed.
+void Pushsub();
+// Row 1 PLA, row 2 PLP: read at StackPointer, then StackPointer - 1 (down, like a push). Raises as Pushsub.
+void Pullsub();
+// ProgramCounter from 01FFh (high) and 01FEh (low), whatever StackPointer was; the pointer ends at 01FEh.
+void RTSsub();
+// Rows 1 to 6: TAX, TAY, TSX, TXA, TXS, TYA; TSX and TXS move the status register to and from X.
+void Transfersub();
+// BRK: B = 1; the program counter advances by 2 only while the break is not yet on (the window then disables
+// its "Prog Counter" button until the break is reset).
+void executeBreak(bool advanceProgramCounter);
+// RTI on its page: the example's return (pointer 01FDh, program counter 03EAh, status 10000110).
+void executeReturnFromInterrupt();
+// The RTI page's "Prog Counter" entry: program counter from the cells at StackPointer + 2 (high) and + 1 (low),
+// flags from the cell at StackPointer. A cell outside memory raises Subscript with nothing changed.
+void RTIsub();
+
+// ---- Manual flag set and reset ----
+
+// A flag of 1 becomes 0 and the text "0", a flag of 0 becomes 1 and the text "1"; no drawing.
+void ToggleCarryFlag(QString& bitText);
+void ToggleDecimalFlag(QString& bitText);
+void ToggleInterruptFlag(QString& bitText);
+void ToggleOverflowFlag(QString& bitText);
+void ToggleNegativeFlag(QString& bitText);
+void ToggleZeroFlag(QString& bitText);
+// The flag button's action: the toggle, then the flag's store routine, which redraws its cell.
+void toggleAndStoreFlag(Flag flag);
+
+}  // namespace processor

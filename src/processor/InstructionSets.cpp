@@ -1,0 +1,272 @@
+// The executors of the first two instruction sets: loads, stores, arithmetic, logic, compares, shifts and jumps.
+#include "platform/vb/Vb.h"
+#include "processor/Executors.h"
+#include "processor/HexText.h"
+#include "processor/Operands.h"
+
+#include <initializer_list>
+
+namespace processor {
+
+using detail::binaryText;
+using detail::binaryValue;
+using detail::hexText;
+using detail::hexValue;
+using detail::lastDigits;
+
+namespace {
+
+bool rowIn(std::initializer_list<int> rows) {
+    for (int r : rows)
+        if (AddressingMode == r) return true;
+    return false;
+}
+
+bool memoryRow() { return rowIn({1, 2, 4, 5, 6, 7, 8}); }
+
+// A load from beyond the end of memory leaves the register as it was; only the displays follow.
+void loadFromMemory(QString& reg) {
+    if (inMemory(MemoryAddress)) reg = memoryCell(MemoryAddress);
+}
+
+// A store beyond the end of memory is left out; memory keeps every byte.
+void storeToMemory(const QString& text) {
+    if (inMemory(MemoryAddress)) setMemoryCell(MemoryAddress, text);
+}
+
+// Immediate row: the operand text itself (by reference, as the routine may fill it); memory rows: an empty text
+// that the routine replaces by the cell. Outside memory the routine raises before it changes the accumulator;
+// skipping it leaves the accumulator as it was, and the caller's redraws follow.
+void arithmetic(void (*calc)(QString&, QString&)) {
+    if (AddressingMode == 3) {
+        vb::skip([&] { calc(RegisterA, OperandText); });
+    } else if (memoryRow()) {
+        QString operand;
+        vb::skip([&] { calc(RegisterA, operand); });
+    }
+}
+
+void logicInstruction(void (*calc)(QString&, QString&)) {
+    arithmetic(calc);
+    ShowAccumulator();
+    ShowMemoryTable();
+}
+
+// Memory results are kept to their low eight bits, as exactly two digits (100h is stored as 00, 6 as 06).
+void writeByte(int64_t value) { setMemoryCell(MemoryAddress, lastDigits(hexText(value & 0xFF), 2)); }
+
+int cellValue() { return hexValue(memoryCell(MemoryAddress)); }
+
+void compareWithIndex(const QString& reg) {
+    if (rowIn({1, 2})) {
+        // No cell beyond 2710h: the flags keep their values.
+        if (inMemory(MemoryAddress)) CMPcalc(reg, memoryCell(MemoryAddress));
+    } else if (AddressingMode == 3) {
+        CMPcalc(reg, OperandText);
+    }
+    ShowMemoryTable();
+}
+
+}  // namespace
+
+// ---- Instruction set 1 ----
+
+void LDAsub() {
+    if (AddressingMode == 3) RegisterA = OperandText;
+    else if (memoryRow()) loadFromMemory(RegisterA);
+    ShowMemoryTable();
+    ShowAccumulator();
+}
+
+void STAsub() {
+    if (memoryRow()) storeToMemory(RegisterA);
+    ShowAccumulator();
+    ShowMemoryTable();
+}
+
+void ADCsub() {
+    // ADCcalc leaves the flags to the accumulator display, which follows here.
+    logicInstruction(ADCcalc);
+}
+
+void ANDsub() { logicInstruction(ANDcalc); }
+void ORAsub() { logicInstruction(ORcalc); }
+void EORsub() { logicInstruction(EORcalc); }
+
+void CMPsub() {
+    if (AddressingMode == 3) {
+        CMPcalc(RegisterA, OperandText);
+    } else if (memoryRow()) {
+        // No cell beyond 2710h: no comparison, the flags keep their values.
+        if (inMemory(MemoryAddress)) CMPcalc(RegisterA, memoryCell(MemoryAddress));
+    }
+    ShowMemoryTable();
+}
+
+void SBCsub() {
+    // SBCcalc shows the accumulator itself; when it is skipped the accumulator box already shows the old value.
+    arithmetic(SBCcalc);
+    ShowMemoryTable();
+}
+
+void LDXsub() {
+    if (AddressingMode == 3) RegisterX = OperandText;
+    else if (rowIn({1, 2, 5, 7})) loadFromMemory(RegisterX);
+    ShowMemoryTable();
+    ShowXRegister();
+}
+
+void LDYsub() {
+    if (AddressingMode == 3) RegisterY = OperandText;
+    else if (rowIn({1, 2, 4, 8})) loadFromMemory(RegisterY);
+    ShowYRegister();
+    ShowMemoryTable();
+}
+
+void STXsub() {
+    if (rowIn({1, 2, 8})) storeToMemory(RegisterX);
+    ShowMemoryTable();
+}
+
+void STYsub() {
+    if (rowIn({1, 2, 8})) storeToMemory(RegisterY);
+    ShowMemoryTable();
+}
+
+// ---- Instruction set 2 ----
+// Where the work is on the cell at MemoryAddress and that address lies outside memory, the whole work is left
+// out (cell, registers and flags keep their values) and the displays are redrawn as usual.
+
+void CPXsub() { compareWithIndex(RegisterX); }
+void CPYsub() { compareWithIndex(RegisterY); }
+
+void DECsub() {
+    if (inMemory(MemoryAddress)) writeByte(int64_t(cellValue()) - 1);
+    ShowMemoryTable();
+}
+
+void INCsub() {
+    if (inMemory(MemoryAddress)) writeByte(int64_t(cellValue()) + 1);
+    ShowMemoryTable();
+}
+
+namespace {
+
+constexpr int AccumulatorRow = 5;
+
+// The accumulator rows set C after the display, which has already set it from the unshifted rule; the memory
+// rows set C before the cell changes and touch no other flag.
+void shift(int64_t (*shifted)(int64_t), bool (*carryOut)(int64_t)) {
+    if (AddressingMode == AccumulatorRow) {
+        const int64_t a = hexValue(RegisterA);
+        RegisterA = hexText(shifted(a));
+        ShowAccumulator();
+        StoreCarryFlag(carryOut(a) ? QStringLiteral("1") : QStringLiteral("0"));
+        return;
+    }
+    if (inMemory(MemoryAddress)) {
+        const int64_t m = cellValue();
+        StoreCarryFlag(carryOut(m) ? QStringLiteral("1") : QStringLiteral("0"));
+        writeByte(shifted(m));
+    }
+    ShowMemoryTable();
+}
+
+// A rotation through the carry as a nine-digit text: ROL reads carry + value from "value digits, carry digit",
+// ROR from "carry digit, value digits".
+void rotate(bool left) {
+    const bool accumulator = AddressingMode == AccumulatorRow;
+    if (!accumulator && !inMemory(MemoryAddress)) {
+        ShowMemoryTable();
+        return;
+    }
+    const int64_t v = accumulator ? hexValue(RegisterA) : cellValue();
+    const QString carry = CarryFlag != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    const QString nine = left ? binaryText(v, 8) + carry : carry + binaryText(v, 8);
+    const QString newCarry = left ? nine.left(1) : nine.right(1);
+    const int64_t value = binaryValue(left ? nine.right(8) : nine.left(8));
+    if (accumulator) {
+        RegisterA = hexText(value);
+        ShowAccumulator();
+        StoreCarryFlag(newCarry);
+    } else {
+        StoreCarryFlag(newCarry);
+        writeByte(value);
+        ShowMemoryTable();
+    }
+}
+
+}  // namespace
+
+void ASLsub() {
+    shift([](int64_t v) { return v * 2; }, [](int64_t v) { return v > 127; });
+}
+
+void LSRsub() {
+    shift([](int64_t v) { return v / 2; }, [](int64_t v) { return (v & 1) != 0; });
+}
+
+void ROLsub() { rotate(true); }
+void RORsub() { rotate(false); }
+
+void BITsub() {
+    ShowMemoryTable();
+    if (!inMemory(MemoryAddress)) return;
+    // The texts are compared, not their values: a byte typed as "ab" differs from an accumulator of "AB".
+    const QString m = memoryCell(MemoryAddress);
+    QString z = QStringLiteral("1");
+    QString n = QStringLiteral("X");
+    QString v = QStringLiteral("X");
+    if (m == RegisterA) {
+        const QString bits = binaryText(hexValue(m), 8);
+        z = QStringLiteral("0");
+        n = bits.mid(0, 1);
+        v = bits.mid(1, 1);
+    }
+    StoreZeroFlag(z);
+    StoreNegativeFlag(n);
+    StoreOverflowFlag(v);
+}
+
+void JMPsub() {
+    if (AddressingMode == 1) {
+        ProgramCounter = MemoryAddress;
+    } else if (AddressingMode == 2) {
+        // The pointer's two cells must both lie in memory; otherwise the jump is left out.
+        if (inMemory(MemoryAddress) && inMemory(MemoryAddress + 1)) {
+            ProgramCounter = wordAt(MemoryAddress);
+            MemoryAddress = ProgramCounter;
+        }
+    }
+    ShowMemoryTable();
+    ShowProgramCounter();
+}
+
+void JSRsub() {
+    // A stack pointer that has run off either end of memory (repeated JSRs without an RTS) pushes nothing and
+    // leaves the pointer and program counter alone, so no half-written return address is ever left behind.
+    if (!inMemory(StackPointer) || !inMemory(StackPointer - 1)) {
+        ShowStack();
+        ShowStackPointer();
+        ShowProgramCounter();
+        return;
+    }
+    const QString t = lastDigits(hexText(ProgramCounter), 4);
+    setMemoryCell(StackPointer, t.left(2));
+    setMemoryCell(StackPointer - 1, t.right(2));
+    ShowStack();
+    StackPointer -= 2;
+    // The operand is read again from the last entry: the pushed address is the counter after the entry advanced
+    // it past the three-byte instruction, and the jump goes to the address that entry formed.
+    ReadWordOperand();
+    ProgramCounter = MemoryAddress;
+    ShowStackPointer();
+    ShowProgramCounter();
+}
+
+void NOPsub() {
+    ++ProgramCounter;
+    ShowProgramCounter();
+}
+
+}  // namespace processor

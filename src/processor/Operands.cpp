@@ -1,0 +1,160 @@
+// Operand entry: reading the last entry, forming effective addresses and advancing the program counter.
+#include "processor/Operands.h"
+
+#include "platform/vb/Vb.h"
+#include "processor/HexText.h"
+#include "processor/Processor.h"
+
+namespace processor {
+
+using detail::binaryText;
+using detail::binaryValue;
+using detail::hexValue;
+using detail::lastDigits;
+
+namespace {
+
+QString entry(int n) { return lastDigits(LastEntryText, n); }
+int operandValue() { return hexValue(OperandText); }
+
+// Sums of 32-bit values: an index register left at a huge value by another topic overflows here, raising as the
+// program's own arithmetic did, instead of wrapping.
+int sum(int64_t a, int64_t b) { return vb::checkedInt32(double(a + b)); }
+
+void advance(int bytes) {
+    ProgramCounter = sum(ProgramCounter, bytes);
+    ShowProgramCounter();
+}
+
+}  // namespace
+
+void ReadWordOperand() { OperandText = entry(4); }
+void ReadByteOperand() { OperandText = entry(2); }
+
+void ReadImmediateOperand() {
+    OperandText = entry(2);
+    advance(2);
+}
+
+void ReadBranchOffset() {
+    OperandText = entry(2);
+    // Sign and magnitude, not two's complement: 86h is 6 back and 80h is no move at all.
+    const QString bits = binaryText(operandValue(), 8);
+    BranchOffset = int(binaryValue(bits.mid(1)));
+    if (bits[0] == u'1') BranchOffset = -BranchOffset;
+}
+
+void AbsoluteAddress() {
+    ReadWordOperand();
+    MemoryAddress = operandValue();
+    advance(3);
+}
+
+void AbsoluteXAddress() {
+    ReadWordOperand();
+    // A plain sum: it may pass FFFFh and the end of memory; the executors refuse such an address.
+    MemoryAddress = sum(hexValue(RegisterX), operandValue());
+    advance(3);
+    ShowMemoryTable();
+}
+
+void AbsoluteYAddress() {
+    ReadWordOperand();
+    MemoryAddress = sum(hexValue(RegisterY), operandValue());
+    advance(3);
+    ShowMemoryTable();
+}
+
+void ZeroPageAddress() {
+    ReadByteOperand();
+    MemoryAddress = operandValue();
+    advance(2);
+}
+
+void ZeroPageXAddress() {
+    ReadByteOperand();
+    MemoryAddress = sum(hexValue(RegisterX), operandValue()) % 256;
+    ShowMemoryTable();
+    advance(2);
+}
+
+void ZeroPageYAddress() {
+    ReadByteOperand();
+    MemoryAddress = sum(hexValue(RegisterY), operandValue()) % 256;
+    ShowMemoryTable();
+    advance(2);
+}
+
+void IndirectXAddress() {
+    ReadByteOperand();
+    // The pointer is not reduced to page zero (FFh + FFh reads 01FEh and 01FFh). MemoryAddress names the pointer
+    // first, so a pointer outside memory (an index register left above FFh by another topic) stays visible there
+    // while the word read raises and nothing after it happens.
+    MemoryAddress = sum(hexValue(RegisterX), operandValue());
+    MemoryAddress = wordAt(MemoryAddress);
+    ShowMemoryTable();
+    advance(2);
+}
+
+void IndirectYAddress() {
+    ReadByteOperand();
+    // The pointer's high byte may sit at 0100h; Y is added without any limit.
+    MemoryAddress = sum(wordAt(operandValue()), hexValue(RegisterY));
+    advance(2);
+}
+
+void InputAddress() {
+    ReadWordOperand();
+    MemoryAddress = operandValue();
+    ShowMemoryTable();
+}
+
+void WriteInputToMemory() {
+    // Outside memory this raises before the table is redrawn: nothing is written and nothing redrawn.
+    setMemoryCell(MemoryAddress, entry(2));
+    ShowMemoryTable();
+}
+
+void LoadAImmediate() {
+    RegisterA = entry(2);
+    ProgramCounter = sum(ProgramCounter, 2);
+    ShowAccumulator();
+}
+
+void LoadXImmediate() {
+    RegisterX = entry(2);
+    ShowXRegister();
+}
+
+void LoadYImmediate() {
+    RegisterY = entry(2);
+    ShowYRegister();
+}
+
+void LoadProgramCounter() {
+    ProgramCounter = hexValue(entry(4));
+    ShowProgramCounter();
+}
+
+void enterBranchAddress() {
+    ReadWordOperand();
+    MemoryAddress = operandValue();
+    advance(2);
+    ShowMemoryTable();
+}
+
+void enterJumpPointer() {
+    ReadWordOperand();
+    MemoryAddress = operandValue();
+    ShowMemoryTable();
+}
+
+void enterReturnAddress() {
+    ReadWordOperand();
+    setMemoryCell(0x1FF, OperandText.left(2));
+    setMemoryCell(0x1FE, OperandText.right(2));
+    StackPointer = 0x1FF;
+    ShowStack();
+}
+
+}  // namespace processor

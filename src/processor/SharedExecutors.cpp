@@ -1,0 +1,241 @@
+// The arithmetic, compare and logic routines, and the executors of branches, flags, stack and transfers.
+#include "platform/vb/Vb.h"
+#include "processor/Executors.h"
+#include "processor/HexText.h"
+
+namespace processor {
+
+using detail::binaryText;
+using detail::hexText;
+using detail::hexValue;
+using detail::lastDigits;
+
+namespace {
+
+QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void fillOperand(QString& operand) {
+    // memoryCell raises outside memory: the routine stops here, before the accumulator is touched.
+    if (operand.isEmpty()) operand = memoryCell(MemoryAddress);
+}
+
+void nextInstruction() {
+    ++ProgramCounter;
+    ShowProgramCounter();
+}
+
+}  // namespace
+
+void ADCcalc(QString& accumulator, QString& operand) {
+    fillOperand(operand);
+    accumulator = hexText(int64_t(hexValue(operand)) + hexValue(accumulator) + CarryFlag);
+}
+
+void SBCcalc(QString& accumulator, QString& operand) {
+    fillOperand(operand);
+    accumulator = hexText(int64_t(hexValue(accumulator)) - hexValue(operand) - CarryFlag);
+    ShowAccumulator();
+}
+
+void CMPcalc(QString reg, QString operand) {
+    const int64_t r = hexValue(reg);
+    const int64_t m = hexValue(operand);
+    StoreNegativeFlag(r < m ? QStringLiteral("1") : binaryText(r - m, 8).left(1));
+    StoreZeroFlag(bit(r == m));
+    StoreCarryFlag(bit(r >= m));
+}
+
+void ANDcalc(QString& accumulator, QString& operand) {
+    fillOperand(operand);
+    accumulator = hexText(hexValue(accumulator) & hexValue(operand));
+}
+
+void ORcalc(QString& accumulator, QString& operand) {
+    fillOperand(operand);
+    accumulator = hexText(hexValue(accumulator) | hexValue(operand));
+}
+
+void EORcalc(QString& accumulator, QString& operand) {
+    fillOperand(operand);
+    accumulator = hexText(hexValue(accumulator) ^ hexValue(operand));
+}
+
+void Branchsub() {
+    bool taken = false;
+    switch (AddressingMode) {
+    case 1: taken = CarryFlag == 0; break;
+    case 2: taken = CarryFlag == 1; break;
+    case 3: taken = ZeroFlag == 1; break;
+    case 4: taken = NegativeFlag == 1; break;
+    case 5: taken = ZeroFlag == 0; break;
+    case 6: taken = NegativeFlag == 0; break;
+    case 7: taken = OverflowFlag == 0; break;
+    case 8: taken = OverflowFlag == 1; break;
+    default: break;
+    }
+    // The target may fall below 0 or beyond memory; the table then highlights no row or shows empty rows.
+    if (taken) MemoryAddress = vb::checkedInt32(double(int64_t(MemoryAddress) + BranchOffset));
+    ShowMemoryTable();
+}
+
+void ClearFlagsub() {
+    switch (AddressingMode) {
+    case 1: StoreCarryFlag(QStringLiteral("0")); break;
+    case 2: StoreDecimalFlag(QStringLiteral("0")); break;
+    case 3: StoreInterruptFlag(QStringLiteral("0")); break;
+    case 4: StoreOverflowFlag(QStringLiteral("0")); break;
+    default: break;
+    }
+    nextInstruction();
+}
+
+void executeSetFlag() {
+    switch (AddressingMode) {
+    case 1: StoreCarryFlag(QStringLiteral("1")); break;
+    case 2: StoreDecimalFlag(QStringLiteral("1")); break;
+    case 3: StoreInterruptFlag(QStringLiteral("1")); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// 00h decrements to FFh and FFh increments to 00h: only the last two digits are kept.
+void stepIndex(QString& reg, int by, void (*showRegister)()) {
+    reg = vb::Right(QStringLiteral("00") + hexText(int64_t(hexValue(reg)) + by), 2);
+    showRegister();
+    nextInstruction();
+}
+
+}  // namespace
+
+void DEXsub() { stepIndex(RegisterX, -1, ShowXRegister); }
+void DEYsub() { stepIndex(RegisterY, -1, ShowYRegister); }
+void INXsub() { stepIndex(RegisterX, 1, ShowXRegister); }
+void INYsub() { stepIndex(RegisterY, 1, ShowYRegister); }
+
+void Pushsub() {
+    // setMemoryCell raises for a pointer outside memory before anything changed: a push off the end of memory
+    // writes nothing and leaves the pointer and the program counter where they were.
+    if (AddressingMode == 1) {
+        setMemoryCell(StackPointer, RegisterA);
+        ShowStack();
+    } else if (AddressingMode == 2) {
+        setMemoryCell(StackPointer, hexText(StatusRegisterValue().toInt()));
+        ShowStack();
+    }
+    --StackPointer;
+    nextInstruction();
+}
+
+void Pullsub() {
+    // memoryCell raises for a pointer outside memory before anything changed, as Pushsub.
+    if (AddressingMode == 1) {
+        RegisterA = memoryCell(StackPointer);
+        ShowAccumulator();
+    } else if (AddressingMode == 2) {
+        StoreStatusBits(binaryText(hexValue(memoryCell(StackPointer)), 8));
+    }
+    --StackPointer;
+    ShowStack();
+    nextInstruction();
+}
+
+void RTSsub() {
+    ProgramCounter = hexValue(memoryCell(0x1FF) + memoryCell(0x1FE));
+    ShowProgramCounter();
+    StackPointer = 0x1FD;
+    ShowStackPointer();
+    ++StackPointer;
+    ShowStack();
+}
+
+void Transfersub() {
+    switch (AddressingMode) {
+    case 1:
+        RegisterX = RegisterA;
+        ShowXRegister();
+        break;
+    case 2:
+        RegisterY = RegisterA;
+        ShowYRegister();
+        break;
+    case 3:
+        StackPointer = 0x1FD;
+        RegisterX = hexText(StatusRegisterValue().toInt());
+        ShowXRegister();
+        break;
+    case 4:
+        RegisterA = RegisterX;
+        ShowAccumulator();
+        break;
+    case 5: StoreStatusBits(binaryText(hexValue(RegisterX), 8)); break;
+    case 6:
+        RegisterA = RegisterY;
+        ShowAccumulator();
+        break;
+    default: break;
+    }
+    nextInstruction();
+}
+
+void executeBreak(bool advanceProgramCounter) {
+    StoreBreakFlag(QStringLiteral("1"));
+    if (advanceProgramCounter) {
+        ProgramCounter += 2;
+        ShowProgramCounter();
+    }
+}
+
+void executeReturnFromInterrupt() {
+    StackPointer = 0x1FD;
+    ProgramCounter = 0x3EA;
+    ShowProgramCounter();
+    ShowStackPointer();
+    ShowStack();
+    IntAddr();
+    StoreStatusBits(QStringLiteral("10000110"));
+}
+
+void RTIsub() {
+    // All three cells are checked first: a pointer near the end of memory (or below 0) changes nothing at all,
+    // rather than leaving a program counter read from the stack with the flags of before.
+    const QString high = memoryCell(StackPointer + 2);
+    const QString low = memoryCell(StackPointer + 1);
+    const QString status = memoryCell(StackPointer);
+    ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
+    ShowProgramCounter();
+    StoreStatusBits(binaryText(hexValue(status), 8));
+    ShowStack();
+}
+
+namespace {
+
+void toggle(int& flag, QString& bitText) {
+    if (flag == 1) {
+        flag = 0;
+        bitText = QStringLiteral("0");
+    } else if (flag == 0) {
+        flag = 1;
+        bitText = QStringLiteral("1");
+    }
+}
+
+}  // namespace
+
+void ToggleCarryFlag(QString& bitText) { toggle(CarryFlag, bitText); }
+void ToggleDecimalFlag(QString& bitText) { toggle(DecimalFlag, bitText); }
+void ToggleInterruptFlag(QString& bitText) { toggle(InterruptFlag, bitText); }
+void ToggleOverflowFlag(QString& bitText) { toggle(OverflowFlag, bitText); }
+void ToggleNegativeFlag(QString& bitText) { toggle(NegativeFlag, bitText); }
+void ToggleZeroFlag(QString& bitText) { toggle(ZeroFlag, bitText); }
+
+void toggleAndStoreFlag(Flag flag) {
+    // B has no toggle: its button stores 0 directly.
+    if (flag == Flag::Break) return;
+    QString bitText = flagVariable(flag) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    toggle(flagVariable(flag), bitText);
+    storeFlag(flag, bitText);
+}
+
+}  // namespace processor

@@ -1,0 +1,93 @@
+// Drawing a chart model with Qt Charts, on screen and as a picture.
+#include "shell/ChartHolder.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+namespace shell {
+
+drawing::ChartModel* chartOf(forms::Form* form) {
+    auto* holder = dynamic_cast<ChartHolder*>(form);
+    return holder ? holder->chartModel() : nullptr;
+}
+
+QChart* buildChart(const drawing::ChartModel& model) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    const int rows = std::min<int>(model.rowCount, int(model.data.size()));
+    // A first column of texts labels the rows; the series follow it.
+    bool labelled = false;
+    for (int r = 0; r < rows && !labelled; ++r)
+        if (!model.data[size_t(r)].empty() && model.data[size_t(r)][0].typeId() == QMetaType::QString) labelled = true;
+    const int first = labelled ? 1 : 0;
+
+    double low = 0, high = 0;
+    bool any = false;
+    for (int s = 1; s <= model.columnCount; ++s) {
+        auto* series = new QLineSeries;
+        for (int r = 0; r < rows; ++r) {
+            const auto& row = model.data[size_t(r)];
+            const size_t c = size_t(first + s - 1);
+            if (c >= row.size()) continue;
+            bool ok = false;
+            const double v = row[c].toDouble(&ok);
+            if (!ok || !std::isfinite(v)) continue;
+            series->append(r, v);
+            low = any ? std::min(low, v) : v;
+            high = any ? std::max(high, v) : v;
+            any = true;
+        }
+        if (auto it = model.seriesPens.find(s); it != model.seriesPens.end()) series->setPen(QPen(it->second, 2));
+        chart->addSeries(series);
+    }
+
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setTitleText(model.xTitle);
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int step = model.categoryScale.automatic ? 1 : std::max(1, model.categoryScale.divisionsPerLabel);
+    for (int r = 0; r < rows; r += step) {
+        const auto& row = model.data[size_t(r)];
+        QString label = labelled && !row.empty() ? row[0].toString() : QString::number(r + 1);
+        // Category labels must be unique; repeated texts get invisible padding.
+        while (xAxis->categoriesLabels().contains(label)) label += QChar(0x200B);
+        xAxis->append(label, r);
+    }
+    xAxis->setRange(0, std::max(1, rows - 1));
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(model.yTitle);
+    if (any) {
+        if (low == high) { low -= 1; high += 1; }
+        yAxis->setRange(low, high);
+        yAxis->applyNiceNumbers();
+    }
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(xAxis);
+        s->attachAxis(yAxis);
+    }
+    return chart;
+}
+
+QImage renderChart(const drawing::ChartModel& model, QSize pixels) {
+    if (pixels.width() < 1 || pixels.height() < 1) return {};
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QGraphicsScene scene;
+    QChart* chart = buildChart(model);
+    scene.addItem(chart);
+    chart->setGeometry(0, 0, pixels.width(), pixels.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()),
+                 QRectF(0, 0, pixels.width(), pixels.height()));
+    return image;
+}
+
+}  // namespace shell

@@ -1,0 +1,170 @@
+// The printed topic page: layout in twips, word wrap of the theory paragraphs, and the one path to the printer.
+#include "shell/Printing.h"
+
+#include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/ChartHolder.h"
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace shell {
+
+namespace {
+
+PrinterFactory printerFactory;
+
+int add16(int a, int b) { return vb::checkedInt16(static_cast<long long>(a) + b); }
+
+std::unique_ptr<QPagedPaintDevice> defaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) return nullptr;
+    printer->setDocName(QStringLiteral("Voltarune"));
+    return printer;
+}
+
+// The chart the page filled: the window's own when it has one, else the graph window's.
+QImage pageGraph(forms::Form* form) {
+    ChartHolder* holder = dynamic_cast<ChartHolder*>(form);
+    if (!holder) holder = plotWindow();
+    if (!holder || !holder->chartModel() || holder->chartModel()->revision == 0) return {};
+    return holder->chartPicture();
+}
+
+bool graphingChartPage(forms::Form* form) {
+    if (form->name() != QStringLiteral("Graphing")) return false;
+    int page = -1;
+    vb::skip([&] { page = storedPageOf(form); });
+    return page >= 2 && page <= 6;
+}
+
+}  // namespace
+
+QString printedMakerLine() { return QStringLiteral("Printed with Voltarune V10 - www.voltarune.example"); }
+
+void PrintSheet::print(const QString& text) {
+    PrintItem item;
+    item.kind = PrintItem::Text;
+    item.x = CurrentX;
+    item.y = CurrentY;
+    item.text = text;
+    item.fontName = FontName;
+    item.fontPoints = FontSize;
+    items.push_back(std::move(item));
+}
+
+void PrintSheet::paintPicture(const QImage& image, int x, int y, int width, int height) {
+    PrintItem item;
+    item.kind = PrintItem::Picture;
+    item.x = x;
+    item.y = y;
+    item.image = image;
+    item.width = width < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(image.width()))) : width;
+    item.height = height < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(image.height()))) : height;
+    items.push_back(std::move(item));
+}
+
+void PrintParagraph(PrintSheet& sheet, const QString& text, int width, int& y) {
+    sheet.FontSize = 9;
+    QString work = text + vb::Space(20);
+    while (work.length() >= width) {
+        // The last space before column width, else the first at or after it (columns count from 1).
+        int brk = width >= 2 ? int(work.lastIndexOf(QLatin1Char(' '), width - 2)) : -1;
+        if (brk < 0) brk = int(work.indexOf(QLatin1Char(' '), std::max(0, width - 1)));
+        if (brk < 0) break;
+        sheet.CurrentX = 600;
+        sheet.CurrentY = y;
+        sheet.print(vb::RTrim(work.left(brk + 1)));
+        work = work.mid(brk + 1);
+        y = add16(y, 200);
+    }
+    sheet.CurrentX = 600;
+    sheet.CurrentY = y;
+    sheet.print(work);
+    y = add16(y, 400);
+}
+
+PrintSheet layOutTopicPage() {
+    forms::Form* form = CurrentForm;
+    if (!form) vb::raise(vb::ErrorCode::ObjectRequired, QStringLiteral("no page to print"));
+    PrintSheet sheet;
+    sheet.FontName = QStringLiteral("Verdana");
+    sheet.FontSize = 12;
+
+    int y = 650;
+    sheet.CurrentX = 1000;
+    sheet.CurrentY = y;
+    sheet.print(form->Caption());
+    sheet.FontSize = 7;
+    sheet.CurrentX = 8000;
+    sheet.CurrentY = add16(y, 300);
+    sheet.print(printedMakerLine());
+    y = add16(y, 500);
+
+    if (graphingChartPage(form)) {
+        PrintingWindow* printing = printingWindow();
+        if (!printing) vb::raise(vb::ErrorCode::ObjectRequired, QStringLiteral("no print window"));
+        printing->load();
+        if (!printing->Picture1) vb::raise(vb::ErrorCode::ObjectRequired);
+        const int w = forms::pixelsToTwips(printing->Picture1->pixelWidth());
+        const int h = forms::pixelsToTwips(printing->Picture1->pixelHeight());
+        const QImage chart = pageGraph(form);
+        if (!chart.isNull()) sheet.paintPicture(chart, 600, y, w, h);
+        y = 6500;
+    } else {
+        sheet.paintPicture(pictureOf(form).image(), 600, y);
+        y = 8000;
+    }
+
+    for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
+        PrintParagraph(sheet, *text, 100, y);
+
+    if (ToolbarCalculations) sheet.paintPicture(calcboxOf(form).image(), 600, y);
+    if (ToolbarGraph) {
+        const QImage graph = pageGraph(form);
+        if (!graph.isNull()) sheet.paintPicture(graph, 6500, 13000, 4200, 2568);
+    }
+    return sheet;
+}
+
+bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double sx = device.logicalDpiX() / 1440.0, sy = device.logicalDpiY() / 1440.0;
+    painter.setPen(Qt::black);
+    for (const PrintItem& item : sheet.items) {
+        if (item.kind == PrintItem::Text) {
+            QFont font(picture::mappedFontFamily(item.fontName));
+            font.setPointSizeF(item.fontPoints);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, &device);
+            painter.drawText(QPointF(item.x * sx, item.y * sy + metrics.ascent()), item.text);
+        } else if (!item.image.isNull()) {
+            painter.drawImage(QRectF(item.x * sx, item.y * sy, item.width * sx, item.height * sy), item.image);
+        }
+    }
+    return painter.end();
+}
+
+void PrintTopic() {
+    bool printed = false;
+    try {
+        const PrintSheet sheet = layOutTopicPage();
+        std::unique_ptr<QPagedPaintDevice> device = printerFactory ? printerFactory() : defaultPrinter();
+        printed = device && paintSheet(sheet, *device);
+    } catch (const std::exception&) {
+        printed = false;
+    }
+    if (!printed) forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
+}
+
+void setPrinterFactory(PrinterFactory factory) { printerFactory = std::move(factory); }
+
+}  // namespace shell

@@ -1,0 +1,224 @@
+// Number-to-text formatting on exact decimal digits, so that rounding never depends on binary fractions or locale.
+#include "values/Formatting.h"
+
+#include "platform/vb/Vb.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace values {
+
+bool FullPrecision = false;
+
+namespace {
+
+// A finite value as decimal digits: value = 0.digits × 10^point. Zero has no digits.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+
+    bool isZero() const { return digits.empty(); }
+    int exponent() const { return point - 1; }  // as in d.ddd × 10^e
+};
+
+void stripTrailingZeros(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// The value rounded to `significant` digits (round half to even on the exact binary value, as the runtime's own
+// conversion does), read back as digits.
+Decimal toDecimal(double value, int significant) {
+    Decimal d;
+    if (value == 0.0) return d;
+    d.negative = value < 0;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      significant - 1);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') d.digits.push_back(text[i]);
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    stripTrailingZeros(d);
+    return d;
+}
+
+void roundUpDigits(Decimal& d) {
+    for (auto i = d.digits.size(); i-- > 0;) {
+        if (d.digits[i] != '9') {
+            ++d.digits[i];
+            return;
+        }
+        d.digits[i] = '0';
+    }
+    d.digits.insert(d.digits.begin(), '1');
+    ++d.point;
+}
+
+// Keeps `keep` leading digits, halves away from zero.
+void roundToDigits(Decimal& d, int keep) {
+    if (d.isZero() || keep >= int(d.digits.size())) return;
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    const bool up = d.digits[std::size_t(keep)] >= '5';
+    d.digits.resize(std::size_t(keep));
+    if (up) roundUpDigits(d);
+    stripTrailingZeros(d);
+}
+
+void roundToPlaces(Decimal& d, int places) { roundToDigits(d, d.point + places); }
+
+QString integerDigits(const Decimal& d, bool zeroBeforePoint) {
+    if (d.isZero() || d.point <= 0) return zeroBeforePoint ? QStringLiteral("0") : QString();
+    std::string s = d.digits.substr(0, std::min<std::size_t>(d.digits.size(), std::size_t(d.point)));
+    if (int(s.size()) < d.point) s.append(std::size_t(d.point) - s.size(), '0');
+    return QString::fromStdString(s);
+}
+
+std::string fractionDigits(const Decimal& d) {
+    if (d.isZero()) return {};
+    if (d.point < 0) return std::string(std::size_t(-d.point), '0') + d.digits;
+    if (std::size_t(d.point) >= d.digits.size()) return {};
+    return d.digits.substr(std::size_t(d.point));
+}
+
+QString positional(const Decimal& d, bool zeroBeforePoint, int minFraction) {
+    std::string fraction = fractionDigits(d);
+    if (int(fraction.size()) < minFraction) fraction.append(std::size_t(minFraction) - fraction.size(), '0');
+    QString text = integerDigits(d, zeroBeforePoint);
+    if (!fraction.empty()) text += QLatin1Char('.') + QString::fromStdString(fraction);
+    if (d.negative) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString exponentText(int e) {
+    QString digits = QString::number(std::abs(e));
+    if (digits.size() < 2) digits.prepend(QLatin1Char('0'));
+    return (e < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + digits;
+}
+
+// Mantissa with at least `minFraction` decimals, then the exponent.
+QString scientific(const Decimal& d, int minFraction) {
+    std::string rest = d.digits.size() > 1 ? d.digits.substr(1) : std::string();
+    if (int(rest.size()) < minFraction) rest.append(std::size_t(minFraction) - rest.size(), '0');
+    QString text = d.isZero() ? QStringLiteral("0") : QString(QLatin1Char(d.digits[0]));
+    if (!rest.empty()) text += QLatin1Char('.') + QString::fromStdString(rest);
+    text += exponentText(d.isZero() ? 0 : d.exponent());
+    if (d.negative) text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString generalOf(double value, int significant, bool plain) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    if (value == 0.0) return plain ? QStringLiteral(" 0") : QStringLiteral("0");
+    const Decimal d = toDecimal(value, significant);
+    const int e = d.exponent();
+    const QString text = (e >= -4 && e < significant) ? positional(d, !plain, 0) : scientific(d, 0);
+    return (plain && !d.negative) ? QLatin1Char(' ') + text : text;
+}
+
+QString formatOf(double value, int significant, const QString& pattern) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    Decimal d = toDecimal(value, significant);
+    if (pattern == QLatin1String("0.00") || pattern == QLatin1String("#0.00")) {
+        roundToPlaces(d, 2);
+        return positional(d, true, 2);
+    }
+    if (pattern == QLatin1String("0.0#######")) {
+        roundToPlaces(d, 8);
+        return positional(d, true, 1);
+    }
+    if (pattern == QLatin1String("Scientific")) {
+        roundToDigits(d, 3);
+        return scientific(d, 2);
+    }
+    vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("Unknown number format: ") + pattern);
+}
+
+QString bracketed(bool negative, const QString& text) {
+    return negative ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
+}
+
+bool isWhole(float value) { return std::floor(value) == value; }
+
+}  // namespace
+
+Currency Currency::fromDouble(double value) {
+    const double scaled = vb::roundHalfEven(value * 10000.0);
+    // The largest double below 2^63 is the bound; anything at or beyond it does not fit the type.
+    if (scaled >= 9223372036854775807.0 || scaled < -9223372036854775807.0) vb::raise(vb::ErrorCode::Overflow);
+    return Currency{static_cast<int64_t>(scaled)};
+}
+
+QString nonFiniteText(double value) {
+    if (std::isnan(value)) return QStringLiteral("?");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
+    return {};
+}
+
+QString GeneralText(float value) { return generalOf(double(value), 7, false); }
+QString GeneralText(double value) { return generalOf(value, 15, false); }
+
+QString GeneralText(Currency value) {
+    const bool negative = value.units < 0;
+    // Magnitude in unsigned arithmetic: the type's most negative value has no positive counterpart.
+    const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value.units) : uint64_t(value.units);
+    QString text = QString::number(magnitude / 10000u);
+    QString fraction = QStringLiteral("%1").arg(magnitude % 10000u, 4, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString PlainText(float value) { return generalOf(double(value), 7, true); }
+QString PlainText(double value) { return generalOf(value, 15, true); }
+
+QString Format(float value, const QString& pattern) { return formatOf(double(value), 7, pattern); }
+QString Format(double value, const QString& pattern) { return formatOf(value, 15, pattern); }
+
+QString NumberText(float value, int fullForm) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float m = std::fabs(value);
+    if (fullForm != 0) return bracketed(negative, PlainText(m).trimmed());
+
+    QString t = Format(m, QStringLiteral("0.00"));
+    if (t.endsWith(QLatin1String(".00"))) {
+        t.chop(3);
+        t = PlainText(t.toDouble()).trimmed();
+    }
+    if (vb::Val(t) < 0.1) t = GeneralText(float(vb::roundHalfEven(double(m) * 1000.0) / 1000.0));
+    if (vb::Val(t) < 0.0001) t = PlainText(m).trimmed();
+    return bracketed(negative, t);
+}
+
+QString DecimalText(float value, int rounded) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float m = std::fabs(value);
+    if (FullPrecision) return bracketed(negative, GeneralText(m).trimmed());
+    if (isWhole(m) || rounded != 0) return bracketed(negative, NumberText(m, 0));
+    return bracketed(negative, Format(m, QStringLiteral("0.0#######")));
+}
+
+QString AngleText(float degrees) {
+    const QString mark = nonFiniteText(degrees);
+    if (!mark.isEmpty()) return mark;
+    const QString degree = vb::Chr(176);
+    if (FullPrecision) return GeneralText(degrees) + degree;
+    if (isWhole(degrees)) return PlainText(degrees) + degree;
+    return Format(degrees, QStringLiteral("0.00")) + degree;
+}
+
+QString ScientificText(float value) { return Format(value, QStringLiteral("Scientific")); }
+
+}  // namespace values

@@ -1,0 +1,260 @@
+// Unit formatters: each picks a prefix from the single-precision magnitude and writes the scaled number and unit.
+#include "values/Units.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace values {
+
+namespace {
+
+// Thresholds are the single-precision numbers nearest the powers of ten, compared with the single-precision value.
+constexpr float kMilli = 0.001f;
+constexpr float kMicro = 1e-6f;
+constexpr float kNano = 1e-9f;
+constexpr float kKilo = 1000.0f;
+constexpr float kMega = 1e6f;
+constexpr float kGiga = 1e9f;
+constexpr float kTera = 1e12f;
+
+QString micro() { return vb::Chr(181); }
+
+float scaled(float x, double factor) { return float(double(x) * factor); }
+
+QString minus(bool negative) { return negative ? QStringLiteral("-") : QString(); }
+
+// The three-step ladder base, milli, micro on the value as given (a negative one falls to micro).
+QString milliMicro(float x, const QString& base) {
+    if (x < kMilli) return NumberText(scaled(x, 1e6)) + micro() + base;
+    if (x < 1.0f) return NumberText(scaled(x, 1e3)) + QLatin1Char('m') + base;
+    return NumberText(x) + base;
+}
+
+// Keeps the sign in front and formats the magnitude.
+QString signedLadder(float value, const QString& base) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float x = std::fabs(value);
+    if (FullPrecision) return minus(negative) + GeneralText(x) + base;
+    return minus(negative) + milliMicro(x, base);
+}
+
+// Drops the sign.
+QString magnitudeLadder(float value, const QString& base, const QString& fullUnit) {
+    const float x = std::fabs(value);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(x) + fullUnit;
+    return milliMicro(x, base);
+}
+
+struct Step {
+    float threshold;
+    double divisor;
+    const char* unit;
+};
+
+// The largest step whose threshold the value reaches, divided once by its threshold; else the last unit.
+QString descending(float x, std::initializer_list<Step> steps, const QString& baseUnit, int fullForm = 0) {
+    for (const Step& s : steps)
+        if (x >= s.threshold) return NumberText(float(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
+    return NumberText(x, fullForm) + baseUnit;
+}
+
+QString fixedUnit(float value, const QString& unit) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    return NumberText(value) + unit;
+}
+
+}  // namespace
+
+QString CurrentText(float value) { return signedLadder(value, QStringLiteral("A")); }
+QString AmpsPerVoltText(float value) { return signedLadder(value, QStringLiteral("A/V")); }
+QString AmpsPerVoltAnswerText(float value) { return AmpsPerVoltText(value); }
+QString AmpHourText(float value) { return signedLadder(value, QStringLiteral("Ah")); }
+QString ChargeText(float value) { return magnitudeLadder(value, QStringLiteral("C"), QStringLiteral("Coulombs.")); }
+QString EnergyText(float value) { return magnitudeLadder(value, QStringLiteral("J"), QStringLiteral("Joules.")); }
+QString ConductanceText(float value) { return magnitudeLadder(value, QStringLiteral("S"), QStringLiteral("Siemen.")); }
+QString FluxText(float value) { return magnitudeLadder(value, QStringLiteral("Wb"), QStringLiteral("weber.")); }
+
+QString InductanceText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(value) + QLatin1Char('H');
+    return milliMicro(value, QStringLiteral("H"));
+}
+
+QString VoltageText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float x = std::fabs(value);
+    if (FullPrecision) return minus(negative) + GeneralText(x) + QLatin1Char('V');
+    QString text;
+    if (x >= kMilli && x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
+    else if (x < kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('V');
+    else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kV");
+    else text = NumberText(x) + QLatin1Char('V');
+    return minus(negative) + text;
+}
+
+QString PowerText(float value) {
+    const float x = std::fabs(value);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(x) + QLatin1Char('W');
+    if (x >= kKilo) return NumberText(scaled(x, 1e-3)) + QStringLiteral("kW");
+    return milliMicro(x, QStringLiteral("W"));
+}
+
+QString ApparentPowerText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float x = std::fabs(value);
+    if (FullPrecision) return minus(negative) + GeneralText(x) + QStringLiteral("VA");
+    QString text;
+    if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
+    else if (x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
+    else if (x >= kMega) text = NumberText(scaled(x, 1e-6)) + QStringLiteral("MVA");
+    else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kVA");
+    else text = NumberText(x) + QStringLiteral("VA");
+    return minus(negative) + text;
+}
+
+QString TimeText(float seconds) {
+    const float x = std::fabs(seconds);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(Currency::fromDouble(double(x))) + QLatin1Char('s');
+    if (x >= 3600.0f) return NumberText(float(double(x) / 3600.0)) + QStringLiteral("hours");
+    if (x >= 60.0f) return NumberText(float(double(x) / 60.0)) + QStringLiteral("mins");
+    if (x < kMilli) return NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('s');
+    // Exactly one second reads 1000ms, as it always has.
+    if (x <= 1.0f) return NumberText(scaled(x, 1e3)) + QStringLiteral("ms");
+    return NumberText(x) + QLatin1Char('s');
+}
+
+QString CapacitanceText(float farads) {
+    const QString mark = nonFiniteText(farads);
+    if (!mark.isEmpty()) return mark;
+    const QString microFarads = micro() + QLatin1Char('F');
+    if (FullPrecision) return NumberText(scaled(farads, 1e6)) + microFarads;
+    if (farads < kNano) return NumberText(scaled(farads, 1e12)) + QStringLiteral("pF");
+    if (farads < kMicro) return NumberText(scaled(farads, 1e9)) + QStringLiteral("nF");
+    return NumberText(scaled(farads, 1e6)) + microFarads;
+}
+
+QString ResistanceText(float ohms) {
+    const float x = std::fabs(ohms);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(x) + QStringLiteral("ohms");
+    return descending(x, {{kTera, 1e12, "T"}, {kGiga, 1e9, "G"}, {kMega, 1e6, "M"}, {kKilo, 1e3, "k"}},
+                      QStringLiteral("R"));
+}
+
+QString FrequencyText(float hertz, int fullForm) {
+    const float x = std::fabs(hertz);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return NumberText(x) + QStringLiteral("Hz");
+    return descending(x, {{kGiga, 1e9, "GHz"}, {kMega, 1e6, "MHz"}, {kKilo, 1e3, "kHz"}}, QStringLiteral("Hz"),
+                      fullForm);
+}
+
+QString BytesText(float bytes) {
+    const float x = std::fabs(bytes);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    return descending(x, {{kGiga, 1e9, "Gbytes"}, {kMega, 1e6, "Mbytes"}, {kKilo, 1e3, "Kbytes"}},
+                      QStringLiteral("bytes"));
+}
+
+QString LengthText(float centimetres) {
+    const QString mark = nonFiniteText(centimetres);
+    if (!mark.isEmpty()) return mark;
+    return descending(centimetres, {{100000.0f, 100000.0, "km"}, {100.0f, 100.0, "m"}}, QStringLiteral("cm"));
+}
+
+QString VelocityText(float centimetresPerSecond) {
+    const QString mark = nonFiniteText(centimetresPerSecond);
+    if (!mark.isEmpty()) return mark;
+    return descending(centimetresPerSecond, {{100000.0f, 100000.0, "km/s"}, {100.0f, 100.0, "m/s"}},
+                      QStringLiteral("cm/s"));
+}
+
+QString AreaText(float squareCentimetres) {
+    const QString mark = nonFiniteText(squareCentimetres);
+    if (!mark.isEmpty()) return mark;
+    const QString squared = vb::Chr(178);
+    if (squareCentimetres >= 10000.0f)
+        return NumberText(float(double(squareCentimetres) / 10000.0)) + QLatin1Char('m') + squared;
+    return NumberText(squareCentimetres) + QStringLiteral("cm") + squared;
+}
+
+QString MassText(float grams) {
+    const float x = std::fabs(grams);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    if (FullPrecision) return GeneralText(x) + QLatin1Char('g');
+    return descending(x, {{1000.0f, 1000.0, "kg"}}, QStringLiteral("g"));
+}
+
+QString ForceText(float newtons) {
+    const float x = std::fabs(newtons);
+    const QString mark = nonFiniteText(x);
+    if (!mark.isEmpty()) return mark;
+    return descending(x, {{1000.0f, 1000.0, "kN"}}, QStringLiteral("N"));
+}
+
+QString VolumeText(float cubicCentimetres) { return fixedUnit(cubicCentimetres, QStringLiteral("cm") + vb::Chr(179)); }
+QString DensityText(float gramsPerCubicCentimetre) {
+    return fixedUnit(gramsPerCubicCentimetre, QStringLiteral("g/cm") + vb::Chr(179));
+}
+QString SpeedText(float mph) { return fixedUnit(mph, QStringLiteral("mph")); }
+QString DistanceText(float miles) { return fixedUnit(miles, QStringLiteral("miles")); }
+
+QString KilowattHourText(float wattHours) {
+    return fixedUnit(float(double(std::fabs(wattHours)) / 1000.0), QStringLiteral("kWh"));
+}
+
+QString MetresPerSecondText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    return (FullPrecision ? GeneralText(value) : NumberText(value)) + QStringLiteral("Mtrs/sec");
+}
+
+QString TorqueText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool whole = std::floor(value) == value;
+    return (whole ? NumberText(value) : PlainText(value).trimmed()) + QStringLiteral("N m");
+}
+
+QString MoneyText(float value) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    if (value == 0.0f) return {};
+    return vb::Chr(163) + Format(value, QStringLiteral("#0.00"));
+}
+
+QString TemperatureText(float value, int celsius) {
+    const QString mark = nonFiniteText(value);
+    if (!mark.isEmpty()) return mark;
+    const bool negative = value < 0;
+    const float m = std::fabs(value);
+    QString text;
+    if (FullPrecision) text = GeneralText(m);
+    else if (std::floor(m) == m) text = NumberText(m);
+    else text = Format(m, QStringLiteral("0.00"));
+    if (negative) text = QStringLiteral("(-") + text + QLatin1Char(')');
+    return text + vb::Chr(176) + QLatin1Char(celsius != 0 ? 'C' : 'F');
+}
+
+}  // namespace values

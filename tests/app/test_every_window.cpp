@@ -1,0 +1,63 @@
+// Every contents position, calculator and subject opens, draws something and sets its caption without throwing.
+#include <QtTest>
+
+#include "app/Registration.h"
+#include "contents/Dispatch.h"
+#include "contents/GroupTable.h"
+#include "shell/Framework.h"
+#include "shell/TopicWindow.h"
+#include "support/Fixture.h"
+
+class TestEveryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTopicPageOpensAndDraws() {
+        testsupport::ShellFixture fx(true);
+        int opened = 0;
+        for (int position = contents::ListFirstPosition; position <= contents::ListLastPosition; ++position) {
+            const auto target = contents::resolvePosition(position);
+            if (target.kind != contents::TargetKind::Topic) continue;
+            bool blank = false;
+            contents::CurrentPosition = position;
+            contents::Contents(position, blank);
+            QVERIFY2(!blank, qPrintable(QString::number(position)));
+            contents::setUpCurrentForm();
+            auto* w = dynamic_cast<shell::TopicWindow*>(shell::CurrentForm);
+            QVERIFY2(w, qPrintable(QStringLiteral("position %1 opened no topic window").arg(position)));
+            QCOMPARE(w->name(), target.window);
+            QVERIFY2(w->Picture1 && !w->Picture1->drawLog().empty(), qPrintable(w->name()));
+            QVERIFY2(!w->Caption().isEmpty(), qPrintable(w->name()));
+            ++opened;
+            // Keep the number of open windows small.
+            if (opened % 20 == 0)
+                for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+                    if (dynamic_cast<shell::TopicWindow*>(f)) f->unload();
+        }
+        QCOMPARE(opened, 825);
+    }
+
+    void everyCalculatorAndEditorOpens() {
+        testsupport::ShellFixture fx(true);
+        for (const QString& name : app::toolboxWindowNames() + app::editorWindowNames()) {
+            forms::Form* f = fx.form(name);
+            QVERIFY2(f, qPrintable(name));
+            f->show();
+            QVERIFY2(f->isLoaded(), qPrintable(name));
+            QVERIFY2(!f->Caption().isEmpty(), qPrintable(name));
+            f->unload();
+        }
+    }
+
+    void everySubjectOpens() {
+        testsupport::ShellFixture fx(true);
+        for (int subject = 0; subject < 94; ++subject) {
+            bool blank = false;
+            contents::Contents(959 + subject, blank);
+            QVERIFY(!blank);
+            QCOMPARE(shell::TopicPage(127), subject);
+        }
+    }
+};
+
+QTEST_MAIN(TestEveryWindow)
+#include "test_every_window.moc"

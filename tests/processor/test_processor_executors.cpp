@@ -1,0 +1,407 @@
+// Operand routines and executors of the processor model, each family as one table of states before and after.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "ProcessorFixture.h"
+#include "processor/AddressingModes.h"
+#include "processor/Executors.h"
+#include "processor/Operands.h"
+
+using namespace processor;
+using namespace processortest;
+
+namespace {
+
+const std::map<QString, std::function<void()>>& routines() {
+    static const std::map<QString, std::function<void()>> table = {
+        {"ReadWordOperand", ReadWordOperand},
+        {"ReadByteOperand", ReadByteOperand},
+        {"ReadImmediateOperand", ReadImmediateOperand},
+        {"AbsoluteAddress", AbsoluteAddress},
+        {"AbsoluteXAddress", AbsoluteXAddress},
+        {"AbsoluteYAddress", AbsoluteYAddress},
+        {"ZeroPageAddress", ZeroPageAddress},
+        {"ZeroPageXAddress", ZeroPageXAddress},
+        {"ZeroPageYAddress", ZeroPageYAddress},
+        {"IndirectXAddress", IndirectXAddress},
+        {"IndirectYAddress", IndirectYAddress},
+        {"InputAddress", InputAddress},
+        {"WriteInputToMemory", WriteInputToMemory},
+        {"LoadAImmediate", LoadAImmediate},
+        {"LoadXImmediate", LoadXImmediate},
+        {"LoadProgramCounter", LoadProgramCounter},
+        {"enterBranchAddress", enterBranchAddress},
+        {"enterJumpPointer", enterJumpPointer},
+        {"enterReturnAddress", enterReturnAddress},
+        {"LDA", LDAsub},
+        {"STA", STAsub},
+        {"ADC", ADCsub},
+        {"AND", ANDsub},
+        {"ORA", ORAsub},
+        {"EOR", EORsub},
+        {"CMP", CMPsub},
+        {"SBC", SBCsub},
+        {"LDX", LDXsub},
+        {"LDY", LDYsub},
+        {"STX", STXsub},
+        {"STY", STYsub},
+        {"CPX", CPXsub},
+        {"CPY", CPYsub},
+        {"DEC", DECsub},
+        {"INC", INCsub},
+        {"ASL", ASLsub},
+        {"LSR", LSRsub},
+        {"ROL", ROLsub},
+        {"ROR", RORsub},
+        {"BIT", BITsub},
+        {"JMP", JMPsub},
+        {"JSR", JSRsub},
+        {"NOP", NOPsub},
+        {"Branch", Branchsub},
+        {"ClearFlag", ClearFlagsub},
+        {"SetFlag", executeSetFlag},
+        {"DEX", DEXsub},
+        {"DEY", DEYsub},
+        {"INX", INXsub},
+        {"INY", INYsub},
+        {"Push", Pushsub},
+        {"Pull", Pullsub},
+        {"RTS", RTSsub},
+        {"Transfer", Transfersub},
+        {"BRK", [] { executeBreak(true); }},
+        {"BRK again", [] { executeBreak(false); }},
+        {"RTI", executeReturnFromInterrupt},
+        {"RTIsub", RTIsub},
+        {"address entry", [] { enterAddress(LastMemoryAddress); }},
+        {"zero-page address entry", [] { enterAddress(ZeroPageLimit); }},
+        {"first PHA", [] {
+             bool started = false;
+             pushAccumulator(started);
+         }},
+        {"later PHA", [] {
+             bool started = true;
+             pushAccumulator(started);
+         }},
+        {"store A", storeAccumulator},
+        {"store upper byte", [] { storeEnteredByte(1); }},
+        {"BEQ 86h", [] { branchIfZero(0x86); }},
+        {"LDA zpage", loadZeroPage},
+        {"JMP (addr)", jumpIndirect},
+        {"STA base 0400h, Y", [] { storeIndexed(0x400, false); }},
+        {"STA base 2710h, Y", [] { storeIndexed(0x2710, false); }},
+        {"zpage base 240, X", [] { loadZeroPageIndexed("240"); }},
+        {"LDA (zpage, X)", loadIndexedIndirect},
+        {"LDA (zpage), Y", loadIndirectIndexed},
+    };
+    return table;
+}
+
+void columns() {
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("boxes");  // boxes redrawn in order, flag cells left out
+    QTest::addColumn<bool>("fails");     // raises for the caller's skip() to absorb
+}
+
+void row(const char* name, const char* routine, const char* before, const char* after, const char* boxes,
+         bool fails = false) {
+    QTest::newRow(name) << QString(routine) << QString(before) << QString(after) << QString(boxes) << fails;
+}
+
+}  // namespace
+
+class TestProcessorExecutors : public QObject {
+    Q_OBJECT
+
+    void run() {
+        QFETCH(QString, routine);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, boxes);
+        QFETCH(bool, fails);
+        QVERIFY2(routines().count(routine), qPrintable(routine));
+        applyState(before);
+        const bool ok = vb::skip(routines().at(routine));
+        QCOMPARE(!ok, fails);
+        CHECK_STATE(after);
+        QCOMPARE(boxRedraws(), boxes);
+    }
+
+private slots:
+    void init() { resetModel(); }
+
+    void operands_data() {
+        columns();
+        row("byte entry padded", "ReadByteOperand", "entry=5", "op=05", "");
+        row("byte entry cut", "ReadByteOperand", "entry=1234", "op=34", "");
+        row("word entry cut", "ReadWordOperand", "entry=12345", "op=2345", "");
+        row("typed text kept", "ReadByteOperand", "entry=ab", "op=ab", "");
+        row("immediate", "ReadImmediateOperand", "entry=7 PC=0", "op=07 PC=2", "PC");
+        row("absolute", "AbsoluteAddress", "entry=1234 PC=0", "MA=1234 op=1234 PC=3", "PC");
+        row("absolute X", "AbsoluteXAddress", "X=04 entry=0500 PC=0", "MA=504 PC=3", "PC MT");
+        row("absolute X past FFFFh", "AbsoluteXAddress", "X=04 entry=FFFF", "MA=10003", "PC MT");
+        row("absolute Y", "AbsoluteYAddress", "Y=10 entry=0400", "MA=410 PC=3", "PC MT");
+        row("zero page", "ZeroPageAddress", "entry=90 PC=0", "MA=90 PC=2", "PC");
+        row("zero page X wraps", "ZeroPageXAddress", "X=20 entry=F0", "MA=10 PC=2", "MT PC");
+        row("zero page Y wraps", "ZeroPageYAddress", "Y=FF entry=FF", "MA=FE PC=2", "MT PC");
+        row("indirect X", "IndirectXAddress", "X=06 entry=90 M0096=00 M0097=05", "MA=500 PC=2", "MT PC");
+        row("indirect X pointer not in page zero", "IndirectXAddress", "X=FF entry=FF M01FE=34 M01FF=12",
+            "MA=1234", "MT PC");
+        row("indirect X pointer outside memory", "IndirectXAddress", "X=2710 entry=FF PC=0", "MA=280F PC=0", "",
+            true);
+        row("indirect Y", "IndirectYAddress", "Y=04 entry=90 M0090=00 M0091=05", "MA=504 PC=2", "PC");
+        row("indirect Y high byte at 0100h", "IndirectYAddress", "Y=FF entry=FF M00FF=FF M0100=FF", "MA=100FE",
+            "PC");
+        row("input address", "InputAddress", "entry=10 PC=5", "MA=10 op=0010 PC=5", "MT");
+        row("write to memory", "WriteInputToMemory", "MA=500 entry=7", "M0500=07", "MT");
+        row("write at the last cell", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
+        row("write beyond memory", "WriteInputToMemory", "MA=2711 entry=12", "MA=2711", "", true);
+        row("write below memory", "WriteInputToMemory", "MA=-1 entry=12", "MA=-1", "", true);
+        row("load A", "LoadAImmediate", "entry=80 PC=0", "A=80 V=1 N=1 PC=2", "A");
+        row("load X", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=0", "X");
+        row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
+        row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
+        row("jump pointer", "enterJumpPointer", "entry=1234 PC=3", "MA=1234 PC=3", "MT");
+        row("return address", "enterReturnAddress", "entry=1234 SP=10", "M01FF=12 M01FE=34 SP=1FF", "SP ST");
+    }
+    void operands() { run(); }
+
+    void branchOffset_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("forward") << "06" << 6;
+        QTest::newRow("back") << "86" << -6;
+        QTest::newRow("F0") << "F0" << -112;
+        QTest::newRow("minus zero") << "80" << 0;
+        QTest::newRow("furthest back") << "FF" << -127;
+        QTest::newRow("furthest forward") << "7F" << 127;
+    }
+    void branchOffset() {
+        QFETCH(QString, entry);
+        QFETCH(int, offset);
+        LastEntryText = entry;
+        ReadBranchOffset();
+        QCOMPARE(BranchOffset, offset);
+    }
+
+    void instructionSet1_data() {
+        columns();
+        row("LDA memory", "LDA", "row=1 MA=10 M0010=AA A=05", "A=AA N=1 V=1 Z=0 C=0", "MT A");
+        row("LDA immediate", "LDA", "row=3 op=00 A=05", "A=00 Z=1", "MT A");
+        row("LDA beyond memory", "LDA", "row=4 MA=10003 A=05", "A=05", "MT A");
+        row("STA", "STA", "row=1 MA=500 A=12 M0500=34", "M0500=12", "A MT");
+        row("STA row not offered", "STA", "row=3 MA=500 A=12 M0500=34", "M0500=34", "A MT");
+        row("STA beyond memory", "STA", "row=4 MA=2711 A=12", "A=12", "A MT");
+        row("ADC carry out", "ADC", "row=3 op=80 A=80 C=0", "A=00 C=1 Z=0", "A MT");
+        row("ADC with carry in", "ADC", "row=3 op=01 A=FF C=1", "A=01 C=1", "A MT");
+        row("ADC memory", "ADC", "row=1 MA=500 M0500=34 A=05 C=0", "A=39 C=0", "A MT");
+        row("ADC beyond memory", "ADC", "row=4 MA=2711 A=05 C=1", "A=05 C=0", "A MT");
+        row("SBC to zero", "SBC", "row=3 op=06 A=06 C=0", "A=00 C=0 Z=1", "A MT");
+        row("SBC borrow in", "SBC", "row=3 op=06 A=06 C=1", "A=FF C=1 N=1", "A MT");
+        row("SBC negative", "SBC", "row=3 op=06 A=05 C=0", "A=FF C=1 N=1 Z=0", "A MT");
+        row("SBC beyond memory", "SBC", "row=1 MA=2711 A=05 C=1", "A=05 C=1", "MT");
+        row("AND", "AND", "row=3 op=07 A=04", "A=04", "A MT");
+        row("ORA", "ORA", "row=3 op=07 A=04", "A=07", "A MT");
+        row("EOR", "EOR", "row=3 op=07 A=04", "A=03", "A MT");
+        row("AND memory", "AND", "row=2 MA=10 M0010=AA A=FF", "A=AA", "A MT");
+        row("CMP equal", "CMP", "row=3 op=05 A=05", "Z=1 C=1 N=0 A=05", "MT");
+        row("CMP less", "CMP", "row=3 op=06 A=05", "N=1 Z=0 C=0", "MT");
+        row("CMP greater", "CMP", "row=3 op=05 A=06", "N=0 Z=0 C=1", "MT");
+        row("CMP difference from bit 7", "CMP", "row=3 op=01 A=FF", "N=1 C=1", "MT");
+        row("CMP memory", "CMP", "row=1 MA=10 M0010=05 A=05", "Z=1", "MT");
+        row("CMP beyond memory", "CMP", "row=1 MA=2711 A=05 N=1 Z=1 C=0", "N=1 Z=1 C=0", "MT");
+        row("LDX indirect indexed row", "LDX", "row=7 MA=504 M0504=56", "X=56", "MT X");
+        row("LDX row not offered", "LDX", "row=4 MA=504 M0504=56 X=04", "X=04", "MT X");
+        row("LDY", "LDY", "row=8 MA=10 M0010=AA", "Y=AA N=1", "Y MT");
+        row("LDY immediate", "LDY", "row=3 op=00 Y=04", "Y=00 Z=1", "Y MT");
+        row("STX", "STX", "row=8 MA=14 X=77 N=1", "M0014=77 N=1", "MT");
+        row("STY", "STY", "row=1 MA=500 Y=04", "M0500=04", "MT");
+        row("STX beyond memory", "STX", "row=1 MA=2711 X=77", "X=77", "MT");
+    }
+    void instructionSet1() { run(); }
+
+    void instructionSet2_data() {
+        columns();
+        row("CPX memory", "CPX", "row=1 X=04 MA=10 M0010=04", "Z=1 C=1 N=0", "MT");
+        row("CPX immediate", "CPX", "row=3 X=04 op=05", "N=1 C=0 Z=0", "MT");
+        row("CPY", "CPY", "row=2 Y=10 MA=10 M0010=05", "N=0 Z=0 C=1", "MT");
+        row("CPX beyond memory", "CPX", "row=1 X=04 MA=2711 Z=0 C=0", "Z=0 C=0", "MT");
+        row("DEC wraps", "DEC", "MA=10 M0010=00 N=1 Z=1 C=1", "M0010=FF N=1 Z=1 C=1", "MT");
+        row("INC wraps", "INC", "MA=10 M0010=FF Z=0", "M0010=00 Z=0", "MT");
+        row("INC", "INC", "MA=10 M0010=05", "M0010=06", "MT");
+        row("DEC beyond memory", "DEC", "MA=2711", "MA=2711", "MT");
+        row("ASL A", "ASL", "row=5 A=80 C=0", "A=00 C=1 Z=0", "A");
+        row("ASL A of zero", "ASL", "row=5 A=00 C=1", "A=00 C=0 Z=1", "A");
+        row("ASL memory", "ASL", "row=1 MA=10 M0010=C0 C=0 Z=1 N=0", "M0010=80 C=1 Z=1 N=0", "MT");
+        row("LSR A", "LSR", "row=5 A=03", "A=01 C=1", "A");
+        row("LSR memory", "LSR", "row=2 MA=10 M0010=01 C=0", "M0010=00 C=1", "MT");
+        row("ROL A", "ROL", "row=5 A=0F C=0", "A=1E C=0", "A");
+        row("ROL A through carry", "ROL", "row=5 A=80 C=1", "A=01 C=1", "A");
+        row("ROR A", "ROR", "row=5 A=01 C=0", "A=00 C=1 Z=1", "A");
+        row("ROR memory keeps A", "ROR", "row=2 MA=10 M0010=02 C=1 A=33", "M0010=81 C=0 A=33", "MT");
+        row("ROL beyond memory", "ROL", "row=1 MA=2711 C=1", "C=1", "MT");
+        row("BIT equal", "BIT", "MA=10 M0010=05 A=05 Z=1 N=1 V=1", "Z=0 N=0 V=0", "MT");
+        row("BIT equal high bits", "BIT", "MA=10 M0010=C0 A=C0", "Z=0 N=1 V=1", "MT");
+        row("BIT different", "BIT", "MA=10 M0010=06 A=05 N=1 V=1", "Z=1 N=0 V=0", "MT");
+        row("BIT compares texts", "BIT", "MA=10 M0010=ab A=AB", "Z=1", "MT");
+        row("BIT beyond memory", "BIT", "MA=2711 Z=0", "Z=0", "MT");
+        row("JMP", "JMP", "row=1 MA=1234 PC=0", "PC=1234", "MT PC");
+        row("JMP indirect", "JMP", "row=2 MA=1234 M1234=34 M1235=12", "PC=1234 MA=1234", "MT PC");
+        row("JMP indirect through 0500h", "JMP", "row=2 MA=400 M0400=00 M0401=05 PC=3", "PC=500 MA=500",
+            "MT PC");
+        row("JMP indirect at the last cell", "JMP", "row=2 MA=2710 PC=3", "PC=3 MA=2710", "MT PC");
+        row("JSR", "JSR", "PC=503 SP=1FF MA=600 entry=0600", "M01FF=05 M01FE=03 SP=1FD PC=600 op=0600",
+            "SP ST SP PC");
+        row("JSR off the stack", "JSR", "PC=503 SP=0 MA=600", "SP=0 PC=503", "SP ST SP PC");
+        row("NOP", "NOP", "PC=5", "PC=6", "PC");
+    }
+    void instructionSet2() { run(); }
+
+    void instructionSet3_data() {
+        columns();
+        row("BEQ taken", "Branch", "row=3 Z=1 MA=1234 off=-6 PC=2", "MA=122E PC=2", "MT");
+        row("BNE not taken", "Branch", "row=5 Z=1 MA=1234 off=-6", "MA=1234", "MT");
+        row("BCC", "Branch", "row=1 C=0 MA=1234 off=6", "MA=123A", "MT");
+        row("BCS not taken", "Branch", "row=2 C=0 MA=1234 off=6", "MA=1234", "MT");
+        row("BMI", "Branch", "row=4 N=1 MA=1234 off=-127", "MA=11B5", "MT");
+        row("BPL", "Branch", "row=6 N=0 MA=10 off=6", "MA=16", "MT");
+        row("BVC", "Branch", "row=7 V=0 MA=10 off=6", "MA=16", "MT");
+        row("BVS", "Branch", "row=8 V=1 MA=10 off=6", "MA=16", "MT");
+        row("branch below 0", "Branch", "row=3 Z=1 MA=3 off=-6", "MA=-3", "MT");
+        row("CLC", "ClearFlag", "row=1 C=1 PC=0", "C=0 PC=1", "PC");
+        row("CLV", "ClearFlag", "row=4 V=1 D=1 PC=0", "V=0 D=1 PC=1", "PC");
+        row("clear on an empty row", "ClearFlag", "row=6 C=1 V=1 PC=0", "C=1 V=1 PC=1", "PC");
+        row("SEC", "SetFlag", "row=1 C=0 PC=0", "C=1 PC=0", "");
+        row("SEI", "SetFlag", "row=3 I=0", "I=1", "");
+        row("DEX wraps", "DEX", "X=00 PC=0", "X=FF N=1 PC=1", "X PC");
+        row("INX wraps", "INX", "X=FF", "X=00 Z=1", "X PC");
+        row("DEY", "DEY", "Y=01", "Y=00 Z=1", "Y PC");
+        row("INY", "INY", "Y=7F", "Y=80 N=1", "Y PC");
+        row("PHA", "Push", "row=1 SP=1FF A=12 PC=0", "M01FF=12 SP=1FE PC=1", "SP ST PC");
+        row("PHP one digit", "Push", "row=2 SP=1FF C=1", "M01FF=1_ SP=1FE", "SP ST PC");
+        row("PHP two digits", "Push", "row=2 SP=1FF N=1 C=1", "M01FF=81", "SP ST PC");
+        row("push beyond memory", "Push", "row=1 SP=2711 A=12 PC=0", "SP=2711 PC=0", "", true);
+        row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=1 SP=1FE PC=1", "A SP ST PC");
+        row("PLP", "Pull", "row=2 SP=1FF M01FF=C3", "N=1 V=1 B=0 D=0 I=0 Z=1 C=1 SP=1FE", "SP ST PC");
+        row("pull below memory", "Pull", "row=1 SP=-1 A=12 PC=0", "SP=-1 A=12 PC=0", "", true);
+        row("RTS", "RTS", "M01FF=03 M01FE=EA SP=100", "PC=3EA SP=1FE", "PC SP SP ST");
+        row("TAX", "Transfer", "row=1 A=22 PC=0", "X=22 PC=1", "X PC");
+        row("TAY", "Transfer", "row=2 A=80", "Y=80 N=1", "Y PC");
+        row("TSX", "Transfer", "row=3 N=1 C=1 SP=1FF", "X=81 SP=1FD", "X PC");
+        row("TXA", "Transfer", "row=4 X=8C", "A=8C N=1", "A PC");
+        row("TXS", "Transfer", "row=5 X=C3", "N=1 V=1 B=0 Z=1 C=1", "PC");
+        row("TYA", "Transfer", "row=6 Y=34", "A=34", "A PC");
+        row("BRK", "BRK", "PC=1234 B=0", "PC=1236 B=1", "PC");
+        row("BRK while on", "BRK again", "PC=1236 B=1", "PC=1236 B=1", "");
+        row("RTI", "RTI", "SP=1FF PC=0", "SP=1FD PC=3EA N=1 V=0 B=0 D=0 I=1 Z=1 C=0", "PC SP SP ST IV");
+        row("RTI entry", "RTIsub", "SP=1FD M01FD=86 M01FE=EA M01FF=03", "PC=3EA N=1 I=1 Z=1 C=0 SP=1FD",
+            "PC SP ST");
+        row("RTI entry trims cells", "RTIsub", "SP=1FD M01FE=_A M01FF=3_", "PC=3A", "PC SP ST");
+        row("RTI entry near the end", "RTIsub", "SP=270F PC=5 N=0", "PC=5 N=0", "", true);
+    }
+    void instructionSet3() { run(); }
+
+    void addressingModes_data() {
+        columns();
+        row("address accepted", "address entry", "entry=2710 MA=7B", "MA=2710", "");
+        row("address refused", "address entry", "entry=2711 MA=7B", "MA=7B", "");
+        row("zero-page address refused", "zero-page address entry", "entry=100 MA=7B", "MA=7B", "");
+        row("first push", "first PHA", "A=C5 SP=0", "SP=1FF M01FF=C5", "SP ST SP");
+        row("later push", "later PHA", "A=C5 SP=1FF", "SP=1FE M01FE=C5", "SP ST SP");
+        row("push below memory", "later PHA", "A=C5 SP=0 M0000=11", "SP=0 M0000=11", "SP ST SP");
+        row("STA", "store A", "MA=1234 A=AB", "M1234=AB", "MT");
+        row("STA beyond memory", "store A", "MA=2711 A=AB", "MA=2711", "MT");
+        row("upper byte", "store upper byte", "MA=400 entry=5", "M0401=05", "MT");
+        row("upper byte beyond memory", "store upper byte", "MA=2710 entry=5", "M2710=00", "MT");
+        row("BEQ taken", "BEQ 86h", "A=00 MA=1234", "MA=122E PC=122F", "A MT PC");
+        row("BEQ not taken", "BEQ 86h", "A=01 MA=1234", "MA=1234 PC=1235", "A MT PC");
+        row("BEQ stops at 0", "BEQ 86h", "A=00 MA=3", "MA=0 PC=1", "A MT PC");
+        row("LDA zpage", "LDA zpage", "MA=90 M0090=12 A=FF", "A=12", "MT A");
+        row("JMP indirect", "JMP (addr)", "MA=400 M0400=00 M0401=05", "MA=500", "MT");
+        row("JMP through the last cell", "JMP (addr)", "MA=2710 M2710=12", "MA=0", "MT");
+        row("absolute indexed", "STA base 0400h, Y", "Y=10 A=12", "MA=410 M0410=12", "MT");
+        row("absolute indexed beyond memory", "STA base 2710h, Y", "Y=05 A=12", "MA=2715", "MT");
+        row("zero page indexed wraps", "zpage base 240, X", "X=20 M0010=77", "MA=10 A=77", "MT A");
+        row("indexed indirect", "LDA (zpage, X)", "X=06 entry=90 M0096=00 M0097=05 M0500=34 PC=0",
+            "MA=500 A=34 PC=2", "A MT A");
+        row("indexed indirect past FFh", "LDA (zpage, X)", "X=01 entry=FF M0100=00 M0101=05 M0500=34", "MA=500 A=34",
+            "A MT A");
+        row("indirect indexed", "LDA (zpage), Y", "Y=04 entry=90 M0090=00 M0091=05 M0504=56", "MA=504 A=56",
+            "A MT A");
+        row("indirect indexed beyond memory", "LDA (zpage), Y", "Y=04 entry=90 M0090=FF M0091=FF", "MA=10003 A=90",
+            "A MT A");
+    }
+    void addressingModes() { run(); }
+
+    void zeroPageIndexedTexts() {
+        applyState("X=20");
+        const ZeroPageIndexedResult r = loadZeroPageIndexed("240");
+        QCOMPARE(r.index, 32);
+        QCOMPARE(r.base, 240);
+        QCOMPARE(r.sum, 272);
+        QCOMPARE(r.zeroPageAddress, QStringLiteral("10"));
+        applyState("X=02");
+        QCOMPARE(loadZeroPageIndexed("").zeroPageAddress, QStringLiteral("2"));
+    }
+
+    void randomPageZero() {
+        fillPageZeroRandomly();
+        for (int a = 0; a <= 255; ++a) {
+            const QString cell = memoryCell(a);
+            QCOMPARE(cell.size(), 2);
+            QCOMPARE(detail::lastDigits(detail::hexText(detail::hexValue(cell)), 2), cell);
+        }
+        QCOMPARE(memoryCell(256), QStringLiteral("00"));
+    }
+
+    void aslTwiceSetsZero() {
+        applyState("row=5 A=80");
+        ASLsub();
+        CHECK_STATE("A=00 C=1 Z=0");
+        ASLsub();
+        CHECK_STATE("A=00 C=0 Z=1");
+    }
+
+    void bitShowsX() {
+        applyState("MA=10 M0010=06 A=05");
+        BITsub();
+        QCOMPARE(redraws().join(u' '), QStringLiteral("MT Z:1 N:X V:X"));
+    }
+
+    void toggles() {
+        QString text = "?";
+        CarryFlag = 0;
+        ToggleCarryFlag(text);
+        QCOMPARE(CarryFlag, 1);
+        QCOMPARE(text, QStringLiteral("1"));
+        ToggleCarryFlag(text);
+        QCOMPARE(text, QStringLiteral("0"));
+        ZeroFlag = 2;  // neither 0 nor 1: left alone
+        text = "?";
+        ToggleZeroFlag(text);
+        QCOMPARE(ZeroFlag, 2);
+        QCOMPARE(text, QStringLiteral("?"));
+        applyState("D=1");
+        toggleAndStoreFlag(Flag::Decimal);
+        QCOMPARE(DecimalFlag, 0);
+        QCOMPARE(redraws(), QStringList{"D:0"});
+    }
+
+    void instructionSet1Walkthrough() {
+        // The STA page: address 0500 on "addr", 12 on "LDA data", then execute.
+        presetInstructionSet(InstructionSet::One);
+        AddressingMode = 1;
+        LastEntryText = "0500";
+        AbsoluteAddress();
+        LastEntryText = "12";
+        LoadAImmediate();
+        STAsub();
+        CHECK_STATE("M0500=12 PC=5 MA=500");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessorExecutors)
+#include "test_processor_executors.moc"

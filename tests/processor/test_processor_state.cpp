@@ -1,0 +1,282 @@
+// Processor state: register and flag rules, box texts, memory and stack tables, the addressing-mode table.
+#include <QtTest>
+
+#include "ProcessorFixture.h"
+#include "processor/Displays.h"
+
+using namespace processor;
+using namespace processortest;
+
+class TestProcessorState : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetModel(); }
+
+    void hexValueRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("two digits") << "FF" << 255;
+        QTest::newRow("lower case, blanks") << " ab " << 171;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("non-digit repeats the term to its right") << "1G" << 16;
+        QTest::newRow("G in front") << "G5" << 10;
+        QTest::newRow("eight digits from F drop the top term") << "FFFFFFFB" << 0x0FFFFFFB + 0x0F000000;
+    }
+    void hexValueRules() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(detail::hexValue(text), value);
+    }
+
+    void accumulatorRule_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("three digits") << "1FE" << "A=FE C=1 Z=0 V=0 N=1";
+        QTest::newRow("100h keeps Z off") << "100" << "A=00 C=1 Z=0 V=0 N=0";
+        QTest::newRow("borrow") << "FFFFFFFB" << "A=FB C=1 Z=0 V=0 N=1";
+        QTest::newRow("40") << "40" << "A=40 C=0 Z=0 V=1 N=0";
+        QTest::newRow("C0") << "C0" << "A=C0 V=0 N=1";
+        QTest::newRow("80") << "80" << "A=80 V=1 N=1";
+        QTest::newRow("zero") << "00" << "A=00 Z=1 C=0";
+        QTest::newRow("one digit padded") << "5" << "A=05 Z=0 N=0";
+    }
+    void accumulatorRule() {
+        QFETCH(QString, a);
+        QFETCH(QString, after);
+        applyState("C=1 Z=1 V=1 N=1");
+        RegisterA = a;
+        ShowAccumulator();
+        CHECK_STATE(after);
+        QCOMPARE(redraws().mid(2, 1), QStringList{"A"});
+        QCOMPARE(redraws().size(), 5);
+    }
+
+    void indexRule_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("above FFh wraps") << "100" << "X=00 Z=1 N=0 C=1 V=1" << "00h";
+        QTest::newRow("one digit kept") << "5" << "X=5 Z=0 N=0" << "05h";
+        QTest::newRow("negative bit") << "80" << "X=80 Z=0 N=1" << "80h";
+    }
+    void indexRule() {
+        QFETCH(QString, x);
+        QFETCH(QString, after);
+        QFETCH(QString, shown);
+        applyState("C=1 V=1");
+        RegisterX = x;
+        ShowXRegister();
+        CHECK_STATE(after);
+        QCOMPARE(xRegisterBoxText().value, shown);
+    }
+
+    void registerBoxes() {
+        applyState("A=AA SP=200 PC=0");
+        const RegisterBoxText a = accumulatorBoxText();
+        QCOMPARE(a.value, QStringLiteral("AAh"));
+        QCOMPARE(a.decimal, QStringLiteral("Decimal = 170"));
+        QCOMPARE(a.binaryDigits, QStringLiteral("10101010"));
+        QCOMPARE(stackPointerBoxText().value, QStringLiteral("FFh"));
+        StackPointer = 0x1FF;
+        QCOMPARE(stackPointerBoxText().value, QStringLiteral("FEh"));
+        QCOMPARE(stackPointerBoxText().binaryLabel, QStringLiteral("Binary = 11111110"));
+        StackPointer = 0;  // the cell below 0 reads as the low byte of -1
+        QCOMPARE(stackPointerBoxText().value, QStringLiteral("FFh"));
+        const RegisterBoxText pc = programCounterBoxText();
+        QCOMPARE(pc.value, QStringLiteral("0000h"));
+        QCOMPARE(pc.decimal, QStringLiteral("Decimal = 0"));
+        QCOMPARE(pc.binaryDigits, QString(16, u'0'));
+    }
+
+    void flagStores() {
+        StoreCarryFlag("1");
+        QCOMPARE(CarryFlag, 1);
+        StoreCarryFlag("X");
+        QCOMPARE(CarryFlag, 0);
+        QCOMPARE(redraws().last(), QStringLiteral("C:X"));
+        StoreStatusBits("11111111");
+        QCOMPARE(StatusRegisterValue(), QStringLiteral("223"));
+        StoreStatusBits("00100000");  // bit 5 reaches no flag
+        QCOMPARE(StatusRegisterValue(), QStringLiteral("0"));
+        QCOMPARE(redraws().mid(redraws().size() - 7).join(u' '), QStringLiteral("N:0 V:0 B:0 D:0 I:0 Z:0 C:0"));
+        applyState("N=1 C=1");
+        QCOMPARE(StatusRegisterValue(), QStringLiteral("129"));
+    }
+
+    void allRegistersOrder() {
+        applyState("A=05 X=04 Y=04");
+        ShowAllRegisters();
+        QCOMPARE(boxRedraws(), QStringLiteral("X Y A SR PC"));
+    }
+
+    void memoryCells() {
+        setMemoryCell(0x10, "1");
+        QCOMPARE(memoryCell(0x10), QStringLiteral("1 "));
+        setMemoryCell(0x10, "1FE");  // a fixed-length cell keeps the first two characters
+        QCOMPARE(memoryCell(0x10), QStringLiteral("1F"));
+        QVERIFY(!vb::skip([] { setMemoryCell(10001, "12"); }));
+        QVERIFY(!vb::skip([] { memoryCell(-1); }));
+        QVERIFY(vb::skip([] { setMemoryCell(10000, "12"); }));
+    }
+
+    void memoryTable_data() {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("highlightedRow");
+        QTest::newRow("low address") << 0x0C << 0 << 12;
+        QTest::newRow("eleventh row") << 0x10 << 6 << 10;
+        QTest::newRow("end of memory") << 10000 << 9990 << 10;
+        QTest::newRow("negative") << -6 << 0 << -1;
+    }
+    void memoryTable() {
+        QFETCH(int, address);
+        QFETCH(int, first);
+        QFETCH(int, highlightedRow);
+        MemoryAddress = address;
+        setMemoryCell(first + 1, "5 ");
+        const auto rows = memoryTableRows();
+        QCOMPARE(int(rows.size()), 22);
+        QCOMPARE(rows[0].address, first);
+        QCOMPARE(rows[0].addressText, detail::lastDigits(detail::hexText(first), 4));
+        QCOMPARE(rows[1].contentText, QStringLiteral("05h"));
+        for (int k = 0; k < 22; ++k) QCOMPARE(rows[size_t(k)].highlighted, k == highlightedRow);
+        if (address == 10000) {
+            QCOMPARE(rows[10].contentText, QStringLiteral("00h"));
+            QCOMPARE(rows[11].addressText, QStringLiteral("2711"));
+            QVERIFY(rows[11].contentText.isEmpty());
+        }
+    }
+
+    void stackTable() {
+        StackPointer = 0x1FF;
+        auto rows = stackTableRows();
+        QCOMPARE(int(rows.size()), 12);
+        QCOMPARE(rows[0].addressText, QStringLiteral("01FC"));
+        QCOMPARE(rows[11].addressText, QStringLiteral("0207"));
+        QVERIFY(rows[3].highlighted);
+        // Off the bottom of memory the rows below 0 stay blank instead of failing the whole table.
+        StackPointer = 1;
+        rows = stackTableRows();
+        QVERIFY(rows[0].addressText.isEmpty() && rows[0].contentText.isEmpty());
+        QCOMPARE(rows[2].addressText, QStringLiteral("0000"));
+        QCOMPARE(rows[2].contentText, QStringLiteral("00h"));
+    }
+
+    void presets() {
+        setMemoryCell(0x0200, "77");
+        ProgramCounter = 0x20;
+        presetInstructionSet(InstructionSet::Two);
+        CHECK_STATE("A=05 X=04 Y=04 row=1 N=0 C=0 M0010=AA M0091=05 M0097=05 M0500=34 M0504=56 M1234=AB "
+                    "M0200=00 PC=20");
+        setMemoryCell(0x0200, "77");
+        presetInstructionSet(InstructionSet::Three);
+        CHECK_STATE("SP=1FF M01FD=86 M01FE=EA M01FF=03 M0200=77 PC=0");
+        setMemoryCell(0, "99");
+        presetAddressingModes();
+        CHECK_STATE("A=AB X=02 Y=05 MA=7B M0000=99 M0010=00");
+    }
+
+    void modeTableLda() {
+        const OpcodeList ops{"", "AD", "A5", "A9", "BD", "B9", "A1", "B1", "B5"};
+        const ModeTable t = instructionModeTable("LDA. Data replaces previous", ops, 1);
+        const QStringList expected{
+            "LDA|addr|AD|Low|High|Absolute",          "LDA|zpage|A5|zpage||Zero page",
+            "LDA|data|A9|data||Immediate",            "LDA|addr, X|BD|Low|High|Absolute, X",
+            "LDA|addr, Y|B9|Low|High|Absolute, Y",    "LDA|(zpage, X)|A1|zpage||(Indirect, X)",
+            "LDA|(zpage), Y|B1|zpage||(Indirect), Y", "LDA|zpage, X|B5|zpage||Zero Page, X"};
+        for (int r = 1; r <= 8; ++r) {
+            const ModeRow& row = t.rows[size_t(r)];
+            QCOMPARE(QStringList({row.mnemonic, row.syntax, row.opcode, row.byte2, row.byte3, row.modeName})
+                         .join(u'|'),
+                     expected[r - 1]);
+        }
+        QCOMPARE(t.selectedMode, 1);
+        QVERIFY(t.captions && (*t.captions)[0].isEmpty());
+    }
+
+    void modeTableSpecialRows() {
+        OpcodeList inx{"", "E8"};
+        ModeTable t = instructionModeTable("INX. Increments contents of", inx, 6);
+        QCOMPARE(t.rows[1].syntax, QStringLiteral(" "));
+        QCOMPARE(t.rows[1].modeName, QStringLiteral("Implied."));
+        QVERIFY(t.rows[1].byte2.isEmpty() && t.rows[1].byte3.isEmpty());
+        QCOMPARE(t.rows[2].mnemonic, QStringLiteral(" "));
+        QVERIFY(t.rows[2].modeName.isEmpty());
+        QCOMPARE(t.selectedMode, 1);
+        QCOMPARE(*t.captions, (std::array<QString, 3>{"LDX ??h", "", ""}));
+
+        const OpcodeList asl{"", "0E", "06", "", "1E", "0A", "", "", "16"};
+        t = instructionModeTable("ASL. Left by one bit shift", asl, 5);
+        QCOMPARE(t.rows[5].syntax, QStringLiteral("A"));
+        QCOMPARE(t.rows[5].modeName, QStringLiteral("Accumulator"));
+        QVERIFY(t.rows[5].byte2.isEmpty());
+        QCOMPARE(*t.captions, (std::array<QString, 3>{"LDA ??h", "", ""}));
+
+        const OpcodeList jmp{"", "4C", "6C"};
+        t = instructionModeTable("JMP. Specified address placed in", jmp, 2);
+        QCOMPARE(t.rows[2].syntax, QStringLiteral("(addr)"));
+        QCOMPARE(t.rows[2].byte2 + t.rows[2].byte3, QStringLiteral("LowHigh"));
+        QCOMPARE(t.rows[2].modeName, QStringLiteral("Indirect"));
+        QCOMPARE(*t.captions, (std::array<QString, 3>{"(addr)", "", ""}));
+
+        const OpcodeList stx{"", "8E", "86", "", "", "", "", "", "96"};
+        t = instructionModeTable("STX. Stores the X Register", stx, 8);
+        QCOMPARE(t.rows[8].syntax, QStringLiteral("zpage, Y"));
+        QCOMPARE(t.rows[8].byte2, QStringLiteral("zpage"));
+        QCOMPARE(*t.captions, (std::array<QString, 3>{"zpage, Y", "LDX data", "LDY ??h"}));
+    }
+
+    void modeSelection_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("offered") << 2 << 2;
+        QTest::newRow("next offered") << 3 << 4;
+        QTest::newRow("wraps from 8") << 7 << 1;
+        QTest::newRow("above 8") << 12 << 1;
+        QTest::newRow("below 1") << -3 << 1;
+    }
+    void modeSelection() {
+        QFETCH(int, mode);
+        QFETCH(int, selected);
+        const OpcodeList sta{"", "8D", "85", "", "9D", "99", "81", "", ""};
+        const ModeTable t = instructionModeTable("STA. Stores the accumulator", sta, mode);
+        QCOMPARE(t.selectedMode, selected);
+    }
+
+    void modeCaptions_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("captions");
+        QTest::newRow("ADC row 4") << "ADC. Adds" << 4 << "addr, X|LDA data|LDX ??h";
+        QTest::newRow("SBC row 7") << "SBC. Subtracts" << 7 << "(zpage), Y|LDA data|LDY ??h";
+        QTest::newRow("STY row 8") << "STY. Stores" << 8 << "zpage, X|LDY data|LDX ??h";
+        QTest::newRow("NOP") << "NOP. No operation performed." << 1 << "NOP||";
+        QTest::newRow("CPY row 3") << "CPY. Compares" << 3 << "data|LDY data|";
+        QTest::newRow("LDA row 3") << "LDA. Data" << 3 << "data||";
+        QTest::newRow("JSR row 2 unlisted") << "JSR. Next" << 2 << "unchanged";
+    }
+    void modeCaptions() {
+        QFETCH(QString, line);
+        QFETCH(int, mode);
+        QFETCH(QString, captions);
+        const OpcodeList all{"", "01", "02", "03", "04", "05", "06", "07", "08"};
+        const ModeTable t = instructionModeTable(line, all, mode);
+        const QString got = t.captions ? QStringList{(*t.captions)[0], (*t.captions)[1], (*t.captions)[2]}.join(u'|')
+                                       : QStringLiteral("unchanged");
+        QCOMPARE(got, captions);
+    }
+
+    void texts() {
+        QCOMPARE(modeTableHeader(),
+                 QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode"));
+        QCOMPARE(modeExampleText(3), QStringLiteral("data = BCh."));
+        QVERIFY(modeExampleText(0).isEmpty());
+        QCOMPARE(oddInstructionRow("BEQ").modeName, QStringLiteral("Relative."));
+        QCOMPARE(oddInstructionRow("TAX").syntax, QStringLiteral(" "));
+        QVERIFY(!oddInstructionCaptions("PHA", 3));
+        QCOMPARE((*oddInstructionCaptions("BCC", 5))[1], QStringLiteral("Displacement."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessorState)
+#include "test_processor_state.moc"

@@ -1,0 +1,304 @@
+// The topic-window framework: start-up state, masks, layout, calculations box, window counts and event order.
+#include <QtTest>
+
+#include "drawing/Context.h"
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "shell/MainWindow.h"
+#include "shell/SharedWindows.h"
+#include "shell/StubWindows.h"
+#include "support/Fixture.h"
+
+#include <QLockFile>
+
+using namespace shell;
+
+namespace {
+
+// A topic window that counts what the framework runs on it.
+class CountingTopic : public TopicWindow {
+public:
+    CountingTopic(const QString& name, int topic, int pages, int triggers = 0)
+        : TopicWindow(name, topic, triggers, 2) {
+        setPageCount(pages);
+    }
+    int proc1Runs = 0, resultsRuns = 0, resizeRuns = 0, changes = 0, drawnPage = -1;
+    void Proc_1() override {
+        ++proc1Runs;
+        show();
+        CurrentForm = this;
+        readPage();
+        ToolbarPrint = true;
+        ToolbarNotes = true;
+        LastInputIndex = 1;
+        finishProc1();
+    }
+    void results() override {
+        ++resultsRuns;
+        beginResults();
+        drawnPage = page();
+        setPageCaption(QStringLiteral("Counting :   page %1").arg(page()));
+        endResults();
+    }
+    void Form_Resize() override {
+        ++resizeRuns;
+        TopicWindow::Form_Resize();
+    }
+
+protected:
+    void InputLabel_Change(int) override { ++changes; }
+};
+
+CountingTopic* makeTopic(const QString& name, int topic, int pages, int triggers = 0) {
+    auto& reg = forms::FormRegistry::instance();
+    reg.registerForm(name, [=] { return std::make_unique<CountingTopic>(name, topic, pages, triggers); });
+    return dynamic_cast<CountingTopic*>(reg.form(name));
+}
+
+}  // namespace
+
+class TestFramework : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpState() {
+        testsupport::ShellFixture fx(true);
+        auto* main = dynamic_cast<MainWindow*>(fx.form(QStringLiteral("MDIForm1")));
+        QVERIFY(main && !main->ended());
+        QCOMPARE(ProgramTitle, QStringLiteral("Voltarune V10"));
+        QCOMPARE(main->Caption(),
+                 QStringLiteral("Voltarune V10 : FREE download software for Professional Engineers and Hobbyists."));
+        QCOMPARE(fx.form(QStringLiteral("ElectronicsTreeIndex"))->Caption(), QStringLiteral("Contents : Voltarune V10"));
+        QCOMPARE(ParagraphBreak, QStringLiteral("\n\n"));
+        for (int b = 1; b <= 7; ++b) QVERIFY(!toolbarButtonVisible(b));
+        QVERIFY(fx.form(QStringLiteral("SponsorWebSite"))->isVisible());
+        auto* splash = dynamic_cast<SplashWindow*>(fx.form(QStringLiteral("Copy_right")));
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->Timer1->Interval(), 5000);
+        QVERIFY(splash->Timer1->Enabled());
+        QCOMPARE(NonTopicFormCount, 4);  // main, contents, web page, splash
+        splash->Timer1->fire();
+        QVERIFY(!splash->isLoaded());
+        QCOMPARE(NonTopicFormCount, 3);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void secondInstanceEnds() {
+        testsupport::ShellFixture fx(false);
+        QLockFile other(fx.lockPath());
+        QVERIFY(other.tryLock(0));
+        auto* main = dynamic_cast<MainWindow*>(fx.form(QStringLiteral("MDIForm1")));
+        main->load();
+        QVERIFY(main->ended());
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Invalid User Message."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your program is already running"));
+        QVERIFY(!main->isVisible());
+        QVERIFY(!forms::FormRegistry::instance().existing(QStringLiteral("ElectronicsTreeIndex")));
+    }
+
+    void maskDecode_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("all") << 31 << "11111";
+        QTest::newRow("none") << 0 << "00000";
+        QTest::newRow("32 + notes") << 36 << "00100";
+        QTest::newRow("print graph") << 17 << "10001";
+    }
+    void maskDecode() {
+        QFETCH(int, mask);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->show();
+        CurrentForm = w;
+        SetUpTopicWindow(mask);
+        QString got;
+        for (int b = 1; b <= 5; ++b) got += toolbarButtonVisible(b) ? u'1' : u'0';
+        QCOMPARE(got, shown);
+        QVERIFY(toolbarButtonVisible(6) && toolbarButtonVisible(7));
+    }
+
+    void maskRoundTripAndBadTopic() {
+        testsupport::ShellFixture fx;
+        ToolbarPrint = ToolbarCalculations = ToolbarGraph = true;
+        ToolbarCopy = ToolbarNotes = false;
+        StoreToolbarMask(137);
+        QCOMPARE(ToolbarMask(137), 1 + 8 + 16);
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, StoreToolbarMask(138));
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, TopicPage(-1));
+    }
+
+    void firstTopicGetsDefaultSizeAndLayout() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        QCOMPARE(TopicWindowWidth, 10875);
+        QCOMPARE(TopicWindowHeight, 8055);
+        QCOMPARE(w->Width(), 10875);
+        QCOMPARE(w->Height(), 8055);
+        QCOMPARE(w->Picture1->height(), w->ScaleHeight() - 100);
+        QCOMPARE(w->Picture1->width(), w->ScaleWidth() - 15);
+        QCOMPARE(w->Picture1->ScaleWidth(), 701.0);
+        QCOMPARE(w->Picture1->ScaleHeight(), 405.0);
+        QCOMPARE(w->Panel3D1->y(), w->Picture1->height() + 20);
+        // The caption panel lies beyond the right edge at the default size.
+        QVERIFY(w->SSPanel1->x() > w->ScaleWidth());
+        QVERIFY(toolbarButtonVisible(1) && !toolbarButtonVisible(2) && toolbarButtonVisible(3));
+        QCOMPARE(w->Caption(), QStringLiteral("Counting :   page 0"));
+
+        drawing::ZoomStep = 3;
+        LayOutTopicWindow();
+        QCOMPARE(w->Picture1->ScaleHeight(), 417.0);
+        drawing::ZoomStep = 0;
+        w->Panel3D1->hide();
+        LayOutTopicWindow();
+        QCOMPARE(w->Picture1->height(), w->ScaleHeight() - 20);
+        QCOMPARE(w->Picture1->ScaleHeight(), 420.0);
+        QCOMPARE(w->Picture1->ScaleWidth(), 701.0);
+    }
+
+    void sizeCalcbox() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        CurrentForm = w;
+        w->Calcbox->setPixelHeight(148);
+        SizeCalcbox();
+        QCOMPARE(w->Calcbox->width(), 449);
+        QCOMPARE(w->Calcbox->height(), 148);
+        QCOMPARE(w->Calcbox->ScaleHeight(), 148.0);
+        QCOMPARE(w->Calcbox->ScaleWidth(), 449.0);  // no logical width set yet: follows the pixels
+        drawing::ZoomStep = 2;
+        w->Calcbox->setPixelHeight(148);
+        SizeCalcbox();
+        QCOMPARE(w->Calcbox->width(), 641);
+        QCOMPARE(w->Calcbox->height(), 296);
+        QCOMPARE(w->Calcbox->ScaleHeight(), 148.0);
+        QCOMPARE(w->Calcbox->ScaleWidth(), 417.0);
+    }
+
+    void resizeRunsInsideSetter() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        const int before = w->resizeRuns, draws = w->resultsRuns;
+        w->setWidth(w->Width() + 300);
+        QCOMPARE(w->resizeRuns, before + 1);
+        QCOMPARE(w->resultsRuns, draws + 1);
+        w->setWidth(w->Width());  // no change, no handler
+        QCOMPARE(w->resizeRuns, before + 1);
+        QCOMPARE(w->Width() % 15, 0);
+    }
+
+    void loadOrderAndActivation() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->show();
+        // Load runs Proc_1 once; the first display runs the resize handler.
+        QCOMPARE(w->proc1Runs, 1);
+        QVERIFY(w->resizeRuns >= 1);
+        QCOMPARE(forms::FormRegistry::instance().activeForm(), w);
+        QCOMPARE(CurrentForm, w);
+    }
+
+    void captionChangeNestsAndLatchQuiets() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        QVERIFY(InputLatch);  // results leaves the latch set
+        w->InputLabel[0]->setCaption(QStringLiteral("10R"));
+        QCOMPARE(w->changes, 0);
+        InputLatch = false;
+        w->InputLabel[0]->setCaption(QStringLiteral("20R"));
+        QCOMPARE(w->changes, 1);  // ran inside the setter
+        w->InputLabel[0]->setCaption(QStringLiteral("20R"));
+        QCOMPARE(w->changes, 1);
+        w->InputLabel[0]->setCaptionAndNotify(QStringLiteral("20R"));
+        QCOMPARE(w->changes, 2);
+    }
+
+    void sharedTopicNumberKeepsOwnPage() {
+        testsupport::ShellFixture fx(true);
+        auto* small = makeTopic(QStringLiteral("Small"), 8, 2);
+        auto* large = makeTopic(QStringLiteral("Large"), 8, 9);
+        TopicPage(8) = 6;
+        large->Proc_1();
+        QCOMPARE(large->drawnPage, 6);
+        small->Proc_1();
+        QCOMPARE(small->drawnPage, 0);  // page 6 is not one of its pages
+        TopicPage(8) = 1;
+        small->Proc_1();
+        QCOMPARE(small->drawnPage, 1);
+    }
+
+    void triggersAndMissingOnes() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("OneTrigger"), 5, 1, 1);
+        w->Proc_1();
+        CurrentForm = w;
+        ShowTriggers(-1, 0, 0);
+        QVERIFY(!w->Trigger[0]->isHidden() && w->Trigger[0]->isEnabled());
+        ShowTriggers(0, -1, -1);
+        QVERIFY(w->Trigger[0]->isHidden());
+    }
+
+    void nonTopicWindowsHideToolbar() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        QVERIFY(toolbarButtonVisible(7));
+        forms::Form* calc = fx.form(QStringLiteral("TB_OhmsLaw"));
+        calc->show();
+        for (int b = 1; b <= 7; ++b) QVERIFY(!toolbarButtonVisible(b));
+        CurrentForm = calc;
+        QCOMPARE(IsNonTopicWindow(), -1);
+        CurrentForm = w;
+        QCOMPARE(IsNonTopicWindow(), 0);
+        w->activate();
+        QVERIFY(toolbarButtonVisible(1));
+    }
+
+    void closingLastTopicKeepsButtonsWhileItCounts() {
+        testsupport::ShellFixture fx(true);
+        fx.form(QStringLiteral("Copy_right"))->unload();
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        QCOMPARE(forms::FormRegistry::instance().loadedCount(), 4);
+        bool cancel = false;
+        w->Form_QueryUnload(cancel);
+        QVERIFY(toolbarButtonVisible(7));  // the closing window still counts
+        w->unload();
+        QCOMPARE(forms::FormRegistry::instance().loadedCount(), 3);
+        HideToolbarIfNoTopic();
+        QVERIFY(!toolbarButtonVisible(7));
+    }
+
+    void toolboxSetUp() {
+        testsupport::ShellFixture fx(true);
+        drawing::ZoomStep = 3;
+        forms::Form* calc = fx.form(QStringLiteral("TB_SeriesR"));
+        calc->show();
+        QCOMPARE(calc->Width(), 8070);
+        QCOMPARE(TopicWindowWidth, 10875);
+        QCOMPARE(drawing::ZoomStep, 3.0f);
+        QCOMPARE(calc->control<QLabel>(QStringLiteral("TestInputBox"))->text(), makerLine());
+    }
+
+    void unloadKeepsObjectAndDefersDeletion() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        w->Proc_1();
+        QPointer<picture::PictureBox> pic = w->Picture1;
+        w->unload();
+        QVERIFY(!w->isLoaded());
+        QVERIFY(pic);  // still alive until the event loop runs
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!pic);
+        QCOMPARE(forms::FormRegistry::instance().existing(QStringLiteral("Counting")), w);
+        w->Proc_1();
+        QVERIFY(w->isLoaded() && w->Picture1);
+    }
+};
+
+QTEST_MAIN(TestFramework)
+#include "test_framework.moc"

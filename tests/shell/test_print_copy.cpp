@@ -1,0 +1,325 @@
+// Printing a topic page (layout, word wrap, all-or-nothing sending) and copying to the clipboard by copy kind.
+#include "ShellTestSupport.h"
+
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/ChartHolder.h"
+#include "shell/Clipboard.h"
+#include "shell/Framework.h"
+#include "shell/HotSpots.h"
+#include "shell/Printing.h"
+#include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPdfWriter>
+
+using namespace shell;
+
+namespace {
+
+// The graph topic window: its pages 2 to 6 show a chart of its own.
+class GraphingTopic : public shelltest::CountingTopic, public ChartHolder {
+public:
+    GraphingTopic() : CountingTopic(QStringLiteral("Graphing"), 115, 10, 1 | 2 | 4) {}
+    drawing::ChartModel chart;
+    drawing::ChartModel* chartModel() override { return &chart; }
+    QImage chartPicture() override { return renderChart(chart, QSize(300, 200)); }
+};
+
+void fillChart() {
+    drawing::ChartData data;
+    for (int r = 0; r < 12; ++r) data.push_back({QVariant(QString::number(r)), QVariant(r * r * 1.0)});
+    drawing::FillChart(data, {0, 12}, 12, 1, QStringLiteral("x"), QStringLiteral("y"));
+}
+
+std::vector<const PrintItem*> texts(const PrintSheet& sheet) {
+    std::vector<const PrintItem*> out;
+    for (const PrintItem& i : sheet.items)
+        if (i.kind == PrintItem::Text) out.push_back(&i);
+    return out;
+}
+
+std::vector<const PrintItem*> pictures(const PrintSheet& sheet) {
+    std::vector<const PrintItem*> out;
+    for (const PrintItem& i : sheet.items)
+        if (i.kind == PrintItem::Picture) out.push_back(&i);
+    return out;
+}
+
+QString words(int count, int letters) {
+    QString s;
+    for (int i = 0; i < count; ++i) s += QString(letters, QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
+    return s;
+}
+
+}  // namespace
+
+class TestPrintCopy : public QObject {
+    Q_OBJECT
+private slots:
+    void paragraphWrap_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("advance");
+        QTest::newRow("empty") << QString() << QStringList{QString(20, u' ')} << 400;
+        const QString short50 = words(5, 9).trimmed();  // 49 characters
+        QTest::newRow("short") << short50 << QStringList{short50 + QString(20, u' ')} << 400;
+        const QString p85 = words(8, 9) + QStringLiteral("abcd");  // 84 characters
+        QTest::newRow("80 to 98 characters") << p85 << QStringList{p85, QString(5, u' ')} << 600;
+        const QString p99 = words(9, 9) + QStringLiteral("abcdefghi");  // 99 characters
+        QTest::newRow("99 characters") << p99 << QStringList{words(9, 9).trimmed(), QStringLiteral("abcdefghi") + QString(20, u' ')} << 600;
+        const QString longWord = QString(150, u'x');
+        QTest::newRow("long word first")
+            << longWord + QStringLiteral(" tail") << QStringList{longWord, QStringLiteral("tail") + QString(20, u' ')}
+            << 600;
+    }
+    void paragraphWrap() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QFETCH(int, advance);
+        PrintSheet sheet;
+        int y = 8000;
+        PrintParagraph(sheet, text, 100, y);
+        QStringList got;
+        for (const PrintItem& item : sheet.items) {
+            got << item.text;
+            QCOMPARE(item.x, 600);
+            QCOMPARE(item.fontPoints, 9);
+        }
+        QCOMPARE(got, lines);
+        QCOMPARE(y, 8000 + advance);
+    }
+
+    void paragraphOfNineLetterWordsBreaksAtColumn90() {
+        PrintSheet sheet;
+        int y = 1000;
+        PrintParagraph(sheet, words(25, 9), 100, y);
+        QCOMPARE(int(sheet.items.size()), 3);
+        QCOMPARE(sheet.items[0].text, words(9, 9).trimmed());
+        QCOMPARE(sheet.items[0].text.length(), 89);
+        QCOMPARE(sheet.items[1].y - sheet.items[0].y, 200);
+        QCOMPARE(sheet.items[2].y - sheet.items[1].y, 200);
+        QCOMPARE(y, 1000 + 200 + 200 + 400);
+    }
+
+    void positionBeyondSixteenBitsFails() {
+        PrintSheet sheet;
+        int y = 32500;
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, PrintParagraph(sheet, words(30, 9), 100, y));
+    }
+
+    void pageLayout_data() {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("picture, notes, calculations and graph") << 31;
+        QTest::newRow("picture and notes only") << 1 + 2 + 4;
+    }
+    void pageLayout() {
+        QFETCH(int, mask);
+        shelltest::Shell sh;
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"), 5, 10, mask);
+        w->Proc_1();
+        w->TheoryButton();
+        CurrentForm = plotWindow();
+        fillChart();
+        CurrentForm = w;
+
+        const PrintSheet sheet = layOutTopicPage();
+        const auto t = texts(sheet);
+        QCOMPARE(t[0]->text, w->Caption());
+        QCOMPARE(QPoint(t[0]->x, t[0]->y), QPoint(1000, 650));
+        QCOMPARE(t[0]->fontPoints, 12);
+        QCOMPARE(t[0]->fontName, QStringLiteral("Verdana"));
+        QCOMPARE(t[1]->text, printedMakerLine());
+        QCOMPARE(QPoint(t[1]->x, t[1]->y), QPoint(8000, 950));
+        QCOMPARE(t[1]->fontPoints, 7);
+        // Four short paragraphs, one line each, 400 twips apart from 8000 on.
+        QCOMPARE(int(t.size()), 6);
+        for (int i = 0; i < 4; ++i) QCOMPARE(t[size_t(2 + i)]->y, 8000 + 400 * i);
+        QCOMPARE(t[2]->text.trimmed(), QStringLiteral("First paragraph of Counting."));
+
+        const auto p = pictures(sheet);
+        QCOMPARE(QPoint(p[0]->x, p[0]->y), QPoint(600, 1150));
+        QCOMPARE(p[0]->width, forms::pixelsToTwips(w->Picture1->image().width()));
+        QCOMPARE(p[0]->image, w->Picture1->image());
+        if (mask == 31) {
+            QCOMPARE(int(p.size()), 3);
+            QCOMPARE(QPoint(p[1]->x, p[1]->y), QPoint(600, 9600));
+            QCOMPARE(p[1]->image, w->Calcbox->image());
+            QCOMPARE(QRect(p[2]->x, p[2]->y, p[2]->width, p[2]->height), QRect(6500, 13000, 4200, 2568));
+            QVERIFY(!p[2]->image.isNull());
+        } else {
+            QCOMPARE(int(p.size()), 1);
+        }
+    }
+
+    void graphingChartPagesPrintTheChart_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("page 1") << 1 << false;
+        QTest::newRow("page 2") << 2 << true;
+        QTest::newRow("page 6") << 6 << true;
+        QTest::newRow("page 7") << 7 << false;
+    }
+    void graphingChartPagesPrintTheChart() {
+        QFETCH(int, page);
+        QFETCH(bool, chart);
+        shelltest::Shell sh;
+        auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("Graphing"), [] { return std::make_unique<GraphingTopic>(); });
+        auto* g = reg.get<GraphingTopic>(QStringLiteral("Graphing"));
+        TopicPage(115) = page;
+        g->Proc_1();
+        fillChart();  // the graph window fills its own chart while it is current
+        QCOMPARE(g->chart.rowCount, 12);
+
+        const PrintSheet sheet = layOutTopicPage();
+        const auto p = pictures(sheet);
+        const auto t = texts(sheet);
+        QCOMPARE(QPoint(p[0]->x, p[0]->y), QPoint(600, 1150));
+        if (chart) {
+            QCOMPARE(p[0]->width, 7935);
+            QCOMPARE(p[0]->height, 4875);
+            QCOMPARE(p[0]->image.size(), QSize(300, 200));
+            QCOMPARE(t[2]->y, 6500);
+            QVERIFY(printingWindow()->isLoaded() && !printingWindow()->isVisible());
+        } else {
+            QCOMPARE(p[0]->image, g->Picture1->image());
+            QCOMPARE(t[2]->y, 8000);
+        }
+
+        // Copy kind 0 takes the same choice between the chart and the drawn picture.
+        CurrentCopyKind = CopyPicture;
+        CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), chart ? QSize(300, 200) : g->Picture1->image().size());
+    }
+
+    void printsToPdf() {
+        shelltest::Shell sh;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        setPrinterFactory([&]() -> std::unique_ptr<QPagedPaintDevice> { return std::make_unique<QPdfWriter>(file); });
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        CurrentForm = plotWindow();
+        fillChart();
+        CurrentForm = w;
+        int button = ButtonPrint;
+        HandleToolbarButton(button);
+        setPrinterFactory({});
+        QVERIFY(sh.boxes.empty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.size() > 1000);
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void printFailures_data() {
+        QTest::addColumn<bool>("noPrinter");
+        QTest::newRow("no printer") << true;
+        QTest::newRow("page runs beyond the 16-bit range") << false;
+    }
+    void printFailures() {
+        QFETCH(bool, noPrinter);
+        shelltest::Shell sh;
+        int asked = 0;
+        QTemporaryDir dir;
+        setPrinterFactory([&]() -> std::unique_ptr<QPagedPaintDevice> {
+            ++asked;
+            if (noPrinter) return nullptr;
+            return std::make_unique<QPdfWriter>(dir.filePath(QStringLiteral("page.pdf")));
+        });
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        CurrentForm = w;
+        TheoryText1.clear();
+        TheoryText2.clear();
+        TheoryText3.clear();
+        if (!noPrinter) TheoryText4 = words(1200, 9);  // about 135 lines: far beyond 32767 twips
+        PrintTopic();
+        setPrinterFactory({});
+        QCOMPARE(int(sh.boxes.size()), 1);
+        QCOMPARE(sh.boxes[0].prompt, QStringLiteral("There was a problem printing to your printer."));
+        QCOMPARE(sh.boxes[0].title, forms::defaultMsgBoxTitle());
+        // A page that does not lay out never reaches the printer.
+        QCOMPARE(asked, noPrinter ? 1 : 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("page.pdf"))));
+    }
+
+    void copyKinds() {
+        shelltest::Shell sh;
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        CopyToClipboard();
+        QCOMPARE(clipboard->image(), w->Picture1->image().convertToFormat(clipboard->image().format()));
+        QCOMPARE(drawing::CurrentPicture.data(), w->Picture1.data());
+
+        CurrentCopyKind = CopyCalculations;
+        CopyToClipboard();
+        QCOMPARE(clipboard->image().size(), w->Calcbox->image().size());
+        QCOMPARE(CurrentCopyKind, int(CopyPicture));
+
+        // After the notes were shown the next copy is their text, whichever window is current; the one after that
+        // copies the picture again.
+        w->TheoryButton();
+        showAndActivate(*theoryWindow());
+        CurrentForm = w;
+        CopyToClipboard();
+        QCOMPARE(clipboard->text(), w->Caption() + QStringLiteral("\n\n\n") +
+                                        QStringLiteral("First paragraph of Counting.\n\nSecond paragraph.\n\n"
+                                                       "Third paragraph.\n\nFourth paragraph."));
+        CopyToClipboard();
+        QVERIFY(!clipboard->image().isNull());
+
+        CurrentCopyKind = CopyGraph;
+        CurrentForm = plotWindow();
+        fillChart();
+        CurrentForm = w;
+        CopyToClipboard();
+        QVERIFY(!clipboard->image().isNull());
+    }
+
+    void textOfClosedWindowsIsStillCopied() {
+        shelltest::Shell sh;
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        w->TheoryButton();
+        showAndActivate(*theoryWindow());
+        theoryWindow()->unload();
+        CurrentForm = w;
+        TheoryText1 = QStringLiteral("changed since");
+        CopyToClipboard();
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Fourth paragraph.")));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("First paragraph of Counting.")));
+
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        ShowBoxInfo(10, 10, 100, 100, QStringLiteral("Register"), QStringLiteral("One."), QStringLiteral("Two."), 50, 50);
+        QCOMPARE(CurrentCopyKind, int(CopyHotSpot));
+        subTextWindow()->unload();
+        CopyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(), w->Caption() + QStringLiteral("\n\n\nOne.\n\nTwo."));
+    }
+
+    void failingCopyKeepsTheKind() {
+        shelltest::Shell sh;
+        auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("Plain"), [] {
+            return std::make_unique<forms::Form>(QStringLiteral("Plain"), forms::FormKind::MdiChild, 6000, 4000);
+        });
+        forms::Form* plain = reg.form(QStringLiteral("Plain"));
+        plain->show();
+        CurrentForm = plain;
+        CurrentCopyKind = CopyCalculations;
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, CopyToClipboard());
+        QCOMPARE(CurrentCopyKind, int(CopyCalculations));
+    }
+};
+
+QTEST_MAIN(TestPrintCopy)
+#include "test_print_copy.moc"

@@ -1,0 +1,365 @@
+// Number texts and unit texts: exact output for each formatter family, both output modes and every prefix step.
+#include <QtTest>
+
+#include "platform/vb/Vb.h"
+#include "support/TestCore.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <clocale>
+#include <functional>
+#include <limits>
+#include <map>
+
+using namespace values;
+
+namespace {
+const float kInf = std::numeric_limits<float>::infinity();
+const float kNan = std::numeric_limits<float>::quiet_NaN();
+
+// Every formatter under test as (value, flag): the flag is fullForm, rounded or celsius where one is taken.
+const std::map<QString, std::function<QString(float, int)>>& formatters() {
+    static const std::map<QString, std::function<QString(float, int)>> table = {
+        {"NumberText", [](float v, int f) { return NumberText(v, f); }},
+        {"DecimalText", [](float v, int f) { return DecimalText(v, f); }},
+        {"AngleText", [](float v, int) { return AngleText(v); }},
+        {"ScientificText", [](float v, int) { return ScientificText(v); }},
+        {"CurrentText", [](float v, int) { return CurrentText(v); }},
+        {"AmpsPerVoltText", [](float v, int) { return AmpsPerVoltText(v); }},
+        {"AmpsPerVoltAnswerText", [](float v, int) { return AmpsPerVoltAnswerText(v); }},
+        {"AmpHourText", [](float v, int) { return AmpHourText(v); }},
+        {"ChargeText", [](float v, int) { return ChargeText(v); }},
+        {"EnergyText", [](float v, int) { return EnergyText(v); }},
+        {"ConductanceText", [](float v, int) { return ConductanceText(v); }},
+        {"FluxText", [](float v, int) { return FluxText(v); }},
+        {"InductanceText", [](float v, int) { return InductanceText(v); }},
+        {"VoltageText", [](float v, int) { return VoltageText(v); }},
+        {"PowerText", [](float v, int) { return PowerText(v); }},
+        {"ApparentPowerText", [](float v, int) { return ApparentPowerText(v); }},
+        {"TimeText", [](float v, int) { return TimeText(v); }},
+        {"CapacitanceText", [](float v, int) { return CapacitanceText(v); }},
+        {"ResistanceText", [](float v, int) { return ResistanceText(v); }},
+        {"FrequencyText", [](float v, int f) { return FrequencyText(v, f); }},
+        {"BytesText", [](float v, int) { return BytesText(v); }},
+        {"LengthText", [](float v, int) { return LengthText(v); }},
+        {"VelocityText", [](float v, int) { return VelocityText(v); }},
+        {"AreaText", [](float v, int) { return AreaText(v); }},
+        {"MassText", [](float v, int) { return MassText(v); }},
+        {"ForceText", [](float v, int) { return ForceText(v); }},
+        {"VolumeText", [](float v, int) { return VolumeText(v); }},
+        {"DensityText", [](float v, int) { return DensityText(v); }},
+        {"SpeedText", [](float v, int) { return SpeedText(v); }},
+        {"DistanceText", [](float v, int) { return DistanceText(v); }},
+        {"KilowattHourText", [](float v, int) { return KilowattHourText(v); }},
+        {"MetresPerSecondText", [](float v, int) { return MetresPerSecondText(v); }},
+        {"TorqueText", [](float v, int) { return TorqueText(v); }},
+        {"MoneyText", [](float v, int) { return MoneyText(v); }},
+        {"TemperatureText", [](float v, int f) { return TemperatureText(v, f); }},
+    };
+    return table;
+}
+}  // namespace
+
+class TestFormatting : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        testsupport::resetCore();
+        FullPrecision = false;
+    }
+    void cleanup() { FullPrecision = false; }
+
+    void generalText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("general");
+        QTest::newRow("zero") << 0.0 << true << " 0" << "0";
+        QTest::newRow("4.7") << 4.7 << true << " 4.7" << "4.7";
+        QTest::newRow("below one") << 0.5 << true << " .5" << "0.5";
+        QTest::newRow("negative below one") << -0.25 << true << "-.25" << "-0.25";
+        QTest::newRow("0.0001 positional") << 0.0001 << true << " .0001" << "0.0001";
+        QTest::newRow("below 0.0001 scientific") << 0.00004 << true << " 4E-05" << "4E-05";
+        QTest::newRow("0.00009999") << 0.00009999 << true << " 9.999E-05" << "9.999E-05";
+        QTest::newRow("seven digits") << 9999999.0 << true << " 9999999" << "9999999";
+        QTest::newRow("10^7 scientific") << 1e7 << true << " 1E+07" << "1E+07";
+        QTest::newRow("rounded to 7 digits") << 12345678.0 << true << " 1.234568E+07" << "1.234568E+07";
+        QTest::newRow("single 0.1") << 0.1 << true << " .1" << "0.1";
+        QTest::newRow("negative large") << -1e20 << true << "-1E+20" << "-1E+20";
+        QTest::newRow("double 0.1 of a single") << double(0.1f) << false << " .100000001490116" << "0.100000001490116";
+        QTest::newRow("double 15 digits") << 123456789012345.0 << false << " 123456789012345" << "123456789012345";
+        QTest::newRow("double 10^15") << 1e15 << false << " 1E+15" << "1E+15";
+        QTest::newRow("three exponent digits") << -1.5e-300 << false << "-1.5E-300" << "-1.5E-300";
+    }
+    void generalText() {
+        QFETCH(double, value);
+        QFETCH(bool, single);
+        QFETCH(QString, plain);
+        QFETCH(QString, general);
+        QCOMPARE(single ? GeneralText(float(value)) : GeneralText(value), general);
+        QCOMPARE(single ? PlainText(float(value)) : PlainText(value), plain);
+    }
+
+    void integerAndCurrency() {
+        QCOMPARE(GeneralText(int16_t(-250)), QStringLiteral("-250"));
+        QCOMPARE(PlainText(17), QStringLiteral(" 17"));
+        QCOMPARE(GeneralText(Currency::fromDouble(1.23456)), QStringLiteral("1.2346"));
+        QCOMPARE(GeneralText(Currency::fromDouble(0.00001)), QStringLiteral("0"));
+        QCOMPARE(GeneralText(Currency::fromDouble(-2.5)), QStringLiteral("-2.5"));
+        QCOMPARE(GeneralText(Currency::fromDouble(123456789.0)), QStringLiteral("123456789"));
+        QVERIFY_THROWS_EXCEPTION(vb::VbError, Currency::fromDouble(1e15));
+    }
+
+    void format_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0.00 pads") << 4.7f << "0.00" << "4.70";
+        QTest::newRow("0.00 rounds up to 0.10") << 0.097f << "0.00" << "0.10";
+        QTest::newRow("0.00 half away on the decimal") << 2.675f << "0.00" << "2.68";
+        QTest::newRow("0.00 four digits") << 1234.5678f << "0.00" << "1234.57";
+        QTest::newRow("0.00 zero") << 0.0f << "0.00" << "0.00";
+        QTest::newRow("0.00 large") << 1e20f << "0.00" << "100000000000000000000.00";
+        QTest::newRow("#0.00 negative") << -3.0f << "#0.00" << "-3.00";
+        QTest::newRow("#0.00 below one") << 0.5f << "#0.00" << "0.50";
+        QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
+        QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
+        QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# seven digits") << 3.0000002f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
+        QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
+        QTest::newRow("scientific") << 12345.0f << "Scientific" << "1.23E+04";
+        QTest::newRow("scientific small") << 0.000123f << "Scientific" << "1.23E-04";
+        QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";
+        QTest::newRow("scientific carries") << 9.995f << "Scientific" << "1.00E+01";
+        QTest::newRow("scientific negative") << -12345.0f << "Scientific" << "-1.23E+04";
+    }
+    void format() {
+        QFETCH(float, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QCOMPARE(Format(value, pattern), text);
+    }
+
+    void unknownPatternRaises() { QVERIFY_THROWS_EXCEPTION(vb::VbError, Format(1.0f, QStringLiteral("0.000"))); }
+
+    // One table for every formatter: its name, the value, the flag it takes, FullPrecision, and the exact text.
+    void formatters_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char* tag, const char* name, float value, int flag, bool full, const QString& text) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << value << flag << full << text;
+        };
+        const QString mu = QStringLiteral("µ");
+
+        row("num 0", "NumberText", 0.0f, 0, false, "0");
+        row("num 5", "NumberText", 5.0f, 0, false, "5");
+        row("num 2.999", "NumberText", 2.999f, 0, false, "3");
+        row("num 4.7", "NumberText", 4.7f, 0, false, "4.70");
+        row("num 1234.5678", "NumberText", 1234.5678f, 0, false, "1234.57");
+        row("num 0.5", "NumberText", 0.5f, 0, false, "0.50");
+        row("num 0.1", "NumberText", 0.1f, 0, false, "0.10");
+        row("num 0.097", "NumberText", 0.097f, 0, false, "0.10");
+        row("num 0.095", "NumberText", 0.095f, 0, false, "0.10");
+        row("num 0.0949", "NumberText", 0.0949f, 0, false, "0.095");
+        row("num 0.05", "NumberText", 0.05f, 0, false, "0.05");
+        row("num 0.0123", "NumberText", 0.0123f, 0, false, "0.012");
+        row("num 0.003", "NumberText", 0.003f, 0, false, "0.003");
+        row("num 0.0005 rounds up", "NumberText", 0.0005f, 0, false, "0.001");
+        row("num 0.00049", "NumberText", 0.00049f, 0, false, ".00049");
+        row("num 0.0004", "NumberText", 0.0004f, 0, false, ".0004");
+        row("num 0.00004", "NumberText", 0.00004f, 0, false, "4E-05");
+        row("num -3.3", "NumberText", -3.3f, 0, false, "(-3.30)");
+        row("num -0.0004", "NumberText", -0.0004f, 0, false, "(-.0004)");
+        row("num 1", "NumberText", 1.0f, 0, false, "1");
+        row("num 1E+15", "NumberText", 1e15f, 0, false, "1E+15");
+        row("num full 4.7", "NumberText", 4.7f, -1, false, "4.7");
+        row("num full 0.25", "NumberText", 0.25f, -1, false, ".25");
+        row("num full 12345678", "NumberText", 12345678.0f, -1, false, "1.234568E+07");
+        row("num full -2.5", "NumberText", -2.5f, -1, false, "(-2.5)");
+        row("num ignores FullPrecision", "NumberText", 4.7f, 0, true, "4.70");
+
+        row("dec 2.5", "DecimalText", 2.5f, 0, false, "2.5");
+        row("dec 2.5 rounded", "DecimalText", 2.5f, -1, false, "2.50");
+        row("dec -7", "DecimalText", -7.0f, 0, false, "(-7)");
+        row("dec 0.0625", "DecimalText", 0.0625f, 0, false, "0.0625");
+        row("dec 3.0000002", "DecimalText", 3.0000002f, 0, false, "3.0");
+        row("dec -0.25 rounded", "DecimalText", -0.25f, -1, false, "(-0.25)");
+        row("dec full 0.25", "DecimalText", 0.25f, 0, true, "0.25");
+        row("dec full -0.25", "DecimalText", -0.25f, -1, true, "(-0.25)");
+
+        row("angle 45", "AngleText", 45.0f, 0, false, " 45°");
+        row("angle 0", "AngleText", 0.0f, 0, false, " 0°");
+        row("angle -45", "AngleText", -45.0f, 0, false, "-45°");
+        row("angle 45.5", "AngleText", 45.5f, 0, false, "45.50°");
+        row("angle -12.25", "AngleText", -12.25f, 0, false, "-12.25°");
+        row("angle 3.0000002", "AngleText", 3.0000002f, 0, false, "3.00°");
+        row("angle full 45.5", "AngleText", 45.5f, 0, true, "45.5°");
+        row("angle full -30", "AngleText", -30.0f, 0, true, "-30°");
+        row("sci 12345", "ScientificText", 12345.0f, 0, true, "1.23E+04");
+
+        row("I 4.7mA", "CurrentText", 0.0047f, 0, false, "4.70mA");
+        row("I -12uA", "CurrentText", -0.000012f, 0, false, "-12" + mu + "A");
+        row("I -12.5uA", "CurrentText", -0.0000125f, 0, false, "-12.50" + mu + "A");
+        row("I 1mA at 0.001", "CurrentText", 0.001f, 0, false, "1mA");
+        row("I just below 0.001", "CurrentText", 0.000999f, 0, false, "999" + mu + "A");
+        row("I 1A at 1", "CurrentText", 1.0f, 0, false, "1A");
+        row("I just below 1", "CurrentText", 0.99999f, 0, false, "999.99mA");
+        row("I zero", "CurrentText", 0.0f, 0, false, "0" + mu + "A");
+        row("I full", "CurrentText", -0.0047f, 0, true, "-0.0047A");
+        row("A/V", "AmpsPerVoltText", 0.002f, 0, false, "2mA/V");
+        row("A/V answer", "AmpsPerVoltAnswerText", -0.0000015f, 0, false, "-1.50" + mu + "A/V");
+        row("A/V full", "AmpsPerVoltText", 0.002f, 0, true, "0.002A/V");
+        row("Ah", "AmpHourText", 2.5f, 0, false, "2.50Ah");
+        row("Ah full", "AmpHourText", -2.5f, 0, true, "-2.5Ah");
+        row("C drops sign", "ChargeText", -0.002f, 0, false, "2mC");
+        row("C full", "ChargeText", -0.002f, 0, true, "0.002Coulombs.");
+        row("J micro", "EnergyText", 5e-7f, 0, false, "0.50" + mu + "J");
+        row("J full", "EnergyText", 5e-7f, 0, true, "5E-07Joules.");
+        row("S", "ConductanceText", 0.5f, 0, false, "500mS");
+        row("S full", "ConductanceText", 0.5f, 0, true, "0.5Siemen.");
+        row("Wb", "FluxText", 2.0f, 0, false, "2Wb");
+        row("Wb full", "FluxText", 2.0f, 0, true, "2weber.");
+        row("H milli", "InductanceText", 0.01f, 0, false, "10mH");
+        row("H negative falls to micro", "InductanceText", -0.005f, 0, false, "(-5000)" + mu + "H");
+        row("H full keeps sign", "InductanceText", -0.005f, 0, true, "-0.005H");
+
+        row("V 1.5kV", "VoltageText", 1500.0f, 0, false, "1.50kV");
+        row("V kV at 1000", "VoltageText", 1000.0f, 0, false, "1kV");
+        row("V below 1000", "VoltageText", 999.99f, 0, false, "999.99V");
+        row("V 500mV", "VoltageText", 0.5f, 0, false, "500mV");
+        row("V mV at 0.001", "VoltageText", 0.001f, 0, false, "1mV");
+        row("V micro", "VoltageText", 0.0009f, 0, false, "900" + mu + "V");
+        row("V -12", "VoltageText", -12.0f, 0, false, "-12V");
+        row("V full", "VoltageText", -1500.0f, 0, true, "-1500V");
+        row("W kW", "PowerText", 2500.0f, 0, false, "2.50kW");
+        row("W drops sign", "PowerText", -2500.0f, 0, false, "2.50kW");
+        row("W 5MW stays kW", "PowerText", 5e6f, 0, false, "5000kW");
+        row("W mW", "PowerText", 0.5f, 0, false, "500mW");
+        row("W micro", "PowerText", 0.0005f, 0, false, "500" + mu + "W");
+        row("W full", "PowerText", -2500.0f, 0, true, "2500W");
+        row("VA micro at 0.001", "ApparentPowerText", 0.001f, 0, false, "1000" + mu + "VA");
+        row("VA mVA above 0.001", "ApparentPowerText", 0.0011f, 0, false, "1.10mVA");
+        row("VA 2.5MVA", "ApparentPowerText", 2500000.0f, 0, false, "2.50MVA");
+        row("VA MVA at 10^6", "ApparentPowerText", 1e6f, 0, false, "1MVA");
+        row("VA kVA below 10^6", "ApparentPowerText", 999999.0f, 0, false, "1000kVA");
+        row("VA kVA at 1000", "ApparentPowerText", 1000.0f, 0, false, "1kVA");
+        row("VA negative", "ApparentPowerText", -500.0f, 0, false, "-500VA");
+        row("VA full", "ApparentPowerText", -500.0f, 0, true, "-500VA");
+        row("t 1s reads ms", "TimeText", 1.0f, 0, false, "1000ms");
+        row("t 1.5s", "TimeText", 1.5f, 0, false, "1.50s");
+        row("t mins at 60", "TimeText", 60.0f, 0, false, "1mins");
+        row("t 90s", "TimeText", 90.0f, 0, false, "1.50mins");
+        row("t hours at 3600", "TimeText", 3600.0f, 0, false, "1hours");
+        row("t 7200s", "TimeText", 7200.0f, 0, false, "2hours");
+        row("t micro", "TimeText", 0.0005f, 0, false, "500" + mu + "s");
+        row("t drops sign", "TimeText", -1.5f, 0, false, "1.50s");
+        row("t full four places", "TimeText", 0.00001f, 0, true, "0s");
+        row("t full 1.2346", "TimeText", 1.23456f, 0, true, "1.2346s");
+        row("F 2.2uF", "CapacitanceText", 2.2e-6f, 0, false, "2.20" + mu + "F");
+        row("F uF at 10^-6", "CapacitanceText", 1e-6f, 0, false, "1" + mu + "F");
+        row("F nF", "CapacitanceText", 1e-7f, 0, false, "100nF");
+        row("F nF at 10^-9", "CapacitanceText", 1e-9f, 0, false, "1nF");
+        row("F pF", "CapacitanceText", 4.7e-10f, 0, false, "470pF");
+        row("F no larger unit", "CapacitanceText", 5.0f, 0, false, "5000000" + mu + "F");
+        row("F negative falls to pF", "CapacitanceText", -1e-6f, 0, false, "(-1000000)pF");
+        row("F full", "CapacitanceText", 1e-7f, 0, true, "0.10" + mu + "F");
+        row("R k", "ResistanceText", 4700.0f, 0, false, "4.70k");
+        row("R below k", "ResistanceText", 999.0f, 0, false, "999R");
+        row("R k at 1000", "ResistanceText", 1000.0f, 0, false, "1k");
+        row("R M at 10^6", "ResistanceText", 1e6f, 0, false, "1M");
+        row("R G at 10^9", "ResistanceText", 1e9f, 0, false, "1G");
+        row("R T at 10^12", "ResistanceText", 1e12f, 0, false, "1T");
+        row("R beyond T", "ResistanceText", 2.2e15f, 0, false, "2200T");
+        row("R drops sign", "ResistanceText", -4700.0f, 0, false, "4.70k");
+        row("R full", "ResistanceText", -4700.0f, 0, true, "4700ohms");
+        row("Hz kHz", "FrequencyText", 1500.0f, 0, false, "1.50kHz");
+        row("Hz kHz full form", "FrequencyText", 1500.0f, -1, false, "1.5kHz");
+        row("Hz full", "FrequencyText", 1500.0f, 0, true, "1500Hz");
+        row("Hz MHz", "FrequencyText", 2.5e6f, 0, false, "2.50MHz");
+        row("Hz GHz at 10^9", "FrequencyText", 1e9f, 0, false, "1GHz");
+        row("Hz plain", "FrequencyText", 50.0f, 0, false, "50Hz");
+        row("bytes K", "BytesText", 2048.0f, 0, true, "2.05Kbytes");
+        row("bytes plain", "BytesText", 999.0f, 0, false, "999bytes");
+        row("bytes M", "BytesText", 1e6f, 0, false, "1Mbytes");
+        row("bytes G", "BytesText", 3e9f, 0, false, "3Gbytes");
+
+        row("len m", "LengthText", 250.0f, 0, true, "2.50m");
+        row("len km at 100000", "LengthText", 100000.0f, 0, false, "1km");
+        row("len below m", "LengthText", 99.5f, 0, false, "99.50cm");
+        row("len negative stays cm", "LengthText", -500.0f, 0, false, "(-500)cm");
+        row("vel m/s", "VelocityText", 150.0f, 0, false, "1.50m/s");
+        row("vel km/s", "VelocityText", 200000.0f, 0, false, "2km/s");
+        row("area m2", "AreaText", 20000.0f, 0, true, "2m²");
+        row("area cm2", "AreaText", 9999.0f, 0, false, "9999cm²");
+        row("mass kg", "MassText", 1500.0f, 0, false, "1.50kg");
+        row("mass drops sign", "MassText", -500.0f, 0, false, "500g");
+        row("mass full", "MassText", 1500.0f, 0, true, "1500g");
+        row("force kN", "ForceText", 2500.0f, 0, false, "2.50kN");
+        row("force N", "ForceText", 10.0f, 0, false, "10N");
+        row("volume", "VolumeText", 12.5f, 0, false, "12.50cm³");
+        row("density", "DensityText", 7.8f, 0, false, "7.80g/cm³");
+        row("speed negative", "SpeedText", -30.0f, 0, false, "(-30)mph");
+        row("distance", "DistanceText", 3.5f, 0, false, "3.50miles");
+        row("kWh", "KilowattHourText", 1500.0f, 0, false, "1.50kWh");
+        row("kWh drops sign", "KilowattHourText", -1500.0f, 0, true, "1.50kWh");
+        row("m/s", "MetresPerSecondText", 2.5f, 0, false, "2.50Mtrs/sec");
+        row("m/s full", "MetresPerSecondText", 2.5f, 0, true, "2.5Mtrs/sec");
+        row("torque fraction", "TorqueText", 0.5f, 0, true, ".5N m");
+        row("torque 12.25", "TorqueText", 12.25f, 0, false, "12.25N m");
+        row("torque whole", "TorqueText", 5.0f, 0, false, "5N m");
+        row("torque negative fraction", "TorqueText", -0.5f, 0, false, "-.5N m");
+        row("money zero", "MoneyText", 0.0f, 0, true, "");
+        row("money", "MoneyText", 12.5f, 0, false, "£12.50");
+        row("money negative", "MoneyText", -3.0f, 0, false, "£-3.00");
+        row("money below one", "MoneyText", 0.5f, 0, false, "£0.50");
+        row("temp F negative", "TemperatureText", -40.0f, 0, false, "(-40)°F");
+        row("temp C whole", "TemperatureText", 100.0f, -1, false, "100°C");
+        row("temp C fraction keeps .x0", "TemperatureText", 36.9f, -1, false, "36.90°C");
+        row("temp full", "TemperatureText", 36.9f, -1, true, "36.9°C");
+        row("temp full negative", "TemperatureText", -40.5f, 0, true, "(-40.5)°F");
+
+        row("inf number", "NumberText", kInf, 0, false, "∞");
+        row("-inf number", "NumberText", -kInf, 0, false, "-∞");
+        row("nan decimal", "DecimalText", kNan, 0, false, "?");
+        row("-inf angle", "AngleText", -kInf, 0, true, "-∞");
+        row("nan scientific", "ScientificText", kNan, 0, false, "?");
+        row("inf current", "CurrentText", kInf, 0, false, "∞");
+        row("-inf voltage", "VoltageText", -kInf, 0, false, "-∞");
+        row("-inf power drops sign", "PowerText", -kInf, 0, false, "∞");
+        row("nan resistance", "ResistanceText", kNan, 0, false, "?");
+        row("-inf capacitance", "CapacitanceText", -kInf, 0, false, "-∞");
+        row("inf time full", "TimeText", kInf, 0, true, "∞");
+        row("nan money", "MoneyText", kNan, 0, false, "?");
+        row("-inf temperature", "TemperatureText", -kInf, 0, false, "-∞");
+        row("inf length", "LengthText", kInf, 0, false, "∞");
+    }
+    void formatters() {
+        QFETCH(QString, name);
+        QFETCH(float, value);
+        QFETCH(int, flag);
+        QFETCH(bool, full);
+        QFETCH(QString, text);
+        const auto it = ::formatters().find(name);
+        QVERIFY2(it != ::formatters().end(), qPrintable(name));
+        FullPrecision = full;
+        QCOMPARE(it->second(value, flag), text);
+    }
+
+    // The decimal point stays "." whatever the user's regional settings.
+    void ignoresLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        const QString texts = NumberText(4.7f) + GeneralText(1234.5) + VoltageText(1500.0f);
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(saved);
+        QCOMPARE(texts, QStringLiteral("4.701234.51.50kV"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormatting)
+#include "test_formatting.moc"

@@ -1,0 +1,331 @@
+// pagedump: opens pages, calculators and subjects headless, acts on them, and writes their pictures and a text dump.
+#include "app/Registration.h"
+#include "contents/ContentsWindow.h"
+#include "contents/Dispatch.h"
+#include "contents/GroupTable.h"
+#include "drawing/Context.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/MainWindow.h"
+#include "shell/TopicWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTextStream>
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+struct Action {
+    QString kind;   // click, set, tick
+    QString value;
+};
+
+struct Box {
+    QString title, prompt;
+};
+
+std::vector<Box> boxes;
+std::deque<QString> inputAnswers;
+
+QString oneLine(QString text) {
+    text.replace(u'\n', QStringLiteral("\\n"));
+    text.replace(u'\r', QStringLiteral("\\r"));
+    return text;
+}
+
+QString hexColour(const QColor& c) { return c.name(QColor::HexRgb); }
+
+QString num(double v) {
+    QString s = QString::number(v, 'f', 2);
+    while (s.contains(u'.') && (s.endsWith(u'0') || s.endsWith(u'.'))) s.chop(1);
+    return s;
+}
+
+QtMessageHandler previousHandler = nullptr;
+// The headless platform's notes about window operations it cannot do would only hide the dump lines.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: pagedump --out DIR [--seed N] TARGET...\n"
+                 "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
+                 "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
+                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n");
+}
+
+// Opens a target; returns the window it opened (null for shell and contents dumps or headings).
+forms::Form* openTarget(const QString& target) {
+    auto& reg = forms::FormRegistry::instance();
+    bool ok = false;
+    int position = target.toInt(&ok);
+    if (target.startsWith(QStringLiteral("subject:"))) {
+        position = 959 + target.mid(8).toInt(&ok);
+    }
+    if (ok) {
+        bool blank = false;
+        contents::CurrentPosition = position;
+        contents::Contents(position, blank);
+        if (blank) return nullptr;
+        contents::setUpCurrentForm();
+        return shell::CurrentForm;
+    }
+    forms::Form* f = reg.form(target);
+    if (!f) return nullptr;
+    if (auto* topic = dynamic_cast<shell::TopicWindow*>(f)) {
+        shell::CurrentForm = topic;
+        vb::skip([&] { topic->Proc_1(); });
+    } else {
+        vb::skip([&] { f->show(); });
+    }
+    return f;
+}
+
+void applyAction(forms::Form* f, const Action& a) {
+    if (!f) return;
+    if (a.kind == u"click") {
+        if (auto* b = f->control<QAbstractButton>(a.value)) b->click();
+        else if (auto* p = f->control<picture::PictureBox>(a.value); p && p->onClick) vb::guarded(p->onClick);
+        else std::fprintf(stderr, "pagedump: no control %s\n", qPrintable(a.value));
+    } else if (a.kind == u"tick") {
+        if (auto* t = f->findControl(a.value) ? qobject_cast<forms::Timer*>(f->findControl(a.value)) : nullptr)
+            t->fire();
+        else {
+            auto timers = f->client() ? f->client()->findChildren<forms::Timer*>(a.value) : QList<forms::Timer*>();
+            if (!timers.isEmpty()) timers.front()->fire();
+            else std::fprintf(stderr, "pagedump: no timer %s\n", qPrintable(a.value));
+        }
+    } else if (a.kind == u"set") {
+        const int eq = int(a.value.indexOf(u'='));
+        const int index = a.value.left(eq).toInt();
+        const QString value = a.value.mid(eq + 1);
+        auto* topic = dynamic_cast<shell::TopicWindow*>(f);
+        if (!topic || index < 0 || index >= int(topic->SelectButton.size()) || !topic->SelectButton[size_t(index)]) {
+            std::fprintf(stderr, "pagedump: no value button %d\n", index);
+            return;
+        }
+        // The value button opens the value-entry dialog; its entry box takes the value and OK is pressed.
+        topic->SelectButton[size_t(index)]->click();
+        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        if (!entry || !entry->isLoaded()) {
+            std::fprintf(stderr, "pagedump: value entry is not available\n");
+            return;
+        }
+        if (auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"))) box->setText(value);
+        if (auto* okButton = entry->control<QAbstractButton>(QStringLiteral("OKButton"))) okButton->click();
+    }
+}
+
+void writeWindowDump(QTextStream& out, forms::Form* f) {
+    out << "window: " << f->name() << "\n";
+    out << "caption: " << oneLine(f->Caption()) << "\n";
+    auto* topic = dynamic_cast<shell::TopicWindow*>(f);
+    if (topic) {
+        out << "page: " << topic->page() << "\n";
+        int mask = 0;
+        vb::skip([&] { mask = shell::ToolbarMask(topic->topicNumber()); });
+        out << "toolbar: " << mask << "\n";
+        for (size_t i = 0; i < topic->SelectButton.size(); ++i) {
+            auto b = topic->SelectButton[i];
+            auto l = topic->InputLabel[i];
+            if (b && !b->isHidden())
+                out << "input: " << i << " " << oneLine(b->text()) << " | " << (l ? oneLine(l->text()) : QString())
+                    << "\n";
+        }
+    }
+    if (QWidget* client = f->client()) {
+        for (auto* b : client->findChildren<QAbstractButton*>()) {
+            if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
+            out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
+                << " | " << (b->isHidden() ? 0 : 1) << "\n";
+        }
+        for (auto* l : client->findChildren<QLabel*>()) {
+            if (l->isHidden() || l->objectName().startsWith(QStringLiteral("InputLabel(")) || l->text().isEmpty())
+                continue;
+            out << "label: " << l->objectName() << " | " << oneLine(l->text()) << "\n";
+        }
+        for (auto* e : client->findChildren<QLineEdit*>())
+            if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->text()) << "\n";
+        for (auto* e : client->findChildren<QTextEdit*>())
+            if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->toPlainText()) << "\n";
+    }
+    if (topic) {
+        shell::TheoryText1.clear();
+        shell::TheoryText2.clear();
+        shell::TheoryText3.clear();
+        shell::TheoryText4.clear();
+        vb::skip([&] { topic->TheoryButton(); });
+        const QString* t[4] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+        for (int i = 0; i < 4; ++i)
+            if (!t[i]->isEmpty()) out << "theory: " << (i + 1) << " " << oneLine(*t[i]) << "\n";
+    }
+    auto dumpTexts = [&](const char* tag, picture::PictureBox* pic) {
+        if (!pic) return;
+        for (const auto* op : pic->texts())
+            out << tag << ": " << num(op->p1.x()) << " " << num(op->p1.y()) << " " << hexColour(op->colour) << " "
+                << oneLine(op->text) << "\n";
+    };
+    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
+    if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
+}
+
+void writeMenus(QTextStream& out, const QList<QAction*>& actions, const QString& path) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) {
+            out << "menu: " << path << (path.isEmpty() ? "" : " > ") << "-\n";
+            continue;
+        }
+        const QString text = a->text().remove(u'&');
+        const QString here = path.isEmpty() ? text : path + QStringLiteral(" > ") + text;
+        out << "menu: " << here << "\n";
+        if (a->menu()) writeMenus(out, a->menu()->actions(), here);
+    }
+}
+
+void writeShellDump(QTextStream& out) {
+    auto& reg = forms::FormRegistry::instance();
+    auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
+    out << "caption: " << oneLine(main->Caption()) << "\n";
+    if (main->menuBar) writeMenus(out, main->menuBar->actions(), QString());
+    for (int b = 1; b <= shell::kToolbarButtons; ++b)
+        out << "toolbar: " << b << " " << shell::ToolbarToolTips[size_t(b - 1)] << " "
+            << (shell::toolbarButtonVisible(b) ? 1 : 0) << "\n";
+    for (forms::Form* f : reg.loadedForms())
+        out << "open: " << f->name() << " | " << oneLine(f->Caption()) << "\n";
+}
+
+void writeContentsDump(QTextStream& out) {
+    for (const QString& line : contents::nodeDumpLines()) out << line << "\n";
+}
+
+bool dumpTarget(const QString& outDir, const QString& target, const std::vector<Action>& actions) {
+    boxes.clear();
+    QElapsedTimer timer;
+    timer.start();
+    forms::Form* f = nullptr;
+    const bool special = target == u"shell" || target == u"contents";
+    if (!special) {
+        f = openTarget(target);
+        for (const auto& a : actions) applyAction(f, a);
+    }
+    const qint64 ms = timer.elapsed();
+    QString fileBase = target;
+    fileBase.replace(u':', u'-');
+    QFile file(QDir(outDir).filePath(fileBase + QStringLiteral(".txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "pagedump: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    QTextStream out(&file);
+    if (target == u"shell") writeShellDump(out);
+    else if (target == u"contents") writeContentsDump(out);
+    else if (f) writeWindowDump(out, f);
+    else out << "window: \n";
+    for (const auto& b : boxes) out << "message: " << oneLine(b.title) << " | " << oneLine(b.prompt) << "\n";
+    out.flush();
+    if (f) {
+        if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1")))
+            pic->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-picture.png")));
+        if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
+            calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
+    }
+    std::printf("%s %s %lld\n", qPrintable(target), f ? qPrintable(f->name()) : "-", static_cast<long long>(ms));
+    std::fflush(stdout);
+    return true;
+}
+
+QStringList expandTargets(const QStringList& targets) {
+    QStringList out;
+    for (const QString& t : targets) {
+        const auto parts = t.split(u'-');
+        bool a = false, b = false;
+        if (parts.size() == 2) {
+            const int from = parts[0].toInt(&a), to = parts[1].toInt(&b);
+            if (a && b && from <= to && to - from <= 2000) {
+                for (int p = from; p <= to; ++p) out << QString::number(p);
+                continue;
+            }
+        }
+        out << t;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    previousHandler = qInstallMessageHandler(quietHandler);
+    QString outDir;
+    uint32_t seed = 1;
+    QStringList targets;
+    std::vector<Action> actions;
+    const QStringList args = application.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        if (a == u"--out") outDir = next();
+        else if (a == u"--seed") seed = next().toUInt();
+        else if (a == u"--click") actions.push_back({QStringLiteral("click"), next()});
+        else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
+        else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
+        else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
+        else if (a == u"--help" || a == u"-h") { usage(); return 0; }
+        else targets << a;
+    }
+    if (outDir.isEmpty() || targets.isEmpty()) {
+        usage();
+        return 2;
+    }
+    QDir().mkpath(outDir);
+    targets = expandTargets(targets);
+    if (!actions.empty() && targets.size() != 1) {
+        std::fprintf(stderr, "pagedump: actions need exactly one target\n");
+        return 2;
+    }
+
+    QTemporaryDir lockDir;
+    shell::setInstanceLockPath(lockDir.filePath(QStringLiteral("voltarune.lock")));
+    forms::setMsgBoxResponder([](const QString& prompt, int, const QString& title) {
+        boxes.push_back({title, prompt});
+        return int(forms::vbOK);
+    });
+    forms::setInputBoxResponder([](const QString&, const QString&, const QString&) {
+        if (inputAnswers.empty()) return QString();
+        const QString s = inputAnswers.front();
+        inputAnswers.pop_front();
+        return s;
+    });
+    auto& reg = forms::FormRegistry::instance();
+    app::registerAllWindows(reg);
+    vb::Randomize(seed);
+    auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
+    main->load();
+    if (main->ended()) return 1;
+    // The splash would close itself after five seconds; a dump does not wait for it.
+    shell::closeWindow(QStringLiteral("Copy_right"));
+    boxes.clear();
+
+    bool ok = true;
+    for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
+    reg.reset();
+    shell::releaseInstanceLock();
+    return ok ? 0 : 1;
+}
