@@ -7,6 +7,8 @@
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
+#include "topics/dc/DcWindows.h"
+#include "topics/micro/MicroWindows.h"
 
 namespace app {
 
@@ -60,6 +62,9 @@ void registerAllWindows(forms::FormRegistry& registry) {
         },
         known);
 
+    topics::dc::registerDcCircuitWindows(registry);
+    topics::dc::registerDcBasicsWindows(registry);
+    topics::micro::registerMicroWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();
 }
