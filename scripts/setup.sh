@@ -30,6 +30,8 @@ configure_and_build() {
     local preset="$1"
     export CCACHE_BASEDIR="$ROOT"
     export CCACHE_NOHASHDIR=1
+    # Precompiled headers are only cached with these relaxations.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     cd "$ROOT"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$(nproc)"

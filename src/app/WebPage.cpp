@@ -37,10 +37,21 @@ QIcon drawnIcon(int kind) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 30, 90), 2));
     switch (kind) {
-    case 0: p.drawPolyline(QPolygon({QPoint(12, 4), QPoint(6, 10), QPoint(12, 16)})); break;   // back
-    case 1: p.drawPolyline(QPolygon({QPoint(8, 4), QPoint(14, 10), QPoint(8, 16)})); break;    // forward
-    case 2: p.drawRect(4, 3, 12, 14); p.drawLine(7, 7, 13, 7); p.drawLine(7, 11, 13, 11); break;  // directory
-    default: p.drawRect(3, 4, 14, 11); p.drawLine(6, 8, 14, 8); break;                          // notice board
+        case 0:
+            p.drawPolyline(QPolygon({QPoint(12, 4), QPoint(6, 10), QPoint(12, 16)}));
+            break;  // back
+        case 1:
+            p.drawPolyline(QPolygon({QPoint(8, 4), QPoint(14, 10), QPoint(8, 16)}));
+            break;  // forward
+        case 2:
+            p.drawRect(4, 3, 12, 14);
+            p.drawLine(7, 7, 13, 7);
+            p.drawLine(7, 11, 13, 11);
+            break;  // directory
+        default:
+            p.drawRect(3, 4, 14, 11);
+            p.drawLine(6, 8, 14, 8);
+            break;  // notice board
     }
     return QIcon(pm);
 }
@@ -122,7 +133,9 @@ QWebEngineProfile* guardedProfile() {
     return profile;
 }
 
-QWebEngineView* viewOf(QWidget* w) { return qobject_cast<QWebEngineView*>(w); }
+QWebEngineView* viewOf(QWidget* w) {
+    return qobject_cast<QWebEngineView*>(w);
+}
 
 #endif
 
@@ -222,7 +235,8 @@ void SponsorWebSite::createView() {
     }
     if (placeholder) placeholder->deleteLater();
     WebBrowser1 = view;
-    QObject::connect(view, &QWebEngineView::loadStarted, view, [this] { vb::guarded([&] { WebBrowser1_DownloadBegin(); }); });
+    QObject::connect(view, &QWebEngineView::loadStarted, view,
+                     [this] { vb::guarded([&] { WebBrowser1_DownloadBegin(); }); });
     QObject::connect(view, &QWebEngineView::loadProgress, view,
                      [this](int p) { vb::guarded([&] { WebBrowser1_ProgressChange(p, 100); }); });
     QObject::connect(view, &QWebEngineView::loadFinished, view, [this, view](bool) {
@@ -232,9 +246,8 @@ void SponsorWebSite::createView() {
             updateCommandStates();
         });
     });
-    QObject::connect(view, &QWebEngineView::urlChanged, view, [this](const QUrl&) {
-        vb::guarded([&] { updateCommandStates(); });
-    });
+    QObject::connect(view, &QWebEngineView::urlChanged, view,
+                     [this](const QUrl&) { vb::guarded([&] { updateCommandStates(); }); });
     if (pending_.isValid()) {
         const QUrl url = pending_;
         pending_.clear();
@@ -261,9 +274,13 @@ void SponsorWebSite::navigate(const QUrl& url) {
     pending_ = url;
 }
 
-void SponsorWebSite::navigateHome() { navigate(QUrl(shell::homePageAddress())); }
+void SponsorWebSite::navigateHome() {
+    navigate(QUrl(shell::homePageAddress()));
+}
 
-QString SponsorWebSite::statusText() const { return StatusPanel1 ? StatusPanel1->text() : QString(); }
+QString SponsorWebSite::statusText() const {
+    return StatusPanel1 ? StatusPanel1->text() : QString();
+}
 
 void SponsorWebSite::setStatusText(const QString& text) {
     if (StatusPanel1) StatusPanel1->setText(text);
@@ -309,8 +326,10 @@ void SponsorWebSite::Toolbar1_ButtonClick(int button) {
 
 void SponsorWebSite::Command1_Click() {
     if (!Text1) return;
-    if (const auto url = shell::acceptedAddress(Text1->text())) navigate(*url);
-    else setStatusText(QStringLiteral("That address cannot be opened here."));
+    if (const auto url = shell::acceptedAddress(Text1->text()))
+        navigate(*url);
+    else
+        setStatusText(QStringLiteral("That address cannot be opened here."));
 }
 
 void SponsorWebSite::WebBrowser1_ProgressChange(int progress, int maximum) {
@@ -342,7 +361,9 @@ void SponsorWebSite::WebBrowser1_DownloadComplete() {
     if (progressAction_) progressAction_->setVisible(false);
 }
 
-bool SponsorWebSite::progressShown() const { return progressAction_ && progressAction_->isVisible(); }
+bool SponsorWebSite::progressShown() const {
+    return progressAction_ && progressAction_->isVisible();
+}
 
 void SponsorWebSite::WebBrowser1_NavigateComplete2(const QUrl& address) {
     const QString text = address.toString();

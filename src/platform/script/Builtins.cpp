@@ -67,43 +67,26 @@ double finite(double d) {
 
 // ---- dates: serial numbers are days since 30 December 1899 ----
 
-int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-struct Civil {
-    int64_t year;
-    int month;
-    int day;
+struct LocalTime {
+    std::tm fields{};
+    int milliseconds = 0;
 };
 
-Civil civilFromDays(int64_t z) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int d = int(doy - (153 * mp + 2) / 5 + 1);
-    const int m = int(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (m <= 2), m, d};
-}
-
-const int64_t kSerialEpoch = daysFromCivil(1899, 12, 30);
-
-double nowSerial() {
+LocalTime localNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const int64_t days = daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) - kSerialEpoch;
-    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    return double(days) + seconds / 86400.0;
+    LocalTime local;
+    localtime_r(&t, &local.fields);
+    local.milliseconds =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    return local;
+}
+
+double secondsOfDay(const std::tm& t) { return t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec; }
+
+double nowSerial() {
+    const std::tm t = localNow().fields;
+    return double(serialDay(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday)) + secondsOfDay(t) / 86400.0;
 }
 
 double serialOf(const Value& v) {
@@ -537,12 +520,8 @@ Value fnTime(Interpreter&, Args) {
 }
 
 Value fnTimer(Interpreter&, Args) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + double(ms) / 1000.0;
+    const LocalTime now = localNow();
+    const double seconds = secondsOfDay(now.fields) + now.milliseconds / 1000.0;
     return Value::number(std::round(seconds * 100.0) / 100.0);
 }
 
@@ -554,7 +533,7 @@ Value datePart(Interpreter&, Args a) {
         const int64_t s = secondsOf(serial);
         return Value::integer(int(Part == 3 ? s / 3600 : Part == 4 ? s / 60 % 60 : s % 60));
     }
-    const Civil c = civilFromDays(dayOf(serial) + kSerialEpoch);
+    const CalendarDate c = calendarDate(dayOf(serial));
     if (Part == 0) return Value::integer(int(c.year));
     return Value::integer(Part == 1 ? c.month : c.day);
 }
@@ -575,7 +554,7 @@ Value fnDateSerial(Interpreter&, Args a) {
     else if (y >= 30 && y < 100) y += 1900;
     y += (m - 1 >= 0 ? (m - 1) / 12 : (m - 12) / 12);
     m = ((m - 1) % 12 + 12) % 12 + 1;
-    return Value::date(double(daysFromCivil(y, m, 1) - kSerialEpoch + d - 1));
+    return Value::date(double(serialDay(y, m, 1) + d - 1));
 }
 
 // ---- boxes ----

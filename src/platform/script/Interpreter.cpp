@@ -59,6 +59,7 @@ public:
         if (n == u"raise") {
             if (args.empty() || args.size() > 5) raiseNamed(errc::WrongArguments, name);
             const int32_t num = args[0].toLong();
+            if (num == 0) raise(errc::InvalidCall);
             QString desc = args.size() > 2 && !args[2].isEmpty() ? args[2].toQString() : errorDescription(num);
             throw ScriptError(num, desc);
         }
@@ -279,28 +280,28 @@ void Interpreter::assignName(const std::string& name, const std::string& display
 
 // ---- statements ----
 
+void Interpreter::trap(ScriptError& e, Pos pos) {
+    if (!e.hasPosition()) e.setPosition(pos.line, pos.column);
+    if (!frame().resumeNext || e.fatal()) throw e;
+    err_->set(e);
+}
+
 Flow Interpreter::execBlock(const Block& block) {
     for (const StmtPtr& s : block) {
-        tick();
         Flow flow;
         try {
+            tick();
             flow = exec(*s);
         } catch (ScriptError& e) {
-            if (!e.hasPosition()) e.setPosition(s->pos.line, s->pos.column);
-            if (!frame().resumeNext || e.fatal()) throw;
-            err_->set(e);
+            trap(e, s->pos);
             continue;
         } catch (const vb::VbError& v) {
             ScriptError e(int(v.code()), v.message());
-            e.setPosition(s->pos.line, s->pos.column);
-            if (!frame().resumeNext) throw e;
-            err_->set(e);
+            trap(e, s->pos);
             continue;
         } catch (const std::bad_alloc&) {
             ScriptError e(errc::OutOfMemory);
-            e.setPosition(s->pos.line, s->pos.column);
-            if (!frame().resumeNext) throw e;
-            err_->set(e);
+            trap(e, s->pos);
             continue;
         }
         if (flow != Flow::Normal) return flow;

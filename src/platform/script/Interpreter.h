@@ -148,6 +148,9 @@ private:
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
+    // Gives a failing statement's error its place; under On Error Resume Next the error is noted in Err and the
+    // next statement runs, otherwise it goes on up.
+    void trap(ScriptError& e, Pos pos);
     Flow execBlock(const Block& block);
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);

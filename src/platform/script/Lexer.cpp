@@ -44,7 +44,6 @@ public:
         Token end;
         end.kind = Tok::End;
         end.pos = here();
-        end.spaceBefore = true;
         out_.push_back(std::move(end));
         return std::move(out_);
     }
@@ -81,7 +80,6 @@ private:
         Token t;
         t.kind = kind;
         t.pos = pos;
-        t.spaceBefore = space_;
         out_.push_back(std::move(t));
         space_ = false;
         return out_.back();

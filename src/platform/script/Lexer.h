@@ -30,7 +30,6 @@ struct Token {
     Tok kind = Tok::End;
     Kw kw = Kw::And;
     Op op = Op::Plus;
-    bool spaceBefore = false;  // blank or line start right before the token
     Pos pos;
     std::string name;     // identifiers and keywords: lower case
     std::string display;  // identifiers and keywords: as written

@@ -773,48 +773,42 @@ private:
         }
     }
 
+    struct OpLevel {
+        Op op;
+        BinaryOp binary;
+    };
+
+    // One precedence level of operator tokens, left to right.
+    template <size_t N>
+    ExprPtr operatorLevel(ExprPtr (Parser::*next)(), const OpLevel (&ops)[N]) {
+        ExprPtr l = (this->*next)();
+        for (;;) {
+            const OpLevel* match = nullptr;
+            for (const OpLevel& o : ops)
+                if (atOp(o.op)) match = &o;
+            if (!match) return l;
+            const Pos pos = cur().pos;
+            advance();
+            l = std::make_unique<BinaryExpr>(pos, match->binary, std::move(l), (this->*next)());
+        }
+    }
+
     ExprPtr concatExpr() {
-        ExprPtr l = addExpr();
-        while (atOp(Op::Amp)) {
-            const Pos pos = cur().pos;
-            advance();
-            l = std::make_unique<BinaryExpr>(pos, BinaryOp::Concat, std::move(l), addExpr());
-        }
-        return l;
+        static constexpr OpLevel ops[] = {{Op::Amp, BinaryOp::Concat}};
+        return operatorLevel(&Parser::addExpr, ops);
     }
-
     ExprPtr addExpr() {
-        ExprPtr l = modExpr();
-        while (atOp(Op::Plus) || atOp(Op::Minus)) {
-            const Pos pos = cur().pos;
-            const BinaryOp op = atOp(Op::Plus) ? BinaryOp::Add : BinaryOp::Subtract;
-            advance();
-            l = std::make_unique<BinaryExpr>(pos, op, std::move(l), modExpr());
-        }
-        return l;
+        static constexpr OpLevel ops[] = {{Op::Plus, BinaryOp::Add}, {Op::Minus, BinaryOp::Subtract}};
+        return operatorLevel(&Parser::modExpr, ops);
     }
-
     ExprPtr modExpr() { return leftAssoc(&Parser::intDivExpr, Kw::Mod, BinaryOp::Mod); }
-
     ExprPtr intDivExpr() {
-        ExprPtr l = mulExpr();
-        while (atOp(Op::Backslash)) {
-            const Pos pos = cur().pos;
-            advance();
-            l = std::make_unique<BinaryExpr>(pos, BinaryOp::IntDivide, std::move(l), mulExpr());
-        }
-        return l;
+        static constexpr OpLevel ops[] = {{Op::Backslash, BinaryOp::IntDivide}};
+        return operatorLevel(&Parser::mulExpr, ops);
     }
-
     ExprPtr mulExpr() {
-        ExprPtr l = unaryExpr();
-        while (atOp(Op::Star) || atOp(Op::Slash)) {
-            const Pos pos = cur().pos;
-            const BinaryOp op = atOp(Op::Star) ? BinaryOp::Multiply : BinaryOp::Divide;
-            advance();
-            l = std::make_unique<BinaryExpr>(pos, op, std::move(l), unaryExpr());
-        }
-        return l;
+        static constexpr OpLevel ops[] = {{Op::Star, BinaryOp::Multiply}, {Op::Slash, BinaryOp::Divide}};
+        return operatorLevel(&Parser::unaryExpr, ops);
     }
 
     ExprPtr unaryExpr() {

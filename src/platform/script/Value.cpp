@@ -330,24 +330,40 @@ std::u16string formatDate(double serial) {
     }
     std::u16string date;
     if (day != 0) {
-        // Days from 1 March of year 0 (civil calendar), then the year, month and day.
-        int64_t z = day - 25569 + 719468;
-        const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-        const int64_t doe = z - era * 146097;
-        const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-        int64_t year = yoe + era * 400;
-        const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-        const int64_t mp = (5 * doy + 2) / 153;
-        const int d = int(doy - (153 * mp + 2) / 5 + 1);
-        const int m = int(mp < 10 ? mp + 3 : mp - 9);
-        if (m <= 2) ++year;
-        date = twoDigits(d) + u'/' + twoDigits(m) + u'/' + ascii(std::to_string(year).c_str());
+        const CalendarDate c = calendarDate(day);
+        date = twoDigits(c.day) + u'/' + twoDigits(c.month) + u'/' + ascii(std::to_string(c.year).c_str());
     }
     std::u16string time = twoDigits(int(seconds / 3600)) + u':' + twoDigits(int(seconds / 60 % 60)) + u':' +
                           twoDigits(int(seconds % 60));
     if (day == 0) return time;
     if (seconds == 0) return date;
     return date + u' ' + time;
+}
+
+// Days counted from 1 March of year 0, the usual way to turn the Gregorian calendar into arithmetic.
+namespace {
+constexpr int64_t kDaysToSerialZero = 693899;  // from 1 March 0 to 30 December 1899
+}
+
+CalendarDate calendarDate(int64_t serialDay) {
+    const int64_t z = serialDay + kDaysToSerialZero;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int d = int(doy - (153 * mp + 2) / 5 + 1);
+    const int m = int(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (m <= 2), m, d};
+}
+
+int64_t serialDay(int64_t year, int64_t month, int64_t day) {
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yoe = year - era * 400;
+    const int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - kDaysToSerialZero;
 }
 
 bool parseNumber(std::u16string_view text, double& out) {

@@ -117,6 +117,14 @@ private:
 std::u16string formatDouble(double value);
 // Date to text: "dd/mm/yyyy", "hh:mm:ss", or both; a whole serial gives the date alone.
 std::u16string formatDate(double serial);
+// Calendar dates of serial days (day 0 is 30 December 1899), in the Gregorian calendar throughout.
+struct CalendarDate {
+    int64_t year;
+    int month;
+    int day;
+};
+CalendarDate calendarDate(int64_t serialDay);
+int64_t serialDay(int64_t year, int64_t month, int64_t day);
 // Text to number as VBScript reads it: blanks around, a sign, digits with one ".", an exponent (E or D), or &H/&O.
 bool parseNumber(std::u16string_view text, double& out);
 
