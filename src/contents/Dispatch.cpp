@@ -47,8 +47,11 @@ forms::Form* loadedCurrentForm() {
 
 void closeCurrentForm() {
     forms::Form* form = loadedCurrentForm();
-    // Closing the main window would end the program.
-    if (!form || form == forms::FormRegistry::instance().mainForm()) return;
+    if (!form) return;
+    // Only a topic window or the assessment gives way: a calculator or an editor may hold the user's work, and
+    // closing the main window would end the program.
+    const bool topic = dynamic_cast<shell::TopicWindow*>(form) != nullptr;
+    if (!topic && form->name() != QLatin1String(AssessmentWindowName)) return;
     form->unload();
 }
 

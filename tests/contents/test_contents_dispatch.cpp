@@ -207,6 +207,20 @@ private slots:
         QCOMPARE(vb::skippedCount(), 0);
     }
 
+    // A calculator the user is working in stays open when a subject is chosen.
+    void assessmentKeepsCalculatorOpen() {
+        auto& registry = forms::FormRegistry::instance();
+        registry.registerForm(QStringLiteral("TB_SeriesR"),
+                              [] { return std::make_unique<shell::StubToolboxWindow>(QStringLiteral("TB_SeriesR")); });
+        forms::Form* calc = registry.form(QStringLiteral("TB_SeriesR"));
+        calc->show();
+        shell::CurrentForm = calc;
+        bool blank = false;
+        Contents(970, blank, true);
+        QVERIFY(calc->isLoaded());
+        QCOMPARE(shell::CurrentForm->name(), QLatin1String(AssessmentWindowName));
+    }
+
     // Opening another group leaves the first window open; choosing a page of an open window reuses it.
     void windowsStayOpen() {
         forms::Form* ohm = openAt(45);

@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/Menus.h"
+#include "shell/ShellCommands.h"
 #include "values/Formatting.h"
 
 namespace testsupport {
@@ -22,6 +23,7 @@ void resetProgramState(uint32_t seed) {
     values::HexDigitCount = 2;
     contents::resetNavigation();
     shell::resetMenus();
+    shell::resetShellCommands();
     processor::resetProcessor();
     resetCore(seed);
 }
