@@ -62,7 +62,10 @@ QChart* buildChart(const drawing::ChartModel& model) {
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(model.yTitle);
     if (any) {
-        if (low == high) { low -= 1; high += 1; }
+        if (low == high) {
+            low -= 1;
+            high += 1;
+        }
         yAxis->setRange(low, high);
         yAxis->applyNiceNumbers();
     }

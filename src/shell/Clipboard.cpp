@@ -40,40 +40,40 @@ void CopyToClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     switch (CurrentCopyKind) {
-    case CopyPicture: {
-        picture::PictureBox& pic = pictureOf(CurrentForm);
-        drawing::CurrentPicture = &pic;
-        const QString name = CurrentForm->name();
-        auto* holder = dynamic_cast<ChartHolder*>(CurrentForm);
-        if (name == QStringLiteral("GraphEditor") && holder && holder->chartShown())
-            clipboard->setImage(chartImageOf(CurrentForm));
-        else if (name == QStringLiteral("Graphing") && graphingShowsChart(CurrentForm))
-            clipboard->setImage(chartImageOf(CurrentForm));
-        else
-            clipboard->setImage(pic.image());
-        break;
-    }
-    case CopyCalculations:
-        clipboard->setImage(calcboxOf(CurrentForm).image());
-        break;
-    case CopyTheory:
-    case CopyHotSpot: {
-        if (!CurrentForm) vb::raise(vb::ErrorCode::ObjectRequired);
-        // The text as the window last showed it, which its object keeps after the window has closed.
-        QString shown;
-        if (CurrentCopyKind == CopyTheory) {
-            if (TheoryWindow* theory = theoryWindow()) shown = theory->labelText();
-        } else if (SubTextWindow* sub = subTextWindow()) {
-            shown = sub->labelText();
+        case CopyPicture: {
+            picture::PictureBox& pic = pictureOf(CurrentForm);
+            drawing::CurrentPicture = &pic;
+            const QString name = CurrentForm->name();
+            auto* holder = dynamic_cast<ChartHolder*>(CurrentForm);
+            if (name == QStringLiteral("GraphEditor") && holder && holder->chartShown())
+                clipboard->setImage(chartImageOf(CurrentForm));
+            else if (name == QStringLiteral("Graphing") && graphingShowsChart(CurrentForm))
+                clipboard->setImage(chartImageOf(CurrentForm));
+            else
+                clipboard->setImage(pic.image());
+            break;
         }
-        clipboard->setText(copiedText(CurrentForm->Caption(), shown));
-        break;
-    }
-    case CopyGraph:
-        if (PlotWindow* plot = plotWindow()) clipboard->setImage(plot->chartPicture());
-        break;
-    default:
-        break;
+        case CopyCalculations:
+            clipboard->setImage(calcboxOf(CurrentForm).image());
+            break;
+        case CopyTheory:
+        case CopyHotSpot: {
+            if (!CurrentForm) vb::raise(vb::ErrorCode::ObjectRequired);
+            // The text as the window last showed it, which its object keeps after the window has closed.
+            QString shown;
+            if (CurrentCopyKind == CopyTheory) {
+                if (TheoryWindow* theory = theoryWindow()) shown = theory->labelText();
+            } else if (SubTextWindow* sub = subTextWindow()) {
+                shown = sub->labelText();
+            }
+            clipboard->setText(copiedText(CurrentForm->Caption(), shown));
+            break;
+        }
+        case CopyGraph:
+            if (PlotWindow* plot = plotWindow()) clipboard->setImage(plot->chartPicture());
+            break;
+        default:
+            break;
     }
     CurrentCopyKind = CopyPicture;
 }

@@ -21,7 +21,8 @@ void invokeByName(forms::Form& form, const char* procedure) {
     const QByteArray signature = QByteArray(procedure) + "()";
     if (form.metaObject()->indexOfMethod(signature.constData()) < 0 ||
         !QMetaObject::invokeMethod(&form, procedure, Qt::DirectConnection))
-        vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("%1 has no %2").arg(form.name(), QLatin1String(procedure)));
+        vb::raise(vb::ErrorCode::InvalidCall,
+                  QStringLiteral("%1 has no %2").arg(form.name(), QLatin1String(procedure)));
 }
 
 }  // namespace
@@ -48,9 +49,12 @@ void callTheoryButton(forms::Form* form) {
 picture::PictureBox& pictureOf(forms::Form* form) {
     forms::Form& f = required(form);
     picture::PictureBox* pic = nullptr;
-    if (auto* topic = dynamic_cast<TopicWindow*>(&f)) pic = topic->Picture1;
-    else if (auto* calc = dynamic_cast<ToolboxForm*>(&f)) pic = calc->Picture1;
-    else pic = f.control<picture::PictureBox>(QStringLiteral("Picture1"));
+    if (auto* topic = dynamic_cast<TopicWindow*>(&f))
+        pic = topic->Picture1;
+    else if (auto* calc = dynamic_cast<ToolboxForm*>(&f))
+        pic = calc->Picture1;
+    else
+        pic = f.control<picture::PictureBox>(QStringLiteral("Picture1"));
     if (!pic) vb::raise(vb::ErrorCode::ObjectRequired, QStringLiteral("%1 has no Picture1").arg(f.name()));
     return *pic;
 }
@@ -58,8 +62,10 @@ picture::PictureBox& pictureOf(forms::Form* form) {
 picture::PictureBox& calcboxOf(forms::Form* form) {
     forms::Form& f = required(form);
     picture::PictureBox* box = nullptr;
-    if (auto* topic = dynamic_cast<TopicWindow*>(&f)) box = topic->Calcbox;
-    else box = f.control<picture::PictureBox>(QStringLiteral("Calcbox"));
+    if (auto* topic = dynamic_cast<TopicWindow*>(&f))
+        box = topic->Calcbox;
+    else
+        box = f.control<picture::PictureBox>(QStringLiteral("Calcbox"));
     if (!box) vb::raise(vb::ErrorCode::ObjectRequired, QStringLiteral("%1 has no Calcbox").arg(f.name()));
     return *box;
 }

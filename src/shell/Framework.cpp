@@ -5,6 +5,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/TopicWindow.h"
+#include "values/ValueEntry.h"
 
 #include <QPushButton>
 
@@ -32,8 +33,6 @@ QString ProgramTitle;
 QString ParagraphBreak;
 QString TheoryText1, TheoryText2, TheoryText3, TheoryText4;
 bool RevealAnswers = false;
-bool InputLatch = false;
-int LastInputIndex = 0;
 
 const std::array<QString, kToolbarButtons> ToolbarToolTips = {
     QStringLiteral("Print."),       QStringLiteral("Copy graphics or text to clipboard."),
@@ -208,8 +207,7 @@ void resetFramework() {
     TheoryText3.clear();
     TheoryText4.clear();
     RevealAnswers = false;
-    InputLatch = false;
-    LastInputIndex = 0;
+    values::resetValueEntry();
     drawing::resetContext();
 }
 

@@ -28,10 +28,6 @@ extern QString ProgramTitle;
 extern QString ParagraphBreak;
 extern QString TheoryText1, TheoryText2, TheoryText3, TheoryText4;
 extern bool RevealAnswers;
-// While set, every value label's change event returns at once.
-extern bool InputLatch;
-// Index of the last value button and label pair the page uses (-1 none).
-extern int LastInputIndex;
 
 // The seven buttons of the main window's toolbar (1..7); the main window mirrors this model.
 constexpr int kToolbarButtons = 7;

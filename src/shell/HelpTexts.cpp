@@ -13,16 +13,25 @@ std::vector<HelpText> buildHelpTexts() {
     const QString lf = QString(QChar(10));
     const QString micro = vb::Chr(181);
     std::vector<HelpText> t;
-    t.push_back({2, QStringLiteral("Selecting Topics"), QStringLiteral("SELECTING TOPICS"),
+    t.push_back({2,
+                 QStringLiteral("Selecting Topics"),
+                 QStringLiteral("SELECTING TOPICS"),
                  {QStringLiteral("Use main dropdown menus or the Contents Window."),
-                  QStringLiteral("This can be activated from the main menu under the Window item."), {}, {}}});
-    t.push_back({3, QStringLiteral("Open Window List"), QStringLiteral("OPEN WINDOW LIST"),
+                  QStringLiteral("This can be activated from the main menu under the Window item."),
+                  {},
+                  {}}});
+    t.push_back({3,
+                 QStringLiteral("Open Window List"),
+                 QStringLiteral("OPEN WINDOW LIST"),
                  {QStringLiteral("A list of open Windows is maintained at the bottom of the 'Window' main menu "
                                  "selection."),
                   QStringLiteral("Thereby making your return to a previous open topic quick and easy, especially "
                                  "where its been obscured or hidden by another Window."),
-                  {}, {}}});
-    t.push_back({4, QStringLiteral("Changing Values"), QStringLiteral("CHANGING VALUES"),
+                  {},
+                  {}}});
+    t.push_back({4,
+                 QStringLiteral("Changing Values"),
+                 QStringLiteral("CHANGING VALUES"),
                  {QStringLiteral("Start with the default values supplied with each topic. As in a real circuit, "
                                  "poor design practice can give strange effects. Final results are formatted with "
                                  "SI units, such as ") +
@@ -35,7 +44,9 @@ std::vector<HelpText> buildHelpTexts() {
                                  "again: this reloads the default values."),
                   QStringLiteral("Any additional information (if available) will be brought to your attention "
                                  "automatically when the mouse pointer is moved over a picture area.")}});
-    t.push_back({5, QStringLiteral("Output Results"), QStringLiteral("OUTPUT RESULTS"),
+    t.push_back({5,
+                 QStringLiteral("Output Results"),
+                 QStringLiteral("OUTPUT RESULTS"),
                  {QStringLiteral("Results are rounded to two decimal places wherever possible. This is not as easy "
                                  "as it sounds: two decimal places divide by a hundred, while electronics works in "
                                  "sub-multiples of a thousand (") +
@@ -47,14 +58,24 @@ std::vector<HelpText> buildHelpTexts() {
                                  "avoids it where it can, or gives both forms, because such answers are hard to read "
                                  "without experience."),
                   {}}});
-    t.push_back({6, QStringLiteral("Toolbox Calculations"), QStringLiteral("TOOLBOX CALCULATION RESULTS"),
+    t.push_back({6,
+                 QStringLiteral("Toolbox Calculations"),
+                 QStringLiteral("TOOLBOX CALCULATION RESULTS"),
                  {QStringLiteral("Select output in SI units or up to fifteen decimal places with small button at the "
                                  "top right of the results box."),
-                  {}, {}, {}}});
-    t.push_back({7, QStringLiteral("Closing Windows"), QStringLiteral("CLOSING WINDOWS"),
+                  {},
+                  {},
+                  {}}});
+    t.push_back({7,
+                 QStringLiteral("Closing Windows"),
+                 QStringLiteral("CLOSING WINDOWS"),
                  {QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows."),
-                  {}, {}, {}}});
-    t.push_back({8, QStringLiteral("Printing"), QStringLiteral("PRINTING"),
+                  {},
+                  {},
+                  {}}});
+    t.push_back({8,
+                 QStringLiteral("Printing"),
+                 QStringLiteral("PRINTING"),
                  {QStringLiteral("The Printing button on the toolbar prints a topic's graphics and text as one "
                                  "document, using the settings of your default printer."),
                   QStringLiteral("If the printed page is laid out wrongly, clear any documents waiting to print and "
@@ -65,7 +86,9 @@ std::vector<HelpText> buildHelpTexts() {
                                  "picture)."),
                   QStringLiteral("This enables printed pages to be customised with additional text, questions etc, "
                                  "for student handouts and presentations.")}});
-    t.push_back({11, QStringLiteral("Display Settings"), QStringLiteral("DISPLAY SETTINGS"),
+    t.push_back({11,
+                 QStringLiteral("Display Settings"),
+                 QStringLiteral("DISPLAY SETTINGS"),
                  {QStringLiteral("For best screen presentation your Windows Display Settings should be set to 1024 ") +
                       vb::Chr(215) + QStringLiteral(" 768 or greater."),
                   QStringLiteral("Choose the highest colour palette available (High Colour, 16 bit) so that the "
@@ -74,29 +97,35 @@ std::vector<HelpText> buildHelpTexts() {
                   QStringLiteral("For correct positioning if graphics the Computer's theme should be set to "
                                  "'Windows Classic style'."),
                   {}}});
-    t.push_back({12, QStringLiteral("Overseas Users"), QStringLiteral("OVERSEAS USERS"),
+    t.push_back({12,
+                 QStringLiteral("Overseas Users"),
+                 QStringLiteral("OVERSEAS USERS"),
                  {QStringLiteral("In the very unlikely event that values are not presented correctly please check "
                                  "the keyboard and/or regional settings in the Windows Control Panel."),
-                  QStringLiteral("Set these to English (British) or English (American)."), {}, {}}});
+                  QStringLiteral("Set these to English (British) or English (American)."),
+                  {},
+                  {}}});
     // Every name, address and number in the notice is fictitious.
-    t.push_back({13, QStringLiteral("Disclaimer"), QStringLiteral("DISCLAIMER"),
+    t.push_back({13,
+                 QStringLiteral("Disclaimer"),
+                 QStringLiteral("DISCLAIMER"),
                  {QStringLiteral("Voltarune V10 is published by Voltarune Example Software Ltd, 1 Sample Street, "
                                  "Exampleton, EX0 0XX.") +
                       lf + QStringLiteral("Telephone: 00000 000000   Fax: 00000 000001") + lf +
-                      QStringLiteral("E-mail: info@voltarune.example   Web: www.voltarune.example") + ParagraphBreak +
+                      QStringLiteral("E-mail: info@voltarune.example   Web: www.voltarune.example") + lf + lf +
                       QStringLiteral("Voltarune Example Software Ltd accepts no responsibility or liability for any "
                                      "errors or omissions in the program content, or for the applications users make "
                                      "of it."),
-                  {}, {}, {}}});
+                  {},
+                  {},
+                  {}}});
     return t;
 }
 
 }  // namespace
 
 const std::vector<HelpText>& helpTexts() {
-    // Built on each call: the disclaimer takes ParagraphBreak, which start-up sets.
-    static std::vector<HelpText> texts;
-    texts = buildHelpTexts();
+    static const std::vector<HelpText> texts = buildHelpTexts();
     return texts;
 }
 

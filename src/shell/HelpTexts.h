@@ -8,7 +8,7 @@
 namespace shell {
 
 struct HelpText {
-    int index;                          // the item's index in the submenu
+    int index;  // the item's index in the submenu
     QString menuCaption;
     QString windowCaption;
     std::array<QString, 4> paragraphs;  // empty where the item has fewer

@@ -9,8 +9,12 @@ namespace shell {
 
 namespace {
 
-int edge(long long value) { return vb::checkedInt16(value); }
-int scaled(int value) { return vb::checkedInt16(double(float(value) * drawing::YScale)); }
+int edge(long long value) {
+    return vb::checkedInt16(value);
+}
+int scaled(int value) {
+    return vb::checkedInt16(double(float(value) * drawing::YScale));
+}
 
 bool inside(int left, int right, int top, int bottom, float clickX, float clickY) {
     return left < clickX && clickX < right && top < clickY && clickY < bottom;
@@ -26,8 +30,8 @@ void showHotSpot(const QString& caption, const QString& text) {
 
 }  // namespace
 
-void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height,
-                  const QString& title, const QString& text1, const QString& text2, float clickX, float clickY) {
+void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height, const QString& title,
+                  const QString& text1, const QString& text2, float clickX, float clickY) {
     const int left = edge(static_cast<long long>(x) + drawing::XOffset);
     const int right = edge(static_cast<long long>(x) + width + drawing::XOffset);
     const int top = scaled(y);

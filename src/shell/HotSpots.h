@@ -12,8 +12,8 @@ namespace shell {
 
 // Area from (x, y), width by height; the window bears the current window's caption, the text starts with the title
 // in capitals.
-void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height,
-                  const QString& title, const QString& text1, const QString& text2, float clickX, float clickY);
+void ShowSpotInfo(drawing::Int16 x, drawing::Int16 y, drawing::Int16 width, drawing::Int16 height, const QString& title,
+                  const QString& text1, const QString& text2, float clickX, float clickY);
 // Area between two corners; the window bears the caption given.
 void ShowBoxInfo(drawing::Int16 left, drawing::Int16 top, drawing::Int16 right, drawing::Int16 bottom,
                  const QString& caption, const QString& text1, const QString& text2, float clickX, float clickY);

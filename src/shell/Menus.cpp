@@ -26,7 +26,9 @@ int keptPosition = 0;
 
 const QString kSep = MenuSeparator;
 
-QString objectName(const QString& array, int index) { return forms::arrayName(array, index); }
+QString objectName(const QString& array, int index) {
+    return forms::arrayName(array, index);
+}
 
 // Adds a menu's items; a separator is a separator line, anything else calls the handler with its index.
 void addItems(QMenu* menu, const QString& array, const std::vector<MenuItem>& items,
@@ -36,9 +38,8 @@ void addItems(QMenu* menu, const QString& array, const std::vector<MenuItem>& it
         action->setObjectName(objectName(array, item.index));
         if (item.caption == kSep) continue;
         const int index = item.index;
-        QObject::connect(action, &QAction::triggered, action, [handler, index] {
-            vb::guarded([&] { handler(index); });
-        });
+        QObject::connect(action, &QAction::triggered, action,
+                         [handler, index] { vb::guarded([&] { handler(index); }); });
     }
 }
 
@@ -112,8 +113,13 @@ bool dispatchPosition(int position) {
 }
 
 void finishStep(bool toCorner) {
-    if (toCorner) vb::skip([] { if (CurrentForm) CurrentForm->move(0, 0); });
-    vb::skip([] { if (CurrentForm) CurrentForm->bringToFront(); });
+    if (toCorner)
+        vb::skip([] {
+            if (CurrentForm) CurrentForm->move(0, 0);
+        });
+    vb::skip([] {
+        if (CurrentForm) CurrentForm->bringToFront();
+    });
     vb::skip([] { callProc1(CurrentForm); });
     vb::skip([] { showNoticeBoard(0); });
 }
@@ -147,21 +153,21 @@ void closeLeftWindow() {
 }  // namespace
 
 QStringList menuBarCaptions() {
-    return {QStringLiteral("Editors and Programming"), QStringLiteral("Toolbox"), QStringLiteral("Contents"),
-            QStringLiteral("Window"), QStringLiteral("Zarvelk online"), QStringLiteral("<"),
+    return {QStringLiteral("Editors and Programming"),
+            QStringLiteral("Toolbox"),
+            QStringLiteral("Contents"),
+            QStringLiteral("Window"),
+            QStringLiteral("Zarvelk online"),
+            QStringLiteral("<"),
             QStringLiteral("Search   >")};
 }
 
 const std::vector<MenuItem>& editorMenuItems() {
     static const std::vector<MenuItem> items = {
-        {0, QStringLiteral("Equation Editor"), QStringLiteral("EquationEditor")},
-        {1, kSep, {}},
-        {2, QStringLiteral("Graph Editor"), QStringLiteral("GraphEditor")},
-        {3, kSep, {}},
-        {4, QStringLiteral("Statistics Editor"), QStringLiteral("StatsEditor")},
-        {7, kSep, {}},
-        {8, QStringLiteral("Logic Editor"), QStringLiteral("LogicEditor")},
-        {9, kSep, {}},
+        {0, QStringLiteral("Equation Editor"), QStringLiteral("EquationEditor")}, {1, kSep, {}},
+        {2, QStringLiteral("Graph Editor"), QStringLiteral("GraphEditor")},       {3, kSep, {}},
+        {4, QStringLiteral("Statistics Editor"), QStringLiteral("StatsEditor")},  {7, kSep, {}},
+        {8, QStringLiteral("Logic Editor"), QStringLiteral("LogicEditor")},       {9, kSep, {}},
         {10, QStringLiteral("BASIC Programmer"), QStringLiteral("Programming")},
     };
     return items;
@@ -259,11 +265,10 @@ void buildMainMenus(MainWindow& main) {
 
     QMenu* tools = bar->addMenu(captions[1]);
     tools->setObjectName(QStringLiteral("ToolboxMenu"));
-    const std::map<QString, std::function<void(int)>> handlers = {
-        {QStringLiteral("toolsubmenu3"), toolsubmenu3_Click},
-        {QStringLiteral("toolsubmenu2"), toolsubmenu2_Click},
-        {QStringLiteral("toolsubmenu4"), toolsubmenu4_Click},
-        {QStringLiteral("toolsubmenu5"), toolsubmenu5_Click}};
+    const std::map<QString, std::function<void(int)>> handlers = {{QStringLiteral("toolsubmenu3"), toolsubmenu3_Click},
+                                                                  {QStringLiteral("toolsubmenu2"), toolsubmenu2_Click},
+                                                                  {QStringLiteral("toolsubmenu4"), toolsubmenu4_Click},
+                                                                  {QStringLiteral("toolsubmenu5"), toolsubmenu5_Click}};
     for (const Submenu& s : toolboxSubmenus()) {
         QMenu* sub = tools->addMenu(s.caption);
         sub->setObjectName(s.name);
@@ -292,11 +297,21 @@ void buildMainMenus(MainWindow& main) {
     addCommand(bar, captions[6], QStringLiteral("SearchForward"), SearchForward_Click);
 }
 
-void editor_Click(int index) { openMenuWindow(editorMenuItems(), index); }
-void toolsubmenu3_Click(int index) { openMenuWindow(toolbox(QStringLiteral("toolsubmenu3")).items, index); }
-void toolsubmenu2_Click(int index) { openMenuWindow(toolbox(QStringLiteral("toolsubmenu2")).items, index); }
-void toolsubmenu4_Click(int index) { openMenuWindow(toolbox(QStringLiteral("toolsubmenu4")).items, index); }
-void toolsubmenu5_Click(int index) { openMenuWindow(toolbox(QStringLiteral("toolsubmenu5")).items, index); }
+void editor_Click(int index) {
+    openMenuWindow(editorMenuItems(), index);
+}
+void toolsubmenu3_Click(int index) {
+    openMenuWindow(toolbox(QStringLiteral("toolsubmenu3")).items, index);
+}
+void toolsubmenu2_Click(int index) {
+    openMenuWindow(toolbox(QStringLiteral("toolsubmenu2")).items, index);
+}
+void toolsubmenu4_Click(int index) {
+    openMenuWindow(toolbox(QStringLiteral("toolsubmenu4")).items, index);
+}
+void toolsubmenu5_Click(int index) {
+    openMenuWindow(toolbox(QStringLiteral("toolsubmenu5")).items, index);
+}
 
 void ContentsMenu_Click() {
     if (forms::Form* contents = forms::FormRegistry::instance().form(QStringLiteral("ElectronicsTreeIndex"))) {
@@ -369,20 +384,26 @@ void SearchBack_Click() {
     }
 }
 
-void setContentsDispatcher(std::function<bool(int)> dispatch) { contentsDispatch = std::move(dispatch); }
+void setContentsDispatcher(std::function<bool(int)> dispatch) {
+    contentsDispatch = std::move(dispatch);
+}
 
 void setCurrentPositionHooks(std::function<int()> read, std::function<void(int)> write) {
     readPosition = std::move(read);
     writePosition = std::move(write);
 }
 
-int stepPosition() { return readPosition ? readPosition() : keptPosition; }
+int stepPosition() {
+    return readPosition ? readPosition() : keptPosition;
+}
 
 void setStepPosition(int position) {
     // The position is a 16-bit value; beyond its range it stays where it was, as a failing step would leave it.
     if (position < -32768 || position > 32767) return;
-    if (writePosition) writePosition(position);
-    else keptPosition = position;
+    if (writePosition)
+        writePosition(position);
+    else
+        keptPosition = position;
 }
 
 void resetMenus() {

@@ -21,7 +21,7 @@ struct MenuItem {
 };
 
 struct Submenu {
-    QString name;     // the item array the handler serves ("toolsubmenu3", ...)
+    QString name;  // the item array the handler serves ("toolsubmenu3", ...)
     QString caption;
     std::vector<MenuItem> items;
 };

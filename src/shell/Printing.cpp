@@ -19,7 +19,9 @@ namespace {
 
 PrinterFactory printerFactory;
 
-int add16(int a, int b) { return vb::checkedInt16(static_cast<long long>(a) + b); }
+int add16(int a, int b) {
+    return vb::checkedInt16(static_cast<long long>(a) + b);
+}
 
 std::unique_ptr<QPagedPaintDevice> defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -47,7 +49,9 @@ bool graphingChartPage(forms::Form* form) {
 
 }  // namespace
 
-QString printedMakerLine() { return QStringLiteral("Printed with Voltarune V10 - www.voltarune.example"); }
+QString printedMakerLine() {
+    return QStringLiteral("www.voltarune.example");
+}
 
 void PrintSheet::print(const QString& text) {
     PrintItem item;
@@ -165,6 +169,8 @@ void PrintTopic() {
     if (!printed) forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
 }
 
-void setPrinterFactory(PrinterFactory factory) { printerFactory = std::move(factory); }
+void setPrinterFactory(PrinterFactory factory) {
+    printerFactory = std::move(factory);
+}
 
 }  // namespace shell

@@ -19,7 +19,9 @@ namespace {
 constexpr int kNarrowLabelTwips = 7935, kWideLabelTwips = 10000;
 constexpr int kNarrowLabelPoints = 10, kWideLabelPoints = 14;
 
-int px(int twips) { return forms::twipsToPixels(twips); }
+int px(int twips) {
+    return forms::twipsToPixels(twips);
+}
 
 QFont noteFont(double points) {
     QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")));
@@ -43,8 +45,8 @@ QLabel* makeNoteLabel(QWidget* parent, const QString& name, int widthTwips) {
     return label;
 }
 
-picture::PictureBox* makeWhitePicture(QWidget* parent, const QString& name, int leftTwips, int topTwips,
-                                      int widthTwips, int heightTwips) {
+picture::PictureBox* makeWhitePicture(QWidget* parent, const QString& name, int leftTwips, int topTwips, int widthTwips,
+                                      int heightTwips) {
     auto* pic = new picture::PictureBox(parent, name);
     pic->setBackColor(Qt::white);
     pic->setPixelGeometry(px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips));
@@ -69,15 +71,23 @@ void sizeAroundNoteLabel(forms::Form& form, picture::PictureBox* pic, QLabel* la
 
 }  // namespace
 
-void CountedForm::Form_Load() { ++NonTopicFormCount; }
-void CountedForm::Form_Unload() { --NonTopicFormCount; }
+void CountedForm::Form_Load() {
+    ++NonTopicFormCount;
+}
+void CountedForm::Form_Unload() {
+    --NonTopicFormCount;
+}
 
 Qt::WindowFlags CountedForm::windowFlags() const {
     return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
-int noteLabelWidthTwips() { return drawing::ZoomStep >= 1 ? kWideLabelTwips : kNarrowLabelTwips; }
-int noteLabelFontPoints() { return drawing::ZoomStep >= 1 ? kWideLabelPoints : kNarrowLabelPoints; }
+int noteLabelWidthTwips() {
+    return drawing::ZoomStep >= 1 ? kWideLabelTwips : kNarrowLabelTwips;
+}
+int noteLabelFontPoints() {
+    return drawing::ZoomStep >= 1 ? kWideLabelPoints : kNarrowLabelPoints;
+}
 
 void centreOnMainWindow(forms::Form& form) {
     forms::Form* main = forms::FormRegistry::instance().mainForm();
@@ -95,9 +105,15 @@ void showAndActivate(forms::Form& form) {
     if (wasActive && form.isLoaded()) form.Form_Activate();
 }
 
-TheoryWindow* theoryWindow() { return forms::FormRegistry::instance().get<TheoryWindow>(QStringLiteral("Theory")); }
-CalcWindow* calcWindow() { return forms::FormRegistry::instance().get<CalcWindow>(QStringLiteral("CalcForm")); }
-PlotWindow* plotWindow() { return forms::FormRegistry::instance().get<PlotWindow>(QStringLiteral("Plotform")); }
+TheoryWindow* theoryWindow() {
+    return forms::FormRegistry::instance().get<TheoryWindow>(QStringLiteral("Theory"));
+}
+CalcWindow* calcWindow() {
+    return forms::FormRegistry::instance().get<CalcWindow>(QStringLiteral("CalcForm"));
+}
+PlotWindow* plotWindow() {
+    return forms::FormRegistry::instance().get<PlotWindow>(QStringLiteral("Plotform"));
+}
 SubTextWindow* subTextWindow() {
     return forms::FormRegistry::instance().get<SubTextWindow>(QStringLiteral("SubText"));
 }
@@ -202,8 +218,10 @@ QImage PlotWindow::chartPicture() {
 void PlotWindow::Form_Activate() {
     CurrentCopyKind = CopyGraph;
     if (CurrentForm && CurrentForm != this) setCaption(CurrentForm->Caption());
-    if (drawing::ZoomStep != 0) setSize(11835, 9310);
-    else setSize(7990, 6450);
+    if (drawing::ZoomStep != 0)
+        setSize(11835, 9310);
+    else
+        setSize(7990, 6450);
     if (Picture1) Picture1->show();
     if (MSChart1 && Picture2 && Picture1) {
         MSChart1->resize(MSChart1->width(), px(Height() - 615 - 700));

@@ -7,6 +7,7 @@
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/Menus.h"
+#include "shell/Printing.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
 
@@ -22,6 +23,7 @@ void installShellCommands() {
 void resetShellCommands() {
     CurrentCopyKind = CopyPicture;
     resetMenus();
+    setPrinterFactory({});
 }
 
 }  // namespace shell

@@ -7,7 +7,8 @@ namespace shell {
 // window's chart is, and registers the hidden print window. Call once, before the main window loads.
 void installShellCommands();
 
-// Puts the shell's own state back to its start-of-run values: copy kind, stepping position and hooks (tests).
+// Puts the shell's own state back to its start-of-run values: copy kind, stepping position and hooks, printer
+// (tests).
 void resetShellCommands();
 
 }  // namespace shell

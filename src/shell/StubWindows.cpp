@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "values/ValueEntry.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,7 +22,7 @@ void StubTopicWindow::Proc_1() {
     readPage();
     ToolbarPrint = ToolbarCopy = ToolbarNotes = true;
     ToolbarCalculations = ToolbarGraph = false;
-    LastInputIndex = -1;
+    values::LastInputIndex = -1;
     finishProc1();
 }
 

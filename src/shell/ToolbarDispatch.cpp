@@ -85,7 +85,9 @@ bool scaleUp() {
 
 }  // namespace
 
-QString copyMark() { return QStringLiteral("www.voltarune.example"); }
+QString copyMark() {
+    return QStringLiteral("www.voltarune.example");
+}
 
 void HandleToolbarButton(int& button) {
     vb::skip([] {
@@ -96,55 +98,55 @@ void HandleToolbarButton(int& button) {
     TheoryWindow* theory = theoryWindow();
     CalcWindow* calc = calcWindow();
     switch (button) {
-    case ButtonPrint:
-        atDefaultSize([] { vb::skip([] { PrintTopic(); }); });
-        break;
-    case ButtonCopy:
-        atDefaultSize([] {
-            vb::skip([] { drawing::PrintText(620, 1, copyMark(), 0, 7, 0, drawing::PlainText); });
-            vb::skip([] { CopyToClipboard(); });
-        });
-        break;
-    case ButtonNotes:
-        toFront(theory);
-        toFront(calc);
-        if (theory) vb::skip([&] { showAndActivate(*theory); });
-        break;
-    case ButtonCalculations: {
-        QString name;
-        vb::skip([&] { name = current().name(); });
-        if (revealsAnswers(name)) {
-            RevealAnswers = true;
-            if (name == QStringLiteral("Algebra0")) {
-                vb::skip([] { callResults(forms::FormRegistry::instance().form(QStringLiteral("Algebra0"))); });
-                RevealAnswers = false;
+        case ButtonPrint:
+            atDefaultSize([] { vb::skip([] { PrintTopic(); }); });
+            break;
+        case ButtonCopy:
+            atDefaultSize([] {
+                vb::skip([] { drawing::PrintText(620, 1, copyMark(), 0, 7, 0, drawing::PlainText); });
+                vb::skip([] { CopyToClipboard(); });
+            });
+            break;
+        case ButtonNotes:
+            toFront(theory);
+            toFront(calc);
+            if (theory) vb::skip([&] { showAndActivate(*theory); });
+            break;
+        case ButtonCalculations: {
+            QString name;
+            vb::skip([&] { name = current().name(); });
+            if (revealsAnswers(name)) {
+                RevealAnswers = true;
+                if (name == QStringLiteral("Algebra0")) {
+                    vb::skip([] { callResults(forms::FormRegistry::instance().form(QStringLiteral("Algebra0"))); });
+                    RevealAnswers = false;
+                } else {
+                    vb::skip([] { callProc1(CurrentForm); });
+                }
+                toFront(theory);
             } else {
-                vb::skip([] { callProc1(CurrentForm); });
+                RevealAnswers = false;
+                toFront(theory);
+                if (calc) vb::skip([&] { showAndActivate(*calc); });
             }
-            toFront(theory);
-        } else {
-            RevealAnswers = false;
-            toFront(theory);
-            if (calc) vb::skip([&] { showAndActivate(*calc); });
+            break;
         }
-        break;
-    }
-    case ButtonGraph:
-        toFront(theory);
-        toFront(calc);
-        if (PlotWindow* plot = plotWindow()) vb::skip([&] { showAndActivate(*plot); });
-        break;
-    case ButtonScaleDown:
-        vb::skip([] { scaleDown(); });
-        return;
-    case ButtonScaleUp: {
-        bool completed = false;
-        vb::skip([&] { completed = scaleUp(); });
-        if (!completed) return;
-        break;
-    }
-    default:
-        break;
+        case ButtonGraph:
+            toFront(theory);
+            toFront(calc);
+            if (PlotWindow* plot = plotWindow()) vb::skip([&] { showAndActivate(*plot); });
+            break;
+        case ButtonScaleDown:
+            vb::skip([] { scaleDown(); });
+            return;
+        case ButtonScaleUp: {
+            bool completed = false;
+            vb::skip([&] { completed = scaleUp(); });
+            if (!completed) return;
+            break;
+        }
+        default:
+            break;
     }
     vb::skip([] {
         TopicWindowWidth = current().Width();

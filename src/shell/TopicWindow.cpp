@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "values/Formatting.h"
+#include "values/ValueEntry.h"
 
 #include <QApplication>
 
@@ -68,7 +69,7 @@ void TopicWindow::createControls(QWidget* client) {
         l->setFrameShadow(QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
         l->onChange = [this](int index) {
-            if (InputLatch) return;
+            if (values::InputLatch) return;
             InputLabel_Change(index);
         };
         InputLabel.emplace_back(l);
@@ -77,7 +78,7 @@ void TopicWindow::createControls(QWidget* client) {
 }
 
 void TopicWindow::Form_Load() {
-    InputLatch = true;
+    values::InputLatch = true;
     vb::skip([&] { Proc_1(); });
 }
 
@@ -116,12 +117,7 @@ void TopicWindow::setPageCaption(const QString& caption) {
 void TopicWindow::finishProc1() {
     vb::skip([&] { StoreToolbarMask(topicNumber_); });
     vb::skip([&] { SetUpTopicWindow(ToolbarMask(topicNumber_)); });
-    for (int i = 0; i < int(SelectButton.size()); ++i) {
-        const bool on = i <= LastInputIndex;
-        if (SelectButton[size_t(i)]) SelectButton[size_t(i)]->setVisible(on);
-        if (InputLabel[size_t(i)]) InputLabel[size_t(i)]->setVisible(on);
-    }
-    LastInputIndex = 0;
+    vb::skip([&] { values::ShowInputs(this, int(SelectButton.size())); });
     vb::skip([&] { results(); });
 }
 
@@ -140,7 +136,7 @@ void TopicWindow::endResults() {
         SSPanel1->setText(Caption());
         SSPanel1->setVisible(!Panel3D1->isHidden());
     }
-    InputLatch = true;
+    values::InputLatch = true;
     QApplication::restoreOverrideCursor();
 }
 

@@ -11,14 +11,17 @@ const QString kHome = QStringLiteral("home");
 const QString kDirectory = QStringLiteral("sponsors-directory");
 const QString kNoticeBoard = QStringLiteral("notice-board");
 
-QString address(const QString& page) { return QLatin1String(BundledScheme) + QLatin1Char(':') + page; }
+QString address(const QString& page) {
+    return QLatin1String(BundledScheme) + QLatin1Char(':') + page;
+}
 
 QByteArray page(const QString& title, const QString& body) {
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                          "<style>body{font-family:sans-serif;margin:2em;max-width:46em;line-height:1.4}"
-                          "h1{font-size:1.6em;color:#003080}nav a{margin-right:1.2em}</style></head><body>"
-                          "<nav><a href=\"%2\">Home</a><a href=\"%3\">Sponsors directory</a>"
-                          "<a href=\"%4\">Notice board</a></nav><h1>%1</h1>%5</body></html>")
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+               "<style>body{font-family:sans-serif;margin:2em;max-width:46em;line-height:1.4}"
+               "h1{font-size:1.6em;color:#003080}nav a{margin-right:1.2em}</style></head><body>"
+               "<nav><a href=\"%2\">Home</a><a href=\"%3\">Sponsors directory</a>"
+               "<a href=\"%4\">Notice board</a></nav><h1>%1</h1>%5</body></html>")
         .arg(title, address(kHome), address(kDirectory), address(kNoticeBoard), body)
         .toUtf8();
 }
@@ -33,9 +36,15 @@ void showNoticeBoard(int force) {
     if (WebPageForm* web = webPageWindow()) web->ShowNoticeBoard(force);
 }
 
-QString homePageAddress() { return address(kHome); }
-QString directoryPageAddress() { return address(kDirectory); }
-QString noticeBoardAddress() { return address(kNoticeBoard); }
+QString homePageAddress() {
+    return address(kHome);
+}
+QString directoryPageAddress() {
+    return address(kDirectory);
+}
+QString noticeBoardAddress() {
+    return address(kNoticeBoard);
+}
 
 QByteArray bundledPage(const QUrl& url) {
     if (url.scheme() != QLatin1String(BundledScheme)) return {};
@@ -82,6 +91,8 @@ bool keepsUserPage(int force, const QString& statusText) {
            statusText.contains(QStringLiteral("http"), Qt::CaseInsensitive);
 }
 
-ProgressState progressFor(int progress, int maximum) { return {maximum + 1, progress + 1}; }
+ProgressState progressFor(int progress, int maximum) {
+    return {maximum + 1, progress + 1};
+}
 
 }  // namespace shell

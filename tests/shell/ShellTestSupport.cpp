@@ -7,6 +7,7 @@
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "values/Formatting.h"
+#include "values/ValueEntry.h"
 
 namespace shelltest {
 
@@ -27,7 +28,7 @@ void CountingTopic::Proc_1() {
     shell::ToolbarNotes = mask & 4;
     shell::ToolbarCalculations = mask & 8;
     shell::ToolbarGraph = mask & 16;
-    shell::LastInputIndex = 1;
+    values::LastInputIndex = 1;
     finishProc1();
     // The answers are shown for one drawing only.
     shell::RevealAnswers = false;

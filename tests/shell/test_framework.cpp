@@ -8,6 +8,7 @@
 #include "shell/SharedWindows.h"
 #include "shell/StubWindows.h"
 #include "support/Fixture.h"
+#include "values/ValueEntry.h"
 
 #include <QLockFile>
 
@@ -30,7 +31,7 @@ public:
         readPage();
         ToolbarPrint = true;
         ToolbarNotes = true;
-        LastInputIndex = 1;
+        values::LastInputIndex = 1;
         finishProc1();
     }
     void results() override {
@@ -205,10 +206,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
         w->Proc_1();
-        QVERIFY(InputLatch);  // results leaves the latch set
+        QVERIFY(values::InputLatch);  // results leaves the latch set
         w->InputLabel[0]->setCaption(QStringLiteral("10R"));
         QCOMPARE(w->changes, 0);
-        InputLatch = false;
+        values::InputLatch = false;
         w->InputLabel[0]->setCaption(QStringLiteral("20R"));
         QCOMPARE(w->changes, 1);  // ran inside the setter
         w->InputLabel[0]->setCaption(QStringLiteral("20R"));

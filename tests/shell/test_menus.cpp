@@ -75,10 +75,22 @@ QAction* findAction(QMenuBar* bar, const QString& objectName) {
 struct FakeContents {
     std::vector<int> asked;
     static QString windowAt(int position, int& page) {
-        if (position >= 11 && position <= 14) { page = position - 11; return QStringLiteral("Conductor"); }
-        if (position >= 16 && position <= 18) { page = position - 16; return QStringLiteral("Second"); }
-        if (position == 958) { page = 0; return QStringLiteral("Last"); }
-        if (position >= 959 && position <= 1052) { page = position - 959; return QStringLiteral("Assessment"); }
+        if (position >= 11 && position <= 14) {
+            page = position - 11;
+            return QStringLiteral("Conductor");
+        }
+        if (position >= 16 && position <= 18) {
+            page = position - 16;
+            return QStringLiteral("Second");
+        }
+        if (position == 958) {
+            page = 0;
+            return QStringLiteral("Last");
+        }
+        if (position >= 959 && position <= 1052) {
+            page = position - 959;
+            return QStringLiteral("Assessment");
+        }
         return {};
     }
     bool dispatch(int position) {
@@ -209,11 +221,16 @@ Search   >)")
     void menuItemOpensItsWindow_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Ohm's law") << "toolsubmenu3(3)" << "TB_OhmsLaw";
-        QTest::newRow("phase shift") << "toolsubmenu2(3)" << "TB_Phasecal";
-        QTest::newRow("polar") << "toolsubmenu4(14)" << "TB_Rectpol";
-        QTest::newRow("heatsinks") << "toolsubmenu5(4)" << "TB_Heatsink";
-        QTest::newRow("BASIC programmer") << "editor(10)" << "Programming";
+        QTest::newRow("Ohm's law") << "toolsubmenu3(3)"
+                                   << "TB_OhmsLaw";
+        QTest::newRow("phase shift") << "toolsubmenu2(3)"
+                                     << "TB_Phasecal";
+        QTest::newRow("polar") << "toolsubmenu4(14)"
+                               << "TB_Rectpol";
+        QTest::newRow("heatsinks") << "toolsubmenu5(4)"
+                                   << "TB_Heatsink";
+        QTest::newRow("BASIC programmer") << "editor(10)"
+                                          << "Programming";
     }
     void menuItemOpensItsWindow() {
         QFETCH(QString, action);
@@ -386,8 +403,10 @@ Search   >)")
         const int conductorRuns = conductor->proc1Runs;
         web->forces.clear();
 
-        if (forward) SearchForward_Click();
-        else SearchBack_Click();
+        if (forward)
+            SearchForward_Click();
+        else
+            SearchBack_Click();
 
         QCOMPARE(stepPosition(), end);
         QCOMPARE(CurrentForm->name(), window);

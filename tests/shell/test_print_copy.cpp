@@ -71,11 +71,13 @@ private slots:
         const QString p85 = words(8, 9) + QStringLiteral("abcd");  // 84 characters
         QTest::newRow("80 to 98 characters") << p85 << QStringList{p85, QString(5, u' ')} << 600;
         const QString p99 = words(9, 9) + QStringLiteral("abcdefghi");  // 99 characters
-        QTest::newRow("99 characters") << p99 << QStringList{words(9, 9).trimmed(), QStringLiteral("abcdefghi") + QString(20, u' ')} << 600;
+        QTest::newRow("99 characters") << p99
+                                       << QStringList{words(9, 9).trimmed(),
+                                                      QStringLiteral("abcdefghi") + QString(20, u' ')}
+                                       << 600;
         const QString longWord = QString(150, u'x');
-        QTest::newRow("long word first")
-            << longWord + QStringLiteral(" tail") << QStringList{longWord, QStringLiteral("tail") + QString(20, u' ')}
-            << 600;
+        QTest::newRow("long word first") << longWord + QStringLiteral(" tail")
+                                         << QStringList{longWord, QStringLiteral("tail") + QString(20, u' ')} << 600;
     }
     void paragraphWrap() {
         QFETCH(QString, text);
@@ -299,7 +301,8 @@ private slots:
 
         drawing::XOffset = 0;
         drawing::YScale = 1;
-        ShowBoxInfo(10, 10, 100, 100, QStringLiteral("Register"), QStringLiteral("One."), QStringLiteral("Two."), 50, 50);
+        ShowBoxInfo(10, 10, 100, 100, QStringLiteral("Register"), QStringLiteral("One."), QStringLiteral("Two."), 50,
+                    50);
         QCOMPARE(CurrentCopyKind, int(CopyHotSpot));
         subTextWindow()->unload();
         CopyToClipboard();

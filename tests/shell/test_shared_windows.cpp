@@ -12,7 +12,9 @@ using namespace shell;
 
 namespace {
 
-int snapped(int twips) { return forms::pixelsToTwips(forms::twipsToPixels(twips)); }
+int snapped(int twips) {
+    return forms::pixelsToTwips(forms::twipsToPixels(twips));
+}
 
 void expectCentred(forms::Form& form) {
     forms::Form* main = forms::FormRegistry::instance().mainForm();

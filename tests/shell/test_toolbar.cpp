@@ -17,9 +17,13 @@ using shelltest::CountingTopic;
 
 namespace {
 
-int snapped(int twips) { return forms::pixelsToTwips(forms::twipsToPixels(twips)); }
+int snapped(int twips) {
+    return forms::pixelsToTwips(forms::twipsToPixels(twips));
+}
 
-void press(int button) { HandleToolbarButton(button); }
+void press(int button) {
+    HandleToolbarButton(button);
+}
 
 // Prints go to a PDF file in a folder of the test's own.
 struct PdfPrinter {
@@ -145,7 +149,7 @@ private slots:
         if (setUpAgain) QVERIFY(w->revealAtProc1.back());
         QVERIFY(!w->draws.empty());
         QVERIFY(w->draws.back().reveal);  // drawn with its answers
-        QVERIFY(!RevealAnswers);           // and only that once
+        QVERIFY(!RevealAnswers);          // and only that once
         QVERIFY(!calcWindow()->isLoaded());
     }
 

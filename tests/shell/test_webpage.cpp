@@ -12,19 +12,30 @@ private slots:
     void addressFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("http") << "http://www.example.org/page" << "http://www.example.org/page";
-        QTest::newRow("https") << "https://example.org" << "https://example.org";
-        QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
-        QTest::newRow("blanks around") << "  https://example.org/a  " << "https://example.org/a";
+        QTest::newRow("http") << "http://www.example.org/page"
+                              << "http://www.example.org/page";
+        QTest::newRow("https") << "https://example.org"
+                               << "https://example.org";
+        QTest::newRow("no scheme") << "www.example.org"
+                                   << "http://www.example.org";
+        QTest::newRow("blanks around") << "  https://example.org/a  "
+                                       << "https://example.org/a";
         QTest::newRow("notice board") << noticeBoardAddress() << noticeBoardAddress();
         QTest::newRow("home page") << homePageAddress() << homePageAddress();
-        QTest::newRow("unknown bundled page") << "voltarune:secret" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "";
-        QTest::newRow("data") << "data:text/html,<b>hi</b>" << "";
-        QTest::newRow("ftp") << "ftp://example.org/file" << "";
-        QTest::newRow("http without host") << "http://" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("unknown bundled page") << "voltarune:secret"
+                                              << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("data") << "data:text/html,<b>hi</b>"
+                              << "";
+        QTest::newRow("ftp") << "ftp://example.org/file"
+                             << "";
+        QTest::newRow("http without host") << "http://"
+                                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void addressFilter() {
         QFETCH(QString, typed);

@@ -1,8 +1,18 @@
 // Registers the microprocessor topic windows.
 #include "topics/micro/MicroWindows.h"
 
+#include "topics/micro/AddressingModes.h"
+#include "topics/micro/Instr_1.h"
+#include "topics/micro/Instr_2.h"
+#include "topics/micro/Instr_3.h"
+
 namespace topics::micro {
 
-void registerMicroWindows(forms::FormRegistry& registry) {}
+void registerMicroWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("AddressingModes"), [] { return std::make_unique<AddressingModes>(); });
+    registry.registerForm(QStringLiteral("Instr_1"), [] { return std::make_unique<Instr_1>(); });
+    registry.registerForm(QStringLiteral("Instr_2"), [] { return std::make_unique<Instr_2>(); });
+    registry.registerForm(QStringLiteral("Instr_3"), [] { return std::make_unique<Instr_3>(); });
+}
 
 }  // namespace topics::micro

@@ -1,0 +1,639 @@
+// The basic-electronics window: circuit voltages, meters, a variable resistor and signed-value arithmetic.
+#include "topics/dc/BasicElectronics.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/dc/DcBasicsWindows.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <QSignalBlocker>
+#include <climits>
+#include <cmath>
+
+namespace topics::dc {
+
+using namespace basics;
+using values::CurrentText;
+using values::NumberText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 3;
+constexpr int kPages = 9;
+constexpr int kInputs = 4;
+constexpr float kYScale = 1.28f;
+constexpr float kLampResistance = 45;
+
+struct PageSetup {
+    const char* title;
+    int xOffset;
+    int calcboxHeight;
+};
+const PageSetup kPageSetups[kPages] = {
+    {"Finding Circuit Voltages.", 60, 148},       {"Measuring Voltage and Current.", 75, 148},
+    {"Variable Resistance.", 0, 148},             {"Adding Positive Values.", 75, 148},
+    {"Adding Negative Values.", 75, 148},         {"Adding Signed Values.", 75, 167},
+    {"Algebraic Addition of Currents.", 75, 148}, {"Subtracting Signed Voltages.", 75, 148},
+    {"Subtracting Negative Currents.", 75, 148},
+};
+
+// mode -1 keeps the magnitude at most the limit, 0 at least; noLimit leaves the value as entered.
+constexpr int kNoLimit = 99;
+
+struct ValueButton {
+    int page;
+    int index;
+    const char* caption;
+    const char* kind;
+    float BasicElectronics::*value;
+    QString (*format)(float);
+    int limitMode;
+    double limit;
+};
+const ValueButton kValueButtons[] = {
+    {0, 0, "Battery Voltage", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText, kNoLimit, 0},
+    {0, 1, "R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, kNoLimit, 0},
+    {1, 0, "Battery V", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText, -1, 20},
+    {1, 1, "R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, kNoLimit, 0},
+    {2, 0, "Battery Voltage", "Positive Voltage.", &BasicElectronics::DividerSupplyVoltage, VoltageText, kNoLimit, 0},
+    {2, 1, "VR1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, 0, 1000},
+    {3, 0, "R1", "Resistance.", &BasicElectronics::SeriesR1, ResistanceText, kNoLimit, 0},
+    {3, 1, "R2", "Resistance.", &BasicElectronics::SeriesR2, ResistanceText, kNoLimit, 0},
+    {3, 2, "R3", "Resistance.", &BasicElectronics::SeriesR3, ResistanceText, kNoLimit, 0},
+    {4, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
+    {4, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
+    {4, 2, "I3", "Current.", &BasicElectronics::CurrentI3, CurrentText, kNoLimit, 0},
+    {5, 0, "V1", "Voltage.", &BasicElectronics::VoltageV1, VoltageText, kNoLimit, 0},
+    {5, 1, "V2", "Voltage.", &BasicElectronics::VoltageV2, VoltageText, kNoLimit, 0},
+    {6, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
+    {6, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
+    {7, 0, "V1", "Voltage.", &BasicElectronics::VoltageV1, VoltageText, kNoLimit, 0},
+    {7, 1, "V2", "Voltage.", &BasicElectronics::VoltageV2, VoltageText, kNoLimit, 0},
+    {8, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
+    {8, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
+};
+
+const ValueButton* valueButton(int page, int index) {
+    for (const ValueButton& b : kValueButtons)
+        if (b.page == page && b.index == index) return &b;
+    return nullptr;
+}
+
+const QString kTimes = vb::Chr(215);
+
+// A negative value in brackets with its sign, as the worked lines write signed values.
+QString D(float value) { return values::DecimalText(value, -1); }
+// The plain decimal text with a space in the sign's place.
+QString S(float value) { return values::PlainText(value); }
+
+}  // namespace
+
+BasicElectronics::BasicElectronics() : TopicWindow(QStringLiteral("BasicElectronics"), kTopicNumber, 0, kInputs) {
+    setPageCount(kPages);
+}
+
+void BasicElectronics::createOwnControls(QWidget*) {
+    layOutDcPanel(*this);
+    Slider1 = new QSlider(Qt::Horizontal, Panel3D1);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setGeometry(488, 32, 201, 25);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    // Change comes when the thumb is let go; while it is dragged only Label2 follows.
+    Slider1->setTracking(false);
+    QObject::connect(Slider1, &QSlider::valueChanged, Slider1, [this] { vb::guarded([&] { Slider1_Change(); }); });
+    QObject::connect(Slider1, &QSlider::sliderMoved, Slider1, [this] { vb::guarded([&] { Slider1_Scroll(); }); });
+    QObject::connect(Slider1, &QSlider::sliderPressed, Slider1,
+                     [this] { vb::guarded([&] { Slider1_MouseDown(); }); });
+    Label1 = new QLabel(QStringLiteral("VR1"), Panel3D1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(504, 16, 41, 17);
+    Label2 = new QLabel(Panel3D1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(568, 8, 81, 25);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setStyleSheet(QStringLiteral("background-color: blue; color: white;"));
+    Label2->setText(ResistanceText(0));
+}
+
+void BasicElectronics::Proc_1() {
+    show();
+    shell::CurrentForm = this;
+    const int page = readPage();
+    BatteryVoltage = 6.3f;
+    ResistanceR1 = page == 2 ? 16000 : 47;
+    DividerSupplyVoltage = 6;
+    SeriesR1 = 25;
+    SeriesR2 = 1000;
+    SeriesR3 = 5000;
+    CurrentI1 = 0.02f;
+    CurrentI2 = 0.03f;
+    CurrentI3 = 0.04f;
+    VoltageV1 = 20;
+    VoltageV2 = -50;
+    drawing::CurrentPicture = Picture1.data();
+    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
+    shell::ToolbarGraph = false;
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Slider1)})
+        if (w) w->setVisible(page == 2);
+    values::LastInputIndex = -1;
+    for (const ValueButton& b : kValueButtons) {
+        if (b.page != page) continue;
+        vb::skip([&] { SelectButton.at(size_t(b.index))->setText(QString::fromLatin1(b.caption)); });
+        vb::skip([&] { InputLabel.at(size_t(b.index))->setCaption(b.format(this->*b.value)); });
+        values::LastInputIndex = std::max(values::LastInputIndex, b.index);
+    }
+    finishProc1();
+}
+
+void BasicElectronics::results() {
+    beginResults();
+    const int page = this->page();
+    drawing::XOffset = kPageSetups[page].xOffset;
+    drawing::YScale = kYScale;
+    values::InputLatch = false;
+    switch (page) {
+    case 0: vb::skip([&] { CircuitVoltagesPage(); }); break;
+    case 1: vb::skip([&] { MeasuringVoltageCurrentPage(); }); break;
+    case 2: vb::skip([&] { VariableResistancePage(); }); break;
+    case 3: vb::skip([&] { AddingPositiveValuesPage(); }); break;
+    case 4: vb::skip([&] { AddingNegativeValuesPage(); }); break;
+    case 5: vb::skip([&] { AddingSignedValuesPage(); }); break;
+    case 6: vb::skip([&] { AlgebraicAdditionCurrentsPage(); }); break;
+    case 7: vb::skip([&] { SubtractingSignedVoltagesPage(); }); break;
+    case 8: vb::skip([&] { SubtractingNegativeCurrentsPage(); }); break;
+    }
+    drawing::XOffset = 0;
+    drawing::YScale = kYScale;
+    endResults();
+}
+
+void BasicElectronics::TheoryButton() {
+    shell::CurrentForm = this;
+    vb::skip([&] { shell::theoryWindow()->setCaption(Caption()); });
+    QString* texts[4] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+    for (QString* t : texts) t->clear();
+    static const char* const kTheory[kPages][4] = {
+        {"Calculating a DC voltage means finding the potential difference (PD) that the current through a device "
+         "develops across it; Ohm's law explains this further. Here we find the voltages across the resistor and "
+         "the lamp.",
+         "The resistor and the lamp are in series: the electron current passes through one and then the other. "
+         "Removing either leaves an open circuit and the circuit stops working.",
+         "The current drawn from the battery with the lamp lit is the sum of the voltages across the resistor and "
+         "the lamp divided by the total circuit resistance. The individual potential differences always add up to "
+         "the battery's supply potential (Kirchhoff's Voltage Law).",
+         "Mind the polarity when connecting a voltage test meter: the black lead goes to the more negative point "
+         "and the red lead to the more positive."},
+        {"The current in a circuit is the rate of flow of electric charge, the movement of electrons, past a point.",
+         "An ammeter measures current and must be inserted into the current path. Voltages appear across devices "
+         "that have resistance, where the voltmeter is connected, while the current flows through them.",
+         "The current follows from Ohm's law, and the ammeter reads the same current anywhere in the loop: the "
+         "battery voltage divided by R1 plus the lamp resistance, the total circuit resistance.",
+         "Raising R1 lowers the current, and a real lamp would glow less brightly. With the lamp resistance fixed, "
+         "its voltage falls in direct proportion to the current I."},
+        {"A variable resistor (potentiometer) is a fixed resistor with a slider tapping its carbon track. VR1 forms a "
+         "potential divider whose output depends on the slider position, rising towards [a] and falling towards "
+         "[c]. Is the output linear in the position, half the voltage at the mid point?",
+         "Yes, but only because the output is open circuit. A load across the output upsets the linear variation, "
+         "as the voltage divider topic shows.",
+         "Variable resistors set the volume, bass and treble of audio amplifiers through DC-controlled attenuators, "
+         "and set the attenuation of AC signals from maximum to zero.",
+         "Tracks are linear or logarithmic, and the wrong type upsets measurements. Wire-wound tracks carry higher "
+         "currents; sub-miniature horizontal and vertical types fit printed circuit boards; multi-turn types give "
+         "precision."},
+        {"When all the numbers are positive, the total is the cumulative addition of each new value.",
+         "For example, series resistors: the total grows as each one is connected.",
+         "Voltages and currents can be added directly only when they have the same phase angle or direction.", ""},
+        {"A negative current is a current flowing the opposite way to a positive one.",
+         "-I1, -I2 and -I3 are added at point X to give -I total.",
+         "Good practice puts brackets ( ) round a negative number, so that + and - operators do not stand side by "
+         "side.",
+         "A minus added to a minus is a bigger minus."},
+        {"Positive and negative voltages cancel when they are added, the total taking the sign of the greater. Peak, "
+         "RMS or instantaneous values all serve, as long as one kind is used throughout.",
+         "Adding positive and negative numbers is common in AC circuits, where (+) and (-) mark voltages or "
+         "currents in phase opposition.",
+         "In the first half of the waveform the resultant has one phase; it is reversed in the following half "
+         "cycle.",
+         ""},
+        {"Currents can flow both ways through a conductor, here a resistor.",
+         "Electrons moving from left to right are cancelled by those moving from right to left; the sign only gives "
+         "the direction.",
+         "The resultant is I1 - I2 or I2 - I1, the same as adding a positive current to a negative one.",
+         "The sign is left off the final result, which is an amount of current. The direction rarely matters, and "
+         "keeping the sign would, for example, give Ohm's law a negative voltage."},
+        {"An example of subtracting a negative value from a positive one.",
+         "A series resistor network reads 20V at one end and -11V at the other. What is the potential difference "
+         "between the ends?",
+         "The rule: change the sign of the negative value (-n2) and add.",
+         "Ignore the sign of the final answer when calculating a voltage or potential difference."},
+        {"Calculations in electronics often involve negative numbers.",
+         "A negative value is usually a current or voltage in the opposite phase to a similar positive one.",
+         "The calculation is easier when the sign of n2 is changed and the values are added.", ""},
+    };
+    const int p = page();
+    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(kTheory[p][i]);
+}
+
+void BasicElectronics::CircuitVoltagesPage() {
+    beginPage();
+    const float v = BatteryVoltage, r1 = ResistanceR1;
+    // A loop without resistance has no current to show.
+    if (r1 + kLampResistance != 0) CircuitCurrent = v / (r1 + kLampResistance);
+    const float i = CircuitCurrent, vr1 = i * r1, vlamp = kLampResistance * i;
+    draw([] {
+        int y = 140;
+        drawing::symbols::BatterySymbol(190, y, 4, -1);
+    });
+    text(210, 155, VoltageText(v), 4);
+    commands(190, 140, QStringLiteral("c0 U50 R60 br60 r60 D58 bd25 d59 L180 U50"));
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(240, 90, QStringLiteral("1"), 2, r1); });
+    text(240, 70, QStringLiteral("+"), 12, 8, true);
+    text(300, 70, QStringLiteral("-"), 12, 8, true);
+    commands(225, 85, QStringLiteral("c12 u30 br100 d30"));
+    draw([&] { drawing::DrawHorizontalDimension(226, 55, 48, 12, VoltageText(vr1), -1, 0); });
+    draw([] { drawing::symbols::LampSymbol(370, 160, 14); });
+    line(0, 375, 120, 60, 0, 5);
+    line(0, 375, 200, 60, 0, 5);
+    draw([&] { drawing::DrawVerticalDimension(435, 200, 32, 5, 0, VoltageText(vlamp), 0, -1); });
+    text(385, 130, QStringLiteral("+"), 5, 10, true);
+    text(385, 175, QStringLiteral("-"), 5, 10, true);
+    text(320, 250, QStringLiteral("Lamp resistance = ") + ResistanceText(kLampResistance), 9, 8, true);
+    text(500, 10, QStringLiteral("V = ") + VoltageText(v), 4, 8, true);
+    text(500, 30, QStringLiteral("R1 = ") + ResistanceText(r1), 2, 8, true);
+    text(500, 50, QStringLiteral("VR1 = ") + VoltageText(vr1), 12, 8, true);
+    text(500, 70, QStringLiteral("V Lamp = ") + VoltageText(vlamp), 5, 8, true);
+    text(500, 90, QStringLiteral("I = ") + CurrentText(i), 1, 8, true);
+    fraction(-20, 255, 8, QStringLiteral("I"), 1, QStringLiteral("Battery Voltage"),
+             QStringLiteral("R1 + Lamp Resistance"), true);
+    text(-20, 280, QStringLiteral("VR1 = I ") + kTimes + QStringLiteral(" R1"), 12, 8, true);
+    text(-20, 300, QStringLiteral("V Lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 5, 8, true);
+
+    beginCalculation();
+    const int end = fraction(10, 25, 8, QStringLiteral("I"), 9, NumberText(v), NumberText(r1) + QStringLiteral(" + 45"),
+                             false);
+    text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    text(10, 50,
+         QStringLiteral("VR1 = ") + NumberText(i) + " " + kTimes + " " + NumberText(r1) + QStringLiteral(" = ") +
+             NumberText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
+         9);
+    text(10, 75,
+         QStringLiteral("V Lamp = ") + NumberText(i) + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
+             NumberText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
+         9);
+}
+
+void BasicElectronics::MeasuringVoltageCurrentPage() {
+    beginPage();
+    const float v = BatteryVoltage, r1 = ResistanceR1;
+    // The meters read to four decimal places of an ampere.
+    if (kLampResistance + r1 != 0)
+        CircuitCurrent = float(vb::roundHalfEven(double(v / (kLampResistance + r1)) * 10000.0) / 10000.0);
+    const float i = CircuitCurrent, vlamp = i * kLampResistance;
+    draw([] {
+        int y = 110;
+        drawing::symbols::BatterySymbol(90, y, 4, -1);
+    });
+    text(125, 125, QStringLiteral("V = ") + VoltageText(v), 4, 8, true);
+    commands(90, 110, QStringLiteral("c0 U50 R85 br60 r35 D58 bd25 d59 L180 U50"));
+    draw([] { drawing::symbols::LampSymbol(270, 130, 14); });
+    text(110, 30, QStringLiteral("Ammeter"), 0);
+    text(330, 85, QStringLiteral("Voltmeter"), 0);
+    circle(-3, 130, 60, 18, 11);
+    text(125, 52, QStringLiteral("A"), 1, 10, true);
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(170, 60, QStringLiteral("1"), 2, r1); });
+    DrawVoltmeter(275, 95, 4, VoltageText(vlamp));
+    text(120, 220, QStringLiteral("Lamp resistance = ") + ResistanceText(kLampResistance), 12, 8, true);
+    text(450, 80, QStringLiteral("V = ") + VoltageText(v), 4, 8, true);
+    text(450, 100, QStringLiteral("R1 = ") + ResistanceText(r1), 2, 8, true);
+    text(450, 120, QStringLiteral("I = ") + CurrentText(i), 1, 8, true);
+    fraction(-20, 260, 8, QStringLiteral("Current I"), 1, QStringLiteral("Battery Voltage"),
+             QStringLiteral("R1 + Lamp Resistance."), true);
+    text(-20, 290, QStringLiteral("Voltage across lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 4, 8,
+         true);
+
+    beginCalculation();
+    const int end = fraction(10, 25, 8, QStringLiteral("Current I"), 9, NumberText(v),
+                             NumberText(r1) + QStringLiteral(" + ") + NumberText(kLampResistance), false);
+    text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    text(10, 55,
+         QStringLiteral("Voltage across lamp = ") + NumberText(i) + " " + kTimes + QStringLiteral(" 45 = ") +
+             NumberText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
+         9);
+}
+
+void BasicElectronics::VariableResistancePage() {
+    beginPage();
+    const float vb_ = DividerSupplyVoltage, vr1 = ResistanceR1;
+    draw([] {
+        int y = 110;
+        drawing::symbols::BatterySymbol(150, y, 4, -1);
+    });
+    commands(300, 110, QStringLiteral("c0 d10 m-6,+6 m+12,+6 m-12,+6 m+12,+6 m-12,+6 m+6,+6 d10"));
+    commands(150, 110, QStringLiteral("c0 u20 r150 d24 bd42 d25 nr66 l150 u28"));
+    draw([&] { drawing::DrawVerticalDimension(210, 180, 37, 1, -1, VoltageText(vb_), 0, -1); });
+    text(500, 20, QStringLiteral("Battery Voltage = ") + VoltageText(vb_), 1, 8, true);
+    commands(308, 138, QStringLiteral("c0 r60"));
+    draw([] { drawing::DrawArrowheadLeft(308, 138, 0, 6); });
+    draw([] { drawing::DrawDot(372, 138, 12); });
+    draw([] { drawing::DrawDot(372, 180, 12); });
+    text(265, 130, QStringLiteral("VR1"), 2);
+    text(305, 110, QStringLiteral("a"), 8);
+    text(315, 123, QStringLiteral("b"), 8);
+    text(305, 150, QStringLiteral("c"), 8);
+    // The slider spans the track in whole ohms; a track too long for the slider is limited to what it can hold.
+    draw([&] {
+        const double top = std::clamp(vb::roundHalfEven(double(vr1)), 0.0, double(INT_MAX));
+        const QSignalBlocker blocker(Slider1);
+        Slider1->setRange(0, int(top));
+        Slider1->setTickInterval(int(std::clamp(vb::roundHalfEven(double(vr1) / 10), 0.0, double(INT_MAX))));
+    });
+    text(500, 40, QStringLiteral("VR1 = ") + ResistanceText(vr1), 2, 8, true);
+    float p = 0;
+    draw([&] { p = float(Slider1->value()); });
+    draw([&] { Label2->setText(ResistanceText(p)); });
+    text(500, 60, QStringLiteral("VR1 slider position = ") + ResistanceText(p), 9, 8, true);
+    float vout = 0;
+    if (vr1 != 0) vout = vb_ / vr1 * p;
+    text(500, 80, QStringLiteral("Voltage output = ") + VoltageText(vout), 12, 8, true);
+    draw([&] { drawing::DrawVerticalDimension(372, 176, 10, 12, -1, VoltageText(vout), 0, -1); });
+    const int end = fraction(20, 285, 8, QStringLiteral("Voltage Output"), 12, QStringLiteral("Battery Voltage"),
+                             QStringLiteral("Resistance VR1"), true);
+    text(end + 10, 285, QStringLiteral(" ") + kTimes + QStringLiteral(" Slider position VR1."), 12, 8, true);
+
+    beginCalculation();
+    const int calcEnd = fraction(10, 25, 8, QStringLiteral("Voltage Output"), 9, NumberText(vb_), NumberText(vr1),
+                                 false);
+    text(calcEnd + 10, 25,
+         QStringLiteral(" ") + kTimes + " " + NumberText(p) + QStringLiteral(" = ") + VoltageText(vout), 9);
+}
+
+void BasicElectronics::AddingPositiveValuesPage() {
+    beginPage();
+    const float r1 = SeriesR1, r2 = SeriesR2, r3 = SeriesR3, total = r1 + r2 + r3;
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(100, 100, QStringLiteral("1"), 2, r1); });
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(170, 100, QStringLiteral("2"), 9, r2); });
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(240, 100, QStringLiteral("3"), 12, r3); });
+    text(400, 60, QStringLiteral("R1 = ") + ResistanceText(r1), 2, 8, true);
+    text(400, 80, QStringLiteral("R2 = ") + ResistanceText(r2), 9, 8, true);
+    text(400, 100, QStringLiteral("R3 = ") + ResistanceText(r3), 12, 8, true);
+    commands(99, 100, QStringLiteral("D55 bR210 U55"));
+    draw([] { drawing::DrawHorizontalDimension(99, 155, 103, 4, QStringLiteral("Rtotal"), -1, -1); });
+    text(400, 140, QStringLiteral("Rtotal = ") + ResistanceText(total), 4, 8, true);
+    text(-20, 240, QStringLiteral("Formula. Total = n1 + n2 + n3"), 9, 8, true);
+    text(-20, 260, QStringLiteral("Example. Rtotal = R1 + R2 + R3"), 4, 8, true);
+
+    beginCalculation();
+    text(10, 25,
+         S(r1) + QStringLiteral(" + ") + S(r2) + QStringLiteral(" + ") + S(r3) + QStringLiteral(" = ") + S(total) +
+             QStringLiteral(" = ") + ResistanceText(total),
+         9);
+    text(10, 50,
+         ResistanceText(r1) + QStringLiteral(" + ") + ResistanceText(r2) + QStringLiteral(" + ") + ResistanceText(r3) +
+             QStringLiteral(" = ") + ResistanceText(total),
+         9);
+}
+
+void BasicElectronics::AddingNegativeValuesPage() {
+    beginPage();
+    const float i1 = CurrentI1, i2 = CurrentI2, i3 = CurrentI3, total = i1 + i2 + i3;
+    commands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
+    for (int y : {97, 117, 137}) draw([&] { drawing::DrawArrowheadLeft(250, y, 1, 8); });
+    draw([] { drawing::DrawArrowheadLeft(90, 117, 1, 8); });
+    text(100, 125, QStringLiteral("X"), 4);
+    text(280, 90, QStringLiteral("I1"), 1);
+    text(280, 110, QStringLiteral("I2"), 1);
+    text(280, 130, QStringLiteral("I3"), 1);
+    text(40, 95, QStringLiteral("Itotal"), 2);
+    text(320, 90, CurrentText(i1), 1);
+    text(320, 110, CurrentText(i2), 1);
+    text(320, 130, CurrentText(i3), 1);
+    text(40, 110, CurrentText(-total), 2);
+    text(400, 60, QStringLiteral("I1 = ") + CurrentText(i1), 1, 8, true);
+    text(400, 80, QStringLiteral("I2 = ") + CurrentText(i2), 1, 8, true);
+    text(400, 100, QStringLiteral("I3 = ") + CurrentText(i3), 1, 8, true);
+    text(400, 140, QStringLiteral("Itotal = ") + CurrentText(-total), 2, 8, true);
+    draw([] { drawing::DrawSmallDot(151, 117, 1); });
+    commands(153, 123, QStringLiteral("c1 m+30,+30"));
+    text(135, 155, QStringLiteral("Current summing point"), 1);
+    text(-20, 250, QStringLiteral("Formula. -Total = (-n1) + (-n2) + (-n3)"), 6, 8, true);
+    text(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
+
+    beginCalculation();
+    text(10, 25,
+         QStringLiteral("Itotal = ") + D(i1) + QStringLiteral(" + ") + D(i2) + QStringLiteral(" + ") + D(i3) +
+             QStringLiteral(" = ") + D(total) + QStringLiteral(" = ") + CurrentText(-total),
+         9);
+}
+
+void BasicElectronics::AddingSignedValuesPage() {
+    beginPage();
+    const float v1 = VoltageV1, v2 = VoltageV2, vt = v1 + v2;
+    const float magnitude = std::fabs(v1) + std::fabs(v2);
+    // Both waves at zero leave the scale undefined and the curves flat on the axis.
+    const float k = magnitude != 0 ? 50 / magnitude : 0;
+    const float a1 = k * v1, a2 = k * v2, at = vt * k;
+    line(0, 100, 50, 0, 140, 0);
+    line(0, 100, 120, 185, 0, 0);
+    text(68, 70, QStringLiteral("+V"), 8, 10, true);
+    text(68, 160, QStringLiteral("-V"), 8, 10, true);
+    text(400, 55, QStringLiteral("First Half Cycle."), 0, 8, true, drawing::Underlined);
+    text(400, 75, QStringLiteral("v1 = ") + VoltageText(v1), 12, 8, true);
+    text(400, 90, QStringLiteral("v2 = ") + VoltageText(v2), 5, 8, true);
+    text(400, 105, QStringLiteral("vt = ") + VoltageText(vt), 6, 8, true);
+    text(400, 120, QStringLiteral("Second Half Cycle."), 0, 8, true, drawing::Underlined);
+    text(400, 140, QStringLiteral("v1 = ") + VoltageText(-v1), 12, 8, true);
+    text(400, 155, QStringLiteral("v2 = ") + VoltageText(-v2), 5, 8, true);
+    text(400, 170, QStringLiteral("vt = ") + VoltageText(-vt), 6, 8, true);
+    float px = 0, p1 = 0, p2 = 0, pt = 0;
+    for (PlotStep = 1; PlotStep <= 90; ++PlotStep) {
+        // Negated so that a positive value rises above the axis.
+        const float s = std::sin(-float(4 * PlotStep) * drawing::kRadiansPerDegree);
+        const float h1 = s * a1, h2 = s * a2, ht = s * at, x = float(2 * PlotStep);
+        lineTo(0, 100 + px, 120 + p1, 100 + x, 120 + h1, 12);
+        lineTo(0, 100 + px, 120 + p2, 100 + x, 120 + h2, 5);
+        lineTo(0, 100 + px, 120 + pt, 100 + x, 120 + ht, 6);
+        px = x;
+        p1 = h1;
+        p2 = h2;
+        pt = ht;
+    }
+    text(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), 2, 8, true);
+    text(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), 6, 8, true);
+
+    beginCalculation();
+    text(10, 25, QStringLiteral("1st half of waveform."), 9);
+    text(10, 50,
+         QStringLiteral("vt = ") + D(v1) + QStringLiteral(" + ") + D(v2) + QStringLiteral(" = ") + D(vt) +
+             QStringLiteral(" = ") + VoltageText(vt),
+         9);
+    text(10, 75, QStringLiteral("2nd half of waveform."), 9);
+    text(10, 100,
+         QStringLiteral("vt = ") + D(-v1) + QStringLiteral(" + ") + D(-v2) + QStringLiteral(" = ") + D(-vt) +
+             QStringLiteral(" = ") + VoltageText(-vt),
+         9);
+}
+
+void BasicElectronics::AlgebraicAdditionCurrentsPage() {
+    beginPage();
+    const float i1 = CurrentI1, i2 = CurrentI2, sum = i1 + i2;
+    line(0, 100, 100, 50, 0, 0);
+    box(0, 150, 80, 100, 40, 3, drawing::kFilledBox);
+    box(0, 150, 80, 100, 40, 0, drawing::kBox);
+    line(0, 250, 100, 50, 0, 0);
+    text(195, 92, QStringLiteral("R"), 15, 10, true);
+    text(300, 170, QStringLiteral("I1 = ") + CurrentText(i1), 12, 8, true);
+    text(300, 190, QStringLiteral("I2 = ") + CurrentText(i2), 9, 8, true);
+    text(300, 210, QStringLiteral("Current through R = ") + CurrentText(std::fabs(sum)), 1, 8, true);
+    // Each arrow points the way its current flows.
+    auto arrow = [&](float y, int colour, const QString& name, float current) {
+        const int left = current < 0 ? -1 : 0;
+        draw([&] { drawing::DrawHorizontalDimension(90, y, 110, colour, name + CurrentText(current), left, !left); });
+    };
+    arrow(55, 12, QStringLiteral("I1 = "), i1);
+    arrow(145, 9, QStringLiteral("I2 = "), i2);
+    text(-20, 250, QStringLiteral("Total = I1 + I2"), 4, 8, true);
+    text(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), 0);
+
+    beginCalculation();
+    text(10, 25,
+         QStringLiteral("Resultant Current = ") + D(i1) + QStringLiteral(" + ") + D(i2) + QStringLiteral(" = ") +
+             D(sum) + QStringLiteral(" = ") + CurrentText(std::fabs(sum)),
+         9);
+}
+
+void BasicElectronics::SubtractingSignedVoltagesPage() {
+    beginPage();
+    const float v1 = VoltageV1, v2 = VoltageV2, pd = std::fabs(v1 - v2);
+    const float magnitude = std::fabs(v1) + std::fabs(v2);
+    // Two zero levels both stand on the 0 V line.
+    const float k = magnitude != 0 ? 80 / magnitude : 0;
+    int y1 = 150, y2 = 150;
+    vb::skip([&] { y1 = vb::cint(150.0 - double(k * v1)); });
+    vb::skip([&] { y2 = vb::cint(150.0 - double(k * v2)); });
+    text(60, 145, QStringLiteral("0V"), 0);
+    line(0, 100, 150, 250, 0, 0);
+    text(370, 50, QStringLiteral("V1 = ") + VoltageText(v1), 9, 8, true);
+    text(370, 70, QStringLiteral("V2 = ") + VoltageText(v2), 12, 8, true);
+    text(370, 90, QStringLiteral("Potential Difference = ") + VoltageText(pd), 4, 8, true);
+    line(0, 100, float(y1), 250, 0, 9);
+    line(0, 100, float(y2), 250, 0, 12);
+    text(30, y1 - 10, VoltageText(v1), 9);
+    text(30, y2 - 10, VoltageText(v2), 12);
+    lineTo(0, 330, float(y1), 330, float(y2), 4);
+    draw([&] { drawing::DrawArrowheadUp(330, y1, 4, 8); });
+    draw([] { drawing::symbols::VerticalResistorSymbol(450, 170, QStringLiteral("1"), 0, 0); });
+    draw([] { drawing::symbols::VerticalResistorSymbol(450, 230, QStringLiteral("2"), 0, 0); });
+    commands(450, 150, QStringLiteral("c0 d20 bd47 d10 nr30 d10 bd47 d20"));
+    for (auto [x, y] : {std::pair{450, 150}, {450, 227}, {480, 227}, {450, 305}})
+        draw([&] { drawing::DrawSmallDot(x, y, 0); });
+    line(0, 455, 150, 80, 0, 8);
+    line(0, 455, 305, 80, 0, 8);
+    draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(pd), -1, -1); });
+    text(460, 135, VoltageText(v1), 9);
+    text(490, 220, QStringLiteral("0V"), 0);
+    text(460, 293, VoltageText(v2), 12);
+    text(30, 285, QStringLiteral("Total = n1 - (-n2)"), 4, 8, true);
+    text(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), 4, 8, true);
+
+    beginCalculation();
+    text(10, 25,
+         D(v1) + QStringLiteral(" - ") + D(v2) + QStringLiteral(" = ") + D(v1 - v2) + QStringLiteral(" = ") +
+             VoltageText(pd),
+         9);
+}
+
+void BasicElectronics::SubtractingNegativeCurrentsPage() {
+    beginPage();
+    const float i1 = CurrentI1, i2 = CurrentI2, result = i1 - i2;
+    const float magnitude = std::fabs(i1) + std::fabs(i2);
+    box(2, 195, 110, 0, 40, 0, drawing::kBox);
+    line(0, 50, 150, 300, 0, 0);
+    text(195, 155, QStringLiteral("0"), 0, 8, true);
+    text(40, 155, QStringLiteral("-I"), 0, 8, true);
+    text(350, 155, QStringLiteral("+I"), 0, 8, true);
+    text(400, 40, QStringLiteral("I1 = ") + CurrentText(i1), 4, 8, true);
+    text(400, 60, QStringLiteral("I2 = ") + CurrentText(i2), 12, 8, true);
+    text(400, 80, QStringLiteral("Result = ") + CurrentText(result), 9, 8, true);
+    // With both currents zero there is no scale and no bar to draw.
+    if (magnitude != 0) {
+        const float k = 120 / magnitude;
+        vb::skip([&] { PlotStep = vb::cint(double(k * i1)); });
+        const float b1 = float(PlotStep), b2 = k * i2, b3 = b1 - b2;
+        box(0, 195, 110, b1, 10, 4, drawing::kFilledBox);
+        box(0, 195, 120, b2, 10, 12, drawing::kFilledBox);
+        box(0, 195, 130, b3, 10, 9, drawing::kFilledBox);
+    }
+    box(0, 250, 168, 10, 10, 4, drawing::kFilledBox);
+    box(0, 250, 183, 10, 10, 12, drawing::kFilledBox);
+    box(0, 250, 198, 10, 10, 9, drawing::kFilledBox);
+    text(280, 168, QStringLiteral("-I1"), 4);
+    text(280, 183, QStringLiteral("-I2"), 12);
+    text(280, 198, QStringLiteral("It"), 6);
+    text(-20, 270, QStringLiteral("Total = (-n1) - (-n2)"), 9, 8, true);
+    text(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), 9, 8, true);
+
+    beginCalculation();
+    text(10, 25,
+         D(i1) + QStringLiteral(" - ") + D(i2) + QStringLiteral(" = ") + D(result) + QStringLiteral(" = ") +
+             CurrentText(result),
+         9);
+}
+
+void BasicElectronics::DrawVoltmeter(int x, int y, int colour, const QString& reading) {
+    draw([&] { drawing::DrawArrowheadLeft(x, y + 9, colour, 7); });
+    line(0, float(x), float(y + 9), 68, 0, colour);
+    lineFromPen(0, 7, colour);
+    draw([&] { drawing::DrawArrowheadLeft(x, y + 64, colour, 7); });
+    line(0, float(x), float(y + 64), 68, 0, colour);
+    lineFromPen(0, -7, colour);
+    circle(0, float(x + 68), float(y + 36), 25, colour);
+    centredText(x + 68, y + 30, reading, colour, 8, false);
+    text(x + 88, y + 9, QStringLiteral("+"), colour, 10, true);
+    text(x + 88, y + 50, QStringLiteral("-"), colour, 10, true);
+}
+
+void BasicElectronics::beginPage() {
+    const PageSetup& setup = kPageSetups[page()];
+    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(setup.title));
+    draw([&] { Calcbox->setPixelHeight(setup.calcboxHeight); });
+}
+
+void BasicElectronics::beginCalculation() {
+    drawing::CurrentPicture = Calcbox.data();
+    drawing::XOffset = 0;
+    vb::skip([] { shell::SizeCalcbox(); });
+    drawing::YScale = 1;
+}
+
+void BasicElectronics::Slider1_Change() { results(); }
+
+void BasicElectronics::Slider1_Scroll() {
+    auto* self = dynamic_cast<BasicElectronics*>(shell::CurrentForm);
+    if (!self || !self->Slider1 || !self->Label2) return;
+    self->Label2->setText(ResistanceText(float(self->Slider1->sliderPosition())));
+}
+
+void BasicElectronics::Slider1_MouseDown() { Picture1_Click(); }
+
+void BasicElectronics::SelectButton_Click(int index) {
+    const ValueButton* b = valueButton(page(), index);
+    openValueEntry(*this, index, b ? QString::fromLatin1(b->kind) : QString());
+}
+
+void BasicElectronics::InputLabel_Change(int index) {
+    if (const ValueButton* b = valueButton(page(), index)) {
+        vb::skip([&] { this->*b->value = enteredValue(); });
+        if (b->limitMode != kNoLimit) vb::skip([&] { limitEntered(this->*b->value, b->limit, b->limitMode); });
+    }
+    vb::skip([&] { results(); });
+}
+
+}  // namespace topics::dc

@@ -1,0 +1,62 @@
+// The basic-electronics window: circuit voltages, meters, a variable resistor and signed-value arithmetic.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+
+namespace topics::dc {
+
+class BasicElectronics : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    BasicElectronics();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    QPointer<QSlider> Slider1;
+    QPointer<QLabel> Label1;
+    QPointer<QLabel> Label2;
+
+    const QString TopicHeading = QStringLiteral("BASIC ELECTRONICS");
+    float BatteryVoltage = 0;
+    // R1 on pages 0 and 1, the whole track of VR1 on page 2.
+    float ResistanceR1 = 0;
+    float CircuitCurrent = 0;
+    float DividerSupplyVoltage = 0;
+    float SeriesR1 = 0, SeriesR2 = 0, SeriesR3 = 0;
+    float CurrentI1 = 0, CurrentI2 = 0, CurrentI3 = 0;
+    float VoltageV1 = 0, VoltageV2 = 0;
+    int PlotStep = 0;
+
+    // The slider's events: Change redraws, Scroll follows the thumb in Label2, MouseDown tidies the shared windows.
+    void Slider1_Change();
+    void Slider1_Scroll();
+    void Slider1_MouseDown();
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void CircuitVoltagesPage();
+    void MeasuringVoltageCurrentPage();
+    void VariableResistancePage();
+    void AddingPositiveValuesPage();
+    void AddingNegativeValuesPage();
+    void AddingSignedValuesPage();
+    void AlgebraicAdditionCurrentsPage();
+    void SubtractingSignedVoltagesPage();
+    void SubtractingNegativeCurrentsPage();
+    void DrawVoltmeter(int x, int y, int colour, const QString& reading);
+    // Caption, Calcbox height; then, for the calculation, the Calcbox made current.
+    void beginPage();
+    void beginCalculation();
+};
+
+}  // namespace topics::dc

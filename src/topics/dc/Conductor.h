@@ -1,0 +1,59 @@
+// The current-flow window: conductor with animated electron flow, insulator, current meter, cable resistance.
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "shell/TopicWindow.h"
+
+#include <QPointer>
+
+namespace topics::dc {
+
+class Conductor : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    Conductor();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+
+    QPointer<forms::Timer> Timer1;
+
+    const QString TopicHeading = QStringLiteral("CONDUCTOR AND INSULATOR");
+    // S1 of pages 0 and 1: -1 closed, 0 open.
+    int SwitchClosed = 0;
+    // The meter probe's tapping point on page 2: 50 to 300 in steps of 50.
+    int VoltStep = 50;
+    float CableResistancePerMetre = 0.000025f;  // ohms per metre of one conductor
+    float CableLength = 10000;                  // centimetres on the drum
+    float SupplyVoltage = 250;
+    float LoadResistance = 30;
+    // Phase of the moving electron dashes, 0 to 3; only the ticks change it.
+    int FlowPhase = 0;
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void ConductorPage();
+    void InsulatorPage();
+    void CurrentMeasurementPage();
+    void ConductorResistancePage();
+    void DrawTappedCell(int x, int y);
+
+    void drawS1();
+    void captionS1();
+    void drawLamp();
+    void drawBattery();
+    // The wires of page 0 with their dashes at a phase 1 to 3, and the parts that sit on them.
+    void drawFlow(int phase, bool advancing);
+    void Timer1_Timer();
+};
+
+}  // namespace topics::dc

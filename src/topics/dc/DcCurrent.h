@@ -1,0 +1,41 @@
+// DC current: current dividers and Kirchhoff's current law on four circuits.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+namespace topics::dc {
+
+class DcCurrent : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    DcCurrent();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    // Values in volts, ohms and amperes.
+    float BatteryVoltage = 0, TotalCurrent = 0, SourceVoltage = 0;
+    float Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0, Resistance6 = 0;
+    float CurrentA = 0, CurrentB = 0;
+    float BranchCurrent1 = 0, BranchCurrent2 = 0, BranchCurrent3 = 0;
+    float EquivalentResistance = 0;
+
+    QString TopicHeading;
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void Form_Load() override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void CurrentDividerPage();
+    void FurtherCurrentDividingPage();
+    void KirchhoffCurrentLawPage();
+    void FurtherCurrentLawPage();
+    // R1, R2 and R3 in parallel; a failing division leaves EquivalentResistance as it was.
+    void parallelEquivalent();
+};
+
+}  // namespace topics::dc

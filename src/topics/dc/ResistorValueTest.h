@@ -1,0 +1,44 @@
+// The resistor colour-code test: a random preferred value drawn as colour bands, its value shown on request.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <array>
+
+namespace topics::dc {
+
+class ResistorValueTest : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    ResistorValueTest();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    const QString TopicHeading = QStringLiteral("RESISTOR VALUE TEST");
+    // The E24 series, entry 0 left empty.
+    std::array<float, 25> PreferredValues{};
+    std::array<QString, 11> ColourNames;
+    std::array<QString, 11> DigitTexts;
+    // The value on show, in ohms.
+    float ResistorValue = 0;
+    // The band colour names under the resistor, as last drawn (first, second, multiplier).
+    std::array<QString, 3> BandNames;
+
+    // Draws the next random value from the program's generator.
+    void drawNewValue();
+    // The answer line for the value on show.
+    QString answerText() const;
+
+protected:
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    QString FormatOhmsText(float value) const;
+    void LookUpBandColour(const QString& name, int& colour) const;
+    void DrawColourBand(int x, int colour);
+};
+
+}  // namespace topics::dc

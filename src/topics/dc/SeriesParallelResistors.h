@@ -1,0 +1,56 @@
+// Series and parallel resistors: five combinations worked out, and the triangle method nomogram with two pointers.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+namespace topics::dc {
+
+class SeriesParallelResistors : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    SeriesParallelResistors();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    // Values in volts, ohms and amperes.
+    float BatteryVoltage = 0;
+    float Resistance1 = 0, Resistance2 = 0, Resistance3 = 0, Resistance4 = 0, Resistance5 = 0;
+    float CircuitCurrent = 0;
+    float EquivalentResistance = 0;
+
+    // The tips of the nomogram's two pointers, in picture units, and the values read from them.
+    float R1PointerX = 0, R1PointerY = 0, R2PointerX = 0, R2PointerY = 0;
+    int R1ScaleValue = 0, R2ScaleValue = 0;
+
+    // The two pointers the user drags over the nomogram.
+    QPointer<picture::PictureBox> Picture3;
+    QPointer<picture::PictureBox> Picture4;
+
+    QString TopicHeading;
+
+    // A pointer dropped on the picture at (x, y).
+    void Picture1_DragDrop(picture::PictureBox* source, double x, double y);
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void Form_Load() override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void SeriesResistorsPage();
+    void TwoResistorsInParallelPage();
+    void ThreeOrMoreParallelPage();
+    void SeriesParallelPage();
+    void FurtherSeriesParallelPage();
+    void TriangleMethodPage();
+    // name = 1 / (1/a + 1/b); x comes back at the end of the name.
+    void PrintTwoReciprocalSum(int& x, int y, int size, const QString& name, int colour, const QString& a,
+                               const QString& b, bool bold);
+    // Places a pointer so that its top-left corner is at (x, y) in picture units.
+    void placePointer(picture::PictureBox* pointer, float x, float y);
+};
+
+}  // namespace topics::dc

@@ -1,0 +1,457 @@
+// Simple DC circuits: five elementary circuits, each with its values, formulas and worked calculation.
+#include "topics/dc/SimpleDC.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "drawing/symbols/Transistors.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/dc/DcCommon.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <array>
+#include <vector>
+
+namespace topics::dc {
+
+namespace {
+
+constexpr int kTopicNumber = 5;
+constexpr int kPages = 5;
+constexpr int kSwitchPage = 4;
+
+using Button = ValueButton<SimpleDC>;
+
+const Button kBattery{"Battery V", "Positive Voltage.", &SimpleDC::BatteryVoltage, values::VoltageText};
+const Button kR1{"Resistor R1", "Resistance.", &SimpleDC::ResistanceR1, values::ResistanceText};
+const Button kR2{"Resistor R2", "Resistance.", &SimpleDC::ResistanceR2, values::ResistanceText};
+const Button kR3{"Resistor R3", "Resistance.", &SimpleDC::ResistanceR3, values::ResistanceText};
+const Button kRa{"Resistor Ra", "Resistance.", &SimpleDC::ResistanceRa, values::ResistanceText};
+const Button kRb{"Resistor Rb", "Resistance.", &SimpleDC::ResistanceRb, values::ResistanceText};
+const Button kRL{"Load RL", "Resistance.", &SimpleDC::ResistanceRL, values::ResistanceText};
+
+// The value buttons of each page; the switch page has none.
+const std::array<std::vector<Button>, kPages> kButtons = {{
+    {kBattery, kR1, kR2, kR3},
+    {kBattery, kR1, kR2},
+    {kBattery, kRa, kRb},
+    {kBattery, kRa, kRb, kRL},
+    {},
+}};
+
+std::span<const Button> buttonsOf(int page) {
+    if (page < 0 || page >= kPages) return {};
+    return kButtons[size_t(page)];
+}
+
+const std::array<QString, kPages> kPageTitles = {
+    QStringLiteral("Three Resistors in Series."), QStringLiteral("Two Parallel Resistors."),
+    QStringLiteral("Potential Divider."), QStringLiteral("Loading a Potential Divider."),
+    QStringLiteral("Pull Up, Down Resistors.")};
+
+using values::CurrentText;
+using values::ResistanceText;
+using values::VoltageText;
+
+// "name = a × b = result = unit text", the product lines of the worked calculations.
+QString productLine(const QString& name, float a, float b, float result, const QString& unitText) {
+    return name + N(a) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") +
+           N(result) + QStringLiteral(" = ") + unitText;
+}
+
+QString resultTail(float result, const QString& unitText) {
+    return QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + unitText;
+}
+
+}  // namespace
+
+SimpleDC::SimpleDC() : shell::TopicWindow(QStringLiteral("SimpleDC"), kTopicNumber, 3, 4) {
+    setPageCount(kPages);
+}
+
+void SimpleDC::createOwnControls(QWidget*) {
+    layOutDcPanel(*this);
+}
+
+void SimpleDC::Form_Load() {
+    TopicHeading = QStringLiteral("SIMPLE DC CIRCUITS");
+    shell::TopicWindow::Form_Load();
+}
+
+void SimpleDC::Proc_1() {
+    show();
+    shell::CurrentForm = this;
+    BatteryVoltage = 6.3f;
+    ResistanceR1 = 100;
+    ResistanceR2 = 470;
+    ResistanceR3 = 220;
+    ResistanceRa = 47000;
+    ResistanceRb = 2200;
+    ResistanceRL = 100000;
+    drawing::CurrentPicture = Picture1.data();
+    const int p = readPage();
+    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
+    shell::ToolbarGraph = false;
+    shell::ShowTriggers(0, 0, 0);
+    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
+    if (p == kSwitchPage) {
+        shell::ToolbarCalculations = false;
+        shell::ShowTriggers(-1, 0, 0);
+        setLastInputIndex(-1);
+    }
+    finishProc1();
+}
+
+void SimpleDC::results() {
+    beginResults();
+    drawing::XOffset = kDcXOffset;
+    drawing::YScale = kDcYScale;
+    values::InputLatch = false;
+    switch (page()) {
+        case 0:
+            ThreeResistorsSeriesPage();
+            break;
+        case 1:
+            TwoParallelResistorsPage();
+            break;
+        case 2:
+            PotentialDividerPage();
+            break;
+        case 3:
+            LoadedPotentialDividerPage();
+            break;
+        case 4:
+            PullUpPullDownPage();
+            break;
+        default:
+            break;
+    }
+    drawing::XOffset = 0;
+    drawing::YScale = kDcYScale;
+    endResults();
+}
+
+void SimpleDC::TheoryButton() {
+    static const std::array<std::array<QString, 4>, kPages> kTheory = {{
+        {QStringLiteral("Three resistors are connected in series across a battery. Four quantities can be measured "
+                        "with a multimeter: the current I, with the meter used as an ammeter in series, and the "
+                        "voltage drops across each of the three resistors."),
+         QStringLiteral("The current is the applied voltage divided by the total series resistance, which the series "
+                        "formula gives as the sum of the three resistors."),
+         QStringLiteral("Each voltage drop is R1, R2 or R3 times the series current (Ohm's law). The voltage drops "
+                        "always add up to the battery voltage."),
+         QString()},
+        {QStringLiteral("A battery and two resistors form the circuit. Some of its quantities are known and the others "
+                        "are calculated from them."),
+         QStringLiteral("Conventional current leaves the positive terminal of the battery and divides into the two "
+                        "branches. Each branch current is inversely proportional to the resistance of its branch."),
+         QStringLiteral("Find the equivalent resistance first, then the total current I. Each branch current follows "
+                        "from Ohm's law, and the two add up to I: current is never lost (Kirchhoff's law)."),
+         QStringLiteral("There are several ways to solve this circuit. Could the battery voltage be found from the "
+                        "total current and the resistor values?")},
+        {QStringLiteral("A potential divider is two resistors in series across a battery. The voltage at their "
+                        "junction stays fixed while the current drawn from it varies only a little."),
+         QStringLiteral("The voltage across the lower resistor is the output, set by the values of Ra and Rb. What is "
+                        "the output when the lower resistor is a quarter of the upper one?"),
+         QStringLiteral("The divider is commonly used to bias the base of a transistor, where the base current is "
+                        "small."),
+         QStringLiteral("Further considerations arise when the current demand grows or varies widely.")},
+        {QStringLiteral("Loading the divider puts RL in parallel with Rb; the combination is called Rx, written "
+                        "Rb || RL, where || is shorthand for in parallel. The total current is the supply voltage "
+                        "divided by Ra + Rx."),
+         QStringLiteral("The load current Iout is the junction voltage divided by RL."),
+         QStringLiteral("In practice Rb is about one tenth of the load, so that changes of the load current barely "
+                        "move the output voltage."),
+         QStringLiteral("Experiment with the value of Rb against RL and watch the junction voltage.")},
+        {QStringLiteral(
+             "Pull-up and pull-down resistors are common. Closing S1 in the left diagram pulls the lower end "
+             "of Ra down to the zero line; the current in Ra is then set by its value and the supply."),
+         QStringLiteral("On the right, closing S2 pulls the top of Rb up to the supply. With the switches closed, do "
+                        "equal resistors carry equal currents?"),
+         QStringLiteral("S1 and S2 could be transistors switched hard on: Ra is then a collector load and Rb an "
+                        "emitter resistor."),
+         QStringLiteral("A transistor biased off is an open circuit: the collector of T1 stays high and the emitter "
+                        "of T2 at zero, with no current. Biased on, the collector of T1 is pulled down and the "
+                        "emitter of T2 pulled up.")},
+    }};
+    shell::CurrentForm = this;
+    shell::theoryWindow()->setCaption(Caption());
+    const int p = page();
+    const bool known = p >= 0 && p < kPages;
+    shell::TheoryText1 = known ? kTheory[size_t(p)][0] : QString();
+    shell::TheoryText2 = known ? kTheory[size_t(p)][1] : QString();
+    shell::TheoryText3 = known ? kTheory[size_t(p)][2] : QString();
+    shell::TheoryText4 = known ? kTheory[size_t(p)][3] : QString();
+}
+
+void SimpleDC::ThreeResistorsSeriesPage() {
+    setPageCaption(pageCaption(TopicHeading, kPageTitles[0]));
+    setCalcboxHeight(*this, 167);
+    const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2, R3 = ResistanceR3;
+    const float Rt = R1 + R2 + R3;
+    divideInto(CircuitCurrent, V, Rt);
+    const float I = CircuitCurrent;
+    const float VR1 = R1 * I, VR2 = R2 * I, VR3 = R3 * I;
+
+    battery(90, 100, 4, true);
+    commands(90, 100, QStringLiteral("c0 U70 R73 Br36 R71 D10 bd155 d10 L180 U62"));
+    circle(180, 30, 18, 1);
+    text(176, 23, QStringLiteral("A"), 1, 10, true);
+    commands(100, 90, QStringLiteral("c1 u52 r58 br44 r50 d160 l154 u52"));
+    text(125, 180, QStringLiteral("Current path I"), 1);
+    DrawVoltmeter(290, 29, 9, QStringLiteral("VR1"));
+    DrawVoltmeter(290, 82, 2, QStringLiteral("VR2"));
+    DrawVoltmeter(290, 134, 12, QStringLiteral("VR3"));
+    text(115, 115, QStringLiteral("V = ") + VoltageText(V), 4, 8, true);
+    resistorV(270, 40, QStringLiteral("1"), 9, R1);
+    resistorV(270, 90, QStringLiteral("2"), 2, R2);
+    resistorV(270, 140, QStringLiteral("3"), 12, R3);
+
+    text(450, 60, QStringLiteral("Battery Voltage = ") + VoltageText(V), 4, 8, true);
+    text(220, 15, QStringLiteral("I = ") + CurrentText(I), 1);
+    text(450, 80, QStringLiteral("Total R = ") + ResistanceText(Rt), 8, 8, true);
+    text(450, 100, QStringLiteral("VR1 = ") + VoltageText(VR1), 9, 8, true);
+    text(450, 120, QStringLiteral("VR2 = ") + VoltageText(VR2), 2, 8, true);
+    text(450, 140, QStringLiteral("VR3 = ") + VoltageText(VR3), 12, 8, true);
+    text(450, 160, QStringLiteral("I = ") + CurrentText(I), 1, 8, true);
+
+    text(-20, 265, QStringLiteral("Total Resistance = R1 + R2 + R3"), 8, 8, true);
+    fraction(-20, 290, QStringLiteral("I"), true, QStringLiteral("Battery Voltage."),
+             QStringLiteral("Total Resistance."), 1, 8, true);
+    text(300, 290, QStringLiteral("Individual resistor voltage drops = I ") + times() + QStringLiteral(" Rn."), 5, 8,
+         true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 25,
+         QStringLiteral("Total Resistance = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" + ") + N(R3) +
+             resultTail(Rt, ResistanceText(Rt)),
+         c);
+    calculationFraction(50, QStringLiteral("I"), N(V), N(Rt), resultTail(I, CurrentText(I)));
+    text(10, 75, productLine(QStringLiteral("VR1 = "), I, R1, VR1, VoltageText(VR1)), c);
+    text(10, 100, productLine(QStringLiteral("VR2 = "), I, R2, VR2, VoltageText(VR2)), c);
+    text(10, 125, productLine(QStringLiteral("VR3 = "), I, R3, VR3, VoltageText(VR3)), c);
+}
+
+void SimpleDC::TwoParallelResistorsPage() {
+    setPageCaption(pageCaption(TopicHeading, kPageTitles[1]));
+    setCalcboxHeight(*this, 167);
+    const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2;
+    float Req = 0, I1 = 0, I2 = 0;
+    divideInto(Req, R1 * R2, R1 + R2);
+    divideInto(CircuitCurrent, V, Req);
+    const float I = CircuitCurrent;
+    divideInto(I1, V, R1);
+    divideInto(I2, V, R2);
+
+    battery(190, 75, 4, true);
+    commands(190, 80, QStringLiteral("c0 U50 R90 nd70 r90 D70 bd45 d20 L90 nu20 l90 U42"));
+    text(220, 40, QStringLiteral("I"), 1);
+    text(253, 60, QStringLiteral("I1"), 9);
+    text(342, 60, QStringLiteral("I2"), 12);
+    commands(200, 70, QStringLiteral("c1 u32 r67 c9 d120 c1 l67 u28"));
+    arrowRight(250, 38, 1, 6);
+    arrowDown(267, 88, 9, 7);
+    commands(268, 38, QStringLiteral("c12 r89 d120 l89"));
+    arrowDown(357, 88, 12, 7);
+    smallDot(280, 30, 0);
+    smallDot(280, 165, 0);
+    text(210, 95, QStringLiteral("V = ") + VoltageText(V), 4);
+    resistorV(280, 90, QStringLiteral("1"), 8, R1);
+    resistorV(370, 90, QStringLiteral("2"), 8, R2);
+
+    text(450, 265, QStringLiteral("Requiv (R1 ") + bars() + QStringLiteral(" R2) = ") + ResistanceText(Req), 5, 8,
+         true);
+    text(450, 290, bars() + QStringLiteral(" is shorthand for parallel."), 5);
+    text(450, 200, QStringLiteral("I1 = ") + CurrentText(I1), 9, 8, true);
+    text(450, 220, QStringLiteral("I2 = ") + CurrentText(I2), 12, 8, true);
+    text(450, 240, QStringLiteral("I = ") + CurrentText(I), 1, 8, true);
+
+    fraction(-20, 230, QStringLiteral("Equiv Resistance R"), true,
+             QStringLiteral("R1 ") + times() + QStringLiteral(" R2"), QStringLiteral("R1 + R2"), 5, 8, true);
+    fraction(-20, 260, QStringLiteral("I"), true, QStringLiteral("Battery Voltage."),
+             QStringLiteral("Equivalent Resistance R"), 1, 8, true);
+    fraction(-20, 290, QStringLiteral("I1 or I2"), true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"),
+             8, 8, true);
+
+    beginCalculation(*this);
+    calculationFraction(30, QStringLiteral("Equiv R"),
+                        N(R1) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2),
+                        N(R1) + QStringLiteral(" + ") + N(R2), resultTail(Req, ResistanceText(Req)));
+    calculationFraction(60, QStringLiteral("I"), N(V), N(Req), resultTail(I, CurrentText(I)));
+    calculationFraction(90, QStringLiteral("I1"), N(V), N(R1), resultTail(I1, CurrentText(I1)));
+    calculationFraction(120, QStringLiteral("I2"), N(V), N(R2), resultTail(I2, CurrentText(I2)));
+}
+
+void SimpleDC::PotentialDividerPage() {
+    setPageCaption(pageCaption(TopicHeading, kPageTitles[2]));
+    setCalcboxHeight(*this, 148);
+    const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb;
+    divideInto(CircuitCurrent, V, Ra + Rb);
+    const float I = CircuitCurrent;
+    const float Vout = I * Rb;
+
+    battery(150, 90, 4, true);
+    commands(150, 90, QStringLiteral("c0 U30 R180 bd56 nr70 bd55 nr70 L180 U39"));
+    circle(405, 116, 4, 0);
+    circle(405, 171, 4, 0);
+    text(416, 110, QStringLiteral("+"), 8);
+    text(416, 165, QStringLiteral("-"), 8);
+    text(345, 103, QStringLiteral("Io"), 4);
+    smallDot(330, 116, 0);
+    smallDot(330, 170, 0);
+    text(450, 200, QStringLiteral("Vin = ") + VoltageText(V), 5, 8, true);
+    verticalDimension(230, 169, 47, 5, true, VoltageText(V), false, true);
+    text(450, 220, QStringLiteral("Ra = ") + ResistanceText(Ra), 12, 8, true);
+    resistorV(330, 60, QStringLiteral("a"), 12, Ra);
+    text(450, 240, QStringLiteral("Rb = ") + ResistanceText(Rb), 9, 8, true);
+    resistorV(330, 116, QStringLiteral("b"), 9, Rb);
+    horizontalDimension(150, 50, 80, 1, CurrentText(I), false, true);
+    text(450, 260, QStringLiteral("I = ") + CurrentText(I), 1, 8, true);
+    text(450, 280, QStringLiteral("Vout = ") + VoltageText(Vout), 6, 8, true);
+    verticalDimension(405, 166, 15, 6, false, VoltageText(Vout), false, true);
+    fraction(-20, 250, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Ra + Rb"), 1, 8, true);
+    text(-20, 290, QStringLiteral("Vout = I ") + times() + QStringLiteral(" Rb"), 6, 8, true);
+
+    beginCalculation(*this);
+    calculationFraction(25, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rb),
+                        resultTail(I, CurrentText(I)));
+    text(10, 50, productLine(QStringLiteral("Vout = "), I, Rb, Vout, VoltageText(Vout)), kCalculationColour);
+}
+
+void SimpleDC::LoadedPotentialDividerPage() {
+    setPageCaption(pageCaption(TopicHeading, kPageTitles[3]));
+    setCalcboxHeight(*this, 167);
+    const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb, RL = ResistanceRL;
+    float Rx = 0, Iout = 0;
+    divideInto(Rx, Rb * RL, Rb + RL);
+    divideInto(CircuitCurrent, V, Rx + Ra);
+    const float I = CircuitCurrent;
+    const float Vout = Rx * I;
+    divideInto(Iout, Vout, RL);
+
+    commands(120, 60, QStringLiteral("c0 R180 bD55 nr70 bd56 nr70 L180"));
+    circle(116, 60, 4, 0);
+    circle(116, 171, 4, 0);
+    smallDot(300, 115, 0);
+    smallDot(300, 171, 0);
+    text(450, 190, QStringLiteral("Vin = ") + VoltageText(V), 5, 8, true);
+    verticalDimension(115, 166, 43, 5, true, VoltageText(V), false, true);
+    text(450, 205, QStringLiteral("Ra = ") + ResistanceText(Ra), 9, 8, true);
+    resistorV(300, 60, QStringLiteral("a"), 9, Ra);
+    text(450, 220, QStringLiteral("Rb = ") + ResistanceText(Rb), 12, 8, true);
+    resistorV(300, 115, QStringLiteral("b"), 12, Rb);
+    text(450, 235, QStringLiteral("RL = ") + ResistanceText(RL), 2, 8, true);
+    resistorV(370, 115, QStringLiteral("L"), 2, RL);
+    text(450, 250, QStringLiteral("I = ") + CurrentText(I), 1, 8, true);
+    horizontalDimension(125, 50, 80, 1, CurrentText(I), false, true);
+    text(450, 265, QStringLiteral("Vout = ") + VoltageText(Vout), 6, 8, true);
+    line(0, 375, 115, 80, 0, 6);
+    line(0, 375, 170, 80, 0, 6);
+    verticalDimension(450, 169, 19, 6, true, VoltageText(Vout), false, true);
+    text(320, 101, QStringLiteral("Iout = ") + CurrentText(Iout), 4);
+    commands(305, 120, QStringLiteral("c4 r50 d45 l30"));
+    arrowLeft(320, 165, 4, 7);
+    text(450, 280, QStringLiteral("Iout = ") + CurrentText(Iout), 4, 8, true);
+
+    text(-20, 210, QStringLiteral("Rx = Rb ") + bars() + QStringLiteral(" RL"), 8, 8, true);
+    fraction(-20, 235, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Ra + Rx"), 1, 8, true);
+    text(-20, 260, QStringLiteral("Vout = I ") + times() + QStringLiteral(" Rx"), 6, 8, true);
+    fraction(-20, 285, QStringLiteral("Iout"), true, QStringLiteral("Vout"), QStringLiteral("RL"), 5, 8, true);
+
+    beginCalculation(*this);
+    calculationFraction(30, QStringLiteral("Rx"), N(Rb) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(RL),
+                        N(Rb) + QStringLiteral(" + ") + N(RL), resultTail(Rx, ResistanceText(Rx)));
+    calculationFraction(60, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rx),
+                        resultTail(I, CurrentText(I)));
+    text(10, 90, productLine(QStringLiteral("Vout = "), I, Rx, Vout, VoltageText(Vout)), kCalculationColour);
+    calculationFraction(120, QStringLiteral("Iout"), N(Vout), N(RL), resultTail(Iout, CurrentText(Iout)));
+}
+
+void SimpleDC::PullUpPullDownPage() {
+    setPageCaption(pageCaption(TopicHeading, kPageTitles[4]));
+    const float V = BatteryVoltage;
+    const QString leftVout = VoltageText(SwitchClosed ? 0.0f : V);
+    const QString rightVout = VoltageText(SwitchClosed ? V : 0.0f);
+    const int closed = SwitchClosed ? -1 : 0;
+
+    commands(130, 40, QStringLiteral("c0 r40 l20 d20 bd40 d15 nr50 d15 bd20 d20 l20 r70"));
+    dot(204, 115, 2);
+    dot(204, 170, 2);
+    commands(330, 40, QStringLiteral("c0 r40 l20 d20 bd20 d35 nr70 bd40 d15 l20 r90"));
+    dot(424, 115, 12);
+    dot(424, 170, 12);
+    text(220, 105, QStringLiteral("Vout."), 2, 8, true);
+    text(440, 105, QStringLiteral("Vout."), 12, 8, true);
+    text(120, 25, VoltageText(V), 4);
+    text(320, 25, VoltageText(V), 4);
+    resistorV(150, 50, QStringLiteral("a"), 9, ResistanceRa);
+    resistorV(350, 110, QStringLiteral("b"), 5, ResistanceRa);
+    vb::skip([&] {
+        int x = 150;
+        drawing::symbols::SidewaysPushToMakeSymbol(x, 130, closed, QStringLiteral("S1"));
+    });
+    vb::skip([&] {
+        int x = 350;
+        drawing::symbols::SidewaysPushToMakeSymbol(x, 60, closed, QStringLiteral("S2"));
+    });
+    if (QPushButton* b = trigger(0))
+        b->setText(SwitchClosed ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch"));
+    verticalDimension(204, 165, 16, 2, true, leftVout, false, true);
+    verticalDimension(424, 165, 16, 12, true, rightVout, false, true);
+
+    // T1 pulls its collector down; T2 pulls its emitter up.
+    commands(73, 183, QStringLiteral("c0 r20 nr20 d15 bd38 r25"));
+    vb::skip([] { drawing::symbols::EarthSymbol(93, 285); });
+    vb::skip([] { drawing::symbols::SmallNpnSymbol(40, 250); });
+    text(110, 245, QStringLiteral("T1"), 0);
+    box(88, 198, 10, 20, 9, true);
+    box(88, 198, 10, 20, 0, false);
+    commands(473, 183, QStringLiteral("c0 r20 nr20 d15 bd50 nr25 d13 bd20 d10"));
+    vb::skip([] { drawing::symbols::EarthSymbol(493, 285); });
+    vb::skip([] { drawing::symbols::SmallNpnSymbol(440, 220); });
+    text(510, 215, QStringLiteral("T2"), 0);
+    box(488, 260, 10, 20, 5, true);
+    box(488, 260, 10, 20, 0, false);
+
+    static const int kJunctions[][2] = {{150, 115}, {350, 115}, {93, 236},  {493, 248}, {150, 40},
+                                        {350, 40},  {150, 170}, {350, 170}, {93, 183},  {493, 183}};
+    for (const auto& j : kJunctions) smallDot(j[0], j[1], 0);
+}
+
+void SimpleDC::DrawVoltmeter(int x, int y, int colour, const QString& name) {
+    // One failing step ends the meter, as a procedure without its own trap would.
+    vb::skip([&] {
+        drawing::DrawArrowheadLeft(x, y + 13, colour, 6);
+        drawing::DrawLine(0, x, y + 13, drawing::Relative, 68, 0, colour, drawing::kLine);
+        drawing::DrawLine(0, x + 68, y + 13, drawing::Relative, 0, 9, colour, drawing::kLine);
+        drawing::DrawArrowheadLeft(x, y + 58, colour, 6);
+        drawing::DrawLine(0, x, y + 58, drawing::Relative, 68, 0, colour, drawing::kLine);
+        drawing::DrawLine(0, x + 68, y + 58, drawing::Relative, 0, -8, colour, drawing::kLine);
+        drawing::DrawCircle(0, x + 68, y + 36, 18, colour, 0, 0, 1.0f);
+        drawing::PrintTextCentred(x + 68, y + 30, name, colour, 8, 0, 0);
+        drawing::PrintText(x + 52, y + 12, QStringLiteral("+"), colour, 8, 0, 0);
+        drawing::PrintText(x + 52, y + 47, QStringLiteral("-"), colour, 8, 0, 0);
+    });
+}
+
+void SimpleDC::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    SwitchClosed = !SwitchClosed;
+    results();
+}
+
+void SimpleDC::SelectButton_Click(int index) {
+    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
+}
+
+void SimpleDC::InputLabel_Change(int index) {
+    if (values::InputLatch) return;
+    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
+    results();
+}
+
+}  // namespace topics::dc

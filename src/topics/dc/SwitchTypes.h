@@ -1,0 +1,54 @@
+// The switch-types window: push, change-over, stair-case, relay and three-level switches.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <array>
+
+namespace topics::dc {
+
+class SwitchTypes : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    SwitchTypes();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+    // The three-level switch page.
+    void sub4();
+
+    const QString TopicHeading = QStringLiteral("TYPES OF SWITCHING");
+    float BatteryVoltage = 0;
+    float LampResistance = 0;
+    float BuzzerResistance = 0;
+    float SupplyVoltage = 0;      // volts RMS
+    float ElementResistance = 0;  // each heating element
+    // Page 0: S1 pressed; page 1: changeover on the buzzer; page 4: heater on (-1 or 0).
+    int SwitchOn = 0;
+    // Page 2: the switch the last click chose (0 A to 3 D); page 4: the heat setting (0 none, 1 low to 3 high).
+    int SwitchSelection = 0;
+    // 0 to 3: switches A to D of the stair-case page; 4: S1 of the relay page (-1 or 0).
+    std::array<int, 5> SwitchState{};
+    // The stair-case lamp is dark exactly when an odd number of its switches are set.
+    bool StairLampDark = false;
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+private:
+    void PushSwitchPage();
+    void ChangeoverSwitchPage();
+    void StairCaseSwitchPage();
+    void RelaySwitchPage();
+    void DrawIntermediateSwitch(int x, int crossed);
+    void DrawRelayContacts(int x, int y, int energised);
+    void drawSoundArcs(int x, int y, int colour);
+    void setTriggerText(int index, const QString& caption);
+    void writeCaption(int page);
+};
+
+}  // namespace topics::dc

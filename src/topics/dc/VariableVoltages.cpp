@@ -1,0 +1,395 @@
+// The variable-voltages window: steady, switched, slider-varied and alternating DC voltages with output plots.
+#include "topics/dc/VariableVoltages.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/dc/DcBasicsWindows.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace topics::dc {
+
+using namespace basics;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 7;
+constexpr int kPages = 4;
+constexpr int kInputs = 4;
+constexpr int kPageXOffset = 60;
+constexpr float kYScale = 1.28f;
+constexpr float kDefaultBattery = 6;
+constexpr float kDefaultTrack = 47;
+constexpr int kSliderMax = 47;
+constexpr int kSliderMiddle = 23;
+// The switched waveform starts again after this many operations of S1.
+constexpr int kWaveSteps = 11;
+constexpr int kTraceStep = 5;
+constexpr int kTraceMaxStep = 250;
+
+struct PageSetup {
+    const char* title;
+    bool valueButton;  // "Battery Voltage"
+    float limit;       // its largest value
+    bool slider;
+};
+const PageSetup kPageSetups[kPages] = {
+    {"DC Voltage.", true, 9, false},
+    {"Switching a DC Voltage.", false, 0, false},
+    {"Variable DC Voltage.", true, 12, true},
+    {"Alternating DC Voltage.", true, 12, true},
+};
+
+// The waveform of k switch operations: alternately up to the high level and down to the low level, 25 on each.
+QString waveform(int k) {
+    QString s = QStringLiteral("c12");
+    for (int i = 0; i < k; ++i) s += i % 2 == 0 ? QStringLiteral(" u120 r25") : QStringLiteral(" d120 r25");
+    return s;
+}
+
+}  // namespace
+
+VariableVoltages::VariableVoltages() : TopicWindow(QStringLiteral("VariableVoltages"), kTopicNumber, 1, kInputs) {
+    setPageCount(kPages);
+}
+
+void VariableVoltages::createOwnControls(QWidget*) {
+    layOutDcPanel(*this);
+    Slider1 = new QSlider(Qt::Horizontal, Panel3D1);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setGeometry(400, 32, 201, 25);
+    Slider1->setRange(0, kSliderMax);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    // Change comes when the thumb is let go, as the trace wants one segment per move.
+    Slider1->setTracking(false);
+    QObject::connect(Slider1, &QSlider::valueChanged, Slider1, [this] { vb::guarded([&] { Slider1_Change(); }); });
+    Label1 = new QLabel(QStringLiteral("VR1"), Panel3D1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(416, 16, 41, 17);
+    Label2 = new QLabel(Panel3D1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(464, 8, 81, 25);
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setAlignment(Qt::AlignCenter);
+}
+
+void VariableVoltages::Proc_1() {
+    show();
+    shell::CurrentForm = this;
+    const int page = readPage();
+    BatteryVoltage = kDefaultBattery;
+    VariableResistance = kDefaultTrack;
+    drawing::CurrentPicture = Picture1.data();
+    shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = true;
+    shell::ToolbarCalculations = shell::ToolbarGraph = false;
+    vb::skip([&] { Label2->setText(QString()); });
+    vb::skip([&] {
+        Trigger.at(0)->setText(QStringLiteral("Press S1"));
+        Trigger.at(0)->hide();
+    });
+    SwitchClosed = 0;
+    PressCount = 0;
+    const PageSetup& setup = kPageSetups[page];
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Slider1)})
+        if (w) w->setVisible(setup.slider);
+    values::LastInputIndex = -1;
+    if (page == 1) {
+        const int on = -1, off = 0;
+        vb::skip([&] { shell::ShowTriggers(on, off, off); });
+    }
+    if (page == 2) {
+        setSliderValue(0);
+        setLabel2Background(12);
+        vb::skip([&] { Label2->setText(QStringLiteral("0R")); });
+    }
+    if (page == 3) setLabel2Background(1);
+    if (setup.valueButton) {
+        vb::skip([&] { SelectButton.at(0)->setText(QStringLiteral("Battery Voltage")); });
+        vb::skip([&] { InputLabel.at(0)->setCaption(VoltageText(BatteryVoltage)); });
+        values::LastInputIndex = 0;
+    }
+    finishProc1();
+}
+
+void VariableVoltages::results() {
+    beginResults();
+    drawing::XOffset = kPageXOffset;
+    drawing::YScale = kYScale;
+    values::InputLatch = false;
+    switch (page()) {
+    case 0: vb::skip([&] { ConstantVoltagePage(); }); break;
+    case 1: vb::skip([&] { SwitchedVoltagePage(); }); break;
+    case 2: vb::skip([&] { VariableVoltagePage(); }); break;
+    case 3: vb::skip([&] { AlternatingVoltagePage(); }); break;
+    }
+    drawing::XOffset = 0;
+    drawing::YScale = kYScale;
+    endResults();
+}
+
+void VariableVoltages::TheoryButton() {
+    shell::CurrentForm = this;
+    vb::skip([&] { shell::theoryWindow()->setCaption(Caption()); });
+    QString* texts[4] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+    for (QString* t : texts) t->clear();
+    static const char* const kTheory[kPages][4] = {
+        {"A DC voltage is constant over time. Its range is set by the battery, which could just as well be a "
+         "regulated DC power supply.",
+         "The lamp glows brighter as the battery voltage rises, but stays at the same brightness while the voltage "
+         "is constant.",
+         "", ""},
+        {"Closing the switch puts the voltage across the lamp filament, so that it lights. Operating the switch "
+         "turns the lamp on and off as the voltage and current come and go.",
+         "In a practical circuit the on and off periods would not be as constant as shown.",
+         "The output is a square waveform. The ON period is called the mark and the OFF period the space; timing "
+         "circuits that make such waveforms come later.",
+         ""},
+        {"A variable resistor across the battery lets the output voltage vary over time. The output changes "
+         "gradually between slider positions; it is not switched.",
+         "The variable resistor is a voltage divider: the slider splits the track into two resistor sections. "
+         "Changing the resistor's value changes the battery current, which Ohm's law gives.",
+         "Variable resistors are linear, as here, or logarithmic, with very small changes of resistance at one end "
+         "of the track and very large ones at the other.",
+         "Logarithmic resistors were mostly used as volume controls and have largely given way to DC-controlled "
+         "circuits."},
+        {"A variable resistor can simulate an AC waveform, one that goes above and below the zero-volt line. The "
+         "battery potentials set the largest swings.",
+         "Note the polarity of the batteries at their junction and of the slider. What would unequal battery "
+         "voltages do to the waveform?",
+         "", ""},
+    };
+    const int p = page();
+    for (int i = 0; i < 4; ++i) *texts[i] = QString::fromUtf8(kTheory[p][i]);
+}
+
+void VariableVoltages::ConstantVoltagePage() {
+    writeCaption(0);
+    const float v = BatteryVoltage;
+    draw([] {
+        int y = 110;
+        drawing::symbols::BatterySymbol(70, y, 4, -1);
+    });
+    commands(70, 120, QStringLiteral("c0 U50 R180 D58 bd25 d59 L180 U50"));
+    draw([&] { drawing::symbols::LampSymbol(250, 140, v != 0 ? 14 : 15); });
+    line(0, 270, 70, 40, 0, 0);
+    line(0, 270, 210, 40, 0, 0);
+    draw([] { drawing::DrawVerticalDimension(290, 210, 62, 12, 0, QStringLiteral("Vo"), -1, -1); });
+    commands(330, 76, QStringLiteral("c12 d135 c5 r210"));
+    draw([] { drawing::DrawArrowheadUp(330, 76, 12, 7); });
+    draw([] { drawing::DrawArrowheadRight(548, 211, 5, 7); });
+    text(310, 85, QStringLiteral("Vo"), 12);
+    text(500, 215, QStringLiteral("TIME"), 5);
+    // 15 units a volt above the time axis.
+    draw([&] {
+        const int level = vb::cint(210.0 - 15.0 * double(v));
+        drawing::DrawLine(12, 330, float(level), drawing::Relative, 210, 0, 2, drawing::kLine);
+    });
+    text(15, 150, VoltageText(v), 4, 8, true);
+}
+
+void VariableVoltages::SwitchedVoltagePage() {
+    writeCaption(1);
+    draw([] {
+        int y = 110;
+        drawing::symbols::BatterySymbol(70, y, 4, -1);
+    });
+    commands(70, 120, QStringLiteral("c0 U50 R45 br20 r45 D58 bd25 d58 L110 U49"));
+    int lamp = 15;
+    if (SwitchClosed) {
+        lamp = 14;
+        draw([&] { Trigger.at(0)->setText(QStringLiteral("Open S1")); });
+    } else {
+        draw([&] { Trigger.at(0)->setText(QStringLiteral("Close S1")); });
+    }
+    draw([&] { drawing::symbols::PushToMakeSymbol(110, 55, SwitchClosed, QStringLiteral("S1")); });
+    draw([&] { drawing::symbols::LampSymbol(180, 140, lamp); });
+    line(0, 200, 70, 40, 0, 8);
+    line(0, 200, 210, 40, 0, 8);
+    draw([] { drawing::DrawVerticalDimension(220, 210, 62, 12, 0, QStringLiteral("Vo"), -1, -1); });
+    commands(280, 76, QStringLiteral("c0 d135 r280"));
+    draw([] { drawing::DrawArrowheadUp(280, 76, 0, 7); });
+    draw([] { drawing::DrawArrowheadRight(560, 211, 0, 7); });
+    text(260, 75, QStringLiteral("Vo"), 12);
+    text(530, 215, QStringLiteral("TIME"), 8);
+    text(245, 90, QStringLiteral("HIGH"), 12);
+    text(245, 200, QStringLiteral("LOW"), 12);
+    text(300, 240, QStringLiteral("Waveform generated from"), 2, 8, true);
+    text(300, 255, QStringLiteral("switch ON/OFF action."), 2, 8, true);
+    if (PressCount > 0) commands(280, 211, waveform(std::min(PressCount, kWaveSteps)));
+    // The page always runs with the default battery.
+    text(15, 150, QStringLiteral("6V"), 4, 8, true);
+}
+
+void VariableVoltages::VariableVoltagePage() {
+    writeCaption(2);
+    TraceStarted = false;
+    const float v = BatteryVoltage;
+    text(-20, 240, QStringLiteral("Battery Voltage = ") + VoltageText(v), 4, 8, true);
+    text(-20, 260, QStringLiteral("Variable Resistance = ") + ResistanceText(VariableResistance), 2, 8, true);
+    draw([] {
+        int y = 110;
+        drawing::symbols::BatterySymbol(70, y, 4, -1);
+    });
+    text(90, 135, VoltageText(v), 4);
+    commands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
+    text(135, 135, QStringLiteral("VR1"), 2);
+    draw([] { drawing::symbols::VerticalResistorSymbol(180, 112, QString(), 15, 0); });
+    commands(190, 140, QStringLiteral("c0 r22"));
+    draw([] { drawing::DrawArrowheadLeft(190, 140, 0, 6); });
+    draw([] { drawing::DrawSmallDot(180, 211, 0); });
+    draw([] { drawing::DrawDot(215, 140, 4); });
+    draw([] { drawing::DrawDot(215, 210, 4); });
+    commands(280, 66, QStringLiteral("c0 d135 r280"));
+    draw([] { drawing::DrawArrowheadUp(280, 66, 0, 7); });
+    draw([] { drawing::DrawArrowheadRight(560, 201, 0, 7); });
+    text(530, 205, QStringLiteral("TIME"), 8);
+    text(260, 45, QStringLiteral("+Vout"), 1);
+    text(300, 240, QStringLiteral("VR1 slider position produces"), 8, 8, true);
+    text(300, 255, QStringLiteral("output waveform."), 8, 8, true);
+}
+
+void VariableVoltages::AlternatingVoltagePage() {
+    writeCaption(3);
+    TraceStarted = false;
+    setSliderValue(kSliderMiddle);
+    const float v = BatteryVoltage;
+    text(-20, 240, QStringLiteral("Battery Voltage = ") + VoltageText(v), 4, 8, true);
+    text(-20, 260, QStringLiteral("Variable Resistance = ") + ResistanceText(VariableResistance), 2, 8, true);
+    draw([] {
+        int y = 80;
+        drawing::symbols::BatterySymbol(70, y, 4, -1);
+    });
+    draw([] {
+        int y = 155;
+        drawing::symbols::BatterySymbol(70, y, 4, -1);
+    });
+    commands(70, 80, QStringLiteral("c0 U15 R110 D50 bd45 d60 L110 U18 bu43 u36 d18 r35 br30 r35"));
+    draw([] { drawing::DrawArrowheadRight(170, 141, 0, 7); });
+    draw([] { drawing::DrawSmallDot(70, 141, 0); });
+    text(140, 120, QStringLiteral("VR1"), 12);
+    draw([] { drawing::symbols::VerticalResistorSymbol(180, 114, QString(), 15, 0); });
+    draw([] { drawing::DrawDot(107, 141, 1); });
+    draw([] { drawing::DrawDot(132, 141, 1); });
+    text(103, 146, QStringLiteral("Output"), 1);
+    text(35, 62, QStringLiteral("+") + VoltageText(v), 4);
+    text(35, 210, QStringLiteral("-") + VoltageText(v), 4);
+    text(45, 140, QStringLiteral("0V"), 0);
+    line(0, 280, 46, 0, 200, 0);
+    line(0, 280, 140, 285, 0, 0);
+    draw([] { drawing::DrawArrowheadUp(280, 40, 0, 7); });
+    draw([] { drawing::DrawArrowheadRight(565, 140, 0, 7); });
+    draw([] { drawing::DrawArrowheadDown(280, 250, 0, 7); });
+    text(530, 150, QStringLiteral("TIME"), 0);
+    text(255, 135, QStringLiteral("Vo"), 1);
+    text(255, 55, QStringLiteral("(+)"), 8, 8, true);
+    text(260, 215, QStringLiteral("(-)"), 8, 8, true);
+    text(300, 270, QStringLiteral("Alternating ") + vb::Chr(177) + QStringLiteral("V output waveform."), 1, 8, true);
+}
+
+void VariableVoltages::writeCaption(int page) {
+    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[page].title));
+}
+
+void VariableVoltages::setSliderValue(int value) {
+    if (!Slider1) return;
+    // A value set by the page is no move of the wiper: it draws no trace segment.
+    const QSignalBlocker blocker(Slider1);
+    Slider1->setValue(value);
+}
+
+void VariableVoltages::setLabel2Background(int colour) {
+    if (!Label2) return;
+    Label2->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(drawing::colourOf(colour).name()));
+}
+
+void VariableVoltages::Slider1_Change() {
+    if (!isLoaded() || !Picture1 || !Slider1) return;
+    // The trace belongs on this window's picture, whatever was drawn on last.
+    drawing::CurrentPicture = Picture1.data();
+    drawing::XOffset = kPageXOffset;
+    drawing::YScale = kYScale;
+    TracePoint[0] = std::min(TracePoint[0] + kTraceStep, kTraceMaxStep);
+    {
+        const QSignalBlocker blocker(Slider1);
+        Slider1->setRange(0, kSliderMax);
+    }
+    const int page = this->page();
+    if (page != 2 && page != 3) {
+        Label2->setText(QString());
+        return;
+    }
+    const bool alternating = page == 3;
+    if (!TraceStarted) {
+        TracePoint[0] = 0;
+        TracePoint[1] = 0;
+        TracePoint[3] = alternating ? -70 : 0;
+        TraceStarted = true;
+    }
+    const float v = BatteryVoltage;
+    const int base = alternating ? vb::cint(140.0 + 10.0 * double(v)) : 200;
+    const int p = Slider1->value();
+    const QString position = ResistanceText(float(p));
+    // Each value line is cleared from where it starts, so the new value never prints over the old one.
+    const int textX = alternating ? -20 : 20;
+    box(0, float(textX - 1), 280, 200, 20, 15, drawing::kFilledBox);
+    text(textX, 280, QStringLiteral("VR1 slider position = ") + position, alternating ? 12 : 1, 8, true);
+    float vout = 0, tap = 0;
+    if (VariableResistance != 0) {
+        tap = v / VariableResistance * float(p);
+        vout = alternating ? (tap - v / 2) * 2 : tap;
+    }
+    OutputVoltageText = VoltageText(vout);
+    if (!alternating) {
+        box(0, 205, 170, 73, 11, 15, drawing::kFilledBox);
+        draw([&] { drawing::DrawVerticalDimension(215, 206, 24, 12, 0, OutputVoltageText, 0, -1); });
+    }
+    box(0, float(textX - 1), 300, 250, 20, 15, drawing::kFilledBox);
+    text(textX, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, alternating ? 1 : 12, 8, true);
+    TracePoint[2] = vb::cint(alternating ? -20.0 * double(tap) : -10.0 * double(vout));
+    lineTo(0, float(280 + TracePoint[1]), float(base + TracePoint[3]), float(280 + TracePoint[0]),
+           float(base + TracePoint[2]), alternating ? 1 : 12);
+    TracePoint[1] = TracePoint[0];
+    TracePoint[3] = TracePoint[2];
+    line(0, 280, 200, 0, -135, 0);
+    Label2->setText(position);
+}
+
+void VariableVoltages::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    if (page() == 1) {
+        // One operation of S1; after a full waveform the next one starts a new waveform.
+        if (PressCount >= kWaveSteps) {
+            PressCount = 0;
+            SwitchClosed = 0;
+        }
+        SwitchClosed = SwitchClosed ? 0 : -1;
+        ++PressCount;
+    }
+    results();
+}
+
+void VariableVoltages::SelectButton_Click(int index) {
+    if (index != 0 || !kPageSetups[page()].valueButton) return;
+    openValueEntry(*this, index, QStringLiteral("Positive Voltage."));
+}
+
+void VariableVoltages::InputLabel_Change(int index) {
+    const PageSetup& setup = kPageSetups[page()];
+    if (index == 0 && setup.valueButton) {
+        vb::skip([&] { BatteryVoltage = std::fabs(enteredValue()); });
+        vb::skip([&] { limitEntered(BatteryVoltage, setup.limit, -1); });
+    }
+    vb::skip([&] { results(); });
+}
+
+}  // namespace topics::dc

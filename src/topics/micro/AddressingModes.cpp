@@ -1,0 +1,656 @@
+// The addressing-modes window: one page per addressing mode, worked by hand on the processor model.
+#include "topics/micro/AddressingModes.h"
+
+#include "drawing/Drawing.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "processor/AddressingModes.h"
+#include "processor/HexText.h"
+#include "processor/Operands.h"
+#include "processor/Processor.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/micro/InstructionSetFrame.h"
+#include "topics/micro/ProcessorDisplays.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+#include "values/ValueEntry.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace topics::micro {
+
+using namespace processor;
+using drawing::PrintText;
+
+namespace {
+
+constexpr int TopicNumber = 101;
+constexpr int ValueButtonCount = 6;
+
+enum PageNumber : int {
+    Immediate = 0,
+    Implied = 1,
+    Absolute = 2,
+    Relative = 3,
+    ZeroPage = 4,
+    AbsoluteIndexed = 5,
+    ZeroPageIndexed = 6,
+    Indirect = 7,
+    IndexedIndirect = 8,
+    IndirectIndexed = 9
+};
+
+// What a value label shows when its page is set up.
+enum class LabelText { Kept, A, X, Y, Index, Address, Displacement, MemoryByte };
+
+struct ValueButton {
+    const char* caption;  // nullptr: the index register's button of the absolute-indexed page
+    LabelText label;
+};
+
+struct PageSetUp {
+    const char* trigger;  // nullptr: hidden; "": shown, captioned by the page drawing
+    std::initializer_list<ValueButton> buttons;
+};
+
+const PageSetUp setUps[] = {
+    {nullptr, {{"LDA #??h", LabelText::A}, {"LDX #??h", LabelText::X}, {"LDY #??h", LabelText::Y}}},
+    {"PHA", {{"LDA #??h", LabelText::A}}},
+    {"STA", {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}}},
+    {"BEQ", {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}, {"Displace", LabelText::Displacement}}},
+    {"LDA zpage", {{"RAM addr", LabelText::Address}}},
+    {"", {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}}},
+    {nullptr, {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}}},
+    {nullptr,
+     {{"LDA #??h", LabelText::A},
+      {"STA #??h", LabelText::Address},
+      {"L byte addr", LabelText::Kept},
+      {"L byte #??h", LabelText::Kept},
+      {"U byte #??h", LabelText::Kept},
+      {"JMP (????h)", LabelText::Kept}}},
+    {nullptr,
+     {{"LDX #??h", LabelText::X},
+      {"Ram Addr", LabelText::Address},
+      {"Change ?", LabelText::MemoryByte},
+      {"LDA (??h, X)", LabelText::A}}},
+    {nullptr,
+     {{"LDY #??h", LabelText::Y},
+      {"Ram Addr", LabelText::Address},
+      {"Change ?", LabelText::MemoryByte},
+      {"LDA (??h), Y", LabelText::A}}},
+};
+
+struct PageText {
+    const char* title;
+    const char* dataLine;
+    const char* line1;
+    const char* line2;
+};
+
+const PageText texts[] = {
+    {"Immediate Addressing", "Data. LDA #20h : LDX #FFh : LDY #1Ch.",
+     "Loads a register (not a memory location) with an immediate value.", ""},
+    {"Implied Addressing.", "Data.  LDA  #C5h.",
+     "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
+     "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
+    {"Absolute Addressing.", "Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
+     "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
+    {"Offset or Relative Addressing.",
+     "Data. addr = 1234h : LDA #00h : Displ = 7F to 8Fh : RAM available 0000h - 2710h = 10K.",
+     "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
+    {"Zero Page Addressing.",
+     "Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
+     "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
+     "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page."},
+    {"Absolute Indexed Addressing.", "Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
+     "A base address is specified along with an Index Register value X or Y.",
+     "The effective address is the sum the Base Address + Index Register value."},
+    {"Zero Page Indexed.", "Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
+     "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
+     "Upper 8 bits of resultant address are always 00."},
+    {"Indirect Addressing.",
+     "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
+     "Uses specified address as lower byte of the resultant address and the",
+     "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored."},
+    {"Indexed Indirect Addressing.",
+     "Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
+     "Adds the value of the X Register to the address which is to be looked",
+     "at, i.e. 90h and 91h to get the resultant address."},
+    {"Indirect Indexed Addressing.",
+     "Data. LDY #04h : Addr 0090h = 00h : addr 0091h = 05h : addr 0504h = 56h : LDA (90h), Y.",
+     "Adds the value of the Y Register to the contents of the two address", "bytes specified."},
+};
+
+using Theory = std::array<const char*, 4>;
+
+const Theory theory[] = {
+    {"Immediate addressing replaces the contents of the accumulator, X or Y Register with a value taken from the "
+     "program code. A memory location cannot be loaded directly in this way.",
+     "The eight bits of the status register are flags which reflect the results of the arithmetic and logic unit, "
+     "they are set or reset after each instruction.",
+     "The data of an immediate instruction is found in the memory location immediately following the operation "
+     "code.",
+     "Immediate addressing is only used when the values remain constant throughout all program conditions."},
+    {"The PUSH instruction is just one example of the use of implied addressing.",
+     "Normally the memory address is given first and the data then replaces its contents; here it is the contents "
+     "of the stack that change.",
+     "Implied addressing uses a single byte. The high byte 01 is added automatically because PHA implies a push "
+     "onto the stack, whose top is at 01FFh.",
+     "The stack location is decremented on each PHA, watch the stack address as you press the button repeatedly. "
+     "The stack pointer keeps track of the next free location."},
+    {"Absolute addressing reaches a specified memory location directly, its data can then be copied to another "
+     "location or to the accumulator, X or Y Register.",
+     "Absolute instructions occupy three bytes: the operation code followed by the low byte and then the high byte "
+     "of the sixteen bit address.",
+     "", ""},
+    {"Branch instructions use a displacement whose most significant bit chooses between a forward and a backward "
+     "jump.",
+     "Relative addressing instructions occupy two bytes.",
+     "The page shows the memory locations as decimal values together with the resulting hexadecimal address. Try "
+     "example displacements beginning with 7 or 8 to jump forwards or backwards.",
+     "NOTE: this will only work if the accumulator is 00h, thereby setting the Z(ero) flag in the Status "
+     "Register."},
+    {"Memory is divided into pages of 256 bytes each.",
+     "Zero page addressing reaches only the first 256 locations, 0000h to 00FFh. The instruction carries only the "
+     "low byte of the address, the high byte being fixed at 00.",
+     "Zero page addressing is efficient (requiring only one byte) and should be reserved for data that is accessed "
+     "regularly.",
+     ""},
+    {"Absolute Indexed Addressing instructions occupy three bytes, the op code followed by a two byte address.",
+     "A value held in the X or Y Register is added to the base address to give the effective address, reaching up "
+     "to 256 locations from the base.",
+     "The mode is used for tables of data held in consecutive locations, which are stepped through by incrementing "
+     "or decrementing the index register.",
+     ""},
+    {"This addressing mode is the same as the absolute indexed mode, except the address of the operand is assumed "
+     "to reside in page zero.",
+     "The zero page base address plus the contents of the X Register gives the new zero page address.",
+     "A result above 256 keeps only its two least significant hexadecimal digits, so the address always stays "
+     "within page zero.",
+     ""},
+    {"The instruction reads the specified address and the one following it, and joins the two values together to "
+     "make the resultant address.",
+     "Input the example values to see the effect which are clearly shown within the screen representation of our "
+     "Random Access Memory.",
+     "With the example values the resultant address is 0500, where FFh, the value loaded into the accumulator "
+     "earlier, was stored.",
+     ""},
+    {"This mode goes one step further by adding the contents of the X Register to the one found using the Indirect "
+     "method.",
+     "Again the example values will demonstrate the principle.",
+     "In order to access the whole range of addresses, data which relates to address locations have to be "
+     "concatenated, i.e. joined together.",
+     "In this example 0097 stores the HIGH order HEX value and 0096 the lower. Combined they produce 0500h."},
+    {"Finally this addressing mode looks at the memory contents for the indexed addressing mode and adds the "
+     "number stored in the Y Register.",
+     "", "", ""},
+};
+
+// Example blocks of the two indirect indexed pages, printed beside the registers.
+const std::array<const char*, 6> indexedIndirectExample = {
+    "Load X Register #06h", "Load memory addresses",        "LDA with contents of ",
+    "(90h + #6h = 96h)",    "addr 0097h and 0096h = 0500h", "content of addr 0500h = 34h"};
+const std::array<const char*, 6> indirectIndexedExample = {"Load Y Register #04h",  "Load memory addresses",
+                                                           "LDA with contents of ", "addr 0091h and 0090h",
+                                                           "(0500h + #4h = 0504h)", "content of addr 0504h = 56h"};
+
+QString decimal(int64_t value) {
+    return values::NumberText(float(value));
+}
+QString hex(int64_t value) {
+    return detail::hexText(value);
+}
+
+void print(int x, int y, const QString& text, int colour, int size = 8, int style = drawing::PlainText) {
+    PrintText(x, y, text, colour, size, 0, style);
+}
+
+void drawExampleBlock(const std::array<const char*, 6>& lines, int colour) {
+    print(250, 168, QStringLiteral("Example."), colour, 8, drawing::Underlined);
+    int y = 185;
+    for (const char* line : lines) {
+        print(250, y, QLatin1String(line), colour);
+        y += 15;
+    }
+}
+
+bool addressButton(int page, int index) {
+    switch (page) {
+        case Absolute:
+        case Relative:
+        case IndexedIndirect:
+        case IndirectIndexed:
+            return index == 1;
+        case ZeroPage:
+            return index == 0;
+        case AbsoluteIndexed:
+            return index == 2;
+        case Indirect:
+            return index == 1 || index == 2 || index == 5;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+AddressingModes::AddressingModes() : TopicWindow(QStringLiteral("AddressingModes"), TopicNumber, 1, ValueButtonCount) {
+    setPageCount(int(std::size(setUps)));
+}
+
+void AddressingModes::createOwnControls(QWidget*) {
+    if (QPushButton* b = trigger(0)) {
+        b->setParent(Panel3D1);
+        b->setGeometry(144, 38, 100, 30);
+        b->show();
+    }
+    for (size_t i = 0; i < SelectButton.size(); ++i) {
+        const int col = int(i) % 5, row = int(i) / 5;
+        if (SelectButton[i]) SelectButton[i]->setGeometry(4 + col * 140, 4 + row * 34, 92, 30);
+        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + col * 140, 4 + row * 34, 40, 30);
+    }
+}
+
+// ---- Set-up, redraw and theory ----
+
+void AddressingModes::Proc_1() {
+    vb::skip([&] { show(); });
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    const int page = readPage();
+    useProcessorDisplays();
+    vb::skip(presetAddressingModes);
+    shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = true;
+    shell::ToolbarCalculations = shell::ToolbarGraph = false;
+    values::HexDigitCount = 2;
+    if (QPushButton* b = trigger(0)) b->show();
+
+    const PageSetUp& s = setUps[page];
+    if (QPushButton* b = trigger(0)) {
+        if (!s.trigger)
+            b->hide();
+        else if (*s.trigger)
+            b->setText(QLatin1String(s.trigger));
+    }
+    if (page == Implied) StackPointer = 0x1FF;
+    if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
+
+    // Label writes here must not reach the value handling.
+    values::InputLatch = true;
+    int index = 0;
+    for (const ValueButton& v : s.buttons) {
+        const size_t i = size_t(index++);
+        if (i >= SelectButton.size()) break;
+        QString caption = v.caption ? QLatin1String(v.caption) : QString();
+        if (!v.caption) caption = IndexIsX ? QStringLiteral("LDX #??h") : QStringLiteral("LDY #??h");
+        if (SelectButton[i]) SelectButton[i]->setText(caption);
+        QString label;
+        switch (v.label) {
+            case LabelText::Kept:
+                continue;
+            case LabelText::A:
+                label = RegisterA + u'h';
+                break;
+            case LabelText::X:
+                label = RegisterX + u'h';
+                break;
+            case LabelText::Y:
+                label = RegisterY + u'h';
+                break;
+            case LabelText::Index:
+                label = (IndexIsX ? RegisterX : RegisterY) + u'h';
+                break;
+            case LabelText::Address:
+                label = detail::lastDigits(hex(MemoryAddress), 4) + u'h';
+                break;
+            case LabelText::Displacement:
+                label = detail::lastDigits(hex(DisplacementByte), 2) + u'h';
+                break;
+            case LabelText::MemoryByte:
+                vb::skip([&] { label = vb::Right(QStringLiteral("00") + memoryCell(MemoryAddress), 2) + u'h'; });
+                break;
+        }
+        if (InputLabel[i]) InputLabel[i]->setCaption(label);
+    }
+    values::LastInputIndex = int(s.buttons.size()) - 1;
+    finishProc1();
+}
+
+void AddressingModes::results() {
+    beginResults();
+    useProcessorDisplays();
+    drawing::XOffset = 30;
+    drawing::YScale = 1.28f;
+    values::InputLatch = false;
+    vb::skip([&] {
+        switch (page()) {
+            case Immediate:
+                DrawImmediateMode();
+                break;
+            case Implied:
+                DrawImpliedMode();
+                break;
+            case Absolute:
+                DrawAbsoluteMode();
+                break;
+            case Relative:
+                DrawRelativeMode();
+                break;
+            case ZeroPage:
+                DrawZeroPageMode();
+                break;
+            case AbsoluteIndexed:
+                DrawAbsoluteIndexedMode();
+                break;
+            case ZeroPageIndexed:
+                DrawZeroPageIndexedMode();
+                break;
+            case Indirect:
+                DrawIndirectMode();
+                break;
+            case IndexedIndirect:
+                DrawIndexedIndirectMode();
+                break;
+            case IndirectIndexed:
+                DrawIndirectIndexedMode();
+                break;
+            default:
+                break;
+        }
+    });
+    drawing::XOffset = 0;
+    drawing::YScale = 1.28f;
+    endResults();
+}
+
+void AddressingModes::TheoryButton() {
+    shell::CurrentForm = this;
+    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
+    const Theory& t = theory[page()];
+    shell::TheoryText1 = QLatin1String(t[0]);
+    shell::TheoryText2 = QLatin1String(t[1]);
+    shell::TheoryText3 = QLatin1String(t[2]);
+    shell::TheoryText4 = QLatin1String(t[3]);
+}
+
+// ---- Page drawings ----
+
+void AddressingModes::startPage(int page) {
+    setPageCaption(TopicHeading + QStringLiteral(":   ") + QLatin1String(texts[page].title));
+    vb::skip([&] { print(10, 305, QLatin1String(texts[page].dataLine), 4); });
+    vb::skip(ShowXRegister);
+    vb::skip(ShowYRegister);
+    vb::skip(ShowAccumulator);
+    vb::skip(ShowStatusRegister);
+}
+
+void AddressingModes::drawDescription(int page) {
+    vb::skip([] { PrintText(10, 268, QStringLiteral("Description."), 0, 8, 1, drawing::Underlined); });
+    const PageText& t = texts[page];
+    if (page == Immediate) {
+        vb::skip([&] { print(10, 285, QLatin1String(t.line1), 0); });
+        return;
+    }
+    vb::skip([&] { print(10, 281, QLatin1String(t.line1), 0); });
+    vb::skip([&] { print(10, 293, QLatin1String(t.line2), 0); });
+}
+
+void AddressingModes::DrawImmediateMode() {
+    startPage(Immediate);
+    vb::skip([&] { DrawStatusBitLegend(250, 15); });
+    drawDescription(Immediate);
+}
+
+void AddressingModes::DrawImpliedMode() {
+    startPage(Implied);
+    vb::skip(ShowStack);
+    drawDescription(Implied);
+}
+
+void AddressingModes::DrawAbsoluteMode() {
+    startPage(Absolute);
+    vb::skip(ShowMemoryTable);
+    drawDescription(Absolute);
+}
+
+void AddressingModes::DrawRelativeMode() {
+    startPage(Relative);
+    vb::skip(ShowProgramCounter);
+    drawDescription(Relative);
+    const int displacement = signedDisplacement(DisplacementByte);
+    const int64_t target = int64_t(MemoryAddress) + displacement;
+    vb::skip([] { drawing::DrawLine(0, 25, 210, drawing::Relative, 420, 50, 15, drawing::kFilledBox); });
+    vb::skip([&] { print(25, 210, QStringLiteral("RAM address = ") + decimal(MemoryAddress) + u'd', 1); });
+    vb::skip([&] { print(25, 225, QStringLiteral("displacement = ") + decimal(displacement) + u'd', 1); });
+    vb::skip([&] {
+        print(25, 240,
+              QStringLiteral("New location = ") + decimal(MemoryAddress) + QStringLiteral(" + ") +
+                  decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
+                  hex(target) + u'h',
+              1);
+    });
+    vb::skip(ShowMemoryTable);
+}
+
+void AddressingModes::DrawZeroPageMode() {
+    RegisterA = QStringLiteral("FF");
+    vb::skip(fillPageZeroRandomly);
+    startPage(ZeroPage);
+    vb::skip(ShowMemoryTable);
+    drawDescription(ZeroPage);
+}
+
+void AddressingModes::DrawAbsoluteIndexedMode() {
+    startPage(AbsoluteIndexed);
+    vb::skip(ShowMemoryTable);
+    drawDescription(AbsoluteIndexed);
+    // The button names the register a click changes to.
+    if (QPushButton* b = trigger(0)) b->setText(IndexIsX ? QStringLiteral("Index Y") : QStringLiteral("Index X"));
+    const QString letter = IndexIsX ? QStringLiteral("X") : QStringLiteral("Y");
+    const int index = values::HexValue(IndexIsX ? RegisterX : RegisterY);
+    const int64_t sum = int64_t(index) + BaseAddress;
+    vb::skip([&] { print(180, 225, QStringLiteral("Base Address = ") + decimal(BaseAddress) + u'd', 1); });
+    vb::skip([&] {
+        print(180, 240,
+              QStringLiteral("Effective Addr = ") + decimal(index) + QStringLiteral(" + ") + decimal(BaseAddress) +
+                  QStringLiteral(" = ") + decimal(sum) + u'd',
+              1);
+    });
+    vb::skip([&] { print(180, 255, QStringLiteral("or ") + hex(sum) + u'h', 1); });
+    vb::skip([&] { storeIndexed(BaseAddress, IndexIsX); });
+    vb::skip([&] { print(180, 210, letter + QStringLiteral(" Index value = ") + decimal(index) + u'd', 1); });
+}
+
+void AddressingModes::DrawZeroPageIndexedMode() {
+    vb::skip(fillPageZeroRandomly);
+    startPage(ZeroPageIndexed);
+    vb::skip(ShowMemoryTable);
+    drawDescription(ZeroPageIndexed);
+    ZeroPageIndexedResult r;
+    if (!vb::skip([&] { r = loadZeroPageIndexed(ZeroPageBase); })) return;
+    vb::skip([&] { print(150, 215, QStringLiteral("Base Address = ") + decimal(r.base) + u'd', 12); });
+    vb::skip([&] {
+        print(150, 230,
+              QStringLiteral("Resultant Addr = ") + decimal(r.index) + QStringLiteral(" + ") + decimal(r.base) +
+                  QStringLiteral(" = ") + decimal(r.sum) + u'd',
+              12);
+    });
+    vb::skip([&] { print(150, 245, QStringLiteral("or ") + detail::lastDigits(hex(r.sum), 4) + u'h', 12); });
+    vb::skip([&] {
+        int width = 0;
+        PrintText(150, 260, QStringLiteral("Zero page address = ") + r.zeroPageAddress + u'h', 12, 8, width,
+                  drawing::PlainText);
+        print(150 + width + 10, 260, QStringLiteral("(lower address byte.)"), 12, 7);
+    });
+    vb::skip([&] { print(150, 200, QStringLiteral("Index value = ") + decimal(r.index) + u'd', 12); });
+}
+
+void AddressingModes::DrawIndirectMode() {
+    startPage(Indirect);
+    vb::skip(ShowMemoryTable);
+    drawDescription(Indirect);
+}
+
+void AddressingModes::DrawIndexedIndirectMode() {
+    startPage(IndexedIndirect);
+    vb::skip(ShowMemoryTable);
+    drawDescription(IndexedIndirect);
+    vb::skip([] { drawExampleBlock(indexedIndirectExample, 2); });
+}
+
+void AddressingModes::DrawIndirectIndexedMode() {
+    startPage(IndirectIndexed);
+    vb::skip(ShowMemoryTable);
+    drawDescription(IndirectIndexed);
+    vb::skip([] { drawExampleBlock(indirectIndexedExample, 1); });
+}
+
+void AddressingModes::DrawStatusBitLegend(int x, int y) {
+    static const char* const bits[8] = {"Bit 0: C Carry.",        "Bit 1: Z Zero.",          "Bit 2: I Interrupt Mask.",
+                                        "Bit 3: D Decimal Mode.", "Bit 4: B Break Command.", "Bit 5: Not used.",
+                                        "Bit 6: V Overflow.",     "Bit 7: N Negative."};
+    print(x, y - 3, QStringLiteral("Status Register Bits."), 0, 8, drawing::Underlined);
+    for (int i = 0; i < 8; ++i) print(x + (i / 4) * 150, y + 15 * (i % 4 + 1), QLatin1String(bits[i]), 0);
+}
+
+// ---- Value buttons, value labels and the instruction button ----
+
+bool AddressingModes::addressEntry() {
+    const bool zeroPage = page() == ZeroPage;
+    if (enterAddress(zeroPage ? ZeroPageLimit : LastMemoryAddress)) return true;
+    const QString first = zeroPage ? QStringLiteral("Addresses above FFh (255d) are not used")
+                                   : QStringLiteral("Addresses above 2710h (10000d) are not used");
+    forms::MsgBox(first + u'\n' + QStringLiteral("for this application."), forms::vbOKOnly,
+                  QStringLiteral("Memory out of range."));
+    return false;
+}
+
+void AddressingModes::SelectButton_Click(int index) {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    values::InputLatch = true;
+    if (index < 0 || index >= int(InputLabel.size())) return;
+    values::CurrentInputLabel = InputLabel[size_t(index)];
+    shell::hideWindow(QStringLiteral("CalcForm"));
+    if (forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory"));
+        theory && theory->isVisible())
+        theory->bringToFront();
+    values::HexDigitCount = addressButton(page(), index) ? 4 : 2;
+    values::CurrentInputKind = QStringLiteral("HEX.");
+    values::OpenInputForm(values::CurrentInputKind, index);
+    values::InputLatch = false;
+}
+
+void AddressingModes::InputLabel_Change(int index) {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    drawing::XOffset = 30;
+    useProcessorDisplays();
+    LastEntryText = values::InputValueText();
+    const int page = this->page();
+    vb::skip([&] {
+        switch (page * 10 + index) {
+            case Immediate * 10 + 0:
+            case Implied * 10 + 0:
+            case AbsoluteIndexed * 10 + 0:
+            case Indirect * 10 + 0:
+                LoadAImmediate();
+                break;
+            case Immediate * 10 + 1:
+            case ZeroPageIndexed * 10 + 1:
+            case IndexedIndirect * 10 + 0:
+                LoadXImmediate();
+                break;
+            case Immediate * 10 + 2:
+            case IndirectIndexed * 10 + 0:
+                LoadYImmediate();
+                break;
+            case Absolute * 10 + 0:
+            case Relative * 10 + 0:
+                RegisterA = LastEntryText;
+                break;
+            case Absolute * 10 + 1:
+            case Relative * 10 + 1:
+            case ZeroPage * 10 + 0:
+                addressEntry();
+                break;
+            case Relative * 10 + 2:
+                DisplacementByte = values::HexValue(enteredByte());
+                break;
+            case AbsoluteIndexed * 10 + 1:
+                if (IndexIsX)
+                    LoadXImmediate();
+                else
+                    LoadYImmediate();
+                break;
+            case AbsoluteIndexed * 10 + 2:
+                if (addressEntry()) BaseAddress = MemoryAddress;
+                break;
+            case ZeroPageIndexed * 10 + 0:
+                ZeroPageBase = QString::number(values::HexValue(enteredByte()));
+                break;
+            case Indirect * 10 + 1:
+                // A refused address still gets the store, at the address that stands.
+                addressEntry();
+                storeAccumulator();
+                break;
+            case Indirect * 10 + 2:
+            case IndexedIndirect * 10 + 1:
+            case IndirectIndexed * 10 + 1:
+                if (addressEntry()) ShowMemoryTable();
+                break;
+            case Indirect * 10 + 3:
+            case IndexedIndirect * 10 + 2:
+            case IndirectIndexed * 10 + 2:
+                storeEnteredByte(0);
+                break;
+            case Indirect * 10 + 4:
+                storeEnteredByte(1);
+                break;
+            case Indirect * 10 + 5:
+                if (addressEntry()) jumpIndirect();
+                break;
+            case IndexedIndirect * 10 + 3:
+                loadIndexedIndirect();
+                break;
+            case IndirectIndexed * 10 + 3:
+                loadIndirectIndexed();
+                break;
+            default:
+                break;
+        }
+    });
+    results();
+}
+
+void AddressingModes::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    drawing::XOffset = 30;
+    drawing::CurrentPicture = Picture1.data();
+    useProcessorDisplays();
+    switch (page()) {
+        case Implied:
+            vb::skip([&] { pushAccumulator(PushStarted); });
+            break;
+        case Absolute:
+            vb::skip(storeAccumulator);
+            break;
+        case Relative:
+            vb::skip([&] { branchIfZero(DisplacementByte); });
+            break;
+        case ZeroPage:
+            vb::skip(loadZeroPage);
+            break;
+        case AbsoluteIndexed:
+            IndexIsX = !IndexIsX;
+            Proc_1();
+            vb::skip(ShowMemoryTable);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace topics::micro

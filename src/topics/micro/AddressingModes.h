@@ -1,0 +1,52 @@
+// The addressing-modes window: one page per addressing mode, worked by hand on the processor model.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <QString>
+
+namespace topics::micro {
+
+class AddressingModes : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    AddressingModes();
+
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    // The window's own values; they survive set-ups and closing.
+    bool IndexIsX = false;
+    int DisplacementByte = 0;
+    QString TopicHeading = QStringLiteral("ADDRESSING MODES");
+    QString ZeroPageBase;
+    bool PushStarted = false;
+    // The absolute-indexed page's base address: MemoryAddress at its set-up, then each address entered.
+    int BaseAddress = 123;
+
+protected:
+    void createOwnControls(QWidget* client) override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void startPage(int page);
+    void drawDescription(int page);
+    void DrawImmediateMode();
+    void DrawImpliedMode();
+    void DrawAbsoluteMode();
+    void DrawRelativeMode();
+    void DrawZeroPageMode();
+    void DrawAbsoluteIndexedMode();
+    void DrawZeroPageIndexedMode();
+    void DrawIndirectMode();
+    void DrawIndexedIndirectMode();
+    void DrawIndirectIndexedMode();
+    void DrawStatusBitLegend(int x, int y);
+    // An address entry: the entered address becomes MemoryAddress, or the user is told it lies beyond memory.
+    bool addressEntry();
+};
+
+}  // namespace topics::micro

@@ -1,0 +1,275 @@
+// Instruction set 2: compares of the index registers, memory steps, shifts and rotates, BIT, jumps and NOP.
+#include "topics/micro/Instr_2.h"
+
+#include "platform/vb/Vb.h"
+#include "processor/Executors.h"
+#include "processor/Operands.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+
+namespace topics::micro {
+
+using namespace processor;
+
+namespace {
+
+constexpr int TopicNumber = 103;
+
+const InstructionPage pages[] = {
+    {"CPX",
+     "CPX Compare to X Register.",
+     "CPX. Compares X Register with",
+     "specified data, sets flags.",
+     {"EC", "E4", "E0", "", "", "", "", ""}},
+    {"CPY",
+     "CPY Compare to Y Register.",
+     "CPY. Compares Y Register with",
+     "specified data, sets flags.",
+     {"CC", "C4", "C0", "", "", "", "", ""}},
+    {"DEC",
+     "DEC Decrement Memory.",
+     "DEC. Decrements contents of",
+     "specified address by one.",
+     {"CE", "C6", "", "DE", "", "", "", "D6"}},
+    {"INC",
+     "INC Increment Memory.",
+     "INC. Increments contents of",
+     "specified address by one.",
+     {"EE", "E6", "", "FE", "", "", "", "F6"}},
+    {"ASL",
+     "ASL Arithmetic Shift Left.",
+     "ASL. Left by one bit shift",
+     "of address or Accumulator.",
+     {"0E", "06", "", "1E", "0A", "", "", "16"}},
+    {"LSR",
+     "LSR Logical Shift Right.",
+     "LSR. Logical shift right by one",
+     "bit of address or Accumulator.",
+     {"4E", "46", "", "5E", "4A", "", "", "56"}},
+    {"ROL",
+     "ROL Rotate Left One Bit.",
+     "ROL. Rotate left by one bit content of",
+     "addr or Accumulator through carry.",
+     {"2E", "26", "", "3E", "2A", "", "", "36"}},
+    {"ROR",
+     "ROR Rotate Right One Bit.",
+     "ROR. Rotate right by one bit content of",
+     "addr or Accumulator through carry.",
+     {"6E", "66", "", "7E", "6A", "", "", "76"}},
+    {"BIT",
+     "BIT Test Accumulator With Memory Bits.",
+     "BIT. Logical AND accumulator",
+     "and address, set flags.",
+     {"2C", "24", "", "", "", "", "", ""}},
+    {"JMP",
+     "JMP Jump to Address.",
+     "JMP. Specified address placed in",
+     "program counter. Jumps to addr.",
+     {"4C", "6C", "", "", "", "", "", ""}},
+    {"JSR",
+     "JSR Jump to Subroutine.",
+     "JSR. Next instr addr placed on stack.",
+     "Address specified to prog count.",
+     {"20", "", "", "", "", "", "", ""}},
+    {"NOP",
+     "NOP No Operation Performed.",
+     "NOP. No operation performed.",
+     "Program Counter Incremented.",
+     {"EA", "", "", "", "", "", "", ""}},
+};
+
+void (*const executors[])() = {CPXsub, CPYsub, DECsub, INCsub, ASLsub, LSRsub,
+                               ROLsub, RORsub, BITsub, JMPsub, JSRsub, NOPsub};
+
+constexpr int JMPPage = 9;
+constexpr int JSRPage = 10;
+constexpr int NOPPage = 11;
+constexpr int AccumulatorRow = 5;
+
+bool shiftPage(int page) {
+    return page >= 4 && page <= 7;
+}
+
+const RegisterLoadRule registerLoads[] = {
+    {1, {1, 2, 3}, {0}, LoadXImmediate},
+    {1, {1, 2, 3}, {1}, LoadYImmediate},
+    {1, {1, 2, 3}, {8}, LoadAImmediate},
+    {1, {4, 6, 8}, {2, 3, 4, 5, 6, 7}, LoadXImmediate},
+};
+
+using Theory = std::array<QString, 4>;
+
+// 32 divided by 16 as four divisions by 2, with the division sign of the character set.
+QString divisionExample() {
+    const QString divide = vb::Chr(247);
+    return QStringLiteral("For example 32 ") + divide + QStringLiteral(" 16 is the same as 32 ") + divide +
+           QStringLiteral(" 2 ") + divide + QStringLiteral(" 2 ") + divide + QStringLiteral(" 2 ") + divide +
+           QStringLiteral(" 2.");
+}
+
+Theory theoryOf(int page) {
+    switch (page) {
+        case 0:
+            return {QStringLiteral("CPX is a compare instruction. Depending upon the result of the differences between "
+                                   "the X Register and the specified data or address location contents the status "
+                                   "register flags are then set as follows."),
+                    QStringLiteral("Result Zero Z is set. If bit-7 of the result is 1 or negative then flag N is set."),
+                    QStringLiteral("If the register is greater than or equals the data or contents of memory location "
+                                   "the carry flag is set."),
+                    QStringLiteral("The memory location and X Register contents are unchanged.")};
+        case 1:
+            return {
+                QStringLiteral("The same rules apply to CPY as for the CPX instruction with the exception of making "
+                               "a comparison with the Y Register."),
+                {},
+                {},
+                {}};
+        case 2:
+            return {QStringLiteral("The DEC instruction applies to RAM memory locations."),
+                    QStringLiteral("Each time the instruction is executed the contents of the selected memory location "
+                                   "are decremented by one."),
+                    QStringLiteral("The address modes shown apply only to the X and not the Y Register."),
+                    {}};
+        case 3:
+            return {QStringLiteral("The opposite of decrementing is incrementing or adding 1 to the selected memory "
+                                   "location, using the INC instruction."),
+                    {},
+                    {},
+                    {}};
+        case 4:
+            return {
+                QStringLiteral("ASL is a logic instruction which shifts the contents of the accumulator or a memory "
+                               "location left by one bit. Bit-7 is placed in the carry flag and bit-0 is set to 0."),
+                QStringLiteral("Watch the binary equivalent of the accumulator in the accumulator mode [ASL A] to "
+                               "see the effect."),
+                QStringLiteral("A logical shift left is the same as multiplying the decimal equivalent of the "
+                               "binary value by two."),
+                QStringLiteral("Load HEX 10 into the accumulator in the accumulator mode and shift it repeatedly, "
+                               "Decimal 32, then 64 and so on, until the most significant bit reaches the carry "
+                               "flag. The next time the instruction is executed the Z flag is set indicating the "
+                               "register or memory location is zero, because any previous value will have been "
+                               "shifted out.")};
+        case 5:
+            return {
+                QStringLiteral("LSR is the reverse action of the ASL instruction, which as you might expect is a "
+                               "logical shift right."),
+                QStringLiteral("The effect of an ASL instruction can be reversed by executing LSR."),
+                QStringLiteral("A shift right divides the decimal equivalent by two, so repeated multiplication and "
+                               "division can be carried out within a loop or counter."),
+                divisionExample()};
+        case 6:
+            return {QStringLiteral("ROL rotates the contents of the address or the accumulator left by one bit through "
+                                   "the carry flag."),
+                    QStringLiteral("Watching the status register and the binary value of the accumulator demonstrates "
+                                   "the effect."),
+                    QStringLiteral("Choose [ROL A] addressing mode and input 0Fh into the accumulator, execute the "
+                                   "instruction keeping an eye on the carry flag in the status register."),
+                    {}};
+        case 7:
+            return {QStringLiteral("ROR is in the opposite direction to ROL."), {}, {}, {}};
+        case 8:
+            return {QStringLiteral("BIT is a logical AND instruction."),
+                    QStringLiteral("It is used to test the accumulator against a memory location contents."),
+                    QStringLiteral("If the memory content and the accumulator are not equal the Zero flag is set HIGH. "
+                                   "If the contents are equal then it is set LOW and the OVerflow flag is set equal to "
+                                   "bit-6 of the result and the Negative flag is set equal to bit-7."),
+                    QStringLiteral("The accumulator contents remain unchanged.")};
+        case 9:
+            return {QStringLiteral("JMP is a Jump-to-Address instruction."),
+                    QStringLiteral("There are only two addressing modes, Absolute and Indirect, where the memory "
+                                   "location holds the address as two consecutive bytes."),
+                    QStringLiteral("Executing the instruction jumps straight to the address and updates the program "
+                                   "counter."),
+                    {}};
+        case 10:
+            return {QStringLiteral("JSR means Jump-to-Subroutine."),
+                    QStringLiteral("The program counter value is stored in the stack at the next available pair of "
+                                   "consecutive locations and a new address is loaded into the program counter."),
+                    QStringLiteral("This instruction is used in conjunction with RTS which provides a return from a "
+                                   "subroutine."),
+                    {}};
+        case 11:
+            return {
+                QStringLiteral("NOP is No Operation is performed."),
+                QStringLiteral("However, it takes up two machine cycles to execute and so it's often found within a "
+                               "program loop where it can be useful for timing purposes."),
+                {},
+                {}};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+Instr_2::Instr_2()
+    : InstructionSetFrame(QStringLiteral("Instr_2"), TopicNumber, QStringLiteral("INSTRUCTION SET 2"),
+                          InstructionSet::Two, int(std::size(pages)), 1, 5) {}
+
+// ---- Set-up, redraw and theory ----
+
+void Instr_2::presetButtons() {
+    setTriggerCaption(0, QLatin1String(pages[page()].mnemonic));
+}
+
+void Instr_2::drawPage() {
+    const InstructionPage& p = pages[page()];
+    startPage(QLatin1String(p.title));
+    if (page() == JSRPage) StackPointer = 0x1FF;
+    if (page() == NOPPage) setTriggerCaption(0, QStringLiteral("NOP"));
+    vb::skip([&] { showInstructionModes(QLatin1String(p.line1), QLatin1String(p.line2), opcodeList(p)); });
+    // The mode table captions NOP's button with the mnemonic; the entry it takes is an address.
+    if (page() == NOPPage && !SelectButton.empty() && SelectButton[0]) SelectButton[0]->setText(QStringLiteral("addr"));
+}
+
+void Instr_2::TheoryButton() {
+    shell::CurrentForm = this;
+    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
+    const Theory t = theoryOf(page());
+    shell::TheoryText1 = t[0];
+    shell::TheoryText2 = t[1];
+    shell::TheoryText3 = t[2];
+    shell::TheoryText4 = t[3];
+}
+
+// ---- Value entry and execution ----
+
+int Instr_2::hexDigitCount(int index) const {
+    int digits = 2;
+    if (index == 0 && oneOf(AddressingMode, {1, 4, 5})) digits = 4;
+    if (shiftPage(page()) && index == 0 && AddressingMode == AccumulatorRow) digits = 2;
+    if (page() == JMPPage && index == 0 && AddressingMode == 2) digits = 4;
+    if (index == 3) digits = 4;
+    return digits;
+}
+
+void Instr_2::enterOperand(int index) {
+    switch (index) {
+        case 0:
+            if (AddressingMode == 2 && page() == JMPPage)
+                vb::skip(enterJumpPointer);
+            else if (AddressingMode == AccumulatorRow && shiftPage(page()))
+                vb::skip(LoadAImmediate);
+            else
+                enterAddressOperand();
+            break;
+        case 1:
+            loadRegisterByRule(registerLoads, index, AddressingMode, page());
+            break;
+        case 3:
+            vb::skip(InputAddress);
+            break;
+        case 4:
+            vb::skip(WriteInputToMemory);
+            break;
+        default:
+            break;
+    }
+}
+
+void Instr_2::Trigger_Click(int) {
+    beginExecute();
+    vb::skip(executors[page()]);
+}
+
+}  // namespace topics::micro

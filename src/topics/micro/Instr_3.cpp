@@ -1,0 +1,471 @@
+// Instruction set 3: branches, flag instructions, BRK, index steps, RTI, stack, RTS and register transfers.
+#include "topics/micro/Instr_3.h"
+
+#include "platform/vb/Vb.h"
+#include "processor/Executors.h"
+#include "processor/Operands.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/micro/ProcessorDisplays.h"
+
+namespace topics::micro {
+
+using namespace processor;
+
+namespace {
+
+constexpr int TopicNumber = 104;
+
+struct GroupRow {
+    const char* mnemonic;
+    const char* opcode;
+    const char* description;
+};
+
+// The flag button of a row: its caption and the flag it toggles.
+struct FlagButton {
+    std::initializer_list<int> rows;
+    const char* caption;
+    Flag flag;
+};
+
+struct Page {
+    const char* title;
+    bool severalInstructions;
+    std::initializer_list<GroupRow> rows;  // a single instruction: its one row, described by the two lines
+    const char* line1;
+    const char* line2;
+    const char* example;  // nullptr: the strip stays empty
+    std::initializer_list<FlagButton> flagButtons;
+};
+
+const std::initializer_list<FlagButton> flagResets = {{{1}, "Reset Carry", Flag::Carry},
+                                                      {{2}, "Reset Decimal", Flag::Decimal},
+                                                      {{3}, "Reset Interrupt", Flag::Interrupt},
+                                                      {{4}, "Reset Overflow", Flag::Overflow}};
+
+const Page pages[] = {
+    {"Branching.",
+     true,
+     {{"BCC", "90", "BCC. Branch if carry clear."},
+      {"BCS", "B0", "BCS. Branch if carry set."},
+      {"BEQ", "F0", "BEQ. Branch if zero."},
+      {"BMI", "30", "BMI. Branch if sign (-)."},
+      {"BNE", "D0", "BNE. Branch if not zero."},
+      {"BPL", "10", "BPL. Branch if sign (+)."},
+      {"BVC", "50", "BVC. Branch if overflow clear."},
+      {"BVS", "70", "BVS. Branch if overflow set."}},
+     "",
+     "",
+     "addr 1234h : displacement = #06h or #86h",
+     {{{1, 2}, "Reset Carry", Flag::Carry},
+      {{3, 5}, "Reset Zero", Flag::Zero},
+      {{4, 6}, "Reset Sign", Flag::Negative},
+      {{7, 8}, "Reset Overflow", Flag::Overflow}}},
+    {"Clear Flags.",
+     true,
+     {{"CLC", "18", "CLC. Clear carry flag."},
+      {"CLD", "D8", "CLD. Clear decimal flag."},
+      {"CLI", "58", "CLI. Clear Interrupt flag."},
+      {"CLV", "B8", "CLV. Clear overflow flag."}},
+     "",
+     "",
+     nullptr,
+     flagResets},
+    {"BRK Break.",
+     false,
+     {{"BRK", "00", ""}},
+     "BRK. Force break. Program counter",
+     "incremented by 2, set B flag.",
+     "Program counter = 1234h ",
+     {}},
+    {"DEX Decrement X Register.",
+     false,
+     {{"DEX", "CA", ""}},
+     "DEX. Decrements contents of",
+     "X Register by one.",
+     "LDX #7Ah",
+     {}},
+    {"INX Increment 'X Register.",
+     false,
+     {{"INX", "E8", ""}},
+     "INX. Increments contents of",
+     "X Register by one.",
+     "LDX #55h",
+     {}},
+    {"DEY Decrement Y Register.",
+     false,
+     {{"DEY", "88", ""}},
+     "DEY. Decrements contents of",
+     "Y Register by one.",
+     "LDY #CBh",
+     {}},
+    {"INY Increment Y Register.",
+     false,
+     {{"INY", "C8", ""}},
+     "INY. Increments contents of",
+     "Y Register by one.",
+     "LDY #DCh",
+     {}},
+    {"RTI Return from Interrupt.",
+     false,
+     {{"RTI", "40", ""}},
+     "RTI. Return from Interrupt. Status reg,",
+     "prog counter popped from stack.",
+     "Program Counter =1234h",
+     {}},
+    {"Push Register Contents.",
+     true,
+     {{"PHA", "48", "PHA. Push accumulator to stack."}, {"PHP", "08", "PHP. Push status register to stack."}},
+     "",
+     "",
+     "LDA #ABh",
+     {}},
+    {"Pull Register Contents.",
+     true,
+     {{"PLA", "68", "PLA. Pull accumulator from stack."}, {"PLP", "28", "PLP. Pull status register from stack."}},
+     "",
+     "",
+     "LDA #00h",
+     {}},
+    {"RTS Return from Subroutine.",
+     true,
+     {{"RTS", "60", "RTS. Return from subroutine."}},
+     "",
+     "",
+     "Subroutine location in RAM 034Ah",
+     {}},
+    {"Set Status Register Flags.",
+     true,
+     {{"SEC", "38", "SEC. Set Carry."}, {"SED", "F8", "SED. Set Decimal."}, {"SEI", "78", "SEI. Set Interrupt."}},
+     "",
+     "",
+     nullptr,
+     flagResets},
+    {"Transfer between Registers.",
+     true,
+     {{"TAX", "AA", "TAX. Accumulator content to X register."},
+      {"TAY", "A8", "TAY. Accumulator content to Y Register."},
+      {"TSX", "BA", "TSX. Status register to X Register."},
+      {"TXA", "8A", "TXA. X Register to accumulator."},
+      {"TXS", "9A", "TXS. X Register to status register."},
+      {"TYA", "98", "TYA. Y Register to accumulator."}},
+     "",
+     "",
+     "LDA #22h : LDX #8Ch : LDY #34h",
+     {}},
+};
+
+enum PageNumber : int {
+    Branches = 0,
+    ClearFlags = 1,
+    Break = 2,
+    DEXPage = 3,
+    INXPage = 4,
+    DEYPage = 5,
+    INYPage = 6,
+    RTIPage = 7,
+    Push = 8,
+    Pull = 9,
+    RTSPage = 10,
+    SetFlags = 11,
+    Transfers = 12
+};
+
+bool hasResetButton(int page) {
+    return oneOf(page, {Branches, ClearFlags, Break, SetFlags});
+}
+
+void executeFlagPage(int page) {
+    switch (page) {
+        case Branches:
+            Branchsub();
+            break;
+        case ClearFlags:
+            ClearFlagsub();
+            break;
+        case SetFlags:
+            executeSetFlag();
+            break;
+        default:
+            break;
+    }
+}
+
+using Theory = std::array<const char*, 4>;
+
+const Theory theory[] = {
+    {"Branching instructions are conditional on the settings of the various Status Register flags.",
+     "There are four flags, which can be set or reset manually to demonstrate each instruction Carry, Zero, Sign "
+     "and Overflow.",
+     "Select the instruction address and then load the displacement. The displacement (+) forward or (-) backwards "
+     "is determined by the most significant bit of the equivalent binary number.",
+     "The example of #06h sets the leftmost bit to a binary 0 and #86h to a binary 1, the 06 is then a jump forward "
+     "or backwards by six, or any other value you choose."},
+    {"CLC, CLD, CLI and CLV clear the Carry, Decimal, Interrupt and Overflow flags of the status register.",
+     "To demonstrate the effect we have provided a manual set/reset for each flag.",
+     "Each flag would normally be cleared by executing that particular instruction in your program code.", ""},
+    {"BRK forces a program interrupt, it is not an end instruction.",
+     "The B Flag is set and the program counter is incremented by two.",
+     "To demonstrate that you cannot execute an instruction whilst the Break is ON, changing the program counter "
+     "value is disabled until you do a reset.",
+     ""},
+    {"The DEX instruction decrements the value stored in the X Register by one.",
+     "A typical use is a loop which decrements X each time round and tests for a value at which to jump out of the "
+     "loop.",
+     "", ""},
+    {"Incrementing the X Register is carried out through the INX instruction.",
+     "Adding one to the value stored in X each time the instruction is executed.", "", ""},
+    {"The DEY instruction is the same as DEX except it is now carried out on the Y Register.",
+     "Decrementing the value stored in Y each time the instruction is encountered within the program code.", "", ""},
+    {"INY increments the Y Register by one as is the case for INX and the X Register.", "", "", ""},
+    {"RTI is a return from a program interrupt. Load the program counter with the example 1234h and execute the "
+     "instruction; a representation of the stack is shown with the interrupt address.",
+     "The stack counts downwards beginning at 01FF, first the interrupt address is stored as two consecutive bytes "
+     "followed by the HEX value for the status register. Executing the RTI instruction places this address to the "
+     "program counter and updates the status register.",
+     "Note the stack pointer occupies a single byte as there is a maximum of 256 memory locations allocated to the "
+     "stack.",
+     ""},
+    {"The PUSH instructions save the accumulator or the status register on the stack. Repeat the PUSH simulation "
+     "and watch the value appear in the decremented stack position.",
+     "The status register can be changed through a zero or non-zero accumulator or with the Set Flag instructions.",
+     "The stack is a temporary storage location and as you will see with the PULL instruction the values can only "
+     "be retrieved in the same order as they were PUSHED on.",
+     ""},
+    {"The PULL instruction restores the values that were placed on the stack by the PUSH instruction.",
+     "A value pushed from the accumulator can be pulled into the status register, although this is more easily "
+     "done with the transfer instructions.",
+     "Note that the contents of the stack memory remain unchanged until they are overwritten by new values, the "
+     "stack pointer is decremented.",
+     ""},
+    {"RTS is a return from a subroutine instruction.",
+     "It restores the program counter from the stack and increments the stack pointer.", "", ""},
+    {"The SET Flag instructions are the opposite of clearing the flags.", "", "", ""},
+    {"Transferring the contents of the registers is easily carried out using these six simple instructions.",
+     "Note the contents of the register where the data is coming from are left unchanged and so these instructions "
+     "should really be called COPY.",
+     "Try changing the values of the accumulator and the X and Y Registers to see the effect of the instructions as "
+     "they are executed.",
+     ""},
+};
+
+}  // namespace
+
+Instr_3::Instr_3()
+    : InstructionSetFrame(QStringLiteral("Instr_3"), TopicNumber, QStringLiteral("INSTRUCTION SET 3"),
+                          InstructionSet::Three, int(std::size(pages)), 2, 3) {}
+
+void Instr_3::Form_Load() {
+    // The only clearing of this window's memory: its set-ups keep what pushes and returns wrote.
+    fillMemory(1, LastMemoryAddress, QStringLiteral("00"));
+    InstructionSetFrame::Form_Load();
+}
+
+// ---- Set-up, redraw and theory ----
+
+void Instr_3::presetButtons() {
+    if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(true);
+    RowMnemonics.fill({});
+    RowDescriptions.fill({});
+    RowOpcodes.fill({});
+    if (QPushButton* b = trigger(1)) b->setVisible(hasResetButton(page()));
+}
+
+void Instr_3::drawPage() {
+    if (pages[page()].severalInstructions)
+        drawGroupPage();
+    else
+        drawSingleInstructionPage();
+    vb::skip([&] { ShowPageExample(page()); });
+}
+
+void Instr_3::TheoryButton() {
+    shell::CurrentForm = this;
+    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
+    const Theory& t = theory[page()];
+    shell::TheoryText1 = QLatin1String(t[0]);
+    shell::TheoryText2 = QLatin1String(t[1]);
+    shell::TheoryText3 = QLatin1String(t[2]);
+    shell::TheoryText4 = QLatin1String(t[3]);
+}
+
+// ---- Page procedures ----
+
+void Instr_3::drawGroupPage() {
+    const Page& p = pages[page()];
+    startPage(QLatin1String(p.title));
+    int row = 1;
+    for (const GroupRow& r : p.rows) {
+        RowDescriptions[size_t(row)] = QLatin1String(r.description);
+        RowMnemonics[size_t(row)] = QLatin1String(r.mnemonic);
+        ++row;
+    }
+    if (page() == SetFlags) vb::skip([&] { resetAction(); });
+    const int mode = AddressingMode;
+    setTriggerCaption(0, mode >= 1 && mode <= 8 ? RowMnemonics[size_t(mode)] : QString());
+    if (page() == RTSPage) setTriggerCaption(0, QStringLiteral("RTS"));
+    // Each drawing of a flag page toggles the selected row's flag once, after the registers have set theirs.
+    if (page() == Branches || page() == ClearFlags) vb::skip([&] { resetAction(); });
+    row = 1;
+    for (const GroupRow& r : p.rows) RowOpcodes[size_t(row++)] = QLatin1String(r.opcode);
+    vb::skip([&] { AddressingMode = oddinst(); });
+}
+
+void Instr_3::drawSingleInstructionPage() {
+    const Page& p = pages[page()];
+    startPage(QLatin1String(p.title));
+    if (page() != Break) {
+        if (QPushButton* b = trigger(1)) b->hide();
+    } else {
+        vb::skip([&] { resetAction(); });
+    }
+    if (page() == RTIPage) {
+        vb::skip([] { StoreStatusBits(QStringLiteral("10111101")); });
+        vb::skip([] { StoreNegativeFlag(QStringLiteral("1")); });
+    }
+    const GroupRow& r = *p.rows.begin();
+    setTriggerCaption(0, QLatin1String(r.mnemonic));
+    RowOpcodes[1] = QLatin1String(r.opcode);
+    if (page() == Break) vb::skip([] { StoreBreakFlag(QStringLiteral("0")); });
+    vb::skip([&] { showInstructionModes(QLatin1String(p.line1), QLatin1String(p.line2), RowOpcodes); });
+}
+
+int Instr_3::oddinst() {
+    ShowMemoryTable();
+    drawTableFrame();
+    for (int i = 1; i <= 8; ++i) {
+        const QString& mnemonic = RowMnemonics[size_t(i)];
+        const OddRowText text = oddInstructionRow(mnemonic);
+        drawTableRow(i, {mnemonic, text.syntax, RowOpcodes[size_t(i)], text.syntax, QString(), text.modeName});
+    }
+    const int mode = AddressingMode;
+    drawDescriptionBox(mode >= 1 && mode <= 8 ? RowDescriptions[size_t(mode)] : QString(), QString());
+    drawRowHighlight(mode);
+    if (const auto captions = oddInstructionCaptions(RowMnemonics[1], mode)) SetOperandButtons(*captions);
+    return AddressingMode;
+}
+
+void Instr_3::ShowPageExample(int page) {
+    const char* example = pages[page].example;
+    drawExampleStrip(example ? QLatin1String(example) : QString(), example != nullptr);
+}
+
+// ---- Value entry and execution ----
+
+int Instr_3::hexDigitCount(int index) const {
+    int digits = 4;
+    if (page() == Branches && index == 1) digits = 2;
+    if (oneOf(page(), {DEXPage, INXPage, DEYPage, INYPage, Push, Pull}) && index == 0) digits = 2;
+    if (page() == Transfers) digits = 2;
+    return digits;
+}
+
+void Instr_3::enterOperand(int index) {
+    switch (page()) {
+        case Branches:
+            if (index == 0)
+                vb::skip(enterBranchAddress);
+            else if (index == 1)
+                vb::skip(ReadBranchOffset);
+            break;
+        case Break:
+            vb::skip(LoadProgramCounter);
+            break;
+        case DEXPage:
+        case INXPage:
+            vb::skip(LoadXImmediate);
+            break;
+        case DEYPage:
+        case INYPage:
+            vb::skip(LoadYImmediate);
+            break;
+        case RTIPage:
+            vb::skip(RTIsub);
+            vb::skip(LoadProgramCounter);
+            break;
+        case Push:
+        case Pull:
+            vb::skip(LoadAImmediate);
+            break;
+        case RTSPage:
+            vb::skip(enterReturnAddress);
+            break;
+        case Transfers:
+            if (index == 0)
+                vb::skip(LoadAImmediate);
+            else if (index == 1)
+                vb::skip(LoadXImmediate);
+            else if (index == 2)
+                vb::skip(LoadYImmediate);
+            break;
+        default:
+            break;
+    }
+}
+
+void Instr_3::Trigger_Click(int index) {
+    beginExecute();
+    if (index == 1) {
+        if (hasResetButton(page())) vb::skip([&] { resetAction(); });
+        return;
+    }
+    if (index != 0) return;
+    switch (page()) {
+        case Break: {
+            QPushButton* counterButton = SelectButton.empty() ? nullptr : SelectButton[0].data();
+            vb::skip([&] { executeBreak(counterButton && counterButton->isEnabled()); });
+            if (counterButton) counterButton->setEnabled(false);
+            break;
+        }
+        case DEXPage:
+            vb::skip(DEXsub);
+            break;
+        case INXPage:
+            vb::skip(INXsub);
+            break;
+        case DEYPage:
+            vb::skip(DEYsub);
+            break;
+        case INYPage:
+            vb::skip(INYsub);
+            break;
+        case RTIPage:
+            vb::skip(executeReturnFromInterrupt);
+            break;
+        case Push:
+            vb::skip(Pushsub);
+            vb::skip(IntAddr);
+            break;
+        case Pull:
+            vb::skip(Pullsub);
+            vb::skip(IntAddr);
+            break;
+        case RTSPage:
+            vb::skip(RTSsub);
+            break;
+        case Transfers:
+            vb::skip(Transfersub);
+            break;
+        default:
+            vb::skip([&] { executeFlagPage(page()); });
+            break;
+    }
+}
+
+void Instr_3::resetAction() {
+    if (page() == Break) {
+        setTriggerCaption(1, QStringLiteral("Reset Break"));
+        StoreBreakFlag(QStringLiteral("0"));
+        if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(true);
+        return;
+    }
+    for (const FlagButton& b : pages[page()].flagButtons) {
+        if (!oneOf(AddressingMode, b.rows)) continue;
+        setTriggerCaption(1, QLatin1String(b.caption));
+        toggleAndStoreFlag(b.flag);
+        return;
+    }
+}
+
+}  // namespace topics::micro

@@ -1,0 +1,38 @@
+// Instruction set 3: branches, flag instructions, BRK, index steps, RTI, stack, RTS and register transfers.
+#pragma once
+
+#include "topics/micro/InstructionSetFrame.h"
+
+#include <array>
+
+namespace topics::micro {
+
+class Instr_3 : public InstructionSetFrame {
+    Q_OBJECT
+public:
+    Instr_3();
+    void TheoryButton() override;
+    void Form_Load() override;
+
+    // The rows of a page whose rows are separate instructions, 1 to 8 (0 unused); the set-up empties them.
+    std::array<QString, 9> RowMnemonics, RowDescriptions, RowOpcodes;
+
+protected:
+    void presetButtons() override;
+    void drawPage() override;
+    int hexDigitCount(int index) const override;
+    void enterOperand(int index) override;
+    int shownAtSetUp() const override { return 3; }
+    void Trigger_Click(int index) override;
+
+private:
+    void drawGroupPage();
+    void drawSingleInstructionPage();
+    // The instruction table of a page of several instructions, from the row tables.
+    int oddinst();
+    void ShowPageExample(int page);
+    // The flag or break button's action for the selected row.
+    void resetAction();
+};
+
+}  // namespace topics::micro

@@ -1,0 +1,201 @@
+// The frame the three instruction-set windows share: set-up, redraw, row selection and operand entry.
+#include "topics/micro/InstructionSetFrame.h"
+
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "processor/Operands.h"
+#include "shell/Framework.h"
+#include "topics/micro/ProcessorDisplays.h"
+#include "values/Conversions.h"
+#include "values/ValueEntry.h"
+
+namespace topics::micro {
+
+processor::OpcodeList opcodeList(const InstructionPage& page) {
+    processor::OpcodeList list;
+    for (int r = 1; r <= 8; ++r) list[size_t(r)] = QLatin1String(page.opcodes[size_t(r - 1)]);
+    return list;
+}
+
+bool oneOf(int value, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+InstructionSetFrame::InstructionSetFrame(const QString& name, int topicNumber, const QString& heading,
+                                         processor::InstructionSet set, int pages, int triggers, int inputs)
+    : TopicWindow(name, topicNumber, triggers, inputs), TopicHeading(heading), set_(set) {
+    setPageCount(pages);
+}
+
+// ---- Set-up and redraw ----
+
+void InstructionSetFrame::Proc_1() {
+    vb::skip([&] { show(); });
+    shell::CurrentForm = this;
+    readPage();
+    useProcessorDisplays();
+    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = true;
+    shell::ToolbarCalculations = shell::ToolbarGraph = false;
+    vb::skip([&] { processor::presetInstructionSet(set_); });
+    drawing::CurrentPicture = Picture1.data();
+    vb::skip([&] { presetButtons(); });
+    // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
+    values::LastInputIndex = shownAtSetUp() - 1;
+    finishProc1();
+}
+
+void InstructionSetFrame::results() {
+    beginResults();
+    useProcessorDisplays();
+    drawing::XOffset = 30;
+    drawing::YScale = 1.28f;
+    if (Picture1) Picture1->setToolTipText(QStringLiteral("Click mouse over instruction Op-Code."));
+    values::InputLatch = false;
+    vb::skip([&] { drawPage(); });
+    endResults();
+}
+
+// ---- Page procedure steps ----
+
+void InstructionSetFrame::startPage(const QString& title) {
+    setPageCaption(TopicHeading + QStringLiteral(":   ") + title);
+    drawing::XOffset = 30;
+    vb::skip([] { processor::ShowAllRegisters(); });
+}
+
+void InstructionSetFrame::showInstructionModes(const QString& line1, const QString& line2,
+                                               const processor::OpcodeList& opcodes) {
+    processor::ShowMemoryTable();
+    const processor::ModeTable table = processor::instructionModeTable(line1, opcodes, processor::AddressingMode);
+    processor::AddressingMode = table.selectedMode;
+    drawModeTable(line1, line2, table);
+    if (table.captions) SetOperandButtons(*table.captions);
+}
+
+void InstructionSetFrame::drawInstructionPage(const InstructionPage& page) {
+    startPage(QLatin1String(page.title));
+    vb::skip([&] { showInstructionModes(QLatin1String(page.line1), QLatin1String(page.line2), opcodeList(page)); });
+}
+
+void InstructionSetFrame::SetOperandButtons(const std::array<QString, 3>& captions) {
+    int captioned = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i < int(SelectButton.size()) && SelectButton[size_t(i)])
+            SelectButton[size_t(i)]->setText(captions[size_t(i)]);
+        if (!captions[size_t(i)].isEmpty()) ++captioned;
+    }
+    values::LastInputIndex = captioned - 1;
+    values::ShowInputs(this, 3);
+}
+
+void InstructionSetFrame::beginExecute() {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    drawing::XOffset = 30;
+    useProcessorDisplays();
+}
+
+void InstructionSetFrame::setTriggerCaption(int index, const QString& caption) {
+    if (QPushButton* b = trigger(index)) b->setText(caption);
+}
+
+// ---- Controls and their handlers ----
+
+void InstructionSetFrame::createOwnControls(QWidget*) {
+    // The execute and flag buttons sit in the value panel, under the row of value buttons.
+    for (size_t i = 0; i < Trigger.size(); ++i) {
+        if (!Trigger[i]) continue;
+        Trigger[i]->setParent(Panel3D1);
+        Trigger[i]->setGeometry(4 + 140 * int(i), 38, 100, 30);
+        Trigger[i]->show();
+    }
+    // Room for the longer operand captions ("Addr. Contents", "Displacement.").
+    for (size_t i = 0; i < SelectButton.size(); ++i) {
+        if (SelectButton[i]) SelectButton[i]->setGeometry(4 + 140 * int(i), 4, 92, 30);
+        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + 140 * int(i), 4, 40, 30);
+    }
+    if (SelectButton.size() > 4) {
+        if (SelectButton[3]) SelectButton[3]->setText(QStringLiteral("Select Addr."));
+        if (SelectButton[4]) SelectButton[4]->setText(QStringLiteral("Addr. Contents"));
+    }
+    if (Picture1)
+        Picture1->onMouseDown = [this](int button, int shift, double x, double y) {
+            vb::guarded([&] { Picture1_MouseDown(button, shift, x, y); });
+        };
+}
+
+void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
+    const float scale = drawing::YScale;
+    if (x < 32 || x > 456 || y < 217 * scale || y > 297 * scale) return;
+    drawing::XOffset = 30;
+    drawing::YScale = 1.28f;
+    for (int k = 1; k <= 8; ++k) {
+        if (y >= float(207 + 10 * k) * 1.28f && y <= float(216 + 10 * k) * 1.28f) processor::AddressingMode = k;
+    }
+    results();
+}
+
+void InstructionSetFrame::SelectButton_Click(int index) {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    values::InputLatch = true;
+    if (index < 0 || index >= int(InputLabel.size())) return;
+    values::CurrentInputLabel = InputLabel[size_t(index)];
+    if (values::CurrentInputLabel) values::CurrentInputLabel->setCaption(QString());
+    shell::hideWindow(QStringLiteral("CalcForm"));
+    if (forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory"));
+        theory && theory->isVisible())
+        theory->bringToFront();
+    values::HexDigitCount = hexDigitCount(index);
+    values::CurrentInputKind = QStringLiteral("HEX.");
+    values::OpenInputForm(values::CurrentInputKind, index);
+    values::InputLatch = false;
+}
+
+void InstructionSetFrame::InputLabel_Change(int index) {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    drawing::XOffset = 30;
+    useProcessorDisplays();
+    // The model keeps the entry: JSR reads it again long after the dialog has closed.
+    processor::LastEntryText = values::InputValueText();
+    vb::skip([&] { enterOperand(index); });
+}
+
+void InstructionSetFrame::enterAddressOperand() {
+    using namespace processor;
+    switch (AddressingMode) {
+        case 1:
+            vb::skip(AbsoluteAddress);
+            vb::skip(ShowMemoryTable);
+            break;
+        case 2:
+            vb::skip(ZeroPageAddress);
+            vb::skip(ShowMemoryTable);
+            break;
+        case 3:
+            vb::skip(ReadImmediateOperand);
+            break;
+        case 4:
+            vb::skip(AbsoluteXAddress);
+            break;
+        case 5:
+            vb::skip(AbsoluteYAddress);
+            break;
+        case 6:
+            vb::skip(IndirectXAddress);
+            break;
+        case 7:
+            vb::skip(IndirectYAddress);
+            break;
+        case 8:
+            vb::skip(ZeroPageXAddress);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace topics::micro

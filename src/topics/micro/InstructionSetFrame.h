@@ -1,0 +1,94 @@
+// The frame the three instruction-set windows share: set-up, redraw, row selection and operand entry.
+#pragma once
+
+#include "processor/Displays.h"
+#include "processor/Processor.h"
+#include "shell/TopicWindow.h"
+
+#include <QString>
+#include <array>
+#include <initializer_list>
+
+namespace topics::micro {
+
+// A page of one instruction: its caption title, the two description lines and the opcodes of rows 1 to 8.
+struct InstructionPage {
+    const char* mnemonic;
+    const char* title;
+    const char* line1;
+    const char* line2;
+    std::array<const char*, 8> opcodes;  // rows 1 to 8; "" where the instruction lacks the mode
+};
+
+processor::OpcodeList opcodeList(const InstructionPage& page);
+
+bool oneOf(int value, std::initializer_list<int> values);
+
+// Which register a value button loads, by button, rows and pages (no pages: any page); the first match wins.
+struct RegisterLoadRule {
+    int index;
+    std::initializer_list<int> rows;
+    std::initializer_list<int> pages;
+    void (*load)();
+};
+
+// Runs the load of the first rule that matches; nothing when none does.
+template <size_t N>
+void loadRegisterByRule(const RegisterLoadRule (&rules)[N], int index, int row, int page) {
+    for (const RegisterLoadRule& r : rules) {
+        if (r.index != index || !oneOf(row, r.rows)) continue;
+        if (r.pages.size() != 0 && !oneOf(page, r.pages)) continue;
+        r.load();
+        return;
+    }
+}
+
+class InstructionSetFrame : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    InstructionSetFrame(const QString& name, int topicNumber, const QString& heading, processor::InstructionSet set,
+                        int pages, int triggers, int inputs);
+
+    void Proc_1() override;
+    void results() override;
+
+    QString TopicHeading;
+
+protected:
+    // Step of the set-up that differs by window: the program counter, the execute caption, Instr_3's buttons.
+    virtual void presetButtons() = 0;
+    // The page procedure of the current page (and anything results draws after it).
+    virtual void drawPage() = 0;
+    // The digits the value-entry dialog writes for value button index.
+    virtual int hexDigitCount(int index) const = 0;
+    // Takes the entry just made on value label index into the model.
+    virtual void enterOperand(int index) = 0;
+    // How many value pairs the window has, and how many of them the set-up shows before the table sets the rest.
+    virtual int shownAtSetUp() const = 0;
+
+    void createOwnControls(QWidget* client) override;
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+
+    // The caption "heading:   title" and the registers, as every page starts.
+    void startPage(const QString& title);
+    // ShowInstructionModes: the memory table, the instruction's mode table, its example and the value buttons;
+    // stores the selected row in AddressingMode.
+    void showInstructionModes(const QString& line1, const QString& line2, const processor::OpcodeList& opcodes);
+    // Draws a single-instruction page from its catalogue entry.
+    void drawInstructionPage(const InstructionPage& page);
+    // Captions of value buttons 0 to 2, shown exactly where captioned.
+    void SetOperandButtons(const std::array<QString, 3>& captions);
+    // What an execute button does first.
+    void beginExecute();
+    void setTriggerCaption(int index, const QString& caption);
+
+    // The operand routine of index 0 shared by sets 1 and 2, by addressing mode.
+    void enterAddressOperand();
+
+private:
+    processor::InstructionSet set_;
+};
+
+}  // namespace topics::micro

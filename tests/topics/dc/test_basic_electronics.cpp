@@ -1,0 +1,154 @@
+// The basic-electronics window: defaults and results per page, the value limits and the VR1 slider.
+#include <QtTest>
+
+#include "DcBasicsTestSupport.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/dc/BasicElectronics.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <climits>
+
+using topics::dc::BasicElectronics;
+using namespace dcbasics;
+
+class TestBasicElectronics : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesDrawTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("picture");  // a text the page draws with its defaults
+        QTest::addColumn<QString>("calculation");
+        const QString times = vb::Chr(215);
+        auto N = [](float v) { return values::NumberText(v); };
+        auto D = [](float v) { return values::DecimalText(v, -1); };
+        const float i0 = 6.3f / 92.0f, i1 = 0.0685f;
+        QTest::newRow("voltages") << 0 << "Finding Circuit Voltages." << QStringList{"Battery Voltage", "R1"}
+                                  << "I = " + values::CurrentText(i0)
+                                  << "VR1 = " + N(i0) + " " + times + " 47 = " + N(i0 * 47.0f) + " = " +
+                                         values::VoltageText(i0 * 47.0f);
+        QTest::newRow("meters") << 1 << "Measuring Voltage and Current." << QStringList{"Battery V", "R1"}
+                                << "I = " + values::CurrentText(i1)
+                                << "Voltage across lamp = " + N(i1) + " " + times + " 45 = " + N(i1 * 45.0f) +
+                                       " = " + values::VoltageText(i1 * 45.0f);
+        QTest::newRow("vr1") << 2 << "Variable Resistance." << QStringList{"Battery Voltage", "VR1"}
+                             << "VR1 = " + values::ResistanceText(16000)
+                             << times + " 0 = " + values::VoltageText(0);
+        QTest::newRow("positive") << 3 << "Adding Positive Values." << QStringList{"R1", "R2", "R3"}
+                                  << "Rtotal = " + values::ResistanceText(6025)
+                                  << "25 +  1000 +  5000 =  6025 = " + values::ResistanceText(6025);
+        QTest::newRow("negative") << 4 << "Adding Negative Values." << QStringList{"I1", "I2", "I3"}
+                                  << "Itotal = " + values::CurrentText(-0.09f)
+                                  << "Itotal = " + D(0.02f) + " + " + D(0.03f) + " + " + D(0.04f) + " = " +
+                                         D(0.02f + 0.03f + 0.04f) + " = " + values::CurrentText(-0.09f);
+        QTest::newRow("signed") << 5 << "Adding Signed Values." << QStringList{"V1", "V2"}
+                                << "vt = " + values::VoltageText(-30)
+                                << "vt = 20 + (-50) = (-30) = " + values::VoltageText(-30);
+        QTest::newRow("currents") << 6 << "Algebraic Addition of Currents." << QStringList{"I1", "I2"}
+                                  << "Current through R = " + values::CurrentText(0.05f)
+                                  << "Resultant Current = " + D(0.02f) + " + " + D(0.03f) + " = " +
+                                         D(0.02f + 0.03f) + " = " + values::CurrentText(0.05f);
+        QTest::newRow("voltages subtracted") << 7 << "Subtracting Signed Voltages." << QStringList{"V1", "V2"}
+                                             << "Potential Difference = " + values::VoltageText(70)
+                                             << "20 - (-50) = 70 = " + values::VoltageText(70);
+        QTest::newRow("currents subtracted") << 8 << "Subtracting Negative Currents." << QStringList{"I1", "I2"}
+                                             << "Result = " + values::CurrentText(0.02f - 0.03f)
+                                             << D(0.02f) + " - " + D(0.03f) + " = " + D(0.02f - 0.03f) + " = " +
+                                                    values::CurrentText(0.02f - 0.03f);
+    }
+    void pagesDrawTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, picture);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("BASIC ELECTRONICS:   ") + title);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), i < buttons.size());
+            if (i < buttons.size()) QCOMPARE(w->SelectButton[size_t(i)]->text(), buttons[i]);
+        }
+        QCOMPARE(!w->Slider1->isHidden(), page == 2);
+        QCOMPARE(shell::ToolbarMask(3), 15);
+        QVERIFY2(texts(w->Picture1).contains(picture), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY2(texts(w->Calcbox).contains(calculation), qPrintable(texts(w->Calcbox).join(" | ")));
+        QCOMPARE(drawing::XOffset, 0);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page 1 battery") << 1 << 0 << "25" << 20.0f
+                                        << "Your input value is out of range and has been restricted to " +
+                                               values::VoltageText(20);
+        QTest::newRow("page 0 battery") << 0 << 0 << "25" << 25.0f << "";
+        QTest::newRow("page 2 VR1") << 2 << 1 << "500" << 1000.0f
+                                    << "Your input value is out of range and must be greater than " +
+                                           values::ResistanceText(1000);
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, page);
+        fx.boxes.clear();
+        QVERIFY(enter(w, index, entry));
+        QCOMPARE(index == 0 ? w->BatteryVoltage : w->ResistanceR1, stored);
+        QCOMPARE(fx.boxes.size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+        if (page == 2) {
+            QCOMPARE(w->Slider1->maximum(), 1000);
+            QCOMPARE(w->Slider1->tickInterval(), 100);
+        }
+    }
+
+    void sliderSetsTheOutput() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 2);
+        QCOMPARE(w->Slider1->maximum(), 16000);
+        w->Slider1->setValue(8000);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Voltage output = ") + values::VoltageText(3)));
+        QCOMPARE(w->Label2->text(), values::ResistanceText(8000));
+        w->Slider1->setValue(16000);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Voltage output = ") + values::VoltageText(6)));
+        // Lowering VR1 below the position brings the position down with it.
+        QVERIFY(enter(w, 1, QStringLiteral("4000")));
+        QCOMPARE(w->Slider1->value(), 4000);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Voltage output = ") + values::VoltageText(6)));
+        // A track longer than the slider can count is limited to its range.
+        w->ResistanceR1 = 1e12f;
+        w->results();
+        QCOMPARE(w->Slider1->maximum(), INT_MAX);
+        // Choosing page 0 afterwards shows R1 at 47 ohms again.
+        w = openPage<BasicElectronics>(BasicElectronicsGroup, 0);
+        QCOMPARE(w->ResistanceR1, 47.0f);
+    }
+
+    void barsOfTheDifference() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
+        QCOMPARE(w->PlotStep, 48);
+        w->CurrentI1 = 0;
+        w->CurrentI2 = 0;
+        w->results();
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Result = ") + values::CurrentText(0)));
+    }
+};
+
+QTEST_MAIN(TestBasicElectronics)
+#include "test_basic_electronics.moc"

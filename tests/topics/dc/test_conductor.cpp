@@ -1,0 +1,190 @@
+// The current-flow window: page set-ups, the S1 and volt-step buttons, the electron-flow ticks, the cable page.
+#include <QtTest>
+
+#include "DcBasicsTestSupport.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/dc/Conductor.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using topics::dc::Conductor;
+using namespace dcbasics;
+
+class TestConductor : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenWithTheirCaptionsAndButtons_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("conductor") << 0 << "Conductor." << true << 7;
+        QTest::newRow("insulator") << 1 << "Insulator." << true << 7;
+        QTest::newRow("meter") << 2 << "Measuring an Electric Current." << true << 7;
+        QTest::newRow("cable") << 3 << "Conductor Resistance." << false << 15;
+    }
+    void pagesOpenWithTheirCaptionsAndButtons() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(bool, trigger);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("CONDUCTOR AND INSULATOR:   ") + title);
+        QCOMPARE(w->SSPanel1->text(), w->Caption());
+        QCOMPARE(!w->Trigger[0]->isHidden(), trigger);
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        QCOMPARE(shell::ToolbarMask(2), mask);
+        QCOMPARE(w->Timer1->Enabled(), page == 0);
+        for (int i = 0; i < 4; ++i) QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), page == 3);
+        QVERIFY(!w->Picture1->drawLog().empty());
+    }
+
+    void conductorSwitchStopsAndRestartsTheFlow() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 0);
+        QCOMPARE(w->SwitchClosed, -1);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Open"));
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 200);
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchClosed, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Closed"));
+        QVERIFY(!w->Timer1->Enabled());
+        // A redraw (resize, print, copy) keeps S1 where the user left it.
+        w->results();
+        QCOMPARE(w->SwitchClosed, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Closed"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Open"));
+        QVERIFY(w->Timer1->Enabled());
+    }
+
+    void ticksMoveTheDashesThroughThreePhases() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 0);
+        w->FlowPhase = 0;
+        const QList<int> expected = {1, 2, 0, 1};
+        for (int phase : expected) {
+            const size_t before = w->Picture1->drawLog().size();
+            w->Timer1->fire();
+            QCOMPARE(w->FlowPhase, phase);
+            QVERIFY(w->Picture1->drawLog().size() > before);
+        }
+        // The ticks draw with the page's offsets even after another window changed them.
+        drawing::XOffset = 0;
+        w->Timer1->fire();
+        QCOMPARE(drawing::XOffset, 0);
+    }
+
+    void ticksDrawNothingOffThePage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 1);
+        const size_t before = w->Picture1->drawLog().size();
+        const int phase = w->FlowPhase;
+        w->Timer1->fire();
+        QCOMPARE(w->Picture1->drawLog().size(), before);
+        QCOMPARE(w->FlowPhase, phase);
+    }
+
+    void insulatorSwitchTurnsOnClicksOnly() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 1);
+        const int state = w->SwitchClosed;
+        w->results();
+        QCOMPARE(w->SwitchClosed, state);
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchClosed, state ? 0 : -1);
+        QCOMPARE(w->Trigger[0]->text(), w->SwitchClosed ? QStringLiteral("S1 Open") : QStringLiteral("S1 Closed"));
+        QVERIFY(!w->Timer1->Enabled());
+    }
+
+    void stepVoltsCyclesThroughTheTappingPoints() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 2);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Step Volts"));
+        const QList<int> steps = {100, 150, 200, 250, 300, 50};
+        const QList<float> volts = {1.5f, 3, 4.5f, 6, 7.5f, 0};
+        QCOMPARE(w->VoltStep, 50);
+        QVERIFY(texts(w->Picture1).contains(values::VoltageText(0)));
+        for (int i = 0; i < steps.size(); ++i) {
+            w->Trigger[0]->click();
+            QCOMPARE(w->VoltStep, steps[i]);
+            QVERIFY(texts(w->Picture1).contains(values::VoltageText(volts[i])));
+        }
+        // A step outside the table reads as the nearest tapping point.
+        w->VoltStep = 5000;
+        w->results();
+        QVERIFY(texts(w->Picture1).contains(values::VoltageText(7.5f)));
+    }
+
+    void cableResistanceDefaults() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 3);
+        const QStringList captions = {"Cable Rm", "Length L", "Supply V", "R Load"};
+        const QStringList labels = {values::ResistanceText(0.000025f), values::LengthText(10000),
+                                    values::VoltageText(250), values::ResistanceText(30)};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w->SelectButton[size_t(i)]->text(), captions[i]);
+            QCOMPARE(w->InputLabel[size_t(i)]->caption(), labels[i]);
+        }
+        const QString times = vb::Chr(215);
+        const QStringList picture = texts(w->Picture1);
+        QVERIFY(picture.contains(QStringLiteral("Total Cable Resistance =  (Rm ") + times + " L) " + times + " 2 = " +
+                                 values::ResistanceText(0.005f)));
+        QVERIFY(picture.contains(QStringLiteral("Effective Length = ") + values::LengthText(20000)));
+        const float current = 250.0f / (0.005f + 30.0f);
+        QVERIFY(picture.contains(QStringLiteral("Vout = I ") + times + " R Load = " +
+                                 values::VoltageText(current * 30.0f)));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY(calc.contains(QStringLiteral("Total Cable Resistance = (") + values::NumberText(0.000025f) + " " + times +
+                              " 100) " + times + " 2 = " + values::NumberText(0.005f) + " = " +
+                              values::ResistanceText(0.005f)));
+        QVERIFY(calc.contains(QStringLiteral("= ") + values::NumberText(current) + " = " + values::CurrentText(current)));
+    }
+
+    void cableRmIsLimitedToOneOhmPerMetre_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("above") << "2" << 1.0f << true;
+        QTest::newRow("within") << "0.5" << 0.5f << false;
+    }
+    void cableRmIsLimitedToOneOhmPerMetre() {
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 3);
+        fx.boxes.clear();
+        QVERIFY(enter(w, 0, entry));
+        QCOMPARE(w->CableResistancePerMetre, stored);
+        QCOMPARE(w->InputLabel[0]->caption(), values::ResistanceText(stored));
+        QCOMPARE(fx.boxes.size(), size_t(message ? 1 : 0));
+        if (message) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") +
+                         values::ResistanceText(1));
+        }
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Cable Resistance (Rm) = ") +
+                                            values::ResistanceText(stored) + "-per-metre length"));
+    }
+
+    void lengthDoublesTheCableResistance() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 3);
+        QVERIFY(enter(w, 1, QStringLiteral("20000")));
+        QCOMPARE(w->CableLength, 20000.0f);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Effective Length = ") + values::LengthText(40000)));
+        // Choosing the page again restores its defaults.
+        w = openPage<Conductor>(ConductorGroup, 3);
+        QCOMPARE(w->CableLength, 10000.0f);
+    }
+};
+
+QTEST_MAIN(TestConductor)
+#include "test_conductor.moc"

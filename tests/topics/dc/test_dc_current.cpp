@@ -1,0 +1,104 @@
+// The current divider window: defaults and worked calculations of its four pages, value entry and the sources.
+#include <QtTest>
+
+#include "DcCircuitTests.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCurrent.h"
+
+using dctest::findText;
+using dctest::openPosition;
+
+namespace {
+constexpr int kFirstPosition = 53;  // "Current Divider"
+}
+
+class TestDcCurrent : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("divider") << 0 << "Current Divider." << QStringList{"Battery V", "R1", "R2", "R3"}
+                                 << QStringList{"12V", "1k", "4.70k", "5.60k"}
+                                 << QStringList{"I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I = 16.70mA"}
+                                 << QStringList{"Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"};
+        QTest::newRow("dividing") << 1 << "Further Current Dividing." << QStringList{"Current I", "R1", "R2", "R3"}
+                                  << QStringList{"100mA", "1k", "4.70k", "5.60k"}
+                                  << QStringList{"V = 71.87V", "I1 = 71.87mA", "I2 = 15.29mA", "I3 = 12.83mA"}
+                                  << QStringList{"I total = 71.87mA + 15.29mA + 12.83mA = 100mA"};
+        QTest::newRow("kirchhoff") << 2 << "Kirchhoff's Current Law."
+                                   << QStringList{"V", "R1", "R2", "R3", "R4", "R5", "R6"}
+                                   << QStringList{"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"}
+                                   << QStringList{"Total I = 27.03mA", "IR1 = 19.42mA", "IR6 = 27.03mA"}
+                                   << QStringList{"I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"};
+        QTest::newRow("node") << 3 << "Further Current Law." << QStringList{"Ia", "Ib"} << QStringList{"200mA", "300mA"}
+                              << QStringList{"Ia = 200mA", "Ib = 300mA", "Node"}
+                              << QStringList{"IR1 = 0.50 - 0.30 = 0.20 = 200mA", "IR3 = 0.20 + 0.30 = 0.50 = 500mA"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DC CURRENT:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = dctest::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        QCOMPARE(shell::ToolbarMask(10), 15);
+    }
+
+    void pagesZeroAndOneAgree() {
+        testsupport::ShellFixture fx(true);
+        auto* w = dynamic_cast<topics::dc::DcCurrent*>(openPosition(kFirstPosition));
+        const float i1 = w->BranchCurrent1, i3 = w->BranchCurrent3;
+        const float total = w->BatteryVoltage / w->EquivalentResistance;
+        openPosition(kFirstPosition + 1);
+        QVERIFY(dctest::enterValue(w, 0, QString::number(double(total), 'g', 9)));
+        QVERIFY(qAbs(w->BranchCurrent1 - i1) < 1e-6f);
+        QVERIFY(qAbs(w->BranchCurrent3 - i3) < 1e-6f);
+        QVERIFY(findText(w->Picture1, "V = 12V"));
+    }
+
+    // The sources turn with the sign of their current, and so do the arrowheads.
+    void sourcesFollowTheirCurrents() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 3);
+        auto plusAt = [&](double x) {
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                if (op->text == "+" && qAbs(op->p1.x() - (x + 60)) < 12) return op->p1.y();
+            return -1.0;
+        };
+        const double upLeft = plusAt(150);
+        QVERIFY(upLeft > 0);
+        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0\u00b5A")));
+        QVERIFY(plusAt(150) > upLeft);
+        QVERIFY(dctest::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0\u00b5A"));
+    }
+
+    void resistorChangeRedrawsEveryCurrent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 2);
+        const QStringList calcBefore = dctest::texts(w->Calcbox);
+        QVERIFY(dctest::enterValue(w, 6, "1000"));
+        QCOMPARE(w->InputLabel[6]->caption(), QStringLiteral("1k"));
+        const QStringList calcAfter = dctest::texts(w->Calcbox);
+        QCOMPARE(calcAfter.size(), calcBefore.size());
+        for (int i = 0; i < calcAfter.size(); ++i) QVERIFY(calcAfter[i] != calcBefore[i]);
+    }
+};
+
+QTEST_MAIN(TestDcCurrent)
+#include "test_dc_current.moc"

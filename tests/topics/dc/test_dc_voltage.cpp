@@ -1,0 +1,106 @@
+// The voltage divider window: defaults, worked calculations, value entry and the load button.
+#include <QtTest>
+
+#include "DcCircuitTests.h"
+#include "drawing/Context.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcVoltage.h"
+
+using dctest::findText;
+using dctest::openPosition;
+
+namespace {
+constexpr int kFirstPosition = 50;  // "Voltage Divider"
+}
+
+class TestDcVoltage : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("divider") << 0 << "Voltage Divider." << QStringList{"Vin", "R1", "R2"}
+                                 << QStringList{"30V", "10k", "4.70k"}
+                                 << QStringList{"Vin = 30V", "Total R = 14.70k", "I = 2.04mA", "Vout = 9.59V"}
+                                 << QStringList{QStringLiteral("Vin = 0.002 \u00d7 (10000 + 4700) = 30 = 30V"),
+                                                "= 14700 = 14.70k"};
+        QTest::newRow("loading") << 1 << "Loading a Voltage Divider." << QStringList{"Vin", "R1", "R2", "Load"}
+                                 << QStringList{"30V", "10k", "4.70k", "10k"}
+                                 << QStringList{"Vout = 9.59V", "I = 2.04mA"}
+                                 << QStringList{"Unloaded output.", "= 9.59 = 9.59V"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DC VOLTAGE:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = dctest::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        QCOMPARE(shell::ToolbarMask(9), 15);
+        QCOMPARE(w->trigger(0)->isHidden(), page == 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Add Load"));
+        QVERIFY(!findText(w->Picture1, "Effect of connecting"));
+    }
+
+    void loadPullsTheOutputDown() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        w->trigger(0)->click();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Remove Load"));
+        QVERIFY(findText(w->Picture1, "Loaded Vout = 7.27V"));
+        QVERIFY(findText(w->Picture1, "I = 2.27mA"));
+        QVERIFY(findText(w->Picture1, QStringLiteral("R2 || Load = 3.20k")));
+        QVERIFY(dctest::texts(w->Calcbox).contains("Loaded output."));
+        // A larger load resistor pulls less; the new value is drawn at once.
+        QVERIFY(dctest::enterValue(w, 3, "1000000"));
+        QVERIFY(findText(w->Picture1, "Load = 1M"));
+        // Choosing the page again takes the load off.
+        w = openPosition(kFirstPosition + 1);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Add Load"));
+        QVERIFY(findText(w->Picture1, "Vout = 9.59V"));
+    }
+
+    void loadValueWaitsForTheLoad() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        const QStringList before = dctest::texts(w->Picture1);
+        QVERIFY(dctest::enterValue(w, 3, "4700"));
+        QCOMPARE(dctest::texts(w->Picture1), before);
+        w->trigger(0)->click();
+        QVERIFY(findText(w->Picture1, "Load = 4.70k"));
+    }
+
+    void equalResistorsHalveTheInput() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition);
+        QVERIFY(dctest::enterValue(w, 2, "10000"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("10k"));
+        QVERIFY(findText(w->Picture1, "Vout = 15V"));
+    }
+
+    void calcboxKeepsItsHeightWhenZoomed() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 1);
+        drawing::ZoomStep = 2;
+        w->results();
+        QCOMPARE(w->Calcbox->pixelHeight(), 148);
+        drawing::ZoomStep = 0;
+    }
+};
+
+QTEST_MAIN(TestDcVoltage)
+#include "test_dc_voltage.moc"

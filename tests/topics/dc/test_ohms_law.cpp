@@ -1,0 +1,178 @@
+// The Ohm's law window: its pages' defaults, worked calculations, charts, value entry, masks and failures.
+#include <QtTest>
+
+#include "DcCircuitTests.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/dc/OhmsLaw.h"
+
+using dctest::findText;
+using dctest::openPosition;
+
+namespace {
+constexpr int kFirstPosition = 45;  // "Ohm's Law: Current"
+}
+
+class TestOhmsLaw : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("current") << 0 << "OHM'S LAW:   Current." << QStringList{"V", "R"} << QStringList{"125V", "100R"}
+                                 << QStringList{"V = 125V", "R = 100R", "I = 1.25A", "Current Value Rules."}
+                                 << QStringList{"125", "100", "= 1.25 = 1.25A"} << 31;
+        QTest::newRow("voltage") << 1 << "OHM'S LAW:   Voltage." << QStringList{"I", "R"} << QStringList{"20mA", "100R"}
+                                 << QStringList{"I = 20mA", "R = 100R", "V = 2V"}
+                                 << QStringList{QStringLiteral("V = 0.02 \u00d7 100 = 2 = 2V")} << 31;
+        QTest::newRow("resistance") << 2 << "OHM'S LAW:   Resistance." << QStringList{"V", "I"}
+                                    << QStringList{"125V", "20mA"} << QStringList{"V = 125V", "I = 20mA", "R = 6.25k"}
+                                    << QStringList{"125", "0.02", "= 6250 = 6.25k"} << 31;
+        QTest::newRow("transformation") << 3 << "OHM'S LAW:   Formula Transformation." << QStringList{"V", "R"}
+                                        << QStringList{"125V", "100R"}
+                                        << QStringList{"Current = 1.25A", "Multiply l.h.s and r.h.s by R."}
+                                        << QStringList{QStringLiteral("4).  1.25 \u00d7 100 = 125")} << 15;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(w);
+        QCOMPARE(w->name(), QStringLiteral("OhmsLaw"));
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(w->SSPanel1->text(), caption);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = dctest::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        QCOMPARE(shell::ToolbarMask(8), mask);
+        QCOMPARE(shell::toolbarButtonVisible(5), page != 3);
+        QCOMPARE(w->Calcbox->pixelHeight(), page == 3 ? 300 : 148);
+    }
+
+    void chartFollowsThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("xTitle");
+        QTest::addColumn<QString>("yTitle");
+        QTest::addColumn<QString>("lastLabel");
+        QTest::addColumn<double>("lastValue");
+        QTest::newRow("defaults") << 0 << -1 << ""
+                                  << "Resistance"
+                                  << "V"
+                                  << "100R" << 125.0;
+        QTest::newRow("half volt") << 0 << 0 << "0.5"
+                                   << "Resistance"
+                                   << "mV"
+                                   << "100R" << 500.0;
+        QTest::newRow("tiny volt") << 0 << 0 << "0.0005"
+                                   << "Resistance" << QStringLiteral("\u00b5V") << "100R" << 500.0;
+        QTest::newRow("one volt") << 0 << 0 << "1"
+                                  << "Resistance"
+                                  << "V"
+                                  << "100R" << 1.0;
+        QTest::newRow("one amp") << 1 << 0 << "1"
+                                 << "Resistance"
+                                 << "mA"
+                                 << "100R" << 1000.0;
+        QTest::newRow("one milliamp") << 1 << 0 << "0.001"
+                                      << "Resistance" << QStringLiteral("\u00b5A") << "100R" << 1000.0;
+        QTest::newRow("current labels") << 2 << -1 << ""
+                                        << "Current"
+                                        << "V"
+                                        << "20mA" << 125.0;
+    }
+    void chartFollowsThePage() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, xTitle);
+        QFETCH(QString, yTitle);
+        QFETCH(QString, lastLabel);
+        QFETCH(double, lastValue);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        if (button >= 0) QVERIFY(dctest::enterValue(w, button, value));
+        const drawing::ChartModel& chart = *shell::plotWindow()->chartModel();
+        QCOMPARE(chart.xTitle, xTitle);
+        QCOMPARE(chart.yTitle, yTitle);
+        QCOMPARE(int(chart.data.size()), 10);
+        QCOMPARE(chart.data[9][0].toString(), lastLabel);
+        QVERIFY(qAbs(chart.data[9][1].toDouble() - lastValue) < lastValue * 1e-4);
+        QVERIFY(qAbs(chart.data[4][1].toDouble() * 2 - lastValue) < lastValue * 1e-4);
+        // The key under the chart and the window's own state after the fill.
+        QVERIFY(!dctest::texts(shell::plotWindow()->Picture1).isEmpty());
+        QCOMPARE(shell::CurrentForm, w);
+        if (page == 1) QCOMPARE(shell::plotWindow()->Caption(), QStringLiteral("Plot Voltage across R."));
+    }
+
+    void enteredValueRedraws() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition);
+        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("250V"));
+        QVERIFY(findText(w->Picture1, "I = 2.50A"));
+        QVERIFY(dctest::texts(w->Calcbox).contains("= 2.50 = 2.50A"));
+        // Choosing the page again restores the defaults.
+        w = openPosition(kFirstPosition);
+        QVERIFY(findText(w->Picture1, "I = 1.25A"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("125V"));
+    }
+
+    void zeroCurrentKeepsTheResistance() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 2);
+        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QVERIFY(findText(w->Picture1, "R = 12.50k"));
+        QVERIFY(dctest::enterValue(w, 1, "0"));
+        auto* ohms = dynamic_cast<topics::dc::OhmsLaw*>(w);
+        QCOMPARE(ohms->CircuitResistance, 12500.0f);
+        QVERIFY(findText(w->Picture1, "R = 12.50k"));
+        for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)), qPrintable(t));
+        // On the voltage page a zero current is a zero voltage.
+        w = openPosition(kFirstPosition + 1);
+        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(findText(w->Picture1, QStringLiteral("V = 0\u00b5V")));
+    }
+
+    void redrawKeepsThePage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition);
+        QVERIFY(dctest::enterValue(w, 1, "50"));
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(drawing::XOffset, 0);
+        QCOMPARE(drawing::YScale, 1.28f);
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+        w = openPosition(kFirstPosition + 3);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains("subject"));
+    }
+};
+
+QTEST_MAIN(TestOhmsLaw)
+#include "test_ohms_law.moc"

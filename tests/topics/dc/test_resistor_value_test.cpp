@@ -1,0 +1,95 @@
+// The resistor colour-code test: band names and answers per value, the random draw and redraws that keep the value.
+#include <QtTest>
+
+#include "DcBasicsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/dc/ResistorValueTest.h"
+#include "values/Units.h"
+
+using topics::dc::ResistorValueTest;
+using namespace dcbasics;
+
+class TestResistorValueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsButtons() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("RESISTOR VALUE TEST:   Select Random Value."));
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Next Value"));
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Answer"));
+        QVERIFY(!w->Trigger[0]->isHidden() && !w->Trigger[1]->isHidden());
+        QCOMPARE(shell::ToolbarMask(4), 7);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("What is Resistor Value ?")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("0 Black")));
+    }
+
+    void bandsAndAnswer_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QStringList>("bands");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("1 ohm") << 1.0f << QStringList{"BROWN ", "BLACK ", "Gold "} << "Resistor value =  1ohms or " + values::ResistanceText(1);
+        QTest::newRow("1.1 ohm") << 1.1f << QStringList{"BROWN ", "BROWN ", "Gold "}
+                                 << "Resistor value =  1.1ohms or " + values::ResistanceText(1.1f);
+        QTest::newRow("4.7 ohm") << 4.7f << QStringList{"YELLOW ", "VIOLET ", "Gold "}
+                                 << "Resistor value =  4.7ohms or " + values::ResistanceText(4.7f);
+        QTest::newRow("10 ohm") << 10.0f << QStringList{"BROWN ", "BLACK ", "BLACK "}
+                                << "Resistor value =  10ohms or " + values::ResistanceText(10);
+        QTest::newRow("2k") << 2000.0f << QStringList{"RED ", "BLACK ", "RED "} << "Resistor value =  2kOhms or " + values::ResistanceText(2000);
+        QTest::newRow("4k7") << 4700.0f << QStringList{"YELLOW ", "VIOLET ", "RED "}
+                             << "Resistor value =  4.7kOhms or " + values::ResistanceText(4700);
+        QTest::newRow("9M1") << 9100000.0f << QStringList{"WHITE ", "BROWN ", "GREEN "}
+                             << "Resistor value =  9.1MOhms or " + values::ResistanceText(9100000);
+    }
+    void bandsAndAnswer() {
+        QFETCH(float, value);
+        QFETCH(QStringList, bands);
+        QFETCH(QString, answer);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        w->ResistorValue = value;
+        w->results();
+        for (int i = 0; i < 3; ++i) QCOMPARE(w->BandNames[size_t(i)], bands[i]);
+        QCOMPARE(texts(w->Picture1).contains(QStringLiteral("Third band coloured gold, multiplier of 0.1")),
+                 value < 10);
+        w->Trigger[1]->click();
+        QCOMPARE(w->answerText(), answer);
+        QVERIFY(texts(w->Picture1).contains(answer));
+        QCOMPARE(w->ResistorValue, value);
+    }
+
+    void nextValueDrawsFromTheProgramsGenerator() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        vb::Randomize(12345);
+        const int n = vb::cint(double(vb::Rnd()) * 24);
+        const int d = vb::cint(double(vb::Rnd()) * 6);
+        const float expected = n == 0 ? 1.0f : w->PreferredValues[size_t(n)] * std::pow(10.0f, float(d));
+        vb::Randomize(12345);
+        w->Trigger[0]->click();
+        QCOMPARE(w->ResistorValue, expected);
+        QVERIFY(w->answerText().startsWith(QStringLiteral("Resistor value = ")));
+        // Every value is one of the E24 values times a power of ten from 1 to 10^6.
+        for (int i = 0; i < 200; ++i) {
+            w->Trigger[0]->click();
+            QVERIFY(w->ResistorValue >= 1 && w->ResistorValue <= 9100000);
+        }
+    }
+
+    void redrawsKeepTheQuestion() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<ResistorValueTest>(ResistorValueTestGroup, 0);
+        const float value = w->ResistorValue;
+        w->results();
+        w->results();
+        QCOMPARE(w->ResistorValue, value);
+        w->Trigger[1]->click();
+        w->results();
+        QVERIFY(!texts(w->Picture1).contains(w->answerText()));
+    }
+};
+
+QTEST_MAIN(TestResistorValueTest)
+#include "test_resistor_value_test.moc"

@@ -1,0 +1,164 @@
+// The series and parallel resistors window: five worked networks and the triangle method with its two pointers.
+#include <QtTest>
+
+#include "DcCircuitTests.h"
+#include "support/Fixture.h"
+#include "topics/dc/SeriesParallelResistors.h"
+
+using dctest::findText;
+using dctest::openPosition;
+using topics::dc::SeriesParallelResistors;
+
+namespace {
+constexpr int kFirstPosition = 58;  // "Series Resistors"
+constexpr int kTrianglePosition = kFirstPosition + 5;
+
+SeriesParallelResistors* openPage(int page) {
+    return dynamic_cast<SeriesParallelResistors*>(openPosition(kFirstPosition + page));
+}
+}  // namespace
+
+class TestSeriesParallelResistors : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::newRow("series") << 0 << "Series Resistors." << QStringList{"V", "R1", "R2", "R3"}
+                                << QStringList{"25V", "4.70k", "2.50k", "100R"}
+                                << QStringList{"Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V3 = 342.47mV"}
+                                << QStringList{"Total R = 4700 + 2500 + 100 = 7300 = 7.30k",
+                                               QStringLiteral("V = 0.003 \u00d7 7300 = 25 = 25V")}
+                                << 267;
+        QTest::newRow("two parallel") << 1 << "Two Resistors in Parallel." << QStringList{"R1", "R2"}
+                                      << QStringList{"4.70k", "2.50k"} << QStringList{"Equiv R = 1.63k"}
+                                      << QStringList{"= 1631.94 = 1.63k"} << 148;
+        QTest::newRow("three parallel") << 2 << "Three or more Resistors in Parallel." << QStringList{"R1", "R2", "R3"}
+                                        << QStringList{"4.70k", "2.50k", "100R"} << QStringList{"Equiv R = 94.23R"}
+                                        << QStringList{"= 94.23 = 94.23R"} << 148;
+        QTest::newRow("series parallel") << 3 << "Series Parallel Resistors." << QStringList{"V", "R1", "R2", "R3"}
+                                         << QStringList{"25V", "4.70k", "2.50k", "100R"}
+                                         << QStringList{"Equiv R = 4.80k", "I = 5.21mA", "I2 = 5.01mA"}
+                                         << QStringList{"Equiv R ="} << 167;
+        QTest::newRow("further") << 4 << "Further Series Parallel Resistors."
+                                 << QStringList{"R1", "R2", "R3", "R4", "R5"}
+                                 << QStringList{"4.70k", "2.50k", "100R", "33R", "66R"}
+                                 << QStringList{"Equiv R = 1.75k", "R5 = 66R"}
+                                 << QStringList{"Equivalent R", "= 1753.94 = 1.75k"} << 148;
+        QTest::newRow("triangle") << 5 << "Triangle Method." << QStringList{} << QStringList{}
+                                  << QStringList{"R1 = 40R", "R2 = 180R", "Requ = 33R", "Requ"} << QStringList{"= 33R"}
+                                  << 200;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, calcboxHeight);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = dctest::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        QCOMPARE(shell::ToolbarMask(11), 15);
+        QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(w->Picture3->isHidden(), page != 5);
+        QCOMPARE(w->Picture4->isHidden(), page != 5);
+        QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page != 5);
+    }
+
+    // Button 0 is the voltage on pages 0 and 3 and R1 on the others.
+    void buttonZeroStoresByPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 0, "50"));
+        QCOMPARE(w->BatteryVoltage, 50.0f);
+        QCOMPARE(w->Resistance1, 4700.0f);
+        QVERIFY(findText(w->Picture1, "I = 6.85mA"));
+        w = openPage(1);
+        QVERIFY(dctest::enterValue(w, 0, "2500"));
+        QCOMPARE(w->Resistance1, 2500.0f);
+        QVERIFY(findText(w->Picture1, "Equiv R = 1.25k"));
+    }
+
+    void zeroSumKeepsTheEquivalent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(1);
+        const float before = w->EquivalentResistance;
+        w->Resistance1 = 100;
+        w->Resistance2 = -100;
+        w->results();
+        QCOMPARE(w->EquivalentResistance, before);
+        for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)), qPrintable(t));
+    }
+
+    void pointerDrops_data() {
+        QTest::addColumn<bool>("r1Pointer");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QStringList>("readings");
+        QTest::newRow("r1 left of origin") << true << 100.0 << 50.0 << QStringList{"R1 = 0R", "Requ = 0R"};
+        QTest::newRow("r1 any height") << true << 265.0 << 10.0 << QStringList{"R1 = 5R", "Requ = 5R"};
+        QTest::newRow("r2 beyond limits") << false << 400.0 << 300.0 << QStringList{"R2 = 14R", "Requ = 10R"};
+        QTest::newRow("r2 sideways") << false << 20.0 << 110.0 << QStringList{"R2 = 180R", "Requ = 33R"};
+    }
+    void pointerDrops() {
+        QFETCH(bool, r1Pointer);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QStringList, readings);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        w->Picture1->onDragDrop(r1Pointer ? w->Picture3.data() : w->Picture4.data(), x, y);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : readings) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        QCOMPARE(w->R1PointerY, 276.0f);
+        QVERIFY(w->R2PointerX <= 300 && w->R2PointerY <= 276);
+        // Each pointer is placed from its clamped tip: the R1 arrow under its scale, the R2 arrow ending at its point.
+        const QPointF r1 = w->Picture1->toPixels(w->R1PointerX - 15, w->R1PointerY);
+        const QPointF r2 = w->Picture1->toPixels(w->R2PointerX - 30, w->R2PointerY - 15);
+        QVERIFY(qAbs(w->Picture3->x() - r1.x()) <= 1 && qAbs(w->Picture3->y() - r1.y()) <= 1);
+        QVERIFY(qAbs(w->Picture4->x() - r2.x()) <= 1 && qAbs(w->Picture4->y() - r2.y()) <= 1);
+    }
+
+    void halfGoesToTheEvenNeighbour() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        w->Picture1->onDragDrop(w->Picture3.data(), 265, 276);
+        w->Picture1->onDragDrop(w->Picture4.data(), 160, 245);
+        QCOMPARE(w->R1ScaleValue, 5);
+        QCOMPARE(w->R2ScaleValue, 45);
+        QVERIFY(findText(w->Picture1, "Requ = 4R"));
+        // A redraw keeps the pointers where they were dropped.
+        w->results();
+        QVERIFY(findText(w->Picture1, "Requ = 4R"));
+        // Choosing the page again puts the pointers back.
+        w = openPage(5);
+        QVERIFY(findText(w->Picture1, "Requ = 33R"));
+    }
+
+    void dropOnAnotherPageOnlyRedraws() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(2);
+        const QStringList before = dctest::texts(w->Picture1);
+        w->Picture1->onDragDrop(w->Picture3.data(), 100, 100);
+        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(w->R1PointerX, 300.0f);
+    }
+};
+
+QTEST_MAIN(TestSeriesParallelResistors)
+#include "test_series_parallel_resistors.moc"

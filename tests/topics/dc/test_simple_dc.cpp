@@ -1,0 +1,116 @@
+// The simple DC circuits window: defaults and worked calculations of each page, value entry, the switch button.
+#include <QtTest>
+
+#include "DcCircuitTests.h"
+#include "support/Fixture.h"
+#include "topics/dc/SimpleDC.h"
+
+using dctest::findText;
+using dctest::openPosition;
+
+namespace {
+constexpr int kFirstPosition = 28;  // "Three Resistors in Series"
+}
+
+class TestSimpleDC : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::newRow("series") << 0 << "Three Resistors in Series."
+                                << QStringList{"Battery V", "Resistor R1", "Resistor R2", "Resistor R3"}
+                                << QStringList{"6.30V", "100R", "470R", "220R"}
+                                << QStringList{"Battery Voltage = 6.30V", "Total R = 790R", "I = 7.97mA", "VR1"}
+                                << QStringList{"Total Resistance = 100 + 470 + 220 = 790 = 790R"} << 15 << 167;
+        QTest::newRow("parallel") << 1 << "Two Parallel Resistors."
+                                  << QStringList{"Battery V", "Resistor R1", "Resistor R2"}
+                                  << QStringList{"6.30V", "100R", "470R"}
+                                  << QStringList{"I1 = 63mA", "I2 = 13.40mA", "Requiv (R1 || R2) = 82.46R"}
+                                  << QStringList{"= 0.063 = 63mA"} << 15 << 167;
+        QTest::newRow("divider") << 2 << "Potential Divider." << QStringList{"Battery V", "Resistor Ra", "Resistor Rb"}
+                                 << QStringList{"6.30V", "47k", "2.20k"} << QStringList{"Ra = 47k", "Rb = 2.20k"}
+                                 << QStringList{"47000 + 2200"} << 15 << 148;
+        QTest::newRow("loaded") << 3 << "Loading a Potential Divider."
+                                << QStringList{"Battery V", "Resistor Ra", "Resistor Rb", "Load RL"}
+                                << QStringList{"6.30V", "47k", "2.20k", "100k"} << QStringList{"RL = 100k"}
+                                << QStringList{QStringLiteral("2200 \u00d7 100000"), "2200 + 100000"} << 15 << 167;
+        QTest::newRow("pull up") << 4 << "Pull Up, Down Resistors." << QStringList{} << QStringList{}
+                                 << QStringList{"Vout.", "T1", "T2"} << QStringList{} << 7 << -1;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        QFETCH(int, calcboxHeight);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = dctest::texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = dctest::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        if (calculationTexts.isEmpty()) QVERIFY(calc.isEmpty());
+        QCOMPARE(shell::ToolbarMask(5), mask);
+        if (calcboxHeight > 0) QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(w->trigger(0)->isHidden(), page != 4);
+        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+    }
+
+    void seriesDropsAddUp() {
+        testsupport::ShellFixture fx(true);
+        auto* w = dynamic_cast<topics::dc::SimpleDC*>(openPosition(kFirstPosition));
+        const float I = w->CircuitCurrent;
+        QVERIFY(qAbs(I * (100 + 470 + 220) - 6.3f) < 1e-5f);
+        QVERIFY(dctest::enterValue(w, 3, "430"));
+        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("430R"));
+        QVERIFY(findText(w->Picture1, "Total R = 1k"));
+        QVERIFY(findText(w->Picture1, "I = 6.30mA"));
+    }
+
+    void dividerOutputIsAFifth() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 2);
+        QVERIFY(dctest::enterValue(w, 0, "10"));
+        QVERIFY(dctest::enterValue(w, 2, "11750"));
+        QVERIFY(findText(w->Picture1, "Vout = 2V"));
+    }
+
+    void switchToggles() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + 4);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Press Switch"));
+        const QStringList open = dctest::texts(w->Picture1);
+        QCOMPARE(open.count("6.30V"), 3);  // both supply values and the left output
+        w->trigger(0)->click();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release Switch"));
+        QCOMPARE(dctest::texts(w->Picture1).count("6.30V"), 3);  // both supply values and the right output
+        const auto* leftZero = findText(w->Picture1, QStringLiteral("0\u00b5V"));
+        QVERIFY(leftZero);
+        // The switch state survives choosing another page and coming back.
+        openPosition(kFirstPosition);
+        w = openPosition(kFirstPosition + 4);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release Switch"));
+        w->trigger(0)->click();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Press Switch"));
+        // A redraw of its own does not flip the switch.
+        w->results();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Press Switch"));
+    }
+};
+
+QTEST_MAIN(TestSimpleDC)
+#include "test_simple_dc.moc"

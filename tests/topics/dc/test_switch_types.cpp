@@ -1,0 +1,155 @@
+// The switch-types window: defaults, the switch buttons of every page and the three-level calculations.
+#include <QtTest>
+
+#include "DcBasicsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/dc/SwitchTypes.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using topics::dc::SwitchTypes;
+using namespace dcbasics;
+
+class TestSwitchTypes : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenWithTheirButtons_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("push") << 0 << "Push Switch." << QStringList{"Battery Voltage"} << false;
+        QTest::newRow("changeover") << 1 << "Change-over Switch." << QStringList{"Battery Volts", "Lamp R", "Buzzer R"}
+                                    << false;
+        QTest::newRow("stair-case") << 2 << "Stair-case Switch." << QStringList{} << true;
+        QTest::newRow("relay") << 3 << "Relay Switch." << QStringList{} << false;
+        QTest::newRow("three-level") << 4 << "Three-level Switch." << QStringList{"Supply V RMS", "Element R"} << true;
+    }
+    void pagesOpenWithTheirButtons() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, settings);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TYPES OF SWITCHING:   ") + title);
+        QCOMPARE(w->Trigger.size(), size_t(4));
+        QVERIFY(!w->Trigger[0]->isHidden());
+        for (int i = 1; i < 4; ++i) QCOMPARE(!w->Trigger[size_t(i)]->isHidden(), settings);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), i < buttons.size());
+            if (i < buttons.size()) QCOMPARE(w->SelectButton[size_t(i)]->text(), buttons[i]);
+        }
+        QCOMPARE((shell::ToolbarMask(6) & shell::BitCalculations) != 0, page != 2 && page != 3);
+    }
+
+    void pushSwitchLightsTheLamp() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Close S1"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("I = ") + values::CurrentText(0)));
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchOn, -1);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Release S1"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("I = ") + values::CurrentText(9.0f / 42.0f)));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Close S1"));
+    }
+
+    void changeoverSwitchesTheLoad() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Buzzer"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(9.0f / 27.0f)));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Lamp"));
+        const float current = 9.0f / 5.25f;
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(current)));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Loaded battery voltage PD = ") +
+                                            values::VoltageText(9.0f - 2.0f * current)));
+    }
+
+    void stairCaseLampFollowsTheSwitches() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 2);
+        const auto before = w->SwitchState;
+        const bool dark = w->StairLampDark;
+        // Opening and redrawing operate nothing.
+        w->results();
+        QCOMPARE(w->SwitchState, before);
+        QCOMPARE(w->StairLampDark, dark);
+        // Trigger(3) is A, Trigger(0) is D.
+        const int order[] = {3, 0, 1, 2, 2};
+        for (int index : order) {
+            w->Trigger[size_t(index)]->click();
+            QCOMPARE(w->SwitchSelection, 3 - index);
+            int set = 0;
+            for (int i = 0; i < 4; ++i) set += w->SwitchState[size_t(i)] ? 1 : 0;
+            QCOMPARE(w->StairLampDark, set % 2 == 1);
+        }
+        QCOMPARE(w->Trigger[3]->text(), QStringLiteral("Changeover"));
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Intermediate"));
+    }
+
+    void relayFollowsS1() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 3);
+        w->SwitchState[4] = 0;
+        w->results();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Press S1"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchState[4], -1);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Release S1"));
+        w->results();
+        QCOMPARE(w->SwitchState[4], -1);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Press S1"));
+    }
+
+    void threeLevelSwitch() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 4);
+        QCOMPARE(w->SwitchOn, 0);
+        QCOMPARE(w->SwitchSelection, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("ON"));
+        for (int i = 1; i < 4; ++i) QVERIFY(!w->Trigger[size_t(i)]->isEnabled());
+        const QStringList calc = texts(w->Calcbox);
+        for (float watts : {500.0f, 1000.0f, 2000.0f}) QVERIFY(calc.contains(QStringLiteral("= ") + values::PowerText(watts)));
+        QVERIFY(calc.contains(QStringLiteral("Requiv = ") + values::NumberText(62.5f) + " = " + values::ResistanceText(62.5f)));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("OFF"));
+        for (int i = 1; i < 4; ++i) QVERIFY(w->Trigger[size_t(i)]->isEnabled());
+        w->Trigger[3]->click();
+        QCOMPARE(w->SwitchSelection, 3);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Requiv = Re1 ") + vb::Chr(215) + " 0.5 = " +
+                                            values::ResistanceText(31.25f)));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= ") + values::PowerText(2000)));
+        // Switching off keeps the setting but disables the setting buttons.
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchSelection, 3);
+        QVERIFY(!w->Trigger[1]->isEnabled());
+    }
+
+    void zeroElementResistanceLeavesThePowerOut() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 4);
+        w->ElementResistance = 0;
+        w->results();
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("=")));
+    }
+
+    void valuesEnteredAreUsed() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
+        QVERIFY(enter(w, 1, QStringLiteral("43")));
+        QCOMPARE(w->LampResistance, 43.0f);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Lamp resistance = ") + values::ResistanceText(43)));
+        w = openPage<SwitchTypes>(SwitchTypesGroup, 1);
+        QCOMPARE(w->LampResistance, 25.0f);
+    }
+};
+
+QTEST_MAIN(TestSwitchTypes)
+#include "test_switch_types.moc"

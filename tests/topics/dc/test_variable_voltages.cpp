@@ -1,0 +1,132 @@
+// The variable-voltages window: defaults and limits, the switched waveform and the slider's output trace.
+#include <QtTest>
+
+#include "DcBasicsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/dc/VariableVoltages.h"
+#include "values/Units.h"
+
+using topics::dc::VariableVoltages;
+using namespace dcbasics;
+
+class TestVariableVoltages : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenWithTheirControls_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<bool>("slider");
+        QTest::newRow("dc") << 0 << "DC Voltage." << true << false << false;
+        QTest::newRow("switched") << 1 << "Switching a DC Voltage." << false << true << false;
+        QTest::newRow("variable") << 2 << "Variable DC Voltage." << true << false << true;
+        QTest::newRow("alternating") << 3 << "Alternating DC Voltage." << true << false << true;
+    }
+    void pagesOpenWithTheirControls() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(bool, button);
+        QFETCH(bool, trigger);
+        QFETCH(bool, slider);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("VARIABLE VOLTAGES:   ") + title);
+        QCOMPARE(!w->SelectButton[0]->isHidden(), button);
+        if (button) QCOMPARE(w->InputLabel[0]->caption(), values::VoltageText(6));
+        QCOMPARE(!w->Trigger[0]->isHidden(), trigger);
+        QCOMPARE(!w->Slider1->isHidden(), slider);
+        QCOMPARE(!w->Label2->isHidden(), slider);
+        QCOMPARE(shell::ToolbarMask(7), 7);
+        QCOMPARE(w->VariableResistance, 47.0f);
+    }
+
+    void batteryVoltageIsLimited_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("page 0 above") << 0 << "20" << 9.0f << true;
+        QTest::newRow("page 0 within") << 0 << "7" << 7.0f << false;
+        QTest::newRow("page 2 above") << 2 << "20" << 12.0f << true;
+        QTest::newRow("page 3 within") << 3 << "11" << 11.0f << false;
+    }
+    void batteryVoltageIsLimited() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, page);
+        fx.boxes.clear();
+        QVERIFY(enter(w, 0, entry));
+        QCOMPARE(w->BatteryVoltage, stored);
+        QCOMPARE(w->InputLabel[0]->caption(), values::VoltageText(stored));
+        QCOMPARE(fx.boxes.size(), size_t(message ? 1 : 0));
+        if (message) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your input value is out of range and has been restricted to ") +
+                                             values::VoltageText(stored));
+        }
+    }
+
+    void switchPressesBuildTheWaveform() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 1);
+        QCOMPARE(w->SwitchClosed, 0);
+        QCOMPARE(w->PressCount, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Close S1"));
+        for (int press = 1; press <= 11; ++press) {
+            w->Trigger[0]->click();
+            QCOMPARE(w->PressCount, press);
+            QCOMPARE(w->SwitchClosed != 0, press % 2 == 1);
+            QCOMPARE(w->Trigger[0]->text(), press % 2 ? QStringLiteral("Open S1") : QStringLiteral("Close S1"));
+        }
+        // A redraw is no press.
+        w->results();
+        QCOMPARE(w->PressCount, 11);
+        // The twelfth press starts a new waveform with S1 closed.
+        w->Trigger[0]->click();
+        QCOMPARE(w->PressCount, 1);
+        QCOMPARE(w->SwitchClosed, -1);
+    }
+
+    void sliderAddsTraceSegments() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 2);
+        QCOMPARE(w->Slider1->value(), 0);
+        QCOMPARE(w->Label2->text(), QStringLiteral("0R"));
+        QVERIFY(!w->TraceStarted);
+        w->Slider1->setValue(47);
+        QVERIFY(w->TraceStarted);
+        QCOMPARE(w->TracePoint[0], 0);
+        QCOMPARE(w->TracePoint[2], -60);
+        QCOMPARE(w->OutputVoltageText, values::VoltageText(6));
+        QCOMPARE(w->Label2->text(), values::ResistanceText(47));
+        w->Slider1->setValue(0);
+        QCOMPARE(w->TracePoint[0], 5);
+        QCOMPARE(w->TracePoint[2], 0);
+        for (int i = 0; i < 60; ++i) w->Slider1->setValue(i % 2 ? 10 : 20);
+        QCOMPARE(w->TracePoint[0], 250);
+        // A redraw restarts the trace.
+        w->results();
+        QVERIFY(!w->TraceStarted);
+    }
+
+    void alternatingTraceSwingsAboutZero() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<VariableVoltages>(VariableVoltagesGroup, 3);
+        QCOMPARE(w->Slider1->value(), 23);
+        w->Slider1->setValue(0);
+        QCOMPARE(w->OutputVoltageText, values::VoltageText(-6));
+        QCOMPARE(w->TracePoint[3], 0);
+        w->Slider1->setValue(47);
+        QCOMPARE(w->OutputVoltageText, values::VoltageText(6));
+        QCOMPARE(w->TracePoint[2], -120);
+    }
+};
+
+QTEST_MAIN(TestVariableVoltages)
+#include "test_variable_voltages.moc"

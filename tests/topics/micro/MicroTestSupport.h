@@ -1,0 +1,86 @@
+// Helpers of the processor topic-window tests: open a page through the contents, enter values, read the picture.
+#pragma once
+
+#include "contents/Dispatch.h"
+#include "contents/GroupTable.h"
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "shell/TopicWindow.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+
+namespace microtest {
+
+// The contents position of a window's page, or 0 when it has none.
+inline int positionOf(const QString& window, int page) {
+    for (int p = contents::ListFirstPosition; p <= contents::ListLastPosition; ++p) {
+        const auto t = contents::resolvePosition(p);
+        if (t.kind == contents::TargetKind::Topic && t.window == window && t.page == page) return p;
+    }
+    return 0;
+}
+
+// Chooses the page in the contents, as a click on its node does, and returns the window it opened.
+template <class W>
+W* openPage(const QString& window, int page) {
+    const int position = positionOf(window, page);
+    if (position == 0) return nullptr;
+    bool blank = false;
+    contents::CurrentPosition = position;
+    contents::Contents(position, blank);
+    if (blank) return nullptr;
+    contents::setUpCurrentForm();
+    return dynamic_cast<W*>(shell::CurrentForm);
+}
+
+// Clicks value button index, types the value into the dialog and presses OK.
+inline bool enter(shell::TopicWindow* w, int index, const QString& value) {
+    if (!w || index >= int(w->SelectButton.size()) || !w->SelectButton[size_t(index)]) return false;
+    w->SelectButton[size_t(index)]->click();
+    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+    if (!entry || !entry->isLoaded()) return false;
+    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
+    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
+    if (!box || !ok) return false;
+    box->setText(value);
+    ok->click();
+    return true;
+}
+
+inline bool click(shell::TopicWindow* w, int trigger) {
+    QPushButton* b = w ? w->trigger(trigger) : nullptr;
+    if (!b) return false;
+    b->click();
+    return true;
+}
+
+// A click on row k of the instruction table, in picture units, as the mouse would give it.
+inline void clickRow(shell::TopicWindow* w, int row) {
+    if (w && w->Picture1 && w->Picture1->onMouseDown) w->Picture1->onMouseDown(1, 0, 100, (211.5 + 10 * row) * 1.28);
+}
+
+// Every text drawn on the window's picture since it was last cleared.
+inline QStringList texts(const shell::TopicWindow* w) {
+    QStringList out;
+    if (!w || !w->Picture1) return out;
+    for (const picture::DrawOp* op : w->Picture1->texts()) out << op->text;
+    return out;
+}
+
+// The text drawn last at a picture position: what the user sees there after redraws in place.
+inline QString lastTextAt(const shell::TopicWindow* w, double x, double y) {
+    QString found;
+    if (!w || !w->Picture1) return found;
+    for (const picture::DrawOp* op : w->Picture1->texts())
+        if (qAbs(op->p1.x() - x) < 0.6 && qAbs(op->p1.y() - y) < 0.6) found = op->text;
+    return found;
+}
+
+// The value the accumulator box shows (its value text at (80, 37), with the offset of 30 and the y scale).
+inline QString accumulatorShown(const shell::TopicWindow* w) {
+    return lastTextAt(w, 110, 47);
+}
+
+}  // namespace microtest

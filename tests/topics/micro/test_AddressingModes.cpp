@@ -1,0 +1,196 @@
+// Addressing modes: enter each page's example values through the dialog, press its button, check model and page.
+#include <QtTest>
+
+#include "MicroTestSupport.h"
+#include "processor/Processor.h"
+#include "support/Fixture.h"
+#include "topics/micro/AddressingModes.h"
+#include "values/Conversions.h"
+
+using namespace processor;
+using Entries = QList<QPair<int, QString>>;
+
+Q_DECLARE_METATYPE(Entries)
+
+namespace {
+
+topics::micro::AddressingModes* openPage(int page) {
+    return microtest::openPage<topics::micro::AddressingModes>(QStringLiteral("AddressingModes"), page);
+}
+
+}  // namespace
+
+class TestAddressingModes : public QObject {
+    Q_OBJECT
+private slots:
+    void setUpPresetsTheModel() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(2);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ADDRESSING MODES:   Absolute Addressing."));
+        QCOMPARE(RegisterA, QStringLiteral("AB"));
+        QCOMPARE(MemoryAddress, 123);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("007Bh"));
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("STA"));
+        QVERIFY(w->SelectButton[2]->isHidden());
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("Description.")));
+    }
+
+    void examples_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<int>("cellAddress");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("drawn");
+
+        QTest::newRow("implied PHA") << 1 << Entries{} << 1 << 123 << "AB" << 0x1FF << "AB"
+                                     << "FEh";
+        QTest::newRow("absolute STA") << 2 << Entries{{1, "0400"}, {0, "12"}} << 1 << 0x400 << "12" << 0x400 << "12"
+                                      << "0400";
+        QTest::newRow("BEQ taken") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "86"}} << 1 << 0x122E << "00" << -1 << ""
+                                   << "displacement = (-6)d";
+        QTest::newRow("BEQ not taken") << 3 << Entries{{0, "01"}, {1, "1234"}, {2, "86"}} << 1 << 0x1234 << "01" << -1
+                                       << ""
+                                       << "New location = 4660 + (-6) = 4654d = 122Eh";
+        QTest::newRow("absolute indexed by Y")
+            << 5 << Entries{{1, "10"}, {2, "0400"}, {0, "12"}} << 0 << 0x410 << "12" << 0x410 << "12"
+            << "Effective Addr = 16 + 1024 = 1040d";
+        QTest::newRow("indirect JMP") << 7
+                                      << Entries{{0, "FF"}, {1, "0500"}, {2, "0400"}, {3, "00"}, {4, "05"}, {5, "0400"}}
+                                      << 0 << 0x500 << "FF" << 0x500 << "FF"
+                                      << "0500";
+        QTest::newRow("indexed indirect")
+            << 8
+            << Entries{{0, "06"}, {1, "0096"}, {2, "00"}, {1, "0097"}, {2, "05"}, {1, "0500"}, {2, "34"}, {3, "90"}}
+            << 0 << 0x500 << "34" << 0x97 << "05"
+            << "Example.";
+        QTest::newRow("indirect indexed")
+            << 9
+            << Entries{{0, "04"}, {1, "0090"}, {2, "00"}, {1, "0091"}, {2, "05"}, {1, "0504"}, {2, "56"}, {3, "90"}}
+            << 0 << 0x504 << "56" << 0x91 << "05"
+            << "Example.";
+    }
+
+    void examples() {
+        QFETCH(int, page);
+        QFETCH(Entries, entries);
+        QFETCH(int, clicks);
+        QFETCH(int, address);
+        QFETCH(QString, a);
+        QFETCH(int, cellAddress);
+        QFETCH(QString, cell);
+        QFETCH(QString, drawn);
+
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        QVERIFY(w);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        for (int i = 0; i < clicks; ++i) QVERIFY(microtest::click(w, 0));
+        QCOMPARE(MemoryAddress, address);
+        QCOMPARE(RegisterA, a);
+        if (cellAddress >= 0) QCOMPARE(memoryCell(cellAddress), cell);
+        QVERIFY2(microtest::texts(w).contains(drawn), qPrintable(microtest::texts(w).join(u'|')));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void branchSetsTheProgramCounterAfterTheTarget() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(3);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("00")));
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("0003")));
+        QVERIFY(microtest::enter(w, 2, QStringLiteral("86")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(MemoryAddress, 0);
+        QCOMPARE(ProgramCounter, 1);
+    }
+
+    void addressesBeyondTheLimitAreRefused_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("memory") << 2 << 1 << "2710"
+                                << "2711"
+                                << "Addresses above 2710h (10000d) are not used\nfor this application.";
+        QTest::newRow("zero page") << 4 << 0 << "FF"
+                                   << "100"
+                                   << "Addresses above FFh (255d) are not used\nfor this application.";
+    }
+
+    void addressesBeyondTheLimitAreRefused() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, accepted);
+        QFETCH(QString, refused);
+        QFETCH(QString, prompt);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(page);
+        QVERIFY(microtest::enter(w, index, accepted));
+        QCOMPARE(MemoryAddress, values::HexValue(accepted));
+        QVERIFY(microtest::enter(w, index, refused));
+        QCOMPARE(MemoryAddress, values::HexValue(accepted));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
+        QCOMPARE(fx.boxes[0].prompt, prompt);
+    }
+
+    void indirectStoreGoesToTheStandingAddressAfterARefusal() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(7);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("77")));
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("3000")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(memoryCell(123), QStringLiteral("77"));
+    }
+
+    void indexButtonSwapsTheRegister() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(5);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Index X"));
+        QCOMPARE(w->SelectButton[1]->text(), QStringLiteral("LDY #??h"));
+        QVERIFY(microtest::click(w, 0));
+        QVERIFY(w->IndexIsX);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Index Y"));
+        QCOMPARE(w->SelectButton[1]->text(), QStringLiteral("LDX #??h"));
+        // X = 02h from the set-up, base 123: the store goes to 125.
+        QCOMPARE(MemoryAddress, 125);
+        QCOMPARE(memoryCell(125), QStringLiteral("AB"));
+    }
+
+    void zeroPageIndexedWrapsIntoPageZero() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(6);
+        QVERIFY(microtest::enter(w, 1, QStringLiteral("20")));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("F0")));
+        QCOMPARE(MemoryAddress, 0x10);
+        QCOMPARE(RegisterA, memoryCell(0x10));
+        const QStringList drawn = microtest::texts(w);
+        QVERIFY(drawn.contains(QStringLiteral("Resultant Addr = 32 + 240 = 272d")));
+        QVERIFY(drawn.contains(QStringLiteral("or 0110h")));
+        QVERIFY(drawn.contains(QStringLiteral("Zero page address = 10h")));
+        // The base survives a new set-up of the page.
+        w = openPage(6);
+        QCOMPARE(w->ZeroPageBase, QStringLiteral("240"));
+    }
+
+    void secondPushWritesBelowTheFirst() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(1);
+        QVERIFY(microtest::click(w, 0));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("C5")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(memoryCell(0x1FE), QStringLiteral("C5"));
+        w = openPage(1);
+        QCOMPARE(StackPointer, 0x1FF);
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(StackPointer, 0x1FE);
+    }
+};
+
+QTEST_MAIN(TestAddressingModes)
+#include "test_AddressingModes.moc"

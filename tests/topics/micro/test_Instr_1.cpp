@@ -1,0 +1,150 @@
+// Instruction set 1: choose a page and row, enter operands through the dialog, execute, check model and displays.
+#include <QtTest>
+
+#include "MicroTestSupport.h"
+#include "processor/Processor.h"
+#include "support/Fixture.h"
+#include "topics/micro/Instr_1.h"
+
+using namespace processor;
+using Entries = QList<QPair<int, QString>>;
+
+Q_DECLARE_METATYPE(Entries)
+
+class TestInstr1 : public QObject {
+    Q_OBJECT
+private slots:
+    void setUpPresetsTheModel() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("INSTRUCTION SET 1:   LDA Load the Accumulator."));
+        QCOMPARE(RegisterA, QStringLiteral("05"));
+        QCOMPARE(AddressingMode, 1);
+        QCOMPARE(memoryCell(0x504), QStringLiteral("56"));
+        QCOMPARE(memoryCell(0x505), QStringLiteral("00"));
+        QCOMPARE(ProgramCounter, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("LDA"));
+        // LDA's absolute row takes no operand: only the two memory buttons are offered.
+        QVERIFY(w->SelectButton[0]->isHidden());
+        QVERIFY(!w->SelectButton[3]->isHidden());
+        const QStringList drawn = microtest::texts(w);
+        QVERIFY(drawn.contains(QStringLiteral("05h")));
+        QVERIFY(drawn.contains(QStringLiteral("LDA. Data replaces previous")));
+        QVERIFY(drawn.contains(QStringLiteral("addr(0504h) = 56h : LDA = C2h : addr(1234h).")));
+    }
+
+    void executes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("flags");  // N V Z C
+        QTest::addColumn<int>("counter");
+
+        QTest::newRow("LDA from a selected address") << 0 << 1 << Entries{{3, "0010"}} << "AA" << 0x10 << "AA"
+                                                     << "1100" << 0;
+        QTest::newRow("LDA immediate zero") << 0 << 3 << Entries{{0, "00"}} << "00" << -1 << ""
+                                            << "0010" << 2;
+        QTest::newRow("STA absolute") << 1 << 1 << Entries{{0, "0500"}, {1, "12"}} << "12" << 0x500 << "12"
+                                      << "0000" << 5;
+        QTest::newRow("ADC absolute X") << 2 << 4 << Entries{{0, "0500"}} << "5B" << 0x504 << "56"
+                                        << "0100" << 3;
+        QTest::newRow("AND immediate") << 3 << 3 << Entries{{1, "04"}, {0, "07"}} << "04" << -1 << ""
+                                       << "0000" << 4;
+        QTest::newRow("ORA immediate") << 4 << 3 << Entries{{1, "04"}, {0, "07"}} << "07" << -1 << ""
+                                       << "0000" << 4;
+        QTest::newRow("EOR immediate") << 5 << 3 << Entries{{1, "04"}, {0, "07"}} << "03" << -1 << ""
+                                       << "0000" << 4;
+        QTest::newRow("CMP equal") << 6 << 3 << Entries{{0, "05"}} << "05" << -1 << ""
+                                   << "0011" << 2;
+        QTest::newRow("SBC with borrow") << 7 << 3 << Entries{{1, "05"}, {0, "06"}} << "FF" << -1 << ""
+                                         << "1001" << 4;
+        QTest::newRow("STX zero page Y") << 10 << 8 << Entries{{0, "10"}, {1, "77"}} << "05" << 0x14 << "77"
+                                         << "0000" << 2;
+        QTest::newRow("LDA beyond memory keeps A") << 0 << 4 << Entries{{0, "FFFF"}} << "05" << -1 << ""
+                                                   << "0000" << 3;
+    }
+
+    void executes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Entries, entries);
+        QFETCH(QString, a);
+        QFETCH(int, address);
+        QFETCH(QString, cell);
+        QFETCH(QString, flags);
+        QFETCH(int, counter);
+
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        microtest::clickRow(w, row);
+        QCOMPARE(AddressingMode, row);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        QVERIFY(microtest::click(w, 0));
+
+        QCOMPARE(RegisterA, a);
+        if (address >= 0) QCOMPARE(memoryCell(address), cell);
+        const QString shown = QString::number(NegativeFlag) + QString::number(OverflowFlag) +
+                              QString::number(ZeroFlag) + QString::number(CarryFlag);
+        QCOMPARE(shown, flags);
+        QCOMPARE(ProgramCounter, counter);
+        // The execute redraws in place: the accumulator box shows the register as it now stands.
+        QCOMPARE(microtest::accumulatorShown(w), a + u'h');
+    }
+
+    void operandButtonsFollowTheRow() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 2);
+        QVERIFY(w);
+        microtest::clickRow(w, 4);
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("addr, X"));
+        QCOMPARE(w->SelectButton[1]->text(), QStringLiteral("LDA data"));
+        QCOMPARE(w->SelectButton[2]->text(), QStringLiteral("LDX ??h"));
+        QVERIFY(!w->SelectButton[2]->isHidden());
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("500")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0500h"));
+        QCOMPARE(MemoryAddress, 0x504);
+        microtest::clickRow(w, 1);
+        QVERIFY(w->SelectButton[2]->isHidden());
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0500h"));
+    }
+
+    void rowClicksSkipRowsThePageLacks_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("STA has no immediate row") << 1 << 3 << 4;
+        QTest::newRow("LDX wraps from row 8") << 8 << 8 << 1;
+        QTest::newRow("LDX offers row 7") << 8 << 7 << 7;
+    }
+
+    void rowClicksSkipRowsThePageLacks() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(int, selected);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), page);
+        QVERIFY(w);
+        microtest::clickRow(w, row);
+        QCOMPARE(AddressingMode, selected);
+    }
+
+    void clicksOutsideTheTableDoNothing() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_1>(QStringLiteral("Instr_1"), 0);
+        QVERIFY(w);
+        const size_t drawn = w->Picture1->drawLog().size();
+        w->Picture1->onMouseDown(1, 0, 31, 285);
+        w->Picture1->onMouseDown(1, 0, 100, 277);
+        QCOMPARE(w->Picture1->drawLog().size(), drawn);
+        w->Picture1->onMouseDown(1, 0, 100, 290);  // between rows 1 and 2: a redraw, the row stays
+        QCOMPARE(AddressingMode, 1);
+    }
+};
+
+QTEST_MAIN(TestInstr1)
+#include "test_Instr_1.moc"

@@ -1,0 +1,120 @@
+// Instruction set 2: choose a page and row, enter operands through the dialog, execute, check model and displays.
+#include <QtTest>
+
+#include "MicroTestSupport.h"
+#include "processor/Processor.h"
+#include "support/Fixture.h"
+#include "topics/micro/Instr_2.h"
+
+using namespace processor;
+using Entries = QList<QPair<int, QString>>;
+
+Q_DECLARE_METATYPE(Entries)
+
+class TestInstr2 : public QObject {
+    Q_OBJECT
+private slots:
+    void executes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("executions");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("flags");  // N V Z C
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("counter");
+
+        QTest::newRow("CPX immediate, X below") << 0 << 3 << Entries{{1, "05"}, {0, "06"}} << 1 << "05"
+                                                << "1000" << -1 << "" << 2;
+        QTest::newRow("DEC zero page") << 2 << 2 << Entries{{0, "10"}} << 1 << "05"
+                                       << "0000" << 0x10 << "A9" << 2;
+        QTest::newRow("INC of FF wraps") << 3 << 1 << Entries{{0, "0100"}, {4, "FF"}} << 1 << "05"
+                                         << "0000" << 0x100 << "00" << 3;
+        QTest::newRow("ASL A of 80") << 4 << 5 << Entries{{0, "80"}} << 1 << "00"
+                                     << "0001" << -1 << "" << 2;
+        QTest::newRow("ASL A twice sets Z") << 4 << 5 << Entries{{0, "80"}} << 2 << "00"
+                                            << "0010" << -1 << "" << 2;
+        QTest::newRow("ROR A through carry") << 7 << 5 << Entries{{0, "01"}} << 1 << "00"
+                                             << "0011" << -1 << "" << 2;
+        QTest::newRow("BIT equal") << 8 << 2 << Entries{{0, "10"}, {1, "AA"}} << 1 << "AA"
+                                   << "1000" << -1 << "" << 4;
+        QTest::newRow("BIT different") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
+                                       << "0010" << -1 << "" << 2;
+        QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
+                                      << "0000" << -1 << "" << 0x34;
+        QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
+                                                       << "0000" << 0x1FE << "03" << 0x503;
+        QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
+                             << "0000" << -1 << "" << 1;
+    }
+
+    void executes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Entries, entries);
+        QFETCH(int, executions);
+        QFETCH(QString, a);
+        QFETCH(QString, flags);
+        QFETCH(int, address);
+        QFETCH(QString, cell);
+        QFETCH(int, counter);
+
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), page);
+        QVERIFY(w);
+        // The set-up keeps the program counter another window left; start every case from 0.
+        ProgramCounter = 0;
+        microtest::clickRow(w, row);
+        QCOMPARE(AddressingMode, row);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        for (int i = 0; i < executions; ++i) QVERIFY(microtest::click(w, 0));
+
+        QCOMPARE(RegisterA, a);
+        const QString shown = QString::number(NegativeFlag) + QString::number(OverflowFlag) +
+                              QString::number(ZeroFlag) + QString::number(CarryFlag);
+        QCOMPARE(shown, flags);
+        if (address >= 0) QCOMPARE(memoryCell(address), cell);
+        QCOMPARE(ProgramCounter, counter);
+        QCOMPARE(microtest::accumulatorShown(w), a + u'h');
+    }
+
+    void bitShowsXInTheSignAndOverflowCells() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 8);
+        QVERIFY(w);
+        microtest::clickRow(w, 2);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("10")));
+        QVERIFY(microtest::click(w, 0));
+        // The N and V cells: x 268 and 288 plus 5, and the offset of 30.
+        QCOMPARE(microtest::lastTextAt(w, 303, 175), QStringLiteral("X"));
+        QCOMPARE(microtest::lastTextAt(w, 323, 175), QStringLiteral("X"));
+    }
+
+    void pageSpecificButtons() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 11);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("NOP"));
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("addr"));
+        QCOMPARE(w->SelectButton[3]->text(), QStringLiteral("Select Addr."));
+        w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 4);
+        microtest::clickRow(w, 5);
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("LDA ??h"));
+        QVERIFY(w->SelectButton[1]->isHidden());
+    }
+
+    void jsrPageResetsTheStackPointerOnEveryDrawing() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("0503")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(StackPointer, 0x1FD);
+        microtest::clickRow(w, 1);
+        QCOMPARE(StackPointer, 0x1FF);
+    }
+};
+
+QTEST_MAIN(TestInstr2)
+#include "test_Instr_2.moc"

@@ -1,0 +1,158 @@
+// Instruction set 3: choose a page and row, enter operands, press the execute and reset buttons, check the model.
+#include <QtTest>
+
+#include "MicroTestSupport.h"
+#include "processor/Processor.h"
+#include "support/Fixture.h"
+#include "topics/micro/Instr_3.h"
+
+using namespace processor;
+using Entries = QList<QPair<int, QString>>;
+using Clicks = QList<int>;
+
+Q_DECLARE_METATYPE(Entries)
+Q_DECLARE_METATYPE(Clicks)
+
+namespace {
+
+QString flagsShown() {
+    QString s;
+    for (int f : {NegativeFlag, OverflowFlag, BreakFlag, DecimalFlag, InterruptFlag, ZeroFlag, CarryFlag})
+        s += QString::number(f);
+    return s;
+}
+
+}  // namespace
+
+class TestInstr3 : public QObject {
+    Q_OBJECT
+private slots:
+    void executes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<Clicks>("clicks");  // Trigger indexes, in order
+        QTest::addColumn<QString>("flags");  // N V B D I Z C
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("stack");
+        QTest::addColumn<int>("address");  // MemoryAddress, -1 unchecked
+        QTest::addColumn<QString>("x");
+
+        // Drawing the branch page recomputes Z from A = 05h and then toggles it for the selected row.
+        QTest::newRow("BEQ taken") << 0 << 3 << Entries{{0, "1234"}, {1, "86"}} << Clicks{0} << "0000010" << 2 << 0x1FF
+                                   << 0x122E << "04";
+        QTest::newRow("BEQ after Reset Zero")
+            << 0 << 3 << Entries{{0, "1234"}, {1, "86"}} << Clicks{1, 0} << "0000000" << 2 << 0x1FF << 0x1234 << "04";
+        QTest::newRow("BRK twice advances once")
+            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 0} << "0010000" << 0x1236 << 0x1FF << -1 << "04";
+        QTest::newRow("BRK after Reset Break")
+            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 1, 0} << "0010000" << 0x1238 << 0x1FF << -1 << "04";
+        QTest::newRow("DEX of 00") << 3 << 1 << Entries{{0, "00"}} << Clicks{0} << "1000000" << 1 << 0x1FF << -1
+                                   << "FF";
+        QTest::newRow("RTI") << 7 << 1 << Entries{} << Clicks{0} << "1000110" << 0x3EA << 0x1FD << -1 << "04";
+        QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1234 << 0x1FE << -1
+                             << "04";
+        QTest::newRow("TAX") << 12 << 1 << Entries{{0, "22"}} << Clicks{0} << "0000000" << 3 << 0x1FF << -1 << "22";
+        QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "0000010" << 1 << 0x1FD << -1 << "0";
+        QTest::newRow("CLC") << 1 << 1 << Entries{} << Clicks{0} << "0000000" << 1 << 0x1FF << -1 << "04";
+        QTest::newRow("SED") << 11 << 2 << Entries{} << Clicks{0} << "0001000" << 0 << 0x1FF << -1 << "04";
+    }
+
+    void executes() {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(Entries, entries);
+        QFETCH(Clicks, clicks);
+        QFETCH(QString, flags);
+        QFETCH(int, counter);
+        QFETCH(int, stack);
+        QFETCH(int, address);
+        QFETCH(QString, x);
+
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        if (row != 1) microtest::clickRow(w, row);
+        QCOMPARE(AddressingMode, row);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        for (int c : clicks) QVERIFY(microtest::click(w, c));
+
+        QCOMPARE(flagsShown(), flags);
+        QCOMPARE(ProgramCounter, counter);
+        QCOMPARE(StackPointer, stack);
+        if (address >= 0) QCOMPARE(MemoryAddress, address);
+        QCOMPARE(RegisterX, x);
+    }
+
+    void pushAndPullUseTheStack() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 8);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("PHA"));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("AB")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(memoryCell(0x1FF), QStringLiteral("AB"));
+        QCOMPARE(StackPointer, 0x1FE);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("Interrupt Addr.")));
+        for (int i = 0; i < 3; ++i) QVERIFY(microtest::click(w, 0));
+        QCOMPARE(memoryCell(0x1FC), QStringLiteral("AB"));
+        // A set-up of this window rewrites only its stack example; what the pushes wrote below it stays.
+        w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 9);
+        QCOMPARE(memoryCell(0x1FC), QStringLiteral("AB"));
+        QCOMPARE(StackPointer, 0x1FF);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("00")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(RegisterA, QStringLiteral("03"));
+        QCOMPARE(StackPointer, 0x1FE);
+    }
+
+    void buttonsByPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("execute");
+        QTest::addColumn<QString>("operand");
+        QTest::newRow("branches") << 0 << true << "BCC"
+                                  << "addr.";
+        QTest::newRow("clear flags") << 1 << true << "CLC"
+                                     << "";
+        QTest::newRow("BRK") << 2 << true << "BRK"
+                             << "Prog Counter";
+        QTest::newRow("INX") << 4 << false << "INX"
+                             << "LDX ??h";
+        QTest::newRow("RTS") << 10 << false << "RTS"
+                             << "Subroutine ?";
+        QTest::newRow("set flags") << 11 << true << "SEC"
+                                   << "";
+        QTest::newRow("transfers") << 12 << false << "TAX"
+                                   << "LDA #data.";
+    }
+
+    void buttonsByPage() {
+        QFETCH(int, page);
+        QFETCH(bool, reset);
+        QFETCH(QString, execute);
+        QFETCH(QString, operand);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        QCOMPARE(!w->trigger(1)->isHidden(), reset);
+        QCOMPARE(w->trigger(0)->text(), execute);
+        QCOMPARE(w->SelectButton[0]->isHidden(), operand.isEmpty());
+        if (!operand.isEmpty()) QCOMPARE(w->SelectButton[0]->text(), operand);
+    }
+
+    void anEmptyRowOfTheClearPageOnlyAdvances() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 1);
+        QVERIFY(w);
+        microtest::clickRow(w, 6);
+        QCOMPARE(w->trigger(0)->text(), QString());
+        const QString before = flagsShown();
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(flagsShown(), before);
+        QCOMPARE(ProgramCounter, 1);
+    }
+};
+
+QTEST_MAIN(TestInstr3)
+#include "test_Instr_3.moc"
