@@ -4,11 +4,13 @@
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
+#include "shell/Framework.h"
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/micro/MicroWindows.h"
+#include "values/ValueEntry.h"
 
 namespace app {
 
@@ -39,6 +41,9 @@ QStringList editorWindowNames() {
 void registerAllWindows(forms::FormRegistry& registry) {
     shell::registerShellWindows(registry);
     shell::installShellCommands();
+    values::registerValueEntryWindows(registry);
+    // The value-entry dialog counts among the shell's own windows while it is loaded.
+    values::setInputFormLoadHooks([] { ++shell::NonTopicFormCount; }, [] { --shell::NonTopicFormCount; });
 
     // Placeholders stand in for every window that has no class of its own yet.
     QStringList known;
