@@ -298,7 +298,9 @@ void buildMainMenus(MainWindow& main) {
 }
 
 void editor_Click(int index) {
-    openMenuWindow(editorMenuItems(), index);
+    // The algebra editor has no item of its own; the algebra introduction opens it through index 6.
+    static const std::vector<MenuItem> algebra = {{6, {}, QStringLiteral("AlgebraEditor")}};
+    openMenuWindow(index == 6 ? algebra : editorMenuItems(), index);
 }
 void toolsubmenu3_Click(int index) {
     openMenuWindow(toolbox(QStringLiteral("toolsubmenu3")).items, index);

@@ -115,13 +115,13 @@ void applyAction(forms::Form* f, const Action& a) {
         const int eq = int(a.value.indexOf(u'='));
         const int index = a.value.left(eq).toInt();
         const QString value = a.value.mid(eq + 1);
-        auto* topic = dynamic_cast<shell::TopicWindow*>(f);
-        if (!topic || index < 0 || index >= int(topic->SelectButton.size()) || !topic->SelectButton[size_t(index)]) {
+        auto* button = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), index));
+        if (!button) {
             std::fprintf(stderr, "pagedump: no value button %d\n", index);
             return;
         }
         // The value button opens the value-entry dialog; its entry box takes the value and OK is pressed.
-        topic->SelectButton[size_t(index)]->click();
+        button->click();
         forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
         if (!entry || !entry->isLoaded()) {
             std::fprintf(stderr, "pagedump: value entry is not available\n");
@@ -147,6 +147,13 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
             if (b && !b->isHidden())
                 out << "input: " << i << " " << oneLine(b->text()) << " | " << (l ? oneLine(l->text()) : QString())
                     << "\n";
+        }
+    } else {
+        for (int i = 0;; ++i) {
+            auto* b = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), i));
+            if (!b) break;
+            auto* l = f->control<QLabel>(forms::arrayName(QStringLiteral("InputLabel"), i));
+            out << "input: " << i << " " << oneLine(b->text()) << " | " << (l ? oneLine(l->text()) : QString()) << "\n";
         }
     }
     if (QWidget* client = f->client()) {
@@ -244,6 +251,9 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
             pic->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-picture.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
+        // Windows that are not topic windows are mostly controls: their whole window is the picture to look at.
+        if (!dynamic_cast<shell::TopicWindow*>(f) && f->window())
+            f->window()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
     }
     std::printf("%s %s %lld\n", qPrintable(target), f ? qPrintable(f->name()) : "-", static_cast<long long>(ms));
     std::fflush(stdout);

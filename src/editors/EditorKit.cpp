@@ -1,0 +1,163 @@
+// Controls, keypad buttons and boxes shared by the editor windows.
+#include "editors/EditorKit.h"
+
+#include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace editors {
+
+using forms::twipsToPixels;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twips) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(twips);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setGeometry(twips);
+    return l;
+}
+
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips) {
+    QLabel* l = makeLabel(parent, name, QString(), twips);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    l->setIndent(4);
+    return l;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(twips);
+    return e;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setLineWidth(2);
+    f->setGeometry(twips);
+    return f;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips) {
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(name);
+    g->setGeometry(twips);
+    return g;
+}
+
+QColor valueLabelColour() {
+    return QColor(128, 255, 255);
+}
+
+forms::ValueLabel* makeValueLabel(QWidget* parent, int index, const QRect& twips, std::function<void(int)> onChange) {
+    auto* l = new forms::ValueLabel(parent, QStringLiteral("InputLabel"), index);
+    l->setGeometry(twips);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, valueLabelColour());
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    l->setIndent(4);
+    l->onChange = [onChange](int i) { vb::guarded([&] { onChange(i); }); };
+    return l;
+}
+
+void useNoteFont(QWidget* w) {
+    if (!w) return;
+    QFont f(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")));
+    f.setPointSizeF(7);
+    w->setFont(f);
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayout& layout,
+                                               std::function<void(int)> onClick) {
+    std::vector<QPointer<QPushButton>> digits(size_t(layout.digitCount()));
+    for (const KeyDef& k : layout.keys) {
+        const int top = layout.rowTops.at(size_t(k.row - 1));
+        QPushButton* b = makeButton(frame, forms::arrayName(QStringLiteral("Digits"), k.index), k.caption,
+                                    twipsRect(k.left, top, k.width, layout.keyHeight));
+        b->setToolTip(k.toolTip);
+        // The edit line keeps its selection only while it keeps the focus.
+        if (k.role == KeyRole::Cut || k.role == KeyRole::Copy || k.role == KeyRole::Paste)
+            b->setFocusPolicy(Qt::NoFocus);
+        const int index = k.index;
+        onClicked(b, [onClick, index] { onClick(index); });
+        digits[size_t(k.index)] = b;
+    }
+    return digits;
+}
+
+void onClicked(QPushButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QPushButton::clicked, button, [handler] { vb::guarded(handler); });
+}
+
+std::unique_ptr<script::ScriptControl> newEngine() {
+    auto engine = std::make_unique<script::ScriptControl>();
+    engine->setTimeout(10000);
+    return engine;
+}
+
+WaitPointer::WaitPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+WaitPointer::~WaitPointer() {
+    QApplication::restoreOverrideCursor();
+}
+
+int mainWindowWidth() {
+    forms::Form* main = forms::FormRegistry::instance().mainForm();
+    return main ? main->Width() : 0;
+}
+
+int mainWindowHeight() {
+    forms::Form* main = forms::FormRegistry::instance().mainForm();
+    return main ? main->Height() : 0;
+}
+
+void showEvaluationError(const QString& prompt, const QString& title) {
+    forms::MsgBox(prompt, forms::vbOKOnly, title);
+}
+
+bool askToDiscard(const QString& windowCaption, const QString& what) {
+    const QString prompt = QStringLiteral("Closing the %1 discards %2. Close it anyway?").arg(windowCaption, what);
+    return forms::MsgBox(prompt, forms::vbOKCancel | forms::vbQuestion, windowCaption) == forms::vbOK;
+}
+
+int outerWidth(int clientWidthTwips) {
+    return clientWidthTwips + forms::Form::kFrameWidth * forms::kTwipsPerPixel;
+}
+int outerHeight(int clientHeightTwips) {
+    return clientHeightTwips + forms::Form::kFrameHeight * forms::kTwipsPerPixel;
+}
+
+}  // namespace editors

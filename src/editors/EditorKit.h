@@ -1,0 +1,78 @@
+// What the editor windows share: controls placed in twips, the keypad's buttons, value buttons and labels, the
+// evaluation error box, and the question before typed work is closed away.
+#pragma once
+
+#include "editors/Keypad.h"
+#include "platform/forms/Form.h"
+#include "platform/script/ScriptControl.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace editors {
+
+// Pixels of a rectangle given in twips.
+QRect twipsRect(int left, int top, int width, int height);
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
+// A white, sunken box: the result labels.
+QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips);
+// A 3-D panel (raised) and a 3-D frame (a titled box without a title).
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips);
+
+// The light cyan of the editors' value labels.
+QColor valueLabelColour();
+// A value label in light cyan; its change runs onChange(index).
+forms::ValueLabel* makeValueLabel(QWidget* parent, int index, const QRect& twips, std::function<void(int)> onChange);
+
+// The small font of the hint and note lines, so that each fits its one line as designed.
+void useNoteFont(QWidget* w);
+
+// Sets the text colour of a box or label.
+void setTextColour(QWidget* w, const QColor& colour);
+
+// Builds the keypad's Digits buttons in the frame, indexed by key index (keys without a button stay null); a click
+// runs onClick(index) under the program's handler guard.
+std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayout& layout,
+                                               std::function<void(int)> onClick);
+
+// Connects a button's click to a handler under the program's handler guard.
+void onClicked(QPushButton* button, std::function<void()> handler);
+
+// A fresh script engine for an editor window.
+std::unique_ptr<script::ScriptControl> newEngine();
+
+// Shows the hourglass pointer for as long as it lives.
+struct WaitPointer {
+    WaitPointer();
+    ~WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+// The main window's outer size in twips (0 when it is not there).
+int mainWindowWidth();
+int mainWindowHeight();
+
+// The editors' evaluation error: an OK box, no icon.
+void showEvaluationError(const QString& prompt, const QString& title);
+
+// Asks whether typed work may be closed away; true when the user agrees.
+bool askToDiscard(const QString& windowCaption, const QString& what);
+
+// The outer size of a window whose client area has the given size in twips.
+int outerWidth(int clientWidthTwips);
+int outerHeight(int clientHeightTwips);
+
+}  // namespace editors
