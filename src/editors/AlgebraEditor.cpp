@@ -211,6 +211,7 @@ void AlgebraEditor::createControls(QWidget* client) {
         Clear[size_t(i)] = makeButton(client, forms::arrayName(QStringLiteral("Clear"), i), clearCaption[i],
                                       twipsRect(clearLeft[i], 7440, clearWidth[i], 495));
         onClicked(Clear[size_t(i)], [this, i] { Clear_Click(i); });
+        useNoteFont(Clear[size_t(i)]);
     }
     SSPanel2 = makePanel(client, QStringLiteral("SSPanel2"), twipsRect(10080, 7440, 2895, 495));
     Label5 = {makeLabel(SSPanel2, forms::arrayName(QStringLiteral("Label5"), 0), QStringLiteral("Constants"),

@@ -36,7 +36,7 @@ QColor valueLabelColour();
 // A value label in light cyan; its change runs onChange(index).
 forms::ValueLabel* makeValueLabel(QWidget* parent, int index, const QRect& twips, std::function<void(int)> onChange);
 
-// The small font of the hint and note lines, so that each fits its one line as designed.
+// The small font of the hint and note lines and the wider captions, so that each fits its place as designed.
 void useNoteFont(QWidget* w);
 
 // Sets the text colour of a box or label.

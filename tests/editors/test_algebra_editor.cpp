@@ -237,11 +237,14 @@ private slots:
         for (const char* name : {"EquationEditor", "LogicEditor", "AlgebraEditor"}) {
             forms::Form* w = fx.form(QString::fromLatin1(name));
             w->show();
+            if (auto* algebra = dynamic_cast<AlgebraEditor*>(w)) algebra->Clear[0]->click();
             for (QLabel* l : w->client()->findChildren<QLabel*>()) {
                 if (l->wordWrap()) continue;
                 for (const QString& line : l->text().split(u'\n'))
                     QVERIFY2(l->fontMetrics().horizontalAdvance(line) <= l->width(), qPrintable(line));
             }
+            for (QPushButton* b : w->client()->findChildren<QPushButton*>())
+                QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width() - 2, qPrintable(b->text()));
         }
     }
 
