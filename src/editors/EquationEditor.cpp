@@ -124,10 +124,6 @@ void EquationEditor::EvaluateEquation() {
     }
 }
 
-void EquationEditor::clearResults() {
-    if (Label4) Label4->clear();
-}
-
 void EquationEditor::SelectButton_Click(int index) {
     drawing::CurrentPicture = Picture1;
     values::InputLatch = true;

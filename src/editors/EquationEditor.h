@@ -32,7 +32,6 @@ public:
 protected:
     void createControls(QWidget* client) override;
     void evaluate() override { results(); }
-    void clearResults() override;
 };
 
 }  // namespace editors

@@ -117,6 +117,10 @@ void ExpressionEditor::Digits_Click(int index) {
     EditBuffer = EquationTextBox->text();
 }
 
+void ExpressionEditor::clearResults() {
+    if (Label4) Label4->clear();
+}
+
 void ExpressionEditor::Enter_Click() {
     ExponentPending = false;
     evaluate();

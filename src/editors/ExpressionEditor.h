@@ -84,8 +84,8 @@ protected:
     void runEvaluation(const std::function<void()>& evaluation);
     // The evaluation the window runs for "Enter".
     virtual void evaluate() = 0;
-    // "Clear" empties the expression box and these result displays.
-    virtual void clearResults() = 0;
+    // "Clear" empties the expression box and the result display Label4.
+    void clearResults();
     // Executes the assignment of variable i, skipping one the engine rejects.
     void assignVariable(int index);
     void captionValueButtons();

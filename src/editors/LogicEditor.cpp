@@ -102,10 +102,6 @@ void LogicEditor::EvaluateLogic() {
     }
 }
 
-void LogicEditor::clearResults() {
-    if (Label4) Label4->clear();
-}
-
 void LogicEditor::SelectButton_Click(int index) {
     drawing::CurrentPicture = Picture1;
     int16_t& state = VariableState.at(size_t(index));

@@ -30,7 +30,6 @@ public:
 protected:
     void createControls(QWidget* client) override;
     void evaluate() override { RefreshLogic(); }
-    void clearResults() override;
 
 private:
     void RefreshLogic();
