@@ -8,6 +8,7 @@
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
+#include "toolbox/CalculatorWindow.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "values/ValueEntry.h"
@@ -70,6 +71,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
+    toolbox::registerToolboxWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();
 }

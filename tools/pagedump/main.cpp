@@ -11,12 +11,15 @@
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
+#include "toolbox/CalculatorWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +33,7 @@
 namespace {
 
 struct Action {
-    QString kind;   // click, set, tick
+    QString kind;   // click, set, choose, tick
     QString value;
 };
 
@@ -67,7 +70,8 @@ void usage() {
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n");
+                 "ACTION: --click NAME | --set I=VALUE | --set NAME=VALUE | --choose NAME=TEXT | --tick NAME |\n"
+                 "        --inputs \"A|B\"\n");
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -113,15 +117,19 @@ void applyAction(forms::Form* f, const Action& a) {
         }
     } else if (a.kind == u"set") {
         const int eq = int(a.value.indexOf(u'='));
-        const int index = a.value.left(eq).toInt();
+        const QString name = a.value.left(eq);
         const QString value = a.value.mid(eq + 1);
-        auto* topic = dynamic_cast<shell::TopicWindow*>(f);
-        if (!topic || index < 0 || index >= int(topic->SelectButton.size()) || !topic->SelectButton[size_t(index)]) {
-            std::fprintf(stderr, "pagedump: no value button %d\n", index);
+        bool isIndex = false;
+        const int index = name.toInt(&isIndex);
+        // A number names SelectButton(I); any other name is the value button's own name.
+        auto* button = f->control<QAbstractButton>(isIndex ? forms::arrayName(QStringLiteral("SelectButton"), index)
+                                                           : name);
+        if (!button || button->isHidden() || !button->isEnabled()) {
+            std::fprintf(stderr, "pagedump: no value button %s\n", qPrintable(name));
             return;
         }
         // The value button opens the value-entry dialog; its entry box takes the value and OK is pressed.
-        topic->SelectButton[size_t(index)]->click();
+        button->click();
         forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
         if (!entry || !entry->isLoaded()) {
             std::fprintf(stderr, "pagedump: value entry is not available\n");
@@ -129,6 +137,17 @@ void applyAction(forms::Form* f, const Action& a) {
         }
         if (auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"))) box->setText(value);
         if (auto* okButton = entry->control<QAbstractButton>(QStringLiteral("OKButton"))) okButton->click();
+    } else if (a.kind == u"choose") {
+        const int eq = int(a.value.indexOf(u'='));
+        auto* list = f->control<QComboBox>(a.value.left(eq));
+        const int entry = list ? list->findText(a.value.mid(eq + 1)) : -1;
+        if (entry < 0) {
+            std::fprintf(stderr, "pagedump: no list entry %s\n", qPrintable(a.value));
+            return;
+        }
+        // As a user's pick: the list changes, then reports the pick.
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
     }
 }
 
@@ -149,7 +168,12 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
                     << "\n";
         }
     }
+    if (auto* calculator = dynamic_cast<toolbox::CalculatorWindow*>(f))
+        for (const auto& row : calculator->valueRows())
+            out << "input: " << row.index << " " << oneLine(row.caption) << " | " << oneLine(row.label) << "\n";
     if (QWidget* client = f->client()) {
+        for (auto* g : client->findChildren<QGroupBox*>())
+            out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
         for (auto* b : client->findChildren<QAbstractButton*>()) {
             if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
             out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
@@ -285,6 +309,7 @@ int main(int argc, char* argv[]) {
         else if (a == u"--seed") seed = next().toUInt();
         else if (a == u"--click") actions.push_back({QStringLiteral("click"), next()});
         else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
+        else if (a == u"--choose") actions.push_back({QStringLiteral("choose"), next()});
         else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }

@@ -1,0 +1,270 @@
+// The DC and application calculators' arithmetic: each result is computed in double precision and written by its
+// formatter from a single-precision value; a result whose inputs are missing is an empty text.
+#include "toolbox/Calculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace toolbox {
+
+QString formatValue(Fmt fmt, double value) {
+    const float v = float(value);
+    switch (fmt) {
+        case Fmt::Voltage:
+            return values::VoltageText(v);
+        case Fmt::Current:
+            return values::CurrentText(v);
+        case Fmt::Resistance:
+            return values::ResistanceText(v);
+        case Fmt::Power:
+            return values::PowerText(v);
+        case Fmt::Capacitance:
+            return values::CapacitanceText(v);
+        case Fmt::Time:
+            return values::TimeText(v);
+        case Fmt::Gain:
+            return values::DecimalText(v, 1);
+    }
+    return {};
+}
+
+namespace {
+
+bool allSet(std::initializer_list<double> values) {
+    for (double v : values)
+        if (v == 0) return false;
+    return true;
+}
+
+// The text of a result, or empty when its inputs are missing or the value is not a number the formatter can show.
+QString resultText(Fmt fmt, double value, bool computable) {
+    if (!computable || !std::isfinite(value)) return {};
+    return formatValue(fmt, value);
+}
+
+// A negative quantity in an equation is bracketed, so that a sign before it never doubles.
+QString term(Fmt fmt, double value) {
+    const QString t = formatValue(fmt, value);
+    return value < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+}
+
+const QString kTimes = QStringLiteral(" \u00d7 ");
+
+}  // namespace
+
+Outcome ohmsLaw(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    switch (in.option) {
+        case 0:
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, a / b, allSet({a, b}))}}};
+        case 1:
+            return {{{QStringLiteral("Voltage"), resultText(Fmt::Voltage, a * b, allSet({a, b}))}}};
+        default:
+            return {{{QStringLiteral("Resistance"), resultText(Fmt::Resistance, a / b, allSet({a, b}))}}};
+    }
+}
+
+Outcome dcPower(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    double p = 0;
+    switch (in.option) {
+        case 0:
+            p = a * b;
+            break;
+        case 1:
+            p = a * a / b;
+            break;
+        default:
+            p = a * a * b;
+            break;
+    }
+    return {{{QStringLiteral("Power Rating"), resultText(Fmt::Power, p, allSet({a, b}))}}};
+}
+
+Outcome parallelResistors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k)
+        if (in.value(k) != 0) sum += 1 / in.value(k);
+    return {{{QStringLiteral("Equivalent Resistance"), resultText(Fmt::Resistance, 1 / sum, sum != 0)}}};
+}
+
+Outcome currentDivider(const Inputs& in) {
+    // The branch resistances are kept in single precision.
+    auto r = [&](int i) { return double(float(in.value(i))); };
+    double sum = 0;
+    for (int i = 1; i <= in.count; ++i)
+        if (r(i) != 0) sum += 1 / r(i);
+    const double equivalent = 1 / sum;
+    QString list;
+    for (int i = 1; i <= in.count; ++i) {
+        const QString current = resultText(Fmt::Current, in.value(0) * equivalent / r(i), sum != 0 && r(i) != 0);
+        list +=
+            QStringLiteral("I") + values::NumberText(float(i)).trimmed() + QStringLiteral(" = ") + current + QChar(10);
+    }
+    return {{{QStringLiteral("Equivalent Resistance"), resultText(Fmt::Resistance, equivalent, sum != 0)},
+             {QStringLiteral("Branch Currents"), list}}};
+}
+
+int resistorsAboveTap(int count, int scrollValue) {
+    // The upper ends of the scroll-bar ranges that put 1, 2, ... resistors above the tap.
+    static const std::array<std::vector<int>, 5> limits = {{{32767},
+                                                            {19977, 32767},
+                                                            {12970, 24575, 32767},
+                                                            {9984, 18175, 24575, 32767},
+                                                            {7577, 14336, 21094, 23647, 32767}}};
+    if (count < 2 || count > 6) return 0;
+    const auto& l = limits[size_t(count - 2)];
+    for (size_t a = 0; a < l.size(); ++a)
+        if (scrollValue <= l[a]) return int(a) + 1;
+    return int(l.size());
+}
+
+std::pair<QString, QString> dividerFormulas(int count, int above) {
+    if (count < 2 || count > 6 || above < 1 || above >= count) return {};
+    QString upper;
+    for (int i = 1; i <= above; ++i) upper += QStringLiteral("R%1 + ").arg(i);
+    QString lower;
+    for (int i = above + 1; i <= count; ++i)
+        lower += (lower.isEmpty() ? QString() : QStringLiteral(" + ")) + QStringLiteral("R%1").arg(i);
+    const QString tap =
+        above + 1 == count ? QStringLiteral("(%1 || Rload)").arg(lower) : QStringLiteral("((%1) || Rload)").arg(lower);
+    return {upper + tap, tap};
+}
+
+// Slots: 0 applied voltage, 1 load, 2 to 7 the resistors R1 to R6.
+Outcome voltageDivider(const Inputs& in) {
+    const int above = resistorsAboveTap(in.count, in.tap);
+    double series = 0, lower = 0;
+    for (int i = 1; i <= in.count; ++i) series += in.value(i + 1);
+    for (int i = above + 1; i <= in.count; ++i) lower += in.value(i + 1);
+    const double load = in.value(1) == 0 ? 1e12 : in.value(1);
+    const double parallel = lower * load / (lower + load);
+    const double chain = (series - lower) + parallel;
+    const double current = in.value(0) / chain;
+    const double tap = parallel * current;
+    const bool entered = chain != 0;
+    return {{{QStringLiteral("Total chain resistance"), resultText(Fmt::Resistance, chain, true)},
+             {QStringLiteral("Total Current "), resultText(Fmt::Current, current, entered)},
+             {QStringLiteral("Voltage at tapping point "), resultText(Fmt::Voltage, tap, entered)}}};
+}
+
+Outcome kirchhoff(const Inputs& in) {
+    if (in.option == 0) {
+        const double r1 = in.value(0), r2 = in.value(1), current = in.value(2);
+        const double v = current * r1 + current * r2;
+        const QString i = term(Fmt::Current, current);
+        const QString a = formatValue(Fmt::Resistance, r1), b = formatValue(Fmt::Resistance, r2);
+        return {{{QStringLiteral("Clockwise."), QStringLiteral("-") + i + kTimes + a + QStringLiteral(" - ") + i +
+                                                    kTimes + b + QStringLiteral(" = -") + term(Fmt::Voltage, v)},
+                 {QStringLiteral("Anti-clockwise."), i + kTimes + a + QStringLiteral(" + ") + i + kTimes + b +
+                                                         QStringLiteral(" = ") + formatValue(Fmt::Voltage, v)}}};
+    }
+    const double i1 = in.value(0), i3 = in.value(1);
+    const QString a = formatValue(Fmt::Current, i1), b = formatValue(Fmt::Current, i3),
+                  c = formatValue(Fmt::Current, i1 + i3);
+    return {
+        {{QStringLiteral("Sum of currents."),
+          QStringLiteral("I2 =  ") + a + QStringLiteral(" + ") + b + QStringLiteral(" = ") + c},
+         {QStringLiteral("or"), a + QStringLiteral(" + ") + b + QStringLiteral(" - ") + c + QStringLiteral(" = 0")}}};
+}
+
+Outcome shunts(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1), c = in.value(2);
+    switch (in.option) {
+        case 0: {  // a source EMF, b load, c internal resistance
+            const double current = a / (b + c);
+            const bool ok = allSet({a, b, c});
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, current, ok)},
+                     {QStringLiteral("PD across the load"), resultText(Fmt::Voltage, a - current * c, ok)},
+                     {QStringLiteral("Power in load PL"), resultText(Fmt::Power, a * a * b / ((b + c) * (b + c)), ok)}},
+                    3};
+        }
+        case 1: {  // a measured current, b meter resistance, c full-scale current
+            // Only a measured current above the full-scale current needs a shunt of positive, finite value.
+            const bool ok = allSet({a, b, c}) && a > c;
+            return {{{QStringLiteral("Resistor shunt"), resultText(Fmt::Resistance, c * b / (a - c), ok)}}, 1};
+        }
+        default: {  // a voltage range, b meter resistance, c full-scale current
+            const bool ok = allSet({a, b, c}) && a > c * b;
+            return {{{QStringLiteral("Resistance multiplier"), resultText(Fmt::Resistance, a / c - b, ok)}}, 1};
+        }
+    }
+}
+
+Outcome starDelta(const Inputs& in) {
+    const double x = in.value(0), y = in.value(1), z = in.value(2);
+    const bool ok = allSet({x, y, z});
+    if (in.option == 0) {
+        const double p = x * y + x * z + y * z;
+        return {{{QStringLiteral("Ra"), resultText(Fmt::Resistance, p / y, ok)},
+                 {QStringLiteral("Rb"), resultText(Fmt::Resistance, p / x, ok)},
+                 {QStringLiteral("Rc "), resultText(Fmt::Resistance, p / z, ok)}}};
+    }
+    const double s = x + y + z;
+    return {{{QStringLiteral("R1"), resultText(Fmt::Resistance, x * z / s, ok)},
+             {QStringLiteral("R2"), resultText(Fmt::Resistance, y * z / s, ok)},
+             {QStringLiteral("R3"), resultText(Fmt::Resistance, x * y / s, ok)}}};
+}
+
+// Slots: 0 R1 (= R2 = R3), 1 R4, 2 R5, 3 Vcc.
+Outcome wheatstone(const Inputs& in) {
+    const double r1 = in.value(0), r4 = in.value(1), r5 = in.value(2), vcc = in.value(3);
+    const double va = r1 * vcc / (r1 + r1), vb = r4 * vcc / (r1 + r4);
+    return {{{QStringLiteral("Sense Current "), resultText(Fmt::Current, (va - vb) / r5, allSet({vcc, r1, r4, r5}))}}};
+}
+
+// Slots: 0 Rin, 1 Rf, 2 Vin.
+Outcome invertingAmplifier(const Inputs& in) {
+    const double rin = in.value(0), rf = in.value(1), vin = in.value(2);
+    const bool ok = allSet({rin, rf, vin});
+    if (in.option == 0) {
+        const double gain = rf / rin;
+        return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Gain, -gain, ok)},
+                 {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, -gain * vin, ok)}}};
+    }
+    const double gain = rf / rin + 1;
+    return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Gain, gain, ok)},
+             {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, gain * vin, ok)}}};
+}
+
+// Slots, option 0: 0 Ra = Rb, 1 Rf, 2 Va, 3 Vb; options 1 and 2: 0 Vin, 1 t, 2 R, 3 C.
+Outcome differenceAmplifier(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1), c = in.value(2), d = in.value(3);
+    const bool ok = allSet({a, b, c, d});
+    if (in.option == 0)
+        return {{{QStringLiteral("Voltage difference") + kTimes + QStringLiteral("Av"),
+                  resultText(Fmt::Voltage, -(b / a) * (c - d), ok)}}};
+    const double dv = in.option == 1 ? -(a * b) / (c * d) : -(c * d) * (a / b);
+    const QString slope = resultText(Fmt::Voltage, dv / b / 1000, ok);
+    return {{{QStringLiteral("dVout"), resultText(Fmt::Voltage, dv, ok)},
+             {QStringLiteral("Slope"), slope.isEmpty() ? slope : slope + QStringLiteral("/ms")}}};
+}
+
+// Slots: 1 to 4 R1 to R4, 5 Rf, 6 to 9 V1 to V4; the count is the number of inputs.
+Outcome summingAmplifier(const Inputs& in) {
+    double sum = 0;
+    for (int i = 1; i <= in.count; ++i)
+        if (in.value(i) != 0) sum += in.value(i + 5) * (in.value(5) / in.value(i));
+    return {{{QStringLiteral("Voltage Output "), QStringLiteral("-") + formatValue(Fmt::Voltage, sum)}}};
+}
+
+// Slots: 0 Vin, 1 Rs, 2 Rload, 3 C.
+Outcome rectifier(const Inputs& in) {
+    const double vin = in.value(0), rs = in.value(1), rl = in.value(2), c = in.value(3);
+    const bool full = in.option == 1;
+    const double drop = full ? 1.2 : 0.6, k = full ? 2 : 1, f = full ? 100 : 50;
+    const double current = (vin - drop) / (rl + k * rs);
+    const double peak = vin - (k * rs * current + drop);
+    double ripple = current / (c * f);
+    if (ripple > peak) ripple = peak;
+    const bool ok = allSet({vin, rl, rs, c});
+    return {{{QStringLiteral("Peak load voltage "), resultText(Fmt::Voltage, peak, ok)},
+             {QStringLiteral("Voltage ripple p-p"), resultText(Fmt::Voltage, ripple, ok)}}};
+}
+
+}  // namespace toolbox

@@ -1,0 +1,28 @@
+// The pure computations of the DC and application calculators: inputs in, result captions and texts out.
+#pragma once
+
+#include "toolbox/Calculator.h"
+
+namespace toolbox {
+
+Outcome ohmsLaw(const Inputs& in);
+Outcome dcPower(const Inputs& in);
+Outcome parallelResistors(const Inputs& in);
+Outcome currentDivider(const Inputs& in);
+Outcome voltageDivider(const Inputs& in);
+Outcome kirchhoff(const Inputs& in);
+Outcome shunts(const Inputs& in);
+Outcome starDelta(const Inputs& in);
+Outcome wheatstone(const Inputs& in);
+Outcome invertingAmplifier(const Inputs& in);
+Outcome differenceAmplifier(const Inputs& in);
+Outcome summingAmplifier(const Inputs& in);
+Outcome rectifier(const Inputs& in);
+
+// The number of resistors above the voltage divider's tap for a count and a scroll-bar position (0 for a count
+// outside 2 to 6).
+int resistorsAboveTap(int count, int scrollValue);
+// The divider's total-resistance and tap formulas for a count and a tap ("" for none).
+std::pair<QString, QString> dividerFormulas(int count, int above);
+
+}  // namespace toolbox
