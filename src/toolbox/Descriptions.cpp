@@ -282,6 +282,41 @@ Description voltageDividerCalculator() {
     return d;
 }
 
+// The shape with the value column further right and a wider picture (Kirchhoff's laws, difference amplifier).
+Layout rightColumn(const QString& optionFrame, int rows) {
+    Layout l;
+    l.frame1Width = 5535;
+    l.optionFrame = optionFrame;
+    l.optionFrameLeft = 5760;
+    l.optionFrameWidth = 2175;
+    l.optionHeight = 255;
+    l.results = 2;
+    l.resultsWidth = 3975;
+    l.valueWidth = 3735;
+    l.formattingLeft = 3600;
+    l.rows = rows;
+    l.valuesLeft = 4200;
+    l.valuesWidth = 3735;
+    l.buttonLeft = 120;
+    l.labelWidth = 1455;
+    return l;
+}
+
+// The shape with wide value buttons and two results (inverting amplifier, rectifier).
+Layout wideButtons(const QString& optionFrame, int rows) {
+    Layout l;
+    l.optionFrame = optionFrame;
+    l.optionTop = 600;
+    l.optionWidth = 1575;
+    l.results = 2;
+    l.rows = rows;
+    l.buttonLeft = 120;
+    l.buttonWidth = 2175;
+    l.labelLeft = 2400;
+    l.labelWidth = 1695;
+    return l;
+}
+
 Description kirchhoffCalculator() {
     Description d;
     d.name = "TB_Kirchhoffs";
@@ -306,26 +341,12 @@ Description kirchhoffCalculator() {
                   "I1 = 10mA : I3 = 5mA.",
                   {current(0, "Current branch I1", 0, true), current(1, "Current branch I3", 1, true)}}};
     d.compute = kirchhoff;
-    Layout l;
-    l.frame1Width = 5535;
-    l.optionFrame = "Kirchhoff's Law.";
-    l.optionFrameLeft = 5760;
-    l.optionFrameWidth = 2175;
+    Layout l = rightColumn("Kirchhoff's Law.", 3);
     l.optionTop = 600;
     l.optionStep = 720;
-    l.optionHeight = 255;
-    l.results = 2;
-    l.resultsWidth = 3975;
     l.captionWidth = 3375;
-    l.valueWidth = 3735;
-    l.formattingLeft = 3600;
     l.lowerHeight = 1815;
-    l.rows = 3;
-    l.valuesLeft = 4200;
-    l.valuesWidth = 3735;
-    l.buttonLeft = 120;
     l.labelLeft = 1920;
-    l.labelWidth = 1455;
     return withOptions(d, l);
 }
 
@@ -491,18 +512,9 @@ Description invertingCalculator() {
                   "Rin = 100kOhms : Rf = 2MOhms : Vin = 0.2v",
                   rows}};
     d.compute = invertingAmplifier;
-    Layout l;
-    l.optionFrame = "Op-amp.";
-    l.optionTop = 600;
+    Layout l = wideButtons("Op-amp.", 3);
     l.optionStep = 600;
-    l.optionWidth = 1575;
-    l.results = 2;
     l.lowerHeight = 1815;
-    l.rows = 3;
-    l.buttonLeft = 120;
-    l.buttonWidth = 2175;
-    l.labelLeft = 2400;
-    l.labelWidth = 1695;
     return withOptions(d, l);
 }
 
@@ -545,26 +557,12 @@ Description differenceCalculator() {
     for (Option* o : {&integrator, &differentiator}) o->picture.insert(o->picture.end(), slope.begin(), slope.end());
     d.options = {difference, integrator, differentiator};
     d.compute = differenceAmplifier;
-    Layout l;
-    l.frame1Width = 5535;
-    l.optionFrame = "Op-Amp.";
-    l.optionFrameLeft = 5760;
-    l.optionFrameWidth = 2175;
+    Layout l = rightColumn("Op-Amp.", 4);
     l.optionTop = 480;
     l.optionWidth = 1575;
-    l.optionHeight = 255;
-    l.results = 2;
-    l.resultsWidth = 3975;
     l.captionWidth = 3135;
-    l.valueWidth = 3735;
-    l.formattingLeft = 3600;
     l.lowerHeight = 2295;
-    l.rows = 4;
-    l.valuesLeft = 4200;
-    l.valuesWidth = 3735;
-    l.buttonLeft = 120;
     l.buttonWidth = 1815;
-    l.labelWidth = 1455;
     return withOptions(d, l);
 }
 
@@ -635,18 +633,9 @@ Description rectifierCalculator() {
          "Vin = 25V : Rs = 5Ohms : Rload = 1kOhms : C = 50µF",
          rows("Current limit resistor Rs")}};
     d.compute = rectifier;
-    Layout l;
-    l.optionFrame = "Rectifier.";
-    l.optionTop = 600;
+    Layout l = wideButtons("Rectifier.", 4);
     l.optionStep = 720;
-    l.optionWidth = 1575;
-    l.results = 2;
     l.lowerHeight = 2295;
-    l.rows = 4;
-    l.buttonLeft = 120;
-    l.buttonWidth = 2175;
-    l.labelLeft = 2400;
-    l.labelWidth = 1695;
     return withOptions(d, l);
 }
 

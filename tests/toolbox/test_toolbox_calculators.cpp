@@ -33,19 +33,8 @@ toolbox::Outcome compute(const QString& name, int option, const QList<double>& v
     return d->compute(in);
 }
 
-// Presses a value button, types the value into the value-entry dialog and presses OK, as the user does.
 bool enterValue(CalculatorWindow* w, int button, const QString& value) {
-    QPushButton* b = w ? w->button(button) : nullptr;
-    if (!b || b->isHidden() || !b->isEnabled()) return false;
-    b->click();
-    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-    if (!entry || !entry->isLoaded()) return false;
-    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
-    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
-    if (!box || !ok) return false;
-    box->setText(value);
-    ok->click();
-    return true;
+    return testsupport::enterThroughValueEntry(w ? w->button(button) : nullptr, value);
 }
 
 void choose(CalculatorWindow* w, const QString& text) {

@@ -266,6 +266,9 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     if (f) {
         if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1")))
             pic->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-picture.png")));
+        // A calculator is reviewed as a whole window: its labels and frames carry the results.
+        if (dynamic_cast<toolbox::CalculatorWindow*>(f) && f->client())
+            f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
     }
