@@ -6,6 +6,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -27,7 +28,7 @@ QString formatValue(Fmt fmt, double value) {
             return values::CapacitanceText(v);
         case Fmt::Time:
             return values::TimeText(v);
-        case Fmt::Gain:
+        case Fmt::Decimal:
             return values::DecimalText(v, 1);
     }
     return {};
@@ -224,11 +225,11 @@ Outcome invertingAmplifier(const Inputs& in) {
     const bool ok = allSet({rin, rf, vin});
     if (in.option == 0) {
         const double gain = rf / rin;
-        return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Gain, -gain, ok)},
+        return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Decimal, -gain, ok)},
                  {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, -gain * vin, ok)}}};
     }
     const double gain = rf / rin + 1;
-    return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Gain, gain, ok)},
+    return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Decimal, gain, ok)},
              {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, gain * vin, ok)}}};
 }
 
@@ -265,6 +266,55 @@ Outcome rectifier(const Inputs& in) {
     const bool ok = allSet({vin, rl, rs, c});
     return {{{QStringLiteral("Peak load voltage "), resultText(Fmt::Voltage, peak, ok)},
              {QStringLiteral("Voltage ripple p-p"), resultText(Fmt::Voltage, ripple, ok)}}};
+}
+
+Outcome seriesResistors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Equivalent Resistance"), formatValue(Fmt::Resistance, sum)}}};
+}
+
+Outcome parallelCapacitors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Equivalent Capacitance"), formatValue(Fmt::Capacitance, sum)}}};
+}
+
+Outcome seriesCapacitors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k)
+        if (in.value(k) != 0) sum += 1 / in.value(k);
+    // With no entry to combine the caption stays as it was and the value is empty.
+    if (sum == 0) return {{{QString(), QString()}}};
+    return {{{QStringLiteral("Equivalent Capacitance"), formatValue(Fmt::Capacitance, 1 / sum)}}};
+}
+
+Outcome addValues(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Total"), formatValue(Fmt::Decimal, sum)}}};
+}
+
+Outcome subtractValues(const Inputs& in) {
+    double difference = in.value(0);
+    for (int k = 1; k < in.count; ++k) difference -= in.value(k);
+    return {{{QStringLiteral("Number of values ") + QString::number(in.count), formatValue(Fmt::Decimal, difference)}}};
+}
+
+// Slot 0 holds the option's value: a peak voltage (option 0) or a peak current (option 1).
+Outcome averageValue(const Inputs& in) {
+    const double peak = in.value(0);
+    const bool voltage = in.option == 0;
+    return {{{voltage ? QStringLiteral("Average Voltage") : QStringLiteral("Average Current"),
+              resultText(voltage ? Fmt::Voltage : Fmt::Current, peak * 0.637, peak != 0)}}};
+}
+
+// Slot 0 holds the option's value: options 0 and 1 an RMS value, 2 and 3 a peak value.
+Outcome peakRms(const Inputs& in) {
+    static const char* captions[4] = {"Peak voltage", "Peak current ", "RMS voltage", "RMS current "};
+    const int option = std::clamp(in.option, 0, 3);
+    const double result = option < 2 ? in.value(0) / 0.707 : in.value(0) * 0.707;
+    return {{{QString::fromLatin1(captions[option]), formatValue(option % 2 ? Fmt::Current : Fmt::Voltage, result)}}};
 }
 
 }  // namespace toolbox

@@ -19,6 +19,16 @@ Outcome differenceAmplifier(const Inputs& in);
 Outcome summingAmplifier(const Inputs& in);
 Outcome rectifier(const Inputs& in);
 
+// The multi-value calculators: the entries 0 to count - 1 combined.
+Outcome seriesResistors(const Inputs& in);
+Outcome parallelCapacitors(const Inputs& in);
+Outcome seriesCapacitors(const Inputs& in);
+Outcome addValues(const Inputs& in);
+Outcome subtractValues(const Inputs& in);
+// Sine-wave average, peak and RMS values.
+Outcome averageValue(const Inputs& in);
+Outcome peakRms(const Inputs& in);
+
 // The number of resistors above the voltage divider's tap for a count and a scroll-bar position (0 for a count
 // outside 2 to 6).
 int resistorsAboveTap(int count, int scrollValue);

@@ -10,7 +10,7 @@
 namespace toolbox {
 
 // The unit formatter a value or result is written with (each obeys FullPrecision).
-enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Gain };
+enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Decimal };
 QString formatValue(Fmt fmt, double value);
 
 // One control of a calculator window, placed in twips inside its parent ("" = the window itself).
@@ -48,6 +48,7 @@ struct Item {
     QString text;        // the text line, or the fraction's name
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
+    int colour = 0;
 };
 
 // What a value button and its label feed while an option is in force.
@@ -79,7 +80,7 @@ struct Inputs {
     double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
 };
 
-// The captions and texts of the result rows, in order.
+// The captions and texts of the result rows, in order; a null caption leaves the row's caption as it is.
 struct Outcome {
     std::vector<std::pair<QString, QString>> results;
     int visibleResults = -1;  // result rows to show after writing (-1: leaves them as they are)
@@ -110,6 +111,8 @@ struct Description {
     ButtonComputes buttonComputes = ButtonComputes::No;
     bool buttonResetsExample = false;
     bool tapScroll = false;  // the voltage divider's tap scroll bar
+    // A value too large for single precision is refused: its label shows the value in use again.
+    bool refusesBeyondSingle = false;
     std::optional<CountBox> countBox;
     std::function<Outcome(const Inputs&)> compute;
 };

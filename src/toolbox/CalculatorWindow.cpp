@@ -13,6 +13,7 @@
 
 #include <QRadioButton>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace toolbox {
@@ -265,12 +266,12 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     drawing::PrintText(x, y, item.text, 0, item.size, bold, drawing::PlainText);
                     break;
                 case Item::Fraction:
-                    drawing::PrintFraction(x, y, item.size, item.text, 0, item.equals ? -1 : 0, item.numerator,
-                                           item.denominator, bold);
+                    drawing::PrintFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
+                                           item.numerator, item.denominator, bold);
                     barEnd = bold;
                     break;
                 case Item::AfterFraction:
-                    drawing::PrintText(barEnd + x, y, item.text, 0, item.size, bold, drawing::PlainText);
+                    drawing::PrintText(barEnd + x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
                     break;
                 case Item::Bar:
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
@@ -314,7 +315,8 @@ void CalculatorWindow::Proc_1() {
     vb::skip([&] {
         const Outcome outcome = d_.compute(inputs());
         for (size_t j = 0; j < outcome.results.size(); ++j) {
-            if (QLabel* c = resultCaption(int(j))) c->setText(outcome.results[j].first);
+            const QString& caption = outcome.results[j].first;
+            if (QLabel* c = resultCaption(int(j)); c && !caption.isNull()) c->setText(caption);
             if (QLabel* v = resultValue(int(j))) v->setText(outcome.results[j].second);
         }
         if (outcome.visibleResults >= 0)
@@ -366,7 +368,16 @@ void CalculatorWindow::InputLabel_Change(int index) {
     if (const RowUse* use = rowUse(index)) {
         double v = values::InputValueNumber();
         if (use->magnitude) v = std::fabs(v);
-        if (use->slot >= 0 && use->slot < int(values.size())) values[size_t(use->slot)] = v;
+        const bool inUse = use->slot >= 0 && use->slot < int(values.size());
+        if (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max())) {
+            // Written directly: the refused entry must not come back through the change handler.
+            const double kept = inUse ? values[size_t(use->slot)] : 0;
+            if (forms::ValueLabel* l = label(index))
+                l->QLabel::setText(kept == 0 ? QString() : formatValue(use->fmt, kept));
+            values::InputLatch = true;
+            return;
+        }
+        if (inUse) values[size_t(use->slot)] = v;
         const QString text = formatValue(use->fmt, v);
         if (forms::ValueLabel* l = label(index)) l->setCaption(text);
         for (int m : use->mirrors)

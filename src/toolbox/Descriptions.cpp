@@ -12,6 +12,7 @@ const QString kCurrent = QStringLiteral("Current.");
 const QString kResistance = QStringLiteral("Resistance.");
 const QString kCapacitance = QStringLiteral("Capacitance.");
 const QString kTime = QStringLiteral("Time.");
+const QString kDecimal = QStringLiteral("Decimal No.");
 
 // Value rows: a resistance is stored as its magnitude; voltages and currents as read unless a row says otherwise.
 RowUse resistance(int button, const QString& caption, int slot) {
@@ -160,29 +161,28 @@ void resistorRows(std::vector<Place>& p, std::vector<RowUse>& rows, int firstBut
     }
 }
 
-Description parallelResistorsCalculator() {
+// The multi-value shape: a count box of 2 to 6 and a column of six like values combined into one result.
+struct MultiValue {
+    QString name, caption, heading, example;
+    std::vector<Item> picture;
+    QString labelName, prefix, kind;
+    Fmt fmt = Fmt::Resistance;
+    bool magnitude = true;
+    std::function<Outcome(const Inputs&)> compute;
+};
+
+Description multiValue(const MultiValue& m) {
     Description d;
-    d.name = "TB_ParallelR";
-    d.caption = "Parallel Resistors.";
+    d.name = m.name;
+    d.caption = m.caption;
     d.valueCount = 6;
-    d.labelName = "Rvalue";
+    d.labelName = m.labelName;
     d.labelOffset = -1;
     d.firstButtonIndex = 1;
     d.buttons = 6;
+    d.refusesBeyondSingle = true;
     d.countBox = CountBox{2, 6, 1, 6, [](int b, int n) { return b <= n; }};
-    const QString plus = QStringLiteral(" + ") + "   " + " + " + "   " + " +   ...";
-    Option o{QString(),
-             "Equivalent Value of Parallel Resistors.",
-             {fraction(27, 30, "Equiv. Resistance", "R1 × R2", "R1 + R2"),
-              text(27, 53, "or"),
-              text(27, 73, "Equiv. Resistance = "),
-              text(209, 60, "1"),
-              {Item::Bar, 160, 75.67, 97},
-              fraction(156, 83, QString(), "1", "R1", false),
-              fraction(190, 83, QString(), "1", "R2", false),
-              fraction(223, 83, QString(), "1", "R3", false),
-              text(187, 83, plus.trimmed())},
-             "R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms."};
+    Option o{QString(), m.heading, m.picture, m.example};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5775, 2055},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5535, 1695},
                   {Ctl::Panel, "Panel3D2", -1, "", 120, 2160, 5775, 615},
@@ -196,9 +196,187 @@ Description parallelResistorsCalculator() {
                   {Ctl::Combo, "Combo1", -1, "Frame3D2", 480, 360, 855, 300},
                   {Ctl::Frame, "InputValues", -1, "", 6000, 0, 1935, 3855, "Input Values"},
                   {Ctl::Panel, "Panel3D3", -1, "", 120, 3960, 7815, 1575}};
-    resistorRows(d.controls, o.rows, 1, d.labelName, -1, 600, 1095);
+    for (int k = 0; k < 6; ++k) {
+        d.controls.push_back({Ctl::Button, "SelectButton", k + 1, "InputValues", 120, 360 + 600 * k, 495, 375,
+                              m.prefix + QString::number(k + 1)});
+        d.controls.push_back({Ctl::ValueLabel, m.labelName, k, "InputValues", 720, 360 + 600 * k, 1095, 375});
+        o.rows.push_back({k + 1, QString(), m.kind, k, m.magnitude, m.fmt, {}});
+    }
     d.options = {o};
-    d.compute = parallelResistors;
+    d.compute = m.compute;
+    return d;
+}
+
+Description parallelResistorsCalculator() {
+    const QString plus = QStringLiteral(" + ") + "   " + " + " + "   " + " +   ...";
+    Description d = multiValue({"TB_ParallelR",
+                                "Parallel Resistors.",
+                                "Equivalent Value of Parallel Resistors.",
+                                "R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms.",
+                                {fraction(27, 30, "Equiv. Resistance", "R1 × R2", "R1 + R2"),
+                                 text(27, 53, "or"),
+                                 text(27, 73, "Equiv. Resistance = "),
+                                 text(209, 60, "1"),
+                                 {Item::Bar, 160, 75.67, 97},
+                                 fraction(156, 83, QString(), "1", "R1", false),
+                                 fraction(190, 83, QString(), "1", "R2", false),
+                                 fraction(223, 83, QString(), "1", "R3", false),
+                                 text(187, 83, plus.trimmed())},
+                                "Rvalue",
+                                "R",
+                                kResistance,
+                                Fmt::Resistance,
+                                true,
+                                parallelResistors});
+    d.refusesBeyondSingle = false;
+    return d;
+}
+
+Description seriesResistorsCalculator() {
+    return multiValue({"TB_SeriesR",
+                       "Series Resistors.",
+                       "Equivalent Value of Series Resistors.",
+                       "R1 = 10k : R2 = 1.5k : R3 = 4.7k.",
+                       {text(33, 53, "Total Resistance = R1 + R2 + R3   ...")},
+                       "Rvalue",
+                       "R",
+                       kResistance,
+                       Fmt::Resistance,
+                       true,
+                       seriesResistors});
+}
+
+Description parallelCapacitorsCalculator() {
+    return multiValue({"TB_ParallelC",
+                       "Parallel Capacitors.",
+                       "Equivalent Value of Parallel Capacitors.",
+                       "C1 = 2.5µF : C2 = 10µF : C3 = 4.7µF",
+                       {text(20, 60, "Total Capacitance = C1 + C2 + C3 ...")},
+                       "Cvalue",
+                       "C",
+                       kCapacitance,
+                       Fmt::Capacitance,
+                       true,
+                       parallelCapacitors});
+}
+
+Description seriesCapacitorsCalculator() {
+    const QString plus = QStringLiteral("+") + "     " + "+" + "     " + " +    ...";
+    return multiValue({"TB_SeriesCap",
+                       "Series Capacitors.",
+                       "Equivalent Value of Series Capacitors.",
+                       "C1 = 47nF : C2 = 5.6µF : C3 = .001µF",
+                       {fraction(27, 30, "Equiv. Capacitance", "C1 × C2", "C1 + C2"),
+                        text(27, 53, "or"),
+                        text(27, 73, "Equiv. Capacitance = "),
+                        text(200, 83, plus),
+                        fraction(170, 83, QString(), "1", "C1", false),
+                        fraction(203, 83, QString(), "1", "C2", false),
+                        fraction(237, 83, QString(), "1", "C3", false),
+                        {Item::Bar, 170, 75.67, 96},
+                        text(209, 60, "1")},
+                       "Cvalue",
+                       "C",
+                       kCapacitance,
+                       Fmt::Capacitance,
+                       true,
+                       seriesCapacitors});
+}
+
+Description addValuesCalculator() {
+    return multiValue({"TB_Addpos",
+                       "Adding Positive and Negative Numbers.",
+                       "Values to be Added.",
+                       "n1 = 456 : n2 = -30.14 : n3 = -126.4",
+                       {text(67, 47, "Total = n1   +   (-n2)   +   n3  + .....")},
+                       "Nvalue",
+                       "N",
+                       kDecimal,
+                       Fmt::Decimal,
+                       false,
+                       addValues});
+}
+
+Description subtractValuesCalculator() {
+    // Drawn where the window's stretched y scale puts its line.
+    return multiValue({"TB_Subpos",
+                       "Subtracting Positive and Negative Numbers.",
+                       "Subtracted Values.",
+                       "n1 = -456 : n2 = -30.14 : n3 = 126.4",
+                       {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  + .....")},
+                       "Nvalue",
+                       "N",
+                       kDecimal,
+                       Fmt::Decimal,
+                       false,
+                       subtractValues});
+}
+
+// One value, one result, an option per quantity (sine-wave average, peak and RMS values).
+Description oneValue(const QString& name, const QString& caption, const QString& optionFrame,
+                     std::vector<Option> options, std::function<Outcome(const Inputs&)> compute) {
+    Description d;
+    d.name = name;
+    d.caption = caption;
+    d.valueCount = 1;
+    d.options = std::move(options);
+    d.compute = std::move(compute);
+    Layout l;
+    l.optionFrame = optionFrame;
+    l.optionTop = d.options.size() > 2 ? 360 : 600;
+    l.optionStep = d.options.size() > 2 ? 420 : 720;
+    l.optionWidth = 2055;
+    l.lowerHeight = 975;
+    l.rows = 1;
+    return withOptions(d, l);
+}
+
+Description averageCalculator() {
+    Description d = oneValue("TB_AveACVI", "Average Values of AC Sinewave Voltage & Current.", "Average.",
+                             {{"Voltage",
+                               "Average Peak Voltage of AC Sinewave.",
+                               {text(100, 47, "Vave = Vpeak × 0.637")},
+                               "Peak voltage = 250V.",
+                               {voltage(0, "Voltage", 0)}},
+                              {"Current",
+                               "Average Peak Current of AC Sinewave.",
+                               {text(100, 47, "Iave = Ipeak  × 0.637")},
+                               "Peak current = 125mA.",
+                               {current(0, "Current", 0)}}},
+                             averageValue);
+    d.optionRecomputes = true;
+    return d;
+}
+
+Description peakRmsCalculator() {
+    auto peak = [](const QString& name, const QString& numerator, const QString& rule) {
+        Item b = text(133, 100, rule, false);
+        b.colour = 8;
+        return std::vector<Item>{fraction(67, 50, name, numerator, "0.707"), b};
+    };
+    Description d = oneValue("TB_Peak_RMS", "Peak, Peak-Peak and RMS Voltage and Current.", "Select.",
+                             {{"RMS to Peak Voltage",
+                               "Peak Value of RMS Voltage.",
+                               peak("Peak voltage", "Vrms", "Peak-to-Peak voltage = Peak × 2"),
+                               "RMS voltage = 240V.",
+                               {voltage(0, "RMS Voltage", 0)}},
+                              {"RMS to Peak Current",
+                               "Peak Value of RMS Current.",
+                               peak("Peak current", "Irms", "Peak-to-Peak current = Peak × 2"),
+                               "RMS current = 125mA.",
+                               {current(0, "RMS Current", 0)}},
+                              {"Peak to RMS Voltage",
+                               "RMS Value of Peak Voltage.",
+                               {text(100, 57, "RMS = Vpeak  × 0.707")},
+                               "Peak voltage = 350V.",
+                               {voltage(0, "Peak Voltage", 0)}},
+                              {"Peak to RMS Current",
+                               "RMS Value of Peak Current.",
+                               {text(100, 57, "RMS = Ipeak  × 0.707")},
+                               "Peak current = 86mA.",
+                               {current(0, "Peak Current", 0)}}},
+                             peakRms);
+    d.optionEmptiesCaptions = true;
     return d;
 }
 
@@ -643,11 +821,13 @@ Description rectifierCalculator() {
 
 const std::vector<Description>& descriptions() {
     static const std::vector<Description> all{
-        ohmsLawCalculator(),        dcPowerCalculator(),        parallelResistorsCalculator(),
-        currentDividerCalculator(), voltageDividerCalculator(), kirchhoffCalculator(),
-        shuntsCalculator(),         starDeltaCalculator(),      wheatstoneCalculator(),
-        invertingCalculator(),      differenceCalculator(),     summingCalculator(),
-        rectifierCalculator()};
+        ohmsLawCalculator(),          dcPowerCalculator(),         parallelResistorsCalculator(),
+        currentDividerCalculator(),   voltageDividerCalculator(),  kirchhoffCalculator(),
+        shuntsCalculator(),           starDeltaCalculator(),       wheatstoneCalculator(),
+        invertingCalculator(),        differenceCalculator(),      summingCalculator(),
+        rectifierCalculator(),        seriesResistorsCalculator(), parallelCapacitorsCalculator(),
+        seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
+        averageCalculator(),          peakRmsCalculator()};
     return all;
 }
 

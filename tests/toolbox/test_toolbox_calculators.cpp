@@ -214,6 +214,39 @@ private slots:
                                << S{"8.55V", "8.55V"};
         *row("below the diode drop") << "TB_Rectif" << 0 << L{0.5, 1, 100, 0.001} << 0 << 0 << false << rectifier
                                      << S{"-99.01mV", "-99.01mV"};
+        const L sums{10000, 1500, 4700};
+        *row("series resistors") << "TB_SeriesR" << 0 << sums << 3 << 0 << false << S{"Equivalent Resistance"}
+                                 << S{"16.20k"};
+        *row("series resistors full") << "TB_SeriesR" << 0 << sums << 3 << 0 << true << S{"Equivalent Resistance"}
+                                      << S{"16200ohms"};
+        *row("series one entered") << "TB_SeriesR" << 0 << L{100} << 2 << 0 << false << S{"Equivalent Resistance"}
+                                   << S{"100R"};
+        *row("series nothing") << "TB_SeriesR" << 0 << L{} << 2 << 0 << false << S{"Equivalent Resistance"} << S{"0R"};
+        *row("parallel capacitors") << "TB_ParallelC" << 0 << L{2.5e-6, 10e-6, 4.7e-6} << 3 << 0 << false
+                                    << S{"Equivalent Capacitance"} << S{"17.20µF"};
+        *row("parallel capacitors nothing")
+            << "TB_ParallelC" << 0 << L{} << 2 << 0 << false << S{"Equivalent Capacitance"} << S{"0pF"};
+        *row("series capacitors") << "TB_SeriesCap" << 0 << L{47e-9, 5.6e-6, 1e-9} << 3 << 0 << false
+                                  << S{"Equivalent Capacitance"} << S{"979pF"};
+        *row("series capacitors hidden only")
+            << "TB_SeriesCap" << 0 << L{0, 0, 1e-9} << 2 << 0 << false << S{QString()} << S{""};
+        *row("adding") << "TB_Addpos" << 0 << L{456, -30.14, -126.4} << 3 << 0 << false << S{"Total"} << S{"299.46"};
+        *row("adding nothing") << "TB_Addpos" << 0 << L{} << 2 << 0 << false << S{"Total"} << S{"0"};
+        *row("subtracting") << "TB_Subpos" << 0 << L{-456, -30.14, 126.4} << 3 << 0 << false << S{"Number of values 3"}
+                            << S{"(-552.26)"};
+        *row("subtracting one entered") << "TB_Subpos" << 0 << L{0, 5} << 3 << 0 << false << S{"Number of values 3"}
+                                        << S{"(-5)"};
+        *row("average voltage") << "TB_AveACVI" << 0 << L{250} << 0 << 0 << false << S{"Average Voltage"}
+                                << S{"159.25V"};
+        *row("average current") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << false << S{"Average Current"}
+                                << S{"63.70mA"};
+        *row("average current full") << "TB_AveACVI" << 1 << L{0.1} << 0 << 0 << true << S{"Average Current"}
+                                     << S{"0.0637A"};
+        *row("average no current") << "TB_AveACVI" << 1 << L{0} << 0 << 0 << false << S{"Average Current"} << S{""};
+        *row("peak voltage") << "TB_Peak_RMS" << 0 << L{240} << 0 << 0 << false << S{"Peak voltage"} << S{"339.46V"};
+        *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.45V"};
+        *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0µA"};
+        *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0µA"};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
     }
     void results() {
@@ -275,7 +308,7 @@ private slots:
 
     // Every calculator opens from its menu item with its caption, first heading, formula and test example.
     void opensFromMenu_data() {
-        QTest::addColumn<int>("submenu");  // 3 DC Calculations, 5 Applications
+        QTest::addColumn<int>("submenu");  // 2 AC Calculations, 3 DC Calculations, 4 Numbers, 5 Applications
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -347,6 +380,41 @@ private slots:
                                    << "Half Wave Rectifier."
                                    << "Rs = diode series resistor."
                                    << "Vin = 100V : Rs = 5Ohms : Rload = 100ohms : C = 1000µF";
+        QTest::newRow("series resistors") << 3 << 8 << "TB_SeriesR"
+                                          << "Series Resistors."
+                                          << "Equivalent Value of Series Resistors."
+                                          << "R1 + R2 + R3"
+                                          << "R1 = 10k : R2 = 1.5k : R3 = 4.7k.";
+        QTest::newRow("parallel capacitors") << 2 << 6 << "TB_ParallelC"
+                                             << "Parallel Capacitors."
+                                             << "Equivalent Value of Parallel Capacitors."
+                                             << "C1 + C2 + C3"
+                                             << "C1 = 2.5µF : C2 = 10µF : C3 = 4.7µF";
+        QTest::newRow("series capacitors") << 2 << 9 << "TB_SeriesCap"
+                                           << "Series Capacitors."
+                                           << "Equivalent Value of Series Capacitors."
+                                           << "Equiv. Capacitance ="
+                                           << "C1 = 47nF : C2 = 5.6µF : C3 = .001µF";
+        QTest::newRow("adding") << 4 << 0 << "TB_Addpos"
+                                << "Adding Positive and Negative Numbers."
+                                << "Values to be Added."
+                                << "(-n2)"
+                                << "n1 = 456 : n2 = -30.14 : n3 = -126.4";
+        QTest::newRow("subtracting") << 4 << 1 << "TB_Subpos"
+                                     << "Subtracting Positive and Negative Numbers."
+                                     << "Subtracted Values."
+                                     << "(-n1)"
+                                     << "n1 = -456 : n2 = -30.14 : n3 = 126.4";
+        QTest::newRow("average") << 2 << 0 << "TB_AveACVI"
+                                 << "Average Values of AC Sinewave Voltage & Current."
+                                 << "Average Peak Voltage of AC Sinewave."
+                                 << "Vave = Vpeak × 0.637"
+                                 << "Peak voltage = 250V.";
+        QTest::newRow("peak and rms") << 2 << 1 << "TB_Peak_RMS"
+                                      << "Peak, Peak-Peak and RMS Voltage and Current."
+                                      << "Peak Value of RMS Voltage."
+                                      << "Peak-to-Peak voltage = Peak × 2"
+                                      << "RMS voltage = 240V.";
     }
     void opensFromMenu() {
         QFETCH(int, submenu);
@@ -357,7 +425,9 @@ private slots:
         QFETCH(QString, drawn);
         QFETCH(QString, example);
         testsupport::ShellFixture fx(true);
-        auto* w = openFromMenu(submenu == 3 ? shell::toolsubmenu3_Click : shell::toolsubmenu5_Click, item, name);
+        void (*const menus[])(int) = {shell::toolsubmenu2_Click, shell::toolsubmenu3_Click, shell::toolsubmenu4_Click,
+                                      shell::toolsubmenu5_Click};
+        auto* w = openFromMenu(menus[submenu - 2], item, name);
         QVERIFY(w);
         QCOMPARE(w->Caption(), caption);
         QCOMPARE(frameTitle(w, QStringLiteral("Frame3D1")), heading);
@@ -366,9 +436,10 @@ private slots:
         for (const QString& t : texts) found = found || t.contains(drawn);
         QVERIFY2(found, qPrintable(drawn + " in " + texts.join('|')));
         QCOMPARE(w->TestInputBox->text(), shell::makerLine());
-        // A count box computes on opening; the others show the design caption until their first computation.
-        const bool countBox = toolbox::description(name)->countBox.has_value();
-        QCOMPARE(resultCaptions(w).value(0) == QStringLiteral("Result"), !countBox);
+        // A count box computes on opening (the series capacitors, with nothing to combine, write no caption); the
+        // others show the design caption until their first computation.
+        const bool computes = toolbox::description(name)->countBox.has_value() && name != u"TB_SeriesCap";
+        QCOMPARE(resultCaptions(w).value(0) == QStringLiteral("Result"), !computes);
         for (const auto& row : w->valueRows()) QCOMPARE(row.label, QString());
         w->TestInput->click();
         QCOMPARE(w->TestInputBox->text(), example);
@@ -553,6 +624,41 @@ private slots:
         QCOMPARE(shown, (QStringList{"R1", "R2", "Rf", "V1", "V2"}));
         choose(w, QStringLiteral("4"));
         QCOMPARE(w->valueRows().size(), size_t(9));
+    }
+
+    void multiValueKeepsHiddenEntriesAndRefusesHugeOnes() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(shell::toolsubmenu2_Click, 9, QStringLiteral("TB_SeriesCap"));
+        QVERIFY(w);
+        QCOMPARE(resultCaptions(w), QStringList{"Result"});
+        choose(w, QStringLiteral("3"));
+        QVERIFY(enterValue(w, 3, QStringLiteral("0.001")));  // microfarads
+        QCOMPARE(w->label(3)->objectName(), QStringLiteral("Cvalue(2)"));
+        QCOMPARE(resultTexts(w), QStringList{"1nF"});
+        choose(w, QStringLiteral("2"));
+        QCOMPARE(resultCaptions(w), QStringList{"Equivalent Capacitance"});
+        QCOMPARE(resultTexts(w), QStringList{""});
+        choose(w, QStringLiteral("3"));
+        QCOMPARE(resultTexts(w), QStringList{"1nF"});
+        // A value beyond single precision is refused and the result stays.
+        QVERIFY(enterValue(w, 3, QStringLiteral("1e300")));
+        QCOMPARE(w->label(3)->text(), QStringLiteral("1nF"));
+        QCOMPARE(resultTexts(w), QStringList{"1nF"});
+        QVERIFY(enterValue(w, 1, QStringLiteral("1e300")));
+        QCOMPARE(w->label(1)->text(), QString());
+        QCOMPARE(resultTexts(w), QStringList{"1nF"});
+    }
+
+    void peakRmsOptionEmptiesItsCaption() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(shell::toolsubmenu2_Click, 1, QStringLiteral("TB_Peak_RMS"));
+        QVERIFY(w);
+        w->SelectOption_Click(1);
+        QCOMPARE(resultCaptions(w), QStringList{""});
+        w->formatting_Click();
+        QCOMPARE(resultCaptions(w), QStringList{"Peak current "});
+        QCOMPARE(resultTexts(w), QStringList{"0A"});
+        QCOMPARE(w->button(0)->text(), QStringLiteral("RMS Current"));
     }
 
     void differenceRowsFollowTheOption() {
