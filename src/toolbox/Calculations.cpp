@@ -14,6 +14,7 @@
 namespace toolbox {
 
 QString formatValue(Fmt fmt, double value) {
+    if (fmt == Fmt::Full) return values::GeneralText(value);
     const float v = float(value);
     switch (fmt) {
         case Fmt::Voltage:
@@ -315,6 +316,39 @@ Outcome peakRms(const Inputs& in) {
     const int option = std::clamp(in.option, 0, 3);
     const double result = option < 2 ? in.value(0) / 0.707 : in.value(0) * 0.707;
     return {{{QString::fromLatin1(captions[option]), formatValue(option % 2 ? Fmt::Current : Fmt::Voltage, result)}}};
+}
+
+// Slots: 0 R, 1 P, 2 V; option 0 voltage, 1 current, 2 resistance.
+Outcome workingValues(const Inputs& in) {
+    const double r = in.value(0), p = in.value(1), v = in.value(2);
+    switch (in.option) {
+        case 0:
+            return {{{QStringLiteral("Voltage"), resultText(Fmt::Voltage, std::sqrt(r * p), allSet({r, p}))}}};
+        case 1:
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, std::sqrt(p / r), allSet({r, p}))}}};
+        default:
+            return {{{QStringLiteral("Resistance"), resultText(Fmt::Resistance, v * v / p, allSet({v, p}))}}};
+    }
+}
+
+QString roundedNumberText(double value, int places) {
+    if (!std::isfinite(value)) return values::nonFiniteText(value);
+    places = std::clamp(places, 0, 15);
+    const double scale = std::pow(10.0, places);
+    // Rounded on the value's fifteen-digit decimal form, a discarded half away from zero.
+    const double scaled = std::round(QString::number(value * scale, 'g', 15).toDouble());
+    const double whole = std::floor(std::fabs(scaled) / scale);
+    QString fraction = QString::number(std::fabs(scaled) - whole * scale, 'f', 0).rightJustified(places, u'0');
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    const QString integer = whole == 0 ? QString() : QString::number(whole, 'f', 0);
+    return (scaled < 0 ? QStringLiteral("-") : QString()) + integer + QStringLiteral(".") + fraction;
+}
+
+// Slot 0 holds the number; the count is the number of decimal places.
+Outcome rounding(const Inputs& in) {
+    if (in.option == 0)
+        return {{{QStringLiteral("Square root of N "), formatValue(Fmt::Decimal, std::sqrt(std::fabs(in.value(0))))}}};
+    return {{{QStringLiteral("To %1 decimal places").arg(in.count), roundedNumberText(in.value(0), in.count)}}};
 }
 
 }  // namespace toolbox

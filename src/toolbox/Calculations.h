@@ -28,6 +28,11 @@ Outcome subtractValues(const Inputs& in);
 // Sine-wave average, peak and RMS values.
 Outcome averageValue(const Inputs& in);
 Outcome peakRms(const Inputs& in);
+Outcome workingValues(const Inputs& in);
+Outcome rounding(const Inputs& in);
+// A number rounded to a number of places as the pattern "#.##" writes it: no leading zero, trailing zeros of the
+// fraction dropped, the point always written.
+QString roundedNumberText(double value, int places);
 
 // The number of resistors above the voltage divider's tap for a count and a scroll-bar position (0 for a count
 // outside 2 to 6).

@@ -9,8 +9,8 @@
 
 namespace toolbox {
 
-// The unit formatter a value or result is written with (each obeys FullPrecision).
-enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Decimal };
+// The unit formatter a value or result is written with (each obeys FullPrecision; Full writes the number in full).
+enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Decimal, Full };
 QString formatValue(Fmt fmt, double value);
 
 // One control of a calculator window, placed in twips inside its parent ("" = the window itself).
@@ -41,7 +41,7 @@ struct Place {
 
 // One element of a formula picture, in picture pixels.
 struct Item {
-    enum Kind { Text, Fraction, AfterFraction, Bar } kind = Text;
+    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
@@ -68,7 +68,8 @@ struct Option {
     std::vector<Item> picture;
     QString example;
     std::vector<RowUse> rows;
-    int visibleResults = -1;  // result rows the set-up shows (-1: leaves them as they are)
+    int visibleResults = -1;      // result rows the set-up shows (-1: leaves them as they are)
+    std::vector<QString> extras;  // the description's optional controls this option shows
 };
 
 // The inputs of one computation.
@@ -93,6 +94,7 @@ struct CountBox {
     int first = 2, last = 6;
     int firstButton = 1, lastButton = 6;
     std::function<bool(int button, int count)> shows;
+    bool clickedOnLoad = true;  // the load runs the box's click, computing at once
 };
 
 struct Description {
@@ -108,6 +110,8 @@ struct Description {
     int resultRows = 1;
     bool optionRecomputes = false;
     bool optionEmptiesCaptions = false;
+    bool optionWritesCaptions = false;      // an option change writes the new result captions, not their values
+    std::vector<QString> optionalControls;  // controls shown only by the options that list them
     ButtonComputes buttonComputes = ButtonComputes::No;
     bool buttonResetsExample = false;
     bool tapScroll = false;  // the voltage divider's tap scroll bar

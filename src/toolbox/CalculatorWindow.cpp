@@ -12,6 +12,7 @@
 #include "values/ValueEntry.h"
 
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -232,7 +233,8 @@ void CalculatorWindow::Form_Load() {
             combo->addItem(values::NumberText(float(n)).trimmed());
         combo->setCurrentIndex(0);
     }
-    vb::skip([&] { Combo1_Click(); });
+    count = d_.countBox->first;
+    if (d_.countBox->clickedOnLoad) vb::skip([&] { Combo1_Click(); });
     if (!d_.tapScroll)
         if (QPushButton* b = button(d_.countBox->firstButton)) b->setFocus();
 }
@@ -273,6 +275,14 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                 case Item::AfterFraction:
                     drawing::PrintText(barEnd + x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
                     break;
+                case Item::SquareRoot:
+                    drawing::PrintSquareRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
+                                             item.numerator, bold);
+                    break;
+                case Item::RootOfFraction:
+                    drawing::PrintRootOfFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
+                                                 item.numerator, item.denominator, bold);
+                    break;
                 case Item::Bar:
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
                     break;
@@ -307,6 +317,12 @@ void CalculatorWindow::setUp(int index) {
             if (QLabel* c = resultCaption(j)) c->setVisible(j < opt.visibleResults);
             if (QLabel* v = resultValue(j)) v->setVisible(j < opt.visibleResults);
         }
+    for (const QString& name : d_.optionalControls)
+        if (auto* w = control<QWidget>(name))
+            w->setVisible(std::find(opt.extras.begin(), opt.extras.end(), name) != opt.extras.end());
+    // The list always shows the count in use.
+    if (auto* combo = control<QComboBox>(QStringLiteral("Combo1")); combo && d_.countBox && combo->count() > 0)
+        combo->setCurrentIndex(std::clamp(count - d_.countBox->first, 0, combo->count() - 1));
     drawing::ZoomStep = float(vb::roundHalfEven(keptZoom));
 }
 
@@ -346,6 +362,13 @@ void CalculatorWindow::SelectOption_Click(int index) {
     if (auto* b = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), index))) b->setChecked(true);
     vb::skip([&] { setUp(index); });
     if (d_.optionRecomputes) Proc_1();
+    if (d_.optionWritesCaptions)
+        vb::skip([&] {
+            const Outcome outcome = d_.compute(inputs());
+            for (size_t j = 0; j < outcome.results.size(); ++j)
+                if (QLabel* c = resultCaption(int(j)); c && !outcome.results[j].first.isNull())
+                    c->setText(outcome.results[j].first);
+        });
 }
 
 void CalculatorWindow::SelectButton_Click(int index) {

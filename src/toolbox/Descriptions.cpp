@@ -817,6 +817,83 @@ Description rectifierCalculator() {
     return withOptions(d, l);
 }
 
+RowUse power(int button, const QString& caption, int slot) {
+    return {button, caption, QStringLiteral("Power."), slot, true, Fmt::Power, {}};
+}
+
+Description workingValuesCalculator() {
+    Description d;
+    d.name = "TB_WorkingVIR";
+    d.caption = "Working Voltage, Current and Resistance. ";
+    d.valueCount = 3;
+    d.optionEmptiesCaptions = true;
+    const QString note = "Note. There are also additional physical constraints.";
+    Item root{Item::SquareRoot, 40, 33, 8, true, "DC voltage Max.", true, "R × P"};
+    Item rootOfFraction{Item::RootOfFraction, 40, 33, 8, true, "DC current Max.", true, "P", "R"};
+    d.options = {{"Voltage",
+                  "Maximum Resistor Working Voltage.",
+                  {root, text(67, 63, "R = Resistance value.", false), text(67, 77, "P = Power rating.", false),
+                   text(7, 97, note, false)},
+                  "R = 750ohms : P = 0.5Watt.",
+                  {resistance(0, "Resistance", 0), power(1, "Power Rating", 1)}},
+                 {"Current",
+                  "Maximum Resistor Working Current.",
+                  {rootOfFraction, text(67, 63, "P = Power rating.", false),
+                   text(67, 77, "R = Resistance value.", false), text(7, 97, note, false, 7)},
+                  "P = 2.5W  : R = 50ohms.",
+                  {power(0, "Power Rating", 1), resistance(1, "Resistance", 0)}},
+                 {"Resistance",
+                  "Maximum Working DC Resistance.",
+                  {text(40, 33, "Resistance = "), fraction(133, 33, QString(), "V²", "P", false),
+                   text(200, 63, "V = Applied voltage.", false, 7), text(200, 77, "P = Power rating.", false, 7),
+                   text(7, 97, note, false, 7)},
+                  "V = 400  : P = 0.5W",
+                  {voltage(0, "Applied Voltage", 2), power(1, "Power Rating", 1)}}};
+    d.compute = workingValues;
+    Layout l;
+    l.optionFrame = "Working.";
+    l.rows = 2;
+    l.lowerHeight = 1335;
+    return withOptions(d, l);
+}
+
+Description roundingCalculator() {
+    Description d;
+    d.name = "TB_Rounding";
+    d.caption = "Square Roots and Number Rounding.";
+    d.valueCount = 1;
+    d.buttonComputes = ButtonComputes::AfterOpening;
+    d.optionWritesCaptions = true;
+    d.optionalControls = {"Label1", "Combo1"};
+    d.countBox = CountBox{1, 6, 1, 0, [](int, int) { return false; }, false};
+    const QString kind = QStringLiteral("Positive Decimal No.");
+    d.options = {{"Square Root",
+                  "Determine the Square Root of a Number.",
+                  {{Item::SquareRoot, 100, 47, 8, true, QString(), false, "N"}, text(133, 47, "= n when N = n²")},
+                  "Square root 2.54",
+                  {{0, "Decimal No.", kind, 0, true, Fmt::Decimal, {}}}},
+                 // Drawn where the set-up's stretched y scale puts its lines.
+                 {"Rounding",
+                  "Round a Number to n Decimal Places.",
+                  {text(33, 35, "Fractional part of decimal number rounded"), text(33, 51, "to n decimal places."),
+                   text(33, 68, "If discarded figure > 5 previous figure"), text(33, 86, "increased by one.")},
+                  "Number to be rounded 123.123456789",
+                  {{0, "Decimal No.", kind, 0, false, Fmt::Full, {}}},
+                  -1,
+                  {"Label1", "Combo1"}}};
+    d.compute = rounding;
+    Layout l;
+    l.optionFrame = "Calculate.";
+    l.optionTop = 600;
+    l.optionStep = 720;
+    l.rows = 1;
+    l.lowerHeight = 1335;
+    d = withOptions(d, l);
+    d.controls.push_back({Ctl::Label, "Label1", -1, "Frame3D3", 240, 900, 1695, 255, "Decimal Places"});
+    d.controls.push_back({Ctl::Combo, "Combo1", -1, "Frame3D3", 2160, 840, 855, 300});
+    return d;
+}
+
 }  // namespace
 
 const std::vector<Description>& descriptions() {
@@ -827,7 +904,8 @@ const std::vector<Description>& descriptions() {
         invertingCalculator(),        differenceCalculator(),      summingCalculator(),
         rectifierCalculator(),        seriesResistorsCalculator(), parallelCapacitorsCalculator(),
         seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
-        averageCalculator(),          peakRmsCalculator()};
+        averageCalculator(),          peakRmsCalculator(),         workingValuesCalculator(),
+        roundingCalculator()};
     return all;
 }
 

@@ -247,6 +247,34 @@ private slots:
         *row("rms voltage") << "TB_Peak_RMS" << 2 << L{350} << 0 << 0 << false << S{"RMS voltage"} << S{"247.45V"};
         *row("peak of no current") << "TB_Peak_RMS" << 1 << L{0} << 0 << 0 << false << S{"Peak current "} << S{"0µA"};
         *row("rms of no current") << "TB_Peak_RMS" << 3 << L{0} << 0 << 0 << false << S{"RMS current "} << S{"0µA"};
+        *row("working voltage") << "TB_WorkingVIR" << 0 << L{750, 0.5} << 0 << 0 << false << S{"Voltage"}
+                                << S{"19.36V"};
+        *row("working current") << "TB_WorkingVIR" << 1 << L{50, 2.5} << 0 << 0 << false << S{"Current"}
+                                << S{"223.61mA"};
+        *row("working resistance") << "TB_WorkingVIR" << 2 << L{0, 0.5, 400} << 0 << 0 << false << S{"Resistance"}
+                                   << S{"320k"};
+        *row("working resistance negative")
+            << "TB_WorkingVIR" << 2 << L{0, 0.5, -400} << 0 << 0 << false << S{"Resistance"} << S{"320k"};
+        *row("working one value") << "TB_WorkingVIR" << 0 << L{750} << 0 << 0 << false << S{"Voltage"} << S{""};
+        *row("square root") << "TB_Rounding" << 0 << L{2.54} << 1 << 0 << false << S{"Square root of N "} << S{"1.59"};
+        *row("square root full") << "TB_Rounding" << 0 << L{2.54} << 1 << 0 << true << S{"Square root of N "}
+                                 << S{"1.593738"};
+        *row("square root whole") << "TB_Rounding" << 0 << L{16} << 1 << 0 << false << S{"Square root of N "} << S{"4"};
+        *row("square root of 0") << "TB_Rounding" << 0 << L{0} << 1 << 0 << false << S{"Square root of N "} << S{"0"};
+        const S onePlace{"To 1 decimal places"};
+        *row("round 1") << "TB_Rounding" << 1 << L{123.123456789} << 1 << 0 << false << onePlace << S{"123.1"};
+        *row("round 2") << "TB_Rounding" << 1 << L{123.123456789} << 2 << 0 << false << S{"To 2 decimal places"}
+                        << S{"123.12"};
+        *row("round 6") << "TB_Rounding" << 1 << L{123.123456789} << 6 << 0 << false << S{"To 6 decimal places"}
+                        << S{"123.123457"};
+        *row("round whole") << "TB_Rounding" << 1 << L{2} << 2 << 0 << false << S{"To 2 decimal places"} << S{"2."};
+        *row("round below one") << "TB_Rounding" << 1 << L{0.5} << 1 << 0 << false << onePlace << S{".5"};
+        *row("round zero") << "TB_Rounding" << 1 << L{0} << 1 << 0 << false << onePlace << S{"."};
+        *row("round half up") << "TB_Rounding" << 1 << L{2.25} << 1 << 0 << false << onePlace << S{"2.3"};
+        *row("round down") << "TB_Rounding" << 1 << L{2.24} << 1 << 0 << false << onePlace << S{"2.2"};
+        *row("round negative half") << "TB_Rounding" << 1 << L{-2.25} << 1 << 0 << false << onePlace << S{"-2.3"};
+        *row("round decimal half") << "TB_Rounding" << 1 << L{1.005} << 2 << 0 << false << S{"To 2 decimal places"}
+                                   << S{"1.01"};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
     }
     void results() {
@@ -415,6 +443,16 @@ private slots:
                                       << "Peak Value of RMS Voltage."
                                       << "Peak-to-Peak voltage = Peak × 2"
                                       << "RMS voltage = 240V.";
+        QTest::newRow("working values") << 3 << 5 << "TB_WorkingVIR"
+                                        << "Working Voltage, Current and Resistance. "
+                                        << "Maximum Resistor Working Voltage."
+                                        << "R = Resistance value."
+                                        << "R = 750ohms : P = 0.5Watt.";
+        QTest::newRow("rounding") << 4 << 3 << "TB_Rounding"
+                                  << "Square Roots and Number Rounding."
+                                  << "Determine the Square Root of a Number."
+                                  << "= n when N = n²"
+                                  << "Square root 2.54";
     }
     void opensFromMenu() {
         QFETCH(int, submenu);
@@ -438,7 +476,8 @@ private slots:
         QCOMPARE(w->TestInputBox->text(), shell::makerLine());
         // A count box computes on opening (the series capacitors, with nothing to combine, write no caption); the
         // others show the design caption until their first computation.
-        const bool computes = toolbox::description(name)->countBox.has_value() && name != u"TB_SeriesCap";
+        const auto& box = toolbox::description(name)->countBox;
+        const bool computes = box && box->clickedOnLoad && name != u"TB_SeriesCap";
         QCOMPARE(resultCaptions(w).value(0) == QStringLiteral("Result"), !computes);
         for (const auto& row : w->valueRows()) QCOMPARE(row.label, QString());
         w->TestInput->click();
@@ -659,6 +698,31 @@ private slots:
         QCOMPARE(resultCaptions(w), QStringList{"Peak current "});
         QCOMPARE(resultTexts(w), QStringList{"0A"});
         QCOMPARE(w->button(0)->text(), QStringLiteral("RMS Current"));
+    }
+
+    void roundingPlacesAgreeWithTheList() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(shell::toolsubmenu4_Click, 3, QStringLiteral("TB_Rounding"));
+        QVERIFY(w);
+        auto* combo = w->control<QComboBox>(QStringLiteral("Combo1"));
+        QVERIFY(combo && combo->isHidden());
+        QCOMPARE(resultCaptions(w), QStringList{"Result"});
+        w->SelectOption_Click(1);
+        QVERIFY(!combo->isHidden());
+        QCOMPARE(combo->currentText(), QStringLiteral("1"));
+        QCOMPARE(resultCaptions(w), QStringList{"To 1 decimal places"});
+        QVERIFY(enterValue(w, 0, QStringLiteral("123.123456789")));
+        QCOMPARE(w->label(0)->text(), QStringLiteral("123.123456789"));
+        QCOMPARE(resultTexts(w), QStringList{"123.1"});
+        choose(w, QStringLiteral("3"));
+        QCOMPARE(resultCaptions(w), QStringList{"To 3 decimal places"});
+        QCOMPARE(resultTexts(w), QStringList{"123.123"});
+        w->SelectOption_Click(0);
+        QVERIFY(combo->isHidden());
+        QCOMPARE(resultCaptions(w), QStringList{"Square root of N "});
+        w->SelectOption_Click(1);
+        QCOMPARE(combo->currentText(), QStringLiteral("3"));
+        QCOMPARE(resultCaptions(w), QStringList{"To 3 decimal places"});
     }
 
     void differenceRowsFollowTheOption() {
