@@ -3,6 +3,7 @@
 
 #include "editors/ProgrammingKit.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
@@ -57,10 +58,13 @@ void InputTextForm::createControls(QWidget* client) {
     placeTwips(Message, 240, 360, 5895, 495);
 
     Digits.assign(kKeys.size(), nullptr);
+    QFont keyFont(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")));
+    keyFont.setPointSizeF(7);
     for (size_t row = 0; row < kRows.size(); ++row) {
         int left = 240;
         for (int index : kRows[row]) {
             auto* key = new QPushButton(client);
+            key->setFont(keyFont);
             key->setObjectName(forms::arrayName(QStringLiteral("Digits"), index));
             placeTwips(key, left, kFirstKeyTop + int(row) * (kKeySize + 45), keyWidth(index), kKeySize);
             connect(key, &QPushButton::clicked, this, [this, index] { vb::guarded([&] { Digits_Click(index); }); });

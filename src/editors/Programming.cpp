@@ -258,8 +258,11 @@ void Programming::createControls(QWidget* client) {
 
     StateMents.assign(22, nullptr);
     Functions.assign(kFunctions.size(), nullptr);
+    QFont buttonFont(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")));
+    buttonFont.setPointSizeF(8);
     for (const Place& p : buttonPlaces()) {
         auto* button = new QPushButton(client);
+        button->setFont(buttonFont);
         placeTwips(button, p.left, p.top, p.width, p.height);
         const int index = p.index;
         if (p.isStatement) {
@@ -494,9 +497,9 @@ void Programming::RunButton_Click() {
     RunProg->clear();
     const QString program = programText();
     ConvertProg->clear();
-    ConvertProg->setPlainText(TranslateProgram(program));
-    // The text goes to the engine as translated, not as the pane's document would give it back.
     const QString code = TranslateProgram(program);
+    // The hidden box shows the translation; the engine gets the text itself, with its CR LF line ends.
+    ConvertProg->setPlainText(code);
     try {
         ScriptControl1->AddCode(code);
         ScriptControl1->Run(QStringLiteral("Main"));
