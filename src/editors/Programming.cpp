@@ -478,7 +478,11 @@ void Programming::Combo1_Click() {
     showPanes(true);
     bool cancel = false;
     AskToSaveProgram(cancel);
-    if (cancel) return;
+    if (cancel) {
+        // The list does not name a sample the pane does not hold.
+        Combo1->setCurrentIndex(0);
+        return;
+    }
     setProgramText(sampleProgram(k));
 }
 

@@ -324,6 +324,7 @@ private slots:
             QCOMPARE(fx->boxes[0].buttons, int(forms::vbYesNoCancel));
         }
         QCOMPARE(w->programText(), replaced ? sampleProgram(10) : program);
+        QCOMPARE(w->Combo1->currentText(), replaced ? QStringLiteral("Operators.") : QStringLiteral("Sample Code."));
         if (!saveTo.isEmpty()) QCOMPARE(readProgramFile(dialogPath).value_or(QString()), program);
     }
     void closingAsksBeforeDiscarding() {
