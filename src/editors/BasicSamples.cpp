@@ -180,11 +180,20 @@ const std::array<const char*, SampleCount> kSamples = {
 }  // namespace
 
 QStringList sampleListEntries() {
-    return {QStringLiteral("Sample Code."),       QStringLiteral("Arrays."),          QStringLiteral("Blank."),
-            QStringLiteral("Calculations."),      QStringLiteral("Calling Functions."),
-            QStringLiteral("Character Strings."), QStringLiteral("Counting."),        QStringLiteral("Do Until Loops."),
-            QStringLiteral("Inequalities."),      QStringLiteral("Maths Functions."), QStringLiteral("Operators."),
-            QStringLiteral("Programming."),       QStringLiteral("Subroutines."),     QStringLiteral("VBScript.")};
+    return {QStringLiteral("Sample Code."),
+            QStringLiteral("Arrays."),
+            QStringLiteral("Blank."),
+            QStringLiteral("Calculations."),
+            QStringLiteral("Calling Functions."),
+            QStringLiteral("Character Strings."),
+            QStringLiteral("Counting."),
+            QStringLiteral("Do Until Loops."),
+            QStringLiteral("Inequalities."),
+            QStringLiteral("Maths Functions."),
+            QStringLiteral("Operators."),
+            QStringLiteral("Programming."),
+            QStringLiteral("Subroutines."),
+            QStringLiteral("VBScript.")};
 }
 
 QString sampleProgram(int k) {

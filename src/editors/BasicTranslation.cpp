@@ -20,10 +20,14 @@ bool holdsOperator(const QString& s) {
 }
 
 // Makes + add the numbers INPUT delivers as texts: a text plus 0 is a number.
-QString addingPlus(QString s) { return s.replace(QStringLiteral("+"), QStringLiteral(" + 0 +")); }
+QString addingPlus(QString s) {
+    return s.replace(QStringLiteral("+"), QStringLiteral(" + 0 +"));
+}
 
 // Position (from 1) of the first occurrence of what in s, 0 if none, as the dialect counts.
-int position(const QString& s, QChar what, int from1 = 1) { return int(s.indexOf(what, from1 - 1)) + 1; }
+int position(const QString& s, QChar what, int from1 = 1) {
+    return int(s.indexOf(what, from1 - 1)) + 1;
+}
 
 }  // namespace
 
@@ -82,7 +86,8 @@ RunErrorBox runErrorBox(const vb::VbError& failure, const QString& programText) 
     if (!error || error->Number() == 0)
         return {QStringLiteral("ERROR # %1\r\n%2").arg(int(failure.code())).arg(failure.message()), {}};
     QString prompt = error->Description() + QStringLiteral("\r\nIn Row ") + QString::number(error->Line());
-    if (programText.contains(QStringLiteral("()"))) prompt += QStringLiteral(", column ") + QString::number(error->Column());
+    if (programText.contains(QStringLiteral("()")))
+        prompt += QStringLiteral(", column ") + QString::number(error->Column());
     return {prompt, QStringLiteral("Error in program")};
 }
 

@@ -20,12 +20,14 @@ struct Key {
 
 // By key index.
 const std::array<Key, 51> kKeys = {{
-    {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}, {"7", "7"}, {"8", "8"},
-    {"9", "9"}, {"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"E", "E"}, {"F", "F"}, {".", "."}, {"-", "-"},
-    {"Delete", nullptr}, {"G", "G"}, {"H", "H"}, {"I", "I"}, {"J", "J"}, {"K", "K"}, {"L", "L"}, {"M", "M"},
-    {"N", "N"}, {"O", "O"}, {"P", "P"}, {"Q", "Q"}, {"R", "R"}, {"S", "S"}, {"T", "T"}, {"U", "U"}, {"V", "V"},
-    {"W", "W"}, {"X", "X"}, {"Y", "Y"}, {"Z", "Z"}, {",", ", "}, {"Space", " "}, {">", ">"}, {"<", "<"},
-    {"(", "("}, {"=", " = "}, {"+", " + "}, {"&&", " & "}, {"*", " * "}, {"/", " / "}, {"\"", "\""}, {")", ")"},
+    {"0", "0"},   {"1", "1"}, {"2", "2"},   {"3", "3"},   {"4", "4"},          {"5", "5"},     {"6", "6"},
+    {"7", "7"},   {"8", "8"}, {"9", "9"},   {"A", "A"},   {"B", "B"},          {"C", "C"},     {"D", "D"},
+    {"E", "E"},   {"F", "F"}, {".", "."},   {"-", "-"},   {"Delete", nullptr}, {"G", "G"},     {"H", "H"},
+    {"I", "I"},   {"J", "J"}, {"K", "K"},   {"L", "L"},   {"M", "M"},          {"N", "N"},     {"O", "O"},
+    {"P", "P"},   {"Q", "Q"}, {"R", "R"},   {"S", "S"},   {"T", "T"},          {"U", "U"},     {"V", "V"},
+    {"W", "W"},   {"X", "X"}, {"Y", "Y"},   {"Z", "Z"},   {",", ", "},         {"Space", " "}, {">", ">"},
+    {"<", "<"},   {"(", "("}, {"=", " = "}, {"+", " + "}, {"&&", " & "},       {"*", " * "},   {"/", " / "},
+    {"\"", "\""}, {")", ")"},
 }};
 
 // The three rows of keys, left to right.
@@ -39,7 +41,9 @@ constexpr int kKeySize = 255;
 constexpr int kKeyGap = 15;
 constexpr int kFirstKeyTop = 900;
 
-int keyWidth(int index) { return index == 18 ? 615 : index == 40 ? 975 : kKeySize; }
+int keyWidth(int index) {
+    return index == 18 ? 615 : index == 40 ? 975 : kKeySize;
+}
 
 }  // namespace
 
@@ -104,7 +108,9 @@ void InputTextForm::Form_Load() {
         if (Digits[i]) Digits[i]->setText(QString::fromLatin1(kKeys[i].caption));
 }
 
-void InputTextForm::Form_Activate() { bringToFront(); }
+void InputTextForm::Form_Activate() {
+    bringToFront();
+}
 
 // Clicking into any other window ends the entry without handing anything over; its own unloading, which takes the
 // activation away too, is not such a click.
@@ -113,7 +119,9 @@ void InputTextForm::Form_Deactivate() {
     unload();
 }
 
-void InputTextForm::Form_Unload() { closing_ = true; }
+void InputTextForm::Form_Unload() {
+    closing_ = true;
+}
 
 void InputTextForm::Digits_Click(int index) {
     if (!InputValue || index < 0 || index >= int(kKeys.size())) return;
@@ -129,7 +137,9 @@ void InputTextForm::Digits_Click(int index) {
     InputValue->setText(line);
 }
 
-void InputTextForm::OK_Click() { AcceptLine(); }
+void InputTextForm::OK_Click() {
+    AcceptLine();
+}
 
 void InputTextForm::Cancel_Click() {
     QApplication::restoreOverrideCursor();

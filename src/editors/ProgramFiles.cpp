@@ -23,8 +23,10 @@ QByteArray programFileContent(const QString& program) {
 
 QString programFromFileContent(const QByteArray& content) {
     QByteArray bytes = content;
-    if (bytes.endsWith("\r\n")) bytes.chop(2);
-    else if (bytes.endsWith('\n')) bytes.chop(1);
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    else if (bytes.endsWith('\n'))
+        bytes.chop(1);
     if (bytes.size() >= 2 && bytes.startsWith('"') && bytes.endsWith('"')) bytes = bytes.mid(1, bytes.size() - 2);
     return vb::decodeWindows1252(bytes);
 }

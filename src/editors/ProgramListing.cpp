@@ -12,7 +12,9 @@ namespace {
 constexpr int kLeft = 1000;
 
 // The height of a printed line of Arial at a point size, in twips (the font's height is 1.15 of its size).
-int lineHeight(int points) { return points * 23; }
+int lineHeight(int points) {
+    return points * 23;
+}
 
 }  // namespace
 

@@ -148,9 +148,8 @@ std::vector<Place> buttonPlaces() {
     for (int row = 0; row < 12; ++row)
         out.push_back({true, column[row], 120, 480 + 480 * row, column[row] == 20 ? 1305 : 1335, 375});
     // The right-hand grid: three narrow columns, then four rows of two wider buttons. Negative: a statement.
-    const int grid[11][3] = {{0, 1, 2},     {3, 8, 5},     {6, 10, 7},    {9, 11, 16},
-                             {17, 14, 15},  {12, 21, 13},  {18, 19, 20},  {4, 22, 25},
-                             {28, 30, 31},  {32, 33, 34},  {35, -19, -18}};
+    const int grid[11][3] = {{0, 1, 2},    {3, 8, 5},   {6, 10, 7},   {9, 11, 16},  {17, 14, 15},  {12, 21, 13},
+                             {18, 19, 20}, {4, 22, 25}, {28, 30, 31}, {32, 33, 34}, {35, -19, -18}};
     for (int row = 0; row < 11; ++row)
         for (int col = 0; col < 3; ++col) {
             const int code = grid[row][col];
@@ -205,8 +204,12 @@ Programming::Programming() : forms::Form(QStringLiteral("Programming"), forms::F
 
 Programming::~Programming() = default;
 
-void Programming::setFileDialog(FileDialog dialog) { fileDialogStandIn = std::move(dialog); }
-void Programming::setPrintDialog(PrintDialog dialog) { printDialogStandIn = std::move(dialog); }
+void Programming::setFileDialog(FileDialog dialog) {
+    fileDialogStandIn = std::move(dialog);
+}
+void Programming::setPrintDialog(PrintDialog dialog) {
+    printDialogStandIn = std::move(dialog);
+}
 
 void Programming::createControls(QWidget* client) {
     Toolbar1 = new QToolBar(client);
@@ -217,7 +220,8 @@ void Programming::createControls(QWidget* client) {
         if (b == 5 || b == 8) Toolbar1->addSeparator();
         QAction* action = Toolbar1->addAction(QString::fromLatin1(kToolbarTips[b - 1]));
         action->setToolTip(action->text());
-        if (QWidget* w = Toolbar1->widgetForAction(action)) w->setObjectName(forms::arrayName(QStringLiteral("Toolbar1"), b));
+        if (QWidget* w = Toolbar1->widgetForAction(action))
+            w->setObjectName(forms::arrayName(QStringLiteral("Toolbar1"), b));
         connect(action, &QAction::triggered, this, [this, b] { vb::guarded([&] { Toolbar1_ButtonClick(b); }); });
     }
     Toolbar1->addSeparator();
@@ -270,14 +274,16 @@ void Programming::createControls(QWidget* client) {
             button->setObjectName(forms::arrayName(QStringLiteral("StateMents"), index));
             button->setText(QString::fromLatin1(s->caption));
             button->setToolTip(QString::fromLatin1(s->tooltip));
-            connect(button, &QPushButton::clicked, this, [this, index] { vb::guarded([&] { StateMents_Click(index); }); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, index] { vb::guarded([&] { StateMents_Click(index); }); });
             StateMents[size_t(index)] = button;
         } else {
             const FunctionButton& f = kFunctions[size_t(index)];
             button->setObjectName(forms::arrayName(QStringLiteral("Functions"), index));
             button->setText(QString::fromLatin1(f.caption));
             button->setToolTip(QString::fromLatin1(f.tooltip));
-            connect(button, &QPushButton::clicked, this, [this, index] { vb::guarded([&] { Functions_Click(index); }); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, index] { vb::guarded([&] { Functions_Click(index); }); });
             Functions[size_t(index)] = button;
         }
     }
@@ -346,11 +352,17 @@ void Programming::Form_Activate() {
         move(std::max(0, (main->Width() - Width()) / 2), std::max(0, (main->Height() - Height()) / 2));
 }
 
-void Programming::Form_Resize() { setSize(kWidth, kHeight); }
+void Programming::Form_Resize() {
+    setSize(kWidth, kHeight);
+}
 
-void Programming::Form_QueryUnload(bool& cancel) { cancel = !mayDiscardUserWork(); }
+void Programming::Form_QueryUnload(bool& cancel) {
+    cancel = !mayDiscardUserWork();
+}
 
-void Programming::Form_Unload() { ScriptControl1.reset(); }
+void Programming::Form_Unload() {
+    ScriptControl1.reset();
+}
 
 bool Programming::mayDiscardUserWork() {
     if (!isLoaded() || !differsFromLoaded()) return true;
@@ -365,12 +377,20 @@ void Programming::showPanes(bool panes) {
     if (Label1) Label1->setVisible(!panes);
 }
 
-QString Programming::programText() const { return paneText(Program); }
-void Programming::setProgramText(const QString& text) { setPaneText(Program, text); }
-QString Programming::runText() const { return paneText(RunProg); }
+QString Programming::programText() const {
+    return paneText(Program);
+}
+void Programming::setProgramText(const QString& text) {
+    setPaneText(Program, text);
+}
+QString Programming::runText() const {
+    return paneText(RunProg);
+}
 
 // A change of case is a change too: the comparison is exact so no edit is closed away unasked.
-bool Programming::differsFromLoaded() const { return programText() != LoadedText; }
+bool Programming::differsFromLoaded() const {
+    return programText() != LoadedText;
+}
 
 // ---- building the program ----
 
@@ -393,7 +413,10 @@ void Programming::StateMents_Click(int index) {
     if (!s) return;
     PendingStatement = index;
     if (s->kind == StatementKind::Block) {
-        const char* caption = index == 3 ? "DO UNTIL LOOP" : index == 9 ? "FOR/NEXT" : index == 11 ? "SELECT CASE" : "IF  THEN ";
+        const char* caption = index == 3    ? "DO UNTIL LOOP"
+                              : index == 9  ? "FOR/NEXT"
+                              : index == 11 ? "SELECT CASE"
+                                            : "IF  THEN ";
         if (InputLabel) InputLabel->setCaptionAndNotify(QString::fromLatin1(caption));
         return;
     }
@@ -406,7 +429,8 @@ void Programming::StateMents_Click(int index) {
     entry->InputValue->setFocus();
     const QString frame = QString::fromLatin1(s->frame);
     entry->Input_Value_Box->setTitle(frame);
-    entry->Message->setText(QStringLiteral("EXAMPLE : ") + QString::fromLatin1(s->example).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    entry->Message->setText(QStringLiteral("EXAMPLE : ") +
+                            QString::fromLatin1(s->example).replace(QStringLiteral("&&"), QStringLiteral("&")));
     entry->InputValue->setText(QStringLiteral(" ") + frame);
     entry->InputValue->setCursorPosition(int(entry->InputValue->text().size()));
     entry->Label1->setText(QStringLiteral(
@@ -423,52 +447,76 @@ void Programming::InputLabel_Change() {
     const QString line = vb::Trim(InputLabel->caption());
     const QString code = QStringLiteral("Add your code here ...");
     switch (PendingStatement) {
-    case 3: InsertAtCursor(QStringList{"DO  UNTIL ", "", code, "", "LOOP"}.join(kCrLf)); break;
-    case 9: InsertAtCursor(QStringList{"FOR    =   TO", "", code, "", "NEXT", ""}.join(kCrLf)); break;
-    case 11:
-        InsertAtCursor(QStringList{"SELECT CASE", "CASE", code, "CASE", code, "END SELECT", ""}.join(kCrLf));
-        break;
-    case 14:
-        InsertAtCursor(QStringList{"IF     THEN", "", code, "", "ELSE ", "", code, "", "END IF", ""}.join(kCrLf));
-        break;
-    case 5:
-    case 7: {
-        // A procedure goes after the last line of the program, wherever the cursor stands.
-        const QString block = QStringList{"", "", line, "", "     Add your code here....", "",
-                                          PendingStatement == 5 ? "END SUB" : "END FUNCTION"}
-                                  .join(kCrLf);
-        QTextCursor cursor(Program->document());
-        cursor.movePosition(QTextCursor::End);
-        Program->setTextCursor(cursor);
-        InsertAtCursor(block);
-        break;
-    }
-    default: InsertAtCursor(line); break;
+        case 3:
+            InsertAtCursor(QStringList{"DO  UNTIL ", "", code, "", "LOOP"}.join(kCrLf));
+            break;
+        case 9:
+            InsertAtCursor(QStringList{"FOR    =   TO", "", code, "", "NEXT", ""}.join(kCrLf));
+            break;
+        case 11:
+            InsertAtCursor(QStringList{"SELECT CASE", "CASE", code, "CASE", code, "END SELECT", ""}.join(kCrLf));
+            break;
+        case 14:
+            InsertAtCursor(QStringList{"IF     THEN", "", code, "", "ELSE ", "", code, "", "END IF", ""}.join(kCrLf));
+            break;
+        case 5:
+        case 7: {
+            // A procedure goes after the last line of the program, wherever the cursor stands.
+            const QString block = QStringList{"",
+                                              "",
+                                              line,
+                                              "",
+                                              "     Add your code here....",
+                                              "",
+                                              PendingStatement == 5 ? "END SUB" : "END FUNCTION"}
+                                      .join(kCrLf);
+            QTextCursor cursor(Program->document());
+            cursor.movePosition(QTextCursor::End);
+            Program->setTextCursor(cursor);
+            InsertAtCursor(block);
+            break;
+        }
+        default:
+            InsertAtCursor(line);
+            break;
     }
 }
 
 void Programming::Toolbar1_ButtonClick(int button) {
     switch (button) {
-    case 1:
-        showPanes(true);
-        OpenProgramFile();
-        break;
-    case 2: SaveProgramFile(); break;
-    case 3: PrintWithDialog(false); break;
-    case 4: PrintWithDialog(true); break;
-    case 5:
-    case 6:
-        if (Program) {
-            QTextCursor cursor = Program->textCursor();
-            CopyBuffer = textWithCrLf(cursor.selectedText());
-            QApplication::clipboard()->setText(CopyBuffer);
-            if (button == 5) cursor.removeSelectedText();
-        }
-        break;
-    case 7: InsertAtCursor(CopyBuffer); break;
-    case 8: showPanes(true); break;
-    case 9: showPanes(false); break;
-    default: break;
+        case 1:
+            showPanes(true);
+            OpenProgramFile();
+            break;
+        case 2:
+            SaveProgramFile();
+            break;
+        case 3:
+            PrintWithDialog(false);
+            break;
+        case 4:
+            PrintWithDialog(true);
+            break;
+        case 5:
+        case 6:
+            if (Program) {
+                QTextCursor cursor = Program->textCursor();
+                CopyBuffer = textWithCrLf(cursor.selectedText());
+                QApplication::clipboard()->setText(CopyBuffer);
+                if (button == 5) cursor.removeSelectedText();
+            }
+            break;
+        case 7:
+            InsertAtCursor(CopyBuffer);
+            break;
+        case 8:
+            showPanes(true);
+            break;
+        case 9:
+            showPanes(false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -13,7 +13,9 @@ using namespace editors;
 
 namespace {
 
-QString crlf(QString text) { return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+QString crlf(QString text) {
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
 
 }  // namespace
 
@@ -49,9 +51,12 @@ private slots:
         QFETCH(QString, keyword);
         QFETCH(QString, line);
         QFETCH(QString, translated);
-        if (keyword == u"INPUT") QCOMPARE(TranslateInput(line), translated);
-        else if (keyword == u"PRINT") QCOMPARE(TranslatePrint(line), translated);
-        else QCOMPARE(TranslateLet(line), translated);
+        if (keyword == u"INPUT")
+            QCOMPARE(TranslateInput(line), translated);
+        else if (keyword == u"PRINT")
+            QCOMPARE(TranslatePrint(line), translated);
+        else
+            QCOMPARE(TranslateLet(line), translated);
     }
 
     void programs_data() {
@@ -59,11 +64,13 @@ private slots:
         QTest::addColumn<QString>("translated");
         QTest::newRow("worked example")
             << sampleProgram(11)
-            << crlf(QStringLiteral("REM A really simple start.\n \n Sub Main()\n \n  FIRSTNO = InputBox(\"First Number\")\n"
-                                   "  SECONDNO = InputBox(\"Second Number\")\n  THIRDNO = InputBox(\"Third Number\")\n"
-                                   " SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO\n SHOW SUM\n \n End Sub\n"
-                                   " REM Enter three numbers: their sum is written in the run pane.\n \n"));
-        QTest::newRow("script code") << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub")) << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub"));
+            << crlf(QStringLiteral(
+                   "REM A really simple start.\n \n Sub Main()\n \n  FIRSTNO = InputBox(\"First Number\")\n"
+                   "  SECONDNO = InputBox(\"Second Number\")\n  THIRDNO = InputBox(\"Third Number\")\n"
+                   " SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO\n SHOW SUM\n \n End Sub\n"
+                   " REM Enter three numbers: their sum is written in the run pane.\n \n"));
+        QTest::newRow("script code") << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub"))
+                                     << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub"));
         QTest::newRow("Main() in a comment")
             << crlf(QStringLiteral("REM Main()\nSTART\nFINISH")) << crlf(QStringLiteral("REM Main()\nSTART\nFINISH"));
         QTest::newRow("lower case passes") << crlf(QStringLiteral("START\nprint x\nFINISH"))
@@ -71,7 +78,8 @@ private slots:
         QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START here\nFINISH"))
                                               << crlf(QStringLiteral("Sub Main()\n Sub Main()\n End Sub\n"));
         QTest::newRow("unmatched lines keep their spaces")
-            << crlf(QStringLiteral("  START\n   x = 1  \nFINISH   ")) << crlf(QStringLiteral("Sub Main()\n    x = 1  \n End Sub\n"));
+            << crlf(QStringLiteral("  START\n   x = 1  \nFINISH   "))
+            << crlf(QStringLiteral("Sub Main()\n    x = 1  \n End Sub\n"));
     }
     void programs() {
         QFETCH(QString, program);
@@ -79,14 +87,16 @@ private slots:
         QCOMPARE(TranslateProgram(program), translated);
         // As many lines as the program, so the engine's rows are the pane's.
         if (!program.contains(QStringLiteral("Main()")))
-            QCOMPARE(TranslateProgram(program).count(QStringLiteral("\r\n")), program.count(QStringLiteral("\r\n")) + 1);
+            QCOMPARE(TranslateProgram(program).count(QStringLiteral("\r\n")),
+                     program.count(QStringLiteral("\r\n")) + 1);
     }
 
     void errorMessages_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("prompt");
         QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3");
-        QTest::newRow("row and column") << QStringLiteral("x = Abs()") << QStringLiteral("Division by zero\r\nIn Row 3, column 7");
+        QTest::newRow("row and column") << QStringLiteral("x = Abs()")
+                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7");
     }
     void errorMessages() {
         QFETCH(QString, program);
@@ -112,7 +122,8 @@ private slots:
                     for (const char* keyword : {"START", "FINISH", "INPUT", "PRINT", "LET"})
                         QVERIFY2(!line.contains(QLatin1String(keyword)), qPrintable(line));
         QVERIFY(sampleProgram(0).isEmpty());
-        QCOMPARE(sampleProgram(2), crlf(QStringLiteral("START\n\n\nREM..........Your Program Code goes here\n\n\nFINISH\n \n")));
+        QCOMPARE(sampleProgram(2),
+                 crlf(QStringLiteral("START\n\n\nREM..........Your Program Code goes here\n\n\nFINISH\n \n")));
     }
 
     // ---- program files ----
@@ -124,7 +135,8 @@ private slots:
         QTest::newRow("quotation marks") << QStringLiteral("PRINT \"say \"\"hi\"\"\"");
         QTest::newRow("one quotation mark") << QStringLiteral("\"");
         QTest::newRow("line ends and spaces") << crlf(QStringLiteral("  START\n\nFINISH\n \n"));
-        QTest::newRow("Windows-1252 characters") << QStringLiteral("REM 25 \u00b0C, 3 \u00b5F, \u00a3 5 \u2013 \u20ac 6");
+        QTest::newRow("Windows-1252 characters")
+            << QStringLiteral("REM 25 \u00b0C, 3 \u00b5F, \u00a3 5 \u2013 \u20ac 6");
     }
     void fileRoundTrip() {
         QFETCH(QString, program);
@@ -166,7 +178,8 @@ private slots:
 
     void listingHead() {
         const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
-        const shell::PrintSheet sheet = layOutListing(QStringLiteral("  START\r\nFINISH  "), false, QStringLiteral("BASIC Programming."), when);
+        const shell::PrintSheet sheet =
+            layOutListing(QStringLiteral("  START\r\nFINISH  "), false, QStringLiteral("BASIC Programming."), when);
         QCOMPARE(int(sheet.items.size()), 5);
         QCOMPARE(sheet.items[0].text, listingNotice());
         QCOMPARE(QPoint(sheet.items[0].x, sheet.items[0].y), QPoint(1000, 650));
@@ -199,12 +212,14 @@ private slots:
         const QString word = QString(120, u'w');
         QTest::newRow("one long word") << QStringLiteral("REM ") + word
                                        << QStringList{QString(20, u' ') + QStringLiteral("REM"), word};
-        QTest::newRow("short comment") << QStringLiteral("REM short") << QStringList{QString(20, u' ') + QStringLiteral("REM short")};
+        QTest::newRow("short comment") << QStringLiteral("REM short")
+                                       << QStringList{QString(20, u' ') + QStringLiteral("REM short")};
     }
     void wrappedComments() {
         QFETCH(QString, line);
         QFETCH(QStringList, parts);
-        const shell::PrintSheet sheet = layOutListing(QStringLiteral("START\r\n") + line + QStringLiteral("\r\nFINISH"), false, {}, QDateTime());
+        const shell::PrintSheet sheet =
+            layOutListing(QStringLiteral("START\r\n") + line + QStringLiteral("\r\nFINISH"), false, {}, QDateTime());
         QCOMPARE(int(sheet.items.size()), 3 + 1 + int(parts.size()) + 1);
         const int y0 = sheet.items[4].y;
         for (int i = 0; i < int(parts.size()); ++i) {

@@ -23,7 +23,9 @@ using namespace editors;
 
 namespace {
 
-QString crlf(QString text) { return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")); }
+QString crlf(QString text) {
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
 
 // The run pane after a run: the empty first line, then one line a Show.
 QString output(const QString& lines) {
@@ -100,10 +102,14 @@ private slots:
         QTest::newRow("Arrays") << 1 << ""
                                 << "Position 0 holds 0|Position 1 holds 5|Position 2 holds 10|Position 3 holds 15|"
                                    "Position 4 holds 20|Position 5 holds 25";
-        QTest::newRow("Blank") << 2 << "" << "";
-        QTest::newRow("Calculations") << 3 << "200|50" << "25% ";
-        QTest::newRow("Calling Functions, text") << 4 << "2" << "Index two selected.";
-        QTest::newRow("Calling Functions, number") << 4 << "3" << "73.3173076923077";
+        QTest::newRow("Blank") << 2 << ""
+                               << "";
+        QTest::newRow("Calculations") << 3 << "200|50"
+                                      << "25% ";
+        QTest::newRow("Calling Functions, text") << 4 << "2"
+                                                 << "Index two selected.";
+        QTest::newRow("Calling Functions, number") << 4 << "3"
+                                                   << "73.3173076923077";
         QTest::newRow("Counting") << 6 << ""
                                   << "J   =   1|J   =   2|J   =   3|J   =   4|J   =   5|J   =   6|J   =   7|J   =   8|"
                                      "J   =   9|J   =   10|J   =   11|J   =   12";
@@ -113,15 +119,23 @@ private slots:
                "The value of  6 Squared = 36|The value of  8 Squared = 64|The value of  10 Squared = 100|"
                "The value of  12 Squared = 144|The value of  14 Squared = 196|The value of  16 Squared = 256|"
                "The value of  18 Squared = 324|The value of  20 Squared = 400|The value of  22 Squared = 484";
-        QTest::newRow("Inequalities") << 8 << "" << "B is Greater than A ";
-        QTest::newRow("Maths Functions, power") << 9 << "3" << "Result = 8";
-        QTest::newRow("Maths Functions, abs") << 9 << "1" << "Result = 18";
-        QTest::newRow("Maths Functions, identity") << 9 << "5" << "Result = 1";
-        QTest::newRow("Operators") << 10 << "" << "78 432 12 66";
-        QTest::newRow("Programming") << 11 << "1|2|3" << "6";
-        QTest::newRow("Subroutines") << 12 << ""
-                                     << "This is the second subroutine.|This is the first subroutine.|Day of the week = 3";
-        QTest::newRow("VBScript") << 13 << "Ann" << "Ann|Tax on 100 = 20";
+        QTest::newRow("Inequalities") << 8 << ""
+                                      << "B is Greater than A ";
+        QTest::newRow("Maths Functions, power") << 9 << "3"
+                                                << "Result = 8";
+        QTest::newRow("Maths Functions, abs") << 9 << "1"
+                                              << "Result = 18";
+        QTest::newRow("Maths Functions, identity") << 9 << "5"
+                                                   << "Result = 1";
+        QTest::newRow("Operators") << 10 << ""
+                                   << "78 432 12 66";
+        QTest::newRow("Programming") << 11 << "1|2|3"
+                                     << "6";
+        QTest::newRow("Subroutines")
+            << 12 << ""
+            << "This is the second subroutine.|This is the first subroutine.|Day of the week = 3";
+        QTest::newRow("VBScript") << 13 << "Ann"
+                                  << "Ann|Tax on 100 = 20";
     }
     void samplesRun() {
         QFETCH(int, sample);
@@ -153,8 +167,8 @@ private slots:
             << crlf(QStringLiteral("START\nPRINT 1\nx = 1 / 0\nFINISH")) << division + QStringLiteral("\r\nIn Row 3")
             << QStringLiteral("\r\n1");
         QTest::newRow("with brackets, row and column")
-            << crlf(QStringLiteral("REM ()\nSTART\ny = 1 / 0\nFINISH")) << division + QStringLiteral("\r\nIn Row 3, column 2")
-            << QString();
+            << crlf(QStringLiteral("REM ()\nSTART\ny = 1 / 0\nFINISH"))
+            << division + QStringLiteral("\r\nIn Row 3, column 2") << QString();
         QTest::newRow("LET without blank") << crlf(QStringLiteral("START\nLET A=5\nFINISH"))
                                            << statement + QStringLiteral("\r\nIn Row 2") << QString();
         QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START again\nFINISH"))
@@ -294,18 +308,19 @@ private slots:
 
     void saveQuestion_data() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<int>("answer");     // 0: no question expected
-        QTest::addColumn<QString>("saveTo"); // the dialog's answer on Yes
+        QTest::addColumn<int>("answer");      // 0: no question expected
+        QTest::addColumn<QString>("saveTo");  // the dialog's answer on Yes
         QTest::addColumn<bool>("replaced");
         QTest::newRow("initial text") << QStringLiteral("Programming Pane.\r\n") << 0 << QString() << true;
         QTest::newRow("unchanged sample") << sampleProgram(6) << 0 << QString() << true;
-        QTest::newRow("edited sample, Cancel") << sampleProgram(6) + QStringLiteral("x") << int(forms::vbCancel)
-                                               << QString() << false;
-        QTest::newRow("edited sample, No") << sampleProgram(6) + QStringLiteral("x") << int(forms::vbNo) << QString()
-                                           << true;
-        QTest::newRow("text holding Pane") << QStringLiteral("REM Pane\r\nSTART") << int(forms::vbCancel) << QString()
-                                           << false;
-        QTest::newRow("Yes, saved") << QStringLiteral("START") << int(forms::vbYes) << QStringLiteral("saved.QZD") << true;
+        QTest::newRow("edited sample, Cancel")
+            << sampleProgram(6) + QStringLiteral("x") << int(forms::vbCancel) << QString() << false;
+        QTest::newRow("edited sample, No")
+            << sampleProgram(6) + QStringLiteral("x") << int(forms::vbNo) << QString() << true;
+        QTest::newRow("text holding Pane")
+            << QStringLiteral("REM Pane\r\nSTART") << int(forms::vbCancel) << QString() << false;
+        QTest::newRow("Yes, saved") << QStringLiteral("START") << int(forms::vbYes) << QStringLiteral("saved.QZD")
+                                    << true;
         QTest::newRow("Yes, dialog cancelled") << QStringLiteral("START") << int(forms::vbYes) << QString() << false;
     }
     void saveQuestion() {
