@@ -81,6 +81,11 @@ private slots:
                                  "Toolbar1", "Toolbar1(1)", "StateMents(20)", "Functions(35)", "StateMents(19)"})
             QVERIFY2(w->findControl(QString::fromLatin1(name)), name);
         QVERIFY(!w->findControl(QStringLiteral("StateMents(8)")));
+        // "Sample Code." names no sample: choosing it changes nothing.
+        w->setProgramText(QStringLiteral("START"));
+        QVERIFY(w->chooseSample(QStringLiteral("Sample Code.")));
+        QCOMPARE(w->programText(), QStringLiteral("START"));
+        QVERIFY(fx->boxes.empty());
         w->setSize(5000, 5000);
         QCOMPARE(QSize(w->Width(), w->Height()), QSize(14235, 10665));
     }
