@@ -5,10 +5,12 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "editors/EditorWindows.h"
+#include "editors/Programming.h"
 #include "shell/Framework.h"
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
+#include "toolbox/CalculatorWindow.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "values/ValueEntry.h"
@@ -71,7 +73,9 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
+    editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
+    toolbox::registerToolboxWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();
 }

@@ -315,7 +315,7 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
 void AlgebraEditor::RefreshExpressions() {
     values::InputLatch = false;
     {
-        WaitPointer wait;
+        WaitCursor wait;
         drawing::XOffset = 0;
         drawing::YScale = 1;
         // A row that uses another row's R sees the previous pass's value, so four passes settle them; a failing
@@ -343,7 +343,7 @@ void AlgebraEditor::writeValueQuietly(int index, const QString& text) {
 
 void AlgebraEditor::LoadSampleValues() {
     {
-        WaitPointer wait;
+        WaitCursor wait;
         for (int i = 0; i < kAlgebraVariables; ++i) {
             writeValueQuietly(i, variables[size_t(i)].sample);
             vb::skip([&] { execute(variables[size_t(i)].prefix + variables[size_t(i)].sample); });

@@ -127,13 +127,6 @@ std::unique_ptr<script::ScriptControl> newEngine() {
     return engine;
 }
 
-WaitPointer::WaitPointer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-WaitPointer::~WaitPointer() {
-    QApplication::restoreOverrideCursor();
-}
-
 int mainWindowWidth() {
     forms::Form* main = forms::FormRegistry::instance().mainForm();
     return main ? main->Width() : 0;

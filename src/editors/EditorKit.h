@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editors/Keypad.h"
+#include "editors/ProgrammingKit.h"
 #include "platform/forms/Form.h"
 #include "platform/script/ScriptControl.h"
 
@@ -52,14 +53,6 @@ void onClicked(QPushButton* button, std::function<void()> handler);
 
 // A fresh script engine for an editor window.
 std::unique_ptr<script::ScriptControl> newEngine();
-
-// Shows the hourglass pointer for as long as it lives.
-struct WaitPointer {
-    WaitPointer();
-    ~WaitPointer();
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 // The main window's outer size in twips (0 when it is not there).
 int mainWindowWidth();

@@ -75,7 +75,7 @@ void ExpressionEditor::runEvaluation(const std::function<void()>& evaluation) {
     drawing::CurrentPicture = Picture1;
     values::InputLatch = false;
     {
-        WaitPointer wait;
+        WaitCursor wait;
         drawing::XOffset = 0;
         drawing::YScale = 1;
         evaluation();

@@ -13,6 +13,9 @@
 #include "shell/ShellCommands.h"
 #include "values/Formatting.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+
 namespace testsupport {
 
 void resetProgramState(uint32_t seed) {
@@ -58,5 +61,18 @@ ShellFixture::~ShellFixture() {
 forms::Form* ShellFixture::form(const QString& name) { return forms::FormRegistry::instance().form(name); }
 
 QString ShellFixture::lockPath() const { return dir_->filePath(QStringLiteral("voltarune.lock")); }
+
+bool enterThroughValueEntry(QAbstractButton* button, const QString& value) {
+    if (!button || button->isHidden() || !button->isEnabled()) return false;
+    button->click();
+    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+    if (!entry || !entry->isLoaded()) return false;
+    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
+    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
+    if (!box || !ok) return false;
+    box->setText(value);
+    ok->click();
+    return true;
+}
 
 }  // namespace testsupport

@@ -8,6 +8,8 @@
 #include <deque>
 #include <memory>
 
+class QAbstractButton;
+
 namespace forms {
 class Form;
 }
@@ -39,6 +41,10 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// Presses a value button, types the value into the value-entry dialog and presses OK, as the user does; false when
+// the button cannot be pressed or the dialog does not open.
+bool enterThroughValueEntry(QAbstractButton* button, const QString& value);
 
 // Clears every shared value of the program (framework, drawing context, formatting mode, registry).
 void resetProgramState(uint32_t seed = 1);

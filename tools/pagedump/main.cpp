@@ -4,6 +4,7 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
+#include "editors/Programming.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
@@ -11,12 +12,15 @@
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
+#include "toolbox/CalculatorWindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,7 +34,7 @@
 namespace {
 
 struct Action {
-    QString kind;   // click, set, tick
+    QString kind;   // click, set, tick, text, choose, open, save
     QString value;
 };
 
@@ -67,7 +71,8 @@ void usage() {
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n");
+                 "ACTION: --click NAME | --set I=VALUE | --set NAME=VALUE | --tick NAME | --inputs \"A|B\"\n"
+                 "        --text NAME=TEXT (\\n for a line end) | --choose NAME=ENTRY | --open FILE | --save FILE\n");
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -111,13 +116,48 @@ void applyAction(forms::Form* f, const Action& a) {
             if (!timers.isEmpty()) timers.front()->fire();
             else std::fprintf(stderr, "pagedump: no timer %s\n", qPrintable(a.value));
         }
+    } else if (a.kind == u"text" || a.kind == u"choose") {
+        const int eq = int(a.value.indexOf(u'='));
+        const QString name = a.value.left(eq);
+        QString value = a.value.mid(eq + 1);
+        auto* programmer = dynamic_cast<editors::Programming*>(f);
+        if (a.kind == u"choose") {
+            auto* combo = f->control<QComboBox>(name);
+            const int k = combo ? combo->findText(value) : -1;
+            if (k < 0) {
+                std::fprintf(stderr, "pagedump: no entry %s\n", qPrintable(a.value));
+                return;
+            }
+            combo->setCurrentIndex(k);
+            emit combo->activated(k);
+            return;
+        }
+        value.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        if (programmer && name == u"Program") {
+            programmer->setProgramText(value);
+        } else if (auto* edit = f->control<QTextEdit>(name)) {
+            edit->setPlainText(value);
+        } else if (auto* line = f->control<QLineEdit>(name)) {
+            line->setText(value);
+        } else {
+            std::fprintf(stderr, "pagedump: no text box %s\n", qPrintable(name));
+        }
+    } else if (a.kind == u"open" || a.kind == u"save") {
+        auto* programmer = dynamic_cast<editors::Programming*>(f);
+        if (!programmer) std::fprintf(stderr, "pagedump: --%s needs the Programming window\n", qPrintable(a.kind));
+        else if (a.kind == u"open") programmer->openProgramFrom(a.value);
+        else programmer->saveProgramTo(a.value);
     } else if (a.kind == u"set") {
         const int eq = int(a.value.indexOf(u'='));
-        const int index = a.value.left(eq).toInt();
+        const QString name = a.value.left(eq);
         const QString value = a.value.mid(eq + 1);
-        auto* button = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), index));
-        if (!button) {
-            std::fprintf(stderr, "pagedump: no value button %d\n", index);
+        bool isIndex = false;
+        const int index = name.toInt(&isIndex);
+        // A number names SelectButton(I); any other name is the value button's own name.
+        auto* button = f->control<QAbstractButton>(isIndex ? forms::arrayName(QStringLiteral("SelectButton"), index)
+                                                           : name);
+        if (!button || button->isHidden() || !button->isEnabled()) {
+            std::fprintf(stderr, "pagedump: no value button %s\n", qPrintable(name));
             return;
         }
         // The value button opens the value-entry dialog; its entry box takes the value and OK is pressed.
@@ -148,15 +188,20 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
                 out << "input: " << i << " " << oneLine(b->text()) << " | " << (l ? oneLine(l->text()) : QString())
                     << "\n";
         }
-    } else {
+    }
+    if (auto* calculator = dynamic_cast<toolbox::CalculatorWindow*>(f))
+        for (const auto& row : calculator->valueRows())
+            out << "input: " << row.index << " " << oneLine(row.caption) << " | " << oneLine(row.label) << "\n";
+    else if (!topic)
         for (int i = 0;; ++i) {
             auto* b = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), i));
             if (!b) break;
             auto* l = f->control<QLabel>(forms::arrayName(QStringLiteral("InputLabel"), i));
             out << "input: " << i << " " << oneLine(b->text()) << " | " << (l ? oneLine(l->text()) : QString()) << "\n";
         }
-    }
     if (QWidget* client = f->client()) {
+        for (auto* g : client->findChildren<QGroupBox*>())
+            out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
         for (auto* b : client->findChildren<QAbstractButton*>()) {
             if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
             out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
@@ -249,11 +294,14 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     if (f) {
         if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1")))
             pic->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-picture.png")));
+        // A calculator is reviewed as a whole window: its labels and frames carry the results.
+        if (dynamic_cast<toolbox::CalculatorWindow*>(f) && f->client())
+            f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
-        // Windows that are not topic windows are mostly controls: their whole window is the picture to look at.
-        if (!dynamic_cast<shell::TopicWindow*>(f) && f->window())
-            f->window()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
+        // A window without a picture, or whose picture only holds controls (the editors), is shown as it stands.
+        if (!dynamic_cast<shell::TopicWindow*>(f) && !dynamic_cast<toolbox::CalculatorWindow*>(f) && f->client())
+            f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
     }
     std::printf("%s %s %lld\n", qPrintable(target), f ? qPrintable(f->name()) : "-", static_cast<long long>(ms));
     std::fflush(stdout);
@@ -296,6 +344,8 @@ int main(int argc, char* argv[]) {
         else if (a == u"--click") actions.push_back({QStringLiteral("click"), next()});
         else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
         else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
+        else if (a == u"--text" || a == u"--choose" || a == u"--open" || a == u"--save")
+            actions.push_back({a.mid(2), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }
         else targets << a;

@@ -1,0 +1,388 @@
+// The DC and application calculators' arithmetic: each result is computed in double precision and written by its
+// formatter from a single-precision value; a result whose inputs are missing is an empty text.
+#include "toolbox/Calculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace toolbox {
+
+QString formatValue(Fmt fmt, double value) {
+    if (fmt == Fmt::Full) return values::GeneralText(value);
+    const float v = float(value);
+    switch (fmt) {
+        case Fmt::Voltage:
+            return values::VoltageText(v);
+        case Fmt::Current:
+            return values::CurrentText(v);
+        case Fmt::Resistance:
+            return values::ResistanceText(v);
+        case Fmt::Power:
+            return values::PowerText(v);
+        case Fmt::Capacitance:
+            return values::CapacitanceText(v);
+        case Fmt::Time:
+            return values::TimeText(v);
+        case Fmt::Decimal:
+            return values::DecimalText(v, 1);
+    }
+    return {};
+}
+
+namespace {
+
+bool allSet(std::initializer_list<double> values) {
+    for (double v : values)
+        if (v == 0) return false;
+    return true;
+}
+
+// The text of a result, or empty when its inputs are missing or the value is not a number the formatter can show.
+QString resultText(Fmt fmt, double value, bool computable) {
+    if (!computable || !std::isfinite(value)) return {};
+    return formatValue(fmt, value);
+}
+
+// A negative quantity in an equation is bracketed, so that a sign before it never doubles.
+QString term(Fmt fmt, double value) {
+    const QString t = formatValue(fmt, value);
+    return value < 0 ? QStringLiteral("(") + t + QStringLiteral(")") : t;
+}
+
+const QString kTimes = QStringLiteral(" \u00d7 ");
+
+}  // namespace
+
+Outcome ohmsLaw(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    switch (in.option) {
+        case 0:
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, a / b, allSet({a, b}))}}};
+        case 1:
+            return {{{QStringLiteral("Voltage"), resultText(Fmt::Voltage, a * b, allSet({a, b}))}}};
+        default:
+            return {{{QStringLiteral("Resistance"), resultText(Fmt::Resistance, a / b, allSet({a, b}))}}};
+    }
+}
+
+Outcome dcPower(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    double p = 0;
+    switch (in.option) {
+        case 0:
+            p = a * b;
+            break;
+        case 1:
+            p = a * a / b;
+            break;
+        default:
+            p = a * a * b;
+            break;
+    }
+    return {{{QStringLiteral("Power Rating"), resultText(Fmt::Power, p, allSet({a, b}))}}};
+}
+
+Outcome parallelResistors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k)
+        if (in.value(k) != 0) sum += 1 / in.value(k);
+    return {{{QStringLiteral("Equivalent Resistance"), resultText(Fmt::Resistance, 1 / sum, sum != 0)}}};
+}
+
+Outcome currentDivider(const Inputs& in) {
+    // The branch resistances are kept in single precision.
+    auto r = [&](int i) { return double(float(in.value(i))); };
+    double sum = 0;
+    for (int i = 1; i <= in.count; ++i)
+        if (r(i) != 0) sum += 1 / r(i);
+    const double equivalent = 1 / sum;
+    QString list;
+    for (int i = 1; i <= in.count; ++i) {
+        const QString current = resultText(Fmt::Current, in.value(0) * equivalent / r(i), sum != 0 && r(i) != 0);
+        list +=
+            QStringLiteral("I") + values::NumberText(float(i)).trimmed() + QStringLiteral(" = ") + current + QChar(10);
+    }
+    return {{{QStringLiteral("Equivalent Resistance"), resultText(Fmt::Resistance, equivalent, sum != 0)},
+             {QStringLiteral("Branch Currents"), list}}};
+}
+
+int resistorsAboveTap(int count, int scrollValue) {
+    // The upper ends of the scroll-bar ranges that put 1, 2, ... resistors above the tap.
+    static const std::array<std::vector<int>, 5> limits = {{{32767},
+                                                            {19977, 32767},
+                                                            {12970, 24575, 32767},
+                                                            {9984, 18175, 24575, 32767},
+                                                            {7577, 14336, 21094, 23647, 32767}}};
+    if (count < 2 || count > 6) return 0;
+    const auto& l = limits[size_t(count - 2)];
+    for (size_t a = 0; a < l.size(); ++a)
+        if (scrollValue <= l[a]) return int(a) + 1;
+    return int(l.size());
+}
+
+std::pair<QString, QString> dividerFormulas(int count, int above) {
+    if (count < 2 || count > 6 || above < 1 || above >= count) return {};
+    QString upper;
+    for (int i = 1; i <= above; ++i) upper += QStringLiteral("R%1 + ").arg(i);
+    QString lower;
+    for (int i = above + 1; i <= count; ++i)
+        lower += (lower.isEmpty() ? QString() : QStringLiteral(" + ")) + QStringLiteral("R%1").arg(i);
+    const QString tap =
+        above + 1 == count ? QStringLiteral("(%1 || Rload)").arg(lower) : QStringLiteral("((%1) || Rload)").arg(lower);
+    return {upper + tap, tap};
+}
+
+// Slots: 0 applied voltage, 1 load, 2 to 7 the resistors R1 to R6.
+Outcome voltageDivider(const Inputs& in) {
+    const int above = resistorsAboveTap(in.count, in.tap);
+    double series = 0, lower = 0;
+    for (int i = 1; i <= in.count; ++i) series += in.value(i + 1);
+    for (int i = above + 1; i <= in.count; ++i) lower += in.value(i + 1);
+    const double load = in.value(1) == 0 ? 1e12 : in.value(1);
+    const double parallel = lower * load / (lower + load);
+    const double chain = (series - lower) + parallel;
+    const double current = in.value(0) / chain;
+    const double tap = parallel * current;
+    const bool entered = chain != 0;
+    return {{{QStringLiteral("Total chain resistance"), resultText(Fmt::Resistance, chain, true)},
+             {QStringLiteral("Total Current "), resultText(Fmt::Current, current, entered)},
+             {QStringLiteral("Voltage at tapping point "), resultText(Fmt::Voltage, tap, entered)}}};
+}
+
+Outcome kirchhoff(const Inputs& in) {
+    if (in.option == 0) {
+        const double r1 = in.value(0), r2 = in.value(1), current = in.value(2);
+        const double v = current * r1 + current * r2;
+        const QString i = term(Fmt::Current, current);
+        const QString a = formatValue(Fmt::Resistance, r1), b = formatValue(Fmt::Resistance, r2);
+        return {{{QStringLiteral("Clockwise."), QStringLiteral("-") + i + kTimes + a + QStringLiteral(" - ") + i +
+                                                    kTimes + b + QStringLiteral(" = -") + term(Fmt::Voltage, v)},
+                 {QStringLiteral("Anti-clockwise."), i + kTimes + a + QStringLiteral(" + ") + i + kTimes + b +
+                                                         QStringLiteral(" = ") + formatValue(Fmt::Voltage, v)}}};
+    }
+    const double i1 = in.value(0), i3 = in.value(1);
+    const QString a = formatValue(Fmt::Current, i1), b = formatValue(Fmt::Current, i3),
+                  c = formatValue(Fmt::Current, i1 + i3);
+    return {
+        {{QStringLiteral("Sum of currents."),
+          QStringLiteral("I2 =  ") + a + QStringLiteral(" + ") + b + QStringLiteral(" = ") + c},
+         {QStringLiteral("or"), a + QStringLiteral(" + ") + b + QStringLiteral(" - ") + c + QStringLiteral(" = 0")}}};
+}
+
+Outcome shunts(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1), c = in.value(2);
+    switch (in.option) {
+        case 0: {  // a source EMF, b load, c internal resistance
+            const double current = a / (b + c);
+            const bool ok = allSet({a, b, c});
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, current, ok)},
+                     {QStringLiteral("PD across the load"), resultText(Fmt::Voltage, a - current * c, ok)},
+                     {QStringLiteral("Power in load PL"), resultText(Fmt::Power, a * a * b / ((b + c) * (b + c)), ok)}},
+                    3};
+        }
+        case 1: {  // a measured current, b meter resistance, c full-scale current
+            // Only a measured current above the full-scale current needs a shunt of positive, finite value.
+            const bool ok = allSet({a, b, c}) && a > c;
+            return {{{QStringLiteral("Resistor shunt"), resultText(Fmt::Resistance, c * b / (a - c), ok)}}, 1};
+        }
+        default: {  // a voltage range, b meter resistance, c full-scale current
+            const bool ok = allSet({a, b, c}) && a > c * b;
+            return {{{QStringLiteral("Resistance multiplier"), resultText(Fmt::Resistance, a / c - b, ok)}}, 1};
+        }
+    }
+}
+
+Outcome starDelta(const Inputs& in) {
+    const double x = in.value(0), y = in.value(1), z = in.value(2);
+    const bool ok = allSet({x, y, z});
+    if (in.option == 0) {
+        const double p = x * y + x * z + y * z;
+        return {{{QStringLiteral("Ra"), resultText(Fmt::Resistance, p / y, ok)},
+                 {QStringLiteral("Rb"), resultText(Fmt::Resistance, p / x, ok)},
+                 {QStringLiteral("Rc "), resultText(Fmt::Resistance, p / z, ok)}}};
+    }
+    const double s = x + y + z;
+    return {{{QStringLiteral("R1"), resultText(Fmt::Resistance, x * z / s, ok)},
+             {QStringLiteral("R2"), resultText(Fmt::Resistance, y * z / s, ok)},
+             {QStringLiteral("R3"), resultText(Fmt::Resistance, x * y / s, ok)}}};
+}
+
+// Slots: 0 R1 (= R2 = R3), 1 R4, 2 R5, 3 Vcc.
+Outcome wheatstone(const Inputs& in) {
+    const double r1 = in.value(0), r4 = in.value(1), r5 = in.value(2), vcc = in.value(3);
+    const double va = r1 * vcc / (r1 + r1), vb = r4 * vcc / (r1 + r4);
+    return {{{QStringLiteral("Sense Current "), resultText(Fmt::Current, (va - vb) / r5, allSet({vcc, r1, r4, r5}))}}};
+}
+
+// Slots: 0 Rin, 1 Rf, 2 Vin.
+Outcome invertingAmplifier(const Inputs& in) {
+    const double rin = in.value(0), rf = in.value(1), vin = in.value(2);
+    const bool ok = allSet({rin, rf, vin});
+    if (in.option == 0) {
+        const double gain = rf / rin;
+        return {{{QStringLiteral("Voltage gain -Av"), resultText(Fmt::Decimal, -gain, ok)},
+                 {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, -gain * vin, ok)}}};
+    }
+    const double gain = rf / rin + 1;
+    return {{{QStringLiteral("Voltage gain Av"), resultText(Fmt::Decimal, gain, ok)},
+             {QStringLiteral("Voltage output "), resultText(Fmt::Voltage, gain * vin, ok)}}};
+}
+
+// Slots, option 0: 0 Ra = Rb, 1 Rf, 2 Va, 3 Vb; options 1 and 2: 0 Vin, 1 t, 2 R, 3 C.
+Outcome differenceAmplifier(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1), c = in.value(2), d = in.value(3);
+    const bool ok = allSet({a, b, c, d});
+    if (in.option == 0)
+        return {{{QStringLiteral("Voltage difference") + kTimes + QStringLiteral("Av"),
+                  resultText(Fmt::Voltage, -(b / a) * (c - d), ok)}}};
+    const double dv = in.option == 1 ? -(a * b) / (c * d) : -(c * d) * (a / b);
+    const QString slope = resultText(Fmt::Voltage, dv / b / 1000, ok);
+    return {{{QStringLiteral("dVout"), resultText(Fmt::Voltage, dv, ok)},
+             {QStringLiteral("Slope"), slope.isEmpty() ? slope : slope + QStringLiteral("/ms")}}};
+}
+
+// Slots: 1 to 4 R1 to R4, 5 Rf, 6 to 9 V1 to V4; the count is the number of inputs.
+Outcome summingAmplifier(const Inputs& in) {
+    double sum = 0;
+    for (int i = 1; i <= in.count; ++i)
+        if (in.value(i) != 0) sum += in.value(i + 5) * (in.value(5) / in.value(i));
+    return {{{QStringLiteral("Voltage Output "), QStringLiteral("-") + formatValue(Fmt::Voltage, sum)}}};
+}
+
+// Slots: 0 Vin, 1 Rs, 2 Rload, 3 C.
+Outcome rectifier(const Inputs& in) {
+    const double vin = in.value(0), rs = in.value(1), rl = in.value(2), c = in.value(3);
+    const bool full = in.option == 1;
+    const double drop = full ? 1.2 : 0.6, k = full ? 2 : 1, f = full ? 100 : 50;
+    const double current = (vin - drop) / (rl + k * rs);
+    const double peak = vin - (k * rs * current + drop);
+    double ripple = current / (c * f);
+    if (ripple > peak) ripple = peak;
+    const bool ok = allSet({vin, rl, rs, c});
+    return {{{QStringLiteral("Peak load voltage "), resultText(Fmt::Voltage, peak, ok)},
+             {QStringLiteral("Voltage ripple p-p"), resultText(Fmt::Voltage, ripple, ok)}}};
+}
+
+Outcome seriesResistors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Equivalent Resistance"), formatValue(Fmt::Resistance, sum)}}};
+}
+
+Outcome parallelCapacitors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Equivalent Capacitance"), formatValue(Fmt::Capacitance, sum)}}};
+}
+
+Outcome seriesCapacitors(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k)
+        if (in.value(k) != 0) sum += 1 / in.value(k);
+    // With no entry to combine the caption stays as it was and the value is empty.
+    if (sum == 0) return {{{QString(), QString()}}};
+    return {{{QStringLiteral("Equivalent Capacitance"), formatValue(Fmt::Capacitance, 1 / sum)}}};
+}
+
+Outcome addValues(const Inputs& in) {
+    double sum = 0;
+    for (int k = 0; k < in.count; ++k) sum += in.value(k);
+    return {{{QStringLiteral("Total"), formatValue(Fmt::Decimal, sum)}}};
+}
+
+Outcome subtractValues(const Inputs& in) {
+    double difference = in.value(0);
+    for (int k = 1; k < in.count; ++k) difference -= in.value(k);
+    return {{{QStringLiteral("Number of values ") + QString::number(in.count), formatValue(Fmt::Decimal, difference)}}};
+}
+
+// Slot 0 holds the option's value: a peak voltage (option 0) or a peak current (option 1).
+Outcome averageValue(const Inputs& in) {
+    const double peak = in.value(0);
+    const bool voltage = in.option == 0;
+    return {{{voltage ? QStringLiteral("Average Voltage") : QStringLiteral("Average Current"),
+              resultText(voltage ? Fmt::Voltage : Fmt::Current, peak * 0.637, peak != 0)}}};
+}
+
+// Slot 0 holds the option's value: options 0 and 1 an RMS value, 2 and 3 a peak value.
+Outcome peakRms(const Inputs& in) {
+    static const char* captions[4] = {"Peak voltage", "Peak current ", "RMS voltage", "RMS current "};
+    const int option = std::clamp(in.option, 0, 3);
+    const double result = option < 2 ? in.value(0) / 0.707 : in.value(0) * 0.707;
+    return {{{QString::fromLatin1(captions[option]), formatValue(option % 2 ? Fmt::Current : Fmt::Voltage, result)}}};
+}
+
+// Slots: 0 R, 1 P, 2 V; option 0 voltage, 1 current, 2 resistance.
+Outcome workingValues(const Inputs& in) {
+    const double r = in.value(0), p = in.value(1), v = in.value(2);
+    switch (in.option) {
+        case 0:
+            return {{{QStringLiteral("Voltage"), resultText(Fmt::Voltage, std::sqrt(r * p), allSet({r, p}))}}};
+        case 1:
+            return {{{QStringLiteral("Current"), resultText(Fmt::Current, std::sqrt(p / r), allSet({r, p}))}}};
+        default:
+            return {{{QStringLiteral("Resistance"), resultText(Fmt::Resistance, v * v / p, allSet({v, p}))}}};
+    }
+}
+
+QString roundedNumberText(double value, int places) {
+    if (!std::isfinite(value)) return values::nonFiniteText(value);
+    places = std::clamp(places, 0, 15);
+    const double scale = std::pow(10.0, places);
+    // Rounded on the value's fifteen-digit decimal form, a discarded half away from zero.
+    const double scaled = std::round(QString::number(value * scale, 'g', 15).toDouble());
+    const double whole = std::floor(std::fabs(scaled) / scale);
+    QString fraction = QString::number(std::fabs(scaled) - whole * scale, 'f', 0).rightJustified(places, u'0');
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    const QString integer = whole == 0 ? QString() : QString::number(whole, 'f', 0);
+    return (scaled < 0 ? QStringLiteral("-") : QString()) + integer + QStringLiteral(".") + fraction;
+}
+
+// Slot 0 holds the number; the count is the number of decimal places.
+Outcome rounding(const Inputs& in) {
+    if (in.option == 0)
+        return {{{QStringLiteral("Square root of N "), formatValue(Fmt::Decimal, std::sqrt(std::fabs(in.value(0))))}}};
+    return {{{QStringLiteral("To %1 decimal places").arg(in.count), roundedNumberText(in.value(0), in.count)}}};
+}
+
+const std::array<double, 26>& preferredBaseValues() {
+    static const std::array<double, 26> t = {0,   1,   1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2,   2.2, 2.4, 2.7, 3,
+                                             3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1, 10};
+    return t;
+}
+
+// Slot 0 holds the resistance; option 0 is the E12 series, 1 the E24 series.
+Outcome preferredValue(const Inputs& in) {
+    if (in.value(0) == 0) return {};
+    const auto& t = preferredBaseValues();
+    const double v = std::clamp(in.value(0), 1.0, 9.1e6);
+    const bool e12 = in.option == 0;
+    const int step = e12 ? 2 : 1;
+    double preferred = v;
+    bool found = false;
+    for (int i = 1; i <= 24 && !found; i += step)
+        for (int j = 0; j <= 6 && !found; ++j) {
+            const double lower = std::pow(10.0, j) * t[size_t(i)], upper = std::pow(10.0, j) * t[size_t(i + step)];
+            if (lower <= v && v <= upper) {
+                // Exactly at the midpoint the lower value is taken.
+                preferred = v > lower + (upper - lower) / 2 ? upper : lower;
+                found = true;
+            }
+        }
+    return {{{QStringLiteral("Preferred ") + (e12 ? "E12" : "E24") + QStringLiteral(" series."),
+              formatValue(Fmt::Resistance, preferred)}}};
+}
+
+QString preferredTableText(double ohms) {
+    if (ohms >= 1e6) return values::GeneralText(ohms * 1e-6) + QStringLiteral("M");
+    if (ohms >= 1000) return values::GeneralText(ohms * 1e-3) + QStringLiteral("k");
+    return values::NumberText(float(ohms)) + QStringLiteral("R");
+}
+
+}  // namespace toolbox

@@ -1,0 +1,132 @@
+// What a toolbox calculator is made of: its layout, options, value rows, results and computation, as data.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace toolbox {
+
+// The unit formatter a value or result is written with (each obeys FullPrecision; Full writes the number in full).
+enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Decimal, Full };
+QString formatValue(Fmt fmt, double value);
+
+// One control of a calculator window, placed in twips inside its parent ("" = the window itself).
+enum class Ctl {
+    Frame,
+    Panel,
+    Picture,
+    Option,
+    Button,
+    ValueLabel,
+    ResultCaption,
+    ResultValue,
+    Formatting,
+    TestBox,
+    TestButton,
+    Combo,
+    Scroll,
+    Label
+};
+struct Place {
+    Ctl kind;
+    QString name;
+    int index = -1;
+    QString parent;
+    int left = 0, top = 0, width = 0, height = 0;
+    QString caption;
+};
+
+// One element of a formula picture, in picture pixels.
+struct Item {
+    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;
+    double x = 0, y = 0;  // a Bar's length is its size
+    int size = 8;
+    bool bold = true;
+    QString text;        // the text line, or the fraction's name
+    bool equals = true;  // the fraction's name is followed by " = "
+    QString numerator, denominator;
+    int colour = 0;
+};
+
+// What a value button and its label feed while an option is in force.
+struct RowUse {
+    int button = 0;
+    QString caption;  // empty: the design caption stays
+    QString kind;     // the InputKind passed to the value-entry dialog
+    int slot = 0;     // the stored input value it fills
+    bool magnitude = true;
+    Fmt fmt = Fmt::Resistance;
+    std::vector<int> mirrors;  // further labels that show the same text
+};
+
+struct Option {
+    QString caption;  // the option button's caption
+    QString heading;  // the caption of Frame3D1
+    std::vector<Item> picture;
+    QString example;
+    std::vector<RowUse> rows;
+    int visibleResults = -1;      // result rows the set-up shows (-1: leaves them as they are)
+    std::vector<QString> extras;  // the description's optional controls this option shows
+};
+
+// The inputs of one computation.
+struct Inputs {
+    int option = 0;
+    std::vector<double> values;
+    int count = 0;  // the count box's number (calculators with a count box)
+    int tap = 0;    // the tap scroll bar's position (voltage divider)
+    double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
+};
+
+// The captions and texts of the result rows, in order; a null caption leaves the row's caption as it is.
+struct Outcome {
+    std::vector<std::pair<QString, QString>> results;
+    int visibleResults = -1;  // result rows to show after writing (-1: leaves them as they are)
+};
+
+enum class ButtonComputes { No, AfterOpening, BeforeOpening };
+
+// A count box: its counts and which value buttons a count shows.
+struct CountBox {
+    int first = 2, last = 6;
+    int firstButton = 1, lastButton = 6;
+    std::function<bool(int button, int count)> shows;
+    bool clickedOnLoad = true;  // the load runs the box's click, computing at once
+};
+
+struct Description {
+    QString name;     // TB_...
+    QString caption;  // the window caption
+    std::vector<Place> controls;
+    std::vector<Option> options;  // a calculator without options has one, with no caption
+    int valueCount = 0;           // stored input values
+    QString labelName = QStringLiteral("InputLabel");
+    int labelOffset = 0;  // label index = button index + offset
+    int buttons = 0;      // value buttons, indices firstButtonIndex .. firstButtonIndex + buttons - 1
+    int firstButtonIndex = 0;
+    int resultRows = 1;
+    bool optionRecomputes = false;
+    bool optionEmptiesCaptions = false;
+    bool optionWritesCaptions = false;      // an option change writes the new result captions, not their values
+    std::vector<QString> optionalControls;  // controls shown only by the options that list them
+    ButtonComputes buttonComputes = ButtonComputes::No;
+    bool buttonResetsExample = false;
+    bool tapScroll = false;          // the voltage divider's tap scroll bar
+    bool testLine = true;            // the Test button and its label
+    bool sharedSetUp = true;         // an option's set-up runs the shared toolbox set-up
+    bool optionKeepsValues = false;  // an option change keeps the entered values and shown texts
+    bool pictureInTwips = false;     // the picture is scaled in twips, not pixels
+    // A value too large for single precision is refused: its label shows the value in use again.
+    bool refusesBeyondSingle = false;
+    std::optional<CountBox> countBox;
+    std::function<Outcome(const Inputs&)> compute;
+};
+
+// Every calculator of this area.
+const std::vector<Description>& descriptions();
+const Description* description(const QString& name);
+
+}  // namespace toolbox
