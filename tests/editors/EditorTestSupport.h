@@ -26,17 +26,6 @@ void press(W* w, std::initializer_list<int> keys) {
 }
 
 // Clicks a value button, types the value into the dialog and presses OK.
-inline bool enter(QPushButton* select, const QString& value) {
-    if (!select) return false;
-    select->click();
-    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-    if (!entry || !entry->isLoaded()) return false;
-    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
-    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
-    if (!box || !ok) return false;
-    box->setText(value);
-    ok->click();
-    return true;
-}
+inline bool enter(QPushButton* select, const QString& value) { return testsupport::enterThroughValueEntry(select, value); }
 
 }  // namespace editortest
