@@ -31,6 +31,10 @@ QString formatValue(Fmt fmt, double value) {
             return values::TimeText(v);
         case Fmt::Decimal:
             return values::DecimalText(v, 1);
+        case Fmt::Temperature:
+            return values::TemperatureText(v, 1);
+        case Fmt::ThermalResistance:
+            return values::TemperatureText(v, 1) + QStringLiteral("/W");
     }
     return {};
 }

@@ -10,7 +10,18 @@
 namespace toolbox {
 
 // The unit formatter a value or result is written with (each obeys FullPrecision; Full writes the number in full).
-enum class Fmt { Voltage, Current, Resistance, Power, Capacitance, Time, Decimal, Full };
+enum class Fmt {
+    Voltage,
+    Current,
+    Resistance,
+    Power,
+    Capacitance,
+    Time,
+    Decimal,
+    Full,
+    Temperature,
+    ThermalResistance
+};
 QString formatValue(Fmt fmt, double value);
 
 // One control of a calculator window, placed in twips inside its parent ("" = the window itself).
@@ -41,7 +52,7 @@ struct Place {
 
 // One element of a formula picture, in picture pixels.
 struct Item {
-    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;
+    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction, Box } kind = Text;
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
@@ -49,6 +60,8 @@ struct Item {
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
     int colour = 0;
+    double width = 0, height = 0;  // a Box's size
+    int fill = -1;                 // a Box's fill as 0xRRGGBB; -1 draws its outline in the colour code
 };
 
 // What a value button and its label feed while an option is in force.
@@ -62,14 +75,23 @@ struct RowUse {
     std::vector<int> mirrors;  // further labels that show the same text
 };
 
+// A selection-only list that feeds a stored value: each entry's text and the value it stands for.
+struct BandList {
+    int list = 1;  // the index of its Combo1 and of its Label1
+    int slot = 0;
+    std::vector<std::pair<QString, int>> entries;
+};
+
 struct Option {
     QString caption;  // the option button's caption
     QString heading;  // the caption of Frame3D1
     std::vector<Item> picture;
     QString example;
     std::vector<RowUse> rows;
-    int visibleResults = -1;      // result rows the set-up shows (-1: leaves them as they are)
-    std::vector<QString> extras;  // the description's optional controls this option shows
+    int visibleResults = -1;                            // result rows the set-up shows (-1: leaves them as they are)
+    std::vector<QString> extras;                        // the description's optional controls this option shows
+    std::vector<BandList> lists;                        // the lists it fills; the description's other lists are hidden
+    std::vector<std::pair<QString, QString>> captions;  // controls whose caption the set-up writes
 };
 
 // The inputs of one computation.
@@ -122,6 +144,9 @@ struct Description {
     // A value too large for single precision is refused: its label shows the value in use again.
     bool refusesBeyondSingle = false;
     std::optional<CountBox> countBox;
+    std::vector<int> bandLists;     // indices of the selection-only lists Combo1(i)
+    bool loadClicksOption = false;  // the load chooses calculation 0 through its option click
+    std::vector<QString> theory;    // topic notes, offered on the toolbar while the window is current
     std::function<Outcome(const Inputs&)> compute;
 };
 

@@ -7,6 +7,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/SharedWindows.h"
 #include "toolbox/Calculations.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
@@ -84,6 +85,7 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
                     Picture1->setScaleHeight(p.height);
                 }
                 Picture1->show();
+                parents[p.name] = Picture1.data();
                 continue;
             case Ctl::TestBox:
                 TestInputBox->setParent(parent);
@@ -126,9 +128,13 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
                 placeWidget(l, p);
                 continue;
             }
-            case Ctl::ResultCaption:
-                w = new QLabel(QStringLiteral("Result"), parent);
+            case Ctl::ResultCaption: {
+                auto* l = new QLabel(p.caption.isEmpty() ? QStringLiteral("Result") : p.caption, parent);
+                // A caption placed two lines high wraps rather than being cut.
+                l->setWordWrap(p.height >= 450);
+                w = l;
                 break;
+            }
             case Ctl::ResultValue: {
                 auto* l = new QLabel(parent);
                 whiteBox(l);
@@ -144,7 +150,12 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
             }
             case Ctl::Combo: {
                 auto* c = new QComboBox(parent);
-                QObject::connect(c, &QComboBox::activated, c, [this](int) { vb::guarded([&] { Combo1_Click(); }); });
+                if (i >= 0)
+                    QObject::connect(c, &QComboBox::activated, c,
+                                     [this, i](int) { vb::guarded([&] { BandList_Click(i); }); });
+                else
+                    QObject::connect(c, &QComboBox::activated, c,
+                                     [this](int) { vb::guarded([&] { Combo1_Click(); }); });
                 w = c;
                 break;
             }
@@ -232,6 +243,7 @@ void CalculatorWindow::Form_Load() {
         first->setFocus();
     }
     vb::skip([&] { setUp(0); });
+    if (d_.loadClicksOption) vb::skip([&] { SelectOption_Click(0); });
     if (!d_.countBox) return;
     if (d_.tapScroll) {
         if (auto* f = control<QWidget>(QStringLiteral("InputValues"))) f->setEnabled(false);
@@ -247,6 +259,19 @@ void CalculatorWindow::Form_Load() {
     if (d_.countBox->clickedOnLoad) vb::skip([&] { Combo1_Click(); });
     if (!d_.tapScroll)
         if (QPushButton* b = button(d_.countBox->firstButton)) b->setFocus();
+}
+
+void CalculatorWindow::Form_Activate() {
+    shell::ToolboxForm::Form_Activate();
+    if (!d_.theory.empty()) shell::setToolbarButtonVisible(3, true);
+}
+
+void CalculatorWindow::TheoryButton() {
+    if (d_.theory.empty()) return;
+    shell::CurrentForm = this;
+    shell::theoryWindow()->setCaption(Caption());
+    QString* texts[] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+    for (size_t k = 0; k < 4; ++k) *texts[k] = k < d_.theory.size() ? d_.theory[k] : QString();
 }
 
 std::vector<Item> CalculatorWindow::dividerItems() const {
@@ -293,6 +318,11 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     drawing::PrintRootOfFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
                                                  item.numerator, item.denominator, bold);
                     break;
+                case Item::Box:
+                    drawing::picture().Line(item.x, item.y, item.x + item.width, item.y + item.height,
+                                            item.fill < 0 ? drawing::colourOf(item.colour) : QColor(QRgb(item.fill)),
+                                            true, item.fill >= 0);
+                    break;
                 case Item::Bar:
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
                     break;
@@ -330,6 +360,9 @@ void CalculatorWindow::setUp(int index) {
     for (const QString& name : d_.optionalControls)
         if (auto* w = control<QWidget>(name))
             w->setVisible(std::find(opt.extras.begin(), opt.extras.end(), name) != opt.extras.end());
+    for (const auto& [name, caption] : opt.captions)
+        if (auto* l = control<QLabel>(name)) l->setText(caption);
+    if (!d_.bandLists.empty()) fillBandLists(opt);
     // The list always shows the count in use.
     if (auto* combo = control<QComboBox>(QStringLiteral("Combo1")); combo && d_.countBox && combo->count() > 0)
         combo->setCurrentIndex(std::clamp(count - d_.countBox->first, 0, combo->count() - 1));
@@ -459,6 +492,40 @@ void CalculatorWindow::Combo1_Click() {
         if (auto* s = control<QScrollBar>(QStringLiteral("VScroll1"))) s->setFixedHeight(px(480 * count + 255));
     }
     showCountRows();
+    Proc_1();
+}
+
+void CalculatorWindow::fillBandLists(const Option& opt) {
+    for (int k : d_.bandLists) {
+        const BandList* list = nullptr;
+        for (const BandList& l : opt.lists) list = l.list == k ? &l : list;
+        auto* combo = control<QComboBox>(forms::arrayName(QStringLiteral("Combo1"), k));
+        if (!combo) continue;
+        combo->clear();
+        if (list)
+            for (const auto& entry : list->entries) combo->addItem(entry.first);
+        combo->setVisible(list);
+        if (auto* l = control<QWidget>(forms::arrayName(QStringLiteral("Label1"), k))) l->setVisible(list);
+    }
+    // Showing the first entries chooses them, as a user's choice would.
+    for (const BandList& l : opt.lists)
+        if (auto* combo = control<QComboBox>(forms::arrayName(QStringLiteral("Combo1"), l.list))) {
+            combo->setCurrentIndex(0);
+            vb::skip([&] { BandList_Click(l.list); });
+        }
+}
+
+void CalculatorWindow::BandList_Click(int k) {
+    auto* combo = control<QComboBox>(forms::arrayName(QStringLiteral("Combo1"), k));
+    if (!combo) return;
+    for (const BandList& l : option().lists) {
+        const int p = combo->currentIndex();
+        if (l.list != k || p < 0 || p >= int(l.entries.size())) continue;
+        if (l.slot >= 0 && l.slot < int(values.size())) values[size_t(l.slot)] = l.entries[size_t(p)].second;
+    }
+    // The preferred values are found afresh for the new bands.
+    for (int j = 2; j < d_.resultRows; ++j)
+        if (QLabel* v = resultValue(j)) v->clear();
     Proc_1();
 }
 

@@ -31,6 +31,9 @@ public:
 
     void Proc_1() override;
     void Form_Load() override;
+    void Form_Activate() override;
+    // The toolbar dispatcher's call for the topic notes: fills them from the description's notes, if it has any.
+    Q_INVOKABLE void TheoryButton();
 
     // The handlers, public so tests and tools can run them as clicks would.
     void SelectOption_Click(int index);
@@ -39,6 +42,8 @@ public:
     void formatting_Click();
     void TestInput_Click();
     void Combo1_Click();
+    // A choice in a selection-only list: stores its value and recomputes.
+    void BandList_Click(int list);
     void VScroll1_Change();
 
     // Value buttons shown now: index, caption and the text of its label.
@@ -63,6 +68,7 @@ private:
     void drawPicture(const QString& heading, const std::vector<Item>& items);
     void tapUpdate();
     void showCountRows();
+    void fillBandLists(const Option& opt);
     const RowUse* rowUse(int button) const;
 
     const Description& d_;

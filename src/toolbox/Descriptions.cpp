@@ -1,4 +1,5 @@
 // The DC and application calculators as descriptions: layout, options, formulas, value rows and computation.
+#include "toolbox/ApplicationCalculations.h"
 #include "toolbox/Calculations.h"
 #include "toolbox/Calculator.h"
 #include "values/Formatting.h"
@@ -954,7 +955,7 @@ Description preferredValuesCalculator() {
 }  // namespace
 
 const std::vector<Description>& descriptions() {
-    static const std::vector<Description> all{
+    static std::vector<Description> all{
         ohmsLawCalculator(),          dcPowerCalculator(),         parallelResistorsCalculator(),
         currentDividerCalculator(),   voltageDividerCalculator(),  kirchhoffCalculator(),
         shuntsCalculator(),           starDeltaCalculator(),       wheatstoneCalculator(),
@@ -963,6 +964,8 @@ const std::vector<Description>& descriptions() {
         seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
         averageCalculator(),          peakRmsCalculator(),         workingValuesCalculator(),
         roundingCalculator(),         preferredValuesCalculator()};
+    static const bool appended = (appendApplicationDescriptions(all), true);
+    (void)appended;
     return all;
 }
 

@@ -1,0 +1,113 @@
+// Heat-sink arithmetic in single precision, and the resistor colour code with its nearest preferred values.
+#include "toolbox/ApplicationCalculations.h"
+
+#include "toolbox/Calculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace toolbox {
+
+namespace {
+
+const QString kThermalCaption = QStringLiteral("Heatsink to ambient thermal resistance");
+const QString kJunctionCaption = QStringLiteral("Junction temperature Tj  °C");
+const QString kHeatsinkCaption = QStringLiteral("Heatsink temperature Tha °C");
+const QString kPowerCaption = QStringLiteral("Maximum Power dissipation P");
+
+bool allSet(std::initializer_list<float> values) {
+    for (float v : values)
+        if (v == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+Outcome heatsink(const Inputs& in) {
+    const auto v = [&](int slot) { return float(in.value(slot)); };
+    const float tj = v(Tj), ta = v(Ta), p = v(Power), jc = v(JunctionToCase), ch = v(CaseToHeatsink),
+                mw = v(MicaWasher), ha = v(HeatsinkToAmbient);
+    Outcome out;
+    switch (in.option) {
+        case 0: {
+            QString text;
+            if (allSet({tj, ta, p, jc, ch}))
+                text = formatValue(Fmt::ThermalResistance, double((tj - ta) / p - (jc + ch + mw)));
+            out.results = {{kThermalCaption, text}};
+            break;
+        }
+        case 1: {
+            QString junction, sink;
+            if (allSet({jc, ch, p, ta})) {
+                const float t = (jc + ch) * p + ta;
+                junction = formatValue(Fmt::Temperature, double(t));
+                sink = formatValue(Fmt::Temperature, double(t - jc * p));
+            }
+            out.results = {{kJunctionCaption, junction}, {kHeatsinkCaption, sink}};
+            break;
+        }
+        default: {
+            // Resistances of opposite signs can cancel: no power is shown rather than a division by zero.
+            const float sum = jc + ch + mw + ha;
+            QString text;
+            if (allSet({tj, ta, jc, ch, ha}) && sum != 0) text = formatValue(Fmt::Power, double((tj - ta) / sum));
+            out.results = {{kPowerCaption, text}};
+            break;
+        }
+    }
+    return out;
+}
+
+double colourCodeResistance(int type, int b1, int b2, int b3, int b4) {
+    const auto digit = [](int b) { return values::NumberText(float(b)).trimmed(); };
+    if (type == 0) return (digit(b1) + digit(b2)).toDouble() * std::pow(10.0, b3);
+    return (digit(b1) + digit(b2) + digit(b3)).toDouble() * std::pow(10.0, b4);
+}
+
+QString markedResistance(double ohms) {
+    double x = std::fabs(ohms);
+    QString letter = QStringLiteral("R");
+    const std::pair<double, const char*> steps[] = {{1e12, "T"}, {1e9, "G"}, {1e6, "M"}, {1e3, "k"}};
+    for (const auto& [limit, name] : steps)
+        if (x >= limit) {
+            x /= limit;
+            letter = QLatin1String(name);
+        }
+    QString text = values::NumberText(float(x)) + letter;
+    while (text.startsWith(u' ')) text.remove(0, 1);
+    return text;
+}
+
+std::optional<std::pair<QString, QString>> nearestPreferredValues(double r) {
+    if (r == 0) return std::nullopt;
+    if (r < 1) return std::pair{QStringLiteral("0.1R"), QStringLiteral("0.1R")};
+    if (r > 10e6) return std::pair{QStringLiteral("10M"), QStringLiteral("10M")};
+    const auto& t = preferredBaseValues();
+    const auto nearest = [&](int step) {
+        for (int i = 1; i <= 25 - step; i += step)
+            for (int j = 0; j <= 6; ++j) {
+                const double lower = std::pow(10.0, j) * t[size_t(i)], upper = std::pow(10.0, j) * t[size_t(i + step)];
+                if (lower <= r && r <= upper) return markedResistance(r > lower + (upper - lower) / 2 ? upper : lower);
+            }
+        return QString();
+    };
+    return std::pair{nearest(2), nearest(1)};
+}
+
+Outcome resistorColourCode(const Inputs& in) {
+    const auto b = [&](int k) { return int(in.value(k - 1)); };
+    const bool four = in.option == 0;
+    const double r = colourCodeResistance(in.option, b(1), b(2), b(3), b(4));
+    const QString tolerance = values::NumberText(float(b(four ? 4 : 5))).trimmed() + QStringLiteral("%");
+    const auto preferred = nearestPreferredValues(r);
+    Outcome out;
+    out.results = {{four ? QStringLiteral("Four Band Resistor Value.") : QStringLiteral("Five Band Resistor Value."),
+                    formatValue(Fmt::Resistance, r)},
+                   {QString(), tolerance},
+                   {QString(), preferred ? preferred->first : QString()},
+                   {QString(), preferred ? preferred->second : QString()}};
+    return out;
+}
+
+}  // namespace toolbox

@@ -1,0 +1,207 @@
+// The application calculators: heat-sink arithmetic, the resistor colour code and its preferred values, and the
+// heat-sink window from the Toolbox menu through the value-entry dialog to its results and topic notes.
+#include <QtTest>
+
+#include "shell/Framework.h"
+#include "shell/Menus.h"
+#include "support/Fixture.h"
+#include "toolbox/ApplicationCalculations.h"
+#include "toolbox/CalculatorWindow.h"
+#include "values/Formatting.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+
+using toolbox::CalculatorWindow;
+
+namespace {
+
+QStringList texts(const toolbox::Outcome& o, bool captions = false) {
+    QStringList out;
+    for (const auto& [c, t] : o.results) out << (captions ? c : t);
+    return out;
+}
+
+toolbox::Inputs inputs(int option, const QList<double>& values) {
+    toolbox::Inputs in;
+    in.option = option;
+    in.values.assign(values.begin(), values.end());
+    return in;
+}
+
+}  // namespace
+
+class TestToolboxApplications : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { values::FullPrecision = false; }
+    void cleanup() { values::FullPrecision = false; }
+
+    // Values in slot order: Tj, Ta, P, Øjc, Øch (or Øca), Ømw, Øha.
+    void heatsink_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("thermal resistance") << 0 << QList<double>{150, 40, 15, 2, 0.5, 1, 0} << QStringList{"3.83°C/W"};
+        QTest::newRow("negative resistance")
+            << 0 << QList<double>{100, 25, 100, 1, 0.5, 0, 0} << QStringList{"(-0.75)°C/W"};
+        QTest::newRow("no ambient") << 0 << QList<double>{150, 0, 15, 2, 0.5, 1, 0} << QStringList{""};
+        QTest::newRow("no junction to case") << 0 << QList<double>{150, 40, 15, 0, 0.5, 1, 0} << QStringList{""};
+        QTest::newRow("temperatures") << 1 << QList<double>{0, 30, 5, 2, 25, 0, 0} << QStringList{"165°C", "155°C"};
+        QTest::newRow("temperatures, no power") << 1 << QList<double>{0, 30, 0, 2, 25, 0, 0} << QStringList{"", ""};
+        QTest::newRow("maximum power") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 14.2} << QStringList{"5.94W"};
+        QTest::newRow("power, no washer") << 2 << QList<double>{145, 25, 0, 3, 2, 0, 15} << QStringList{"6W"};
+        QTest::newRow("power, no heatsink") << 2 << QList<double>{145, 25, 0, 3, 2, 1, 0} << QStringList{""};
+        QTest::newRow("resistances cancel") << 2 << QList<double>{145, 25, 0, -3, 2, -1, 2} << QStringList{""};
+    }
+    void heatsink() {
+        QFETCH(int, option);
+        QFETCH(QList<double>, values);
+        QFETCH(QStringList, results);
+        QCOMPARE(texts(toolbox::heatsink(inputs(option, values))), results);
+    }
+
+    void heatsinkCaptions() {
+        QCOMPARE(texts(toolbox::heatsink(inputs(0, {})), true), QStringList{"Heatsink to ambient thermal resistance"});
+        QCOMPARE(texts(toolbox::heatsink(inputs(1, {})), true),
+                 (QStringList{"Junction temperature Tj  °C", "Heatsink temperature Tha °C"}));
+        QCOMPARE(texts(toolbox::heatsink(inputs(2, {})), true), QStringList{"Maximum Power dissipation P"});
+    }
+
+    // Bands as translated values b1 to b5: digits, a power of ten, a tolerance in percent.
+    void colourCode_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<double>>("bands");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("orange white yellow gold")
+            << 0 << QList<double>{3, 9, 4, 5} << QStringList{"390k", "5%", "390k", "390k"};
+        QTest::newRow("yellow violet black red brown")
+            << 1 << QList<double>{4, 7, 0, 2, 1} << QStringList{"47k", "1%", "47k", "47k"};
+        QTest::newRow("all black") << 0 << QList<double>{0, 0, 0, 1} << QStringList{"0R", "1%", "", ""};
+        QTest::newRow("one ohm") << 1 << QList<double>{1, 0, 0, -2, 10} << QStringList{"1R", "10%", "1R", "1R"};
+        QTest::newRow("below one ohm") << 1 << QList<double>{0, 1, 0, -2, 2}
+                                       << QStringList{"0.10R", "2%", "0.1R", "0.1R"};
+        QTest::newRow("above ten megohms")
+            << 1 << QList<double>{9, 9, 9, 6, 5} << QStringList{"999M", "5%", "10M", "10M"};
+        QTest::newRow("midpoint goes down")
+            << 0 << QList<double>{4, 3, 2, 5} << QStringList{"4.30k", "5%", "3.90k", "4.30k"};
+        QTest::newRow("above midpoint") << 0 << QList<double>{4, 4, 2, 5}
+                                        << QStringList{"4.40k", "5%", "4.70k", "4.30k"};
+    }
+    void colourCode() {
+        QFETCH(int, type);
+        QFETCH(QList<double>, bands);
+        QFETCH(QStringList, results);
+        QCOMPARE(texts(toolbox::resistorColourCode(inputs(type, bands))), results);
+    }
+
+    void markedResistance_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kilohms") << 390000.0 << "390k";
+        QTest::newRow("kilohms with decimals") << 4700.0 << "4.70k";
+        QTest::newRow("ohms") << 10.0 << "10R";
+        QTest::newRow("megohms") << 1e7 << "10M";
+        QTest::newRow("gigohms") << 2.2e9 << "2.20G";
+    }
+    void markedResistance() {
+        QFETCH(double, ohms);
+        QFETCH(QString, text);
+        QCOMPARE(toolbox::markedResistance(ohms), text);
+    }
+
+    // The colour-code window: its lists fill for the type, a choice recomputes, a type change refills.
+    void colourCodeLists() {
+        testsupport::ShellFixture fx(true);
+        shell::toolsubmenu3_Click(11);
+        auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing("TB_ResistorColourCodes"));
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->Caption(), QStringLiteral("Resistor Colour Codes."));
+        QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Four Band Resistor Colour Codes."));
+        const auto list = [&](int k) { return w->control<QComboBox>(forms::arrayName("Combo1", k)); };
+        QCOMPARE(list(3)->count(), 8);
+        QCOMPARE(list(4)->itemText(3), QStringLiteral("Silver"));
+        QVERIFY(list(5)->isHidden());
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("0R"));
+        QCOMPARE(w->resultValue(1)->text(), QStringLiteral("1%"));
+        const auto choose = [&](int k, const QString& colour) {
+            list(k)->setCurrentIndex(list(k)->findText(colour));
+            emit list(k)->activated(list(k)->currentIndex());
+        };
+        for (auto [k, c] : {std::pair{1, "Orange"}, {2, "White"}, {3, "Yellow"}, {4, "Gold"}}) choose(k, c);
+        QCOMPARE(w->resultCaption(0)->text(), QStringLiteral("Four Band Resistor Value."));
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("390k"));
+        QCOMPARE(w->resultValue(1)->text(), QStringLiteral("5%"));
+        QCOMPARE(w->resultCaption(2)->text(), QStringLiteral("Preferred value E12 Series. "));
+        QCOMPARE(w->resultValue(2)->text(), QStringLiteral("390k"));
+        QCOMPARE(w->resultValue(3)->text(), QStringLiteral("390k"));
+        // Only the main result follows the formatting button.
+        w->formatting_Click();
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("390000ohms"));
+        QCOMPARE(w->resultValue(2)->text(), QStringLiteral("390k"));
+        w->formatting_Click();
+        w->TestInput->click();
+        QCOMPARE(w->TestInputBox->text(), QStringLiteral("Orange, White, Yellow  = 390kOhms"));
+
+        w->SelectOption_Click(1);
+        QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Five Band Resistor Colour Codes."));
+        QVERIFY(!list(5)->isHidden());
+        QCOMPARE(list(1)->currentText(), QStringLiteral("Black"));
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("0R"));
+        QCOMPARE(w->resultValue(2)->text(), QString());
+        for (auto [k, c] : {std::pair{1, "Yellow"}, {2, "Violet"}, {3, "Black"}, {4, "Red"}, {5, "Brown"}})
+            choose(k, c);
+        QCOMPARE(w->resultCaption(0)->text(), QStringLiteral("Five Band Resistor Value."));
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("47k"));
+        QCOMPARE(w->resultValue(1)->text(), QStringLiteral("1%"));
+        QVERIFY(w->control<QLabel>("Label2")->text().startsWith("Bands 1 to 3"));
+    }
+
+    // The heat-sink window: menu, dialog, results, a change of calculation and the topic notes.
+    void heatsinkThroughTheDialog() {
+        testsupport::ShellFixture fx(true);
+        shell::toolsubmenu5_Click(4);
+        auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing("TB_Heatsink"));
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->Caption(), QStringLiteral("Heatsink Calculations."));
+        QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Thermal Resistance."));
+        QCOMPARE(w->resultCaption(0)->text(), QStringLiteral("Heatsink to ambient thermal resistance"));
+        QVERIFY(w->resultCaption(1)->isHidden());
+        const QStringList buttons{"Tj", "Ta", "P", "Øjc", "Øch", "Ømw"};
+        const QStringList entries{"150", "-40", "15", "2", "0.5", "1"};
+        const QStringList labels{"150°C", "40°C", "15W", "2°C/W", "0.50°C/W", "1°C/W"};
+        for (int b = 0; b < 6; ++b) {
+            QCOMPARE(w->button(b)->text(), buttons[b]);
+            QVERIFY(testsupport::enterThroughValueEntry(w->button(b), entries[b]));
+            QCOMPARE(w->label(b)->text(), labels[b]);
+        }
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("3.83°C/W"));
+        w->TestInput->click();
+        QCOMPARE(w->TestInputBox->text(),
+                 QStringLiteral("Tj = 150°C : Ta = 40°C : P = 15W : Øjc = 2°C/W Øch = 0.5°C/W : Ømw = 1°C/W"));
+
+        w->SelectOption_Click(1);
+        QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Junction and heatsink temperatures."));
+        QCOMPARE(w->resultCaption(1)->text(), QStringLiteral("Heatsink temperature Tha °C"));
+        QVERIFY(!w->resultCaption(1)->isHidden());
+        QVERIFY(w->button(4)->isHidden());
+        QCOMPARE(w->label(0)->text(), QString());
+        QCOMPARE(w->resultValue(0)->text(), QString());
+        for (auto [b, v] : {std::pair{0, "2"}, {1, "25"}, {2, "5"}})
+            QVERIFY(testsupport::enterThroughValueEntry(w->button(b), v));
+        QCOMPARE(w->resultValue(0)->text(), QString());
+        QVERIFY(testsupport::enterThroughValueEntry(w->button(3), "30"));
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("165°C"));
+        QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
+
+        // The notes reach the topic-notes window through the toolbar's call.
+        shell::CurrentForm = w;
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.startsWith("Some transistors, especially"));
+        QVERIFY(shell::TheoryText4.endsWith("as part of the design."));
+    }
+};
+
+QTEST_MAIN(TestToolboxApplications)
+#include "test_toolbox_applications.moc"
