@@ -1,10 +1,12 @@
 // Heat-sink arithmetic in single precision, and the resistor colour code with its nearest preferred values.
 #include "toolbox/ApplicationCalculations.h"
 
+#include "shell/Framework.h"
 #include "toolbox/Calculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace toolbox {
@@ -93,6 +95,14 @@ std::optional<std::pair<QString, QString>> nearestPreferredValues(double r) {
         return QString();
     };
     return std::pair{nearest(2), nearest(1)};
+}
+
+QString earlierMakerLine() {
+    QString line = shell::makerLine();
+    static const QRegularExpression year(QStringLiteral("\\d{4}(?!.*\\d{4})"));
+    const QRegularExpressionMatch m = year.match(line);
+    if (m.hasMatch()) line.replace(m.capturedStart(), 4, QString::number(m.captured().toInt() - 1));
+    return line;
 }
 
 Outcome resistorColourCode(const Inputs& in) {

@@ -24,6 +24,8 @@ Outcome resistorColourCode(const Inputs& in);
 }  // namespace toolbox
 
 namespace toolbox {
+// The maker's line with the year before the one the set-up writes.
+QString earlierMakerLine();
 // Adds the application calculators to the list of every calculator.
 void appendApplicationDescriptions(std::vector<Description>& all);
 }  // namespace toolbox

@@ -144,9 +144,11 @@ struct Description {
     // A value too large for single precision is refused: its label shows the value in use again.
     bool refusesBeyondSingle = false;
     std::optional<CountBox> countBox;
-    std::vector<int> bandLists;     // indices of the selection-only lists Combo1(i)
-    bool loadClicksOption = false;  // the load chooses calculation 0 through its option click
-    std::vector<QString> theory;    // topic notes, offered on the toolbar while the window is current
+    std::vector<int> bandLists;                  // indices of the selection-only lists Combo1(i)
+    QString testMakerLine;                       // the Test button's maker's line, where it differs from the set-up's
+    QString testFont = QStringLiteral("Arial");  // the face of the test label
+    bool loadClicksOption = false;               // the load chooses calculation 0 through its option click
+    std::vector<QString> theory;                 // topic notes, offered on the toolbar while the window is current
     std::function<Outcome(const Inputs&)> compute;
 };
 

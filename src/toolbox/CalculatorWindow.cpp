@@ -89,7 +89,7 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
                 continue;
             case Ctl::TestBox:
                 TestInputBox->setParent(parent);
-                TestInputBox->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+                TestInputBox->setFont(QFont(picture::mappedFontFamily(d_.testFont), 8, QFont::Bold));
                 TestInputBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 placeWidget(TestInputBox, p);
                 TestInputBox->show();
@@ -466,7 +466,8 @@ void CalculatorWindow::formatting_Click() {
 void CalculatorWindow::TestInput_Click() {
     const bool example = ShowExample;
     ShowExample = !ShowExample;
-    if (TestInputBox) TestInputBox->setText(example ? testExample : shell::makerLine());
+    const QString maker = d_.testMakerLine.isEmpty() ? shell::makerLine() : d_.testMakerLine;
+    if (TestInputBox) TestInputBox->setText(example ? testExample : maker);
 }
 
 void CalculatorWindow::showCountRows() {

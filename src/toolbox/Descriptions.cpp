@@ -237,17 +237,19 @@ Description parallelResistorsCalculator() {
 }
 
 Description seriesResistorsCalculator() {
-    return multiValue({"TB_SeriesR",
-                       "Series Resistors.",
-                       "Equivalent Value of Series Resistors.",
-                       "R1 = 10k : R2 = 1.5k : R3 = 4.7k.",
-                       {text(33, 53, "Total Resistance = R1 + R2 + R3   ...")},
-                       "Rvalue",
-                       "R",
-                       kResistance,
-                       Fmt::Resistance,
-                       true,
-                       seriesResistors});
+    Description d = multiValue({"TB_SeriesR",
+                                "Series Resistors.",
+                                "Equivalent Value of Series Resistors.",
+                                "R1 = 10k : R2 = 1.5k : R3 = 4.7k.",
+                                {text(33, 53, "Total Resistance = R1 + R2 + R3   ...")},
+                                "Rvalue",
+                                "R",
+                                kResistance,
+                                Fmt::Resistance,
+                                true,
+                                seriesResistors});
+    d.testMakerLine = earlierMakerLine();
+    return d;
 }
 
 Description parallelCapacitorsCalculator() {
@@ -303,17 +305,19 @@ Description addValuesCalculator() {
 
 Description subtractValuesCalculator() {
     // Drawn where the window's stretched y scale puts its line.
-    return multiValue({"TB_Subpos",
-                       "Subtracting Positive and Negative Numbers.",
-                       "Subtracted Values.",
-                       "n1 = -456 : n2 = -30.14 : n3 = 126.4",
-                       {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  + .....")},
-                       "Nvalue",
-                       "N",
-                       kDecimal,
-                       Fmt::Decimal,
-                       false,
-                       subtractValues});
+    Description d = multiValue({"TB_Subpos",
+                                "Subtracting Positive and Negative Numbers.",
+                                "Subtracted Values.",
+                                "n1 = -456 : n2 = -30.14 : n3 = 126.4",
+                                {text(67, 60, "Total = (-n1)  -  (-n2)  -  n3  + .....")},
+                                "Nvalue",
+                                "N",
+                                kDecimal,
+                                Fmt::Decimal,
+                                false,
+                                subtractValues});
+    d.testFont = "Comic Sans MS";
+    return d;
 }
 
 // One value, one result, an option per quantity (sine-wave average, peak and RMS values).

@@ -158,6 +158,31 @@ private slots:
         QVERIFY(w->control<QLabel>("Label2")->text().startsWith("Bands 1 to 3"));
     }
 
+    // The series-resistor window's Test button names the year before the set-up's; the subtraction window's test
+    // label is in its own face.
+    void testLines() {
+        testsupport::ShellFixture fx(true);
+        QCOMPARE(toolbox::earlierMakerLine(), QString(shell::makerLine()).replace("2026", "2025"));
+        const auto open = [](void (*submenu)(int), int item, const char* name) {
+            submenu(item);
+            auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing(name));
+            return w && w->isLoaded() ? w : nullptr;
+        };
+        auto* w = open(shell::toolsubmenu3_Click, 8, "TB_SeriesR");
+        QVERIFY(w);
+        QCOMPARE(w->TestInputBox->text(), shell::makerLine());
+        for (const QString& expected :
+             {QStringLiteral("R1 = 10k : R2 = 1.5k : R3 = 4.7k."), toolbox::earlierMakerLine()}) {
+            w->TestInput->click();
+            QCOMPARE(w->TestInputBox->text(), expected);
+        }
+        auto* sub = open(shell::toolsubmenu4_Click, 1, "TB_Subpos");
+        auto* add = open(shell::toolsubmenu4_Click, 0, "TB_Addpos");
+        QVERIFY(sub && add);
+        QCOMPARE(sub->TestInputBox->font().family(), picture::mappedFontFamily("Comic Sans MS"));
+        QCOMPARE(add->TestInputBox->font().family(), picture::mappedFontFamily("Arial"));
+    }
+
     // The heat-sink window: menu, dialog, results, a change of calculation and the topic notes.
     void heatsinkThroughTheDialog() {
         testsupport::ShellFixture fx(true);
