@@ -183,6 +183,7 @@ Description colourCodeCalculator() {
     d.resultRows = 4;
     d.optionRecomputes = true;
     d.bandLists = {1, 2, 3, 4, 5};
+    d.loadKeepsOption = true;
     const std::vector<Item> picture = colourLegend();
     d.options = {{QString(),
                   "Four Band Resistor Colour Codes.",

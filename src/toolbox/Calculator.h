@@ -147,8 +147,10 @@ struct Description {
     std::vector<int> bandLists;                  // indices of the selection-only lists Combo1(i)
     QString testMakerLine;                       // the Test button's maker's line, where it differs from the set-up's
     QString testFont = QStringLiteral("Arial");  // the face of the test label
-    bool loadClicksOption = false;               // the load chooses calculation 0 through its option click
-    std::vector<QString> theory;                 // topic notes, offered on the toolbar while the window is current
+    bool loadClicksOption = false;
+    bool loadKeepsOption = false;  // a reload sets up the calculation chosen before the close               // the load
+                                   // chooses calculation 0 through its option click
+    std::vector<QString> theory;   // topic notes, offered on the toolbar while the window is current
     std::function<Outcome(const Inputs&)> compute;
 };
 

@@ -237,12 +237,11 @@ void CalculatorWindow::Form_Load() {
     drawing::CurrentPicture = Picture1.data();
     // A reopened calculator starts from nothing, as its empty labels show.
     values.assign(size_t(d_.valueCount), 0.0);
-    CalcOption = 0;
-    if (auto* first = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), 0))) {
-        first->setChecked(true);
-        first->setFocus();
-    }
-    vb::skip([&] { setUp(0); });
+    if (!d_.loadKeepsOption) CalcOption = 0;
+    if (auto* chosen = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), CalcOption)))
+        chosen->setChecked(true);
+    if (auto* first = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), 0))) first->setFocus();
+    vb::skip([&] { setUp(CalcOption); });
     if (d_.loadClicksOption) vb::skip([&] { SelectOption_Click(0); });
     if (!d_.countBox) return;
     if (d_.tapScroll) {

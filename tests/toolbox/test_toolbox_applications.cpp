@@ -4,6 +4,8 @@
 
 #include "shell/Framework.h"
 #include "shell/Menus.h"
+#include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
 #include "support/Fixture.h"
 #include "toolbox/ApplicationCalculations.h"
 #include "toolbox/CalculatorWindow.h"
@@ -156,6 +158,14 @@ private slots:
         QCOMPARE(w->resultValue(0)->text(), QStringLiteral("47k"));
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("1%"));
         QVERIFY(w->control<QLabel>("Label2")->text().startsWith("Bands 1 to 3"));
+        // The type outlives a close; the lists start again from their first entries.
+        w->unload();
+        shell::toolsubmenu3_Click(11);
+        w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing("TB_ResistorColourCodes"));
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->control<QGroupBox>("Frame3D1")->title(), QStringLiteral("Five Band Resistor Colour Codes."));
+        QVERIFY(!list(5)->isHidden());
+        QCOMPARE(w->resultValue(0)->text(), QStringLiteral("0R"));
     }
 
     // The series-resistor window's Test button names the year before the set-up's; the subtraction window's test
@@ -221,8 +231,11 @@ private slots:
         QCOMPARE(w->resultValue(1)->text(), QStringLiteral("155°C"));
 
         // The notes reach the topic-notes window through the toolbar's call.
-        shell::CurrentForm = w;
-        w->TheoryButton();
+        w->Form_Activate();
+        QVERIFY(shell::toolbarButtonVisible(3));
+        int notes = 3;
+        shell::HandleToolbarButton(notes);
+        QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("Heatsink Calculations."));
         QVERIFY(shell::TheoryText1.startsWith("Some transistors, especially"));
         QVERIFY(shell::TheoryText4.endsWith("as part of the design."));
     }
