@@ -1,6 +1,7 @@
 // Registers every window of the program.
 #include "app/Registration.h"
 
+#include "assessment/Assessment.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
@@ -70,6 +71,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
+    assessment::registerAssessmentWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();
 }

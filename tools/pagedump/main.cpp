@@ -8,6 +8,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
+#include "platform/vb/RandomSequence.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,6 +152,8 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
         }
     }
     if (QWidget* client = f->client()) {
+        for (auto* g : client->findChildren<QGroupBox*>())
+            if (!g->objectName().isEmpty()) out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
         for (auto* b : client->findChildren<QAbstractButton*>()) {
             if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
             out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
@@ -315,7 +319,7 @@ int main(int argc, char* argv[]) {
     });
     auto& reg = forms::FormRegistry::instance();
     app::registerAllWindows(reg);
-    vb::Randomize(seed);
+    vb::fixRandomSequence(seed);
     auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 1;
