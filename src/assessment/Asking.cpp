@@ -36,4 +36,8 @@ void Asking::beginSolution() {
     });
 }
 
+void Asking::backToPicture() {
+    drawing::CurrentPicture = picture;
+}
+
 }  // namespace assessment

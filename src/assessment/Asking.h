@@ -58,6 +58,8 @@ public:
     void ask(const QString& text) { question.text = text; }
     // The worked solution's picture becomes current and is cleared.
     void beginSolution();
+    // The question picture becomes current again (a diagram drawn after the worked solution).
+    void backToPicture();
 };
 
 using Generator = void (*)(Asking&);

@@ -59,13 +59,14 @@ struct Built {
     float yScale = 0;
 };
 
-Built build(int subjectNumber, RandomSource& random) {
+Built build(int subjectNumber, RandomSource& random, bool newValues = true) {
     picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
     picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
     picture.setPixelGeometry(0, 0, 385, 273);
     calc.setPixelGeometry(0, 0, 400, 264);
     KeptValues kept;
     Asking a(random, &picture, &calc, kept);
+    a.NewValues = newValues;
     askSubject(subjectNumber, a);
     Built b{a.question, lastSolutionText(calc), false, drawing::YScale};
     for (const auto* op : calc.texts()) b.note = b.note || op->text == roundingNote();
@@ -81,6 +82,9 @@ QString angle(float v) {
 }
 QString frequency(float v) {
     return values::FrequencyText(v, 0);
+}
+QString decimal(float v) {
+    return values::DecimalText(v, -1);
 }
 
 constexpr float k = 0.017453292f;
@@ -418,6 +422,184 @@ private slots:
             QVERIFY(b.note);
             QCOMPARE(b.yScale, kDefaultYScale);
         }
+    }
+
+    // The electronics subjects beyond the first twenty: each offers its answer once, as the formula gives it for the
+    // values drawn, and gives the answer of its defaults.
+    void electronicsSubjects_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<Formula>("formula");
+        QTest::addColumn<double>("defaultAnswer");
+        const double pi = std::numbers::pi;
+        const float twoPi = 2 * std::numbers::pi_v<float>;
+        auto row = [](int s, const char* title, const char* label, Format format, Formula formula, double answer) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(s).arg(QString::fromUtf8(title))))
+                << s << QString::fromUtf8(title) << QString::fromUtf8(label) << format << formula << answer;
+        };
+        row(
+            20, "Calculating Capacitor Value.", "Capacitance", values::CapacitanceText,
+            [](const Floats& v) { return float(double(float(double(v[0]) * v[2] / (double(v[1]) * 1.13))) * 1e-12); },
+            9.2183e-10);
+        row(
+            21, "Calculating Capacitor Charging Current.", "Current", values::CurrentText,
+            [](const Floats& v) { return v[0] * v[1] / v[2]; }, 0.0125);
+        row(
+            22, "Calculating RC Time Constant.", "Time Constant", values::TimeText,
+            [](const Floats& v) { return v[1] * v[2]; }, 0.047);
+        row(
+            23, "Capacitor Reactance.", "Reactance", values::ResistanceText,
+            [](const Floats& v) { return float(1 / (2 * 3.1416 * double(v[1]) * double(v[0]))); }, 0.1421);
+        row(
+            24, "Capacitors in Parallel.", "Capacitance", values::CapacitanceText,
+            [](const Floats& v) { return v[0] + v[1] + v[2]; }, 31.3e-6);
+        row(
+            25, "RL Series Impedance.", "Impedance", values::ResistanceText,
+            [twoPi](const Floats& v) {
+                const float xl = twoPi * v[2] * v[0];
+                return std::sqrt(xl * xl + v[1] * v[1]);
+            },
+            915.29);
+        row(
+            26, "RCL Parallel Impedance.", "Impedance", values::ResistanceText,
+            [twoPi](const Floats& v) {
+                const float xc = 1 / (twoPi * v[0] * v[2]), xl = twoPi * v[0] * v[3], r = v[1];
+                return xl * r * xc / std::sqrt((xl - xc) * (xl - xc) * r * r + xl * xl * xc * xc);
+            },
+            20.599);
+        row(
+            27, "Wavelength to Frequency.", "Frequency", frequency, [](const Floats& v) { return 300000000 / v[0]; },
+            200000);
+        row(
+            28, "Symmetrical T Attenuator.", "Impedance.", values::ResistanceText,
+            [](const Floats& v) { return std::sqrt(v[0] * v[0] + 2 * v[0] * v[1]); }, 545.44);
+        row(
+            29, "Band Stop Passive Filter.", "Frequency", frequency,
+            [](const Floats& v) { return 1 / float(2 * 3.1415927 * std::sqrt(double(v[0]) * double(v[2]))); }, 711.76);
+        row(
+            30, "Finding the Q of a Tuned Circuit.", "Q factor.", decimal,
+            [](const Floats& v) {
+                const float fr = 1 / float(2 * 3.142 * std::sqrt(double(v[1]) * double(v[0])));
+                return float(2 * 3.1415927 * double(fr) * double(v[1])) / v[2];
+            },
+            15.809);
+        row(
+            31, "RC Series Power.", "VoltAmperes", values::ApparentPowerText,
+            [](const Floats& v) {
+                const float vr = v[1] * v[3], vc = 1 / float(double(v[2]) * 6.28 * double(v[0])) * v[3];
+                return std::sqrt(vr * vr + vc * vc) * v[3];
+            },
+            0.4712);
+        row(
+            32, "Half Wave Rectifier.", "Ripple Voltage.", values::VoltageText,
+            [](const Floats& v) { return v[0] / (v[2] + v[3]) / (v[1] * 50); }, 3.026);
+        row(
+            33, "Zener Diode Series Resistor.", "Resistance", values::ResistanceText,
+            [](const Floats& v) { return (v[2] - v[3]) / (v[1] + v[0]); }, 759.2);
+        row(
+            34, "Transformer Turns Ratio.", "Secondary Turns", decimal, [](const Floats& v) { return v[1] * v[2]; },
+            5000);
+        row(
+            35, "Variable Voltage Regulator.", "Voltage out", values::VoltageText,
+            [](const Floats& v) { return float((double(v[0]) / 240 + 1) * 1.25); }, 9.0625);
+        row(
+            36, "Light Emitting Diode.", "Forward Current", values::CurrentText,
+            [](const Floats& v) { return float(5 - 1.7) / v[0]; }, 0.007021);
+        row(
+            37, "Transistor Configurations.", "Current Gain", decimal,
+            [](const Floats& v) { return v[0] / std::min(v[1], v[0]); }, 100);
+        row(
+            38, "DC Transistor Amplifier.", "VCE", values::VoltageText,
+            [](const Floats& v) { return float(v[1] - v[1] / 3.33) - float(v[1] / 6.66); }, 6.5946);
+        row(
+            39, "AC Load Line.", "Slope", values::AmpsPerVoltAnswerText,
+            [](const Floats& v) {
+                const float vc = float(v[1] - v[1] / 3.33);
+                const float rc = float((double(v[1]) - double(vc)) / (0.98 * double(v[0])));
+                return float(std::floor(1e6 / double(rc)) / 1e6);
+            },
+            0.013597);
+        row(
+            40, "Stage Gain.", "Stage Gain.", decimal, [](const Floats& v) { return v[2] / v[0]; }, 125);
+        row(
+            41, "Push Pull Output Stage.", "Power Output", values::PowerText,
+            [](const Floats& v) { return (v[0] + v[0]) * (v[0] + v[0]) / (8 * v[1]); }, 18);
+        row(
+            42, "Input Impedance.", "Input Impedance", values::ResistanceText,
+            [](const Floats& v) { return (v[0] + 1) * v[1]; }, 48320);
+        row(
+            43, "Common Emitter Amplifier.", "Emitter Current", values::CurrentText,
+            [](const Floats& v) { return float(double(v[1] * (12 / (v[0] + v[1]))) - 0.6) / v[3]; }, 0.0009652);
+        row(
+            44, "FET Automatic Biasing.", "Source Voltage.", values::VoltageText,
+            [](const Floats& v) { return v[0] * v[1]; }, 0.2585);
+        row(
+            45, "Inverting Op-Amp.", "Output Voltage.", values::VoltageText,
+            [](const Floats& v) { return -(v[2] * (v[0] / v[1])); }, -2.5);
+        row(
+            46, "Non-Inverting Operational Amplifier.", "Voltage Gain.", decimal,
+            [](const Floats& v) { return v[0] / v[1] + 1; }, 11);
+        row(
+            47, "Integrator Operational Amplifier.", "Voltage out @ t", values::VoltageText,
+            [](const Floats& v) {
+                const float cr = v[2] * v[1];
+                return -((1 / (v[2] * v[1])) * v[0] * float(double(cr) * 0.2));
+            },
+            -0.5);
+        row(
+            48, "Differential Operational Amplifier.", "Output Voltage.", values::VoltageText,
+            [](const Floats& v) { return v[3] / v[2] * (v[1] - v[0]); }, 2);
+        row(
+            49, "Summing Amplifier.", "Output Voltage.", values::VoltageText,
+            [](const Floats& v) { return -((v[0] + v[1] + v[2]) * (v[4] / v[3])); }, -6);
+        Q_UNUSED(pi);
+    }
+
+    void electronicsSubjects() {
+        QFETCH(int, subject);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(Format, format);
+        QFETCH(Formula, formula);
+        QFETCH(double, defaultAnswer);
+        // The first run keeps the defaults (no new values), the second draws new ones.
+        for (const Floats& draws : {Floats{0.5f}, Floats{0.13f, 0.77f, 0.42f, 0.91f, 0.05f, 0.6f, 0.33f}}) {
+            ScriptedRandom random(draws);
+            const Built b = build(subject, random, draws.size() > 1);
+            const Question& q = b.question;
+            QCOMPARE(q.QuestionTitle, ":   " + title);
+            QVERIFY(!q.text.isEmpty());
+            QCOMPARE(q.options.label.value_or(QString()), label);
+            const int correct = q.options.correctOption();
+            QVERIFY(correct >= 0);
+            const float expected = formula(q.varied);
+            if (draws.size() == 1)
+                QVERIFY2(std::fabs(expected - defaultAnswer) <= 2e-4 * std::fabs(defaultAnswer),
+                         qPrintable(QString::number(double(expected), 'g', 9)));
+            QCOMPARE(q.options.captions[size_t(correct)], format(expected));
+            QCOMPARE(q.answerText, format(expected));
+            QVERIFY(!b.lastLine.isEmpty());
+            QVERIFY(b.note);
+        }
+    }
+
+    // Without any earlier question, the Q of the tuned circuit rests on its own resistance.
+    void tunedCircuitOnFreshStart() {
+        ScriptedRandom random({0.5f});
+        const Built b = build(30, random, false);
+        QCOMPARE(b.question.answerText, values::DecimalText(15.809f, -1));
+        QVERIFY(b.question.text.contains(QStringLiteral("158.09R")));
+    }
+
+    // A source that never gives a working stage: the common-emitter question stops drawing and uses its defaults.
+    void commonEmitterGivesUp() {
+        ScriptedRandom random({0.9999f, 0.0f, 0.5f, 0.5f});
+        const Built b = build(43, random);
+        QCOMPARE(b.question.varied, (Floats{100000, 15000, 5600, 1000}));
+        const float VE = float(double(15000 * (12.0f / 115000)) - 0.6);
+        QCOMPARE(b.question.answerText, values::CurrentText(VE / 1000));
     }
 
     void engineSettings_data() {

@@ -3,7 +3,11 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Diodes.h"
+#include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
@@ -81,6 +85,33 @@ void arrowRight(int x, int y, int colour, int size) {
     vb::skip([&] { drawing::DrawArrowheadRight(x, y, colour, size); });
 }
 
+void arrowUp(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadUp(x, y, colour, size); });
+}
+
+void arrowDown(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
+}
+
+void filledBox(float x, float y, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kFilledBox); });
+}
+
+void outline(float x, float y, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kBox); });
+}
+
+void circle(float x, float y, float radius, int colour) {
+    vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, 0, 0, 1); });
+}
+
+void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+    vb::skip([&] {
+        drawing::DrawCircle(0, x, y, radius, colour, fromDegrees * drawing::kRadiansPerDegree,
+                            toDegrees * drawing::kRadiansPerDegree, 1);
+    });
+}
+
 void resistorV(int x, int y, const QString& name, int colour, float ohms) {
     vb::skip([&] { drawing::symbols::VerticalResistorSymbol(x, y, name, colour, ohms); });
 }
@@ -100,6 +131,51 @@ void capacitorH(int x, int y, const QString& name, int colour, float farads, int
 void inductorH(int x, int y, const QString& name, int colour, float henries) {
     QString n = name;
     vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, henries); });
+}
+
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
+    vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
+}
+
+void pushToMake(int x, int y, bool pressed, const QString& label) {
+    vb::skip([&] { drawing::symbols::PushToMakeSymbol(x, y, pressed ? -1 : 0, label); });
+}
+
+void zener(int x, int y, const QString& name, int colour, const QString& valueText) {
+    vb::skip([&] { drawing::symbols::ZenerDiodeSymbol(x, y, name, colour, valueText); });
+}
+
+void led(int x, int y, int colour, const QString& label) {
+    vb::skip([&] { drawing::symbols::LedSymbol(x, y, colour, label); });
+}
+
+void inverter(int x, int y) {
+    vb::skip([&] { drawing::symbols::InverterSymbol(x, y); });
+}
+
+void npn(int x, int y, const QString& name) {
+    vb::skip([&] { drawing::symbols::NpnSymbol(x, y, name); });
+}
+
+void pnp(int x, int y, const QString& name) {
+    vb::skip([&] { drawing::symbols::PnpSymbol(x, y, name); });
+}
+
+void earth(int x, int y) {
+    vb::skip([&] { drawing::symbols::EarthSymbol(x, y); });
+}
+
+void opAmp(int x, int y) {
+    vb::skip([&] { drawing::symbols::OpAmpSymbol(x, y); });
+}
+
+void logicBox(int x, int y, int colour, bool one) {
+    vb::skip([&] {
+        if (one)
+            drawing::symbols::LogicOneBox(x, y, colour);
+        else
+            drawing::symbols::LogicZeroBox(x, y, colour);
+    });
 }
 
 void battery(int x, int y, int cells, bool plusOnTop) {

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 namespace assessment::questions {
+
+// A list of points for the dots and terminals a diagram repeats.
+using Points = std::initializer_list<std::pair<int, int>>;
 
 // NumberText with flag 0: the plain rounded number of the worked solutions.
 QString N(float value);
@@ -31,11 +36,30 @@ void horizontalDimension(float x, float y, int half, int colour, const QString& 
 void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
                        bool up);
 void arrowRight(int x, int y, int colour, int size);
+void arrowUp(int x, int y, int colour, int size);
+void arrowDown(int x, int y, int colour, int size);
+// Boxes from (x, y) by (dx, dy): filled in the colour, or its outline.
+void filledBox(float x, float y, float dx, float dy, int colour);
+void outline(float x, float y, float dx, float dy, int colour);
+// A whole circle, or an arc between two angles in degrees, solid and one pixel wide.
+void circle(float x, float y, float radius, int colour);
+void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees);
 void resistorV(int x, int y, const QString& name, int colour, float ohms);
 void resistorH(int x, int y, const QString& name, int colour, float ohms);
 void capacitorV(int x, int y, const QString& name, int colour, float farads);
 void capacitorH(int x, int y, const QString& name, int colour, float farads, int plusLeft);
 void inductorH(int x, int y, const QString& name, int colour, float henries);
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries);
+void pushToMake(int x, int y, bool pressed, const QString& label);
+void zener(int x, int y, const QString& name, int colour, const QString& valueText);
+void led(int x, int y, int colour, const QString& label);
+void inverter(int x, int y);
+void npn(int x, int y, const QString& name);
+void pnp(int x, int y, const QString& name);
+void earth(int x, int y);
+void opAmp(int x, int y);
+// The white tag of a logic level: "1" or "0" in the colour.
+void logicBox(int x, int y, int colour, bool one);
 void battery(int x, int y, int cells, bool plusOnTop);
 void sineCycle(int x, int y, float amplitude, int colour, bool inverted);
 void phaseWaveform(int x, int y, float amplitude, float shift, int kind, int colour);
