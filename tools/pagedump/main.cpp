@@ -9,6 +9,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
+#include "platform/vb/RandomSequence.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
@@ -201,7 +202,7 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
         }
     if (QWidget* client = f->client()) {
         for (auto* g : client->findChildren<QGroupBox*>())
-            out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
+            if (!g->objectName().isEmpty()) out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
         for (auto* b : client->findChildren<QAbstractButton*>()) {
             if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
             out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
@@ -375,7 +376,7 @@ int main(int argc, char* argv[]) {
     });
     auto& reg = forms::FormRegistry::instance();
     app::registerAllWindows(reg);
-    vb::Randomize(seed);
+    vb::fixRandomSequence(seed);
     auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 1;

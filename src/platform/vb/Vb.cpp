@@ -1,5 +1,6 @@
 // Runtime helpers: errors, checked narrowing, rounding, Val, Windows-1252 and the random generator.
 #include "platform/vb/Vb.h"
+#include "platform/vb/RandomSequence.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,6 +26,7 @@ char16_t fromByte(unsigned char b) {
 
 // Park-Miller style generator: deterministic across platforms.
 uint32_t rngState = 327680;
+bool sequenceFixed = false;
 }  // namespace
 
 VbError::VbError(ErrorCode code, const QString& what)
@@ -175,7 +177,16 @@ QByteArray encodeWindows1252(const QString& text) {
 
 void Randomize(uint32_t seed) { rngState = seed % 16777216u; }
 
-void RandomizeFromClock() { Randomize(uint32_t(QDateTime::currentMSecsSinceEpoch())); }
+void RandomizeFromClock() {
+    if (sequenceFixed) return;
+    // Added, not assigned: the state keeps what earlier draws did to it.
+    rngState = uint32_t((uint64_t(rngState) + uint64_t(QDateTime::currentMSecsSinceEpoch())) & 0xFFFFFFull);
+}
+
+void fixRandomSequence(uint32_t seed) {
+    Randomize(seed);
+    sequenceFixed = true;
+}
 
 float Rnd() {
     // The classic 24-bit linear congruential generator: x = (x * 1140671485 + 12820163) mod 2^24.
