@@ -1,4 +1,5 @@
 // pagedump: opens pages, calculators and subjects headless, acts on them, and writes their pictures and a text dump.
+#include "ExtremeWalk.h"
 #include "app/Registration.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
@@ -67,7 +68,8 @@ void usage() {
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n");
+                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n"
+                 "       pagedump --out DIR --walk POSITIONS: extreme values on every value button\n");
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -277,6 +279,7 @@ int main(int argc, char* argv[]) {
     uint32_t seed = 1;
     QStringList targets;
     std::vector<Action> actions;
+    bool walk = false;
     const QStringList args = application.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -287,6 +290,7 @@ int main(int argc, char* argv[]) {
         else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
         else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
+        else if (a == u"--walk") walk = true;
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }
         else targets << a;
     }
@@ -324,7 +328,9 @@ int main(int argc, char* argv[]) {
     boxes.clear();
 
     bool ok = true;
-    for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
+    if (walk) ok = pagedump::runExtremeWalk(targets) == 0;
+    else
+        for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
     reg.reset();
     shell::releaseInstanceLock();
     return ok ? 0 : 1;
