@@ -11,7 +11,9 @@
 #include "values/InputForm.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -26,6 +28,7 @@ struct Entry {
     const char* name;
     QString typed;
     bool largestMultiplier = false;  // then the right-most multiplier button the kind shows
+    bool overtypeExponent = false;   // then the exponent's first digit selected and a 9 put over it
 };
 
 // What a user can throw at a value: zero, negatives, the extremes of a single, garbage, and the longest entry the
@@ -38,6 +41,7 @@ const Entry kEntries[] = {
     {"tiny", QStringLiteral("1E-30")},
     {"longest entry", QStringLiteral("999999999999999")},
     {"longest entry, largest multiplier", QStringLiteral("999999999999999"), true},
+    {"longest entry, largest multiplier, exponent overtyped", QStringLiteral("999999999999999"), true, true},
     {"garbage", QStringLiteral("?x!~%&*#@,;'abc")},
 };
 
@@ -101,6 +105,19 @@ bool enter(shell::TopicWindow* topic, size_t index, const Entry& entry) {
                 button->click();
                 break;
             }
+    if (entry.overtypeExponent && dialog->InputValue) {
+        const QString shown = dialog->InputValue->text();
+        const auto e = shown.indexOf(u'E', 0, Qt::CaseInsensitive);
+        qsizetype digit = e < 0 ? -1 : e + 1;
+        if (digit >= 0 && digit < shown.size() && (shown[digit] == u'+' || shown[digit] == u'-')) ++digit;
+        if (digit >= 0 && digit < shown.size()) {
+            // Typing stops at the entry's length, so the user pastes the digit over the selected one.
+            dialog->InputValue->setSelection(int(digit), 1);
+            QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QCoreApplication::sendEvent(dialog->InputValue, &paste);
+        }
+    }
     if (dialog->isLoaded() && dialog->OK) dialog->OK->click();
     if (dialog->isLoaded() && dialog->Cancel) dialog->Cancel->click();
     return true;
