@@ -68,8 +68,7 @@ void usage() {
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n"
-                 "       pagedump --out DIR --walk POSITIONS: extreme values on every value button\n");
+                 "ACTION: --click NAME | --set I=VALUE | --tick NAME | --inputs \"A|B\"\n");
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
