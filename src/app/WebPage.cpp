@@ -80,7 +80,7 @@ void registerBundledScheme() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    QWebEngineUrlScheme scheme(QByteArray(shell::BundledScheme));
+    QWebEngineUrlScheme scheme{QByteArray(shell::BundledScheme)};
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);

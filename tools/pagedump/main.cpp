@@ -1,4 +1,5 @@
 // pagedump: opens pages, calculators and subjects headless, acts on them, and writes their pictures and a text dump.
+#include "ExtremeWalk.h"
 #include "app/Registration.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
@@ -336,6 +337,7 @@ int main(int argc, char* argv[]) {
     uint32_t seed = 1;
     QStringList targets;
     std::vector<Action> actions;
+    bool walk = false;
     const QStringList args = application.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -348,6 +350,7 @@ int main(int argc, char* argv[]) {
         else if (a == u"--text" || a == u"--choose" || a == u"--open" || a == u"--save")
             actions.push_back({a.mid(2), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
+        else if (a == u"--walk") walk = true;
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }
         else targets << a;
     }
@@ -385,7 +388,9 @@ int main(int argc, char* argv[]) {
     boxes.clear();
 
     bool ok = true;
-    for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
+    if (walk) ok = pagedump::runExtremeWalk(targets) == 0;
+    else
+        for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
     reg.reset();
     shell::releaseInstanceLock();
     return ok ? 0 : 1;

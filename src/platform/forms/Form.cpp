@@ -301,8 +301,9 @@ void FormRegistry::setActive(Form* form) {
 
 void FormRegistry::reset() {
     active_ = nullptr;
-    for (auto& [n, f] : forms_) {
-        if (f->isLoaded()) vb::guarded([&] { f->unload(); });
+    for (auto& entry : forms_) {
+        Form* f = entry.second.get();
+        if (f->isLoaded()) vb::guarded([f] { f->unload(); });
     }
     forms_.clear();
     active_ = nullptr;

@@ -111,16 +111,20 @@ double Val(const QString& text) {
         const QChar kind = s[1].toUpper();
         int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (base) {
-            long long v = 0;
-            int j = 2;
-            for (; j < n && j < 2 + 16; ++j) {
-                const int d = QString(s[j]).toInt(nullptr, base == 16 ? 16 : 8);
-                const bool ok = base == 16 ? s[j].isDigit() || (s[j].toUpper() >= u'A' && s[j].toUpper() <= u'F')
-                                           : (s[j] >= u'0' && s[j] <= u'7');
-                if (!ok) break;
-                v = v * base + d;
+            // A hex or octal literal is a Long at most: a digit that would take it past 32 bits ends the number.
+            uint64_t v = 0;
+            for (int j = 2; j < n; ++j) {
+                const QChar c = s[j].toUpper();
+                int d = -1;
+                if (c >= u'0' && c <= u'7') d = c.unicode() - u'0';
+                else if (base == 16 && (c == u'8' || c == u'9')) d = c.unicode() - u'0';
+                else if (base == 16 && c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+                if (d < 0 || v * uint64_t(base) + uint64_t(d) > 0xFFFFFFFFull) break;
+                v = v * uint64_t(base) + uint64_t(d);
             }
-            return double(v);
+            // As an Integer up to &HFFFF and a Long above, the way the literal's type reads its bits.
+            if (v <= 0xFFFF) return double(int16_t(uint16_t(v)));
+            return double(int32_t(uint32_t(v)));
         }
     }
     QString num;
