@@ -71,9 +71,10 @@ struct RowUse {
     int slot = 0;     // the stored input value it fills
     bool magnitude = true;
     Fmt fmt = Fmt::Resistance;
-    std::vector<int> mirrors;                             // further labels that show the same text
-    std::function<QString(double)> format;                // the label's own formatter, in place of fmt
-    std::function<std::optional<double>(double)> accept;  // the value an entry stores; none refuses the entry
+    std::vector<int> mirrors;  // further labels that show the same text
+    // The label's own formatter, in place of fmt, and the value an entry stores (none refuses the entry).
+    std::function<QString(double)> format;
+    std::function<std::optional<double>(double)> accept;
 };
 
 struct Option {
