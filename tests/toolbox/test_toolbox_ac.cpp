@@ -441,7 +441,7 @@ private slots:
                                   << "";
         QTest::newRow("series") << 15 << "TB_SeriImped"
                                 << "Series Impedance."
-                                << "Impedance Z of R & C."
+                                << "Impedance Z of R && C."
                                 << "Xc = reactance of C at applied frequency"
                                 << "R = 50ohms : C = 0.1µF : Freq = 20kHz"
                                 << "50"
