@@ -41,7 +41,17 @@ struct Place {
 
 // One element of a formula picture, in picture pixels.
 struct Item {
-    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;
+    enum Kind {
+        Text,
+        Fraction,
+        AfterFraction,
+        Bar,
+        SquareRoot,
+        RootOfFraction,
+        SubSup,
+        FractionOverRoot,
+        Line
+    } kind = Text;
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
@@ -49,6 +59,8 @@ struct Item {
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
     int colour = 0;
+    double x2 = 0, y2 = 0;  // a Line's far end
+    bool atPen = false;     // x counts from where the item before left the picture's pen
 };
 
 // What a value button and its label feed while an option is in force.
@@ -60,6 +72,9 @@ struct RowUse {
     bool magnitude = true;
     Fmt fmt = Fmt::Resistance;
     std::vector<int> mirrors;  // further labels that show the same text
+    // The label's own formatter, in place of fmt, and the value an entry stores (none refuses the entry).
+    std::function<QString(double)> format;
+    std::function<std::optional<double>(double)> accept;
 };
 
 struct Option {
@@ -128,5 +143,7 @@ struct Description {
 // Every calculator of this area.
 const std::vector<Description>& descriptions();
 const Description* description(const QString& name);
+// The given descriptions followed by the AC calculators'.
+std::vector<Description> withAcCalculators(std::vector<Description> list);
 
 }  // namespace toolbox

@@ -271,7 +271,8 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
     int barEnd = 0;
     for (const Item& item : items) {
         vb::skip([&] {
-            const int x = int(item.x), y = int(item.y);
+            const int x = item.atPen ? int(vb::roundHalfEven(drawing::picture().CurrentX + item.x)) : int(item.x);
+            const int y = int(item.y);
             int bold = item.bold ? -1 : 0;
             switch (item.kind) {
                 case Item::Text:
@@ -295,6 +296,16 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     break;
                 case Item::Bar:
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
+                    break;
+                case Item::SubSup:
+                    drawing::PrintSubSupText(x, y, item.text, item.colour, item.size, bold);
+                    break;
+                case Item::FractionOverRoot:
+                    drawing::PrintFractionOverRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
+                                                   item.numerator, item.denominator, bold);
+                    break;
+                case Item::Line:
+                    drawing::picture().Line(item.x, item.y, item.x2, item.y2, drawing::colourOf(item.colour));
                     break;
             }
         });
@@ -404,16 +415,18 @@ void CalculatorWindow::InputLabel_Change(int index) {
         double v = values::InputValueNumber();
         if (use->magnitude) v = std::fabs(v);
         const bool inUse = use->slot >= 0 && use->slot < int(values.size());
-        if (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max())) {
+        auto shown = [use](double x) { return use->format ? use->format(x) : formatValue(use->fmt, x); };
+        const std::optional<double> accepted = use->accept ? use->accept(v) : std::optional<double>(v);
+        if (!accepted || (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max()))) {
             // Written directly: the refused entry must not come back through the change handler.
             const double kept = inUse ? values[size_t(use->slot)] : 0;
-            if (forms::ValueLabel* l = label(index))
-                l->QLabel::setText(kept == 0 ? QString() : formatValue(use->fmt, kept));
+            if (forms::ValueLabel* l = label(index)) l->QLabel::setText(kept == 0 ? QString() : shown(kept));
             values::InputLatch = true;
             return;
         }
+        v = *accepted;
         if (inUse) values[size_t(use->slot)] = v;
-        const QString text = formatValue(use->fmt, v);
+        const QString text = shown(v);
         if (forms::ValueLabel* l = label(index)) l->setCaption(text);
         for (int m : use->mirrors)
             if (forms::ValueLabel* l = label(m)) l->setCaption(text);

@@ -963,7 +963,8 @@ const std::vector<Description>& descriptions() {
         seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
         averageCalculator(),          peakRmsCalculator(),         workingValuesCalculator(),
         roundingCalculator(),         preferredValuesCalculator()};
-    return all;
+    static const std::vector<Description> every = withAcCalculators(all);
+    return every;
 }
 
 const Description* description(const QString& name) {
