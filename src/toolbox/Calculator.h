@@ -41,7 +41,7 @@ struct Place {
 
 // One element of a formula picture, in picture pixels.
 struct Item {
-    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;
+    enum Kind { Text, RightText, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction } kind = Text;  // RightText ends at x
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
@@ -60,6 +60,9 @@ struct RowUse {
     bool magnitude = true;
     Fmt fmt = Fmt::Resistance;
     std::vector<int> mirrors;  // further labels that show the same text
+    // A row that reads its entry itself: given the typed text and the value as read, it may change the value
+    // stored and gives the label's text (fmt is then unused).
+    std::function<QString(const QString& typed, double& value)> entry;
 };
 
 struct Option {
@@ -76,9 +79,11 @@ struct Option {
 struct Inputs {
     int option = 0;
     std::vector<double> values;
+    std::vector<QString> texts;  // the texts typed for the values, for calculators that read digits
     int count = 0;  // the count box's number (calculators with a count box)
     int tap = 0;    // the tap scroll bar's position (voltage divider)
     double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
+    QString text(int slot) const { return slot >= 0 && slot < int(texts.size()) ? texts[size_t(slot)] : QString(); }
 };
 
 // The captions and texts of the result rows, in order; a null caption leaves the row's caption as it is.
@@ -124,5 +129,7 @@ struct Description {
 // Every calculator of this area.
 const std::vector<Description>& descriptions();
 const Description* description(const QString& name);
+// The number calculators (triangles, angles, complex numbers, number bases).
+std::vector<Description> numberDescriptions();
 
 }  // namespace toolbox

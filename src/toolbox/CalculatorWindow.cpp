@@ -49,6 +49,7 @@ CalculatorWindow::CalculatorWindow(const Description& description)
       d_(description) {
     setCaption(d_.caption);
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
 }
 
 void CalculatorWindow::createOwnControls(QWidget* client) {
@@ -192,6 +193,7 @@ Inputs CalculatorWindow::inputs() const {
     Inputs in;
     in.option = CalcOption;
     in.values = values;
+    in.texts = texts;
     in.count = count;
     if (auto* s = control<QScrollBar>(QStringLiteral("VScroll1"))) in.tap = s->value();
     return in;
@@ -216,6 +218,7 @@ void CalculatorWindow::Form_Load() {
     drawing::CurrentPicture = Picture1.data();
     // A reopened calculator starts from nothing, as its empty labels show.
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
     CalcOption = 0;
     if (auto* first = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), 0))) {
         first->setChecked(true);
@@ -265,7 +268,10 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
             int bold = item.bold ? -1 : 0;
             switch (item.kind) {
                 case Item::Text:
-                    drawing::PrintText(x, y, item.text, 0, item.size, bold, drawing::PlainText);
+                    drawing::PrintText(x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                    break;
+                case Item::RightText:
+                    drawing::PrintTextRight(x, y, item.text, item.colour, item.size, bold);
                     break;
                 case Item::Fraction:
                     drawing::PrintFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
@@ -351,6 +357,7 @@ void CalculatorWindow::SelectOption_Click(int index) {
     drawing::CurrentPicture = Picture1.data();
     ShowExample = true;
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
     CalcOption = index;
     // Emptied directly: an emptied label has no value for its change handler to read.
     for (int i = d_.firstButtonIndex; i < d_.firstButtonIndex + d_.buttons; ++i)
@@ -400,8 +407,11 @@ void CalculatorWindow::InputLabel_Change(int index) {
             values::InputLatch = true;
             return;
         }
-        if (inUse) values[size_t(use->slot)] = v;
-        const QString text = formatValue(use->fmt, v);
+        const QString text = use->entry ? use->entry(values::InputValueText(), v) : formatValue(use->fmt, v);
+        if (inUse) {
+            values[size_t(use->slot)] = v;
+            texts[size_t(use->slot)] = values::InputValueText();
+        }
         if (forms::ValueLabel* l = label(index)) l->setCaption(text);
         for (int m : use->mirrors)
             if (forms::ValueLabel* l = label(m)) l->setCaption(text);
