@@ -4,6 +4,7 @@
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
+#include "editors/Programming.h"
 #include "shell/Framework.h"
 #include "shell/ShellCommands.h"
 #include "shell/ShellWindows.h"
@@ -71,6 +72,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
+    editors::registerProgrammingWindows(registry);
     toolbox::registerToolboxWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();

@@ -351,4 +351,38 @@ Outcome rounding(const Inputs& in) {
     return {{{QStringLiteral("To %1 decimal places").arg(in.count), roundedNumberText(in.value(0), in.count)}}};
 }
 
+const std::array<double, 26>& preferredBaseValues() {
+    static const std::array<double, 26> t = {0,   1,   1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2,   2.2, 2.4, 2.7, 3,
+                                             3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1, 10};
+    return t;
+}
+
+// Slot 0 holds the resistance; option 0 is the E12 series, 1 the E24 series.
+Outcome preferredValue(const Inputs& in) {
+    if (in.value(0) == 0) return {};
+    const auto& t = preferredBaseValues();
+    const double v = std::clamp(in.value(0), 1.0, 9.1e6);
+    const bool e12 = in.option == 0;
+    const int step = e12 ? 2 : 1;
+    double preferred = v;
+    bool found = false;
+    for (int i = 1; i <= 24 && !found; i += step)
+        for (int j = 0; j <= 6 && !found; ++j) {
+            const double lower = std::pow(10.0, j) * t[size_t(i)], upper = std::pow(10.0, j) * t[size_t(i + step)];
+            if (lower <= v && v <= upper) {
+                // Exactly at the midpoint the lower value is taken.
+                preferred = v > lower + (upper - lower) / 2 ? upper : lower;
+                found = true;
+            }
+        }
+    return {{{QStringLiteral("Preferred ") + (e12 ? "E12" : "E24") + QStringLiteral(" series."),
+              formatValue(Fmt::Resistance, preferred)}}};
+}
+
+QString preferredTableText(double ohms) {
+    if (ohms >= 1e6) return values::GeneralText(ohms * 1e-6) + QStringLiteral("M");
+    if (ohms >= 1000) return values::GeneralText(ohms * 1e-3) + QStringLiteral("k");
+    return values::NumberText(float(ohms)) + QStringLiteral("R");
+}
+
 }  // namespace toolbox

@@ -3,6 +3,8 @@
 
 #include "toolbox/Calculator.h"
 
+#include <array>
+
 namespace toolbox {
 
 Outcome ohmsLaw(const Inputs& in);
@@ -33,6 +35,12 @@ Outcome rounding(const Inputs& in);
 // A number rounded to a number of places as the pattern "#.##" writes it: no leading zero, trailing zeros of the
 // fraction dropped, the point always written.
 QString roundedNumberText(double value, int places);
+// The nearest preferred value of the E12 or E24 series; no result before a resistance is entered.
+Outcome preferredValue(const Inputs& in);
+// The base values of the series table, positions 1 to 25 (E24 at 1 to 24, E12 at the odd ones, 10 closing).
+const std::array<double, 26>& preferredBaseValues();
+// A value of the drawn series table: ohms rounded with "R", else kilohms or megohms in full.
+QString preferredTableText(double ohms);
 
 // The number of resistors above the voltage divider's tap for a count and a scroll-bar position (0 for a count
 // outside 2 to 6).

@@ -119,7 +119,11 @@ struct Description {
     std::vector<QString> optionalControls;  // controls shown only by the options that list them
     ButtonComputes buttonComputes = ButtonComputes::No;
     bool buttonResetsExample = false;
-    bool tapScroll = false;  // the voltage divider's tap scroll bar
+    bool tapScroll = false;          // the voltage divider's tap scroll bar
+    bool testLine = true;            // the Test button and its label
+    bool sharedSetUp = true;         // an option's set-up runs the shared toolbox set-up
+    bool optionKeepsValues = false;  // an option change keeps the entered values and shown texts
+    bool pictureInTwips = false;     // the picture is scaled in twips, not pixels
     // A value too large for single precision is refused: its label shows the value in use again.
     bool refusesBeyondSingle = false;
     std::optional<CountBox> countBox;

@@ -54,6 +54,8 @@ CalculatorWindow::CalculatorWindow(const Description& description)
 
 void CalculatorWindow::createOwnControls(QWidget* client) {
     client->setFont(QFont(QStringLiteral("Arial"), 9));
+    TestInput->setVisible(d_.testLine);
+    TestInputBox->setVisible(d_.testLine);
     std::map<QString, QWidget*> parents{{QString(), client}};
     for (const Place& p : d_.controls) {
         QWidget* parent = parents.count(p.parent) ? parents[p.parent] : client;
@@ -78,6 +80,10 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
             case Ctl::Picture:
                 Picture1->setParent(parent);
                 Picture1->setPixelGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
+                if (d_.pictureInTwips) {
+                    Picture1->setScaleWidth(p.width);
+                    Picture1->setScaleHeight(p.height);
+                }
                 Picture1->show();
                 continue;
             case Ctl::TestBox:
@@ -160,6 +166,8 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
         }
         w->setObjectName(name);
         placeWidget(w, p);
+        // A control placed without a size exists only to be found (a dialog's frame caption, for one).
+        if (p.width == 0) w->hide();
     }
 }
 
@@ -168,6 +176,8 @@ QPushButton* CalculatorWindow::button(int index) const {
 }
 
 forms::ValueLabel* CalculatorWindow::label(int index) const {
+    // A calculator's single value button (index -1) feeds the one label of the window's label name.
+    if (index < 0) return control<forms::ValueLabel>(d_.labelName);
     return control<forms::ValueLabel>(forms::arrayName(d_.labelName, index + d_.labelOffset));
 }
 
@@ -303,7 +313,7 @@ void CalculatorWindow::setUp(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     if (Picture1) Picture1->Cls();
-    vb::skip([] { shell::SetUpToolboxForm(); });
+    if (d_.sharedSetUp) vb::skip([] { shell::SetUpToolboxForm(); });
     values::CurrentInputLabel = nullptr;
     const Option& opt = d_.options[size_t(index)];
     drawPicture(opt.heading, d_.tapScroll ? dividerItems() : opt.picture);
@@ -356,15 +366,17 @@ void CalculatorWindow::SelectOption_Click(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
     ShowExample = true;
-    values.assign(size_t(d_.valueCount), 0.0);
-    texts.assign(size_t(d_.valueCount), QString());
     CalcOption = index;
-    // Emptied directly: an emptied label has no value for its change handler to read.
-    for (int i = d_.firstButtonIndex; i < d_.firstButtonIndex + d_.buttons; ++i)
-        if (forms::ValueLabel* l = label(i)) l->QLabel::setText(QString());
-    for (int j = 0; j < d_.resultRows; ++j) {
-        if (QLabel* v = resultValue(j)) v->clear();
-        if (QLabel* c = resultCaption(j); c && d_.optionEmptiesCaptions) c->clear();
+    if (!d_.optionKeepsValues) {
+        values.assign(size_t(d_.valueCount), 0.0);
+        texts.assign(size_t(d_.valueCount), QString());
+        // Emptied directly: an emptied label has no value for its change handler to read.
+        for (int i = d_.firstButtonIndex; i < d_.firstButtonIndex + d_.buttons; ++i)
+            if (forms::ValueLabel* l = label(i)) l->QLabel::setText(QString());
+        for (int j = 0; j < d_.resultRows; ++j) {
+            if (QLabel* v = resultValue(j)) v->clear();
+            if (QLabel* c = resultCaption(j); c && d_.optionEmptiesCaptions) c->clear();
+        }
     }
     if (auto* b = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), index))) b->setChecked(true);
     vb::skip([&] { setUp(index); });
@@ -388,7 +400,7 @@ void CalculatorWindow::SelectButton_Click(int index) {
     const RowUse* use = rowUse(index);
     values::CurrentInputKind = use ? use->kind : QString();
     if (d_.buttonComputes == ButtonComputes::BeforeOpening) Proc_1();
-    values::OpenInputForm(values::CurrentInputKind, index);
+    values::OpenInputForm(values::CurrentInputKind, std::max(index, 0));
     if (d_.buttonComputes == ButtonComputes::AfterOpening) Proc_1();
     values::InputLatch = false;
 }

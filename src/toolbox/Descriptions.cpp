@@ -2,6 +2,9 @@
 #include "toolbox/Calculations.h"
 #include "toolbox/Calculator.h"
 #include "toolbox/Layout.h"
+#include "values/Formatting.h"
+
+#include <cmath>
 
 namespace toolbox {
 
@@ -883,6 +886,60 @@ Description roundingCalculator() {
     return d;
 }
 
+// The drawn table of a series over seven decades, in twips.
+std::vector<Item> seriesTable(bool e12) {
+    const auto colour = [](Item i, int c) {
+        i.colour = c;
+        return i;
+    };
+    std::vector<Item> items{colour(text(150, e12 ? 140 : 40, "Base", false, 7), 9),
+                            colour(text(150, 300, "values bv.", false, 7), 9)};
+    for (int k = 1; k <= 6; ++k) {
+        items.push_back(colour(text(150, 300 + 300 * k, "bv × 10", false, 7), 9));
+        items.push_back(colour(text(710, 270 + 300 * k, values::NumberText(float(k)), false, 7), 9));
+    }
+    const auto& t = preferredBaseValues();
+    for (int c = 0; c < 12; ++c)
+        for (int j = 0; j <= 6; ++j)
+            items.push_back(
+                colour(text(1000 + 490 * c, 600 + 250 * j,
+                            preferredTableText(t[size_t(e12 ? 1 + 2 * c : 2 + 2 * c)] * std::pow(10.0, j)), false, 7),
+                       j == 0 ? 9 : 0));
+    return items;
+}
+
+Description preferredValuesCalculator() {
+    Description d;
+    d.name = "TB_PrefRvalues";
+    d.caption = "E12 and E24  Series Preferred Resistor Values.";
+    d.valueCount = 1;
+    d.labelName = "Inputlabel";
+    d.testLine = false;
+    d.sharedSetUp = false;
+    d.optionKeepsValues = true;
+    d.optionRecomputes = true;
+    d.pictureInTwips = true;
+    const RowUse row = resistance(-1, QString(), 0);
+    d.options = {{"E12", "E12 Series of Preferred Values.", seriesTable(true), QString(), {row}},
+                 {"E24", "Additional Values for E24 Series.", seriesTable(false), QString(), {row}}};
+    d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 7695, 2955},
+                  {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 7455, 2655},
+                  {Ctl::Panel, "Panel3D1", -1, "", 120, 3060, 3495, 975},
+                  {Ctl::ResultCaption, "Resultsbox", 0, "Panel3D1", 120, 120, 2895, 255},
+                  {Ctl::ResultValue, "Resultvalue", 0, "Panel3D1", 120, 480, 3255, 375},
+                  {Ctl::Formatting, "formatting", -1, "Panel3D1", 3120, 120, 255, 135},
+                  {Ctl::Frame, "Frame3D2", -1, "", 3720, 3060, 1695, 975, "Series."},
+                  {Ctl::Option, "SelectOption", 0, "Frame3D2", 240, 360, 1215, 255, "E12"},
+                  {Ctl::Option, "SelectOption", 1, "Frame3D2", 240, 660, 1215, 255, "E24"},
+                  {Ctl::Frame, "Frame3D3", -1, "", 5520, 3060, 2415, 975, "Input Value."},
+                  {Ctl::Button, "RvalueButton", -1, "Frame3D3", 120, 360, 1335, 375, "Resistor Value"},
+                  {Ctl::ValueLabel, "Inputlabel", -1, "Frame3D3", 1560, 360, 735, 375},
+                  {Ctl::Button, "SelectButton", 0, "Frame3D3", 0, 0, 0, 0},
+                  {Ctl::Panel, "Panel3D3", -1, "", 120, 4140, 7815, 1395}};
+    d.compute = preferredValue;
+    return d;
+}
+
 }  // namespace
 
 const std::vector<Description>& descriptions() {
@@ -894,7 +951,7 @@ const std::vector<Description>& descriptions() {
         rectifierCalculator(),        seriesResistorsCalculator(), parallelCapacitorsCalculator(),
         seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
         averageCalculator(),          peakRmsCalculator(),         workingValuesCalculator(),
-        roundingCalculator()};
+        roundingCalculator(),         preferredValuesCalculator()};
     static const bool withNumbers = [] {
         for (Description& d : numberDescriptions()) all.push_back(std::move(d));
         return true;

@@ -275,6 +275,17 @@ private slots:
         *row("round negative half") << "TB_Rounding" << 1 << L{-2.25} << 1 << 0 << false << onePlace << S{"-2.3"};
         *row("round decimal half") << "TB_Rounding" << 1 << L{1.005} << 2 << 0 << false << S{"To 2 decimal places"}
                                    << S{"1.01"};
+        const S e12{"Preferred E12 series."}, e24{"Preferred E24 series."};
+        *row("e12 exact") << "TB_PrefRvalues" << 0 << L{4700} << 0 << 0 << false << e12 << S{"4.70k"};
+        *row("e12 midpoint") << "TB_PrefRvalues" << 0 << L{4300} << 0 << 0 << false << e12 << S{"3.90k"};
+        *row("e24 exact") << "TB_PrefRvalues" << 1 << L{4300} << 0 << 0 << false << e24 << S{"4.30k"};
+        *row("e12 above midpoint") << "TB_PrefRvalues" << 0 << L{9500} << 0 << 0 << false << e12 << S{"10k"};
+        *row("e24 below midpoint") << "TB_PrefRvalues" << 1 << L{9500} << 0 << 0 << false << e24 << S{"9.10k"};
+        *row("below one ohm") << "TB_PrefRvalues" << 0 << L{0.5} << 0 << 0 << false << e12 << S{"1R"};
+        *row("e12 upper limit") << "TB_PrefRvalues" << 0 << L{2e7} << 0 << 0 << false << e12 << S{"8.20M"};
+        *row("e24 upper limit") << "TB_PrefRvalues" << 1 << L{2e7} << 0 << 0 << false << e24 << S{"9.10M"};
+        *row("e12 full") << "TB_PrefRvalues" << 0 << L{4700} << 0 << 0 << true << e12 << S{"4700ohms"};
+        *row("nothing entered") << "TB_PrefRvalues" << 0 << L{0} << 0 << 0 << false << S{} << S{};
         *row("no capacitor") << "TB_Rectif" << 0 << L{100, 5, 100, 0} << 0 << 0 << false << rectifier << S{"", ""};
     }
     void results() {
@@ -723,6 +734,28 @@ private slots:
         w->SelectOption_Click(1);
         QCOMPARE(combo->currentText(), QStringLiteral("3"));
         QCOMPARE(resultCaptions(w), QStringList{"To 3 decimal places"});
+    }
+
+    void preferredValuesTableAndSeries() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(shell::toolsubmenu3_Click, 10, QStringLiteral("TB_PrefRvalues"));
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("E12 and E24  Series Preferred Resistor Values."));
+        QVERIFY(w->TestInput->isHidden());
+        QCOMPARE(frameTitle(w, QStringLiteral("Frame3D1")), QStringLiteral("E12 Series of Preferred Values."));
+        const QStringList table = pictureTexts(w);
+        for (const char* t : {"1R", "10R", "100R", "1k", "10k", "100k", "1M", "1.20R", "12R", "1.2k", "1.2M", "8.2M"})
+            QVERIFY2(table.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(resultCaptions(w), QStringList{"Result"});
+        auto* button = w->control<QAbstractButton>(QStringLiteral("RvalueButton"));
+        QVERIFY(testsupport::enterThroughValueEntry(button, QStringLiteral("4300")));
+        QCOMPARE(w->control<QLabel>(QStringLiteral("Inputlabel"))->text(), QStringLiteral("4.30k"));
+        QCOMPARE(resultTexts(w), QStringList{"3.90k"});
+        w->SelectOption_Click(1);
+        QCOMPARE(frameTitle(w, QStringLiteral("Frame3D1")), QStringLiteral("Additional Values for E24 Series."));
+        QVERIFY(pictureTexts(w).contains(QStringLiteral("9.1M")));
+        QCOMPARE(resultCaptions(w), QStringList{"Preferred E24 series."});
+        QCOMPARE(resultTexts(w), QStringList{"4.30k"});
     }
 
     void differenceRowsFollowTheOption() {

@@ -4,6 +4,7 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
+#include "editors/Programming.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
@@ -14,8 +15,8 @@
 #include "toolbox/CalculatorWindow.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +34,7 @@
 namespace {
 
 struct Action {
-    QString kind;   // click, set, choose, tick
+    QString kind;   // click, set, tick, text, choose, open, save
     QString value;
 };
 
@@ -70,8 +71,8 @@ void usage() {
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --set NAME=VALUE | --choose NAME=TEXT | --tick NAME |\n"
-                 "        --inputs \"A|B\"\n");
+                 "ACTION: --click NAME | --set I=VALUE | --set NAME=VALUE | --tick NAME | --inputs \"A|B\"\n"
+                 "        --text NAME=TEXT (\\n for a line end) | --choose NAME=ENTRY | --open FILE | --save FILE\n");
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -115,6 +116,37 @@ void applyAction(forms::Form* f, const Action& a) {
             if (!timers.isEmpty()) timers.front()->fire();
             else std::fprintf(stderr, "pagedump: no timer %s\n", qPrintable(a.value));
         }
+    } else if (a.kind == u"text" || a.kind == u"choose") {
+        const int eq = int(a.value.indexOf(u'='));
+        const QString name = a.value.left(eq);
+        QString value = a.value.mid(eq + 1);
+        auto* programmer = dynamic_cast<editors::Programming*>(f);
+        if (a.kind == u"choose") {
+            auto* combo = f->control<QComboBox>(name);
+            const int k = combo ? combo->findText(value) : -1;
+            if (k < 0) {
+                std::fprintf(stderr, "pagedump: no entry %s\n", qPrintable(a.value));
+                return;
+            }
+            combo->setCurrentIndex(k);
+            emit combo->activated(k);
+            return;
+        }
+        value.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        if (programmer && name == u"Program") {
+            programmer->setProgramText(value);
+        } else if (auto* edit = f->control<QTextEdit>(name)) {
+            edit->setPlainText(value);
+        } else if (auto* line = f->control<QLineEdit>(name)) {
+            line->setText(value);
+        } else {
+            std::fprintf(stderr, "pagedump: no text box %s\n", qPrintable(name));
+        }
+    } else if (a.kind == u"open" || a.kind == u"save") {
+        auto* programmer = dynamic_cast<editors::Programming*>(f);
+        if (!programmer) std::fprintf(stderr, "pagedump: --%s needs the Programming window\n", qPrintable(a.kind));
+        else if (a.kind == u"open") programmer->openProgramFrom(a.value);
+        else programmer->saveProgramTo(a.value);
     } else if (a.kind == u"set") {
         const int eq = int(a.value.indexOf(u'='));
         const QString name = a.value.left(eq);
@@ -137,17 +169,6 @@ void applyAction(forms::Form* f, const Action& a) {
         }
         if (auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"))) box->setText(value);
         if (auto* okButton = entry->control<QAbstractButton>(QStringLiteral("OKButton"))) okButton->click();
-    } else if (a.kind == u"choose") {
-        const int eq = int(a.value.indexOf(u'='));
-        auto* list = f->control<QComboBox>(a.value.left(eq));
-        const int entry = list ? list->findText(a.value.mid(eq + 1)) : -1;
-        if (entry < 0) {
-            std::fprintf(stderr, "pagedump: no list entry %s\n", qPrintable(a.value));
-            return;
-        }
-        // As a user's pick: the list changes, then reports the pick.
-        list->setCurrentIndex(entry);
-        emit list->activated(entry);
     }
 }
 
@@ -271,6 +292,9 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
             f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
+        // A window without a picture is shown as it stands on screen.
+        if (!f->control<picture::PictureBox>(QStringLiteral("Picture1")) && f->client())
+            f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
     }
     std::printf("%s %s %lld\n", qPrintable(target), f ? qPrintable(f->name()) : "-", static_cast<long long>(ms));
     std::fflush(stdout);
@@ -312,8 +336,9 @@ int main(int argc, char* argv[]) {
         else if (a == u"--seed") seed = next().toUInt();
         else if (a == u"--click") actions.push_back({QStringLiteral("click"), next()});
         else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
-        else if (a == u"--choose") actions.push_back({QStringLiteral("choose"), next()});
         else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
+        else if (a == u"--text" || a == u"--choose" || a == u"--open" || a == u"--save")
+            actions.push_back({a.mid(2), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }
         else targets << a;

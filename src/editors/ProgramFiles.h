@@ -1,0 +1,28 @@
+// BASIC program files (.QZD): the program as one quoted text and a line end, one byte a character (Windows-1252).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace editors {
+
+// Far above any program typed in the pane; a larger file is refused rather than read.
+constexpr qint64 ProgramFileMaxBytes = 1 << 20;
+
+inline constexpr char ProgramFileFilter[] = "QZD Text Files (*.QZD)";
+inline constexpr char ProgramFileExtension[] = "QZD";
+
+// A quotation mark, the text unchanged, a quotation mark, CR LF.
+QByteArray programFileContent(const QString& program);
+// The program a file holds: its final line end and its opening and closing quotation marks go, nothing else, so
+// a saved program comes back exactly. A file without them is taken as it stands.
+QString programFromFileContent(const QByteArray& content);
+
+// Writes the program to path, replacing the file only once it is written whole. On failure, false and a message
+// naming the file.
+bool writeProgramFile(const QString& path, const QString& program, QString* failure = nullptr);
+// Reads the program of path; nothing and a message naming the file when it cannot be read or is too large.
+std::optional<QString> readProgramFile(const QString& path, QString* failure = nullptr);
+
+}  // namespace editors

@@ -1,0 +1,239 @@
+// The BASIC programmer's pure parts: translation of the dialect, program files and the listing layout.
+#include "editors/BasicSamples.h"
+#include "editors/BasicTranslation.h"
+#include "editors/ProgramFiles.h"
+#include "editors/ProgramListing.h"
+#include "platform/script/ScriptError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace editors;
+
+namespace {
+
+QString crlf(QString text) {
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+class TestBasicTranslation : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data() {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("translated");
+        const auto row = [](const char* name, const char* keyword, const char* line, const char* out) {
+            QTest::newRow(name) << keyword << QString::fromUtf8(line) << QString::fromUtf8(out);
+        };
+        row("input", "INPUT", "INPUT First Number, FIRSTNO", " FIRSTNO = InputBox(\"First Number\")");
+        row("input, spaced prompt", "INPUT", "INPUT  Choose Equation  , EQUATION",
+            " EQUATION = InputBox(\" Choose Equation  \")");
+        row("input without comma", "INPUT", "INPUT Amount", "INPUT Amount");
+        row("input without space", "INPUT", "INPUT,A", "INPUT,A");
+        row("print", "PRINT", "PRINT SUM", "SHOW SUM");
+        row("print of a join", "PRINT", "PRINT B & \" \" & C", "SHOW B & \" \" & C");
+        row("print with operator", "PRINT", "PRINT  \"J   =   \" & J", "SHOW  \"J   =   \" & J");
+        row("print, plus in a literal", "PRINT", "PRINT \"a+b\"", "SHOW \"a + 0 +b\"");
+        row("print in brackets", "PRINT", "PRINT(A+B)", "SHOW (A + 0 +B)");
+        row("print padded", "PRINT", "   PRINT X   ", "SHOW X");
+        row("let", "LET", "LET SUM = FIRSTNO + SECONDNO+ THIRDNO", "SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO");
+        row("let of a number", "LET", "LET A = 4", "A =  4");
+        row("let of a text", "LET", "LET A = \"Hello World\"", "A =  \"Hello World\"");
+        row("let without blank", "LET", "LET A=5", " = 5");
+        row("let without equals", "LET", "LET A", "LET A");
+        row("let of a sum without equals", "LET", "LET A+B", "LET A + 0 +B");
+    }
+    void lines() {
+        QFETCH(QString, keyword);
+        QFETCH(QString, line);
+        QFETCH(QString, translated);
+        if (keyword == u"INPUT")
+            QCOMPARE(TranslateInput(line), translated);
+        else if (keyword == u"PRINT")
+            QCOMPARE(TranslatePrint(line), translated);
+        else
+            QCOMPARE(TranslateLet(line), translated);
+    }
+
+    void programs_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("translated");
+        QTest::newRow("worked example")
+            << sampleProgram(11)
+            << crlf(QStringLiteral(
+                   "REM A really simple start.\n \n Sub Main()\n \n  FIRSTNO = InputBox(\"First Number\")\n"
+                   "  SECONDNO = InputBox(\"Second Number\")\n  THIRDNO = InputBox(\"Third Number\")\n"
+                   " SUM =  FIRSTNO  + 0 + SECONDNO + 0 + THIRDNO\n SHOW SUM\n \n End Sub\n"
+                   " REM Enter three numbers: their sum is written in the run pane.\n \n"));
+        QTest::newRow("script code") << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub"))
+                                     << crlf(QStringLiteral("Sub Main()\nPRINT 1\nEnd Sub"));
+        QTest::newRow("Main() in a comment")
+            << crlf(QStringLiteral("REM Main()\nSTART\nFINISH")) << crlf(QStringLiteral("REM Main()\nSTART\nFINISH"));
+        QTest::newRow("lower case passes") << crlf(QStringLiteral("START\nprint x\nFINISH"))
+                                           << crlf(QStringLiteral("Sub Main()\n print x\n End Sub\n"));
+        QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START here\nFINISH"))
+                                              << crlf(QStringLiteral("Sub Main()\n Sub Main()\n End Sub\n"));
+        QTest::newRow("unmatched lines keep their spaces")
+            << crlf(QStringLiteral("  START\n   x = 1  \nFINISH   "))
+            << crlf(QStringLiteral("Sub Main()\n    x = 1  \n End Sub\n"));
+    }
+    void programs() {
+        QFETCH(QString, program);
+        QFETCH(QString, translated);
+        QCOMPARE(TranslateProgram(program), translated);
+        // As many lines as the program, so the engine's rows are the pane's.
+        if (!program.contains(QStringLiteral("Main()")))
+            QCOMPARE(TranslateProgram(program).count(QStringLiteral("\r\n")),
+                     program.count(QStringLiteral("\r\n")) + 1);
+    }
+
+    void errorMessages_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("row only") << QStringLiteral("START") << QStringLiteral("Division by zero\r\nIn Row 3");
+        QTest::newRow("row and column") << QStringLiteral("x = Abs()")
+                                        << QStringLiteral("Division by zero\r\nIn Row 3, column 7");
+    }
+    void errorMessages() {
+        QFETCH(QString, program);
+        QFETCH(QString, prompt);
+        script::ScriptError e(script::errc::DivisionByZero);
+        e.setPosition(3, 7);
+        const RunErrorBox box = runErrorBox(e, program);
+        QCOMPARE(box.prompt, prompt);
+        QCOMPARE(box.title, QStringLiteral("Error in program"));
+    }
+    void failureWithoutEngineNumber() {
+        const RunErrorBox box = runErrorBox(vb::VbError(vb::ErrorCode::Overflow, QStringLiteral("Overflow")), {});
+        QCOMPARE(box.prompt, QStringLiteral("ERROR # 6\r\nOverflow"));
+        QVERIFY(box.title.isEmpty());
+    }
+
+    // Keywords are translated even in comments, so no comment of a sample may hold one.
+    void sampleCommentsHoldNoKeyword() {
+        QCOMPARE(sampleListEntries().size(), SampleCount + 1);
+        for (int k = 1; k <= SampleCount; ++k)
+            for (const QString& line : sampleProgram(k).split(QStringLiteral("\r\n")))
+                if (line.trimmed().startsWith(QStringLiteral("REM")))
+                    for (const char* keyword : {"START", "FINISH", "INPUT", "PRINT", "LET"})
+                        QVERIFY2(!line.contains(QLatin1String(keyword)), qPrintable(line));
+        QVERIFY(sampleProgram(0).isEmpty());
+        QCOMPARE(sampleProgram(2),
+                 crlf(QStringLiteral("START\n\n\nREM..........Your Program Code goes here\n\n\nFINISH\n \n")));
+    }
+
+    // ---- program files ----
+
+    void fileRoundTrip_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("empty string literal") << crlf(QStringLiteral("START\nLET A = \"\"\nPRINT A & \"\"\nFINISH"));
+        QTest::newRow("quotation marks") << QStringLiteral("PRINT \"say \"\"hi\"\"\"");
+        QTest::newRow("one quotation mark") << QStringLiteral("\"");
+        QTest::newRow("line ends and spaces") << crlf(QStringLiteral("  START\n\nFINISH\n \n"));
+        QTest::newRow("Windows-1252 characters")
+            << QStringLiteral("REM 25 \u00b0C, 3 \u00b5F, \u00a3 5 \u2013 \u20ac 6");
+    }
+    void fileRoundTrip() {
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.QZD"));
+        QString text = program;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            QVERIFY(writeProgramFile(path, text));
+            const std::optional<QString> back = readProgramFile(path);
+            QVERIFY(back);
+            QCOMPARE(*back, program);
+            text = *back;
+        }
+    }
+    void fileFormat() {
+        QCOMPARE(programFileContent(QStringLiteral("A\r\n\u00b5")), QByteArray("\"A\r\n\xb5\"\r\n"));
+        // A file not in the format is taken as it stands, without its final line end.
+        QCOMPARE(programFromFileContent("PRINT \"x\"\r\n"), QStringLiteral("PRINT \"x\""));
+    }
+    void fileFailuresNameTheFile() {
+        QTemporaryDir dir;
+        QString failure;
+        const QString missing = dir.filePath(QStringLiteral("missing.QZD"));
+        QVERIFY(!readProgramFile(missing, &failure));
+        QVERIFY2(failure.contains(QStringLiteral("missing.QZD")), qPrintable(failure));
+        QVERIFY(!writeProgramFile(dir.filePath(QStringLiteral("no/such/folder/p.QZD")), QStringLiteral("x"), &failure));
+        QVERIFY2(failure.contains(QStringLiteral("p.QZD")), qPrintable(failure));
+        const QString big = dir.filePath(QStringLiteral("big.QZD"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(ProgramFileMaxBytes + 1, 'x'));
+        file.close();
+        QVERIFY(!readProgramFile(big, &failure));
+        QVERIFY2(failure.contains(QStringLiteral("too large")) && failure.contains(QStringLiteral("big.QZD")),
+                 qPrintable(failure));
+    }
+
+    // ---- listing ----
+
+    void listingHead() {
+        const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
+        const shell::PrintSheet sheet =
+            layOutListing(QStringLiteral("  START\r\nFINISH  "), false, QStringLiteral("BASIC Programming."), when);
+        QCOMPARE(int(sheet.items.size()), 5);
+        QCOMPARE(sheet.items[0].text, listingNotice());
+        QCOMPARE(QPoint(sheet.items[0].x, sheet.items[0].y), QPoint(1000, 650));
+        QCOMPARE(sheet.items[1].text, QStringLiteral("BASIC Programming."));
+        QCOMPARE(QPoint(sheet.items[1].x, sheet.items[1].y), QPoint(1000, 1250));
+        QCOMPARE(sheet.items[2].text, QStringLiteral("Date: 17/12/2026    Time: 09:05:07"));
+        QCOMPARE(QPoint(sheet.items[2].x, sheet.items[2].y), QPoint(6500, 1550));
+        QCOMPARE(sheet.items[3].text, QStringLiteral("START"));
+        QCOMPARE(QPoint(sheet.items[3].x, sheet.items[3].y), QPoint(1000, 2100));
+        QCOMPARE(sheet.items[3].fontName, QStringLiteral("Arial"));
+        QCOMPARE(sheet.items[3].fontPoints, 10);
+        QCOMPARE(sheet.items[4].text, QStringLiteral("FINISH"));
+        QVERIFY(sheet.items[4].y > 2100);
+    }
+    void listingOfRunPaneEndsWithEmptyLine() {
+        const shell::PrintSheet sheet = layOutListing(QStringLiteral("\r\n6"), true, {}, QDateTime());
+        QCOMPARE(int(sheet.items.size()), 6);
+        QCOMPARE(sheet.items[3].text, QString());
+        QCOMPARE(sheet.items[4].text, QStringLiteral("6"));
+        QCOMPARE(sheet.items[5].text, QString());
+    }
+
+    void wrappedComments_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("parts");
+        const QString eighty = QStringLiteral("REM ") + QString(70, u'a') + QStringLiteral(" last1");
+        QTest::newRow("80 characters") << eighty
+                                       << QStringList{QString(20, u' ') + QStringLiteral("REM ") + QString(70, u'a'),
+                                                      QStringLiteral("last1")};
+        const QString word = QString(120, u'w');
+        QTest::newRow("one long word") << QStringLiteral("REM ") + word
+                                       << QStringList{QString(20, u' ') + QStringLiteral("REM"), word};
+        QTest::newRow("short comment") << QStringLiteral("REM short")
+                                       << QStringList{QString(20, u' ') + QStringLiteral("REM short")};
+    }
+    void wrappedComments() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, parts);
+        const shell::PrintSheet sheet =
+            layOutListing(QStringLiteral("START\r\n") + line + QStringLiteral("\r\nFINISH"), false, {}, QDateTime());
+        QCOMPARE(int(sheet.items.size()), 3 + 1 + int(parts.size()) + 1);
+        const int y0 = sheet.items[4].y;
+        for (int i = 0; i < int(parts.size()); ++i) {
+            const shell::PrintItem& item = sheet.items[size_t(4 + i)];
+            QCOMPARE(item.text, parts[i]);
+            QCOMPARE(item.x, 1000);
+            QCOMPARE(item.y, y0 + 200 * i);
+            QCOMPARE(item.fontPoints, 9);
+        }
+        // The rest of the listing stays in the comment's smaller size.
+        QCOMPARE(sheet.items.back().fontPoints, 9);
+        QCOMPARE(sheet.items[3].fontPoints, 10);
+    }
+};
+
+QTEST_MAIN(TestBasicTranslation)
+#include "test_basic_translation.moc"

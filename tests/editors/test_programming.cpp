@@ -1,0 +1,441 @@
+// The BASIC programmer window: samples run, errors are reported, the program is protected, files and listings work.
+#include "support/Fixture.h"
+
+#include "editors/BasicSamples.h"
+#include "editors/InputTextForm.h"
+#include "editors/ProgramFiles.h"
+#include "editors/Programming.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/script/ScriptControl.h"
+#include "platform/script/ScriptError.h"
+#include "shell/Framework.h"
+#include "shell/Menus.h"
+#include "shell/UserWork.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace editors;
+
+namespace {
+
+QString crlf(QString text) {
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+// The run pane after a run: the empty first line, then one line a Show.
+QString output(const QString& lines) {
+    return lines.isEmpty() ? QString() : QStringLiteral("\r\n") + QString(lines).replace(u'|', QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+class TestProgramming : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::ShellFixture> fx;
+    Programming* w = nullptr;
+    QTemporaryDir dir;
+    QString dialogPath;  // what the file dialog stand-in answers
+    int dialogs = 0;
+
+    void run(const QString& program, const QString& answers = {}) {
+        w->setProgramText(program);
+        if (!answers.isEmpty())
+            for (const QString& a : answers.split(u'|')) fx->inputs.push_back(a);
+        w->RunButton_Click();
+    }
+
+private slots:
+    void init() {
+        fx = std::make_unique<testsupport::ShellFixture>(true);
+        dialogPath.clear();
+        dialogs = 0;
+        Programming::setFileDialog([this](bool, const QString&) {
+            ++dialogs;
+            return dialogPath;
+        });
+        shell::editor_Click(10);
+        w = dynamic_cast<Programming*>(fx->form(QStringLiteral("Programming")));
+        QVERIFY(w && w->isLoaded());
+        fx->boxes.clear();
+    }
+    void cleanup() {
+        Programming::setFileDialog({});
+        Programming::setPrintDialog({});
+        fx.reset();
+    }
+
+    void opensFromTheMenu() {
+        QCOMPARE(w->Caption(), QStringLiteral("BASIC Programming."));
+        QCOMPARE(w->programText(), QStringLiteral("Programming Pane.\r\n"));
+        QCOMPARE(w->runText(), QStringLiteral("Run Pane.\r\n"));
+        QCOMPARE(w->Combo1->count(), 14);
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Sample Code."));
+        QCOMPARE(shell::TheoryText1, programmingNotes()[0]);
+        for (const char* name : {"Program", "RunProg", "RunButton", "Combo1", "StateMents(9)", "Functions(12)",
+                                 "Toolbar1", "Toolbar1(1)", "StateMents(20)", "Functions(35)", "StateMents(19)"})
+            QVERIFY2(w->findControl(QString::fromLatin1(name)), name);
+        QVERIFY(!w->findControl(QStringLiteral("StateMents(8)")));
+        // "Sample Code." names no sample: choosing it changes nothing.
+        w->setProgramText(QStringLiteral("START"));
+        QVERIFY(w->chooseSample(QStringLiteral("Sample Code.")));
+        QCOMPARE(w->programText(), QStringLiteral("START"));
+        QVERIFY(fx->boxes.empty());
+        w->setSize(5000, 5000);
+        QCOMPARE(QSize(w->Width(), w->Height()), QSize(14235, 10665));
+    }
+
+    void notesPage() {
+        w->Toolbar1_ButtonClick(9);
+        QVERIFY(!w->Program->isVisibleTo(w->client()) && w->Label1->isVisibleTo(w->client()));
+        const QString notes = w->Label1->text();
+        QVERIFY(notes.contains(QStringLiteral("subset of VBScript")));
+        QVERIFY(!notes.contains(QStringLiteral("Reference")));
+        w->Toolbar1_ButtonClick(8);
+        QVERIFY(w->Program->isVisibleTo(w->client()) && !w->Label1->isVisibleTo(w->client()));
+    }
+
+    void samplesRun_data() {
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("Arrays") << 1 << ""
+                                << "Position 0 holds 0|Position 1 holds 5|Position 2 holds 10|Position 3 holds 15|"
+                                   "Position 4 holds 20|Position 5 holds 25";
+        QTest::newRow("Blank") << 2 << ""
+                               << "";
+        QTest::newRow("Calculations") << 3 << "200|50"
+                                      << "25% ";
+        QTest::newRow("Calling Functions, text") << 4 << "2"
+                                                 << "Index two selected.";
+        QTest::newRow("Calling Functions, number") << 4 << "3"
+                                                   << "73.3173076923077";
+        QTest::newRow("Counting") << 6 << ""
+                                  << "J   =   1|J   =   2|J   =   3|J   =   4|J   =   5|J   =   6|J   =   7|J   =   8|"
+                                     "J   =   9|J   =   10|J   =   11|J   =   12";
+        QTest::newRow("Do Until Loops")
+            << 7 << ""
+            << "The value of  0 Squared = 0|The value of  2 Squared = 4|The value of  4 Squared = 16|"
+               "The value of  6 Squared = 36|The value of  8 Squared = 64|The value of  10 Squared = 100|"
+               "The value of  12 Squared = 144|The value of  14 Squared = 196|The value of  16 Squared = 256|"
+               "The value of  18 Squared = 324|The value of  20 Squared = 400|The value of  22 Squared = 484";
+        QTest::newRow("Inequalities") << 8 << ""
+                                      << "B is Greater than A ";
+        QTest::newRow("Maths Functions, power") << 9 << "3"
+                                                << "Result = 8";
+        QTest::newRow("Maths Functions, abs") << 9 << "1"
+                                              << "Result = 18";
+        QTest::newRow("Maths Functions, identity") << 9 << "5"
+                                                   << "Result = 1";
+        QTest::newRow("Operators") << 10 << ""
+                                   << "78 432 12 66";
+        QTest::newRow("Programming") << 11 << "1|2|3"
+                                     << "6";
+        QTest::newRow("Subroutines")
+            << 12 << ""
+            << "This is the second subroutine.|This is the first subroutine.|Day of the week = 3";
+        QTest::newRow("VBScript") << 13 << "Ann"
+                                  << "Ann|Tax on 100 = 20";
+    }
+    void samplesRun() {
+        QFETCH(int, sample);
+        QFETCH(QString, answers);
+        QFETCH(QString, lines);
+        QVERIFY(w->chooseSample(sampleListEntries()[sample]));
+        QCOMPARE(w->programText(), sampleProgram(sample));
+        for (int pass = 0; pass < 2; ++pass) {
+            run(sampleProgram(sample), answers);
+            QCOMPARE(w->runText(), output(lines));
+        }
+        QVERIFY(fx->boxes.empty());
+    }
+    void characterStringsSample() {
+        run(sampleProgram(5));
+        const QStringList out = w->runText().split(QStringLiteral("\r\n"));
+        QCOMPARE(out.mid(0, 6), (QStringList{"", "11", "Hello World", "World Hello", "HELLO WORLD", "hello world"}));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")).match(out.value(6)).hasMatch());
+        QVERIFY(fx->boxes.empty());
+    }
+
+    void runErrors_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("output");
+        const QString division = script::errorDescription(script::errc::DivisionByZero);
+        const QString statement = script::errorDescription(script::errc::ExpectedStatement);
+        QTest::newRow("run-time error, row only")
+            << crlf(QStringLiteral("START\nPRINT 1\nx = 1 / 0\nFINISH")) << division + QStringLiteral("\r\nIn Row 3")
+            << QStringLiteral("\r\n1");
+        QTest::newRow("with brackets, row and column")
+            << crlf(QStringLiteral("REM ()\nSTART\ny = 1 / 0\nFINISH"))
+            << division + QStringLiteral("\r\nIn Row 3, column 2") << QString();
+        QTest::newRow("LET without blank") << crlf(QStringLiteral("START\nLET A=5\nFINISH"))
+                                           << statement + QStringLiteral("\r\nIn Row 2") << QString();
+        QTest::newRow("keyword in a comment") << crlf(QStringLiteral("START\nREM START again\nFINISH"))
+                                              << statement + QStringLiteral("\r\nIn Row 2") << QString();
+    }
+    void runErrors() {
+        QFETCH(QString, program);
+        QFETCH(QString, prompt);
+        QFETCH(QString, output);
+        run(program);
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].title, QStringLiteral("Error in program"));
+        QCOMPARE(fx->boxes[0].prompt, prompt);
+        QCOMPARE(w->runText(), output);
+    }
+    void endlessProgramIsStopped() {
+        w->engine()->setTimeout(200);
+        run(crlf(QStringLiteral("START\nJ = 0\nDO UNTIL J = -1\nJ = J + 1\nLOOP\nFINISH")));
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].title, QStringLiteral("Error in program"));
+        QVERIFY2(fx->boxes[0].prompt.contains(QStringLiteral("time limit")), qPrintable(fx->boxes[0].prompt));
+    }
+    void clearEmptiesTheRunPane() {
+        run(crlf(QStringLiteral("START\nPRINT 1\nCALL Clear\nPRINT 2\nOutput.Clear\nPRINT 3\nFINISH")));
+        QCOMPARE(w->runText(), QStringLiteral("\r\n3"));
+        QVERIFY(fx->boxes.empty());
+    }
+
+    // ---- building the program ----
+
+    void blockButtonsInsertAtTheCursor() {
+        w->setProgramText(QStringLiteral("AB"));
+        QTextCursor c = w->Program->textCursor();
+        c.setPosition(1);
+        w->Program->setTextCursor(c);
+        w->StateMents[9]->click();
+        QCOMPARE(w->programText(), QStringLiteral("AFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\nB"));
+        QVERIFY(!fx->form(QStringLiteral("InputTextForm"))->isLoaded());
+    }
+    void functionButtonGoesInFrontOfSelection() {
+        w->setProgramText(QStringLiteral("x = 12"));
+        QTextCursor c = w->Program->textCursor();
+        c.setPosition(4);
+        c.setPosition(6, QTextCursor::KeepAnchor);
+        w->Program->setTextCursor(c);
+        w->Functions[9]->click();
+        w->Functions[18]->click();
+        QCOMPARE(w->programText(), QStringLiteral("x = SQR(  ) &12"));
+        QCOMPARE(w->Functions[18]->text(), QStringLiteral("&&"));
+    }
+    void cutCopyPaste() {
+        const QString before = QStringLiteral("from elsewhere");
+        QApplication::clipboard()->setText(before);
+        w->setProgramText(QStringLiteral("one two"));
+        w->Toolbar1_ButtonClick(7);
+        QCOMPARE(w->programText(), QStringLiteral("one two"));
+        QTextCursor c = w->Program->textCursor();
+        c.setPosition(0);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        w->Program->setTextCursor(c);
+        w->Toolbar1_ButtonClick(5);
+        QCOMPARE(w->programText(), QStringLiteral("two"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one "));
+        c = w->Program->textCursor();
+        c.movePosition(QTextCursor::End);
+        w->Program->setTextCursor(c);
+        w->Toolbar1_ButtonClick(7);
+        QCOMPARE(w->programText(), QStringLiteral("twoone "));
+    }
+
+    void entryWindowHandsOverTheLine() {
+        w->setProgramText(QStringLiteral("START\r\n"));
+        QTextCursor c = w->Program->textCursor();
+        c.movePosition(QTextCursor::End);
+        w->Program->setTextCursor(c);
+        w->StateMents[0]->click();
+        auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
+        QVERIFY(entry && entry->isLoaded());
+        QCOMPARE(entry->Caption(), QStringLiteral("Program line entry."));
+        QCOMPARE(entry->Input_Value_Box->title(), QStringLiteral("INPUT"));
+        QVERIFY(entry->Message->text().startsWith(QStringLiteral("EXAMPLE : INPUT user message")));
+        QCOMPARE(entry->InputValue->text(), QStringLiteral(" INPUT"));
+        // Keys append at the end whatever the cursor; the keyboard inserts at the cursor.
+        entry->InputValue->setCursorPosition(0);
+        for (int key : {40, 15, 21, 30, 31, 32, 39, 15})  // Space F I R S T , F
+            entry->Digits[size_t(key)]->click();
+        QCOMPARE(entry->InputValue->text(), QStringLiteral(" INPUT FIRST, F"));
+        entry->Check1->setChecked(true);
+        entry->Digits[size_t(15)]->click();
+        entry->Digits[size_t(7)]->click();
+        entry->Digits[size_t(46)]->click();
+        entry->Digits[size_t(18)]->click();
+        QCOMPARE(entry->InputValue->text(), QStringLiteral(" INPUT FIRST, Ff7 &"));
+        entry->OK->click();
+        QVERIFY(!entry->isLoaded());
+        QCOMPARE(w->programText(), QStringLiteral("START\r\nINPUT FIRST, Ff7 &"));
+    }
+    void entryWindowHandsOverNothingElse_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK with empty line") << "empty";
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("another window active") << "other";
+    }
+    void entryWindowHandsOverNothingElse() {
+        QFETCH(QString, how);
+        w->setProgramText(QStringLiteral("X"));
+        w->StateMents[20]->click();
+        auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
+        QVERIFY(entry->isLoaded());
+        if (how == u"empty") {
+            entry->InputValue->clear();
+            entry->Digits[size_t(18)]->click();
+            QCOMPARE(entry->InputValue->text(), QString());
+            entry->OK->click();
+        } else if (how == u"cancel") {
+            entry->Cancel->click();
+        } else {
+            w->activate();
+        }
+        QVERIFY(!entry->isLoaded());
+        QCOMPARE(w->programText(), QStringLiteral("X"));
+    }
+    void procedureGoesAfterTheLastLine() {
+        w->setProgramText(QStringLiteral("START\r\nFINISH"));
+        QTextCursor c = w->Program->textCursor();
+        c.setPosition(0);
+        w->Program->setTextCursor(c);
+        w->StateMents[5]->click();
+        auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
+        entry->InputValue->setText(QStringLiteral(" SUB Tidy"));
+        entry->OK->click();
+        QCOMPARE(w->programText(),
+                 QStringLiteral("START\r\nFINISH\r\n\r\nSUB Tidy\r\n\r\n     Add your code here....\r\n\r\nEND SUB"));
+    }
+
+    // ---- the save question ----
+
+    void saveQuestion_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("answer");      // 0: no question expected
+        QTest::addColumn<QString>("saveTo");  // the dialog's answer on Yes
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("initial text") << QStringLiteral("Programming Pane.\r\n") << 0 << QString() << true;
+        QTest::newRow("unchanged sample") << sampleProgram(6) << 0 << QString() << true;
+        QTest::newRow("edited sample, Cancel")
+            << sampleProgram(6) + QStringLiteral("x") << int(forms::vbCancel) << QString() << false;
+        QTest::newRow("edited sample, No")
+            << sampleProgram(6) + QStringLiteral("x") << int(forms::vbNo) << QString() << true;
+        QTest::newRow("text holding Pane")
+            << QStringLiteral("REM Pane\r\nSTART") << int(forms::vbCancel) << QString() << false;
+        QTest::newRow("Yes, saved") << QStringLiteral("START") << int(forms::vbYes) << QStringLiteral("saved.QZD")
+                                    << true;
+        QTest::newRow("Yes, dialog cancelled") << QStringLiteral("START") << int(forms::vbYes) << QString() << false;
+    }
+    void saveQuestion() {
+        QFETCH(QString, program);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, replaced);
+        w->setProgramText(program);
+        if (answer) fx->answers.push_back(answer);
+        if (!saveTo.isEmpty()) dialogPath = dir.filePath(saveTo);
+        QVERIFY(w->chooseSample(QStringLiteral("Operators.")));
+        QCOMPARE(int(fx->boxes.size()), answer ? 1 : 0);
+        if (answer) {
+            QCOMPARE(fx->boxes[0].title, QStringLiteral("New Program or Change?"));
+            QCOMPARE(fx->boxes[0].prompt, QStringLiteral("Do you want to save your existing program?"));
+            QCOMPARE(fx->boxes[0].buttons, int(forms::vbYesNoCancel));
+        }
+        QCOMPARE(w->programText(), replaced ? sampleProgram(10) : program);
+        QCOMPARE(w->Combo1->currentText(), replaced ? QStringLiteral("Operators.") : QStringLiteral("Sample Code."));
+        if (!saveTo.isEmpty()) QCOMPARE(readProgramFile(dialogPath).value_or(QString()), program);
+    }
+    void closingAsksBeforeDiscarding() {
+        w->setProgramText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+        fx->answers.push_back(forms::vbCancel);
+        w->unload();
+        QVERIFY(w->isLoaded());
+        fx->answers.push_back(forms::vbCancel);
+        QVERIFY(!shell::mayCloseProgram());
+        fx->answers.push_back(forms::vbNo);
+        w->unload();
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(int(fx->boxes.size()), 3);
+        // The next opening starts with the initial texts.
+        w->show();
+        QCOMPARE(w->programText(), QStringLiteral("Programming Pane.\r\n"));
+    }
+
+    // ---- files through the window ----
+
+    void saveAndOpenGiveTheProgramBack() {
+        const QString program = crlf(QStringLiteral("START\nLET A = \"\"\nPRINT \"\"\"\" & A\nFINISH\n"));
+        const QString path = dir.filePath(QStringLiteral("round.QZD"));
+        w->setProgramText(program);
+        QVERIFY(w->saveProgramTo(path));
+        w->setProgramText(QStringLiteral("Programming Pane.\r\n"));
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            QVERIFY(w->openProgramFrom(path));
+            QCOMPARE(w->programText(), program);
+            QVERIFY(w->saveProgramTo(path));
+        }
+        QCOMPARE(w->LoadedText, program);
+        // Unchanged since it was opened: closing asks nothing.
+        w->unload();
+        QVERIFY(fx->boxes.empty());
+    }
+    void openThroughTheToolbar() {
+        const QString path = dir.filePath(QStringLiteral("open.QZD"));
+        QVERIFY(writeProgramFile(path, QStringLiteral("START\r\nFINISH")));
+        w->Toolbar1_ButtonClick(9);
+        dialogPath = path;
+        w->Toolbar1_ButtonClick(1);
+        QCOMPARE(w->programText(), QStringLiteral("START\r\nFINISH"));
+        QVERIFY(w->Program->isVisibleTo(w->client()));
+        // A change of case alone is a change: closing asks.
+        w->setProgramText(QStringLiteral("start\r\nFINISH"));
+        fx->answers.push_back(forms::vbCancel);
+        dialogPath.clear();
+        w->Toolbar1_ButtonClick(1);
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(w->programText(), QStringLiteral("start\r\nFINISH"));
+    }
+    void failedOpenAndSaveNameTheFile() {
+        w->setProgramText(QStringLiteral("START"));
+        QVERIFY(!w->openProgramFrom(dir.filePath(QStringLiteral("none.QZD"))));
+        QVERIFY(!w->saveProgramTo(dir.filePath(QStringLiteral("no/such/p.QZD"))));
+        QCOMPARE(int(fx->boxes.size()), 2);
+        QVERIFY(fx->boxes[0].prompt.contains(QStringLiteral("none.QZD")));
+        QVERIFY(fx->boxes[1].prompt.contains(QStringLiteral("p.QZD")));
+        QCOMPARE(w->programText(), QStringLiteral("START"));
+        // Cancelling the dialog is silent.
+        fx->boxes.clear();
+        w->Toolbar1_ButtonClick(2);
+        QVERIFY(fx->boxes.empty());
+    }
+
+    // ---- printing ----
+
+    void printsListingToPdf() {
+        QApplication::clipboard()->setText(QStringLiteral("keep me"));
+        const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+        int asked = 0;
+        Programming::setPrintDialog([&]() -> std::optional<ListingPrinter> {
+            ++asked;
+            return ListingPrinter{std::make_unique<QPdfWriter>(pdf), 1};
+        });
+        w->setProgramText(sampleProgram(1));
+        w->Toolbar1_ButtonClick(3);
+        QCOMPARE(asked, 1);
+        QVERIFY(fx->boxes.empty());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(4) == "%PDF");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("keep me"));
+        // Cancelling the dialog prints nothing and says nothing.
+        Programming::setPrintDialog([] { return std::optional<ListingPrinter>(); });
+        w->Toolbar1_ButtonClick(4);
+        QVERIFY(fx->boxes.empty());
+    }
+};
+
+QTEST_MAIN(TestProgramming)
+#include "test_programming.moc"
