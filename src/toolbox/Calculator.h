@@ -43,6 +43,7 @@ struct Place {
 struct Item {
     enum Kind {
         Text,
+        RightText,  // ends at x
         Fraction,
         AfterFraction,
         Bar,
@@ -75,6 +76,9 @@ struct RowUse {
     // The label's own formatter, in place of fmt, and the value an entry stores (none refuses the entry).
     std::function<QString(double)> format;
     std::function<std::optional<double>(double)> accept;
+    // A row that reads its entry itself: given the typed text and the value as read, it may change the value
+    // stored and gives the label's text (fmt is then unused).
+    std::function<QString(const QString& typed, double& value)> entry;
 };
 
 struct Option {
@@ -91,9 +95,11 @@ struct Option {
 struct Inputs {
     int option = 0;
     std::vector<double> values;
+    std::vector<QString> texts;  // the texts typed for the values, for calculators that read digits
     int count = 0;  // the count box's number (calculators with a count box)
     int tap = 0;    // the tap scroll bar's position (voltage divider)
     double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
+    QString text(int slot) const { return slot >= 0 && slot < int(texts.size()) ? texts[size_t(slot)] : QString(); }
 };
 
 // The captions and texts of the result rows, in order; a null caption leaves the row's caption as it is.
@@ -145,5 +151,7 @@ const std::vector<Description>& descriptions();
 const Description* description(const QString& name);
 // The given descriptions followed by the AC calculators'.
 std::vector<Description> withAcCalculators(std::vector<Description> list);
+// The number calculators (triangles, angles, complex numbers, number bases).
+std::vector<Description> numberDescriptions();
 
 }  // namespace toolbox

@@ -49,6 +49,7 @@ CalculatorWindow::CalculatorWindow(const Description& description)
       d_(description) {
     setCaption(d_.caption);
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
 }
 
 void CalculatorWindow::createOwnControls(QWidget* client) {
@@ -202,6 +203,7 @@ Inputs CalculatorWindow::inputs() const {
     Inputs in;
     in.option = CalcOption;
     in.values = values;
+    in.texts = texts;
     in.count = count;
     if (auto* s = control<QScrollBar>(QStringLiteral("VScroll1"))) in.tap = s->value();
     return in;
@@ -226,6 +228,7 @@ void CalculatorWindow::Form_Load() {
     drawing::CurrentPicture = Picture1.data();
     // A reopened calculator starts from nothing, as its empty labels show.
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
     CalcOption = 0;
     if (auto* first = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), 0))) {
         first->setChecked(true);
@@ -277,6 +280,9 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
             switch (item.kind) {
                 case Item::Text:
                     drawing::PrintText(x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                    break;
+                case Item::RightText:
+                    drawing::PrintTextRight(x, y, item.text, item.colour, item.size, bold);
                     break;
                 case Item::Fraction:
                     drawing::PrintFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
@@ -374,6 +380,7 @@ void CalculatorWindow::SelectOption_Click(int index) {
     CalcOption = index;
     if (!d_.optionKeepsValues) {
         values.assign(size_t(d_.valueCount), 0.0);
+        texts.assign(size_t(d_.valueCount), QString());
         // Emptied directly: an emptied label has no value for its change handler to read.
         for (int i = d_.firstButtonIndex; i < d_.firstButtonIndex + d_.buttons; ++i)
             if (forms::ValueLabel* l = label(i)) l->QLabel::setText(QString());
@@ -425,8 +432,11 @@ void CalculatorWindow::InputLabel_Change(int index) {
             return;
         }
         v = *accepted;
-        if (inUse) values[size_t(use->slot)] = v;
-        const QString text = shown(v);
+        const QString text = use->entry ? use->entry(values::InputValueText(), v) : shown(v);
+        if (inUse) {
+            values[size_t(use->slot)] = v;
+            texts[size_t(use->slot)] = values::InputValueText();
+        }
         if (forms::ValueLabel* l = label(index)) l->setCaption(text);
         for (int m : use->mirrors)
             if (forms::ValueLabel* l = label(m)) l->setCaption(text);
