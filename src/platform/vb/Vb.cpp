@@ -1,5 +1,6 @@
 // Runtime helpers: errors, checked narrowing, rounding, Val, Windows-1252 and the random generator.
 #include "platform/vb/Vb.h"
+#include "platform/vb/Random.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -175,7 +176,24 @@ QByteArray encodeWindows1252(const QString& text) {
 
 void Randomize(uint32_t seed) { rngState = seed % 16777216u; }
 
-void RandomizeFromClock() { Randomize(uint32_t(QDateTime::currentMSecsSinceEpoch())); }
+namespace {
+bool fixedClock = false;
+uint64_t fixedTicks = 0;
+}  // namespace
+
+void RandomizeFromClock() {
+    uint64_t clock = fixedClock ? ++fixedTicks : uint64_t(QDateTime::currentMSecsSinceEpoch());
+    clock *= 0x9E3779B97F4A7C15ull;
+    clock ^= clock >> 29;
+    // One step of the generator, then the clock: the state moves on even when the clock has not.
+    rngState = uint32_t((uint64_t(rngState) * 1140671485ull + 12820163ull + clock) & 0xFFFFFFull);
+}
+
+void fixRandomSequence(uint32_t seed) {
+    Randomize(seed);
+    fixedClock = true;
+    fixedTicks = 0;
+}
 
 float Rnd() {
     // The classic 24-bit linear congruential generator: x = (x * 1140671485 + 12820163) mod 2^24.
