@@ -115,7 +115,9 @@ void HandleToolbarButton(int& button) {
         case ButtonCalculations: {
             QString name;
             vb::skip([&] { name = current().name(); });
-            if (revealsAnswers(name)) {
+            // A window can also say so itself, by its "hidesAnswers" property (the topic kit's frame sets it).
+            const bool hides = CurrentForm && CurrentForm->property("hidesAnswers").toBool();
+            if (revealsAnswers(name) || hides) {
                 RevealAnswers = true;
                 if (name == QStringLiteral("Algebra0")) {
                     vb::skip([] { callResults(forms::FormRegistry::instance().form(QStringLiteral("Algebra0"))); });

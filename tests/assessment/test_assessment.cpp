@@ -7,7 +7,7 @@
 #include "contents/Dispatch.h"
 #include "drawing/Context.h"
 #include "platform/picture/PictureBox.h"
-#include "platform/vb/RandomSequence.h"
+#include "platform/vb/Random.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"

@@ -2,7 +2,7 @@
 #include "support/TestCore.h"
 
 #include "platform/vb/Vb.h"
-#include "platform/vb/RandomSequence.h"
+#include "platform/vb/Random.h"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 // Runtime helpers: errors, checked narrowing, rounding, Val, Windows-1252 and the random generator.
 #include "platform/vb/Vb.h"
-#include "platform/vb/RandomSequence.h"
+#include "platform/vb/Random.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,7 +26,6 @@ char16_t fromByte(unsigned char b) {
 
 // Park-Miller style generator: deterministic across platforms.
 uint32_t rngState = 327680;
-bool sequenceFixed = false;
 }  // namespace
 
 VbError::VbError(ErrorCode code, const QString& what)
@@ -181,15 +180,23 @@ QByteArray encodeWindows1252(const QString& text) {
 
 void Randomize(uint32_t seed) { rngState = seed % 16777216u; }
 
+namespace {
+bool fixedClock = false;
+uint64_t fixedTicks = 0;
+}  // namespace
+
 void RandomizeFromClock() {
-    if (sequenceFixed) return;
-    // Added, not assigned: the state keeps what earlier draws did to it.
-    rngState = uint32_t((uint64_t(rngState) + uint64_t(QDateTime::currentMSecsSinceEpoch())) & 0xFFFFFFull);
+    uint64_t clock = fixedClock ? ++fixedTicks : uint64_t(QDateTime::currentMSecsSinceEpoch());
+    clock *= 0x9E3779B97F4A7C15ull;
+    clock ^= clock >> 29;
+    // One step of the generator, then the clock: the state moves on even when the clock has not.
+    rngState = uint32_t((uint64_t(rngState) * 1140671485ull + 12820163ull + clock) & 0xFFFFFFull);
 }
 
 void fixRandomSequence(uint32_t seed) {
     Randomize(seed);
-    sequenceFixed = true;
+    fixedClock = true;
+    fixedTicks = 0;
 }
 
 float Rnd() {
