@@ -90,7 +90,11 @@ above() {
 
 # 1. The main window opens maximised, with the program's own icon.
 wait_for 90 window_named "^Voltarune V10 : FREE" || fail "the main window did not appear"
-MAIN="$(window_named "^Voltarune V10 : FREE")"
+# The program's main window is the largest window of that title (the toolkit may map a small one of its own first).
+MAIN="$(for w in $(xdotool search --onlyvisible --name "^Voltarune V10 : FREE"); do
+    xwininfo -id "$w" | awk -v w="$w" '/Width:/ {x=$2} /Height:/ {y=$2} END {print x * y, w}'
+done | sort -n | tail -n1 | awk '{print $2}')"
+[ -n "$MAIN" ] || fail "no main window"
 # Maximised: the window manager says so, or the window covers the screen's width and nearly all its height.
 maximised() {
     xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT && return 0
