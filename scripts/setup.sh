@@ -4,7 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-webengine-dev
-          qt6-webengine-dev-tools libgl-dev fonts-liberation2 fonts-dejavu)
+          qt6-webengine-dev-tools libgl-dev fonts-liberation2 fonts-dejavu
+          xvfb openbox xdotool xclip x11-utils imagemagick)
 
 missing_packages() {
     local missing=()

@@ -93,6 +93,10 @@ void HandleToolbarButton(int& button) {
     vb::skip([] {
         if (CalcWindow* calc = calcWindow()) calc->setCaption(current().Caption());
     });
+    // The notes take the page's heading unless the page names its own, so a help text's heading never stays.
+    vb::skip([] {
+        if (TheoryWindow* theory = theoryWindow()) theory->setCaption(current().Caption());
+    });
     vb::skip([] { callTheoryButton(CurrentForm); });
 
     TheoryWindow* theory = theoryWindow();
