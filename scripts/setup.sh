@@ -4,7 +4,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-webengine-dev
-          qt6-webengine-dev-tools libgl-dev fonts-liberation2 fonts-dejavu)
+          qt6-webengine-dev-tools libgl-dev fonts-liberation2 fonts-dejavu
+          xvfb openbox xdotool xclip x11-utils imagemagick)
 
 missing_packages() {
     local missing=()
@@ -26,13 +27,17 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing >/dev/null
 }
 
+# configure_and_build PRESET [TARGET...]: every target of the preset unless some are named.
 configure_and_build() {
     local preset="$1"
+    shift
     export CCACHE_BASEDIR="$ROOT"
     export CCACHE_NOHASHDIR=1
     # Precompiled headers are only cached with these relaxations.
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     cd "$ROOT"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    local targets=()
+    [ "$#" -gt 0 ] && targets=(--target "$@")
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }

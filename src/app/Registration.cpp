@@ -1,6 +1,7 @@
 // Registers every window of the program.
 #include "app/Registration.h"
 
+#include "assessment/Assessment.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
@@ -76,6 +77,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);
+    assessment::registerAssessmentWindows(registry);
     contents::registerContentsWindows(registry);
     contents::connectShellNavigation();
 }

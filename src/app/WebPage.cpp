@@ -3,6 +3,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/SharedWindows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -80,7 +81,7 @@ void registerBundledScheme() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    QWebEngineUrlScheme scheme(QByteArray(shell::BundledScheme));
+    QWebEngineUrlScheme scheme{QByteArray(shell::BundledScheme)};
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
@@ -296,6 +297,12 @@ void SponsorWebSite::fillMdiArea() {
 
 void SponsorWebSite::Form_Load() {
     fillMdiArea();
+    // The main window is maximised after this window has loaded: keep filling its area until the program places it.
+    fillsArea_ = true;
+    if (QMdiArea* area = forms::FormRegistry::instance().mdiArea(); area && client())
+        shell::followWindow(area->viewport(), client(), [this] {
+            if (fillsArea_) fillMdiArea();
+        });
     navigate(QUrl(shell::directoryPageAddress()));
 }
 
@@ -305,6 +312,7 @@ void SponsorWebSite::Form_Activate() {
 }
 
 void SponsorWebSite::ShowNoticeBoard(int force) {
+    fillsArea_ = false;
     if (forms::Form* main = forms::FormRegistry::instance().mainForm()) {
         move(-60, -60);
         setSize(main->Width() - 100, main->Height() - 1200);

@@ -70,6 +70,8 @@ private:
     QPointer<QAction> progressAction_;
     QUrl requested_;
     QUrl pending_;
+    // Set while the window fills the main window's area, as it does from its load until the program places it.
+    bool fillsArea_ = false;
 };
 
 void registerWebPageWindow(forms::FormRegistry& registry);

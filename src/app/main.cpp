@@ -1,6 +1,7 @@
 // The program's entry point: the main window's load runs the whole start-up.
 #include "app/Registration.h"
 #include "app/WebPage.h"
+#include "app/WidgetMap.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     app::registerAllWindows(registry);
     app::registerWebPageWindow(registry);
 
+    app::startWidgetMapIfAsked();
     auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 0;

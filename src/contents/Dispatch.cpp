@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
 
 namespace contents {
 
@@ -69,6 +70,9 @@ void setUp(forms::Form* form) {
     if (form && offersProc1(form)) shell::callProc1(form);
 }
 
+// The dispatch sets the assessment up itself; the caller's set-up that follows must not ask a second question.
+bool assessmentSetUp = false;
+
 void sendCurrentFormToBack() {
     if (forms::Form* form = loadedCurrentForm())
         if (QWidget* w = form->window()) w->lower();
@@ -84,13 +88,16 @@ int& ListLast(int range) { return checkedRange(listLast, range); }
 
 void setUpCurrentForm() {
     forms::Form* form = loadedCurrentForm();
+    const bool alreadySetUp = std::exchange(assessmentSetUp, false);
     if (!form) return;
     vb::skip([&] { form->bringToFront(); });
+    if (alreadySetUp && form->name() == QLatin1String(AssessmentWindowName)) return;
     vb::skip([&] { setUp(form); });
 }
 
 void Contents(int ListPosition, bool& BlankNode, bool ShowVal) {
     if (!ShowVal) return;
+    assessmentSetUp = false;
     values::FullPrecision = false;
     CurrentPosition = ListPosition;
     const ContentsTarget target = resolvePosition(ListPosition);
@@ -112,6 +119,7 @@ void Contents(int ListPosition, bool& BlankNode, bool ShowVal) {
         vb::skip([&] { shell::TopicPage(AssessmentTopicNumber) = target.page; });
         if (window) shell::CurrentForm = window;
         vb::skip([] { setUp(loadedCurrentForm()); });
+        assessmentSetUp = true;
         vb::skip([] { sendCurrentFormToBack(); });
         // The assessment window keeps its place.
         return;

@@ -26,7 +26,8 @@ int& ListLast(int range);
 void Contents(int ListPosition, bool& BlankNode, bool ShowVal = true);
 
 // What the callers of Contents do once a window is open: CurrentForm to the front and its Proc_1 (when it has one:
-// placeholder windows do not). A window the user has closed is left closed.
+// placeholder windows do not). A window the user has closed is left closed. The assessment window that Contents
+// has just set up is not set up a second time, so one pick asks one question.
 void setUpCurrentForm();
 
 // Lets the main window's back and forward items step through CurrentPosition and dispatch through Contents.

@@ -69,6 +69,9 @@ QChart* buildChart(const drawing::ChartModel& model) {
         yAxis->setRange(low, high);
         yAxis->applyNiceNumbers();
     }
+    // Labels show whole: a number cut to "0.1…" reads as a different value.
+    xAxis->setTruncateLabels(false);
+    yAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {

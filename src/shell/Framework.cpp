@@ -4,6 +4,7 @@
 #include "drawing/Context.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
+#include "shell/Clipboard.h"
 #include "shell/TopicWindow.h"
 #include "values/ValueEntry.h"
 
@@ -88,6 +89,8 @@ void SetUpTopicWindow(int mask) {
     if (m >= 1) ToolbarPrint = true;
     closeWindow(QStringLiteral("CalcForm"));
     closeWindow(QStringLiteral("Theory"));
+    // The user now looks at this window: a copy takes its picture, not what a shared window showed before.
+    CurrentCopyKind = CopyPicture;
     const bool flags[5] = {ToolbarPrint, ToolbarCopy, ToolbarNotes, ToolbarCalculations, ToolbarGraph};
     for (int b = 1; b <= 5; ++b) setToolbarButtonVisible(b, flags[b - 1]);
 }

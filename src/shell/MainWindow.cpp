@@ -3,13 +3,17 @@
 
 #include "drawing/Context.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/ToolbarDispatch.h"
 #include "shell/UserWork.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QTimer>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardPaths>
@@ -71,6 +75,49 @@ QIcon toolbarIcon(int button) {
 }
 }  // namespace
 
+// A click into a child window makes it the active window again after the notes, the graph or another top-level
+// window had the focus, although the child area never saw a change of its own active child.
+class ChildClickFilter : public QObject {
+public:
+    ChildClickFilter(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !area_) return false;
+        for (auto* w = static_cast<QWidget*>(watched); w && w != area_; w = w->parentWidget()) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(w);
+            if (!sub || !area_->isAncestorOf(sub)) continue;
+            auto& reg = forms::FormRegistry::instance();
+            if (forms::Form* f = reg.formOfWidget(sub); f && reg.activeForm() != f) vb::guarded([&] { reg.setActive(f); });
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiArea> area_;
+};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double u = size / 16.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 128));
+        p.drawRoundedRect(QRectF(0.5 * u, 0.5 * u, 15 * u, 15 * u), 3 * u, 3 * u);
+        // A lightning stroke over a resistor's zig-zag: the program's subject in one glyph.
+        p.setBrush(QColor(255, 255, 0));
+        p.drawPolygon(QPolygonF({QPointF(9.5 * u, 1.5 * u), QPointF(4 * u, 9 * u), QPointF(7.5 * u, 9 * u),
+                                 QPointF(6 * u, 14.5 * u), QPointF(12 * u, 6.5 * u), QPointF(8.5 * u, 6.5 * u)}));
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
 void setInstanceLockPath(const QString& path) { lockPath = path; }
 
 QString instanceLockPath() {
@@ -108,6 +155,12 @@ void MainWindow::createControls(QWidget* client) {
         action->setObjectName(forms::arrayName(QStringLiteral("Button"), b));
         action->setToolTip(ToolbarToolTips[size_t(b - 1)]);
         QObject::connect(action, &QAction::triggered, action, [this, b] { Toolbar1_ButtonClick(b); });
+        // A hidden button is disabled with its key, so the keys act only where the page offers the button.
+        if (b == ButtonPrint) action->setShortcut(QKeySequence::Print);
+        if (b == ButtonCopy) action->setShortcut(QKeySequence::Copy);
+        if (b == ButtonScaleDown) action->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_0)});
+        if (b == ButtonScaleUp)
+            action->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
         toolbarButtons[size_t(b - 1)] = action;
     }
     // The toolbar keeps its height when every button is hidden.
@@ -116,9 +169,17 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea = new QMdiArea(client);
     mdiArea->setObjectName(QStringLiteral("MDIClient"));
     mdiArea->setBackground(QColor(212, 208, 200));
+    // Child windows larger than the area (a doubled screen scale) can still be scrolled into view.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
     layout->addWidget(mdiArea, 1);
     client->installEventFilter(this);
+    qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
+    QApplication::setWindowIcon(programIcon());
+    // The controls' design font: captions laid out for it fit their buttons and labels.
+    QApplication::setFont(QFont(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")), 8));
+    client->setWindowIcon(programIcon());
     forms::FormRegistry::instance().setMdiArea(mdiArea);
     setToolbarObserver([this](int button, bool visible) {
         if (auto a = toolbarButtons[size_t(button - 1)]) a->setVisible(visible);
@@ -130,6 +191,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (mdiArea && watched == mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         vb::guarded([&] { MDIForm_Click(); });
     }
+    // The window manager has maximised the window: start-up no longer asks for it.
+    if (watched == client() && event->type() == QEvent::Resize && maximiseRetries_ > 0 &&
+        (window()->windowState() & Qt::WindowMaximized) && window()->size() != unmaximisedSize_)
+        maximiseRetries_ = 0;
     if (watched == client() && event->type() == QEvent::Resize && isLoaded()) {
         const QSize s = window()->size();
         recordSize(forms::pixelsToTwips(s.width()), forms::pixelsToTwips(s.height()));
@@ -172,8 +237,25 @@ void MainWindow::Form_Load() {
     ParagraphBreak = QStringLiteral("\n\n");
     NonTopicFormCount = 3;
     for (int b = 1; b <= kToolbarButtons; ++b) setToolbarButtonVisible(b, false);
+    // Maximised before it is first mapped, so the window manager never places it at its design size.
+    window()->setWindowState(window()->windowState() | Qt::WindowMaximized);
+    // Only a window manager drops the state; headless there is none to ask again.
+    maximiseRetries_ = QGuiApplication::platformName() == QStringLiteral("offscreen") ? 0 : 25;
+    unmaximisedSize_ = window()->size();
     show();
-    window()->showMaximized();
+    // Some window managers drop the state the window was mapped with when they first manage it: ask again until
+    // the window is maximised, for a few seconds at most.
+    auto* retry = new QTimer(client());
+    retry->setInterval(400);
+    QObject::connect(retry, &QTimer::timeout, retry, [this, retry] {
+        if (maximiseRetries_-- <= 0 || !window()) {
+            retry->deleteLater();
+            return;
+        }
+        if (!(window()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            window()->setWindowState(window()->windowState() | Qt::WindowMaximized);
+    });
+    retry->start();
     auto& reg = forms::FormRegistry::instance();
     if (forms::Form* web = reg.form(QStringLiteral("SponsorWebSite"))) {
         web->show();

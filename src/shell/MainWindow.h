@@ -47,7 +47,12 @@ protected:
 
 private:
     bool ended_ = false;
+    int maximiseRetries_ = 0;
+    QSize unmaximisedSize_;
 };
+
+// The program's own icon, shown on the main window and every window it owns.
+QIcon programIcon();
 
 // Where the single-instance lock lives; tests point it at a folder of their own.
 void setInstanceLockPath(const QString& path);

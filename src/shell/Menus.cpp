@@ -92,7 +92,8 @@ void fillWindowList(QMenu* menu) {
         QAction* a = menu->addAction(n < 9 ? QStringLiteral("&%1 %2").arg(n + 1).arg(caption) : caption);
         a->setProperty("windowList", true);
         a->setCheckable(true);
-        a->setChecked(reg.activeForm() == f);
+        // The active child, whichever top-level window (notes, graph) has the focus at the moment.
+        a->setChecked(area->activeSubWindow() && reg.formOfWidget(area->activeSubWindow()) == f);
         ++n;
         QPointer<forms::Form> target(f);
         QObject::connect(a, &QAction::triggered, a, [target] {
@@ -102,6 +103,25 @@ void fillWindowList(QMenu* menu) {
                 target->bringToFront();
             });
         });
+    }
+}
+
+// Gives every item of a menu an access key on its first letter that no item before it uses; the shown texts stay.
+void assignAccessKeys(const QList<QAction*>& actions) {
+    QString used;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->property("windowList").toBool()) continue;
+        QString text = a->text();
+        if (a->menu()) assignAccessKeys(a->menu()->actions());
+        if (text.remove(QStringLiteral("&&")).contains(QLatin1Char('&'))) continue;
+        const QString caption = a->text();
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar c = caption[i].toLower();
+            if (!c.isLetterOrNumber() || used.contains(c)) continue;
+            used += c;
+            a->setText(caption.left(i) + QLatin1Char('&') + caption.mid(i));
+            break;
+        }
     }
 }
 
@@ -295,6 +315,16 @@ void buildMainMenus(MainWindow& main) {
     addCommand(bar, captions[4], QStringLiteral("Sponsor"), Sponsor_Click);
     addCommand(bar, captions[5], QStringLiteral("SearchBack"), SearchBack_Click);
     addCommand(bar, captions[6], QStringLiteral("SearchForward"), SearchForward_Click);
+    assignAccessKeys(bar->actions());
+}
+
+QString withoutAccessKey(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
 }
 
 void editor_Click(int index) {

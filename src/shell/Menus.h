@@ -35,8 +35,10 @@ const std::vector<MenuItem>& editorMenuItems();
 const std::vector<Submenu>& toolboxSubmenus();
 const std::vector<MenuItem>& windowMenuItems();
 
-// Builds the whole menu bar of the main window.
+// Builds the whole menu bar of the main window; every item gets an access key.
 void buildMainMenus(MainWindow& main);
+// A menu item's text as shown, without its access-key marks.
+QString withoutAccessKey(const QString& text);
 
 // Menu handlers, by the item index where a menu has several items.
 void editor_Click(int index);

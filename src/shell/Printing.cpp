@@ -9,8 +9,12 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QPrinterInfo>
 
 namespace shell {
@@ -18,6 +22,7 @@ namespace shell {
 namespace {
 
 PrinterFactory printerFactory;
+PrintDialogRunner printDialogRunner;
 
 int add16(int a, int b) {
     return vb::checkedInt16(static_cast<long long>(a) + b);
@@ -29,6 +34,29 @@ std::unique_ptr<QPagedPaintDevice> defaultPrinter() {
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid()) return nullptr;
     printer->setDocName(QStringLiteral("Voltarune"));
+    return printer;
+}
+
+// A machine without a printer still prints: the standard dialog offers printing to a PDF file. Null when the user
+// cancels.
+std::unique_ptr<QPagedPaintDevice> printerFromDialog() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("Voltarune"));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                   .filePath(QStringLiteral("Voltarune.pdf")));
+    bool accepted = false;
+    if (printDialogRunner) {
+        accepted = printDialogRunner(*printer);
+    } else {
+        // The print runs under the hourglass; the user answers the dialog with the normal pointer.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        accepted = dialog.exec() == QDialog::Accepted;
+        QApplication::restoreOverrideCursor();
+    }
+    if (!accepted) return nullptr;
     return printer;
 }
 
@@ -70,8 +98,10 @@ void PrintSheet::paintPicture(const QImage& image, int x, int y, int width, int 
     item.x = x;
     item.y = y;
     item.image = image;
-    item.width = width < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(image.width()))) : width;
-    item.height = height < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(image.height()))) : height;
+    // A picture drawn for a high-density screen prints at its size on the screen, with its finer detail.
+    const QSize size = image.deviceIndependentSize().toSize();
+    item.width = width < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(size.width()))) : width;
+    item.height = height < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(size.height()))) : height;
     items.push_back(std::move(item));
 }
 
@@ -158,19 +188,28 @@ bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
 }
 
 void PrintTopic() {
-    bool printed = false;
+    bool printed = false, cancelled = false;
     try {
         const PrintSheet sheet = layOutTopicPage();
         std::unique_ptr<QPagedPaintDevice> device = printerFactory ? printerFactory() : defaultPrinter();
+        if (!device) {
+            device = printerFromDialog();
+            cancelled = !device;
+        }
         printed = device && paintSheet(sheet, *device);
     } catch (const std::exception&) {
         printed = false;
     }
-    if (!printed) forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
+    if (!printed && !cancelled)
+        forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
 }
 
 void setPrinterFactory(PrinterFactory factory) {
     printerFactory = std::move(factory);
+}
+
+void setPrintDialogRunner(PrintDialogRunner runner) {
+    printDialogRunner = std::move(runner);
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace shell {
 
@@ -53,9 +54,12 @@ bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device);
 void PrintTopic();
 
 // Where pages are printed: the default printer unless a test puts another device here. A factory that returns
-// null means there is no printer.
+// null means there is no printer: then the standard print dialog lets the user print to a PDF file.
 using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>()>;
 void setPrinterFactory(PrinterFactory factory);
+// Stands in for the print dialog (tests): sets the printer up as the user would and returns whether to print.
+using PrintDialogRunner = std::function<bool(QPrinter& printer)>;
+void setPrintDialogRunner(PrintDialogRunner runner);
 
 // The line naming the maker on a printed page.
 QString printedMakerLine();

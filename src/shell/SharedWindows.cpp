@@ -69,6 +69,21 @@ void sizeAroundNoteLabel(forms::Form& form, picture::PictureBox* pic, QLabel* la
     form.setSize(pictureWidth + 300, pictureHeight + 700);
 }
 
+// Runs an action whenever the watched window moves or changes size.
+class FollowWindow : public QObject {
+public:
+    FollowWindow(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) vb::guarded(action_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 void CountedForm::Form_Load() {
@@ -76,6 +91,15 @@ void CountedForm::Form_Load() {
 }
 void CountedForm::Form_Unload() {
     --NonTopicFormCount;
+}
+
+void CountedForm::setOwnCopyKind(int kind) {
+    ownCopyKind_ = kind;
+    CurrentCopyKind = kind;
+}
+
+void CountedForm::windowHidden() {
+    if (ownCopyKind_ >= 0 && CurrentCopyKind == ownCopyKind_) CurrentCopyKind = CopyPicture;
 }
 
 Qt::WindowFlags CountedForm::windowFlags() const {
@@ -142,7 +166,7 @@ void TheoryWindow::createControls(QWidget* client) {
 }
 
 void TheoryWindow::Form_Activate() {
-    CurrentCopyKind = CopyTheory;
+    setOwnCopyKind(CopyTheory);
     labelText_ = joinedText();
     if (Theorylabel) Theorylabel->setText(labelText_);
     sizeAroundNoteLabel(*this, Picture1, Theorylabel);
@@ -164,7 +188,7 @@ void CalcWindow::createControls(QWidget* client) {
 }
 
 void CalcWindow::Form_Activate() {
-    CurrentCopyKind = CopyCalculations;
+    setOwnCopyKind(CopyCalculations);
     values::FullPrecision = false;
     picture::PictureBox* box = nullptr;
     vb::skip([&] { box = &calcboxOf(CurrentForm); });
@@ -173,7 +197,7 @@ void CalcWindow::Form_Activate() {
     if (CalcPicture) {
         CalcPicture->setPixmap(QPixmap::fromImage(image));
         // The frame adds a pixel each side around the picture at its own size.
-        CalcPicture->resize(image.width() + 2, image.height() + 2);
+        CalcPicture->resize(image.deviceIndependentSize().toSize() + QSize(2, 2));
     }
     setSize(350 + forms::pixelsToTwips(box->pixelWidth()), 750 + forms::pixelsToTwips(box->pixelHeight()));
     centreOnMainWindow(*this);
@@ -216,7 +240,7 @@ QImage PlotWindow::chartPicture() {
 }
 
 void PlotWindow::Form_Activate() {
-    CurrentCopyKind = CopyGraph;
+    setOwnCopyKind(CopyGraph);
     if (CurrentForm && CurrentForm != this) setCaption(CurrentForm->Caption());
     if (drawing::ZoomStep != 0)
         setSize(11835, 9310);
@@ -229,6 +253,8 @@ void PlotWindow::Form_Activate() {
         Picture2->setPixelWidth(ScaleWidth() - 15);
         Picture2->setPixelHeight(ScaleHeight() - 15);
         Picture1->move(Picture1->x(), MSChart1->y() + MSChart1->height() + 1);
+        // The key strip reaches down to the frame, so no empty band is left below it.
+        Picture1->setPixelHeight(std::max(Picture1->pixelHeight(), Picture2->pixelHeight() - Picture1->y()));
     }
     centreOnMainWindow(*this);
 }
@@ -253,7 +279,7 @@ void SubTextWindow::setLabelText(const QString& text) {
 }
 
 void SubTextWindow::Form_Activate() {
-    CurrentCopyKind = CopyHotSpot;
+    setOwnCopyKind(CopyHotSpot);
     sizeAroundNoteLabel(*this, Picture1, SubTextLabel);
 }
 
@@ -273,7 +299,8 @@ SplashWindow::SplashWindow()
 }
 
 Qt::WindowFlags SplashWindow::windowFlags() const {
-    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // Owned by the main window, which keeps it above; not above every other program on the desktop.
+    return Qt::Tool | Qt::FramelessWindowHint;
 }
 
 void SplashWindow::createControls(QWidget* client) {
@@ -285,19 +312,7 @@ void SplashWindow::createControls(QWidget* client) {
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(px(50), px(50), px(9000) - 7, px(5655) - 7);
-    QImage image(picture->size(), QImage::Format_RGB32);
-    image.fill(QColor(0, 0, 128));
-    {
-        QPainter p(&image);
-        p.setPen(Qt::white);
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 36, QFont::Bold));
-        p.drawText(image.rect().adjusted(0, -60, 0, 0), Qt::AlignCenter,
-                   ProgramTitle.isEmpty() ? QStringLiteral("Voltarune V10") : ProgramTitle);
-        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-        p.drawText(image.rect().adjusted(0, 80, 0, 0), Qt::AlignCenter,
-                   QStringLiteral("Electronics, electrical and mechanical engineering, computing and mathematics."));
-    }
-    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setPixmap(QPixmap::fromImage(splashImage(picture->size(), qApp->devicePixelRatio())));
     Timer1 = new forms::Timer(client, QStringLiteral("Timer1"), 5000);
     Timer1->onTimer = [this] {
         if (Timer1) Timer1->setEnabled(false);
@@ -309,6 +324,43 @@ void SplashWindow::Form_Load() {
     if (Timer1) Timer1->setEnabled(true);
     CountedForm::Form_Load();
     centreOnMainWindow(*this);
+    // The window manager maximises the main window after the splash is up: stay centred on it while it settles.
+    forms::Form* main = forms::FormRegistry::instance().mainForm();
+    if (main && main != this && main->window() && client())
+        followWindow(main->window(), client(), [this] { centreOnMainWindow(*this); });
+}
+
+void followWindow(QWidget* watched, QObject* owner, std::function<void()> action) {
+    watched->installEventFilter(new FollowWindow(owner, std::move(action)));
+}
+
+QImage splashImage(QSize size, double pixelRatio) {
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(QColor(0, 0, 128));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    const QRect area(QPoint(0, 0), size);
+    const QRect inner = area.adjusted(24, 0, -24, 0);
+    const QString title = ProgramTitle.isEmpty() ? QStringLiteral("Voltarune V10") : ProgramTitle;
+    const QString subtitle =
+        QStringLiteral("Electronics, electrical and mechanical engineering, computing and mathematics.");
+    // Each text shrinks until it fits its half of the picture, so nothing is ever cut off.
+    const auto fitted = [&](const QString& text, int points, bool bold, const QRect& box) {
+        QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")), points, bold ? QFont::Bold : QFont::Normal);
+        while (f.pointSize() > 6 &&
+               !box.contains(QFontMetrics(f, &image).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text)))
+            f.setPointSize(f.pointSize() - 1);
+        return f;
+    };
+    const QRect top(inner.left(), 0, inner.width(), area.height() / 2 - 4);
+    const QRect bottom(inner.left(), area.height() / 2 + 12, inner.width(), area.height() / 2 - 36);
+    p.setFont(fitted(title, 36, true, top));
+    p.drawText(top, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, title);
+    p.setFont(fitted(subtitle, 13, false, bottom));
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle);
+    return image;
 }
 
 }  // namespace shell

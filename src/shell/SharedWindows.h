@@ -23,6 +23,13 @@ public:
 protected:
     // Fixed single border, no control box, no minimise or maximise button, no task-bar entry.
     Qt::WindowFlags windowFlags() const override;
+    // The copy kind this window sets when activated; it ends when the window is hidden or closed, so Copy never
+    // copies what the user no longer sees.
+    void setOwnCopyKind(int kind);
+    void windowHidden() override;
+
+private:
+    int ownCopyKind_ = -1;
 };
 
 // Label width (twips) and font size (points) of the theory and hot-spot texts at the current zoom step.
@@ -127,6 +134,12 @@ protected:
     void createControls(QWidget* client) override;
     Qt::WindowFlags windowFlags() const override;
 };
+
+// Runs action whenever watched moves or changes size, for as long as owner lives.
+void followWindow(QWidget* watched, QObject* owner, std::function<void()> action);
+
+// The splash picture: the program's title and subtitle, each fitted to the picture, at the given pixel ratio.
+QImage splashImage(QSize size, double pixelRatio);
 
 // Places a top-level window centrally against the main window: half the difference of the sizes from its corner.
 void centreOnMainWindow(forms::Form& form);

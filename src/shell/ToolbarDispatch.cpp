@@ -93,6 +93,10 @@ void HandleToolbarButton(int& button) {
     vb::skip([] {
         if (CalcWindow* calc = calcWindow()) calc->setCaption(current().Caption());
     });
+    // The notes take the page's heading unless the page names its own, so a help text's heading never stays.
+    vb::skip([] {
+        if (TheoryWindow* theory = theoryWindow()) theory->setCaption(current().Caption());
+    });
     vb::skip([] { callTheoryButton(CurrentForm); });
 
     TheoryWindow* theory = theoryWindow();
@@ -115,7 +119,9 @@ void HandleToolbarButton(int& button) {
         case ButtonCalculations: {
             QString name;
             vb::skip([&] { name = current().name(); });
-            if (revealsAnswers(name)) {
+            // A window can also say so itself, by its "hidesAnswers" property (the topic kit's frame sets it).
+            const bool hides = CurrentForm && CurrentForm->property("hidesAnswers").toBool();
+            if (revealsAnswers(name) || hides) {
                 RevealAnswers = true;
                 if (name == QStringLiteral("Algebra0")) {
                     vb::skip([] { callResults(forms::FormRegistry::instance().form(QStringLiteral("Algebra0"))); });

@@ -52,7 +52,19 @@ struct Place {
 
 // One element of a formula picture, in picture pixels.
 struct Item {
-    enum Kind { Text, Fraction, AfterFraction, Bar, SquareRoot, RootOfFraction, Box } kind = Text;
+    enum Kind {
+        Text,
+        RightText,  // ends at x
+        Fraction,
+        AfterFraction,
+        Bar,
+        SquareRoot,
+        RootOfFraction,
+        SubSup,
+        FractionOverRoot,
+        Line,
+        Box
+    } kind = Text;
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
@@ -60,6 +72,8 @@ struct Item {
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
     int colour = 0;
+    double x2 = 0, y2 = 0;  // a Line's far end
+    bool atPen = false;     // x counts from where the item before left the picture's pen
     double width = 0, height = 0;  // a Box's size
     int fill = -1;                 // a Box's fill as 0xRRGGBB; -1 draws its outline in the colour code
 };
@@ -73,6 +87,12 @@ struct RowUse {
     bool magnitude = true;
     Fmt fmt = Fmt::Resistance;
     std::vector<int> mirrors;  // further labels that show the same text
+    // The label's own formatter, in place of fmt, and the value an entry stores (none refuses the entry).
+    std::function<QString(double)> format;
+    std::function<std::optional<double>(double)> accept;
+    // A row that reads its entry itself: given the typed text and the value as read, it may change the value
+    // stored and gives the label's text (fmt is then unused).
+    std::function<QString(const QString& typed, double& value)> entry;
 };
 
 // A selection-only list that feeds a stored value: each entry's text and the value it stands for.
@@ -98,9 +118,11 @@ struct Option {
 struct Inputs {
     int option = 0;
     std::vector<double> values;
+    std::vector<QString> texts;  // the texts typed for the values, for calculators that read digits
     int count = 0;  // the count box's number (calculators with a count box)
     int tap = 0;    // the tap scroll bar's position (voltage divider)
     double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
+    QString text(int slot) const { return slot >= 0 && slot < int(texts.size()) ? texts[size_t(slot)] : QString(); }
 };
 
 // The captions and texts of the result rows, in order; a null caption leaves the row's caption as it is.
@@ -157,5 +179,9 @@ struct Description {
 // Every calculator of this area.
 const std::vector<Description>& descriptions();
 const Description* description(const QString& name);
+// The given descriptions followed by the AC calculators'.
+std::vector<Description> withAcCalculators(std::vector<Description> list);
+// The number calculators (triangles, angles, complex numbers, number bases).
+std::vector<Description> numberDescriptions();
 
 }  // namespace toolbox

@@ -50,6 +50,7 @@ CalculatorWindow::CalculatorWindow(const Description& description)
       d_(description) {
     setCaption(d_.caption);
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
 }
 
 void CalculatorWindow::createOwnControls(QWidget* client) {
@@ -213,6 +214,7 @@ Inputs CalculatorWindow::inputs() const {
     Inputs in;
     in.option = CalcOption;
     in.values = values;
+    in.texts = texts;
     in.count = count;
     if (auto* s = control<QScrollBar>(QStringLiteral("VScroll1"))) in.tap = s->value();
     return in;
@@ -237,6 +239,7 @@ void CalculatorWindow::Form_Load() {
     drawing::CurrentPicture = Picture1.data();
     // A reopened calculator starts from nothing, as its empty labels show.
     values.assign(size_t(d_.valueCount), 0.0);
+    texts.assign(size_t(d_.valueCount), QString());
     if (!d_.loadKeepsOption) CalcOption = 0;
     if (auto* chosen = control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), CalcOption)))
         chosen->setChecked(true);
@@ -295,11 +298,15 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
     int barEnd = 0;
     for (const Item& item : items) {
         vb::skip([&] {
-            const int x = int(item.x), y = int(item.y);
+            const int x = item.atPen ? int(vb::roundHalfEven(drawing::picture().CurrentX + item.x)) : int(item.x);
+            const int y = int(item.y);
             int bold = item.bold ? -1 : 0;
             switch (item.kind) {
                 case Item::Text:
                     drawing::PrintText(x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                    break;
+                case Item::RightText:
+                    drawing::PrintTextRight(x, y, item.text, item.colour, item.size, bold);
                     break;
                 case Item::Fraction:
                     drawing::PrintFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
@@ -324,6 +331,16 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     break;
                 case Item::Bar:
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
+                    break;
+                case Item::SubSup:
+                    drawing::PrintSubSupText(x, y, item.text, item.colour, item.size, bold);
+                    break;
+                case Item::FractionOverRoot:
+                    drawing::PrintFractionOverRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
+                                                   item.numerator, item.denominator, bold);
+                    break;
+                case Item::Line:
+                    drawing::picture().Line(item.x, item.y, item.x2, item.y2, drawing::colourOf(item.colour));
                     break;
             }
         });
@@ -395,6 +412,7 @@ void CalculatorWindow::SelectOption_Click(int index) {
     CalcOption = index;
     if (!d_.optionKeepsValues) {
         values.assign(size_t(d_.valueCount), 0.0);
+        texts.assign(size_t(d_.valueCount), QString());
         // Emptied directly: an emptied label has no value for its change handler to read.
         for (int i = d_.firstButtonIndex; i < d_.firstButtonIndex + d_.buttons; ++i)
             if (forms::ValueLabel* l = label(i)) l->QLabel::setText(QString());
@@ -436,16 +454,21 @@ void CalculatorWindow::InputLabel_Change(int index) {
         double v = values::InputValueNumber();
         if (use->magnitude) v = std::fabs(v);
         const bool inUse = use->slot >= 0 && use->slot < int(values.size());
-        if (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max())) {
+        auto shown = [use](double x) { return use->format ? use->format(x) : formatValue(use->fmt, x); };
+        const std::optional<double> accepted = use->accept ? use->accept(v) : std::optional<double>(v);
+        if (!accepted || (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max()))) {
             // Written directly: the refused entry must not come back through the change handler.
             const double kept = inUse ? values[size_t(use->slot)] : 0;
-            if (forms::ValueLabel* l = label(index))
-                l->QLabel::setText(kept == 0 ? QString() : formatValue(use->fmt, kept));
+            if (forms::ValueLabel* l = label(index)) l->QLabel::setText(kept == 0 ? QString() : shown(kept));
             values::InputLatch = true;
             return;
         }
-        if (inUse) values[size_t(use->slot)] = v;
-        const QString text = formatValue(use->fmt, v);
+        v = *accepted;
+        const QString text = use->entry ? use->entry(values::InputValueText(), v) : shown(v);
+        if (inUse) {
+            values[size_t(use->slot)] = v;
+            texts[size_t(use->slot)] = values::InputValueText();
+        }
         if (forms::ValueLabel* l = label(index)) l->setCaption(text);
         for (int m : use->mirrors)
             if (forms::ValueLabel* l = label(m)) l->setCaption(text);

@@ -27,6 +27,7 @@ public:
     int CalcOption = 0;
     bool ShowExample = true;
     std::vector<double> values;
+    std::vector<QString> texts;  // as typed, beside values
     int count = 0;
 
     void Proc_1() override;

@@ -2,6 +2,7 @@
 #include "toolbox/ApplicationCalculations.h"
 #include "toolbox/Calculations.h"
 #include "toolbox/Calculator.h"
+#include "toolbox/Layout.h"
 #include "values/Formatting.h"
 
 #include <cmath>
@@ -38,21 +39,7 @@ Item fraction(double x, double y, const QString& name, const QString& numerator,
     return {Item::Fraction, x, y, size, bold, name, equals, numerator, denominator};
 }
 
-// The shape shared by the calculators with options: picture frame, option frame, test line, results and values.
-struct Layout {
-    bool tall = false;  // Ohm's law shape: lower picture frame, panels 120 twips higher
-    int frame1Width = 5295;
-    QString optionFrame;
-    int optionFrameLeft = 5520, optionFrameWidth = 2415;
-    int optionLeft = 240, optionTop = 360, optionStep = 480, optionWidth = 1455, optionHeight = 375;
-    int testButtonLeft = 6600, testButtonWidth = 1095;
-    int results = 1;
-    int resultsWidth = 3495, captionWidth = 2895, valueWidth = 3255, formattingLeft = 3120;
-    int lowerHeight = 1335;
-    int rows = 2;
-    int valuesLeft = 3720, valuesWidth = 4215;
-    int buttonLeft = 240, buttonWidth = 1695, labelLeft = 2160, labelWidth = 1815;
-};
+}  // namespace
 
 std::vector<Place> layout(const Layout& l, const std::vector<Option>& options) {
     const int topHeight = l.tall ? 1935 : 2055;
@@ -91,6 +78,8 @@ Description withOptions(Description d, const Layout& l) {
     d.resultRows = l.results;
     return d;
 }
+
+namespace {
 
 Description ohmsLawCalculator() {
     Description d;
@@ -959,7 +948,7 @@ Description preferredValuesCalculator() {
 }  // namespace
 
 const std::vector<Description>& descriptions() {
-    static std::vector<Description> all{
+    static const std::vector<Description> all{
         ohmsLawCalculator(),          dcPowerCalculator(),         parallelResistorsCalculator(),
         currentDividerCalculator(),   voltageDividerCalculator(),  kirchhoffCalculator(),
         shuntsCalculator(),           starDeltaCalculator(),       wheatstoneCalculator(),
@@ -968,9 +957,13 @@ const std::vector<Description>& descriptions() {
         seriesCapacitorsCalculator(), addValuesCalculator(),       subtractValuesCalculator(),
         averageCalculator(),          peakRmsCalculator(),         workingValuesCalculator(),
         roundingCalculator(),         preferredValuesCalculator()};
-    static const bool appended = (appendApplicationDescriptions(all), true);
-    (void)appended;
-    return all;
+    static const std::vector<Description> every = [] {
+        std::vector<Description> list = withAcCalculators(all);
+        for (Description& d : numberDescriptions()) list.push_back(std::move(d));
+        appendApplicationDescriptions(list);
+        return list;
+    }();
+    return every;
 }
 
 const Description* description(const QString& name) {

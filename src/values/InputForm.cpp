@@ -134,7 +134,8 @@ void InputForm::createControls(QWidget* client) {
         auto* b = new QPushButton(InputModel::keyCaption(k), box);
         b->setObjectName(forms::arrayName(QStringLiteral("Digits"), k));
         b->setGeometry(twipsRect(left, top, width, 255));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reachable with Tab; a click leaves the focus in the entry box, where typing goes on.
+        b->setFocusPolicy(Qt::TabFocus);
         QObject::connect(b, &QPushButton::clicked, b, [this, k] { vb::guarded([&] { Digits_Click(k); }); });
         Digits[size_t(k)] = b;
     }
@@ -168,7 +169,7 @@ void InputForm::createControls(QWidget* client) {
         auto* b = new QPushButton(QStringLiteral("Command1"), box);
         b->setObjectName(forms::arrayName(QStringLiteral("MultOption"), m + 1));
         b->setGeometry(twipsRect(3240, 1800 + 480 * m, 2175, 375));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         QObject::connect(b, &QPushButton::clicked, b, [this, m] { vb::guarded([&] { MultOption_Click(m + 1); }); });
         MultOption[size_t(m)] = b;
     }

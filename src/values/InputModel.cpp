@@ -41,7 +41,7 @@ void InputModel::open(const QString& frameCaption, const QString& kind) {
     entry_.clear();
     formatted_.clear();
     hint_.clear();
-    multipliersEnabled_ = false;
+    EnableMultipliers(false);
     for (int k = 0; k < kKeyCount; ++k) keys_[size_t(k)] = k <= 9 || k == kPointKey || k == kMinusKey;
     multiplierCaptions_.fill(kDesignCaption);
     frameCaption_ = frameCaption;
@@ -102,8 +102,7 @@ QChar InputModel::converted(QChar c) const {
 
 InputModel::KeyOutcome InputModel::keyPress(QChar c) {
     if (c == QChar('\r')) return {KeyAction::Enter, {}};
-    // Any key, even one the filter then refuses, makes the multipliers usable.
-    multipliersEnabled_ = true;
+    EnableMultipliers(true);
     if (c == QChar('\b')) return {KeyAction::Backspace, {}};
     if (!acceptsTyped(c)) return {KeyAction::Discard, {}};
     return {KeyAction::Insert, converted(c)};
@@ -184,7 +183,7 @@ void InputModel::reformat() {
 
 void InputModel::pressKey(int key) {
     if (!keyEnabled(key)) return;
-    if (key != kDeleteKey) multipliersEnabled_ = true;
+    if (key != kDeleteKey) EnableMultipliers(true);
     keys_[kDeleteKey] = true;
     if (key == kDeleteKey) {
         entry_.chop(1);

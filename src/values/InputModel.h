@@ -40,6 +40,9 @@ public:
 
     bool keyEnabled(int key) const;
     bool multipliersEnabled() const { return multipliersEnabled_; }
+    // Whether the multiplier buttons are usable: not on load; any key of the entry makes them so, even one the
+    // filter then refuses.
+    void EnableMultipliers(bool enabled) { multipliersEnabled_ = enabled; }
     // Button 1 to 3.
     bool multiplierVisible(int button) const;
     QString multiplierCaption(int button) const;

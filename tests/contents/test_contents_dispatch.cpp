@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("assessment over itself") << "Assessment" << 960 << 1;
     }
     // The current window closes, the assessment window asks the subject once inside the call and keeps its place;
-    // the caller's set-up asks it a second time.
+    // the caller's set-up that follows does not ask it again.
     void assessmentSubjects() {
         QFETCH(QString, previous);
         QFETCH(int, position);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(assessment()->Top(), 900);
         QCOMPARE(loadedNames(), QStringList{"Assessment"});
         setUpCurrentForm();
-        QCOMPARE(assessment()->askedSubjects, (QList<int>{subject, subject}));
+        QCOMPARE(assessment()->askedSubjects, QList<int>{subject});
     }
 
     // The placeholder assessment window offers no Proc_1: the dispatch still ends with it current.

@@ -164,12 +164,12 @@ private slots:
         QCOMPARE(opened->Caption(), QStringLiteral("%1 :   Page %2").arg(window).arg(page + 1));
     }
 
-    // A subject is asked inside the dispatch and once more by the click.
+    // A subject is asked once, inside the dispatch; the click's set-up does not ask it again.
     void nodeClickOnSubject() {
         ContentsWindow* w = openContents(shippedTitleFile());
         w->TreeView1_NodeClick(w->nodeAt(ContentsNodeCount));
         QCOMPARE(shell::CurrentForm, assessment());
-        QCOMPARE(assessment()->askedSubjects, (QList<int>{93, 93}));
+        QCOMPARE(assessment()->askedSubjects, QList<int>{93});
     }
 
     // A real mouse click on a visible page node goes through the tree's click event.

@@ -220,6 +220,43 @@ private slots:
         QVERIFY(bold > 30);
         QCOMPARE(p->FontSize, 9.0);
     }
+
+    // On a high-density screen a picture is drawn at the screen's pixel ratio: the same logical coordinates and the
+    // same draw log, with text and lines drawn in the finer pixels rather than blown up.
+    void drawsAtTheScreenPixelRatio() {
+        auto draw = [](double ratio) {
+            picture::PictureBox::setPixelRatioOverride(ratio);
+            auto p = makePicture(0, 1.28f);
+            drawing::resetContext();
+            drawing::CurrentPicture = p.get();
+            drawing::YScale = 1.28f;
+            int bold = 0;
+            PrintText(40, 30, QStringLiteral("Ohm's law: V = I x R"), 0, 8, bold, 0);
+            PrintText(40, 80, QStringLiteral("4.70mA"), 12, 10, bold, 0);
+            p->Line(20, 200, 400, 260, Qt::blue);
+            p->Circle(300, 150, 40, Qt::red);
+            picture::PictureBox::setPixelRatioOverride(0);
+            return p;
+        };
+        const auto normal = draw(1), dense = draw(2);
+        QCOMPARE(dense->image().size(), normal->image().size() * 2);
+        QCOMPARE(dense->image().deviceIndependentSize(), normal->image().deviceIndependentSize());
+        QCOMPARE(dense->drawLog().size(), normal->drawLog().size());
+        for (size_t i = 0; i < normal->drawLog().size(); ++i) {
+            const picture::DrawOp &a = normal->drawLog()[i], &b = dense->drawLog()[i];
+            QCOMPARE(b.kind, a.kind);
+            QCOMPARE(b.p1, a.p1);
+            QCOMPARE(b.p2, a.p2);
+            QCOMPARE(b.text, a.text);
+            QCOMPARE(b.fontSize, a.fontSize);
+        }
+        // Sharper: the dense picture is not the normal one blown up pixel for pixel.
+        const QImage blownUp = normal->image().scaled(dense->image().size());
+        int differing = 0;
+        for (int y = 0; y < blownUp.height(); ++y)
+            for (int x = 0; x < blownUp.width(); ++x) differing += blownUp.pixel(x, y) != dense->image().pixel(x, y);
+        QVERIFY2(differing > 200, qPrintable(QString::number(differing)));
+    }
 };
 
 QTEST_MAIN(TestDrawingText)

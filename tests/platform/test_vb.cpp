@@ -67,6 +67,11 @@ private slots:
         QTest::newRow("hex") << "&HFF" << 255.0;
         QTest::newRow("octal") << "&O17" << 15.0;
         QTest::newRow("two points") << "1.2.3" << 1.2;
+        QTest::newRow("hex Integer") << "&HFFFF" << -1.0;
+        QTest::newRow("hex Long") << "&H10000" << 65536.0;
+        QTest::newRow("hex Long sign") << "&HFFFFFFFF" << -1.0;
+        QTest::newRow("hex past a Long") << "&H123456789ABCDEF0" << double(0x12345678);
+        QTest::newRow("octal past a Long") << "&O777777777777" << double(07777777777);
     }
     void val() {
         QFETCH(QString, in);

@@ -61,7 +61,7 @@ void registerPlain(const QString& name) {
 void describe(const QList<QAction*>& actions, int depth, QStringList& out) {
     for (QAction* a : actions) {
         if (a->property("windowList").toBool()) continue;
-        out << QString(depth * 2, u' ') + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        out << QString(depth * 2, u' ') + (a->isSeparator() ? QStringLiteral("-") : withoutAccessKey(a->text()));
         if (a->menu()) describe(a->menu()->actions(), depth + 1, out);
     }
 }

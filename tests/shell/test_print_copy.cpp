@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
 
 using namespace shell;
 
@@ -219,19 +221,12 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
-    void printFailures_data() {
-        QTest::addColumn<bool>("noPrinter");
-        QTest::newRow("no printer") << true;
-        QTest::newRow("page runs beyond the 16-bit range") << false;
-    }
     void printFailures() {
-        QFETCH(bool, noPrinter);
         shelltest::Shell sh;
         int asked = 0;
         QTemporaryDir dir;
         setPrinterFactory([&]() -> std::unique_ptr<QPagedPaintDevice> {
             ++asked;
-            if (noPrinter) return nullptr;
             return std::make_unique<QPdfWriter>(dir.filePath(QStringLiteral("page.pdf")));
         });
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
@@ -240,15 +235,54 @@ private slots:
         TheoryText1.clear();
         TheoryText2.clear();
         TheoryText3.clear();
-        if (!noPrinter) TheoryText4 = words(1200, 9);  // about 135 lines: far beyond 32767 twips
+        TheoryText4 = words(1200, 9);  // about 135 lines: far beyond 32767 twips
         PrintTopic();
         setPrinterFactory({});
         QCOMPARE(int(sh.boxes.size()), 1);
         QCOMPARE(sh.boxes[0].prompt, QStringLiteral("There was a problem printing to your printer."));
         QCOMPARE(sh.boxes[0].title, forms::defaultMsgBoxTitle());
         // A page that does not lay out never reaches the printer.
-        QCOMPARE(asked, noPrinter ? 1 : 0);
+        QCOMPARE(asked, 0);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("page.pdf"))));
+    }
+
+    // Without a printer the print dialog comes up; printing to a file there writes the page as a one-page PDF, and
+    // cancelling it prints nothing and reports nothing.
+    void noPrinterOffersThePrintDialog_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("print to file") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void noPrinterOffersThePrintDialog() {
+        QFETCH(bool, accept);
+        shelltest::Shell sh;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        int dialogs = 0;
+        setPrinterFactory([]() -> std::unique_ptr<QPagedPaintDevice> { return nullptr; });
+        QPrinter::OutputFormat offered = QPrinter::NativeFormat;
+        setPrintDialogRunner([&](QPrinter& printer) {
+            ++dialogs;
+            offered = printer.outputFormat();
+            printer.setOutputFileName(file);
+            return accept;
+        });
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        int button = ButtonPrint;
+        HandleToolbarButton(button);
+        setPrinterFactory({});
+        setPrintDialogRunner({});
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(offered, QPrinter::PdfFormat);
+        QVERIFY(sh.boxes.empty());
+        QCOMPARE(QFile::exists(file), accept);
+        if (!accept) return;
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
     }
 
     void copyKinds() {
@@ -286,27 +320,87 @@ private slots:
         QVERIFY(!clipboard->image().isNull());
     }
 
-    void textOfClosedWindowsIsStillCopied() {
+    // Copy copies what the user is looking at: a shared window's kind ends when it is hidden or closed and when a
+    // topic window is activated; the notes copied are those on show.
+    void copyFollowsWhatIsShown_data() {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("notes shown") << "notes" << "text:A";
+        QTest::newRow("notes closed") << "notes,close theory" << "picture:A";
+        QTest::newRow("notes hidden by a picture click") << "notes,hide theory" << "picture:A";
+        QTest::newRow("notes of A, then topic B") << "notes,activate B" << "picture:B";
+        QTest::newRow("notes of A, then notes of B") << "notes,activate B,notes" << "text:B";
+        QTest::newRow("calculations shown") << "calculations" << "calculations:A";
+        QTest::newRow("calculations closed") << "calculations,close calc" << "picture:A";
+        QTest::newRow("graph shown") << "graph" << "graph";
+        QTest::newRow("graph hidden by the main window") << "graph,main click" << "picture:A";
+        QTest::newRow("graph shown, then topic B") << "graph,activate B" << "picture:B";
+        QTest::newRow("hot-spot text shown") << "spot" << "spot:A";
+        QTest::newRow("hot-spot text closed") << "spot,close spot" << "picture:A";
+    }
+    void copyFollowsWhatIsShown() {
+        QFETCH(QString, sequence);
+        QFETCH(QString, copied);
+        shelltest::Shell sh;
+        auto* a = shelltest::makeTopic(QStringLiteral("Counting"), 5);
+        auto* b = shelltest::makeTopic(QStringLiteral("Other"), 6);
+        b->Proc_1();
+        a->Proc_1();
+        CurrentForm = plotWindow();
+        fillChart();
+        CurrentForm = a;
+        auto topic = [&] { return dynamic_cast<shelltest::CountingTopic*>(CurrentForm); };
+        for (const QString& step : sequence.split(u',')) {
+            int button = 0;
+            if (step == u"notes") button = ButtonNotes;
+            if (step == u"calculations") button = ButtonCalculations;
+            if (step == u"graph") button = ButtonGraph;
+            if (button) HandleToolbarButton(button);
+            if (step == u"spot") {
+                drawing::XOffset = 0;
+                drawing::YScale = 1;
+                ShowBoxInfo(10, 10, 100, 100, QStringLiteral("Register"), QStringLiteral("One."),
+                            QStringLiteral("Two."), 50, 50);
+            }
+            if (step == u"close theory") theoryWindow()->unload();
+            if (step == u"hide theory") theoryWindow()->hide();
+            if (step == u"close calc") calcWindow()->unload();
+            if (step == u"close spot") subTextWindow()->unload();
+            if (step == u"main click") sh.main->MDIForm_Click();
+            if (step == u"activate B") b->activate();
+        }
+        int button = ButtonCopy;
+        HandleToolbarButton(button);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString what = copied.section(u':', 0, 0), who = copied.section(u':', 1);
+        QCOMPARE(topic()->name(), who.isEmpty() || who == u"A" ? a->name() : b->name());
+        if (what == u"text") {
+            QCOMPARE(clipboard->text(), topic()->Caption() + QStringLiteral("\n\n\nFirst paragraph of ") +
+                                            topic()->name() +
+                                            QStringLiteral(".\n\nSecond paragraph.\n\nThird paragraph.\n\n"
+                                                           "Fourth paragraph."));
+        } else if (what == u"spot") {
+            QCOMPARE(clipboard->text(), topic()->Caption() + QStringLiteral("\n\n\nOne.\n\nTwo."));
+        } else {
+            const QImage image = clipboard->image();
+            QVERIFY(!image.isNull());
+            const QSize expected = what == u"picture"        ? topic()->Picture1->image().size()
+                                   : what == u"calculations" ? topic()->Calcbox->image().size()
+                                                             : plotWindow()->chartPicture().size();
+            QCOMPARE(image.size(), expected);
+        }
+        QCOMPARE(CurrentCopyKind, int(CopyPicture));
+    }
+
+    // After a help text the notes of a page carry the page's heading again.
+    void notesTakeThePageHeadingAfterAHelpText() {
         shelltest::Shell sh;
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
         w->Proc_1();
-        w->TheoryButton();
-        showAndActivate(*theoryWindow());
-        theoryWindow()->unload();
-        CurrentForm = w;
-        TheoryText1 = QStringLiteral("changed since");
-        CopyToClipboard();
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Fourth paragraph.")));
-        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("First paragraph of Counting.")));
-
-        drawing::XOffset = 0;
-        drawing::YScale = 1;
-        ShowBoxInfo(10, 10, 100, 100, QStringLiteral("Register"), QStringLiteral("One."), QStringLiteral("Two."), 50,
-                    50);
-        QCOMPARE(CurrentCopyKind, int(CopyHotSpot));
-        subTextWindow()->unload();
-        CopyToClipboard();
-        QCOMPARE(QGuiApplication::clipboard()->text(), w->Caption() + QStringLiteral("\n\n\nOne.\n\nTwo."));
+        theoryWindow()->setCaption(QStringLiteral("SELECTING TOPICS"));
+        int button = ButtonNotes;
+        HandleToolbarButton(button);
+        QCOMPARE(theoryWindow()->Caption(), w->Caption());
     }
 
     void failingCopyKeepsTheKind() {

@@ -2,6 +2,7 @@
 #include "support/TestCore.h"
 
 #include "platform/vb/Vb.h"
+#include "platform/vb/Random.h"
 
 namespace testsupport {
 
@@ -22,7 +23,7 @@ void resetCore(uint32_t seed) {
         previous = qInstallMessageHandler(quietHandler);
         installed = true;
     }
-    vb::Randomize(seed);
+    vb::fixRandomSequence(seed);
     vb::resetSkippedCount();
 }
 

@@ -1,4 +1,6 @@
 // pagedump: opens pages, calculators and subjects headless, acts on them, and writes their pictures and a text dump.
+#include "Actions.h"
+#include "ExtremeWalk.h"
 #include "app/Registration.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
@@ -9,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
+#include "platform/vb/Random.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
@@ -33,10 +36,7 @@
 
 namespace {
 
-struct Action {
-    QString kind;   // click, set, tick, text, choose, open, save
-    QString value;
-};
+using pagedump::Action;
 
 struct Box {
     QString title, prompt;
@@ -70,9 +70,10 @@ void usage() {
     std::fprintf(stderr,
                  "usage: pagedump --out DIR [--seed N] TARGET...\n"
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
-                 "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, subject:N\n"
-                 "ACTION: --click NAME | --set I=VALUE | --set NAME=VALUE | --tick NAME | --inputs \"A|B\"\n"
-                 "        --text NAME=TEXT (\\n for a line end) | --choose NAME=ENTRY | --open FILE | --save FILE\n");
+                 "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, Window:page,\n"
+                 "        subject:N\n"
+                 "%s",
+                 pagedump::actionUsage());
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -83,6 +84,8 @@ forms::Form* openTarget(const QString& target) {
     if (target.startsWith(QStringLiteral("subject:"))) {
         position = 959 + target.mid(8).toInt(&ok);
     }
+    if (!ok)
+        if (forms::Form* f = pagedump::openWindowAtPage(target)) return f;
     if (ok) {
         bool blank = false;
         contents::CurrentPosition = position;
@@ -100,76 +103,6 @@ forms::Form* openTarget(const QString& target) {
         vb::skip([&] { f->show(); });
     }
     return f;
-}
-
-void applyAction(forms::Form* f, const Action& a) {
-    if (!f) return;
-    if (a.kind == u"click") {
-        if (auto* b = f->control<QAbstractButton>(a.value)) b->click();
-        else if (auto* p = f->control<picture::PictureBox>(a.value); p && p->onClick) vb::guarded(p->onClick);
-        else std::fprintf(stderr, "pagedump: no control %s\n", qPrintable(a.value));
-    } else if (a.kind == u"tick") {
-        if (auto* t = f->findControl(a.value) ? qobject_cast<forms::Timer*>(f->findControl(a.value)) : nullptr)
-            t->fire();
-        else {
-            auto timers = f->client() ? f->client()->findChildren<forms::Timer*>(a.value) : QList<forms::Timer*>();
-            if (!timers.isEmpty()) timers.front()->fire();
-            else std::fprintf(stderr, "pagedump: no timer %s\n", qPrintable(a.value));
-        }
-    } else if (a.kind == u"text" || a.kind == u"choose") {
-        const int eq = int(a.value.indexOf(u'='));
-        const QString name = a.value.left(eq);
-        QString value = a.value.mid(eq + 1);
-        auto* programmer = dynamic_cast<editors::Programming*>(f);
-        if (a.kind == u"choose") {
-            auto* combo = f->control<QComboBox>(name);
-            const int k = combo ? combo->findText(value) : -1;
-            if (k < 0) {
-                std::fprintf(stderr, "pagedump: no entry %s\n", qPrintable(a.value));
-                return;
-            }
-            combo->setCurrentIndex(k);
-            emit combo->activated(k);
-            return;
-        }
-        value.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
-        if (programmer && name == u"Program") {
-            programmer->setProgramText(value);
-        } else if (auto* edit = f->control<QTextEdit>(name)) {
-            edit->setPlainText(value);
-        } else if (auto* line = f->control<QLineEdit>(name)) {
-            line->setText(value);
-        } else {
-            std::fprintf(stderr, "pagedump: no text box %s\n", qPrintable(name));
-        }
-    } else if (a.kind == u"open" || a.kind == u"save") {
-        auto* programmer = dynamic_cast<editors::Programming*>(f);
-        if (!programmer) std::fprintf(stderr, "pagedump: --%s needs the Programming window\n", qPrintable(a.kind));
-        else if (a.kind == u"open") programmer->openProgramFrom(a.value);
-        else programmer->saveProgramTo(a.value);
-    } else if (a.kind == u"set") {
-        const int eq = int(a.value.indexOf(u'='));
-        const QString name = a.value.left(eq);
-        const QString value = a.value.mid(eq + 1);
-        bool isIndex = false;
-        const int index = name.toInt(&isIndex);
-        // A number names SelectButton(I); any other name is the value button's own name.
-        auto* button = f->control<QAbstractButton>(isIndex ? forms::arrayName(QStringLiteral("SelectButton"), index)
-                                                           : name);
-        if (!button || button->isHidden() || !button->isEnabled()) {
-            std::fprintf(stderr, "pagedump: no value button %s\n", qPrintable(name));
-            return;
-        }
-        // The value button opens the value-entry dialog; its entry box takes the value and OK is pressed.
-        button->click();
-        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-        if (!entry || !entry->isLoaded()) {
-            std::fprintf(stderr, "pagedump: value entry is not available\n");
-            return;
-        }
-        if (auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"))) box->setText(value);
-        if (auto* okButton = entry->control<QAbstractButton>(QStringLiteral("OKButton"))) okButton->click();
-    }
 }
 
 void writeWindowDump(QTextStream& out, forms::Form* f) {
@@ -201,7 +134,7 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
         }
     if (QWidget* client = f->client()) {
         for (auto* g : client->findChildren<QGroupBox*>())
-            out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
+            if (!g->objectName().isEmpty()) out << "frame: " << g->objectName() << " | " << oneLine(g->title()) << "\n";
         for (auto* b : client->findChildren<QAbstractButton*>()) {
             if (b->objectName().startsWith(QStringLiteral("SelectButton("))) continue;
             out << "button: " << b->objectName() << " | " << oneLine(b->text()) << " | " << (b->isEnabled() ? 1 : 0)
@@ -274,7 +207,7 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     const bool special = target == u"shell" || target == u"contents";
     if (!special) {
         f = openTarget(target);
-        for (const auto& a : actions) applyAction(f, a);
+        for (const auto& a : actions) pagedump::applyAction(f, a);
     }
     const qint64 ms = timer.elapsed();
     QString fileBase = target;
@@ -335,18 +268,16 @@ int main(int argc, char* argv[]) {
     uint32_t seed = 1;
     QStringList targets;
     std::vector<Action> actions;
+    bool walk = false;
     const QStringList args = application.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
         if (a == u"--out") outDir = next();
         else if (a == u"--seed") seed = next().toUInt();
-        else if (a == u"--click") actions.push_back({QStringLiteral("click"), next()});
-        else if (a == u"--set") actions.push_back({QStringLiteral("set"), next()});
-        else if (a == u"--tick") actions.push_back({QStringLiteral("tick"), next()});
-        else if (a == u"--text" || a == u"--choose" || a == u"--open" || a == u"--save")
-            actions.push_back({a.mid(2), next()});
+        else if (pagedump::isActionOption(a)) actions.push_back({a.mid(2), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
+        else if (a == u"--walk") walk = true;
         else if (a == u"--help" || a == u"-h") { usage(); return 0; }
         else targets << a;
     }
@@ -375,7 +306,7 @@ int main(int argc, char* argv[]) {
     });
     auto& reg = forms::FormRegistry::instance();
     app::registerAllWindows(reg);
-    vb::Randomize(seed);
+    vb::fixRandomSequence(seed);
     auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 1;
@@ -384,7 +315,13 @@ int main(int argc, char* argv[]) {
     boxes.clear();
 
     bool ok = true;
-    for (const QString& t : targets) ok = dumpTarget(outDir, t, actions) && ok;
+    if (walk) ok = pagedump::runExtremeWalk(targets) == 0;
+    else
+        for (const QString& t : targets) {
+            ok = dumpTarget(outDir, t, actions) && ok;
+            // Closed windows' controls go at once, so a long run does not grow with every page.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     reg.reset();
     shell::releaseInstanceLock();
     return ok ? 0 : 1;

@@ -56,8 +56,9 @@ Form::~Form() {
 }
 
 Qt::WindowFlags Form::windowFlags() const {
-    if (kind_ == FormKind::Tool) return Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    return Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags fixedBorder = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
+    return (kind_ == FormKind::Tool ? Qt::Tool : Qt::Window) | fixedBorder;
 }
 
 QWidget* Form::window() const { return isLoaded() ? window_.data() : nullptr; }
@@ -83,18 +84,24 @@ void Form::load() {
         auto* sub = new QMdiSubWindow;
         sub->setWidget(client);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowCloseButtonHint;
+        // Only the program sizes its child windows: no resize frame, no minimise or maximise button.
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!userResizable()) flags |= Qt::MSWindowsFixedSizeDialogHint;
         sub->setWindowFlags(flags);
         sub->installEventFilter(filter);
         reg.mdiArea()->addSubWindow(sub);
         sub_ = sub;
         window_ = sub;
     } else {
-        if (kind_ == FormKind::MdiChild || kind_ == FormKind::Main)
+        if (kind_ == FormKind::MdiChild || kind_ == FormKind::Main) {
             client->setWindowFlags(Qt::Window);
-        else
-            client->setWindowFlags(windowFlags());
+        } else {
+            // Owned by the main window: the window manager keeps it above the main window and out of the task bar.
+            Form* main = reg.mainForm();
+            QWidget* owner = main && main != this ? main->window() : nullptr;
+            client->setParent(owner, windowFlags());
+        }
         client->installEventFilter(filter);
         window_ = client;
     }
@@ -117,7 +124,10 @@ void Form::applyGeometry() {
     if (kind_ == FormKind::Main) return;
     client_->setFixedSize(w, h);
     if (sub_) {
+        sub_->setMinimumSize(0, 0);
+        sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         sub_->adjustSize();
+        if (!userResizable()) sub_->setFixedSize(sub_->size());
         sub_->move(twipsToPixels(leftTwips_), twipsToPixels(topTwips_));
     } else {
         client_->move(twipsToPixels(leftTwips_), twipsToPixels(topTwips_));
@@ -146,6 +156,7 @@ void Form::hide() {
     window_->hide();
     auto& reg = FormRegistry::instance();
     if (reg.activeForm() == this) reg.setActive(nullptr);
+    windowHidden();
 }
 
 void Form::unload() {
@@ -172,6 +183,7 @@ void Form::unload() {
     sub_ = nullptr;
     // The running handler may still be inside one of these controls: delete them after it returns.
     w->deleteLater();
+    windowHidden();
 }
 
 void Form::windowClosedByUser() { unload(); }
@@ -301,8 +313,9 @@ void FormRegistry::setActive(Form* form) {
 
 void FormRegistry::reset() {
     active_ = nullptr;
-    for (auto& [n, f] : forms_) {
-        if (f->isLoaded()) vb::guarded([&] { f->unload(); });
+    for (auto& entry : forms_) {
+        Form* f = entry.second.get();
+        if (f->isLoaded()) vb::guarded([f] { f->unload(); });
     }
     forms_.clear();
     active_ = nullptr;

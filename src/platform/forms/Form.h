@@ -98,6 +98,8 @@ protected:
     virtual Qt::WindowFlags windowFlags() const;
     // Whether the user can resize the window with the mouse.
     virtual bool userResizable() const { return false; }
+    // Runs after the window has been hidden or unloaded, whatever hid it.
+    virtual void windowHidden() {}
     // Records a size the window got from outside (the user resizing the main window), without running handlers.
     void recordSize(int widthTwips, int heightTwips) {
         widthTwips_ = widthTwips;

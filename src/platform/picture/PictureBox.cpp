@@ -75,8 +75,11 @@ QString mappedFontFamily(const QString& programFontName) {
     if (n == u"arial" || n == u"helvetica") return QStringLiteral("Liberation Sans");
     if (n == u"times new roman" || n == u"times") return QStringLiteral("Liberation Serif");
     if (n == u"courier new" || n == u"courier") return QStringLiteral("Liberation Mono");
-    if (n == u"verdana" || n == u"ms sans serif" || n == u"tahoma" || n == u"ms serif")
-        return QStringLiteral("DejaVu Sans");
+    // Widths decide every layout: MS Sans Serif is as narrow as Arial, Tahoma a condensed Verdana, and DejaVu Sans
+    // has Verdana's widths.
+    if (n == u"ms sans serif") return QStringLiteral("Liberation Sans");
+    if (n == u"tahoma") return QStringLiteral("DejaVu Sans Condensed");
+    if (n == u"verdana" || n == u"ms serif") return QStringLiteral("DejaVu Sans");
     if (n == u"symbol") return QStringLiteral("DejaVu Sans");
     return QStringLiteral("DejaVu Sans");
 }
@@ -115,11 +118,26 @@ void PictureBox::setBackColor(const QColor& c) {
     Cls();
 }
 
+namespace {
+double pixelRatioOverride = 0;
+}
+
+void PictureBox::setPixelRatioOverride(double ratio) { pixelRatioOverride = ratio > 0 ? ratio : 0; }
+
+double PictureBox::drawingPixelRatio() const {
+    if (pixelRatioOverride > 0) return pixelRatioOverride;
+    return std::max(1.0, devicePixelRatioF());
+}
+
 void PictureBox::ensureImage() {
     const int w = std::max(width(), 1), h = std::max(height(), 1);
-    if (image_.width() == w && image_.height() == h) return;
-    // A resized picture keeps what it shows at its top-left, as a persistent bitmap does.
-    QImage grown = makeImage(w, h, backColour_);
+    const double ratio = drawingPixelRatio();
+    const QSize device(int(std::ceil(w * ratio)), int(std::ceil(h * ratio)));
+    if (image_.size() == device && image_.devicePixelRatio() == ratio) return;
+    // A resized picture keeps what it shows at its top-left, as a persistent bitmap does. On a high-density
+    // screen the image holds device pixels, while every drawing operation still works in the widget's pixels.
+    QImage grown = makeImage(device.width(), device.height(), backColour_);
+    grown.setDevicePixelRatio(ratio);
     QPainter p(&grown);
     p.drawImage(0, 0, image_);
     p.end();
@@ -301,7 +319,7 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
 }
 
 QColor PictureBox::Point(double x, double y) const {
-    const QPoint px = toPixels(x, y).toPoint();
+    const QPoint px = (toPixels(x, y) * image_.devicePixelRatio()).toPoint();
     if (!image_.rect().contains(px)) return QColor();
     return image_.pixelColor(px);
 }
@@ -352,7 +370,7 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
     DrawOp op = baseOp(DrawOp::Image, Qt::black);
     op.p1 = {x, y};
     const QPointF a = toPixels(x, y);
-    QSizeF size(source.width(), source.height());
+    QSizeF size = source.deviceIndependentSize();
     if (w >= 0 && h >= 0) size = QSizeF(w / unitsPerPixelX(), h / unitsPerPixelY());
     op.p2 = toUnits(a + QPointF(size.width(), size.height()));
     {

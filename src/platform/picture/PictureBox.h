@@ -114,8 +114,13 @@ public:
     // Draws another picture's image into this one (stretched to the given size in picture units).
     void PaintPicture(const QImage& image, double x, double y, double w = -1, double h = -1);
 
-    // The persistent image, at pixel size.
+    // The persistent image: the picture's pixel size times the screen's device pixel ratio (its
+    // deviceIndependentSize() is the pixel size).
     const QImage& image() const { return image_; }
+    // The device pixel ratio the picture draws at: the screen's, unless a test or tool fixes one for every picture
+    // (0 goes back to the screen's).
+    double drawingPixelRatio() const;
+    static void setPixelRatioOverride(double ratio);
     void setImage(const QImage& image);
 
     // Tool-tip text shown over the picture.

@@ -25,6 +25,7 @@ struct Expr {
     virtual ~Expr() = default;
     ExprKind kind;
     Pos pos;
+    uint32_t height = 1;  // nodes on the longest path down; the parser bounds it, so walking and freeing stay shallow
 };
 using ExprPtr = std::unique_ptr<Expr>;
 using ExprList = std::vector<ExprPtr>;

@@ -47,15 +47,47 @@ int32_t nonNegative(const Value& v) {
     return n;
 }
 
-// Finds needle in hay from position from (0-based); npos when absent. Text comparison ignores case.
+// Searches one text for one needle again and again in linear time (Knuth-Morris-Pratt), so no text and needle
+// can make a search quadratic; text comparison upper-cases both once, not at every match.
+class TextFinder {
+public:
+    TextFinder(std::u16string hay, std::u16string needle, bool ignoreCase)
+        : hay_(ignoreCase ? upperText(std::move(hay)) : std::move(hay)),
+          needle_(ignoreCase ? upperText(std::move(needle)) : std::move(needle)), fail_(needle_.size(), 0) {
+        for (size_t i = 1, k = 0; i < needle_.size(); ++i) {
+            while (k > 0 && needle_[i] != needle_[k]) k = fail_[k - 1];
+            if (needle_[i] == needle_[k]) ++k;
+            fail_[i] = k;
+        }
+    }
+    // The first match at or after from; npos when there is none.
+    size_t find(size_t from) const {
+        const size_t m = needle_.size();
+        if (m == 0) return from <= hay_.size() ? from : std::u16string::npos;
+        for (size_t i = from, k = 0; i < hay_.size(); ++i) {
+            while (k > 0 && hay_[i] != needle_[k]) k = fail_[k - 1];
+            if (hay_[i] == needle_[k] && ++k == m) return i + 1 - m;
+        }
+        return std::u16string::npos;
+    }
+
+private:
+    std::u16string hay_;
+    std::u16string needle_;
+    std::vector<size_t> fail_;
+};
+
 size_t findText(const std::u16string& hay, const std::u16string& needle, size_t from, bool ignoreCase) {
-    if (!ignoreCase) return hay.find(needle, from);
-    return upperText(hay).find(upperText(needle), from);
+    return TextFinder(hay, needle, ignoreCase).find(from);
 }
 
+// The last match starting at or before from, found as the first match in the reversed texts.
 size_t rfindText(const std::u16string& hay, const std::u16string& needle, size_t from, bool ignoreCase) {
-    if (!ignoreCase) return hay.rfind(needle, from);
-    return upperText(hay).rfind(upperText(needle), from);
+    const size_t end = std::min(hay.size(), from + needle.size());
+    const TextFinder finder(std::u16string(hay.rbegin() + std::ptrdiff_t(hay.size() - end), hay.rend()),
+                            std::u16string(needle.rbegin(), needle.rend()), ignoreCase);
+    const size_t q = finder.find(0);
+    return q == std::u16string::npos ? q : end - needle.size() - q;
 }
 
 bool textCompareMode(Args a, size_t i) { return given(a, i) && a[i].toLong() == 1; }
@@ -89,10 +121,13 @@ double nowSerial() {
     return double(serialDay(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday)) + secondsOfDay(t) / 86400.0;
 }
 
+// A date argument: a number outside the years 100 to 9999 is error 6, as converting it to a Date would be.
 double serialOf(const Value& v) {
-    if (v.type() == Value::Type::Date || v.type() == Value::Type::Double) return v.rawDouble();
+    if (v.type() == Value::Type::Date) return v.rawDouble();
     if (v.isString()) raise(errc::TypeMismatch);
-    return v.toDouble();
+    const double d = v.type() == Value::Type::Double ? v.rawDouble() : v.toDouble();
+    if (!isDateSerial(d)) raise(errc::Overflow);
+    return d;
 }
 
 int64_t dayOf(double serial) { return int64_t(std::floor(serial)); }
@@ -381,12 +416,14 @@ Value fnReplace(Interpreter& in, Args a) {
     const std::u16string rest = s.substr(size_t(start) - 1);
     if (find.empty() || count == 0) return in.makeString(rest);
     std::u16string out;
+    const TextFinder finder(rest, find, ignoreCase);
     size_t at = 0;
     while (count != 0) {
-        const size_t p = findText(rest, find, at, ignoreCase);
+        const size_t p = finder.find(at);
         if (p == std::u16string::npos) break;
         out.append(rest, at, p - at).append(with);
         in.checkStringLength(int64_t(out.size()));
+        in.checkpoint();
         at = p + find.size();
         if (count > 0) --count;
     }
@@ -401,20 +438,31 @@ Value fnSplit(Interpreter& in, Args a) {
     int32_t count = given(a, 2) ? a[2].toLong() : -1;
     if (count < -1) raise(errc::InvalidCall);
     const bool ignoreCase = textCompareMode(a, 3);
-    std::vector<std::u16string> parts;
+    // Places of the parts first: the array's element limit stops a text of millions of parts before any part
+    // is copied, and each part is then charged to the memory meter as it is made.
+    struct Part {
+        size_t at, length;
+    };
+    std::vector<Part> parts;
     if (!s.empty() && count != 0) {
+        const TextFinder finder(s, delimiter.empty() ? std::u16string(u" ") : delimiter, ignoreCase);
         size_t at = 0;
         for (;;) {
             if (count > 0 && int32_t(parts.size()) == count - 1) break;
-            const size_t p = delimiter.empty() ? std::u16string::npos : findText(s, delimiter, at, ignoreCase);
+            const size_t p = delimiter.empty() ? std::u16string::npos : finder.find(at);
             if (p == std::u16string::npos) break;
-            parts.push_back(s.substr(at, p - at));
+            parts.push_back({at, p - at});
+            if (int64_t(parts.size()) >= in.limits.maxArrayElements) raise(errc::OutOfMemory);
+            in.checkpoint();
             at = p + delimiter.size();
         }
-        parts.push_back(s.substr(at));
+        parts.push_back({at, s.size() - at});
     }
     auto array = in.makeArray({int32_t(parts.size()) - 1}, false);
-    for (size_t i = 0; i < parts.size(); ++i) array->at(i) = in.makeString(std::move(parts[i]));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        array->at(i) = in.makeString(s.substr(parts[i].at, parts[i].length));
+        in.checkpoint();
+    }
     return Value::array(std::move(array));
 }
 
@@ -427,6 +475,7 @@ Value fnJoin(Interpreter& in, Args a) {
         if (i > 0) out += delimiter;
         if (!data->at(i).isNull()) out += text(data->at(i));
         in.checkStringLength(int64_t(out.size()));
+        in.checkpoint();
     }
     return in.makeString(std::move(out));
 }

@@ -472,8 +472,11 @@ void Interpreter::execErase(const EraseStmt& s) {
     Var* var = findVar(s.name);
     if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(s.display));
     Value& slot = var->get();
-    const ArrayData& old = *slot.rawArray();
-    slot = Value::array(old.fixedSize() ? makeArray(old.upperBounds(), true) : makeArray({}, false));
+    const bool fixed = slot.rawArray()->fixedSize();
+    const std::vector<int32_t> bounds = slot.rawArray()->upperBounds();
+    // The old elements go first, so erasing a full array never fails for want of the memory it holds.
+    slot = Value();
+    slot = Value::array(fixed ? makeArray(bounds, true) : makeArray({}, false));
 }
 
 bool Interpreter::condition(const Expr& e, Pos pos) {

@@ -78,6 +78,10 @@ public:
 
     // For the built-in functions.
     Value makeString(std::u16string text);
+    // For built-ins that loop over a long text or array: now and then checks the run-time budget and interrupt().
+    void checkpoint() {
+        if ((++checkpoints_ & 255) == 0) checkBudget();
+    }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
     void store(Value& slot, Value v);
@@ -117,6 +121,7 @@ private:
     int depth_ = 0;
     uintptr_t stackBase_ = 0;  // frame address at the outermost service call
     int64_t steps_ = 0;
+    uint32_t checkpoints_ = 0;
     int64_t outputChars_ = 0;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastPoll_;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 
@@ -39,13 +40,21 @@ class Lexer {
 public:
     explicit Lexer(std::u16string_view text) : s_(text) {}
 
-    std::vector<Token> run() {
-        while (i_ < s_.size()) step();
-        Token end;
-        end.kind = Tok::End;
-        end.pos = here();
-        out_.push_back(std::move(end));
-        return std::move(out_);
+    std::deque<Token>& tokens() { return out_; }
+
+    // Splits off at least one more token; false once the End token is out.
+    bool pull() {
+        if (ended_) return false;
+        const size_t before = out_.size();
+        while (i_ < s_.size() && out_.size() == before) step();
+        if (out_.size() == before) {
+            Token end;
+            end.kind = Tok::End;
+            end.pos = here();
+            out_.push_back(std::move(end));
+            ended_ = true;
+        }
+        return true;
     }
 
 private:
@@ -54,7 +63,9 @@ private:
     int line_ = 1;
     size_t lineStart_ = 0;
     bool space_ = true;
-    std::vector<Token> out_;
+    bool ended_ = false;
+    // A deque, so a token the parser holds by reference stays where it is while more are split off.
+    std::deque<Token> out_;
 
     Pos here() const { return Pos{line_, int(i_ - lineStart_) + 1}; }
     char16_t peek(size_t ahead = 0) const { return i_ + ahead < s_.size() ? s_[i_ + ahead] : char16_t(0); }
@@ -295,6 +306,20 @@ private:
 
 }  // namespace
 
-std::vector<Token> tokenize(std::u16string_view text) { return Lexer(text).run(); }
+struct TokenStream::Impl {
+    explicit Impl(std::u16string_view text) : lexer(text) {}
+    Lexer lexer;
+};
+
+TokenStream::TokenStream(std::u16string_view text) : impl_(std::make_unique<Impl>(text)) {}
+
+TokenStream::~TokenStream() = default;
+
+const Token& TokenStream::at(size_t i) {
+    std::deque<Token>& tokens = impl_->lexer.tokens();
+    while (tokens.size() <= i && impl_->lexer.pull()) {
+    }
+    return tokens[std::min(i, tokens.size() - 1)];
+}
 
 }  // namespace script::detail

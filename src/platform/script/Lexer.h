@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <memory>
 #include <vector>
 
 namespace script::detail {
@@ -36,8 +37,21 @@ struct Token {
     Value value;          // numbers and strings
 };
 
-// Splits text into tokens; comments (' and REM) are dropped and " _" line continuations joined.
-// Throws ScriptError (1030, 1031, 1032, 1033) at the offending place.
-std::vector<Token> tokenize(std::u16string_view text);
+// The tokens of a text, split off only as the parser reaches them, so a long text that fails early is never split
+// whole; comments (' and REM) are dropped and " _" line continuations joined. Throws ScriptError (1030, 1031,
+// 1032, 1033) at the offending place. A token once returned stays at its address for the stream's life; an index
+// past the end gives the End token.
+class TokenStream {
+public:
+    explicit TokenStream(std::u16string_view text);
+    ~TokenStream();
+    TokenStream(const TokenStream&) = delete;
+    TokenStream& operator=(const TokenStream&) = delete;
+    const Token& at(size_t i);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace script::detail

@@ -10,6 +10,17 @@ namespace script::detail {
 namespace {
 
 constexpr int kMaxNesting = 200;
+// Operators and postfix parts on one path of a syntax tree: a 40,000-term sum fails here with error 28 rather
+// than exhausting the machine stack while it is evaluated or freed.
+constexpr uint32_t kMaxExpressionHeight = 1000;
+
+uint32_t heightOf(const ExprPtr& e) { return e ? e->height : 0; }
+
+uint32_t heightOf(const ExprList& list) {
+    uint32_t h = 0;
+    for (const ExprPtr& e : list) h = std::max(h, heightOf(e));
+    return h;
+}
 
 bool isTerminator(Kw k) {
     switch (k) {
@@ -26,7 +37,7 @@ bool isTerminator(Kw k) {
 
 class Parser {
 public:
-    explicit Parser(std::vector<Token> tokens) : t_(std::move(tokens)) {}
+    explicit Parser(std::u16string_view text) : t_(text) {}
 
     Program program() {
         Program prog;
@@ -56,7 +67,7 @@ public:
     }
 
 private:
-    std::vector<Token> t_;
+    mutable TokenStream t_;
     size_t i_ = 0;
     int depth_ = 0;
     int inlineIf_ = 0;
@@ -72,10 +83,41 @@ private:
         ~DepthGuard() { --p.depth_; }
     };
 
-    const Token& cur() const { return t_[i_]; }
-    const Token& ahead(size_t n) const { return t_[std::min(i_ + n, t_.size() - 1)]; }
+    // Gives a new node its height from its children; error 28 once a path grows too long.
+    template <typename T>
+    ExprPtr measured(std::unique_ptr<T> node) {
+        ExprPtr e = std::move(node);
+        uint32_t h = 0;
+        switch (e->kind) {
+        case ExprKind::Call: h = heightOf(static_cast<const CallExpr&>(*e).args); break;
+        case ExprKind::Member: {
+            const auto& m = static_cast<const MemberExpr&>(*e);
+            h = std::max(heightOf(m.object), heightOf(m.args));
+            break;
+        }
+        case ExprKind::Index: {
+            const auto& x = static_cast<const IndexExpr&>(*e);
+            h = std::max(heightOf(x.target), heightOf(x.args));
+            break;
+        }
+        case ExprKind::Paren: h = heightOf(static_cast<const ParenExpr&>(*e).inner); break;
+        case ExprKind::Unary: h = heightOf(static_cast<const UnaryExpr&>(*e).operand); break;
+        case ExprKind::Binary: {
+            const auto& b = static_cast<const BinaryExpr&>(*e);
+            h = std::max(heightOf(b.left), heightOf(b.right));
+            break;
+        }
+        default: break;
+        }
+        e->height = h + 1;
+        if (e->height > kMaxExpressionHeight) fail(errc::OutOfStack);
+        return e;
+    }
+
+    const Token& cur() const { return t_.at(i_); }
+    const Token& ahead(size_t n) const { return t_.at(i_ + n); }
     void advance() {
-        if (i_ + 1 < t_.size()) ++i_;
+        if (cur().kind != Tok::End) ++i_;
     }
     bool at(Tok k) const { return cur().kind == k; }
     bool atKw(Kw k) const { return cur().kind == Tok::Keyword && cur().kw == k; }
@@ -242,7 +284,7 @@ private:
                 s->callee = std::move(chain);
                 if (args.size() == 1 && args[0]->kind != ExprKind::Missing) {
                     const Pos p = args[0]->pos;
-                    s->args.push_back(std::make_unique<ParenExpr>(p, std::move(args[0])));
+                    s->args.push_back(measured(std::make_unique<ParenExpr>(p, std::move(args[0]))));
                 }
                 return s;
             }
@@ -283,7 +325,7 @@ private:
         while (atOp(Op::Dot)) {
             advance();
             const Token& m = memberName();
-            e = std::make_unique<MemberExpr>(m.pos, std::move(e), m.name, m.display);
+            e = measured(std::make_unique<MemberExpr>(m.pos, std::move(e), m.name, m.display));
         }
         return e;
     }
@@ -300,19 +342,19 @@ private:
             auto* n = static_cast<NameExpr*>(target.get());
             auto c = std::make_unique<CallExpr>(n->pos, n->name, n->display);
             c->args = std::move(args);
-            return c;
+            return measured(std::move(c));
         }
         if (target->kind == ExprKind::Member) {
             auto* m = static_cast<MemberExpr*>(target.get());
             if (!m->hasArgs) {
                 m->args = std::move(args);
                 m->hasArgs = true;
-                return target;
+                return measured(std::move(target));
             }
         }
         auto x = std::make_unique<IndexExpr>(target->pos, std::move(target));
         x->args = std::move(args);
-        return x;
+        return measured(std::move(x));
     }
 
     // Arguments of a call written without brackets, up to the end of the statement; a blank one is left out.
@@ -734,7 +776,8 @@ private:
         while (atKw(kw)) {
             const Pos pos = cur().pos;
             advance();
-            l = std::make_unique<BinaryExpr>(pos, op, std::move(l), (this->*next)());
+            ExprPtr r = (this->*next)();
+            l = measured(std::make_unique<BinaryExpr>(pos, op, std::move(l), std::move(r)));
         }
         return l;
     }
@@ -750,7 +793,8 @@ private:
             DepthGuard guard(*this);
             const Pos pos = cur().pos;
             advance();
-            return std::make_unique<UnaryExpr>(pos, UnaryOp::Not, notExpr());
+            ExprPtr operand = notExpr();
+            return measured(std::make_unique<UnaryExpr>(pos, UnaryOp::Not, std::move(operand)));
         }
         return compareExpr();
     }
@@ -769,7 +813,8 @@ private:
             else return l;
             const Pos pos = cur().pos;
             advance();
-            l = std::make_unique<BinaryExpr>(pos, op, std::move(l), concatExpr());
+            ExprPtr r = concatExpr();
+            l = measured(std::make_unique<BinaryExpr>(pos, op, std::move(l), std::move(r)));
         }
     }
 
@@ -789,7 +834,8 @@ private:
             if (!match) return l;
             const Pos pos = cur().pos;
             advance();
-            l = std::make_unique<BinaryExpr>(pos, match->binary, std::move(l), (this->*next)());
+            ExprPtr r = (this->*next)();
+            l = measured(std::make_unique<BinaryExpr>(pos, match->binary, std::move(l), std::move(r)));
         }
     }
 
@@ -832,7 +878,8 @@ private:
                     return operand;
                 }
             }
-            return std::make_unique<UnaryExpr>(pos, minus ? UnaryOp::Negate : UnaryOp::Plus, std::move(operand));
+            const UnaryOp op = minus ? UnaryOp::Negate : UnaryOp::Plus;
+            return measured(std::make_unique<UnaryExpr>(pos, op, std::move(operand)));
         }
         return powerExpr();
     }
@@ -843,7 +890,7 @@ private:
             const Pos pos = cur().pos;
             advance();
             ExprPtr r = (atOp(Op::Minus) || atOp(Op::Plus)) ? unaryExpr() : postfix();
-            l = std::make_unique<BinaryExpr>(pos, BinaryOp::Power, std::move(l), std::move(r));
+            l = measured(std::make_unique<BinaryExpr>(pos, BinaryOp::Power, std::move(l), std::move(r)));
         }
         return l;
     }
@@ -862,7 +909,7 @@ private:
             if (atOp(Op::LParen)) {
                 auto c = std::make_unique<CallExpr>(t.pos, t.name, t.display);
                 c->args = argumentList();
-                e = std::move(c);
+                e = measured(std::move(c));
             } else {
                 e = std::make_unique<NameExpr>(t.pos, t.name, t.display);
             }
@@ -884,7 +931,7 @@ private:
                 ExprPtr inner = expression();
                 expectOp(Op::RParen, errc::ExpectedRParen);
                 if (inner->kind == ExprKind::Literal) return inner;
-                return postfixTail(std::make_unique<ParenExpr>(t.pos, std::move(inner)));
+                return postfixTail(measured(std::make_unique<ParenExpr>(t.pos, std::move(inner))));
             }
             if (t.op == Op::Minus || t.op == Op::Plus) return unaryExpr();
             fail(errc::ExpectedExpression);
@@ -902,11 +949,11 @@ private:
                     member->args = argumentList();
                     member->hasArgs = true;
                 }
-                e = std::move(member);
+                e = measured(std::move(member));
             } else if (atOp(Op::LParen) && e->kind != ExprKind::Name) {
                 auto x = std::make_unique<IndexExpr>(e->pos, std::move(e));
                 x->args = argumentList();
-                e = std::move(x);
+                e = measured(std::move(x));
             } else {
                 return e;
             }
@@ -916,8 +963,8 @@ private:
 
 }  // namespace
 
-Program parseProgram(std::u16string_view text) { return Parser(tokenize(text)).program(); }
+Program parseProgram(std::u16string_view text) { return Parser(text).program(); }
 
-ExprPtr parseExpression(std::u16string_view text, Pos* start) { return Parser(tokenize(text)).wholeExpression(start); }
+ExprPtr parseExpression(std::u16string_view text, Pos* start) { return Parser(text).wholeExpression(start); }
 
 }  // namespace script::detail

@@ -16,9 +16,15 @@ struct StringBox {
     std::u16string text;
     std::shared_ptr<Meter> meter;
     ~StringBox() {
-        if (meter) meter->release(int64_t(text.size()) * 2);
+        if (meter) meter->release(chargeOf(text));
     }
+    // The box, its control block and the characters: a million short texts must count as what they take.
+    static int64_t chargeOf(const std::u16string& t) { return int64_t(t.size()) * 2 + int64_t(sizeof(StringBox)) + 16; }
 };
+
+// Serial numbers of the day before 1 January 100 and of the day after 31 December 9999: a Date lies between.
+constexpr double kBeforeDates = -657435.0;
+constexpr double kAfterDates = 2958466.0;
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; }
 
@@ -90,6 +96,7 @@ Value Value::number(double d) {
 }
 
 Value Value::date(double serial) {
+    if (!isDateSerial(serial)) raise(errc::Overflow);
     Value v;
     v.type_ = Type::Date;
     v.d_ = serial;
@@ -97,7 +104,7 @@ Value Value::date(double serial) {
 }
 
 Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
-    if (meter) meter->charge(int64_t(text.size()) * 2);
+    if (meter) meter->charge(StringBox::chargeOf(text));
     Value v;
     v.type_ = Type::String;
     auto box = std::make_shared<StringBox>();
@@ -265,11 +272,14 @@ int Value::varType() const {
 
 int64_t ArrayData::elementCount(const std::vector<int32_t>& upperBounds) {
     if (upperBounds.empty()) return 0;
+    constexpr int64_t kMost = int64_t(1) << 40;
     int64_t count = 1;
     for (int32_t u : upperBounds) {
         if (u < -1) return -1;
-        count *= int64_t(u) + 1;
-        if (count > (int64_t(1) << 40)) return -1;
+        const int64_t n = int64_t(u) + 1;
+        // Checked before multiplying, so the product can never wrap into a small, wrong size.
+        if (n > 0 && count > kMost / n) return -1;
+        count *= n;
     }
     return count;
 }
@@ -292,7 +302,7 @@ ArrayData::~ArrayData() {
 }
 
 size_t ArrayData::flatIndex(const std::vector<int32_t>& subscripts) const {
-    if (subscripts.size() != upper_.size()) raise(errc::Subscript);
+    if (subscripts.size() != upper_.size() || items_.empty()) raise(errc::Subscript);
     size_t index = 0;
     for (size_t d = 0; d < upper_.size(); ++d) {
         const int32_t s = subscripts[d];
@@ -344,6 +354,8 @@ std::u16string formatDate(double serial) {
 namespace {
 constexpr int64_t kDaysToSerialZero = 693899;  // from 1 March 0 to 30 December 1899
 }
+
+bool isDateSerial(double serial) { return serial > kBeforeDates && serial < kAfterDates; }
 
 CalendarDate calendarDate(int64_t serialDay) {
     const int64_t z = serialDay + kDaysToSerialZero;

@@ -124,6 +124,8 @@ struct CalendarDate {
     int day;
 };
 CalendarDate calendarDate(int64_t serialDay);
+// Whether a serial lies in the range of a Date (years 100 to 9999); Value::date raises error 6 outside it.
+bool isDateSerial(double serial);
 int64_t serialDay(int64_t year, int64_t month, int64_t day);
 // Text to number as VBScript reads it: blanks around, a sign, digits with one ".", an exponent (E or D), or &H/&O.
 bool parseNumber(std::u16string_view text, double& out);

@@ -1,5 +1,6 @@
 // Runtime helpers: errors, checked narrowing, rounding, Val, Windows-1252 and the random generator.
 #include "platform/vb/Vb.h"
+#include "platform/vb/Random.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -109,16 +110,20 @@ double Val(const QString& text) {
         const QChar kind = s[1].toUpper();
         int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (base) {
-            long long v = 0;
-            int j = 2;
-            for (; j < n && j < 2 + 16; ++j) {
-                const int d = QString(s[j]).toInt(nullptr, base == 16 ? 16 : 8);
-                const bool ok = base == 16 ? s[j].isDigit() || (s[j].toUpper() >= u'A' && s[j].toUpper() <= u'F')
-                                           : (s[j] >= u'0' && s[j] <= u'7');
-                if (!ok) break;
-                v = v * base + d;
+            // A hex or octal literal is a Long at most: a digit that would take it past 32 bits ends the number.
+            uint64_t v = 0;
+            for (int j = 2; j < n; ++j) {
+                const QChar c = s[j].toUpper();
+                int d = -1;
+                if (c >= u'0' && c <= u'7') d = c.unicode() - u'0';
+                else if (base == 16 && (c == u'8' || c == u'9')) d = c.unicode() - u'0';
+                else if (base == 16 && c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+                if (d < 0 || v * uint64_t(base) + uint64_t(d) > 0xFFFFFFFFull) break;
+                v = v * uint64_t(base) + uint64_t(d);
             }
-            return double(v);
+            // As an Integer up to &HFFFF and a Long above, the way the literal's type reads its bits.
+            if (v <= 0xFFFF) return double(int16_t(uint16_t(v)));
+            return double(int32_t(uint32_t(v)));
         }
     }
     QString num;
@@ -175,7 +180,24 @@ QByteArray encodeWindows1252(const QString& text) {
 
 void Randomize(uint32_t seed) { rngState = seed % 16777216u; }
 
-void RandomizeFromClock() { Randomize(uint32_t(QDateTime::currentMSecsSinceEpoch())); }
+namespace {
+bool fixedClock = false;
+uint64_t fixedTicks = 0;
+}  // namespace
+
+void RandomizeFromClock() {
+    uint64_t clock = fixedClock ? ++fixedTicks : uint64_t(QDateTime::currentMSecsSinceEpoch());
+    clock *= 0x9E3779B97F4A7C15ull;
+    clock ^= clock >> 29;
+    // One step of the generator, then the clock: the state moves on even when the clock has not.
+    rngState = uint32_t((uint64_t(rngState) * 1140671485ull + 12820163ull + clock) & 0xFFFFFFull);
+}
+
+void fixRandomSequence(uint32_t seed) {
+    Randomize(seed);
+    fixedClock = true;
+    fixedTicks = 0;
+}
 
 float Rnd() {
     // The classic 24-bit linear congruential generator: x = (x * 1140671485 + 12820163) mod 2^24.

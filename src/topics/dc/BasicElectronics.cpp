@@ -6,7 +6,8 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcBasicsWindows.h"
+#include "topics/dc/DcCommon.h"
+#include "topics/kit/Controls.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -17,7 +18,6 @@
 
 namespace topics::dc {
 
-using namespace basics;
 using values::CurrentText;
 using values::NumberText;
 using values::ResistanceText;
@@ -31,60 +31,79 @@ constexpr int kInputs = 4;
 constexpr float kYScale = 1.28f;
 constexpr float kLampResistance = 45;
 
-struct PageSetup {
-    const char* title;
-    int xOffset;
-    int calcboxHeight;
-};
-const PageSetup kPageSetups[kPages] = {
-    {"Finding Circuit Voltages.", 60, 148},       {"Measuring Voltage and Current.", 75, 148},
-    {"Variable Resistance.", 0, 148},             {"Adding Positive Values.", 75, 148},
-    {"Adding Negative Values.", 75, 148},         {"Adding Signed Values.", 75, 167},
-    {"Algebraic Addition of Currents.", 75, 148}, {"Subtracting Signed Voltages.", 75, 148},
-    {"Subtracting Negative Currents.", 75, 148},
+const ValueButton kBatteryVoltage{"Battery Voltage", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText};
+const ValueButton kR1{"R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText};
+const ValueButton kI1{"I1", "Current.", &BasicElectronics::CurrentI1, CurrentText};
+const ValueButton kI2{"I2", "Current.", &BasicElectronics::CurrentI2, CurrentText};
+const ValueButton kV1{"V1", "Voltage.", &BasicElectronics::VoltageV1, VoltageText};
+const ValueButton kV2{"V2", "Voltage.", &BasicElectronics::VoltageV2, VoltageText};
+
+const Page kPageTable[kPages] = {
+    {.title = "Finding Circuit Voltages.",
+     .tools = kCalculationTools,
+     .buttons = {kBatteryVoltage, kR1},
+     .xOffset = 60,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Measuring Voltage and Current.",
+     .tools = kCalculationTools,
+     .buttons = {{"Battery V", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText}, kR1},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Variable Resistance.",
+     .tools = kCalculationTools,
+     .buttons = {{"Battery Voltage", "Positive Voltage.", &BasicElectronics::DividerSupplyVoltage, VoltageText},
+                 {"VR1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText}},
+     .xOffset = 0,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Adding Positive Values.",
+     .tools = kCalculationTools,
+     .buttons = {{"R1", "Resistance.", &BasicElectronics::SeriesR1, ResistanceText},
+                 {"R2", "Resistance.", &BasicElectronics::SeriesR2, ResistanceText},
+                 {"R3", "Resistance.", &BasicElectronics::SeriesR3, ResistanceText}},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Adding Negative Values.",
+     .tools = kCalculationTools,
+     .buttons = {kI1, kI2, {"I3", "Current.", &BasicElectronics::CurrentI3, CurrentText}},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Adding Signed Values.",
+     .tools = kCalculationTools,
+     .buttons = {kV1, kV2},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 167},
+    {.title = "Algebraic Addition of Currents.",
+     .tools = kCalculationTools,
+     .buttons = {kI1, kI2},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Subtracting Signed Voltages.",
+     .tools = kCalculationTools,
+     .buttons = {kV1, kV2},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Subtracting Negative Currents.",
+     .tools = kCalculationTools,
+     .buttons = {kI1, kI2},
+     .xOffset = 75,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
 };
 
-// mode -1 keeps the magnitude at most the limit, 0 at least; noLimit leaves the value as entered.
-constexpr int kNoLimit = 99;
-
-struct ValueButton {
-    int page;
-    int index;
-    const char* caption;
-    const char* kind;
-    float BasicElectronics::*value;
-    QString (*format)(float);
-    int limitMode;
+// The entries the pages bound: mode -1 keeps the magnitude at most the limit, 0 at least.
+struct Bound {
+    int page, index, mode;
     double limit;
 };
-const ValueButton kValueButtons[] = {
-    {0, 0, "Battery Voltage", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText, kNoLimit, 0},
-    {0, 1, "R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, kNoLimit, 0},
-    {1, 0, "Battery V", "Positive Voltage.", &BasicElectronics::BatteryVoltage, VoltageText, -1, 20},
-    {1, 1, "R1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, kNoLimit, 0},
-    {2, 0, "Battery Voltage", "Positive Voltage.", &BasicElectronics::DividerSupplyVoltage, VoltageText, kNoLimit, 0},
-    {2, 1, "VR1", "Resistance.", &BasicElectronics::ResistanceR1, ResistanceText, 0, 1000},
-    {3, 0, "R1", "Resistance.", &BasicElectronics::SeriesR1, ResistanceText, kNoLimit, 0},
-    {3, 1, "R2", "Resistance.", &BasicElectronics::SeriesR2, ResistanceText, kNoLimit, 0},
-    {3, 2, "R3", "Resistance.", &BasicElectronics::SeriesR3, ResistanceText, kNoLimit, 0},
-    {4, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
-    {4, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
-    {4, 2, "I3", "Current.", &BasicElectronics::CurrentI3, CurrentText, kNoLimit, 0},
-    {5, 0, "V1", "Voltage.", &BasicElectronics::VoltageV1, VoltageText, kNoLimit, 0},
-    {5, 1, "V2", "Voltage.", &BasicElectronics::VoltageV2, VoltageText, kNoLimit, 0},
-    {6, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
-    {6, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
-    {7, 0, "V1", "Voltage.", &BasicElectronics::VoltageV1, VoltageText, kNoLimit, 0},
-    {7, 1, "V2", "Voltage.", &BasicElectronics::VoltageV2, VoltageText, kNoLimit, 0},
-    {8, 0, "I1", "Current.", &BasicElectronics::CurrentI1, CurrentText, kNoLimit, 0},
-    {8, 1, "I2", "Current.", &BasicElectronics::CurrentI2, CurrentText, kNoLimit, 0},
-};
-
-const ValueButton* valueButton(int page, int index) {
-    for (const ValueButton& b : kValueButtons)
-        if (b.page == page && b.index == index) return &b;
-    return nullptr;
-}
+constexpr Bound kBounds[] = {{1, 0, -1, 20}, {2, 1, 0, 1000}};
 
 const QString kTimes = vb::Chr(215);
 
@@ -95,22 +114,23 @@ QString S(float value) { return values::PlainText(value); }
 
 }  // namespace
 
-BasicElectronics::BasicElectronics() : TopicWindow(QStringLiteral("BasicElectronics"), kTopicNumber, 0, kInputs) {
-    setPageCount(kPages);
+BasicElectronics::BasicElectronics()
+    : KitWindow({.name = "BasicElectronics",
+                 .topicNumber = kTopicNumber,
+                 .heading = "BASIC ELECTRONICS",
+                 .inputs = kInputs,
+                 .yScaleAfter = kYScale}) {}
+
+std::span<const Page> BasicElectronics::pages() const {
+    return kPageTable;
 }
 
 void BasicElectronics::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
-    Slider1 = new QSlider(Qt::Horizontal, Panel3D1);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setGeometry(488, 32, 201, 25);
-    Slider1->setTickPosition(QSlider::TicksBelow);
     // Change comes when the thumb is let go; while it is dragged only Label2 follows.
-    Slider1->setTracking(false);
-    QObject::connect(Slider1, &QSlider::valueChanged, Slider1, [this] { vb::guarded([&] { Slider1_Change(); }); });
-    QObject::connect(Slider1, &QSlider::sliderMoved, Slider1, [this] { vb::guarded([&] { Slider1_Scroll(); }); });
-    QObject::connect(Slider1, &QSlider::sliderPressed, Slider1,
-                     [this] { vb::guarded([&] { Slider1_MouseDown(); }); });
+    Slider1 = addSlider(*this, Panel3D1, QStringLiteral("Slider1"), Qt::Horizontal, 0, 99,
+                        {[this] { Slider1_Change(); }, [this] { Slider1_Scroll(); }, [this] { Slider1_MouseDown(); }});
+    Slider1->setGeometry(488, 32, 201, 25);
     Label1 = new QLabel(QStringLiteral("VR1"), Panel3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(504, 16, 41, 17);
@@ -123,10 +143,7 @@ void BasicElectronics::createOwnControls(QWidget*) {
     Label2->setText(ResistanceText(0));
 }
 
-void BasicElectronics::Proc_1() {
-    show();
-    shell::CurrentForm = this;
-    const int page = readPage();
+void BasicElectronics::presetDefaults(int page) {
     BatteryVoltage = 6.3f;
     ResistanceR1 = page == 2 ? 16000 : 47;
     DividerSupplyVoltage = 6;
@@ -138,27 +155,14 @@ void BasicElectronics::Proc_1() {
     CurrentI3 = 0.04f;
     VoltageV1 = 20;
     VoltageV2 = -50;
-    drawing::CurrentPicture = Picture1.data();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Slider1)})
-        if (w) w->setVisible(page == 2);
-    values::LastInputIndex = -1;
-    for (const ValueButton& b : kValueButtons) {
-        if (b.page != page) continue;
-        vb::skip([&] { SelectButton.at(size_t(b.index))->setText(QString::fromLatin1(b.caption)); });
-        vb::skip([&] { InputLabel.at(size_t(b.index))->setCaption(b.format(this->*b.value)); });
-        values::LastInputIndex = std::max(values::LastInputIndex, b.index);
-    }
-    finishProc1();
 }
 
-void BasicElectronics::results() {
-    beginResults();
-    const int page = this->page();
-    drawing::XOffset = kPageSetups[page].xOffset;
-    drawing::YScale = kYScale;
-    values::InputLatch = false;
+void BasicElectronics::setUpPage(int page) {
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Slider1)})
+        if (w) w->setVisible(page == 2);
+}
+
+void BasicElectronics::drawPage(int page) {
     switch (page) {
     case 0: vb::skip([&] { CircuitVoltagesPage(); }); break;
     case 1: vb::skip([&] { MeasuringVoltageCurrentPage(); }); break;
@@ -170,9 +174,6 @@ void BasicElectronics::results() {
     case 7: vb::skip([&] { SubtractingSignedVoltagesPage(); }); break;
     case 8: vb::skip([&] { SubtractingNegativeCurrentsPage(); }); break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kYScale;
-    endResults();
 }
 
 void BasicElectronics::TheoryButton() {
@@ -243,7 +244,7 @@ void BasicElectronics::TheoryButton() {
 }
 
 void BasicElectronics::CircuitVoltagesPage() {
-    beginPage();
+    captionPage();
     const float v = BatteryVoltage, r1 = ResistanceR1;
     // A loop without resistance has no current to show.
     if (r1 + kLampResistance != 0) CircuitCurrent = v / (r1 + kLampResistance);
@@ -271,14 +272,12 @@ void BasicElectronics::CircuitVoltagesPage() {
     text(500, 50, QStringLiteral("VR1 = ") + VoltageText(vr1), 12, 8, true);
     text(500, 70, QStringLiteral("V Lamp = ") + VoltageText(vlamp), 5, 8, true);
     text(500, 90, QStringLiteral("I = ") + CurrentText(i), 1, 8, true);
-    fraction(-20, 255, 8, QStringLiteral("I"), 1, QStringLiteral("Battery Voltage"),
-             QStringLiteral("R1 + Lamp Resistance"), true);
+    fraction(-20, 255, QStringLiteral("I"), true, QStringLiteral("Battery Voltage"), QStringLiteral("R1 + Lamp Resistance"), 1, 8, true);
     text(-20, 280, QStringLiteral("VR1 = I ") + kTimes + QStringLiteral(" R1"), 12, 8, true);
     text(-20, 300, QStringLiteral("V Lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 5, 8, true);
 
     beginCalculation();
-    const int end = fraction(10, 25, 8, QStringLiteral("I"), 9, NumberText(v), NumberText(r1) + QStringLiteral(" + 45"),
-                             false);
+    const int end = fraction(10, 25, QStringLiteral("I"), true, NumberText(v), NumberText(r1) + QStringLiteral(" + 45"), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 50,
          QStringLiteral("VR1 = ") + NumberText(i) + " " + kTimes + " " + NumberText(r1) + QStringLiteral(" = ") +
@@ -291,7 +290,7 @@ void BasicElectronics::CircuitVoltagesPage() {
 }
 
 void BasicElectronics::MeasuringVoltageCurrentPage() {
-    beginPage();
+    captionPage();
     const float v = BatteryVoltage, r1 = ResistanceR1;
     // The meters read to four decimal places of an ampere.
     if (kLampResistance + r1 != 0)
@@ -314,14 +313,12 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
     text(450, 80, QStringLiteral("V = ") + VoltageText(v), 4, 8, true);
     text(450, 100, QStringLiteral("R1 = ") + ResistanceText(r1), 2, 8, true);
     text(450, 120, QStringLiteral("I = ") + CurrentText(i), 1, 8, true);
-    fraction(-20, 260, 8, QStringLiteral("Current I"), 1, QStringLiteral("Battery Voltage"),
-             QStringLiteral("R1 + Lamp Resistance."), true);
+    fraction(-20, 260, QStringLiteral("Current I"), true, QStringLiteral("Battery Voltage"), QStringLiteral("R1 + Lamp Resistance."), 1, 8, true);
     text(-20, 290, QStringLiteral("Voltage across lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 4, 8,
          true);
 
     beginCalculation();
-    const int end = fraction(10, 25, 8, QStringLiteral("Current I"), 9, NumberText(v),
-                             NumberText(r1) + QStringLiteral(" + ") + NumberText(kLampResistance), false);
+    const int end = fraction(10, 25, QStringLiteral("Current I"), true, NumberText(v), NumberText(r1) + QStringLiteral(" + ") + NumberText(kLampResistance), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 55,
          QStringLiteral("Voltage across lamp = ") + NumberText(i) + " " + kTimes + QStringLiteral(" 45 = ") +
@@ -330,7 +327,7 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
 }
 
 void BasicElectronics::VariableResistancePage() {
-    beginPage();
+    captionPage();
     const float vb_ = DividerSupplyVoltage, vr1 = ResistanceR1;
     draw([] {
         int y = 110;
@@ -364,19 +361,17 @@ void BasicElectronics::VariableResistancePage() {
     if (vr1 != 0) vout = vb_ / vr1 * p;
     text(500, 80, QStringLiteral("Voltage output = ") + VoltageText(vout), 12, 8, true);
     draw([&] { drawing::DrawVerticalDimension(372, 176, 10, 12, -1, VoltageText(vout), 0, -1); });
-    const int end = fraction(20, 285, 8, QStringLiteral("Voltage Output"), 12, QStringLiteral("Battery Voltage"),
-                             QStringLiteral("Resistance VR1"), true);
+    const int end = fraction(20, 285, QStringLiteral("Voltage Output"), true, QStringLiteral("Battery Voltage"), QStringLiteral("Resistance VR1"), 12, 8, true);
     text(end + 10, 285, QStringLiteral(" ") + kTimes + QStringLiteral(" Slider position VR1."), 12, 8, true);
 
     beginCalculation();
-    const int calcEnd = fraction(10, 25, 8, QStringLiteral("Voltage Output"), 9, NumberText(vb_), NumberText(vr1),
-                                 false);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Voltage Output"), true, NumberText(vb_), NumberText(vr1), 9, 8, false);
     text(calcEnd + 10, 25,
          QStringLiteral(" ") + kTimes + " " + NumberText(p) + QStringLiteral(" = ") + VoltageText(vout), 9);
 }
 
 void BasicElectronics::AddingPositiveValuesPage() {
-    beginPage();
+    captionPage();
     const float r1 = SeriesR1, r2 = SeriesR2, r3 = SeriesR3, total = r1 + r2 + r3;
     draw([&] { drawing::symbols::HorizontalResistorSymbol(100, 100, QStringLiteral("1"), 2, r1); });
     draw([&] { drawing::symbols::HorizontalResistorSymbol(170, 100, QStringLiteral("2"), 9, r2); });
@@ -402,7 +397,7 @@ void BasicElectronics::AddingPositiveValuesPage() {
 }
 
 void BasicElectronics::AddingNegativeValuesPage() {
-    beginPage();
+    captionPage();
     const float i1 = CurrentI1, i2 = CurrentI2, i3 = CurrentI3, total = i1 + i2 + i3;
     commands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
     for (int y : {97, 117, 137}) draw([&] { drawing::DrawArrowheadLeft(250, y, 1, 8); });
@@ -434,7 +429,7 @@ void BasicElectronics::AddingNegativeValuesPage() {
 }
 
 void BasicElectronics::AddingSignedValuesPage() {
-    beginPage();
+    captionPage();
     const float v1 = VoltageV1, v2 = VoltageV2, vt = v1 + v2;
     const float magnitude = std::fabs(v1) + std::fabs(v2);
     // Both waves at zero leave the scale undefined and the curves flat on the axis.
@@ -482,7 +477,7 @@ void BasicElectronics::AddingSignedValuesPage() {
 }
 
 void BasicElectronics::AlgebraicAdditionCurrentsPage() {
-    beginPage();
+    captionPage();
     const float i1 = CurrentI1, i2 = CurrentI2, sum = i1 + i2;
     line(0, 100, 100, 50, 0, 0);
     box(0, 150, 80, 100, 40, 3, drawing::kFilledBox);
@@ -510,7 +505,7 @@ void BasicElectronics::AlgebraicAdditionCurrentsPage() {
 }
 
 void BasicElectronics::SubtractingSignedVoltagesPage() {
-    beginPage();
+    captionPage();
     const float v1 = VoltageV1, v2 = VoltageV2, pd = std::fabs(v1 - v2);
     const float magnitude = std::fabs(v1) + std::fabs(v2);
     // Two zero levels both stand on the 0 V line.
@@ -551,7 +546,7 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 }
 
 void BasicElectronics::SubtractingNegativeCurrentsPage() {
-    beginPage();
+    captionPage();
     const float i1 = CurrentI1, i2 = CurrentI2, result = i1 - i2;
     const float magnitude = std::fabs(i1) + std::fabs(i2);
     box(2, 195, 110, 0, 40, 0, drawing::kBox);
@@ -600,12 +595,6 @@ void BasicElectronics::DrawVoltmeter(int x, int y, int colour, const QString& re
     text(x + 88, y + 50, QStringLiteral("-"), colour, 10, true);
 }
 
-void BasicElectronics::beginPage() {
-    const PageSetup& setup = kPageSetups[page()];
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(setup.title));
-    draw([&] { Calcbox->setPixelHeight(setup.calcboxHeight); });
-}
-
 void BasicElectronics::beginCalculation() {
     drawing::CurrentPicture = Calcbox.data();
     drawing::XOffset = 0;
@@ -623,17 +612,12 @@ void BasicElectronics::Slider1_Scroll() {
 
 void BasicElectronics::Slider1_MouseDown() { Picture1_Click(); }
 
-void BasicElectronics::SelectButton_Click(int index) {
-    const ValueButton* b = valueButton(page(), index);
-    openValueEntry(*this, index, b ? QString::fromLatin1(b->kind) : QString());
-}
-
-void BasicElectronics::InputLabel_Change(int index) {
-    if (const ValueButton* b = valueButton(page(), index)) {
-        vb::skip([&] { this->*b->value = enteredValue(); });
-        if (b->limitMode != kNoLimit) vb::skip([&] { limitEntered(this->*b->value, b->limit, b->limitMode); });
-    }
-    vb::skip([&] { results(); });
+void BasicElectronics::valueEntered(int page, int index) {
+    for (const Bound& b : kBounds)
+        if (b.page == page && b.index == index) {
+            float& value = this->*currentPage().buttons[size_t(index)].value;
+            limitEntered(value, b.limit, b.mode);
+        }
 }
 
 }  // namespace topics::dc

@@ -1,7 +1,7 @@
 // The basic-electronics window: circuit voltages, meters, a variable resistor and signed-value arithmetic.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -9,20 +9,17 @@
 
 namespace topics::dc {
 
-class BasicElectronics : public shell::TopicWindow {
+class BasicElectronics : public kit::KitWindow {
     Q_OBJECT
 public:
     BasicElectronics();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     QPointer<QSlider> Slider1;
     QPointer<QLabel> Label1;
     QPointer<QLabel> Label2;
 
-    const QString TopicHeading = QStringLiteral("BASIC ELECTRONICS");
     float BatteryVoltage = 0;
     // R1 on pages 0 and 1, the whole track of VR1 on page 2.
     float ResistanceR1 = 0;
@@ -39,9 +36,12 @@ public:
     void Slider1_MouseDown();
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
     void createOwnControls(QWidget* client) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void CircuitVoltagesPage();
@@ -54,8 +54,7 @@ private:
     void SubtractingSignedVoltagesPage();
     void SubtractingNegativeCurrentsPage();
     void DrawVoltmeter(int x, int y, int colour, const QString& reading);
-    // Caption, Calcbox height; then, for the calculation, the Calcbox made current.
-    void beginPage();
+    // For the calculation, the Calcbox made current.
     void beginCalculation();
 };
 

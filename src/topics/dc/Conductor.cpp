@@ -7,7 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcBasicsWindows.h"
+#include "topics/dc/DcCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -18,7 +18,6 @@
 
 namespace topics::dc {
 
-using namespace basics;
 using values::CurrentText;
 using values::LengthText;
 using values::NumberText;
@@ -34,34 +33,23 @@ constexpr int kPageXOffset = 50;
 constexpr int kResistancePageXOffset = 120;
 constexpr float kYScale = 1.28f;
 
-struct PageSetup {
-    const char* title;
-    bool timer;        // Timer1 runs after the set-up
-    bool trigger;      // Trigger(0) shown
-    bool calculations;
-};
-const PageSetup kPageSetups[kPages] = {
-    {"Conductor.", true, true, false},
-    {"Insulator.", false, true, false},
-    {"Measuring an Electric Current.", false, true, false},
-    {"Conductor Resistance.", false, false, true},
-};
+// Timer1 runs after the set-up of the conductor page.
+constexpr int kTimerPage = 0;
+constexpr int kResistancePage = 3;
 
-// The value buttons of the cable-resistance page.
-struct ValueButton {
-    const char* caption;
-    const char* kind;
-    float Conductor::*value;
-    QString (*format)(float);
-    float defaultValue;
+const Page kPageTable[kPages] = {
+    {.title = "Conductor.", .triggers = {kShown}, .xOffset = kPageXOffset},
+    {.title = "Insulator.", .triggers = {kShown}, .xOffset = kPageXOffset},
+    {.title = "Measuring an Electric Current.", .triggers = {"Step Volts"}, .xOffset = kPageXOffset},
+    {.title = "Conductor Resistance.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"Cable Rm", "Resistance.", &Conductor::CableResistancePerMetre, ResistanceText, 0.000025f},
+                 {"Length L", "Length.", &Conductor::CableLength, LengthText, 10000},
+                 {"Supply V", "Positive Voltage.", &Conductor::SupplyVoltage, VoltageText, 250},
+                 {"R Load", "Resistance.", &Conductor::LoadResistance, ResistanceText, 30}},
+     .xOffset = kResistancePageXOffset},
 };
-const ValueButton kCableButtons[] = {
-    {"Cable Rm", "Resistance.", &Conductor::CableResistancePerMetre, ResistanceText, 0.000025f},
-    {"Length L", "Length.", &Conductor::CableLength, LengthText, 10000},
-    {"Supply V", "Positive Voltage.", &Conductor::SupplyVoltage, VoltageText, 250},
-    {"R Load", "Resistance.", &Conductor::LoadResistance, ResistanceText, 30},
-};
-constexpr int kCableButtonCount = int(std::size(kCableButtons));
 // "Cable Rm" is kept to at most 1 ohm per metre.
 constexpr double kCableRmLimit = 1;
 
@@ -111,68 +99,45 @@ const QString kTimes = vb::Chr(215);
 
 }  // namespace
 
-Conductor::Conductor() : TopicWindow(QStringLiteral("Conductor"), kTopicNumber, 3, 4) { setPageCount(kPages); }
+// The timer ticks draw with the offset and scale results leaves.
+Conductor::Conductor()
+    : KitWindow({.name = "Conductor",
+                 .topicNumber = kTopicNumber,
+                 .heading = "CONDUCTOR AND INSULATOR",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .xOffsetAfter = kPageXOffset,
+                 .yScaleAfter = kYScale}) {}
 
-void Conductor::createOwnControls(QWidget* client) {
-    layOutDcPanel(*this);
-    Timer1 = new forms::Timer(client, QStringLiteral("Timer1"), kTimerInterval);
-    Timer1->onTimer = [this] { vb::guarded([&] { Timer1_Timer(); }); };
+std::span<const Page> Conductor::pages() const {
+    return kPageTable;
 }
 
-void Conductor::Proc_1() {
-    show();
-    shell::CurrentForm = this;
-    const int page = readPage();
-    vb::skip([&] { Timer1->setEnabled(false); });
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = true;
-    shell::ToolbarGraph = shell::ToolbarCalculations = false;
-    drawing::CurrentPicture = Picture1.data();
-    const PageSetup& setup = kPageSetups[page];
-    const int t0 = setup.trigger ? -1 : 0, off = 0;
-    vb::skip([&] { shell::ShowTriggers(t0, off, off); });
-    shell::ToolbarCalculations = setup.calculations;
-    values::LastInputIndex = -1;
+void Conductor::createOwnControls(QWidget*) {
+    layOutDcPanel(*this);
+    Timer1 = addTimer(QStringLiteral("Timer1"), kTimerInterval, [this] { Timer1_Timer(); });
+}
+
+void Conductor::setUpPage(int page) {
     switch (page) {
     case 0:
         // The conductor page opens with S1 closed and the electrons moving.
         SwitchClosed = -1;
         break;
     case 2:
-        vb::skip([&] { Trigger[0]->setText(QStringLiteral("Step Volts")); });
         VoltStep = kVoltStepSize;
         break;
-    case 3:
-        for (int i = 0; i < kCableButtonCount; ++i) {
-            const ValueButton& b = kCableButtons[i];
-            this->*b.value = b.defaultValue;
-            vb::skip([&] { SelectButton[size_t(i)]->setText(QString::fromLatin1(b.caption)); });
-            vb::skip([&] { InputLabel[size_t(i)]->setCaption(b.format(this->*b.value)); });
-        }
-        values::LastInputIndex = kCableButtonCount - 1;
-        break;
     }
-    if (setup.timer) vb::skip([&] { Timer1->setEnabled(SwitchClosed != 0); });
-    finishProc1();
+    if (page == kTimerPage) vb::skip([&] { Timer1->setEnabled(SwitchClosed != 0); });
 }
 
-void Conductor::results() {
-    beginResults();
-    drawing::XOffset = kPageXOffset;
-    drawing::YScale = kYScale;
-    values::InputLatch = false;
-    switch (page()) {
-    case 0: vb::skip([&] { ConductorPage(); }); break;
-    case 1: vb::skip([&] { InsulatorPage(); }); break;
-    case 2: vb::skip([&] { CurrentMeasurementPage(); }); break;
-    case 3:
-        drawing::XOffset = kResistancePageXOffset;
-        vb::skip([&] { ConductorResistancePage(); });
-        break;
+void Conductor::drawPage(int page) {
+    switch (page) {
+    case 0: ConductorPage(); break;
+    case 1: InsulatorPage(); break;
+    case 2: CurrentMeasurementPage(); break;
+    case 3: ConductorResistancePage(); break;
     }
-    // The timer ticks draw with these.
-    drawing::XOffset = kPageXOffset;
-    drawing::YScale = kYScale;
-    endResults();
 }
 
 void Conductor::TheoryButton() {
@@ -245,7 +210,7 @@ void Conductor::TheoryButton() {
 }
 
 void Conductor::ConductorPage() {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[0].title));
+    captionPage();
     captionS1();
     const QString conventional = vb::Chr(171).repeated(3);
     const QString electron = vb::Chr(187).repeated(3);
@@ -276,7 +241,7 @@ void Conductor::ConductorPage() {
 }
 
 void Conductor::InsulatorPage() {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[1].title));
+    captionPage();
     text(130, 115, QStringLiteral("Insulator"), 12, 8, true);
     circle(-2, 325, 75, 32, 3, 1.9f);
     box(0, 50, 50, 275, 50, 3, drawing::kFilledBox);
@@ -305,7 +270,7 @@ void Conductor::InsulatorPage() {
 }
 
 void Conductor::CurrentMeasurementPage() {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[2].title));
+    captionPage();
     draw([&] { Picture1->setToolTipText(QStringLiteral("Switch meter probe to each voltage tapping point.")); });
     text(350, 50, QStringLiteral("Conductor electron current"), 0);
     text(350, 60, QStringLiteral("flow causes a proportional"), 0);
@@ -345,7 +310,7 @@ void Conductor::CurrentMeasurementPage() {
 }
 
 void Conductor::ConductorResistancePage() {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[3].title));
+    captionPage();
     draw([&] { Calcbox->setPixelHeight(148); });
     const float rt = CableLength / 100.0f * CableResistancePerMetre * 2.0f;
     float current = 0, vout = 0;
@@ -402,8 +367,7 @@ void Conductor::ConductorResistancePage() {
          QStringLiteral("Total Cable Resistance =  (Rm ") + kTimes + QStringLiteral(" L) ") + kTimes +
              QStringLiteral(" 2 = ") + ResistanceText(rt),
          3, 8, true);
-    int end = fraction(-100, 270, 8, QStringLiteral("I"), 1, QStringLiteral("Supply"),
-                       QStringLiteral("Total Cable Resistance +  R Load"), true);
+    int end = fraction(-100, 270, QStringLiteral("I"), true, QStringLiteral("Supply"), QStringLiteral("Total Cable Resistance +  R Load"), 1, 8, true);
     text(end + 10, 270, QStringLiteral(" = ") + CurrentText(current), 1, 8, true);
     text(-100, 295, QStringLiteral("Vout = I ") + kTimes + QStringLiteral(" R Load = ") + VoltageText(vout), 3, 8, true);
 
@@ -416,8 +380,7 @@ void Conductor::ConductorResistancePage() {
              NumberText(CableLength / 100.0f) + ") " + kTimes + QStringLiteral(" 2 = ") + NumberText(rt) +
              QStringLiteral(" = ") + ResistanceText(rt),
          9);
-    end = fraction(10, 45, 8, QStringLiteral("I"), 9, NumberText(SupplyVoltage),
-                   NumberText(rt) + QStringLiteral(" + ") + NumberText(LoadResistance), false);
+    end = fraction(10, 45, QStringLiteral("I"), true, NumberText(SupplyVoltage), NumberText(rt) + QStringLiteral(" + ") + NumberText(LoadResistance), 9, 8, false);
     text(end + 10, 45, QStringLiteral(" = ") + NumberText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 75,
          QStringLiteral("Vout = ") + NumberText(current) + " " + kTimes + " " + NumberText(LoadResistance) +
@@ -477,21 +440,12 @@ void Conductor::drawFlow(int phase, bool advancing) {
 }
 
 void Conductor::Timer1_Timer() {
-    if (!isLoaded() || !Picture1) return;
-    // The tick draws on this window's picture with this window's offsets, whatever another window left.
-    const QPointer<picture::PictureBox> previousPicture = drawing::CurrentPicture;
-    const int previousOffset = drawing::XOffset;
-    const float previousScale = drawing::YScale;
-    drawing::CurrentPicture = Picture1.data();
     if (page() == 0) {
         drawing::XOffset = kPageXOffset;
         drawing::YScale = kYScale;
         ++FlowPhase;
         drawFlow(std::min(FlowPhase, 3), true);
     }
-    drawing::CurrentPicture = previousPicture ? previousPicture : Picture1;
-    drawing::XOffset = previousOffset;
-    drawing::YScale = previousScale;
 }
 
 void Conductor::Trigger_Click(int index) {
@@ -518,18 +472,8 @@ void Conductor::Trigger_Click(int index) {
     }
 }
 
-void Conductor::SelectButton_Click(int index) {
-    if (page() != 3 || index < 0 || index >= kCableButtonCount) return;
-    openValueEntry(*this, index, QString::fromLatin1(kCableButtons[index].kind));
-}
-
-void Conductor::InputLabel_Change(int index) {
-    if (page() == 3 && index >= 0 && index < kCableButtonCount) {
-        const ValueButton& b = kCableButtons[index];
-        this->*b.value = enteredValue();
-        if (index == 0) vb::skip([&] { limitEntered(CableResistancePerMetre, kCableRmLimit, -1); });
-    }
-    results();
+void Conductor::valueEntered(int page, int index) {
+    if (page == kResistancePage && index == 0) limitEntered(CableResistancePerMetre, kCableRmLimit, -1);
 }
 
 void Conductor::Form_Activate() {
@@ -539,10 +483,6 @@ void Conductor::Form_Activate() {
     // The dashes move again only where S1 is drawn closed.
     if (Timer1) Timer1->setEnabled(page() == 0 && SwitchClosed != 0);
     vb::skip([&] { shell::SetUpTopicWindow(shell::ToolbarMask(kTopicNumber)); });
-}
-
-void Conductor::Form_Deactivate() {
-    if (Timer1) Timer1->setEnabled(false);
 }
 
 }  // namespace topics::dc

@@ -2,27 +2,23 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <QPointer>
 
 namespace topics::dc {
 
-class Conductor : public shell::TopicWindow {
+class Conductor : public kit::KitWindow {
     Q_OBJECT
 public:
     Conductor();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     void Form_Activate() override;
-    void Form_Deactivate() override;
 
     QPointer<forms::Timer> Timer1;
 
-    const QString TopicHeading = QStringLiteral("CONDUCTOR AND INSULATOR");
     // S1 of pages 0 and 1: -1 closed, 0 open.
     int SwitchClosed = 0;
     // The meter probe's tapping point on page 2: 50 to 300 in steps of 50.
@@ -35,10 +31,12 @@ public:
     int FlowPhase = 0;
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
     void createOwnControls(QWidget* client) override;
     void Trigger_Click(int index) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void ConductorPage();

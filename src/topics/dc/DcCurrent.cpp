@@ -19,7 +19,7 @@ namespace {
 constexpr int kTopicNumber = 10;
 constexpr int kPages = 4;
 
-using Button = ValueButton<DcCurrent>;
+using Button = ValueButton;
 using values::CurrentText;
 using values::ResistanceText;
 using values::VoltageText;
@@ -28,27 +28,30 @@ const Button kR1{"R1", "Resistance.", &DcCurrent::Resistance1, ResistanceText};
 const Button kR2{"R2", "Resistance.", &DcCurrent::Resistance2, ResistanceText};
 const Button kR3{"R3", "Resistance.", &DcCurrent::Resistance3, ResistanceText};
 
-const std::array<std::vector<Button>, kPages> kButtons = {{
-    {{"Battery V", "Positive Voltage.", &DcCurrent::BatteryVoltage, VoltageText}, kR1, kR2, kR3},
-    {{"Current I", "Current.", &DcCurrent::TotalCurrent, CurrentText}, kR1, kR2, kR3},
-    {{"V", "Positive Voltage.", &DcCurrent::SourceVoltage, VoltageText},
-     kR1,
-     kR2,
-     kR3,
-     {"R4", "Resistance.", &DcCurrent::Resistance4, ResistanceText},
-     {"R5", "Resistance.", &DcCurrent::Resistance5, ResistanceText},
-     {"R6", "Resistance.", &DcCurrent::Resistance6, ResistanceText}},
-    {{"Ia", "Current.", &DcCurrent::CurrentA, CurrentText}, {"Ib", "Current.", &DcCurrent::CurrentB, CurrentText}},
-}};
-
-std::span<const Button> buttonsOf(int page) {
-    if (page < 0 || page >= kPages) return {};
-    return kButtons[size_t(page)];
-}
-
-const std::array<QString, kPages> kPageTitles = {
-    QStringLiteral("Current Divider."), QStringLiteral("Further Current Dividing."),
-    QStringLiteral("Kirchhoff's Current Law."), QStringLiteral("Further Current Law.")};
+const Page kPageTable[kPages] = {
+    {.title = "Current Divider.",
+     .tools = kCalculationTools,
+     .buttons = {{"Battery V", "Positive Voltage.", &DcCurrent::BatteryVoltage, VoltageText}, kR1, kR2, kR3},
+     .xOffset = kDcXOffset},
+    {.title = "Further Current Dividing.",
+     .tools = kCalculationTools,
+     .buttons = {{"Current I", "Current.", &DcCurrent::TotalCurrent, CurrentText}, kR1, kR2, kR3},
+     .xOffset = kDcXOffset},
+    {.title = "Kirchhoff's Current Law.",
+     .tools = kCalculationTools,
+     .buttons = {{"V", "Positive Voltage.", &DcCurrent::SourceVoltage, VoltageText},
+                 kR1,
+                 kR2,
+                 kR3,
+                 {"R4", "Resistance.", &DcCurrent::Resistance4, ResistanceText},
+                 {"R5", "Resistance.", &DcCurrent::Resistance5, ResistanceText},
+                 {"R6", "Resistance.", &DcCurrent::Resistance6, ResistanceText}},
+     .xOffset = kDcXOffset},
+    {.title = "Further Current Law.",
+     .tools = kCalculationTools,
+     .buttons = {{"Ia", "Current.", &DcCurrent::CurrentA, CurrentText}, {"Ib", "Current.", &DcCurrent::CurrentB, CurrentText}},
+     .xOffset = kDcXOffset},
+};
 
 // 1 / (1/a + 1/b + 1/c) into target; a zero resistor leaves target as it was.
 void reciprocalSum(float& target, float a, float b, float c) {
@@ -62,22 +65,18 @@ QString tail(float value, const QString& unitText) {
 
 }  // namespace
 
-DcCurrent::DcCurrent() : shell::TopicWindow(QStringLiteral("DcCurrent"), kTopicNumber, 0, 7) {
-    setPageCount(kPages);
+DcCurrent::DcCurrent()
+    : KitWindow({.name = "DcCurrent", .topicNumber = kTopicNumber, .heading = "DC CURRENT", .inputs = 7}) {}
+
+std::span<const Page> DcCurrent::pages() const {
+    return kPageTable;
 }
 
 void DcCurrent::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
 }
 
-void DcCurrent::Form_Load() {
-    TopicHeading = QStringLiteral("DC CURRENT");
-    shell::TopicWindow::Form_Load();
-}
-
-void DcCurrent::Proc_1() {
-    show();
-    shell::CurrentForm = this;
+void DcCurrent::presetDefaults(int) {
     BatteryVoltage = 12;
     TotalCurrent = 0.1f;
     Resistance1 = 1000;
@@ -89,20 +88,10 @@ void DcCurrent::Proc_1() {
     Resistance6 = 100;
     CurrentA = 0.2f;
     CurrentB = 0.3f;
-    drawing::CurrentPicture = Picture1.data();
-    const int p = readPage();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
-    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
-    finishProc1();
 }
 
-void DcCurrent::results() {
-    beginResults();
-    drawing::XOffset = kDcXOffset;
-    drawing::YScale = kDcYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void DcCurrent::drawPage(int page) {
+    switch (page) {
         case 0:
             CurrentDividerPage();
             break;
@@ -118,9 +107,6 @@ void DcCurrent::results() {
         default:
             break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kDcYScale;
-    endResults();
 }
 
 void DcCurrent::TheoryButton() {
@@ -166,7 +152,7 @@ void DcCurrent::parallelEquivalent() {
 }
 
 void DcCurrent::CurrentDividerPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[0]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     const int c1 = 12, c2 = 2, c3 = 5;
@@ -223,7 +209,7 @@ void DcCurrent::CurrentDividerPage() {
 }
 
 void DcCurrent::FurtherCurrentDividingPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[1]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float I = TotalCurrent, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     const int c1 = 9, c2 = 5, c3 = 12;
@@ -295,7 +281,7 @@ void DcCurrent::FurtherCurrentDividingPage() {
 }
 
 void DcCurrent::KirchhoffCurrentLawPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[2]));
+    captionPage();
     setCalcboxHeight(*this, 148);
     const float V = SourceVoltage;
     const std::array<float, 6> R = {Resistance1, Resistance2, Resistance3, Resistance4, Resistance5, Resistance6};
@@ -358,7 +344,7 @@ void DcCurrent::KirchhoffCurrentLawPage() {
 }
 
 void DcCurrent::FurtherCurrentLawPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[3]));
+    captionPage();
     setCalcboxHeight(*this, 148);
     const float Ia = CurrentA, Ib = CurrentB;
 
@@ -398,16 +384,6 @@ void DcCurrent::FurtherCurrentLawPage() {
     text(10, 50, QStringLiteral("IR2 = ") + N(IR3) + minus + N(IR1) + eq + tail(IR2, CurrentText(IR2)), c);
     text(10, 75, QStringLiteral("IR3 = ") + N(Ia) + QStringLiteral(" + ") + N(Ib) + eq + tail(IR3, CurrentText(IR3)),
          c);
-}
-
-void DcCurrent::SelectButton_Click(int index) {
-    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
-}
-
-void DcCurrent::InputLabel_Change(int index) {
-    if (values::InputLatch) return;
-    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
-    results();
 }
 
 }  // namespace topics::dc

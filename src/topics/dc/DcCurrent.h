@@ -1,17 +1,15 @@
 // DC current: current dividers and Kirchhoff's current law on four circuits.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 namespace topics::dc {
 
-class DcCurrent : public shell::TopicWindow {
+class DcCurrent : public kit::KitWindow {
     Q_OBJECT
 public:
     DcCurrent();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
@@ -21,13 +19,11 @@ public:
     float BranchCurrent1 = 0, BranchCurrent2 = 0, BranchCurrent3 = 0;
     float EquivalentResistance = 0;
 
-    QString TopicHeading;
-
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Form_Load() override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void CurrentDividerPage();

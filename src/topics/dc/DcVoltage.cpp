@@ -19,25 +19,25 @@ namespace {
 constexpr int kTopicNumber = 9;
 constexpr int kPages = 2;
 
-using Button = ValueButton<DcVoltage>;
+using Button = ValueButton;
 
 const Button kVin{"Vin", "Positive Voltage.", &DcVoltage::InputVoltage, values::VoltageText};
 const Button kR1{"R1", "Resistance.", &DcVoltage::Resistance1, values::ResistanceText};
 const Button kR2{"R2", "Resistance.", &DcVoltage::Resistance2, values::ResistanceText};
 const Button kLoad{"Load", "Resistance.", &DcVoltage::LoadResistance, values::ResistanceText};
 
-const std::array<std::vector<Button>, kPages> kButtons = {{
-    {kVin, kR1, kR2},
-    {kVin, kR1, kR2, kLoad},
-}};
-
-std::span<const Button> buttonsOf(int page) {
-    if (page < 0 || page >= kPages) return {};
-    return kButtons[size_t(page)];
-}
-
-const std::array<QString, kPages> kPageTitles = {QStringLiteral("Voltage Divider."),
-                                                 QStringLiteral("Loading a Voltage Divider.")};
+const Page kPageTable[kPages] = {
+    {.title = "Voltage Divider.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kVin, kR1, kR2},
+     .xOffset = kDcXOffset},
+    {.title = "Loading a Voltage Divider.",
+     .tools = kCalculationTools,
+     .triggers = {kShown},
+     .buttons = {kVin, kR1, kR2, kLoad},
+     .xOffset = kDcXOffset},
+};
 
 const QString kAddLoad = QStringLiteral("Add Load");
 const QString kRemoveLoad = QStringLiteral("Remove Load");
@@ -48,43 +48,33 @@ using values::VoltageText;
 
 }  // namespace
 
-DcVoltage::DcVoltage() : shell::TopicWindow(QStringLiteral("DcVoltage"), kTopicNumber, 3, 4) {
-    setPageCount(kPages);
+DcVoltage::DcVoltage()
+    : KitWindow({.name = "DcVoltage", .topicNumber = kTopicNumber, .heading = "DC VOLTAGE", .triggers = 3,
+                 .inputs = 4}) {}
+
+std::span<const Page> DcVoltage::pages() const {
+    return kPageTable;
 }
 
 void DcVoltage::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
 }
 
-void DcVoltage::Form_Load() {
-    TopicHeading = QStringLiteral("DC VOLTAGE");
-    shell::TopicWindow::Form_Load();
-}
-
-void DcVoltage::Proc_1() {
-    show();
-    shell::CurrentForm = this;
+void DcVoltage::presetDefaults(int) {
     InputVoltage = 30;
     Resistance1 = 10000;
     Resistance2 = 4700;
     LoadResistance = 10000;
-    drawing::CurrentPicture = Picture1.data();
-    const int p = readPage();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
     LoadConnected = false;
-    if (QPushButton* b = trigger(0)) b->setText(kAddLoad);
-    shell::ShowTriggers(p == 1 ? -1 : 0, 0, 0);
-    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
-    finishProc1();
 }
 
-void DcVoltage::results() {
-    beginResults();
-    drawing::XOffset = kDcXOffset;
-    drawing::YScale = kDcYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void DcVoltage::setUpPage(int) {
+    // Every set-up takes the load off, whichever page shows the button.
+    if (QPushButton* b = trigger(0)) b->setText(kAddLoad);
+}
+
+void DcVoltage::drawPage(int page) {
+    switch (page) {
         case 0:
             VoltageDividerPage();
             break;
@@ -94,9 +84,6 @@ void DcVoltage::results() {
         default:
             break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kDcYScale;
-    endResults();
 }
 
 void DcVoltage::TheoryButton() {
@@ -135,7 +122,7 @@ void DcVoltage::drawDivider() {
 }
 
 void DcVoltage::VoltageDividerPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[0]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
 
@@ -183,7 +170,7 @@ void DcVoltage::VoltageDividerPage() {
 }
 
 void DcVoltage::LoadedVoltageDividerPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[1]));
+    captionPage();
     setCalcboxHeight(*this, 148);
     const float Vin = InputVoltage, R1 = Resistance1, R2 = Resistance2;
     const QString x = times(), parallel = bars();
@@ -252,16 +239,6 @@ void DcVoltage::Trigger_Click(int) {
     shell::hideWindow(QStringLiteral("CalcForm"));
     LoadConnected = !LoadConnected;
     if (QPushButton* b = trigger(0)) b->setText(LoadConnected ? kRemoveLoad : kAddLoad);
-    results();
-}
-
-void DcVoltage::SelectButton_Click(int index) {
-    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
-}
-
-void DcVoltage::InputLabel_Change(int index) {
-    if (values::InputLatch) return;
-    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
     results();
 }
 

@@ -1,17 +1,15 @@
 // DC voltage: a two-resistor voltage divider, and the same divider with a load across its lower resistor.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 namespace topics::dc {
 
-class DcVoltage : public shell::TopicWindow {
+class DcVoltage : public kit::KitWindow {
     Q_OBJECT
 public:
     DcVoltage();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
@@ -21,14 +19,13 @@ public:
     // The load is connected across R2 (the loading page only).
     bool LoadConnected = false;
 
-    QString TopicHeading;
-
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Form_Load() override;
     void Trigger_Click(int index) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void VoltageDividerPage();

@@ -22,24 +22,19 @@ constexpr int kTopicNumber = 8;
 constexpr int kPages = 4;
 constexpr int kGraphlessPage = 3;
 
-using Button = ValueButton<OhmsLaw>;
+const ValueButton kVoltage{"V", "Positive Voltage.", &OhmsLaw::CircuitVoltage, values::VoltageText};
+const ValueButton kResistance{"R", "Resistance.", &OhmsLaw::CircuitResistance, values::ResistanceText};
+const ValueButton kCurrent{"I", "Current.", &OhmsLaw::CircuitCurrent, values::CurrentText};
 
-const Button kVoltage{"V", "Positive Voltage.", &OhmsLaw::CircuitVoltage, values::VoltageText};
-const Button kResistance{"R", "Resistance.", &OhmsLaw::CircuitResistance, values::ResistanceText};
-const Button kCurrent{"I", "Current.", &OhmsLaw::CircuitCurrent, values::CurrentText};
-
-// The value buttons of each page; the transposition page takes V and R as the current page does.
-const std::array<std::array<Button, 2>, kPages> kButtons = {{
-    {kVoltage, kResistance},
-    {kCurrent, kResistance},
-    {kVoltage, kCurrent},
-    {kVoltage, kResistance},
-}};
-
-std::span<const Button> buttonsOf(int page) {
-    if (page < 0 || page >= kPages) return {};
-    return kButtons[size_t(page)];
-}
+// The transposition page takes V and R as the current page does.
+const Page kPageTable[kPages] = {
+    {.title = "Current.", .tools = kCalculationTools | Graph, .buttons = {kVoltage, kResistance}, .xOffset = kDcXOffset},
+    {.title = "Voltage.", .tools = kCalculationTools | Graph, .buttons = {kCurrent, kResistance}, .xOffset = kDcXOffset},
+    {.title = "Resistance.", .tools = kCalculationTools | Graph, .buttons = {kVoltage, kCurrent},
+     .xOffset = kDcXOffset},
+    {.title = "Formula Transformation.", .tools = kCalculationTools, .buttons = {kVoltage, kResistance},
+     .xOffset = kDcXOffset},
+};
 
 // The three quantities: their letter and the colour each is drawn in throughout.
 enum Quantity { V, I, R };
@@ -185,51 +180,39 @@ ChartUnit currentUnit(float i) {
     return {micro() + QStringLiteral("A"), 1000000};
 }
 
-const std::array<QString, 4> kPageTitles = {QStringLiteral("Current."), QStringLiteral("Voltage."),
-                                            QStringLiteral("Resistance."), QStringLiteral("Formula Transformation.")};
-
 }  // namespace
 
-OhmsLaw::OhmsLaw() : shell::TopicWindow(QStringLiteral("OhmsLaw"), kTopicNumber, 0, 4) {
-    setPageCount(kPages);
+OhmsLaw::OhmsLaw() : KitWindow({.name = "OhmsLaw", .topicNumber = kTopicNumber, .heading = "OHM'S LAW", .inputs = 4}) {}
+
+std::span<const Page> OhmsLaw::pages() const {
+    return kPageTable;
 }
 
 void OhmsLaw::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
 }
 
-void OhmsLaw::Form_Load() {
-    TopicHeading = QStringLiteral("OHM'S LAW");
-    shell::TopicWindow::Form_Load();
-}
-
-void OhmsLaw::Proc_1() {
-    show();
-    shell::CurrentForm = this;
+void OhmsLaw::presetDefaults(int) {
     CircuitResistance = 100;
     CircuitVoltage = 125;
     CircuitCurrent = 0.02f;
-    drawing::CurrentPicture = Picture1.data();
-    const int p = readPage();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
-    shell::closeWindow(QStringLiteral("Plotform"));
-    shell::ToolbarGraph = p != kGraphlessPage;
-    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
-    finishProc1();
 }
 
-void OhmsLaw::results() {
-    beginResults();
+void OhmsLaw::setUpPage(int) {
+    // The graph window closes on every set-up; its button comes back with the page's toolbar.
+    const bool graph = shell::ToolbarGraph;
+    shell::ToolbarGraph = false;
+    shell::closeWindow(QStringLiteral("Plotform"));
+    shell::ToolbarGraph = graph;
+}
+
+void OhmsLaw::drawPage(int page) {
     shell::PlotWindow* plot = shell::plotWindow();
     vb::skip([&] {
         if (!plot->isLoaded()) plot->load();
         if (plot->Picture1) plot->Picture1->Cls();
     });
-    drawing::XOffset = kDcXOffset;
-    drawing::YScale = kDcYScale;
-    values::InputLatch = false;
-    switch (page()) {
+    switch (page) {
         case 0:
             OhmsLawCurrentPage();
             break;
@@ -245,9 +228,6 @@ void OhmsLaw::results() {
         default:
             break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kDcYScale;
-    endResults();
 }
 
 void OhmsLaw::TheoryButton() {
@@ -298,7 +278,7 @@ void OhmsLaw::OhmsLawResistancePage() {
 
 void OhmsLaw::calculationPage(int page) {
     const CalculationPage& d = calculationPages()[size_t(page)];
-    setPageCaption(pageCaption(TopicHeading, d.title));
+    captionPage(d.title);
     setCalcboxHeight(*this, 148);
 
     vb::skip([&] {
@@ -419,7 +399,7 @@ void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& c
 }
 
 void OhmsLaw::FormulaTransformationPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[3]));
+    captionPage();
     setCalcboxHeight(*this, 300);
     const QString x = times();
 
@@ -488,16 +468,6 @@ void OhmsLaw::FormulaTransformationPage() {
 void OhmsLaw::Picture1_Click() {
     shell::TopicWindow::Picture1_Click();
     shell::hideWindow(QStringLiteral("Plotform"));
-}
-
-void OhmsLaw::SelectButton_Click(int index) {
-    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
-}
-
-void OhmsLaw::InputLabel_Change(int index) {
-    if (values::InputLatch) return;
-    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
-    results();
 }
 
 }  // namespace topics::dc

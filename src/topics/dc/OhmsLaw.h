@@ -1,17 +1,15 @@
 // Ohm's law: current, voltage and resistance of a battery across a resistor, and the formula's transposition.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 namespace topics::dc {
 
-class OhmsLaw : public shell::TopicWindow {
+class OhmsLaw : public kit::KitWindow {
     Q_OBJECT
 public:
     OhmsLaw();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // The circuit's values in volts, ohms and amperes.
@@ -19,14 +17,13 @@ public:
     float CircuitResistance = 0;
     float CircuitCurrent = 0;
 
-    QString TopicHeading;
-
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Form_Load() override;
     void Picture1_Click() override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void OhmsLawCurrentPage();

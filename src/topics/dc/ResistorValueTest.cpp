@@ -5,7 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcBasicsWindows.h"
+#include "topics/dc/DcCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -14,7 +14,6 @@
 
 namespace topics::dc {
 
-using namespace basics;
 
 namespace {
 
@@ -78,10 +77,18 @@ void legendLine(int row, const QString& s, int colour) {
     });
 }
 
+const Page kPageTable[] = {
+    {.title = "Select Random Value.", .triggers = {kShown, kShown}, .xOffset = 0, .yScale = kYScale},
+};
+
 }  // namespace
 
-ResistorValueTest::ResistorValueTest() : TopicWindow(QStringLiteral("ResistorValueTest"), kTopicNumber, 2, 0) {
-    setPageCount(1);
+ResistorValueTest::ResistorValueTest()
+    : KitWindow({.name = "ResistorValueTest",
+                 .topicNumber = kTopicNumber,
+                 .heading = "RESISTOR VALUE TEST",
+                 .triggers = 2,
+                 .yScaleAfter = kYScale}) {
     for (int i = 0; i < 24; ++i) PreferredValues[size_t(i) + 1] = kE24[i];
     for (int i = 0; i < 10; ++i) {
         ColourNames[size_t(i)] = QString::fromLatin1(kColourNames[i]);
@@ -95,28 +102,17 @@ void ResistorValueTest::createOwnControls(QWidget*) {
     if (Trigger[1]) Trigger[1]->setText(QStringLiteral("Answer"));
 }
 
-void ResistorValueTest::Proc_1() {
-    // Opening the page asks a new question; redrawing it later keeps the question on show.
-    drawNewValue();
-    show();
-    shell::CurrentForm = this;
-    readPage();
-    shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = true;
-    shell::ToolbarCalculations = shell::ToolbarGraph = false;
-    drawing::CurrentPicture = Picture1.data();
-    drawing::XOffset = 0;
-    const int on = -1, off = 0;
-    vb::skip([&] { shell::ShowTriggers(on, on, off); });
-    values::LastInputIndex = -1;
-    finishProc1();
+std::span<const Page> ResistorValueTest::pages() const {
+    return kPageTable;
 }
 
-void ResistorValueTest::results() {
-    beginResults();
-    drawing::XOffset = 0;
-    drawing::YScale = kYScale;
-    values::InputLatch = false;
-    setPageCaption(TopicHeading + kCaptionSeparator + QStringLiteral("Select Random Value."));
+void ResistorValueTest::setUpPage(int) {
+    // Opening the page asks a new question; redrawing it later keeps the question on show.
+    drawNewValue();
+}
+
+void ResistorValueTest::drawPage(int) {
+    captionPage();
     text(500, 20, QStringLiteral("Colour Code."), 8, 10, true);
     text(500, 195, QStringLiteral("Tolerance"), 8, 10, true);
     legendLine(38, QStringLiteral("0 Black"), 0);
@@ -176,9 +172,6 @@ void ResistorValueTest::results() {
     constexpr float kDegree = 0.0174533f;
     circle(14, 88, 70, 42, 15, 1.5f, 25 * kDegree, 330 * kDegree);
     circle(14, 90, 70, 42, 15, 1.5f, 45 * kDegree, 320 * kDegree);
-    drawing::XOffset = 0;
-    drawing::YScale = kYScale;
-    endResults();
 }
 
 void ResistorValueTest::TheoryButton() {

@@ -1,22 +1,19 @@
 // The resistor colour-code test: a random preferred value drawn as colour bands, its value shown on request.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <array>
 
 namespace topics::dc {
 
-class ResistorValueTest : public shell::TopicWindow {
+class ResistorValueTest : public kit::KitWindow {
     Q_OBJECT
 public:
     ResistorValueTest();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
-    const QString TopicHeading = QStringLiteral("RESISTOR VALUE TEST");
     // The E24 series, entry 0 left empty.
     std::array<float, 25> PreferredValues{};
     std::array<QString, 11> ColourNames;
@@ -32,6 +29,9 @@ public:
     QString answerText() const;
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void Trigger_Click(int index) override;
     void createOwnControls(QWidget* client) override;
 

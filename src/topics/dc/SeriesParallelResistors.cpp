@@ -22,7 +22,7 @@ constexpr int kTopicNumber = 11;
 constexpr int kPages = 6;
 constexpr int kTrianglePage = 5;
 
-using Button = ValueButton<SeriesParallelResistors>;
+using Button = ValueButton;
 using W = SeriesParallelResistors;
 using values::CurrentText;
 using values::ResistanceText;
@@ -36,26 +36,23 @@ const Button kR4{"R4", "Resistance.", &W::Resistance4, ResistanceText};
 const Button kR5{"R5", "Resistance.", &W::Resistance5, ResistanceText};
 
 // The same button index stores into different variables by page: button 0 is V on pages 0 and 3, R1 elsewhere.
-const std::array<std::vector<Button>, kPages> kButtons = {{
-    {kV, kR1, kR2, kR3},
-    {kR1, kR2},
-    {kR1, kR2, kR3},
-    {kV, kR1, kR2, kR3},
-    {kR1, kR2, kR3, kR4, kR5},
-    {},
-}};
-
-std::span<const Button> buttonsOf(int page) {
-    if (page < 0 || page >= kPages) return {};
-    return kButtons[size_t(page)];
-}
-
-const std::array<QString, kPages> kPageTitles = {QStringLiteral("Series Resistors."),
-                                                 QStringLiteral("Two Resistors in Parallel."),
-                                                 QStringLiteral("Three or more Resistors in Parallel."),
-                                                 QStringLiteral("Series Parallel Resistors."),
-                                                 QStringLiteral("Further Series Parallel Resistors."),
-                                                 QStringLiteral("Triangle Method.")};
+const Page kPageTable[kPages] = {
+    {.title = "Series Resistors.", .tools = kCalculationTools, .buttons = {kV, kR1, kR2, kR3}, .xOffset = kDcXOffset},
+    {.title = "Two Resistors in Parallel.", .tools = kCalculationTools, .buttons = {kR1, kR2}, .xOffset = kDcXOffset},
+    {.title = "Three or more Resistors in Parallel.",
+     .tools = kCalculationTools,
+     .buttons = {kR1, kR2, kR3},
+     .xOffset = kDcXOffset},
+    {.title = "Series Parallel Resistors.",
+     .tools = kCalculationTools,
+     .buttons = {kV, kR1, kR2, kR3},
+     .xOffset = kDcXOffset},
+    {.title = "Further Series Parallel Resistors.",
+     .tools = kCalculationTools,
+     .buttons = {kR1, kR2, kR3, kR4, kR5},
+     .xOffset = kDcXOffset},
+    {.title = "Triangle Method.", .tools = kCalculationTools, .xOffset = 0, .yScale = 1},
+};
 
 const std::array<int, kPages> kCalcboxHeights = {267, 148, 148, 167, 148, 200};
 
@@ -96,8 +93,13 @@ void drawPointer(picture::PictureBox& p, bool up) {
 }  // namespace
 
 SeriesParallelResistors::SeriesParallelResistors()
-    : shell::TopicWindow(QStringLiteral("SeriesParallelResistors"), kTopicNumber, 0, 5) {
-    setPageCount(kPages);
+    : KitWindow({.name = "SeriesParallelResistors",
+                 .topicNumber = kTopicNumber,
+                 .heading = "SERIES AND PARALLEL RESISTORS",
+                 .inputs = 5}) {}
+
+std::span<const Page> SeriesParallelResistors::pages() const {
+    return kPageTable;
 }
 
 void SeriesParallelResistors::createOwnControls(QWidget*) {
@@ -114,17 +116,9 @@ void SeriesParallelResistors::createOwnControls(QWidget*) {
     }
     drawPointer(*Picture3, true);
     drawPointer(*Picture4, false);
-    Picture1->onDragDrop = [this](picture::PictureBox* source, double x, double y) { Picture1_DragDrop(source, x, y); };
 }
 
-void SeriesParallelResistors::Form_Load() {
-    TopicHeading = QStringLiteral("SERIES AND PARALLEL RESISTORS");
-    shell::TopicWindow::Form_Load();
-}
-
-void SeriesParallelResistors::Proc_1() {
-    show();
-    shell::CurrentForm = this;
+void SeriesParallelResistors::presetDefaults(int) {
     BatteryVoltage = 25;
     Resistance1 = 4700;
     Resistance2 = 2500;
@@ -135,22 +129,15 @@ void SeriesParallelResistors::Proc_1() {
     R1PointerY = 275;
     R2PointerX = 160;
     R2PointerY = 110;
-    drawing::CurrentPicture = Picture1.data();
-    const int p = readPage();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
-    for (picture::PictureBox* pointer : {Picture3.data(), Picture4.data()})
-        if (pointer) pointer->setVisible(p == kTrianglePage);
-    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
-    finishProc1();
 }
 
-void SeriesParallelResistors::results() {
-    beginResults();
-    drawing::XOffset = kDcXOffset;
-    drawing::YScale = kDcYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void SeriesParallelResistors::setUpPage(int page) {
+    for (picture::PictureBox* pointer : {Picture3.data(), Picture4.data()})
+        if (pointer) pointer->setVisible(page == kTrianglePage);
+}
+
+void SeriesParallelResistors::drawPage(int page) {
+    switch (page) {
         case 0:
             SeriesResistorsPage();
             break;
@@ -174,9 +161,6 @@ void SeriesParallelResistors::results() {
         default:
             break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kDcYScale;
-    endResults();
 }
 
 void SeriesParallelResistors::TheoryButton() {
@@ -230,7 +214,7 @@ void SeriesParallelResistors::TheoryButton() {
 }
 
 void SeriesParallelResistors::SeriesResistorsPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[0]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[0]);
     const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     EquivalentResistance = R1 + R2 + R3;
@@ -290,7 +274,7 @@ void SeriesParallelResistors::SeriesResistorsPage() {
 }
 
 void SeriesParallelResistors::TwoResistorsInParallelPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[1]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[1]);
     const float R1 = Resistance1, R2 = Resistance2;
     divideInto(EquivalentResistance, R1 * R2, R1 + R2);
@@ -318,7 +302,7 @@ void SeriesParallelResistors::TwoResistorsInParallelPage() {
 }
 
 void SeriesParallelResistors::ThreeOrMoreParallelPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[2]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[2]);
     const float R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     if (R1 != 0 && R2 != 0 && R3 != 0) divideInto(EquivalentResistance, 1, 1 / R1 + 1 / R2 + 1 / R3);
@@ -353,7 +337,7 @@ void SeriesParallelResistors::ThreeOrMoreParallelPage() {
 }
 
 void SeriesParallelResistors::SeriesParallelPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[3]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[3]);
     const float V = BatteryVoltage, R1 = Resistance1, R2 = Resistance2, R3 = Resistance3;
     float parallel = 0, I1 = 0, I2 = 0;
@@ -420,7 +404,7 @@ void SeriesParallelResistors::SeriesParallelPage() {
 }
 
 void SeriesParallelResistors::FurtherSeriesParallelPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[4]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[4]);
     const float R1 = Resistance1, R2 = Resistance2, R3 = Resistance3, R4 = Resistance4, R5 = Resistance5;
     float first = 0, second = 0;
@@ -459,7 +443,7 @@ void SeriesParallelResistors::FurtherSeriesParallelPage() {
 }
 
 void SeriesParallelResistors::TriangleMethodPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[5]));
+    captionPage();
     setCalcboxHeight(*this, kCalcboxHeights[5]);
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Drag the large pointers along the scales."));
     const QString x = times(), degree = vb::Chr(176);
@@ -625,7 +609,7 @@ void SeriesParallelResistors::placePointer(picture::PictureBox* pointer, float x
     pointer->move(vb::cint(px.x()), vb::cint(px.y()));
 }
 
-void SeriesParallelResistors::Picture1_DragDrop(picture::PictureBox* source, double x, double y) {
+void SeriesParallelResistors::Picture1_DragDrop(QWidget* source, double x, double y) {
     if (page() == kTrianglePage) {
         if (source && source == Picture3.data()) {
             R1PointerX = float(x);
@@ -637,16 +621,6 @@ void SeriesParallelResistors::Picture1_DragDrop(picture::PictureBox* source, dou
             placePointer(Picture4, R2PointerX, R2PointerY);
         }
     }
-    results();
-}
-
-void SeriesParallelResistors::SelectButton_Click(int index) {
-    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
-}
-
-void SeriesParallelResistors::InputLabel_Change(int index) {
-    if (values::InputLatch) return;
-    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
     results();
 }
 

@@ -1,17 +1,15 @@
 // Series and parallel resistors: five combinations worked out, and the triangle method nomogram with two pointers.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 namespace topics::dc {
 
-class SeriesParallelResistors : public shell::TopicWindow {
+class SeriesParallelResistors : public kit::KitWindow {
     Q_OBJECT
 public:
     SeriesParallelResistors();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
@@ -28,16 +26,15 @@ public:
     QPointer<picture::PictureBox> Picture3;
     QPointer<picture::PictureBox> Picture4;
 
-    QString TopicHeading;
-
     // A pointer dropped on the picture at (x, y).
-    void Picture1_DragDrop(picture::PictureBox* source, double x, double y);
+    void Picture1_DragDrop(QWidget* source, double x, double y) override;
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Form_Load() override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void SeriesResistorsPage();

@@ -21,9 +21,8 @@ namespace {
 
 constexpr int kTopicNumber = 5;
 constexpr int kPages = 5;
-constexpr int kSwitchPage = 4;
 
-using Button = ValueButton<SimpleDC>;
+using Button = ValueButton;
 
 const Button kBattery{"Battery V", "Positive Voltage.", &SimpleDC::BatteryVoltage, values::VoltageText};
 const Button kR1{"Resistor R1", "Resistance.", &SimpleDC::ResistanceR1, values::ResistanceText};
@@ -33,24 +32,30 @@ const Button kRa{"Resistor Ra", "Resistance.", &SimpleDC::ResistanceRa, values::
 const Button kRb{"Resistor Rb", "Resistance.", &SimpleDC::ResistanceRb, values::ResistanceText};
 const Button kRL{"Load RL", "Resistance.", &SimpleDC::ResistanceRL, values::ResistanceText};
 
-// The value buttons of each page; the switch page has none.
-const std::array<std::vector<Button>, kPages> kButtons = {{
-    {kBattery, kR1, kR2, kR3},
-    {kBattery, kR1, kR2},
-    {kBattery, kRa, kRb},
-    {kBattery, kRa, kRb, kRL},
-    {},
-}};
-
-std::span<const Button> buttonsOf(int page) {
-    if (page < 0 || page >= kPages) return {};
-    return kButtons[size_t(page)];
-}
-
-const std::array<QString, kPages> kPageTitles = {
-    QStringLiteral("Three Resistors in Series."), QStringLiteral("Two Parallel Resistors."),
-    QStringLiteral("Potential Divider."), QStringLiteral("Loading a Potential Divider."),
-    QStringLiteral("Pull Up, Down Resistors.")};
+// The switch page has no value buttons.
+const Page kPageTable[kPages] = {
+    {.title = "Three Resistors in Series.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kBattery, kR1, kR2, kR3},
+     .xOffset = kDcXOffset},
+    {.title = "Two Parallel Resistors.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kBattery, kR1, kR2},
+     .xOffset = kDcXOffset},
+    {.title = "Potential Divider.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kBattery, kRa, kRb},
+     .xOffset = kDcXOffset},
+    {.title = "Loading a Potential Divider.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kBattery, kRa, kRb, kRL},
+     .xOffset = kDcXOffset},
+    {.title = "Pull Up, Down Resistors.", .tools = kPlainTools, .triggers = {kShown}, .xOffset = kDcXOffset},
+};
 
 using values::CurrentText;
 using values::ResistanceText;
@@ -68,22 +73,19 @@ QString resultTail(float result, const QString& unitText) {
 
 }  // namespace
 
-SimpleDC::SimpleDC() : shell::TopicWindow(QStringLiteral("SimpleDC"), kTopicNumber, 3, 4) {
-    setPageCount(kPages);
+SimpleDC::SimpleDC()
+    : KitWindow({.name = "SimpleDC", .topicNumber = kTopicNumber, .heading = "SIMPLE DC CIRCUITS", .triggers = 3,
+                 .inputs = 4}) {}
+
+std::span<const Page> SimpleDC::pages() const {
+    return kPageTable;
 }
 
 void SimpleDC::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
 }
 
-void SimpleDC::Form_Load() {
-    TopicHeading = QStringLiteral("SIMPLE DC CIRCUITS");
-    shell::TopicWindow::Form_Load();
-}
-
-void SimpleDC::Proc_1() {
-    show();
-    shell::CurrentForm = this;
+void SimpleDC::presetDefaults(int) {
     BatteryVoltage = 6.3f;
     ResistanceR1 = 100;
     ResistanceR2 = 470;
@@ -91,26 +93,10 @@ void SimpleDC::Proc_1() {
     ResistanceRa = 47000;
     ResistanceRb = 2200;
     ResistanceRL = 100000;
-    drawing::CurrentPicture = Picture1.data();
-    const int p = readPage();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
-    shell::ShowTriggers(0, 0, 0);
-    vb::skip([&] { setUpValueButtons(*this, buttonsOf(p)); });
-    if (p == kSwitchPage) {
-        shell::ToolbarCalculations = false;
-        shell::ShowTriggers(-1, 0, 0);
-        setLastInputIndex(-1);
-    }
-    finishProc1();
 }
 
-void SimpleDC::results() {
-    beginResults();
-    drawing::XOffset = kDcXOffset;
-    drawing::YScale = kDcYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void SimpleDC::drawPage(int page) {
+    switch (page) {
         case 0:
             ThreeResistorsSeriesPage();
             break;
@@ -129,9 +115,6 @@ void SimpleDC::results() {
         default:
             break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kDcYScale;
-    endResults();
 }
 
 void SimpleDC::TheoryButton() {
@@ -188,7 +171,7 @@ void SimpleDC::TheoryButton() {
 }
 
 void SimpleDC::ThreeResistorsSeriesPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[0]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2, R3 = ResistanceR3;
     const float Rt = R1 + R2 + R3;
@@ -237,7 +220,7 @@ void SimpleDC::ThreeResistorsSeriesPage() {
 }
 
 void SimpleDC::TwoParallelResistorsPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[1]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float V = BatteryVoltage, R1 = ResistanceR1, R2 = ResistanceR2;
     float Req = 0, I1 = 0, I2 = 0;
@@ -287,7 +270,7 @@ void SimpleDC::TwoParallelResistorsPage() {
 }
 
 void SimpleDC::PotentialDividerPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[2]));
+    captionPage();
     setCalcboxHeight(*this, 148);
     const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb;
     divideInto(CircuitCurrent, V, Ra + Rb);
@@ -323,7 +306,7 @@ void SimpleDC::PotentialDividerPage() {
 }
 
 void SimpleDC::LoadedPotentialDividerPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[3]));
+    captionPage();
     setCalcboxHeight(*this, 167);
     const float V = BatteryVoltage, Ra = ResistanceRa, Rb = ResistanceRb, RL = ResistanceRL;
     float Rx = 0, Iout = 0;
@@ -372,7 +355,7 @@ void SimpleDC::LoadedPotentialDividerPage() {
 }
 
 void SimpleDC::PullUpPullDownPage() {
-    setPageCaption(pageCaption(TopicHeading, kPageTitles[4]));
+    captionPage();
     const float V = BatteryVoltage;
     const QString leftVout = VoltageText(SwitchClosed ? 0.0f : V);
     const QString rightVout = VoltageText(SwitchClosed ? V : 0.0f);
@@ -441,16 +424,6 @@ void SimpleDC::DrawVoltmeter(int x, int y, int colour, const QString& name) {
 void SimpleDC::Trigger_Click(int) {
     shell::CurrentForm = this;
     SwitchClosed = !SwitchClosed;
-    results();
-}
-
-void SimpleDC::SelectButton_Click(int index) {
-    openValueEntry(*this, index, kindOf(buttonsOf(page()), index));
-}
-
-void SimpleDC::InputLabel_Change(int index) {
-    if (values::InputLatch) return;
-    vb::skip([&] { storeEnteredValue(*this, buttonsOf(page()), index); });
     results();
 }
 

@@ -1,17 +1,15 @@
 // Simple DC circuits: series and parallel resistors, potential dividers, and pull-up and pull-down resistors.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 namespace topics::dc {
 
-class SimpleDC : public shell::TopicWindow {
+class SimpleDC : public kit::KitWindow {
     Q_OBJECT
 public:
     SimpleDC();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // Values in volts, ohms and amperes.
@@ -22,14 +20,12 @@ public:
     // The push switches of the pull-up and pull-down page; kept across page changes and closing the window.
     bool SwitchClosed = false;
 
-    QString TopicHeading;
-
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Form_Load() override;
     void Trigger_Click(int index) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void ThreeResistorsSeriesPage();

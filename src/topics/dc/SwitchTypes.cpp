@@ -9,7 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcBasicsWindows.h"
+#include "topics/dc/DcCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -18,7 +18,6 @@
 
 namespace topics::dc {
 
-using namespace basics;
 using values::CurrentText;
 using values::NumberText;
 using values::PowerText;
@@ -29,54 +28,51 @@ namespace {
 
 constexpr int kTopicNumber = 6;
 constexpr int kPages = 5;
-constexpr int kTriggers = 4;
 constexpr int kInputs = 3;
 constexpr int kPageXOffset = 75;
 constexpr float kYScale = 1.28f;
 constexpr float kBulbResistance = 42;
 constexpr float kInternalResistance = 2;
 
-const char* const kPageTitles[kPages] = {"Push Switch.", "Change-over Switch.", "Stair-case Switch.", "Relay Switch.",
-                                         "Three-level Switch."};
-
 struct Defaults {
     float battery = 9, lamp = 25, buzzer = 3.25f, supply = 250, element = 62.5f;
 };
 
-// Trigger(0)'s caption at set-up (empty: left as it is) and whether Trigger(1) to Trigger(3) and the
-// calculations button are in use.
-struct PageSetup {
-    const char* trigger0;
-    bool settingButtons;
-    bool calculations;
+// Trigger(1) to Trigger(3) serve the stair-case and three-level pages only.
+const Page kPageTable[kPages] = {
+    {.title = "Push Switch.",
+     .tools = kCalculationTools,
+     .triggers = {"Press S1"},
+     .buttons = {{"Battery Voltage", "Positive Voltage.", &SwitchTypes::BatteryVoltage, VoltageText}},
+     .xOffset = kPageXOffset,
+     .yScale = kYScale},
+    {.title = "Change-over Switch.",
+     .tools = kCalculationTools,
+     .triggers = {"Changeover"},
+     .buttons = {{"Battery Volts", "Positive Voltage.", &SwitchTypes::BatteryVoltage, VoltageText},
+                 {"Lamp R", "Resistance.", &SwitchTypes::LampResistance, ResistanceText},
+                 {"Buzzer R", "Resistance.", &SwitchTypes::BuzzerResistance, ResistanceText}},
+     .xOffset = kPageXOffset,
+     .yScale = kYScale},
+    {.title = "Stair-case Switch.",
+     .tools = kPlainTools,
+     .triggers = {"Changeover", kShown, kShown},
+     .xOffset = kPageXOffset,
+     .yScale = kYScale},
+    {.title = "Relay Switch.",
+     .tools = kPlainTools,
+     .triggers = {"Changeover"},
+     .xOffset = kPageXOffset,
+     .yScale = kYScale},
+    {.title = "Three-level Switch.",
+     .tools = kCalculationTools,
+     .triggers = {kShown, kShown, kShown},
+     .buttons = {{"Supply V RMS", "Positive Voltage.", &SwitchTypes::SupplyVoltage, VoltageText},
+                 {"Element R", "Resistance.", &SwitchTypes::ElementResistance, ResistanceText}},
+     .xOffset = kPageXOffset,
+     .yScale = kYScale},
 };
-const PageSetup kPageSetups[kPages] = {
-    {"Press S1", false, true}, {"Changeover", false, true}, {"Changeover", true, false},
-    {"Changeover", false, false}, {"", true, true},
-};
-
-struct ValueButton {
-    int page;
-    int index;
-    const char* caption;
-    const char* kind;
-    float SwitchTypes::*value;
-    QString (*format)(float);
-};
-const ValueButton kValueButtons[] = {
-    {0, 0, "Battery Voltage", "Positive Voltage.", &SwitchTypes::BatteryVoltage, VoltageText},
-    {1, 0, "Battery Volts", "Positive Voltage.", &SwitchTypes::BatteryVoltage, VoltageText},
-    {1, 1, "Lamp R", "Resistance.", &SwitchTypes::LampResistance, ResistanceText},
-    {1, 2, "Buzzer R", "Resistance.", &SwitchTypes::BuzzerResistance, ResistanceText},
-    {4, 0, "Supply V RMS", "Positive Voltage.", &SwitchTypes::SupplyVoltage, VoltageText},
-    {4, 1, "Element R", "Resistance.", &SwitchTypes::ElementResistance, ResistanceText},
-};
-
-const ValueButton* valueButton(int page, int index) {
-    for (const ValueButton& b : kValueButtons)
-        if (b.page == page && b.index == index) return &b;
-    return nullptr;
-}
+constexpr int kStairCasePage = 2, kThreeLevelPage = 4;
 
 const QString kTimes = vb::Chr(215);
 constexpr float kDegree = drawing::kRadiansPerDegree;
@@ -109,68 +105,54 @@ const HeatLines kHeatLines[3] = {{"Low Heat setting.", 2, 25}, {"Med Heat settin
 
 }  // namespace
 
-SwitchTypes::SwitchTypes() : TopicWindow(QStringLiteral("SwitchTypes"), kTopicNumber, 3, kInputs) {
-    setPageCount(kPages);
+SwitchTypes::SwitchTypes()
+    : KitWindow({.name = "SwitchTypes",
+                 .topicNumber = kTopicNumber,
+                 .heading = "TYPES OF SWITCHING",
+                 .triggers = 3,
+                 .inputs = kInputs,
+                 .yScaleAfter = kYScale}) {}
+
+std::span<const Page> SwitchTypes::pages() const {
+    return kPageTable;
 }
 
 void SwitchTypes::createOwnControls(QWidget* client) {
     // The base gives three action buttons; the stair-case and three-level pages use a fourth.
     auto* b = new QPushButton(client);
     b->setObjectName(forms::arrayName(QStringLiteral("Trigger"), 3));
-    QObject::connect(b, &QPushButton::clicked, b, [this] { vb::guarded([&] { Trigger_Click(3); }); });
+    QObject::connect(b, &QPushButton::clicked, b, [this] { userHandler([&] { Trigger_Click(3); }); });
     Trigger.emplace_back(b);
     layOutDcPanel(*this);
 }
 
-void SwitchTypes::Proc_1() {
-    show();
-    shell::CurrentForm = this;
-    const int page = readPage();
+void SwitchTypes::presetDefaults(int) {
     const Defaults defaults;
     BatteryVoltage = defaults.battery;
     LampResistance = defaults.lamp;
     BuzzerResistance = defaults.buzzer;
     ElementResistance = defaults.element;
     SupplyVoltage = defaults.supply;
-    drawing::CurrentPicture = Picture1.data();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarCalculations = true;
-    shell::ToolbarGraph = false;
     SwitchOn = 0;
-    const PageSetup& setup = kPageSetups[page];
-    for (int i = 1; i < kTriggers; ++i)
-        vb::skip([&] {
-            Trigger.at(size_t(i))->setVisible(setup.settingButtons);
-            Trigger.at(size_t(i))->setEnabled(setup.settingButtons);
-        });
-    shell::ToolbarCalculations = setup.calculations;
-    vb::skip([&] { Trigger.at(0)->setVisible(true); });
-    if (*setup.trigger0) setTriggerText(0, QString::fromLatin1(setup.trigger0));
-    values::LastInputIndex = -1;
-    for (const ValueButton& b : kValueButtons) {
-        if (b.page != page) continue;
-        vb::skip([&] { SelectButton.at(size_t(b.index))->setText(QString::fromLatin1(b.caption)); });
-        vb::skip([&] { InputLabel.at(size_t(b.index))->setCaption(b.format(this->*b.value)); });
-        values::LastInputIndex = std::max(values::LastInputIndex, b.index);
-    }
-    if (page == 4) SwitchSelection = 0;
-    finishProc1();
 }
 
-void SwitchTypes::results() {
-    beginResults();
-    drawing::XOffset = kPageXOffset;
-    drawing::YScale = kYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void SwitchTypes::setUpPage(int page) {
+    const bool fourth = page == kStairCasePage || page == kThreeLevelPage;
+    vb::skip([&] {
+        Trigger.at(3)->setVisible(fourth);
+        Trigger.at(3)->setEnabled(fourth);
+    });
+    if (page == kThreeLevelPage) SwitchSelection = 0;
+}
+
+void SwitchTypes::drawPage(int page) {
+    switch (page) {
     case 0: vb::skip([&] { PushSwitchPage(); }); break;
     case 1: vb::skip([&] { ChangeoverSwitchPage(); }); break;
     case 2: vb::skip([&] { StairCaseSwitchPage(); }); break;
     case 3: vb::skip([&] { RelaySwitchPage(); }); break;
     case 4: vb::skip([&] { sub4(); }); break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kYScale;
-    endResults();
 }
 
 void SwitchTypes::TheoryButton() {
@@ -242,15 +224,13 @@ void SwitchTypes::PushSwitchPage() {
     const float v = SwitchOn ? BatteryVoltage : 0;
     const float current = v / kBulbResistance;
     text(320, 50, QStringLiteral("I = ") + CurrentText(current), 1, 8, true);
-    fraction(-20, 270, 8, QStringLiteral("Circuit Current"), 1, QStringLiteral("Voltage across bulb"),
-             QStringLiteral("Bulb Resistance"), false);
+    fraction(-20, 270, QStringLiteral("Circuit Current"), true, QStringLiteral("Voltage across bulb"), QStringLiteral("Bulb Resistance"), 1, 8, false);
 
     drawing::CurrentPicture = Calcbox.data();
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
-    const int end = fraction(20, 25, 8, QStringLiteral("Circuit Current"), 9, NumberText(v), QStringLiteral("42"),
-                             false);
+    const int end = fraction(20, 25, QStringLiteral("Circuit Current"), true, NumberText(v), QStringLiteral("42"), 9, 8, false);
     text(end + 10, 25, QStringLiteral(" = ") + NumberText(v / kBulbResistance) + QStringLiteral(" = ") +
                            CurrentText(current),
          9);
@@ -292,7 +272,7 @@ void SwitchTypes::ChangeoverSwitchPage() {
     text(-40, 200, QStringLiteral("E = Source EMF."), 4, 8, true);
     text(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), 8, 8, true);
     text(-40, 230, QStringLiteral("r = Internal resistance."), 2, 8, true);
-    fraction(-40, 250, 8, QStringLiteral("Current I"), 1, QStringLiteral("E"), QStringLiteral("RL + r"), true);
+    fraction(-40, 250, QStringLiteral("Current I"), true, QStringLiteral("E"), QStringLiteral("RL + r"), 1, 8, true);
     text(-40, 270, QStringLiteral("E = I ") + kTimes + QStringLiteral(" (RL + r)"), 4, 8, true);
     text(-40, 290, QStringLiteral("PD across the load V = E - IR"), 6, 8, true);
 
@@ -300,8 +280,7 @@ void SwitchTypes::ChangeoverSwitchPage() {
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
-    const int end = fraction(10, 25, 8, QStringLiteral("Current I"), 9, NumberText(e),
-                             NumberText(load) + QStringLiteral(" + 2"), false);
+    const int end = fraction(10, 25, QStringLiteral("Current I"), true, NumberText(e), NumberText(load) + QStringLiteral(" + 2"), 9, 8, false);
     text(end + 8, 25, QStringLiteral(" = ") + NumberText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 50,
          QStringLiteral("E = ") + NumberText(current) + " " + kTimes + " (" + NumberText(load) +
@@ -470,8 +449,7 @@ void SwitchTypes::sub4() {
     };
     if (setting > 0) {
         const int x = setting == 3 ? -20 : 20;
-        fraction(x, 200, 8, QStringLiteral("Ptotal"), 4, QStringLiteral("V") + vb::Chr(178),
-                 QStringLiteral("Requiv"), false);
+        fraction(x, 200, QStringLiteral("Ptotal"), true, QStringLiteral("V") + vb::Chr(178), QStringLiteral("Requiv"), 4, 8, false);
         text(x, 230, QStringLiteral(" = ") + powerText(requiv), 4);
     }
 
@@ -491,8 +469,7 @@ void SwitchTypes::sub4() {
             requivLine = QStringLiteral("Requiv = ") + NumberText(r) + " " + kTimes + QStringLiteral(" 0.5 ") +
                          QStringLiteral(" = ") + NumberText(rq) + QStringLiteral(" = ");
         text(10, h.y + 25, requivLine + ResistanceText(rq), 9);
-        const int end = fraction(10, h.y + 50, 8, QStringLiteral("Ptotal"), 9,
-                                 NumberText(v) + " " + kTimes + " " + NumberText(v), NumberText(rq), false);
+        const int end = fraction(10, h.y + 50, QStringLiteral("Ptotal"), true, NumberText(v) + " " + kTimes + " " + NumberText(v), NumberText(rq), 9, 8, false);
         text(end + 10, h.y + 55, QStringLiteral(" = ") + powerText(rq), 9);
     }
 }
@@ -537,7 +514,7 @@ void SwitchTypes::setTriggerText(int index, const QString& caption) {
 }
 
 void SwitchTypes::writeCaption(int page) {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageTitles[page]));
+    captionPage(QString::fromUtf8(kPageTable[page].title));
 }
 
 void SwitchTypes::Trigger_Click(int index) {
@@ -562,16 +539,6 @@ void SwitchTypes::Trigger_Click(int index) {
         break;
     }
     results();
-}
-
-void SwitchTypes::SelectButton_Click(int index) {
-    const ValueButton* b = valueButton(page(), index);
-    openValueEntry(*this, index, b ? QString::fromLatin1(b->kind) : QString());
-}
-
-void SwitchTypes::InputLabel_Change(int index) {
-    if (const ValueButton* b = valueButton(page(), index)) vb::skip([&] { this->*b->value = enteredValue(); });
-    vb::skip([&] { results(); });
 }
 
 }  // namespace topics::dc

@@ -1,24 +1,21 @@
 // The switch-types window: push, change-over, stair-case, relay and three-level switches.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <array>
 
 namespace topics::dc {
 
-class SwitchTypes : public shell::TopicWindow {
+class SwitchTypes : public kit::KitWindow {
     Q_OBJECT
 public:
     SwitchTypes();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
     // The three-level switch page.
     void sub4();
 
-    const QString TopicHeading = QStringLiteral("TYPES OF SWITCHING");
     float BatteryVoltage = 0;
     float LampResistance = 0;
     float BuzzerResistance = 0;
@@ -34,10 +31,12 @@ public:
     bool StairLampDark = false;
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
     void Trigger_Click(int index) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void PushSwitchPage();

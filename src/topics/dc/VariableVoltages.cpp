@@ -7,7 +7,8 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcBasicsWindows.h"
+#include "topics/dc/DcCommon.h"
+#include "topics/kit/Controls.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -17,7 +18,6 @@
 
 namespace topics::dc {
 
-using namespace basics;
 using values::ResistanceText;
 using values::VoltageText;
 
@@ -37,17 +37,20 @@ constexpr int kWaveSteps = 11;
 constexpr int kTraceStep = 5;
 constexpr int kTraceMaxStep = 250;
 
+// The battery's largest value and whether the slider shows, by page.
 struct PageSetup {
-    const char* title;
-    bool valueButton;  // "Battery Voltage"
-    float limit;       // its largest value
+    float limit;
     bool slider;
 };
-const PageSetup kPageSetups[kPages] = {
-    {"DC Voltage.", true, 9, false},
-    {"Switching a DC Voltage.", false, 0, false},
-    {"Variable DC Voltage.", true, 12, true},
-    {"Alternating DC Voltage.", true, 12, true},
+const PageSetup kPageSetups[kPages] = {{9, false}, {0, false}, {12, true}, {12, true}};
+
+const ValueButton kBattery{"Battery Voltage", "Positive Voltage.", &VariableVoltages::BatteryVoltage,
+                           values::VoltageText};
+const Page kPageTable[kPages] = {
+    {.title = "DC Voltage.", .triggers = kNoTriggers, .buttons = {kBattery}, .xOffset = kPageXOffset},
+    {.title = "Switching a DC Voltage.", .triggers = {"Press S1"}, .xOffset = kPageXOffset},
+    {.title = "Variable DC Voltage.", .triggers = kNoTriggers, .buttons = {kBattery}, .xOffset = kPageXOffset},
+    {.title = "Alternating DC Voltage.", .triggers = kNoTriggers, .buttons = {kBattery}, .xOffset = kPageXOffset},
 };
 
 // The waveform of k switch operations: alternately up to the high level and down to the low level, 25 on each.
@@ -59,20 +62,24 @@ QString waveform(int k) {
 
 }  // namespace
 
-VariableVoltages::VariableVoltages() : TopicWindow(QStringLiteral("VariableVoltages"), kTopicNumber, 1, kInputs) {
-    setPageCount(kPages);
+VariableVoltages::VariableVoltages()
+    : KitWindow({.name = "VariableVoltages",
+                 .topicNumber = kTopicNumber,
+                 .heading = "VARIABLE VOLTAGES",
+                 .triggers = 1,
+                 .inputs = kInputs,
+                 .yScaleAfter = kYScale}) {}
+
+std::span<const Page> VariableVoltages::pages() const {
+    return kPageTable;
 }
 
 void VariableVoltages::createOwnControls(QWidget*) {
     layOutDcPanel(*this);
-    Slider1 = new QSlider(Qt::Horizontal, Panel3D1);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setGeometry(400, 32, 201, 25);
-    Slider1->setRange(0, kSliderMax);
-    Slider1->setTickPosition(QSlider::TicksBelow);
     // Change comes when the thumb is let go, as the trace wants one segment per move.
-    Slider1->setTracking(false);
-    QObject::connect(Slider1, &QSlider::valueChanged, Slider1, [this] { vb::guarded([&] { Slider1_Change(); }); });
+    Slider1 = addSlider(*this, Panel3D1, QStringLiteral("Slider1"), Qt::Horizontal, 0, kSliderMax,
+                        {[this] { Slider1_Change(); }, {}, {}});
+    Slider1->setGeometry(400, 32, 201, 25);
     Label1 = new QLabel(QStringLiteral("VR1"), Panel3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(416, 16, 41, 17);
@@ -83,58 +90,32 @@ void VariableVoltages::createOwnControls(QWidget*) {
     Label2->setAlignment(Qt::AlignCenter);
 }
 
-void VariableVoltages::Proc_1() {
-    show();
-    shell::CurrentForm = this;
-    const int page = readPage();
+void VariableVoltages::presetDefaults(int) {
     BatteryVoltage = kDefaultBattery;
     VariableResistance = kDefaultTrack;
-    drawing::CurrentPicture = Picture1.data();
-    shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = true;
-    shell::ToolbarCalculations = shell::ToolbarGraph = false;
-    vb::skip([&] { Label2->setText(QString()); });
-    vb::skip([&] {
-        Trigger.at(0)->setText(QStringLiteral("Press S1"));
-        Trigger.at(0)->hide();
-    });
     SwitchClosed = 0;
     PressCount = 0;
-    const PageSetup& setup = kPageSetups[page];
+}
+
+void VariableVoltages::setUpPage(int page) {
+    vb::skip([&] { Label2->setText(QString()); });
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Slider1)})
-        if (w) w->setVisible(setup.slider);
-    values::LastInputIndex = -1;
-    if (page == 1) {
-        const int on = -1, off = 0;
-        vb::skip([&] { shell::ShowTriggers(on, off, off); });
-    }
+        if (w) w->setVisible(kPageSetups[page].slider);
     if (page == 2) {
         setSliderValue(0);
         setLabel2Background(12);
         vb::skip([&] { Label2->setText(QStringLiteral("0R")); });
     }
     if (page == 3) setLabel2Background(1);
-    if (setup.valueButton) {
-        vb::skip([&] { SelectButton.at(0)->setText(QStringLiteral("Battery Voltage")); });
-        vb::skip([&] { InputLabel.at(0)->setCaption(VoltageText(BatteryVoltage)); });
-        values::LastInputIndex = 0;
-    }
-    finishProc1();
 }
 
-void VariableVoltages::results() {
-    beginResults();
-    drawing::XOffset = kPageXOffset;
-    drawing::YScale = kYScale;
-    values::InputLatch = false;
-    switch (page()) {
+void VariableVoltages::drawPage(int page) {
+    switch (page) {
     case 0: vb::skip([&] { ConstantVoltagePage(); }); break;
     case 1: vb::skip([&] { SwitchedVoltagePage(); }); break;
     case 2: vb::skip([&] { VariableVoltagePage(); }); break;
     case 3: vb::skip([&] { AlternatingVoltagePage(); }); break;
     }
-    drawing::XOffset = 0;
-    drawing::YScale = kYScale;
-    endResults();
 }
 
 void VariableVoltages::TheoryButton() {
@@ -297,7 +278,7 @@ void VariableVoltages::AlternatingVoltagePage() {
 }
 
 void VariableVoltages::writeCaption(int page) {
-    setPageCaption(TopicHeading + kCaptionSeparator + QString::fromLatin1(kPageSetups[page].title));
+    captionPage(QString::fromUtf8(kPageTable[page].title));
 }
 
 void VariableVoltages::setSliderValue(int value) {
@@ -378,18 +359,10 @@ void VariableVoltages::Trigger_Click(int) {
     results();
 }
 
-void VariableVoltages::SelectButton_Click(int index) {
-    if (index != 0 || !kPageSetups[page()].valueButton) return;
-    openValueEntry(*this, index, QStringLiteral("Positive Voltage."));
-}
-
-void VariableVoltages::InputLabel_Change(int index) {
-    const PageSetup& setup = kPageSetups[page()];
-    if (index == 0 && setup.valueButton) {
-        vb::skip([&] { BatteryVoltage = std::fabs(enteredValue()); });
-        vb::skip([&] { limitEntered(BatteryVoltage, setup.limit, -1); });
-    }
-    vb::skip([&] { results(); });
+void VariableVoltages::valueEntered(int page, int index) {
+    if (index != 0 || currentPage().buttons.empty()) return;
+    BatteryVoltage = std::fabs(BatteryVoltage);
+    limitEntered(BatteryVoltage, kPageSetups[page].limit, -1);
 }
 
 }  // namespace topics::dc

@@ -1,7 +1,7 @@
 // The variable-voltages window: steady, switched, slider-varied and alternating DC voltages with output plots.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -10,20 +10,17 @@
 
 namespace topics::dc {
 
-class VariableVoltages : public shell::TopicWindow {
+class VariableVoltages : public kit::KitWindow {
     Q_OBJECT
 public:
     VariableVoltages();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     QPointer<QSlider> Slider1;
     QPointer<QLabel> Label1;
     QPointer<QLabel> Label2;
 
-    const QString TopicHeading = QStringLiteral("VARIABLE VOLTAGES");
     float BatteryVoltage = 0;
     float VariableResistance = 0;  // VR1's whole track, ohms
     // S1 of page 1 (-1 closed) and the switch operations drawn into its waveform.
@@ -39,10 +36,13 @@ public:
     void Slider1_Change();
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
     void createOwnControls(QWidget* client) override;
     void Trigger_Click(int index) override;
-    void SelectButton_Click(int index) override;
-    void InputLabel_Change(int index) override;
 
 private:
     void ConstantVoltagePage();

@@ -50,77 +50,78 @@ struct ValueButton {
     LabelText label;
 };
 
-struct PageSetUp {
-    const char* trigger;  // nullptr: hidden; "": shown, captioned by the page drawing
-    std::initializer_list<ValueButton> buttons;
-};
-
-const PageSetUp setUps[] = {
-    {nullptr, {{"LDA #??h", LabelText::A}, {"LDX #??h", LabelText::X}, {"LDY #??h", LabelText::Y}}},
-    {"PHA", {{"LDA #??h", LabelText::A}}},
-    {"STA", {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}}},
-    {"BEQ", {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}, {"Displace", LabelText::Displacement}}},
-    {"LDA zpage", {{"RAM addr", LabelText::Address}}},
-    {"", {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}}},
-    {nullptr, {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}}},
-    {nullptr,
-     {{"LDA #??h", LabelText::A},
-      {"STA #??h", LabelText::Address},
-      {"L byte addr", LabelText::Kept},
-      {"L byte #??h", LabelText::Kept},
-      {"U byte #??h", LabelText::Kept},
-      {"JMP (????h)", LabelText::Kept}}},
-    {nullptr,
-     {{"LDX #??h", LabelText::X},
-      {"Ram Addr", LabelText::Address},
-      {"Change ?", LabelText::MemoryByte},
-      {"LDA (??h, X)", LabelText::A}}},
-    {nullptr,
-     {{"LDY #??h", LabelText::Y},
-      {"Ram Addr", LabelText::Address},
-      {"Change ?", LabelText::MemoryByte},
-      {"LDA (??h), Y", LabelText::A}}},
+// The value buttons of each page; their labels show registers and addresses, not a variable of the window.
+const std::initializer_list<ValueButton> setUps[] = {
+    {{"LDA #??h", LabelText::A}, {"LDX #??h", LabelText::X}, {"LDY #??h", LabelText::Y}},
+    {{"LDA #??h", LabelText::A}},
+    {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}},
+    {{"LDA #??h", LabelText::A}, {"RAM addr", LabelText::Address}, {"Displace", LabelText::Displacement}},
+    {{"RAM addr", LabelText::Address}},
+    {{"LDA #??h", LabelText::A}, {nullptr, LabelText::Index}, {"STA ????h", LabelText::Address}},
+    {{"Zero Addr", LabelText::A}, {"LDX #??h", LabelText::X}},
+    {{"LDA #??h", LabelText::A},
+     {"STA #??h", LabelText::Address},
+     {"L byte addr", LabelText::Kept},
+     {"L byte #??h", LabelText::Kept},
+     {"U byte #??h", LabelText::Kept},
+     {"JMP (????h)", LabelText::Kept}},
+    {{"LDX #??h", LabelText::X},
+     {"Ram Addr", LabelText::Address},
+     {"Change ?", LabelText::MemoryByte},
+     {"LDA (??h, X)", LabelText::A}},
+    {{"LDY #??h", LabelText::Y},
+     {"Ram Addr", LabelText::Address},
+     {"Change ?", LabelText::MemoryByte},
+     {"LDA (??h), Y", LabelText::A}},
 };
 
 struct PageText {
-    const char* title;
     const char* dataLine;
     const char* line1;
     const char* line2;
 };
 
 const PageText texts[] = {
-    {"Immediate Addressing", "Data. LDA #20h : LDX #FFh : LDY #1Ch.",
+    {"Data. LDA #20h : LDX #FFh : LDY #1Ch.",
      "Loads a register (not a memory location) with an immediate value.", ""},
-    {"Implied Addressing.", "Data.  LDA  #C5h.",
+    {"Data.  LDA  #C5h.",
      "Pushing contents of a register onto the Stack. Stack upper byte, address 01",
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
-    {"Absolute Addressing.", "Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
+    {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
      "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
-    {"Offset or Relative Addressing.",
-     "Data. addr = 1234h : LDA #00h : Displ = 7F to 8Fh : RAM available 0000h - 2710h = 10K.",
+    {"Data. addr = 1234h : LDA #00h : Displ = 7F to 8Fh : RAM available 0000h - 2710h = 10K.",
      "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
-    {"Zero Page Addressing.",
-     "Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
+    {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
      "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
      "8 bits are set to zero. Only access to addresses from 0000h to 00FFh available, i.e. zero page."},
-    {"Absolute Indexed Addressing.", "Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
+    {"Data. LDA #12h : LDX #13h: LDY #10h : STA 0400h, Y.",
      "A base address is specified along with an Index Register value X or Y.",
      "The effective address is the sum the Base Address + Index Register value."},
-    {"Zero Page Indexed.", "Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
+    {"Zero page addr. F0h : LDX #20h : Random zero page memory contents.",
      "Absolute indexed addressing subset. Base address range limited to 00h - FFh.",
      "Upper 8 bits of resultant address are always 00."},
-    {"Indirect Addressing.",
-     "LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
+    {"LDA FF : STA 0500h : Lower byte addr 0400h : Lower byte #00h : Upper byte = #05h : JMP (0400h).",
      "Uses specified address as lower byte of the resultant address and the",
      "specified address + 1 as the HIGH byte. Therefore, 16bit address location where the data is stored."},
-    {"Indexed Indirect Addressing.",
-     "Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
+    {"Data. : LDX #06h : Addr 0096h = 00h : addr 0097h = 05h : addr 0500h = 34h : LDA (90h, X)",
      "Adds the value of the X Register to the address which is to be looked",
      "at, i.e. 90h and 91h to get the resultant address."},
-    {"Indirect Indexed Addressing.",
-     "Data. LDY #04h : Addr 0090h = 00h : addr 0091h = 05h : addr 0504h = 56h : LDA (90h), Y.",
+    {"Data. LDY #04h : Addr 0090h = 00h : addr 0091h = 05h : addr 0504h = 56h : LDA (90h), Y.",
      "Adds the value of the Y Register to the contents of the two address", "bytes specified."},
+};
+
+// The instruction button: hidden, shown as the page drawing captions it, or captioned at set-up.
+const kit::Page pageTable[] = {
+    {.title = "Immediate Addressing", .triggers = {nullptr}, .xOffset = 30},
+    {.title = "Implied Addressing.", .triggers = {"PHA"}, .xOffset = 30},
+    {.title = "Absolute Addressing.", .triggers = {"STA"}, .xOffset = 30},
+    {.title = "Offset or Relative Addressing.", .triggers = {"BEQ"}, .xOffset = 30},
+    {.title = "Zero Page Addressing.", .triggers = {"LDA zpage"}, .xOffset = 30},
+    {.title = "Absolute Indexed Addressing.", .triggers = {kit::kShown}, .xOffset = 30},
+    {.title = "Zero Page Indexed.", .triggers = {nullptr}, .xOffset = 30},
+    {.title = "Indirect Addressing.", .triggers = {nullptr}, .xOffset = 30},
+    {.title = "Indexed Indirect Addressing.", .triggers = {nullptr}, .xOffset = 30},
+    {.title = "Indirect Indexed Addressing.", .triggers = {nullptr}, .xOffset = 30},
 };
 
 using Theory = std::array<const char*, 4>;
@@ -236,8 +237,15 @@ bool addressButton(int page, int index) {
 
 }  // namespace
 
-AddressingModes::AddressingModes() : TopicWindow(QStringLiteral("AddressingModes"), TopicNumber, 1, ValueButtonCount) {
-    setPageCount(int(std::size(setUps)));
+AddressingModes::AddressingModes()
+    : KitWindow({.name = "AddressingModes",
+                 .topicNumber = TopicNumber,
+                 .heading = "ADDRESSING MODES",
+                 .triggers = 1,
+                 .inputs = ValueButtonCount}) {}
+
+std::span<const kit::Page> AddressingModes::pages() const {
+    return pageTable;
 }
 
 void AddressingModes::createOwnControls(QWidget*) {
@@ -255,32 +263,18 @@ void AddressingModes::createOwnControls(QWidget*) {
 
 // ---- Set-up, redraw and theory ----
 
-void AddressingModes::Proc_1() {
-    vb::skip([&] { show(); });
-    shell::CurrentForm = this;
-    drawing::CurrentPicture = Picture1.data();
-    const int page = readPage();
+void AddressingModes::setUpPage(int page) {
     useProcessorDisplays();
     vb::skip(presetAddressingModes);
-    shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = true;
-    shell::ToolbarCalculations = shell::ToolbarGraph = false;
     values::HexDigitCount = 2;
-    if (QPushButton* b = trigger(0)) b->show();
-
-    const PageSetUp& s = setUps[page];
-    if (QPushButton* b = trigger(0)) {
-        if (!s.trigger)
-            b->hide();
-        else if (*s.trigger)
-            b->setText(QLatin1String(s.trigger));
-    }
+    const std::initializer_list<ValueButton>& s = setUps[page];
     if (page == Implied) StackPointer = 0x1FF;
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
 
     // Label writes here must not reach the value handling.
     values::InputLatch = true;
     int index = 0;
-    for (const ValueButton& v : s.buttons) {
+    for (const ValueButton& v : s) {
         const size_t i = size_t(index++);
         if (i >= SelectButton.size()) break;
         QString caption = v.caption ? QLatin1String(v.caption) : QString();
@@ -314,18 +308,13 @@ void AddressingModes::Proc_1() {
         }
         if (InputLabel[i]) InputLabel[i]->setCaption(label);
     }
-    values::LastInputIndex = int(s.buttons.size()) - 1;
-    finishProc1();
+    values::LastInputIndex = int(s.size()) - 1;
 }
 
-void AddressingModes::results() {
-    beginResults();
+void AddressingModes::drawPage(int page) {
     useProcessorDisplays();
-    drawing::XOffset = 30;
-    drawing::YScale = 1.28f;
-    values::InputLatch = false;
     vb::skip([&] {
-        switch (page()) {
+        switch (page) {
             case Immediate:
                 DrawImmediateMode();
                 break;
@@ -360,25 +349,16 @@ void AddressingModes::results() {
                 break;
         }
     });
-    drawing::XOffset = 0;
-    drawing::YScale = 1.28f;
-    endResults();
 }
 
 void AddressingModes::TheoryButton() {
-    shell::CurrentForm = this;
-    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
-    const Theory& t = theory[page()];
-    shell::TheoryText1 = QLatin1String(t[0]);
-    shell::TheoryText2 = QLatin1String(t[1]);
-    shell::TheoryText3 = QLatin1String(t[2]);
-    shell::TheoryText4 = QLatin1String(t[3]);
+    showTheory(theory[page()]);
 }
 
 // ---- Page drawings ----
 
 void AddressingModes::startPage(int page) {
-    setPageCaption(TopicHeading + QStringLiteral(":   ") + QLatin1String(texts[page].title));
+    captionPage(QLatin1String(pageTable[page].title));
     vb::skip([&] { print(10, 305, QLatin1String(texts[page].dataLine), 4); });
     vb::skip(ShowXRegister);
     vb::skip(ShowYRegister);
@@ -435,8 +415,11 @@ void AddressingModes::DrawRelativeMode() {
 }
 
 void AddressingModes::DrawZeroPageMode() {
-    RegisterA = QStringLiteral("FF");
-    vb::skip(fillPageZeroRandomly);
+    // New random memory on the user's change only: a print or a resize shows the same page.
+    if (firstDrawOfChange()) {
+        RegisterA = QStringLiteral("FF");
+        vb::skip(fillPageZeroRandomly);
+    }
     startPage(ZeroPage);
     vb::skip(ShowMemoryTable);
     drawDescription(ZeroPage);
@@ -464,7 +447,7 @@ void AddressingModes::DrawAbsoluteIndexedMode() {
 }
 
 void AddressingModes::DrawZeroPageIndexedMode() {
-    vb::skip(fillPageZeroRandomly);
+    if (firstDrawOfChange()) vb::skip(fillPageZeroRandomly);
     startPage(ZeroPageIndexed);
     vb::skip(ShowMemoryTable);
     drawDescription(ZeroPageIndexed);
@@ -528,19 +511,7 @@ bool AddressingModes::addressEntry() {
 }
 
 void AddressingModes::SelectButton_Click(int index) {
-    shell::CurrentForm = this;
-    drawing::CurrentPicture = Picture1.data();
-    values::InputLatch = true;
-    if (index < 0 || index >= int(InputLabel.size())) return;
-    values::CurrentInputLabel = InputLabel[size_t(index)];
-    shell::hideWindow(QStringLiteral("CalcForm"));
-    if (forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory"));
-        theory && theory->isVisible())
-        theory->bringToFront();
-    values::HexDigitCount = addressButton(page(), index) ? 4 : 2;
-    values::CurrentInputKind = QStringLiteral("HEX.");
-    values::OpenInputForm(values::CurrentInputKind, index);
-    values::InputLatch = false;
+    openHexEntry(*this, index, addressButton(page(), index) ? 4 : 2, false);
 }
 
 void AddressingModes::InputLabel_Change(int index) {
@@ -644,9 +615,9 @@ void AddressingModes::Trigger_Click(int) {
             vb::skip(loadZeroPage);
             break;
         case AbsoluteIndexed:
+            // The set-up redraws the page, memory table included.
             IndexIsX = !IndexIsX;
             Proc_1();
-            vb::skip(ShowMemoryTable);
             break;
         default:
             break;

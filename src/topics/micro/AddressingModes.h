@@ -1,31 +1,31 @@
 // The addressing-modes window: one page per addressing mode, worked by hand on the processor model.
 #pragma once
 
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <QString>
 
 namespace topics::micro {
 
-class AddressingModes : public shell::TopicWindow {
+class AddressingModes : public kit::KitWindow {
     Q_OBJECT
 public:
     AddressingModes();
 
-    void Proc_1() override;
-    void results() override;
     void TheoryButton() override;
 
     // The window's own values; they survive set-ups and closing.
     bool IndexIsX = false;
     int DisplacementByte = 0;
-    QString TopicHeading = QStringLiteral("ADDRESSING MODES");
     QString ZeroPageBase;
     bool PushStarted = false;
     // The absolute-indexed page's base address: MemoryAddress at its set-up, then each address entered.
     int BaseAddress = 123;
 
 protected:
+    std::span<const kit::Page> pages() const override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int TopicNumber = 102;
 
-const InstructionPage pages[] = {
+const InstructionPage catalogue[] = {
     {"LDA",
      "LDA Load the Accumulator.",
      "LDA. Data replaces previous",
@@ -163,27 +163,21 @@ const Theory theory[] = {
 }  // namespace
 
 Instr_1::Instr_1()
-    : InstructionSetFrame(QStringLiteral("Instr_1"), TopicNumber, QStringLiteral("INSTRUCTION SET 1"),
-                          InstructionSet::One, int(std::size(pages)), 1, 5) {}
+    : InstructionSetFrame("Instr_1", TopicNumber, "INSTRUCTION SET 1",
+                          InstructionSet::One, int(std::size(catalogue)), 1, 5) {}
 
 // ---- Set-up, redraw and theory ----
 
 void Instr_1::presetButtons() {
-    setTriggerCaption(0, QLatin1String(pages[page()].mnemonic));
+    setTriggerCaption(0, QLatin1String(catalogue[page()].mnemonic));
 }
 
-void Instr_1::drawPage() {
-    drawInstructionPage(pages[page()]);
+void Instr_1::drawInstructions() {
+    drawInstructionPage(catalogue[page()]);
 }
 
 void Instr_1::TheoryButton() {
-    shell::CurrentForm = this;
-    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
-    const Theory& t = theory[page()];
-    shell::TheoryText1 = QLatin1String(t[0]);
-    shell::TheoryText2 = QLatin1String(t[1]);
-    shell::TheoryText3 = QLatin1String(t[2]);
-    shell::TheoryText4 = QLatin1String(t[3]);
+    showTheory(theory[page()]);
 }
 
 // ---- Value entry and execution ----

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int TopicNumber = 103;
 
-const InstructionPage pages[] = {
+const InstructionPage catalogue[] = {
     {"CPX",
      "CPX Compare to X Register.",
      "CPX. Compares X Register with",
@@ -203,17 +203,17 @@ Theory theoryOf(int page) {
 }  // namespace
 
 Instr_2::Instr_2()
-    : InstructionSetFrame(QStringLiteral("Instr_2"), TopicNumber, QStringLiteral("INSTRUCTION SET 2"),
-                          InstructionSet::Two, int(std::size(pages)), 1, 5) {}
+    : InstructionSetFrame("Instr_2", TopicNumber, "INSTRUCTION SET 2",
+                          InstructionSet::Two, int(std::size(catalogue)), 1, 5) {}
 
 // ---- Set-up, redraw and theory ----
 
 void Instr_2::presetButtons() {
-    setTriggerCaption(0, QLatin1String(pages[page()].mnemonic));
+    setTriggerCaption(0, QLatin1String(catalogue[page()].mnemonic));
 }
 
-void Instr_2::drawPage() {
-    const InstructionPage& p = pages[page()];
+void Instr_2::drawInstructions() {
+    const InstructionPage& p = catalogue[page()];
     startPage(QLatin1String(p.title));
     if (page() == JSRPage) StackPointer = 0x1FF;
     if (page() == NOPPage) setTriggerCaption(0, QStringLiteral("NOP"));
@@ -223,13 +223,7 @@ void Instr_2::drawPage() {
 }
 
 void Instr_2::TheoryButton() {
-    shell::CurrentForm = this;
-    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
-    const Theory t = theoryOf(page());
-    shell::TheoryText1 = t[0];
-    shell::TheoryText2 = t[1];
-    shell::TheoryText3 = t[2];
-    shell::TheoryText4 = t[3];
+    showTheory(theoryOf(page()));
 }
 
 // ---- Value entry and execution ----

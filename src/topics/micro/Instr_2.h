@@ -13,7 +13,7 @@ public:
 
 protected:
     void presetButtons() override;
-    void drawPage() override;
+    void drawInstructions() override;
     int hexDigitCount(int index) const override;
     void enterOperand(int index) override;
     int shownAtSetUp() const override { return 5; }

@@ -44,7 +44,7 @@ const std::initializer_list<FlagButton> flagResets = {{{1}, "Reset Carry", Flag:
                                                       {{3}, "Reset Interrupt", Flag::Interrupt},
                                                       {{4}, "Reset Overflow", Flag::Overflow}};
 
-const Page pages[] = {
+const Page catalogue[] = {
     {"Branching.",
      true,
      {{"BCC", "90", "BCC. Branch if carry clear."},
@@ -253,8 +253,8 @@ const Theory theory[] = {
 }  // namespace
 
 Instr_3::Instr_3()
-    : InstructionSetFrame(QStringLiteral("Instr_3"), TopicNumber, QStringLiteral("INSTRUCTION SET 3"),
-                          InstructionSet::Three, int(std::size(pages)), 2, 3) {}
+    : InstructionSetFrame("Instr_3", TopicNumber, "INSTRUCTION SET 3",
+                          InstructionSet::Three, int(std::size(catalogue)), 2, 3) {}
 
 void Instr_3::Form_Load() {
     // The only clearing of this window's memory: its set-ups keep what pushes and returns wrote.
@@ -272,8 +272,8 @@ void Instr_3::presetButtons() {
     if (QPushButton* b = trigger(1)) b->setVisible(hasResetButton(page()));
 }
 
-void Instr_3::drawPage() {
-    if (pages[page()].severalInstructions)
+void Instr_3::drawInstructions() {
+    if (catalogue[page()].severalInstructions)
         drawGroupPage();
     else
         drawSingleInstructionPage();
@@ -281,19 +281,13 @@ void Instr_3::drawPage() {
 }
 
 void Instr_3::TheoryButton() {
-    shell::CurrentForm = this;
-    if (shell::TheoryWindow* t = shell::theoryWindow()) t->setCaption(Caption());
-    const Theory& t = theory[page()];
-    shell::TheoryText1 = QLatin1String(t[0]);
-    shell::TheoryText2 = QLatin1String(t[1]);
-    shell::TheoryText3 = QLatin1String(t[2]);
-    shell::TheoryText4 = QLatin1String(t[3]);
+    showTheory(theory[page()]);
 }
 
 // ---- Page procedures ----
 
 void Instr_3::drawGroupPage() {
-    const Page& p = pages[page()];
+    const Page& p = catalogue[page()];
     startPage(QLatin1String(p.title));
     int row = 1;
     for (const GroupRow& r : p.rows) {
@@ -313,7 +307,7 @@ void Instr_3::drawGroupPage() {
 }
 
 void Instr_3::drawSingleInstructionPage() {
-    const Page& p = pages[page()];
+    const Page& p = catalogue[page()];
     startPage(QLatin1String(p.title));
     if (page() != Break) {
         if (QPushButton* b = trigger(1)) b->hide();
@@ -347,7 +341,7 @@ int Instr_3::oddinst() {
 }
 
 void Instr_3::ShowPageExample(int page) {
-    const char* example = pages[page].example;
+    const char* example = catalogue[page].example;
     drawExampleStrip(example ? QLatin1String(example) : QString(), example != nullptr);
 }
 
@@ -460,7 +454,7 @@ void Instr_3::resetAction() {
         if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(true);
         return;
     }
-    for (const FlagButton& b : pages[page()].flagButtons) {
+    for (const FlagButton& b : catalogue[page()].flagButtons) {
         if (!oneOf(AddressingMode, b.rows)) continue;
         setTriggerCaption(1, QLatin1String(b.caption));
         toggleAndStoreFlag(b.flag);

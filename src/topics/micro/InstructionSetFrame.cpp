@@ -23,44 +23,45 @@ bool oneOf(int value, std::initializer_list<int> values) {
     return false;
 }
 
-InstructionSetFrame::InstructionSetFrame(const QString& name, int topicNumber, const QString& heading,
-                                         processor::InstructionSet set, int pages, int triggers, int inputs)
-    : TopicWindow(name, topicNumber, triggers, inputs), TopicHeading(heading), set_(set) {
-    setPageCount(pages);
+void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel) {
+    if (index < 0 || index >= int(window.InputLabel.size())) return;
+    values::InputLatch = true;
+    if (clearLabel && window.InputLabel[size_t(index)]) window.InputLabel[size_t(index)]->setCaption(QString());
+    values::HexDigitCount = digits;
+    kit::openValueEntry(window, index, QStringLiteral("HEX."));
 }
+
+// The x offset results leaves is the page's, for the clicks and entries that draw after it.
+InstructionSetFrame::InstructionSetFrame(const char* name, int topicNumber, const char* heading,
+                                         processor::InstructionSet set, int pages, int triggers, int inputs)
+    : KitWindow({.name = name,
+                 .topicNumber = topicNumber,
+                 .heading = heading,
+                 .triggers = triggers,
+                 .inputs = inputs,
+                 .xOffsetAfter = kit::kKeepXOffset}),
+      set_(set), pages_(size_t(pages), kit::Page{.xOffset = 30}) {}
 
 // ---- Set-up and redraw ----
 
-void InstructionSetFrame::Proc_1() {
-    vb::skip([&] { show(); });
-    shell::CurrentForm = this;
-    readPage();
+void InstructionSetFrame::setUpPage(int) {
     useProcessorDisplays();
-    shell::ToolbarNotes = shell::ToolbarPrint = shell::ToolbarCopy = true;
-    shell::ToolbarCalculations = shell::ToolbarGraph = false;
     vb::skip([&] { processor::presetInstructionSet(set_); });
-    drawing::CurrentPicture = Picture1.data();
     vb::skip([&] { presetButtons(); });
     // The mode table shows the operand buttons; the set-up only decides which pairs start visible.
     values::LastInputIndex = shownAtSetUp() - 1;
-    finishProc1();
 }
 
-void InstructionSetFrame::results() {
-    beginResults();
+void InstructionSetFrame::drawPage(int) {
     useProcessorDisplays();
-    drawing::XOffset = 30;
-    drawing::YScale = 1.28f;
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Click mouse over instruction Op-Code."));
-    values::InputLatch = false;
-    vb::skip([&] { drawPage(); });
-    endResults();
+    drawInstructions();
 }
 
 // ---- Page procedure steps ----
 
 void InstructionSetFrame::startPage(const QString& title) {
-    setPageCaption(TopicHeading + QStringLiteral(":   ") + title);
+    captionPage(title);
     drawing::XOffset = 30;
     vb::skip([] { processor::ShowAllRegisters(); });
 }
@@ -120,10 +121,6 @@ void InstructionSetFrame::createOwnControls(QWidget*) {
         if (SelectButton[3]) SelectButton[3]->setText(QStringLiteral("Select Addr."));
         if (SelectButton[4]) SelectButton[4]->setText(QStringLiteral("Addr. Contents"));
     }
-    if (Picture1)
-        Picture1->onMouseDown = [this](int button, int shift, double x, double y) {
-            vb::guarded([&] { Picture1_MouseDown(button, shift, x, y); });
-        };
 }
 
 void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
@@ -138,20 +135,7 @@ void InstructionSetFrame::Picture1_MouseDown(int, int, double x, double y) {
 }
 
 void InstructionSetFrame::SelectButton_Click(int index) {
-    shell::CurrentForm = this;
-    drawing::CurrentPicture = Picture1.data();
-    values::InputLatch = true;
-    if (index < 0 || index >= int(InputLabel.size())) return;
-    values::CurrentInputLabel = InputLabel[size_t(index)];
-    if (values::CurrentInputLabel) values::CurrentInputLabel->setCaption(QString());
-    shell::hideWindow(QStringLiteral("CalcForm"));
-    if (forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory"));
-        theory && theory->isVisible())
-        theory->bringToFront();
-    values::HexDigitCount = hexDigitCount(index);
-    values::CurrentInputKind = QStringLiteral("HEX.");
-    values::OpenInputForm(values::CurrentInputKind, index);
-    values::InputLatch = false;
+    openHexEntry(*this, index, hexDigitCount(index), true);
 }
 
 void InstructionSetFrame::InputLabel_Change(int index) {

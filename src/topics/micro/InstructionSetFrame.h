@@ -3,7 +3,7 @@
 
 #include "processor/Displays.h"
 #include "processor/Processor.h"
-#include "shell/TopicWindow.h"
+#include "topics/kit/TopicKit.h"
 
 #include <QString>
 #include <array>
@@ -43,22 +43,23 @@ void loadRegisterByRule(const RegisterLoadRule (&rules)[N], int index, int row, 
     }
 }
 
-class InstructionSetFrame : public shell::TopicWindow {
+// The value-entry steps of a hexadecimal operand: digits hexadecimal digits, the label optionally cleared first.
+void openHexEntry(shell::TopicWindow& window, int index, int digits, bool clearLabel);
+
+class InstructionSetFrame : public kit::KitWindow {
     Q_OBJECT
 public:
-    InstructionSetFrame(const QString& name, int topicNumber, const QString& heading, processor::InstructionSet set,
+    InstructionSetFrame(const char* name, int topicNumber, const char* heading, processor::InstructionSet set,
                         int pages, int triggers, int inputs);
 
-    void Proc_1() override;
-    void results() override;
-
-    QString TopicHeading;
-
 protected:
+    std::span<const kit::Page> pages() const override { return pages_; }
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
     // Step of the set-up that differs by window: the program counter, the execute caption, Instr_3's buttons.
     virtual void presetButtons() = 0;
     // The page procedure of the current page (and anything results draws after it).
-    virtual void drawPage() = 0;
+    virtual void drawInstructions() = 0;
     // The digits the value-entry dialog writes for value button index.
     virtual int hexDigitCount(int index) const = 0;
     // Takes the entry just made on value label index into the model.
@@ -69,7 +70,7 @@ protected:
     void createOwnControls(QWidget* client) override;
     void SelectButton_Click(int index) override;
     void InputLabel_Change(int index) override;
-    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseDown(int button, int shift, double x, double y) override;
 
     // The caption "heading:   title" and the registers, as every page starts.
     void startPage(const QString& title);
@@ -89,6 +90,8 @@ protected:
 
 private:
     processor::InstructionSet set_;
+    // Every page is set up alike; the mode table shows the operand buttons.
+    std::vector<kit::Page> pages_;
 };
 
 }  // namespace topics::micro

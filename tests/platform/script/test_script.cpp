@@ -830,6 +830,106 @@ private slots:
         QCOMPARE(h.lines.size(), 50);
     }
 
+    // Every limit and hostile input in one table: each run ends with its script error (0: runs through) inside
+    // the time given, far below what the input would take unchecked.
+    void hostileInputs_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("timeoutMs");      // 0: the engine's own ten seconds
+        QTest::addColumn<qint64>("memoryBytes");  // 0: the engine's own limit
+        QTest::addColumn<bool>("interruptAtInput");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("withinMs");
+        const auto row = [](const char* name, const char* service, const QString& source, int number,
+                            int timeoutMs = 0, qint64 memoryBytes = 0, bool interrupt = false, int withinMs = 8000) {
+            QTest::newRow(name) << QString::fromUtf8(service) << crlf(source) << timeoutMs << memoryBytes << interrupt
+                                << number << withinMs;
+        };
+        const auto repeated = [](const QString& first, const QString& more, int n, const QString& tail = {}) {
+            QString out = first;
+            out.reserve(first.size() + more.size() * n + tail.size());
+            for (int i = 1; i < n; ++i) out += more;
+            return out + tail;
+        };
+        row("endless loop", "code", QStringLiteral("Do\n x = x + 1\nLoop"), errc::Interrupted, 200);
+        row("endless recursion", "code", QStringLiteral("Function f(n)\nf = f(n + 1)\nEnd Function\nx = f(1)"),
+            errc::OutOfStack);
+        row("deep brackets", "eval", QString(5000, u'(') + u'1' + QString(5000, u')'), errc::OutOfStack);
+        row("deep Ifs", "code", repeated(QStringLiteral("If 1 Then\n"), QStringLiteral("If 1 Then\n"), 1000),
+            errc::OutOfStack);
+        row("long sign chain", "eval", QString(5000, u'-') + u'1', errc::OutOfStack);
+        row("40,000-term sum", "code", repeated(QStringLiteral("x = 1"), QStringLiteral(" + 1"), 40000),
+            errc::OutOfStack);
+        row("40,000-term join", "code", repeated(QStringLiteral("x = \"a\""), QStringLiteral(" & \"a\""), 40000),
+            errc::OutOfStack);
+        row("100,000-deep index", "code",
+            QStringLiteral("Dim a(0)\n") + repeated(QStringLiteral("x = a(0)"), QStringLiteral("(0)"), 100000),
+            errc::OutOfStack);
+        row("1,000,000 terms failing to parse", "code",
+            repeated(QStringLiteral("x = 1"), QStringLiteral("+1"), 1000000, QStringLiteral("+")), errc::OutOfStack);
+        row("sum within the depth", "eval", repeated(QStringLiteral("1"), QStringLiteral(" + 1"), 900), 0);
+        row("array too large", "code", QStringLiteral("ReDim a(2000000)"), errc::OutOfMemory);
+        row("bounds whose product wraps", "code",
+            QStringLiteral("Dim a(1048575, 1048575, 16777215)\na(1, 2, 3) = 7"), errc::OutOfMemory);
+        row("read of an empty array", "code", QStringLiteral("Dim a()\nx = a()"), errc::Subscript);
+        row("write to an empty array", "code", QStringLiteral("Dim a()\na() = 1"), errc::Subscript);
+        row("empty array by reference", "code",
+            QStringLiteral("Sub s(v)\nv = 1\nEnd Sub\nDim a()\nCall s(a())"), errc::Subscript);
+        row("string too long", "code", QStringLiteral("s = Space(20000000)"), errc::OutOfStringSpace);
+        row("string doubling", "code", QStringLiteral("s = \"x\": Do: s = s & s: Loop"), errc::OutOfStringSpace);
+        row("memory of many strings", "code",
+            QStringLiteral("Dim b(100): For i = 0 To 100: b(i) = Space(10000): Next"), errc::OutOfMemory, 0, 1 << 20);
+        row("text-compare Replace is linear", "code",
+            QStringLiteral("x = Replace(String(300000, \"a\"), \"a\", \"b\", 1, -1, 1)"), 0, 0, 0, false, 3000);
+        row("Replace stops at the time limit", "code",
+            QStringLiteral("x = Replace(String(10000000, \"a\"), \"a\", \"b\", 1, -1, 1)"), errc::Interrupted, 1);
+        row("Split stops at the time limit", "code", QStringLiteral("x = Split(String(900000, \"a\"), \"a\")"),
+            errc::Interrupted, 1);
+        row("Replace stops at interrupt", "code",
+            QStringLiteral("x = InputBox(\"n\"): y = Replace(String(10000000, \"a\"), \"a\", \"b\")"),
+            errc::Interrupted, 0, 0, true);
+        row("Split of millions of parts", "code", QStringLiteral("x = Split(String(10000000, \" \"))"),
+            errc::OutOfMemory);
+        row("Split parts charged to memory", "code", QStringLiteral("x = Split(String(999999, \" \"))"),
+            errc::OutOfMemory, 0, 48 << 20);
+        row("day of a huge serial", "eval", QStringLiteral("Day(1E300)"), errc::Overflow);
+        row("weekday of a huge negative serial", "eval", QStringLiteral("Weekday(-1E300)"), errc::Overflow);
+        row("date past the calendar", "eval", QStringLiteral("CStr(Now + 1E300)"), errc::Overflow);
+        row("year beyond an Integer", "eval", QStringLiteral("Year(1E15)"), errc::Overflow);
+        row("last date", "eval", QStringLiteral("Year(2958465.5)"), 0);
+        row("date serial past 9999", "eval", QStringLiteral("DateSerial(10000, 1, 1)"), errc::Overflow);
+    }
+
+    void hostileInputs() {
+        QFETCH(QString, service);
+        QFETCH(QString, source);
+        QFETCH(int, timeoutMs);
+        QFETCH(qint64, memoryBytes);
+        QFETCH(bool, interruptAtInput);
+        QFETCH(int, number);
+        QFETCH(int, withinMs);
+        ScriptControl engine;
+        Limits limits = engine.limits();
+        if (timeoutMs > 0) limits.timeoutMs = timeoutMs;
+        if (memoryBytes > 0) limits.maxMemoryBytes = memoryBytes;
+        engine.setLimits(limits);
+        if (interruptAtInput)
+            engine.setInputBoxHook([&](const QString&, const QString&, const QString&) {
+                engine.interrupt();
+                return QStringLiteral("1");
+            });
+        QElapsedTimer timer;
+        timer.start();
+        const ScriptError e = errorOf([&] {
+            if (service == u"eval") engine.Eval(source);
+            else engine.AddCode(source);
+        });
+        QCOMPARE(e.Number(), number);
+        QVERIFY2(timer.elapsed() < withinMs, qPrintable(QString::number(timer.elapsed())));
+        // The engine stays usable after any of them.
+        QCOMPARE(engine.Eval(QStringLiteral("1 + 1")).toQString(), QStringLiteral("2"));
+    }
+
     // ---- the BASIC programmer's samples, as its translation hands them over ----
 
     void samplePrograms_data() {

@@ -1,0 +1,24 @@
+// The program's random source and the scripted one.
+#include "assessment/RandomSource.h"
+
+#include "platform/vb/Vb.h"
+
+namespace assessment {
+
+float ProgramRandom::next() {
+    return vb::Rnd();
+}
+
+void ProgramRandom::stir() {
+    vb::RandomizeFromClock();
+}
+
+float ScriptedRandom::next() {
+    ++drawn_;
+    if (numbers_.empty()) return 0;
+    const float r = numbers_[at_];
+    at_ = (at_ + 1) % numbers_.size();
+    return r;
+}
+
+}  // namespace assessment

@@ -1,0 +1,210 @@
+// Drawing statements of the question generators, each skipped on failure.
+#include "assessment/questions/Kit.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Diodes.h"
+#include "drawing/symbols/Logic.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "drawing/symbols/Transistors.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace assessment::questions {
+
+QString N(float value) {
+    return values::NumberText(value, 0);
+}
+QString times() {
+    return vb::Chr(215);
+}
+QString squared() {
+    return vb::Chr(178);
+}
+QString degree() {
+    return vb::Chr(176);
+}
+QString phi() {
+    return vb::Chr(248);
+}
+QString by() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+void text(int x, int y, const QString& s, int colour, int size, bool bold) {
+    vb::skip([&] { drawing::PrintText(x, y, s, colour, size, bold ? 1 : 0, 0); });
+}
+
+void fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator) {
+    vb::skip([&] { drawing::PrintFraction(x, y, 8, name, 0, equals ? 1 : 0, numerator, denominator, 0); });
+}
+
+void reciprocalSum(int x, int y, const QString& name, const QString& a, const QString& b, const QString& c) {
+    vb::skip([&] { drawing::PrintReciprocalSum(x, y, 8, name, 0, 0, a, b, c, 0); });
+}
+
+void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand) {
+    vb::skip([&] { drawing::PrintSquareRoot(x, y, 8, name, 0, equals ? 1 : 0, radicand, 0); });
+}
+
+void commands(float x, float y, const QString& s) {
+    vb::skip([&] { drawing::DrawCommands(x, y, s); });
+}
+
+void line(float x, float y, float dx, float dy, int colour, int style) {
+    vb::skip([&] { drawing::DrawLine(style, x, y, drawing::Relative, dx, dy, colour, drawing::kLine); });
+}
+
+void lineTo(float x1, float y1, float x2, float y2, int colour, int style) {
+    vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Absolute, x2, y2, colour, drawing::kLine); });
+}
+
+void dot(int x, int y, int colour) {
+    vb::skip([&] { drawing::DrawDot(x, y, colour); });
+}
+
+void smallDot(int x, int y, int colour) {
+    vb::skip([&] { drawing::DrawSmallDot(x, y, colour); });
+}
+
+void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right) {
+    vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+}
+
+void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+                       bool up) {
+    vb::skip([&] {
+        drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
+    });
+}
+
+void arrowRight(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadRight(x, y, colour, size); });
+}
+
+void arrowUp(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadUp(x, y, colour, size); });
+}
+
+void arrowDown(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
+}
+
+void filledBox(float x, float y, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kFilledBox); });
+}
+
+void outline(float x, float y, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(0, x, y, drawing::Relative, dx, dy, colour, drawing::kBox); });
+}
+
+void circle(float x, float y, float radius, int colour) {
+    vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, 0, 0, 1); });
+}
+
+void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+    vb::skip([&] {
+        drawing::DrawCircle(0, x, y, radius, colour, fromDegrees * drawing::kRadiansPerDegree,
+                            toDegrees * drawing::kRadiansPerDegree, 1);
+    });
+}
+
+void resistorV(int x, int y, const QString& name, int colour, float ohms) {
+    vb::skip([&] { drawing::symbols::VerticalResistorSymbol(x, y, name, colour, ohms); });
+}
+
+void resistorH(int x, int y, const QString& name, int colour, float ohms) {
+    vb::skip([&] { drawing::symbols::HorizontalResistorSymbol(x, y, name, colour, ohms); });
+}
+
+void capacitorV(int x, int y, const QString& name, int colour, float farads) {
+    vb::skip([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
+}
+
+void capacitorH(int x, int y, const QString& name, int colour, float farads, int plusLeft) {
+    vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft); });
+}
+
+void inductorH(int x, int y, const QString& name, int colour, float henries) {
+    QString n = name;
+    vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, henries); });
+}
+
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
+    vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
+}
+
+void pushToMake(int x, int y, bool pressed, const QString& label) {
+    vb::skip([&] { drawing::symbols::PushToMakeSymbol(x, y, pressed ? -1 : 0, label); });
+}
+
+void zener(int x, int y, const QString& name, int colour, const QString& valueText) {
+    vb::skip([&] { drawing::symbols::ZenerDiodeSymbol(x, y, name, colour, valueText); });
+}
+
+void led(int x, int y, int colour, const QString& label) {
+    vb::skip([&] { drawing::symbols::LedSymbol(x, y, colour, label); });
+}
+
+void inverter(int x, int y) {
+    vb::skip([&] { drawing::symbols::InverterSymbol(x, y); });
+}
+
+void npn(int x, int y, const QString& name) {
+    vb::skip([&] { drawing::symbols::NpnSymbol(x, y, name); });
+}
+
+void pnp(int x, int y, const QString& name) {
+    vb::skip([&] { drawing::symbols::PnpSymbol(x, y, name); });
+}
+
+void earth(int x, int y) {
+    vb::skip([&] { drawing::symbols::EarthSymbol(x, y); });
+}
+
+void opAmp(int x, int y) {
+    vb::skip([&] { drawing::symbols::OpAmpSymbol(x, y); });
+}
+
+void logicBox(int x, int y, int colour, bool one) {
+    vb::skip([&] {
+        if (one)
+            drawing::symbols::LogicOneBox(x, y, colour);
+        else
+            drawing::symbols::LogicZeroBox(x, y, colour);
+    });
+}
+
+void battery(int x, int y, int cells, bool plusOnTop) {
+    vb::skip([&] { drawing::symbols::BatterySymbol(x, y, cells, plusOnTop ? -1 : 0); });
+}
+
+void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
+    vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, inverted ? -1 : 0); });
+}
+
+void phaseWaveform(int x, int y, float amplitude, float shift, int kind, int colour) {
+    vb::skip([&] { drawing::symbols::PhaseWaveform(x, y, amplitude, shift, kind, colour); });
+}
+
+double penX() {
+    return drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
+}
+double penY() {
+    return drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
+}
+
+int after(int gap) {
+    return int(vb::roundHalfEven(penX() + gap));
+}
+
+float quotient(float numerator, float denominator, float keep) {
+    if (denominator == 0) return keep;
+    const float q = numerator / denominator;
+    return std::isfinite(q) ? q : keep;
+}
+
+}  // namespace assessment::questions

@@ -1,0 +1,76 @@
+// Drawing statements of the question generators, each skipped on failure, and the texts they are built from.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace assessment::questions {
+
+// A list of points for the dots and terminals a diagram repeats.
+using Points = std::initializer_list<std::pair<int, int>>;
+
+// NumberText with flag 0: the plain rounded number of the worked solutions.
+QString N(float value);
+// The characters the texts are joined from: ×, ², °, ø.
+QString times();
+QString squared();
+QString degree();
+QString phi();
+// " × ", the multiplication of the texts.
+QString by();
+
+// Text at (x, y): size 8, not bold, plain, black unless a colour is given.
+void text(int x, int y, const QString& s, int colour = 0, int size = 8, bool bold = false);
+// A fraction in size 8 black: name [" = "] numerator over denominator.
+void fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator);
+void reciprocalSum(int x, int y, const QString& name, const QString& a, const QString& b, const QString& c);
+void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand);
+void commands(float x, float y, const QString& s);
+// A line from (x, y) by (dx, dy), or (absolute) to (dx, dy); style as DrawLine's.
+void line(float x, float y, float dx, float dy, int colour = 0, int style = 0);
+void lineTo(float x1, float y1, float x2, float y2, int colour = 0, int style = 0);
+void dot(int x, int y, int colour);
+void smallDot(int x, int y, int colour);
+void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right);
+void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+                       bool up);
+void arrowRight(int x, int y, int colour, int size);
+void arrowUp(int x, int y, int colour, int size);
+void arrowDown(int x, int y, int colour, int size);
+// Boxes from (x, y) by (dx, dy): filled in the colour, or its outline.
+void filledBox(float x, float y, float dx, float dy, int colour);
+void outline(float x, float y, float dx, float dy, int colour);
+// A whole circle, or an arc between two angles in degrees, solid and one pixel wide.
+void circle(float x, float y, float radius, int colour);
+void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees);
+void resistorV(int x, int y, const QString& name, int colour, float ohms);
+void resistorH(int x, int y, const QString& name, int colour, float ohms);
+void capacitorV(int x, int y, const QString& name, int colour, float farads);
+void capacitorH(int x, int y, const QString& name, int colour, float farads, int plusLeft);
+void inductorH(int x, int y, const QString& name, int colour, float henries);
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries);
+void pushToMake(int x, int y, bool pressed, const QString& label);
+void zener(int x, int y, const QString& name, int colour, const QString& valueText);
+void led(int x, int y, int colour, const QString& label);
+void inverter(int x, int y);
+void npn(int x, int y, const QString& name);
+void pnp(int x, int y, const QString& name);
+void earth(int x, int y);
+void opAmp(int x, int y);
+// The white tag of a logic level: "1" or "0" in the colour.
+void logicBox(int x, int y, int colour, bool one);
+void battery(int x, int y, int cells, bool plusOnTop);
+void sineCycle(int x, int y, float amplitude, int colour, bool inverted);
+void phaseWaveform(int x, int y, float amplitude, float shift, int kind, int colour);
+
+// The current picture's pen, in the units the picture records (0 when there is no picture).
+double penX();
+double penY();
+// The pen x after a formula plus a gap, rounded to a whole unit.
+int after(int gap);
+
+// A quotient, or keep when the divisor is zero or the result is not finite.
+float quotient(float numerator, float denominator, float keep = 0);
+
+}  // namespace assessment::questions

@@ -1,0 +1,206 @@
+// Operational amplifier questions: inverting, non-inverting, integrator, differential and summing amplifiers.
+#include "assessment/questions/Kit.h"
+#include "assessment/questions/Questions.h"
+
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+namespace assessment::questions {
+
+namespace {
+
+const QString kEquals = QStringLiteral(" = ");
+
+}  // namespace
+
+void AskInvertingOpAmp(Asking& a) {
+    a.title(QStringLiteral("Inverting Op-Amp."));
+    float Rf = 100000, Rin = 10000, Vin = 0.25f;
+    const QString Rft = a.vary("Resistance.", Rf);
+    const QString Rint = a.vary("Resistance.", Rin);
+    const QString Vint = a.vary("Voltage.", Vin);
+    const float gain = quotient(Rf, Rin);
+    const float Vout = Vin * gain;
+    commands(20, 70, QStringLiteral("c0 R40 BR60 R30 bd40 nl30"));
+    opAmp(175, 55);
+    commands(130, 70, QStringLiteral("c0 u50 r45"));
+    commands(220, 20, QStringLiteral("c0 R50 D70 R50"));
+    commands(120, 110, QStringLiteral("c0 D60 L50 R200"));
+    earth(200, 170);
+    text(20, 80, QStringLiteral("Vin"), 4);
+    text(310, 70, QStringLiteral("Vout"), 9);
+    dot(20, 70, 4);
+    dot(320, 90, 9);
+    resistorH(50, 70, QStringLiteral("in"), 2, Rin);
+    resistorH(163, 20, QStringLiteral("f"), 5, Rf);
+    for (auto [x, y] : Points{{130, 70}, {120, 170}, {270, 90}, {200, 170}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Voltage.", -Vout, QStringLiteral("Output Voltage."));
+    fraction(20, 150, QStringLiteral("Gain (Av)"), true, QStringLiteral("Rf"), QStringLiteral("Rin"));
+    text(20, 180, QStringLiteral("Vout = Input") + by() + QStringLiteral("Gain (Av)"));
+    a.ask(QStringLiteral("An input voltage of ") + Vint +
+          QStringLiteral(" peak to peak is applied to the inverting input of an operational amplifier via a ") + Rint +
+          QStringLiteral(" series resistor. The value of the feed back resistance is ") + Rft +
+          QStringLiteral(". Calculate the amplitude of the output voltage."));
+    a.beginSolution();
+    fraction(10, 25, QStringLiteral("Gain (Av)"), true, N(Rf), N(Rin));
+    text(after(10), 25, kEquals + N(gain));
+    text(10, 50, QStringLiteral("Vout = ") + N(Vin) + by() + N(gain) + kEquals + answer);
+}
+
+void AskNonInvertingOpAmp(Asking& a) {
+    a.title(QStringLiteral("Non-Inverting Operational Amplifier."));
+    float Rf = 100000, R = 10000, Vin = 0.25f;
+    const QString Rft = a.vary("Resistance.", Rf);
+    const QString Rt = a.vary("Resistance.", R);
+    const QString Vint = a.vary("Voltage.", Vin);
+    const float Av = quotient(Rf, R) + 1;
+    const float Vout = Vin * Av;
+    const QString Voutt = values::VoltageText(Vout);
+    opAmp(190, 30);
+    // The signal goes to the "+" input and the feedback divider to the "-" input, as a non-inverting stage has them.
+    dot(115, 85, 9);
+    dot(304, 65, 12);
+    commands(160, 85, QStringLiteral("c0 l40"));
+    commands(160, 120, QStringLiteral("c0 l60 u75 r60 bd75 r40 br50 r30 u55 r20"));
+    line(80, 176, 250, 0);
+    earth(230, 176);
+    resistorV(160, 120, QString(), 4, R);
+    resistorH(192, 120, QStringLiteral("f"), 2, Rf);
+    verticalDimension(115, 175, 37, 9, true, values::VoltageText(Vin), false, true);
+    verticalDimension(304, 175, 45, 12, false, Voutt, false, true);
+    for (auto [x, y] : Points{{160, 120}, {160, 176}, {230, 176}, {280, 65}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Decimal No.", Av, QStringLiteral("Voltage Gain."));
+    fraction(10, 25, QStringLiteral("Av"), true, QStringLiteral("Vout"), QStringLiteral("Vin"));
+    text(10, 50, QStringLiteral("or"));
+    fraction(10, 75, QStringLiteral("Av = 1 +"), false, QStringLiteral("Rf"), QStringLiteral("R"));
+    a.ask(QStringLiteral("An OpAmp configured as non-inverting has a feedback resistor of ") + Rft +
+          QStringLiteral(" and an input resistor of ") + Rt +
+          QStringLiteral(". The circuit develops an output voltage of ") + Voutt + QStringLiteral(" for ") + Vint +
+          QStringLiteral(" across the input. Calculate the voltage gain."));
+    a.beginSolution();
+    fraction(10, 25, QStringLiteral("Av"), true, N(Vout), N(Vin));
+    text(after(10), 25, kEquals + answer);
+    fraction(10, 60, QStringLiteral("Av = 1 +"), false, N(Rf), N(R));
+    text(after(10), 60, kEquals + answer);
+}
+
+void AskIntegratorOpAmp(Asking& a) {
+    a.title(QStringLiteral("Integrator Operational Amplifier."));
+    float Vin = 2.5f, R = 1000, C = 0.0001f;
+    const QString Vint = a.vary("Voltage.", Vin);
+    const QString Rt = a.vary("Resistance.", R);
+    const QString Ct = a.vary("Capacitance.", C);
+    const float CR = C * R;
+    const float t = float(double(CR) * 0.2);
+    const float Vout = -(quotient(1, C * R) * Vin * t);
+    opAmp(230, 60);
+    resistorH(132, 75, QString(), 9, R);
+    capacitorH(230, 30, QString(), 12, C, 0);
+    battery(104, 103, 2, true);
+    filledBox(94, 144, 20, 3, 0);
+    filledBox(160, 144, 20, 3, 0);
+    commands(104, 144, QStringLiteral("c0 u20 bu20 u29 r40"));
+    circle(353, 95, 4, 0);
+    commands(210, 75, QStringLiteral("c0 u45 r30 br30 r30 d65 nr50 bl100 bd20 l30 d30"));
+    smallDot(210, 75, 0);
+    smallDot(300, 95, 0);
+    const QString answer = a.answer("Voltage.", Vout, QStringLiteral("Voltage out @ t"));
+    fraction(20, 170, QStringLiteral("Output Voltage = -(Vin") + by(), false, QStringLiteral("1"),
+             QStringLiteral("R") + by() + QStringLiteral("C"));
+    text(after(10), 170, times() + QStringLiteral(" t)"));
+    a.ask(QStringLiteral("A ") + Rt + QStringLiteral(" resistor and ") + Ct +
+          QStringLiteral(" capacitor have a combined time constant of ") + values::TimeText(CR) +
+          QStringLiteral(". If the input amplitude is ") + Vint +
+          QStringLiteral(", calculate the output voltage after a period t of ") + values::TimeText(t) +
+          QStringLiteral("."));
+    a.beginSolution();
+    fraction(10, 30, QStringLiteral("Output = -(") + N(Vin) + by(), false, QStringLiteral("1"), N(R) + by() + N(C));
+    text(after(10), 30, times() + QStringLiteral(" ") + N(t) + QStringLiteral(")"));
+    text(10, 60, kEquals + answer);
+}
+
+void AskDifferentialOpAmp(Asking& a) {
+    a.title(QStringLiteral("Differential Operational Amplifier."));
+    float VinA = 0.2f, VinB = 0.4f, Rin = 10000, Rf = 100000;
+    const QString VinAt = a.vary("Voltage.", VinA);
+    const QString VinBt = a.vary("Voltage.", VinB);
+    const QString Rint = a.vary("Resistance.", Rin);
+    const QString Rft = a.vary("Resistance.", Rf);
+    const float gain = quotient(Rf, Rin);
+    const QString gaint = values::DecimalText(gain, -1);
+    const float Vout = gain * (VinB - VinA);
+    opAmp(210, 50);
+    dot(105, 65, 1);
+    dot(105, 105, 4);
+    dot(309, 85, 12);
+    commands(180, 65, QStringLiteral("c0 u35 r25 br60 r25 d55"));
+    filledBox(170, 161, 20, 3, 0);
+    resistorH(110, 65, QStringLiteral("in"), 6, Rin);
+    resistorH(110, 105, QStringLiteral("in"), 6, Rin);
+    resistorH(200, 30, QStringLiteral("f"), 2, Rf);
+    resistorV(180, 105, QStringLiteral("f"), 2, Rf);
+    text(5, 60, QStringLiteral("Vin A ") + VinAt, 1);
+    text(5, 100, QStringLiteral("Vin B ") + VinBt, 4);
+    text(320, 90, QStringLiteral("Vout = ?"), 12);
+    for (auto [x, y] : Points{{180, 105}, {180, 65}, {290, 85}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Voltage.", Vout, QStringLiteral("Output Voltage."));
+    fraction(20, 175, QStringLiteral("Voltage Out"), true, QStringLiteral("Rf"), QStringLiteral("Rin"));
+    text(after(10), 175, QStringLiteral(" ") + times() + QStringLiteral(" (Vin B - Vin A)"));
+    a.ask(QStringLiteral("A differential operational amplifier has ") + VinAt + QStringLiteral(" and ") + VinBt +
+          QStringLiteral(" applied to inputs A and B respectively. The gain of the amplifer is ") + gaint +
+          QStringLiteral(" when Rin = ") + Rint + QStringLiteral(" and Rf = ") + Rft +
+          QStringLiteral(". Calculate the output voltage."));
+    a.beginSolution();
+    fraction(10, 25, QStringLiteral("Voltage Out"), true, N(Rf), N(Rin));
+    text(after(10), 25,
+         QStringLiteral(" ") + times() + QStringLiteral(" (") + N(VinB) + QStringLiteral(" - ") + N(VinA) +
+             QStringLiteral(")"));
+    text(10, 50, kEquals + answer);
+}
+
+void AskSummingAmplifier(Asking& a) {
+    a.title(QStringLiteral("Summing Amplifier."));
+    float V1 = 0.1f, V2 = 0.2f, V3 = 0.3f, R = 1000, Rf = 10000;
+    const QString V1t = a.vary("Voltage.", V1);
+    const QString V2t = a.vary("Voltage.", V2);
+    const QString V3t = a.vary("Voltage.", V3);
+    const QString Rt = a.vary("Resistance.", R);
+    const QString Rft = a.vary("Resistance.", Rf);
+    const float gain = quotient(Rf, R);
+    const QString gaint = values::DecimalText(gain, -1);
+    const float Vout = -((V1 + V2 + V3) * gain);
+    for (int y : {30, 70, 110}) resistorH(90, y, QString(), 4, R);
+    commands(150, 30, QStringLiteral("c0 R20 D40 L20 R20 D40 L20 R20 U40 R30"));
+    commands(195, 70, QStringLiteral("c0 r10 bd20 br80 r60"));
+    opAmp(230, 55);
+    earth(220, 170);
+    commands(200, 110, QStringLiteral("c0 D60 L50 R100"));
+    commands(190, 70, QStringLiteral("c0 U50 R53"));
+    resistorH(230, 20, QStringLiteral("f"), 5, Rf);
+    commands(290, 20, QStringLiteral("c0 R50 D70 R30"));
+    dot(190, 70, 2);
+    text(5, 15, QStringLiteral("V1 = ") + V1t, 12);
+    text(5, 55, QStringLiteral("V2 = ") + V2t, 12);
+    text(5, 95, QStringLiteral("V3 = ") + V3t, 12);
+    text(320, 100, QStringLiteral("Vout = ?"), 9);
+    for (int y : {30, 70, 110}) dot(85, y, 12);
+    dot(370, 90, 9);
+    for (auto [x, y] : Points{{340, 90}, {200, 170}, {220, 170}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Voltage.", Vout, QStringLiteral("Output Voltage."));
+    text(10, 180, QStringLiteral("Vout = "));
+    text(after(10), 180, QStringLiteral("- ( V1 + V2 + V3 ) ") + times() + QStringLiteral(" "));
+    fraction(after(0), 180, QString(), false, QStringLiteral("Rf"), QStringLiteral("R"));
+    a.ask(QStringLiteral("Three voltages of ") + V1t + QStringLiteral(", ") + V2t + QStringLiteral(" and ") + V3t +
+          QStringLiteral(" are applied to the summing amplifer inputs. As a result of the relationship between "
+                         "resistor values R (") +
+          Rt + QStringLiteral(") and Rf (") + Rft + QStringLiteral(") the amplifier gain has a voltage of ") + gaint +
+          QStringLiteral(". You are required to calculate the output voltage."));
+    a.beginSolution();
+    text(10, 35,
+         QStringLiteral("Vout = -(") + N(V1) + QStringLiteral(" + ") + N(V2) + QStringLiteral(" + ") + N(V3) +
+             QStringLiteral(")") + by());
+    fraction(after(0), 35, QString(), false, N(Rf), N(R));
+    text(after(5), 35, kEquals + answer);
+}
+
+}  // namespace assessment::questions

@@ -1,0 +1,357 @@
+// Transistor questions: current gain, DC and AC load of a biased stage, stage gain, push-pull power, input
+// impedance, a common-emitter amplifier and FET self-bias.
+#include "assessment/questions/Kit.h"
+#include "assessment/questions/Questions.h"
+
+#include "drawing/Drawing.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace assessment::questions {
+
+namespace {
+
+const QString kEquals = QStringLiteral(" = ");
+
+// The bias of a stage with about a third of the supply across the collector resistor.
+struct Bias {
+    float VC, VE, VCE, RC;
+};
+
+Bias biasOf(float Vcc, float IE) {
+    Bias b{};
+    b.VC = float(double(Vcc) - double(Vcc) / 3.33);
+    b.VE = float(double(Vcc) / 6.66);
+    b.VCE = b.VC - b.VE;
+    const double drop = 0.98 * double(IE);
+    b.RC = drop == 0 ? 0 : float((double(Vcc) - double(b.VC)) / drop);
+    return b;
+}
+
+}  // namespace
+
+void AskTransistorConfigurations(Asking& a) {
+    a.title(QStringLiteral("Transistor Configurations."));
+    float IC = 1, IB = 0.01f;
+    const QString ICt = a.vary("Current.", IC);
+    QString IBt = a.vary("Current.", IB);
+    if (IB > IC) {
+        IB = IC / 10;
+        IBt = values::CurrentText(IB);
+    }
+    const float IE = IC + IB;
+    const QString IEt = values::CurrentText(IE);
+    npn(180, 85, QStringLiteral("T1"));
+    battery(110, 121, 1, true);
+    battery(330, 60, 4, true);
+    commands(110, 121, QStringLiteral("c0 U36 r90 br49 bu35 u40 r81 d52 bd40 d52 l81 nu40 l139 u23"));
+    horizontalDimension(120, 95, 40, 1, IBt, false, true);
+    verticalDimension(265, 60, 15, 12, false, ICt, true, false);
+    verticalDimension(265, 151, 10, 5, false, IEt, true, false);
+    text(180, 160, QStringLiteral("Common emitter."), 8);
+    smallDot(249, 154, 0);
+    const QString answer = a.answer("Decimal No.", quotient(IC, IB), QStringLiteral("Current Gain"));
+    fraction(40, 160, QStringLiteral("hsub(FE)"), true, QStringLiteral("IC"), QStringLiteral("IB"));
+    a.ask(QStringLiteral("Calculate the current gain of a common emitter transistor when a collector current of ") +
+          ICt + QStringLiteral(" flows for a given base current of ") + IBt + QStringLiteral("."));
+    a.beginSolution();
+    fraction(10, 35, QStringLiteral("hsub(FE)"), true, N(IC), N(IB));
+    text(after(10), 35, QStringLiteral("= ") + answer);
+}
+
+void AskDCTransistorAmplifier(Asking& a) {
+    a.title(QStringLiteral("DC Transistor Amplifier."));
+    float IE = 0.00005f, Vcc = 12;
+    const QString IEt = a.vary("Current.", IE);
+    const QString Vcct = a.vary("Voltage.", Vcc);
+    const Bias b = biasOf(Vcc, IE);
+    const float RE = quotient(b.VE, IE);
+    const float VB = float(double(b.VE) + 0.6);
+    const float IB = float(0.02 * double(IE));
+    const float R1 = quotient(Vcc - VB, 11 * IB);
+    const float R2 = quotient(VB, 10 * IB);
+    npn(191, 88, QStringLiteral("T1"));
+    commands(300, 5,
+             QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
+    for (auto [x, y] : Points{{120, 115}, {120, 150}, {300, 65}}) dot(x, y, 3);
+    struct Arrow {
+        int x, y;
+        const char* commands;
+        int colour;
+    };
+    for (const Arrow& arrow :
+         {Arrow{288, 165, "C2 U40", 2}, Arrow{243, 60, "c4 U50", 4}, Arrow{240, 155, "C1 U30 M-30,-20 L20 U55", 1}}) {
+        commands(float(arrow.x), float(arrow.y), QString::fromUtf8(arrow.commands));
+        arrowDown(arrow.x, arrow.y, arrow.colour, 6);
+    }
+    commands(283, 68, QStringLiteral("C4 M+25,+15 BD10 M-25,+15"));
+    text(310, 83, QStringLiteral("VCE."), 4);
+    for (auto [x, y] : Points{{260, 5}, {260, 64}, {175, 88}, {175, 174}, {260, 174}}) smallDot(x, y, 0);
+    text(280, 7, QStringLiteral("Vcc = ") + Vcct, 5);
+    resistorV(260, 5, QStringLiteral("c"), 12, b.RC);
+    resistorV(260, 118, QStringLiteral("e"), 9, RE);
+    resistorV(175, 5, QStringLiteral("1"), 6, R1);
+    resistorV(175, 118, QStringLiteral("2"), 5, R2);
+    text(30, 75, QStringLiteral("VB = ") + values::VoltageText(VB), 8);
+    text(30, 90, QStringLiteral("IB = ") + values::CurrentText(IB), 1);
+    const QString answer = a.answer("Voltage.", b.VCE, QStringLiteral("VCE"));
+    text(10, 135, QStringLiteral("VC = Vcc - ("));
+    fraction(after(-5), 135, QString(), false, QStringLiteral("Vcc"), QStringLiteral("3.33"));
+    text(after(5), 135, QStringLiteral(")"));
+    fraction(10, 158, QStringLiteral("VE"), true, QStringLiteral("Vcc"), QStringLiteral("6.66"));
+    text(10, 180, QStringLiteral("VCE = VC - VE"));
+    a.ask(QStringLiteral("The circuit shown is connected across a DC supply of ") + Vcct +
+          QStringLiteral(" which develops an emitter current of ") + IEt +
+          QStringLiteral(". Calculate the measured voltage across the collector and emitter VCE when there is "
+                         "approximatly a third of Vcc across the collector resistor."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("VC = ") + N(Vcc) + QStringLiteral(" - ("));
+    fraction(after(-5), 25, QString(), false, N(Vcc), QStringLiteral("3.33"));
+    text(after(5), 25, QStringLiteral(") = ") + N(b.VC) + kEquals + values::VoltageText(b.VC));
+    fraction(10, 50, QStringLiteral("VE"), true, N(Vcc), QStringLiteral("6.66"));
+    text(after(10), 50, QStringLiteral("= ") + N(b.VE) + kEquals + values::VoltageText(b.VE));
+    text(10, 80, QStringLiteral("VCE = ") + N(b.VC) + QStringLiteral(" - ") + N(b.VE) + kEquals + answer);
+}
+
+void AskACLoadLine(Asking& a) {
+    a.title(QStringLiteral("AC Load Line."));
+    float IE = 0.05f, Vcc = 12;
+    a.vary("Current.", IE);
+    a.vary("Voltage.", Vcc);
+    const Bias b = biasOf(Vcc, IE);
+    const QString VCEt = values::VoltageText(b.VCE), RCt = values::ResistanceText(b.RC);
+    const float slope = b.RC == 0 ? 0 : float(std::floor(1e6 / double(b.RC)) / 1e6);
+    text(12, 80, QStringLiteral("IE(mA)"), 1);
+    text(310, 187, QStringLiteral("VCE(V)"), 4);
+    line(80, 30, 250, 140, 6);
+    text(235, 100, QStringLiteral("DC load line."), 6);
+    text(85, 15, QStringLiteral("p1"), 12);
+    text(335, 155, QStringLiteral("p2"), 12);
+    text(200, 80, QStringLiteral("Q"), 12);
+    commands(80, 10, QStringLiteral("C0 D160 R250"));
+    dot(202, 99, 12);
+    lineTo(202, 99, 80, 99, 4);
+    lineTo(202, 99, 202, 169, 4);
+    const QString answer = a.answer("Slope.", slope, QStringLiteral("Slope"));
+    a.backToPicture();
+    const float step = (IE + IE) / 8;
+    float v = 0;
+    for (int s = 212; s >= 50; s -= 17) {
+        const int milliamperes = int(std::floor(1e5 * double(v) / 100));
+        vb::skip([&] { drawing::PrintTextRight(75, s - 50, QString::number(milliamperes), 1, 8, 0); });
+        v += step;
+    }
+    const double volts = std::floor(double(b.VCE));
+    if (volts >= 1) {
+        const int voltStep = int(vb::roundHalfEven(240 / volts / 2));
+        for (int x = 72, n = 0; x <= 320 && voltStep > 0; x += voltStep, ++n) text(x, 175, QString::number(n), 4);
+    }
+    line(90, 25, 215, 140, 5);
+    text(150, 50, QStringLiteral("AC Load line."), 5);
+    text(110, 5, QStringLiteral("VC = ") + N(b.VC) + QStringLiteral("V"));
+    text(190, 5, QStringLiteral("VE = ") + N(b.VE) + QStringLiteral("V"));
+    text(240, 25, QStringLiteral("VCE = VC - VE"));
+    fraction(240, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), QStringLiteral("RC"));
+    a.ask(QStringLiteral("A common emitter amplifier with a ") + RCt +
+          QStringLiteral(" collector load resistor develops ") + VCEt +
+          QStringLiteral(" between the collector and emitter of the transistor. Calculate the slope of the AC load "
+                         "line."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("VCE = ") + N(b.VC) + QStringLiteral(" - ") + N(b.VE) + kEquals + VCEt);
+    fraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), N(b.RC));
+    text(after(10), 50, kEquals + answer);
+}
+
+void AskStageGain(Asking& a) {
+    a.title(QStringLiteral("Stage Gain."));
+    float Ib = 0.002f, RL = 1500, Ic = 0.25f;
+    const QString Ibt = a.vary("Current.", Ib);
+    a.vary("Resistance.", RL);
+    const QString Ict = a.vary("Current.", Ic);
+    resistorV(268, 37, QStringLiteral("L"), 3, RL);
+    npn(199, 120, QStringLiteral("T1"));
+    commands(120, 137, QStringLiteral("c0 u17 r80 br68 bu80 u20 bd120 d30 l30 nd10 l118 u19"));
+    circle(120, 145, 15, 9);
+    line(120, 155, 0, -20, 9);
+    arrowUp(120, 135, 9, 7);
+    filledBox(228, 180, 20, 3, 0);
+    circle(268, 17, 4, 0);
+    text(280, 5, QStringLiteral("Vcc"), 6);
+    commands(250, 50, QStringLiteral("C12 d30"));
+    arrowDown(250, 80, 12, 6);
+    commands(165, 127, QStringLiteral("C9 R30"));
+    arrowRight(195, 127, 9, 6);
+    smallDot(238, 170, 0);
+    text(130, 105, QStringLiteral("Ib = ") + Ibt, 9);
+    text(180, 35, QStringLiteral("Ic = ") + values::CurrentText(Ic), 12);
+    const QString answer = a.answer("Decimal No.", quotient(Ic, Ib), QStringLiteral("Stage Gain."));
+    fraction(20, 50, QStringLiteral("Stage Gain (hsub(fe))"), true, QStringLiteral("Ic"), QStringLiteral("Ib"));
+    a.ask(QStringLiteral("The stage gain of a transistor amplifier is determined by the relationship between the base "
+                         "current ") +
+          Ibt + QStringLiteral(" to the collector current ") + Ict +
+          QStringLiteral(". Calculate the circuit amplification factor."));
+    a.beginSolution();
+    fraction(10, 25, QStringLiteral("Stage Gain"), true, N(Ic), N(Ib));
+    text(after(10), 25, kEquals + answer);
+}
+
+void AskPushPullOutputStage(Asking& a) {
+    a.title(QStringLiteral("Push Pull Output Stage."));
+    float Vcc = 12, Zload = 4;
+    const QString Vcct = a.vary("Voltage.", Vcc);
+    const QString Zloadt = a.vary("Resistance.", Zload);
+    const QString plusMinus = vb::Chr(177);
+    text(280, 15, QStringLiteral("Vcc = ") + plusMinus + QStringLiteral(" ") + Vcct, 4);
+    commands(49, 5,
+             QStringLiteral("c0 r270 l100 d20 bd150 d20 r80 nr20 l250 bu97 r100 u43 d80 u38 br72 r60 d30 l7 "
+                            "d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 l7 d20 bl190 u45 l40"));
+    earth(91, 162);
+    earth(281, 162);
+    npn(150, 55, QStringLiteral("T1"));
+    pnp(150, 135, QStringLiteral("T2"));
+    dot(45, 98, 4);
+    dot(45, 122, 4);
+    smallDot(219, 5, 0);
+    smallDot(219, 195, 0);
+    text(305, 130, QStringLiteral("LS = ") + Zloadt, 6);
+    text(20, 103, QStringLiteral("Input."), 9);
+    const float swing = Vcc + Vcc;
+    const QString answer = a.answer("Power.", quotient(swing * swing, 8 * Zload), QStringLiteral("Power Output"));
+    fraction(20, 20, QStringLiteral("Max Power"), true,
+             QStringLiteral("(Vcc") + by() + QStringLiteral("2)") + squared(),
+             QStringLiteral("8") + by() + QStringLiteral("Zload"));
+    a.ask(QStringLiteral("Calculate the maximum power delivered to a loudspeaker with a ") + Zloadt +
+          QStringLiteral(" impedance when a power supply voltage of ") + plusMinus + Vcct +
+          QStringLiteral(" is applied."));
+    a.beginSolution();
+    fraction(10, 30, QStringLiteral("Max Power"), true, N(Vcc * 2) + squared(), QStringLiteral("8") + by() + N(Zload));
+    text(after(10), 30, kEquals + answer);
+}
+
+void AskInputImpedance(Asking& a) {
+    a.title(QStringLiteral("Input Impedance."));
+    float HFE = 150, Re = 320;
+    const QString HFEt = a.vary("Integer No.", HFE);
+    const QString Ret = a.vary("Resistance.", Re);
+    text(130, 7, QStringLiteral("12V"), 4);
+    commands(29, 20, QStringLiteral("c0 r300 l130 d35 bd75 nr130 bd56 r130 l300 bu96 r150"));
+    npn(130, 90, QStringLiteral("T1"));
+    dot(30, 90, 12);
+    sineCycle(5, 115, 12, 12, false);
+    sineCycle(310, 110, 12, 9, false);
+    resistorV(50, 110, QStringLiteral("Source"), 1, 10000);
+    resistorV(329, 130, QStringLiteral("Load"), 9, 1000);
+    resistorV(199, 130, QStringLiteral("e"), 4, Re);
+    commands(50, 90, QStringLiteral("d30 bd40 d26"));
+    text(30, 48, QStringLiteral("Input"), 6);
+    text(30, 60, QStringLiteral("impedance Zin"), 6);
+    earth(92, 186);
+    for (auto [x, y] : Points{{199, 20}, {199, 130}, {199, 186}, {92, 186}, {50, 186}, {50, 90}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Resistance.", (HFE + 1) * Re, QStringLiteral("Input Impedance"));
+    text(220, 40, QStringLiteral("Zin = (HFE + 1)") + by() + QStringLiteral("Re"));
+    a.ask(QStringLiteral("Find the input impedance of the circuit shown from the the values of the emitter resistor ") +
+          Ret + QStringLiteral(" and a current gain HFE of ") + HFEt + QStringLiteral(" for the transistor."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("Zin = (") + N(HFE) + QStringLiteral(" + 1)") + by() + N(Re) + kEquals + answer);
+}
+
+void AskCommonEmitterAmplifier(Asking& a) {
+    a.title(QStringLiteral("Common Emitter Amplifier."));
+    float R1 = 0, R2 = 0, R3 = 0, R4 = 0, VB = 0, VE = 0, IE = 0, VR3 = 0, VCE = 0;
+    // New values are drawn until the stage works; past the bound the defaults, a working stage, are used.
+    for (int pass = 0; pass <= kMaxStagePasses; ++pass) {
+        vb::skip([&] { drawing::picture().Cls(); });
+        a.question.varied.clear();
+        R1 = 100000, R2 = 15000, R3 = 5600, R4 = 1000;
+        if (pass < kMaxStagePasses) {
+            a.vary("Resistance.", R1);
+            a.vary("Resistance.", R2);
+            a.vary("Resistance.", R3);
+            a.vary("Resistance.", R4);
+        } else {
+            a.question.varied = {R1, R2, R3, R4};
+        }
+        commands(39, 10, QStringLiteral("c0 r300 l100 d20 bd160 r80 nr20 l250 bu90 r150"));
+        npn(170, 100, QStringLiteral("T1"));
+        capacitorH(20, 100, QStringLiteral("1"), 0, 1e-7f, -1);
+        commands(100, 10, QStringLiteral("c0 d10 bd45 d73"));
+        circle(16, 100, 4, 0);
+        text(3, 80, QStringLiteral("Input."), 8);
+        line(239, 70, 95, 0);
+        circle(338, 70, 4, 0);
+        text(170, 12, QStringLiteral("+12V"), 4);
+        resistorV(100, 17, QStringLiteral("1"), 6, R1);
+        resistorV(100, 134, QStringLiteral("2"), 6, R2);
+        VB = R2 * quotient(12, R1 + R2);
+        text(120, 85, values::VoltageText(VB), 6);
+        VE = float(double(VB) - 0.6);
+        if (VE <= 0) continue;
+        verticalDimension(353, 190, 28, 2, true, values::VoltageText(VE), false, true);
+        line(260, 119, 100, 0, 8);
+        line(345, 190, 20, 0, 8);
+        resistorV(239, 134, QStringLiteral("4"), 5, R4);
+        IE = quotient(VE, R4);
+        resistorV(239, 17, QStringLiteral("3"), 12, R3);
+        VR3 = IE * R3;
+        if (VR3 <= 0) continue;
+        verticalDimension(353, 68, 21, 12, true, values::VoltageText(VR3), false, true);
+        for (int y : {10, 70, 119}) line(345, float(y), 20, 0, 8);
+        VCE = 12 - (VR3 + VE);
+        if (VCE <= 0) continue;
+        break;
+    }
+    verticalDimension(353, 119, 18, 9, true, values::VoltageText(VCE), false, true);
+    text(380, 60, QStringLiteral("Output = ") + values::VoltageText(VCE + VE), 4);
+    for (auto [x, y] : Points{{100, 10}, {239, 10}, {239, 70}, {100, 100}, {100, 190}, {239, 190}}) smallDot(x, y, 0);
+    const QString answer = a.answer("Current.", IE, QStringLiteral("Emitter Current"));
+    a.ask(QStringLiteral("The circuit is constructed around an NPN silcon transistor where the DC base voltage is ") +
+          values::VoltageText(VB) + QStringLiteral(". Using Ohm's Law calculate the emitter current."));
+    a.beginSolution();
+    fraction(10, 30, QStringLiteral("Emitter I"), true, N(VE), N(R4));
+    text(after(10), 30, kEquals + answer);
+}
+
+void AskFETAutomaticBias(Asking& a) {
+    a.title(QStringLiteral("FET Automatic Biasing."));
+    float ID = 0.00055f, RS = 470;
+    const QString IDt = a.vary("Current.", ID);
+    const QString RSt = a.vary("Resistance.", RS);
+    line(70, 10, 250, 0);
+    text(325, 10, QStringLiteral("VDD"), 5);
+    resistorV(180, 10, QStringLiteral("L"), 4, 0);
+    resistorV(90, 120, QStringLiteral("G"), 2, 1e6f);
+    resistorV(180, 120, QStringLiteral("S"), 12, RS);
+    filledBox(150, 75, 5, 30, 8);
+    capacitorH(30, 100, QStringLiteral("in"), 1, 0, -1);
+    capacitorH(240, 60, QStringLiteral("out"), 6, 0, 0);
+    capacitorV(250, 120, QStringLiteral("S"), 3, 0);
+    commands(20, 100, QStringLiteral("c0 r20 br40 r45 r24 h5 f5 g5 e5"));
+    commands(155, 100, QStringLiteral("c0 r25 d20 bu40 nl25 u20"));
+    commands(90, 100, QStringLiteral("c0 d22 bd48 d20 r90 nu25 r70 nr100 u25 bu45 l70 bu60 r80 br30 r20"));
+    text(130, 85, QStringLiteral("g"));
+    text(185, 69, QStringLiteral("d"));
+    text(185, 105, QStringLiteral("s"));
+    text(5, 65, QStringLiteral("Signal in"), 1);
+    text(320, 60, QStringLiteral("Signal out"), 6);
+    dot(308, 60, 6);
+    dot(16, 100, 1);
+    line(260, 120, 50, 0, 12);
+    text(280, 125, QStringLiteral("+"), 0, 8, true);
+    text(280, 170, QStringLiteral("-"), 0, 8, true);
+    for (auto [x, y] : Points{{180, 10}, {180, 60}, {180, 120}, {180, 190}, {250, 190}, {90, 100}}) smallDot(x, y, 0);
+    verticalDimension(215, 140, 55, 9, false, QStringLiteral("ID = ") + IDt, true, false);
+    verticalDimension(300, 190, 27, 12, true, QStringLiteral("?"), false, true);
+    verticalDimension(130, 190, 37, 2, false, values::VoltageText(1e-4f), false, true);
+    const QString answer = a.answer("Voltage.", ID * RS, QStringLiteral("Source Voltage."));
+    text(20, 30, QStringLiteral("VRS = ID") + by() + QStringLiteral("RS"));
+    a.ask(QStringLiteral("The drain current for a common source FET trainsistor amplifier is measued as ") + IDt +
+          QStringLiteral(". For a given source resistor value of ") + RSt +
+          QStringLiteral(". Calculate the biasing voltage developed across RS."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("VRS = ") + N(ID) + by() + N(RS) + kEquals + answer);
+}
+
+}  // namespace assessment::questions

@@ -1,0 +1,245 @@
+// The number calculators' arithmetic: lengths and angles from single-precision constants, and the number-base
+// conversions on the shared digit table. A number the conversions cannot hold gives an empty text, never digits
+// of some other number.
+#include "toolbox/NumberCalculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolbox {
+
+namespace {
+
+// Degrees to radians as the single-precision constant holds it.
+const double kRadiansPerDegree = double(0.017453292f);
+constexpr double kLimit32 = 2147483648.0;  // 2^31
+
+// The binary digits of a number text at a width, or empty when the number is beyond 31 bits.
+QString binaryRow(const QString& number, int width) {
+    if (std::nearbyint(std::fabs(vb::Val(number))) >= kLimit32) return {};
+    return values::BinaryText(number, width);
+}
+
+int digitValue(QChar c) {
+    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+    return 0;
+}
+
+}  // namespace
+
+Outcome triangleSides(const Inputs& in) {
+    const double a = float(in.value(0)), b = float(in.value(1));
+    double root = 0;
+    if (in.option == 1)
+        root = std::sqrt(a * a + b * b);
+    else if (a * a - b * b >= 0)
+        root = std::sqrt(a * a - b * b);
+    QString text = values::LengthText(float(root));
+    if (a == 0 || b == 0) text.clear();
+    if (in.option != 1 && a < b) text = QStringLiteral("error.");
+    static const char* const captions[] = {"Base ", "Hypotenuse ", "Height "};
+    return {{{QString::fromLatin1(captions[std::clamp(in.option, 0, 2)]), text}}};
+}
+
+Outcome sineAngle(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    double height = a, base = b;
+    if (in.option == 0 || in.option == 1) {
+        const double hypotenuse = b;
+        // The side a hypotenuse cannot hold: the caption stays as it was.
+        if (hypotenuse < a) return {{{QString(), QStringLiteral("error.")}}};
+        const double other = std::sqrt(hypotenuse * hypotenuse - a * a);
+        if (in.option == 0)
+            base = other;
+        else
+            height = other, base = a;
+    }
+    QString text;
+    if (a != 0 && b != 0) text = values::AngleText(float(std::atan(height / base) / kRadiansPerDegree));
+    return {{{QStringLiteral("Angle "), text}}};
+}
+
+Outcome degreesRadians(const Inputs& in) {
+    const double angle = in.value(0);
+    if (in.option == 0) {
+        const double radians = angle * double(3.1415927f / 180.0f);
+        QString text = angle == 0 ? QString() : values::DecimalText(float(radians), -1);
+        if (radians > 6.29) text = QStringLiteral("error");
+        return {{{QStringLiteral("Radians "), text}}};
+    }
+    const double degrees = angle * double(180.0f / 3.1415927f);
+    QString text = angle == 0 ? QString() : values::AngleText(float(degrees));
+    if (degrees > 360) text = QStringLiteral("error");
+    return {{{QStringLiteral("Degrees "), text}}};
+}
+
+Outcome rectangularAddition(const Inputs& in) {
+    const double sign = in.option == 0 ? 1 : -1;
+    const double real = in.value(0) + sign * in.value(2);
+    const double imaginary = in.value(1) + sign * in.value(3);
+    const QString text = values::NumberText(float(real)) +
+                         (imaginary < 0 ? QStringLiteral(" -") : QStringLiteral(" +")) + QStringLiteral("j") +
+                         values::NumberText(float(std::fabs(imaginary))).trimmed();
+    return {{{QStringLiteral("Rectangular No. "), text}}};
+}
+
+Outcome rectangularPolar(const Inputs& in) {
+    if (in.option == 0) {
+        const double real = in.value(0), imaginary = in.value(1);
+        const double amplitude = std::sqrt(imaginary * imaginary + real * real);
+        double angle = 0;
+        if (real == 0)
+            angle = imaginary > 0 ? 90 : imaginary < 0 ? -90 : 0;
+        else {
+            angle = std::atan(imaginary / real) / kRadiansPerDegree;
+            if (real < 0) angle += imaginary >= 0 ? 180 : -180;
+        }
+        return {{{QStringLiteral("Polar form amplitude"), values::DecimalText(float(amplitude), -1)},
+                 {QStringLiteral("Angle Ø"), values::AngleText(float(angle))}}};
+    }
+    const double amplitude = in.value(0), phase = in.value(1) * kRadiansPerDegree;
+    const float real = float(std::cos(phase) * amplitude), imaginary = float(std::sin(phase) * amplitude);
+    const QString text = values::DecimalText(real, -1) + QStringLiteral(" ") +
+                         (imaginary >= 0 ? QStringLiteral(" +j") : QStringLiteral(" -j")) +
+                         values::DecimalText(std::fabs(imaginary), -1);
+    return {{{QStringLiteral("Rectangular No. "), text}}};
+}
+
+std::optional<double> BaseTextToDecimal(const QString& text, int base) {
+    const QString t = vb::LTrim(text).left(13);
+    const auto point = t.indexOf(u'.');
+    const QString integer = point < 0 ? t : t.left(point);
+    const QString fraction = point < 0 ? QString() : t.mid(point + 1).left(3);
+    int64_t value = 0;
+    for (qsizetype k = 0; k < integer.size(); ++k) {
+        const double part = digitValue(integer[integer.size() - 1 - k]) * std::pow(double(base), double(k));
+        value += int64_t(part);
+        if (part >= kLimit32 || double(value) >= kLimit32) return std::nullopt;
+    }
+    double fractionValue = 0;
+    for (qsizetype j = 0; j < fraction.size(); ++j)
+        fractionValue += digitValue(fraction[j]) * std::pow(double(base), -double(j + 1));
+    return double(value) + fractionValue;
+}
+
+Outcome hexDecimal(const Inputs& in) {
+    const double decimal = in.value(0);
+    QString text;
+    switch (in.option) {
+        case 0:
+            vb::skip([&] { text = values::HexText(values::DecimalToHex(float(decimal))); });
+            return {{{QStringLiteral("Hexadecimal No."), text}}};
+        case 2:
+            vb::skip([&] {
+                text = values::OctalText(float(vb::Val(values::DecimalToOctal(values::GeneralText(decimal)))));
+            });
+            return {{{QStringLiteral("Octal No."), text}}};
+        default: {
+            const bool hex = in.option == 1;
+            if (const auto v = BaseTextToDecimal(in.text(0), hex ? 16 : 8)) text = values::DecimalText(float(*v), -1);
+            return {{{hex ? QStringLiteral("Decimal equivalent") : QStringLiteral("Decimal No."), text}}};
+        }
+    }
+}
+
+Outcome binaryAddition(const Inputs& in) {
+    const double a = in.value(0), b = in.value(1);
+    const bool adding = in.option == 0;
+    const double first = adding || a >= b ? a : b, second = adding || a >= b ? b : a;
+    const int width = first > 255 || second > 255 || (adding && a + b > 255) ? 16 : 8;
+    const QString sum = values::NumberText(float(adding ? a + b : first - second)).trimmed();
+    const QString firstText = values::GeneralText(first), secondText = values::GeneralText(second);
+    return {
+        {{QStringLiteral("Binary (") + firstText + QStringLiteral(")"), binaryRow(firstText, width)},
+         {QStringLiteral("Binary (") + secondText + QStringLiteral(")"), binaryRow(secondText, width)},
+         {(adding ? QStringLiteral("Binary Sum (") : QStringLiteral("Binary Difference (")) + sum + QStringLiteral(")"),
+          binaryRow(sum, width)}}};
+}
+
+Outcome complement(const Inputs& in) {
+    const double n = in.value(0);
+    const QString plain = values::GeneralText(n);
+    const bool ones = in.option == 0;
+    const QString caption =
+        (ones ? QStringLiteral("Ones Complement No. ") : QStringLiteral("Twos Complement No. ")) + plain;
+    QString digits = binaryRow(plain, std::fabs(n) > 255 ? 16 : 8);
+    if (digits.isEmpty()) return {{{caption, QString()}}};
+    QString sign = QStringLiteral("0");
+    if (ones ? n <= 0 : n < 0) {
+        sign = QStringLiteral("1");
+        values::InvertBinary(digits);
+        if (!ones) values::IncrementBinary(digits);
+    }
+    return {{{caption, sign + QStringLiteral(" ") + digits}}};
+}
+
+std::optional<QString> decimalToBinary(const QString& decimal) {
+    QString text = decimal;
+    // An exponent form is written out, so that its point and digits are those of the number.
+    if (text.contains(u'E', Qt::CaseInsensitive)) text = QString::number(vb::Val(text), 'f', 20);
+    const auto point = text.indexOf(u'.');
+    double n = vb::Val(point < 0 ? text : text.left(point));
+    if (std::nearbyint(n) >= kLimit32) return std::nullopt;
+    int steps = 0;
+    QString digits;
+    do {
+        ++steps;
+        digits.prepend(int64_t(vb::roundHalfEven(n)) % 2 ? u'1' : u'0');
+        n = std::trunc(n / 2);
+    } while (n >= 1 && steps != 14);
+    if (point < 0) return digits;
+    double fraction = vb::Val(text.mid(point));
+    QString bits;
+    do {
+        ++steps;
+        fraction -= std::trunc(fraction);
+        if (fraction * 2 == 0) break;
+        bits += fraction * 2 >= 1 ? u'1' : u'0';
+        fraction *= 2;
+    } while (steps != 12);
+    return digits + u'.' + bits;
+}
+
+std::optional<double> binaryToDecimal(const QString& binary) {
+    const QString t = binary.trimmed();
+    if (t.count(u'.') > 1 || t.size() == t.count(u'.')) return std::nullopt;
+    for (QChar c : t)
+        if (c != u'0' && c != u'1' && c != u'.') return std::nullopt;
+    const auto point = t.indexOf(u'.');
+    const QString integer = point < 0 ? t : t.left(point);
+    double value = 0;
+    for (QChar c : integer) value = value * 2 + (c == u'1' ? 1 : 0);
+    if (point >= 0)
+        for (qsizetype j = point + 1; j < t.size(); ++j)
+            if (t[j] == u'1') value += std::pow(2.0, -double(j - point));
+    return value;
+}
+
+Outcome decimalBcd(const Inputs& in) {
+    switch (in.option) {
+        case 0: {
+            QString text;
+            vb::skip([&] { text = values::BcdText(values::GeneralText(in.value(0))); });
+            return {{{QStringLiteral("Binary Coded Decimal No."), text}}};
+        }
+        case 1:
+            return {{{QStringLiteral("Binary equivalent"),
+                      decimalToBinary(values::GeneralText(in.value(0))).value_or(QString())}}};
+        default: {
+            const QString typed = in.text(0);
+            const auto v = binaryToDecimal(typed);
+            if (!v) return {{{QStringLiteral(""), QString()}}};
+            const bool point = typed.contains(u'.');
+            return {{{point ? QStringLiteral("Decimal Equivalent") : QStringLiteral("Decimal equivalent"),
+                      values::NumberText(float(*v))}}};
+        }
+    }
+}
+
+}  // namespace toolbox

@@ -1,0 +1,137 @@
+// The shared controls of topic windows and the hot-spot and chart helpers.
+#include "topics/kit/Controls.h"
+
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/HotSpots.h"
+#include "shell/SharedWindows.h"
+
+#include <QVBoxLayout>
+
+namespace topics::kit {
+
+namespace {
+
+void connectSlider(KitWindow& window, QAbstractSlider* slider, SliderEvents events) {
+    // Change comes when the value settles; while the thumb is dragged only scroll runs.
+    slider->setTracking(false);
+    if (events.change)
+        QObject::connect(slider, &QAbstractSlider::valueChanged, slider,
+                         [&window, f = events.change] { window.userHandler(f); });
+    if (events.scroll)
+        QObject::connect(slider, &QAbstractSlider::sliderMoved, slider,
+                         [&window, f = events.scroll] { window.userHandler(f); });
+    if (events.click)
+        QObject::connect(slider, &QAbstractSlider::sliderPressed, slider,
+                         [&window, f = events.click] { window.userHandler(f); });
+}
+
+QWidget* parentOr(KitWindow& window, QWidget* parent) {
+    return parent ? parent : static_cast<QWidget*>(window.Picture1.data());
+}
+
+}  // namespace
+
+QSlider* addSlider(KitWindow& window, QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum,
+                   int maximum, SliderEvents events) {
+    auto* slider = new QSlider(orientation, parentOr(window, parent));
+    slider->setObjectName(name);
+    slider->setRange(minimum, maximum);
+    slider->setTickPosition(QSlider::TicksBelow);
+    connectSlider(window, slider, std::move(events));
+    return slider;
+}
+
+QScrollBar* addScrollBar(KitWindow& window, QWidget* parent, const QString& name, Qt::Orientation orientation,
+                         int minimum, int maximum, SliderEvents events) {
+    auto* bar = new QScrollBar(orientation, parentOr(window, parent));
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    connectSlider(window, bar, std::move(events));
+    return bar;
+}
+
+UpDown::UpDown(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(b);
+    }
+    QObject::connect(up_, &QToolButton::clicked, this, [this] { clickUp(); });
+    QObject::connect(down_, &QToolButton::clicked, this, [this] { clickDown(); });
+}
+
+void UpDown::clickUp() {
+    if (isEnabled() && onUp) onUp();
+}
+
+void UpDown::clickDown() {
+    if (isEnabled() && onDown) onDown();
+}
+
+UpDown* addUpDown(KitWindow& window, QWidget* parent, const QString& name, std::function<void()> up,
+                  std::function<void()> down) {
+    auto* u = new UpDown(parentOr(window, parent), name);
+    u->onUp = [&window, f = std::move(up)] { window.userHandler(f); };
+    u->onDown = [&window, f = std::move(down)] { window.userHandler(f); };
+    return u;
+}
+
+QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& name, const QString& caption,
+                             std::function<void(bool on)> changed) {
+    auto* b = new QPushButton(caption, parentOr(window, parent));
+    b->setObjectName(name);
+    b->setCheckable(true);
+    QObject::connect(b, &QPushButton::toggled, b,
+                     [&window, f = std::move(changed)](bool on) { window.userHandler([&] { f(on); }); });
+    return b;
+}
+
+picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const QString& name, const QRect& pixels,
+                                     std::function<void()> click) {
+    auto* p = new picture::PictureBox(parentOr(window, parent), name);
+    p->setPixelGeometry(pixels.x(), pixels.y(), pixels.width(), pixels.height());
+    if (click) p->onClick = [&window, f = std::move(click)] { window.userHandler(f); };
+    return p;
+}
+
+void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY) {
+    shell::hideWindow(QStringLiteral("SubText"));
+    for (const SpotInfo& s : spots)
+        vb::skip([&] {
+            shell::ShowSpotInfo(
+                vb::checkedInt16(static_cast<long long>(s.x)), vb::checkedInt16(static_cast<long long>(s.y)),
+                vb::checkedInt16(static_cast<long long>(s.width)), vb::checkedInt16(static_cast<long long>(s.height)),
+                QString::fromUtf8(s.title), QString::fromUtf8(s.text1), QString::fromUtf8(s.text2), clickX, clickY);
+        });
+}
+
+void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY) {
+    shell::hideWindow(QStringLiteral("SubText"));
+    for (const BoxInfo& b : boxes)
+        vb::skip([&] {
+            shell::ShowBoxInfo(
+                vb::checkedInt16(static_cast<long long>(b.left)), vb::checkedInt16(static_cast<long long>(b.top)),
+                vb::checkedInt16(static_cast<long long>(b.right)), vb::checkedInt16(static_cast<long long>(b.bottom)),
+                QString::fromUtf8(b.caption), QString::fromUtf8(b.text1), QString::fromUtf8(b.text2), clickX, clickY);
+        });
+}
+
+drawing::ChartData chartRows(const QStringList& categories, const std::vector<std::vector<double>>& series) {
+    drawing::ChartData rows;
+    for (qsizetype r = 0; r < categories.size(); ++r) {
+        std::vector<QVariant> row{QVariant(categories[r])};
+        for (const auto& s : series) row.emplace_back(size_t(r) < s.size() ? QVariant(s[size_t(r)]) : QVariant(0.0));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace topics::kit

@@ -1,0 +1,82 @@
+// The shared controls of topic windows beyond the standard ones: sliders and scroll bars, up-down buttons,
+// ribbon switches, small clickable pictures, hot-spot tables, and the graph window's chart rows.
+//
+// Build them in createOwnControls. Each handler runs as the user's change (see TopicWindow::UserChange) with no
+// exception escaping; the window's picture events (Picture1_MouseDown, Picture1_KeyPress, Picture1_DragDrop)
+// are virtual members of KitWindow. Timers: KitWindow::addTimer.
+#pragma once
+
+#include "drawing/Chart.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QToolButton>
+#include <functional>
+#include <span>
+
+namespace topics::kit {
+
+// The events of a slider or scroll bar: change when its value settles (the thumb let go, a click on the track,
+// a key, a value set by the program), scroll while the thumb is dragged, click when it is pressed.
+struct SliderEvents {
+    std::function<void()> change;
+    std::function<void()> scroll;
+    std::function<void()> click;
+};
+
+// Slider1, Slider2, ...: a slider in parent (the picture when null: place it with KitWindow::placeInPicture).
+QSlider* addSlider(KitWindow& window, QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum,
+                   int maximum, SliderEvents events);
+// VScroll1, HScroll1: a scroll bar with the same events.
+QScrollBar* addScrollBar(KitWindow& window, QWidget* parent, const QString& name, Qt::Orientation orientation,
+                         int minimum, int maximum, SliderEvents events);
+
+// UpDown1: a pair of arrow buttons whose up and down clicks each run a handler.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(QWidget* parent, const QString& name);
+    std::function<void()> onUp, onDown;
+    // The clicks, as the arrows give them.
+    void clickUp();
+    void clickDown();
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+};
+UpDown* addUpDown(KitWindow& window, QWidget* parent, const QString& name, std::function<void()> up,
+                  std::function<void()> down);
+
+// A two-state ribbon switch: a button that stays in or out; the handler receives the new state.
+QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& name, const QString& caption,
+                             std::function<void(bool on)> changed);
+
+// A small picture box (a pointer, a component to drag, a clickable cell) at a pixel rectangle of parent.
+picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const QString& name, const QRect& pixels,
+                                     std::function<void()> click);
+
+// Hot-spot tables for a page's mouse-down handler. The hot-spot window hides first; every area the click lies
+// strictly inside then fills and shows it, so the last hit of the table wins. Areas are in drawing units (x moved
+// by XOffset, y scaled by YScale and rounded), as ShowSpotInfo and ShowBoxInfo take them.
+struct SpotInfo {
+    int x, y, width, height;
+    const char* title;
+    const char* text1;
+    const char* text2;
+};
+struct BoxInfo {
+    int left, top, right, bottom;
+    const char* caption;
+    const char* text1;
+    const char* text2;
+};
+void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY);
+void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY);
+
+// Chart rows for FillChart: a first column of category texts, then one Double column per series.
+drawing::ChartData chartRows(const QStringList& categories, const std::vector<std::vector<double>>& series);
+
+}  // namespace topics::kit

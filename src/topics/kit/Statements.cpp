@@ -1,0 +1,169 @@
+// The skipping drawing statements of page procedures and the texts of the worked calculations.
+#include "topics/kit/Statements.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/TopicWindow.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+
+namespace topics::kit {
+
+int text(int x, int y, const QString& s, int colour, int size, bool bold, int style) {
+    int width = bold ? 1 : 0;
+    if (!vb::skip([&] { drawing::PrintText(x, y, s, colour, size, width, style); })) return 0;
+    return width;
+}
+
+void centredText(int x, int y, const QString& s, int colour, int size, bool bold) {
+    vb::skip([&] { drawing::PrintTextCentred(x, y, s, colour, size, bold ? 1 : 0, 0); });
+}
+
+int fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+             int colour, int size, bool bold) {
+    int end = bold ? 1 : 0;
+    if (!vb::skip(
+            [&] { drawing::PrintFraction(x, y, size, name, colour, equals ? -1 : 0, numerator, denominator, end); }))
+        return x;
+    return end;
+}
+
+void commands(float x, float y, const QString& s) {
+    vb::skip([&] { drawing::DrawCommands(x, y, s); });
+}
+
+void line(int style, float x1, float y1, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Relative, dx, dy, colour, drawing::kLine); });
+}
+
+void lineFromPen(float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(-2, 0, 0, drawing::Relative, dx, dy, colour, drawing::kLine); });
+}
+
+void lineTo(float x1, float y1, float x2, float y2, int colour) {
+    lineTo(0, x1, y1, x2, y2, colour);
+}
+
+void lineTo(int style, float x1, float y1, float x2, float y2, int colour) {
+    vb::skip([&] { drawing::DrawLine(style, x1, y1, drawing::Absolute, x2, y2, colour, drawing::kLine); });
+}
+
+void box(float x, float y, float width, float height, int colour, bool filled) {
+    box(0, x, y, width, height, colour, filled ? drawing::kFilledBox : drawing::kBox);
+}
+
+void box(int style, float x, float y, float width, float height, int colour, const QString& kind) {
+    vb::skip([&] { drawing::DrawLine(style, x, y, drawing::Relative, width, height, colour, kind); });
+}
+
+void circle(float x, float y, float radius, int colour) {
+    circle(0, x, y, radius, colour, 1.0f);
+}
+
+void circle(float style, float x, float y, float radius, int colour, float aspect, float start, float end) {
+    vb::skip([&] { drawing::DrawCircle(style, x, y, radius, colour, start, end, aspect); });
+}
+
+void resistorV(int x, int y, const QString& name, int colour, float ohms) {
+    vb::skip([&] { drawing::symbols::VerticalResistorSymbol(x, y, name, colour, ohms); });
+}
+
+void resistorH(int x, int y, const QString& name, int colour, float ohms) {
+    vb::skip([&] { drawing::symbols::HorizontalResistorSymbol(x, y, name, colour, ohms); });
+}
+
+void battery(int x, int y, int cells, bool plusOnTop) {
+    vb::skip([&] { drawing::symbols::BatterySymbol(x, y, cells, plusOnTop ? -1 : 0); });
+}
+
+void smallDot(int x, int y, int colour) {
+    vb::skip([&] { drawing::DrawSmallDot(x, y, colour); });
+}
+
+void dot(int x, int y, int colour) {
+    vb::skip([&] { drawing::DrawDot(x, y, colour); });
+}
+
+void arrowLeft(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadLeft(x, y, colour, size); });
+}
+
+void arrowRight(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadRight(x, y, colour, size); });
+}
+
+void arrowUp(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadUp(x, y, colour, size); });
+}
+
+void arrowDown(int x, int y, int colour, int size) {
+    vb::skip([&] { drawing::DrawArrowheadDown(x, y, colour, size); });
+}
+
+void horizontalDimension(float x, float y, int half, int colour, const QString& label, bool left, bool right) {
+    vb::skip([&] { drawing::DrawHorizontalDimension(x, y, half, colour, label, left ? -1 : 0, right ? -1 : 0); });
+}
+
+void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
+                       bool up) {
+    vb::skip([&] {
+        drawing::DrawVerticalDimension(x, y, length, colour, centred ? -1 : 0, label, down ? -1 : 0, up ? -1 : 0);
+    });
+}
+
+void draw(const std::function<void()>& statement) {
+    vb::skip(statement);
+}
+
+void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,
+                         const QString& tail) {
+    fraction(10, y, name, true, numerator, denominator, kCalculationColour);
+    text(penX() + 10, y, tail, kCalculationColour);
+}
+
+void beginCalculation(shell::TopicWindow& window) {
+    drawing::CurrentPicture = window.Calcbox.data();
+    drawing::XOffset = 0;
+    vb::skip([] { shell::SizeCalcbox(); });
+    drawing::YScale = 1;
+}
+
+void toCalcbox(shell::TopicWindow& window) {
+    drawing::CurrentPicture = window.Calcbox.data();
+    drawing::XOffset = 0;
+    drawing::YScale = 1;
+}
+
+void backToPicture(shell::TopicWindow& window, int xOffset, float yScale) {
+    drawing::CurrentPicture = window.Picture1.data();
+    drawing::XOffset = xOffset;
+    drawing::YScale = yScale;
+}
+
+void setCalcboxHeight(shell::TopicWindow& window, int pixels) {
+    if (window.Calcbox) window.Calcbox->setPixelHeight(pixels);
+}
+
+int penX() {
+    if (!drawing::CurrentPicture) return 0;
+    const double x = vb::roundHalfEven(drawing::CurrentPicture->CurrentX);
+    return int(std::clamp(x, -32768.0, 32767.0));
+}
+
+QString N(float value) {
+    return values::NumberText(value, 0);
+}
+QString times() {
+    return vb::Chr(215);
+}
+QString micro() {
+    return vb::Chr(181);
+}
+QString bars() {
+    return vb::Chr(124) + vb::Chr(124);
+}
+
+}  // namespace topics::kit

@@ -1,0 +1,272 @@
+// The topic kit: the one way a topic window is built, from a description of its frame and its pages.
+//
+// How to write a topic window on the kit
+// --------------------------------------
+// 1. Derive from kit::KitWindow and give the constructor a Frame: the window's name, topic number, heading, how
+//    many Trigger buttons and value pairs it owns, and the variants its description states (which defaults
+//    Proc_1 restores and when, whether results clears Calcbox, the x offset and y scale results leaves behind,
+//    the picture origin, whether timers run on when the window is inactive, whether it hides its answers).
+// 2. Describe each page with a Page: its title (the caption is "HEADING:   title"), the toolbar buttons it
+//    offers, which triggers show with which captions, its value buttons (caption, input kind, the window variable
+//    it sets, the formatter its label shows the variable with, an optional default), its x offset and y scale,
+//    the height of its worked calculation, a black picture. Return them from pages().
+// 3. Override presetDefaults(page) with the plain assignments of the window's defaults; the Frame's rule says
+//    when the kit calls it. Override setUpPage(page) only for what a page's set-up does beyond the description
+//    (extra controls shown or hidden, a switch reset). Proc_1 itself is the kit's; do not write one.
+// 4. Override drawPage(page) with the page dispatch; each page procedure starts with captionPage() and draws with
+//    the skipping statements of topics/kit/Statements.h. The kit's results() clears, sets the offset and scale,
+//    runs drawPage under the skip trap and leaves the state results promises.
+// 5. Value buttons need no handler: a click opens the value entry with the page's kind and an entered value is
+//    stored in the button's variable (refused when the variable cannot hold it) before results runs. Override
+//    valueEntered(page, index) for a bound (LimitInput) or a page that does more with the value; override
+//    SelectButton_Click only for windows whose entry is not a table (the processor windows).
+// 6. Triggers, sliders, up-down buttons, ribbon switches, small pictures, hot-spots, picture keys and drops and
+//    timers: see topics/kit/Controls.h. Their handlers run as the user's change.
+// 7. The redraw rule: results() runs for redraws too (resize, scale, print, copy, re-activation). State that
+//    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange().
+//    Random numbers come from vb::Rnd(); a reseed is vb::RandomizeFromClock(). Controls a window builds itself
+//    run their handlers through userHandler so they count as the user's change.
+// 9. Theory notes: TheoryButton fills its four paragraphs with showTheory. Charts for the graph window: FillChart
+//    with chartRows (Controls.h) for its category column and Double series.
+// 8. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace forms {
+class Timer;
+}
+
+namespace topics::kit {
+
+using Formatter = QString (*)(float);
+
+// The toolbar buttons a page offers, besides the scale buttons every page has.
+enum Tool : int { Print = 1, Copy = 2, Notes = 4, Calculations = 8, Graph = 16 };
+constexpr int kPlainTools = Print | Copy | Notes;
+constexpr int kCalculationTools = kPlainTools | Calculations;
+
+// No default: the variable keeps its value.
+inline constexpr float kNoDefault = std::numeric_limits<float>::quiet_NaN();
+
+// One value button of a page. The variable is a float member of the window class the table belongs to.
+struct ValueButton {
+    template <class W>
+    ValueButton(const char* caption, const char* kind, float W::*value, Formatter format,
+                float defaultValue = kNoDefault)
+        : caption(caption),
+          kind(kind),
+          value(static_cast<float shell::TopicWindow::*>(value)),
+          format(format),
+          defaultValue(defaultValue) {}
+
+    const char* caption;
+    const char* kind;
+    float shell::TopicWindow::*value;
+    Formatter format;
+    float defaultValue;
+};
+
+// The trigger buttons a page shows. Each caption: nullptr hides the button, kShown ("") shows it as captioned
+// before, any other text shows it with that caption. A page that leaves its triggers alone uses the default.
+struct Triggers {
+    constexpr Triggers() = default;
+    constexpr Triggers(const char* t0, const char* t1 = nullptr, const char* t2 = nullptr)
+        : applies(true), captions{t0, t1, t2} {}
+    bool applies = false;
+    std::array<const char*, 3> captions{};
+};
+inline constexpr const char* kShown = "";
+// Every trigger hidden.
+inline constexpr Triggers kNoTriggers{nullptr};
+
+// A page of a window, as its set-up and its redraw use it.
+struct Page {
+    const char* title = "";
+    int tools = kPlainTools;
+    Triggers triggers{};
+    std::vector<ValueButton> buttons{};
+    int xOffset = 0;
+    float yScale = 1.28f;
+    // The worked calculation's height in pixels (0 leaves Calcbox as it is).
+    int calcboxHeight = 0;
+    // A black picture background instead of white.
+    bool blackPicture = false;
+};
+
+// When Proc_1 restores the window's defaults (presetDefaults and the buttons' defaults).
+enum class Defaults {
+    EveryChoice,    // every set-up: every page choice, from the contents or by stepping
+    OncePerLoad,    // once, when the window loads; later set-ups keep the values
+    NewPageChoice,  // when the page differs from the one last set up; choosing the same page again keeps them
+};
+
+// Leaves XOffset or YScale as the page drew it.
+inline constexpr int kKeepXOffset = std::numeric_limits<int>::min();
+inline constexpr float kKeepYScale = -1;
+
+// What a window states once about its frame.
+struct Frame {
+    const char* name;
+    int topicNumber;
+    const char* heading;
+    int triggers = 0;  // Trigger(0..triggers - 1)
+    int inputs = 0;    // SelectButton/InputLabel pairs
+    Defaults defaults = Defaults::EveryChoice;
+    bool clearsCalcbox = true;
+    int xOffsetAfter = 0;
+    float yScaleAfter = 1.28f;
+    QPointF origin{0, 0};  // the picture's top-left in drawing units
+    bool timersRunInactive = false;
+    // The calculations button runs Proc_1 with RevealAnswers set instead of showing the calculations window.
+    bool hidesAnswers = false;
+};
+
+class KitWindow : public shell::TopicWindow {
+    Q_OBJECT
+public:
+    explicit KitWindow(const Frame& frame);
+
+    // The standard set-up, in this order: show; CurrentForm; the stored page; stop the timers on a page change;
+    // the page's toolbar flags; the defaults (by the frame's rule); CurrentPicture and its background; the
+    // triggers; the value buttons and LastInputIndex; setUpPage; StoreToolbarMask, SetUpTopicWindow, ShowInputs,
+    // results.
+    void Proc_1() override;
+    // Clears, sets the page's offset and scale, draws the page under the skip trap and ends as results must.
+    void results() override;
+
+    // The heading every caption starts with; a window whose description calls it otherwise binds a reference.
+    QString TopicHeading;
+
+    // The current page's description (an empty page when the window has none for it).
+    const Page& currentPage() const;
+
+    // The redraw rule: state changes only on the user's change. A click, key, value entry, slider move, timer
+    // tick or page choice runs inside a UserChange; a redraw for a resize, scaling, print, copy or re-activation
+    // does not. Pages that count, step or draw random figures ask firstDrawOfChange() before they do.
+    class UserChange {
+    public:
+        explicit UserChange(KitWindow& window);
+        ~UserChange();
+        UserChange(const UserChange&) = delete;
+        UserChange& operator=(const UserChange&) = delete;
+
+    private:
+        QPointer<KitWindow> window_;
+    };
+    // Whether a change the user made is running.
+    bool userChanging() const { return changeDepth_ > 0; }
+    // True the first time it is asked during one user change; false on every other call and in every redraw.
+    bool firstDrawOfChange();
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Deactivate() override;
+    void Form_QueryUnload(bool& cancel) override;
+
+    // Runs a handler of one of the window's own controls as the user's change, with no exception escaping.
+    void userHandler(const std::function<void()>& handler);
+    // Keeps a control placed in picture units over Picture1, placed again after every layout.
+    void placeInPicture(QWidget* control, double x, double y, double width, double height);
+
+    // Picture events, in picture units, each run as the user's change. The right button arrives as button 2;
+    // hot-spot pages treat it as the left. Keys reach the picture once enablePictureKeys has run.
+    virtual void Picture1_MouseDown(int button, int shift, double x, double y) {}
+    virtual void Picture1_KeyPress(int keyAscii) {}
+    // keyCode: the program's key codes (37 to 40 the arrows, 13 Enter, letters and digits their own codes);
+    // shift: 1 Shift, 2 Ctrl, 4 Alt.
+    virtual void Picture1_KeyDown(int keyCode, int shift) {}
+    // A control dropped on the picture (a small picture with DragEnabled), at the drop position.
+    virtual void Picture1_DragDrop(QWidget* source, double x, double y) {}
+
+protected:
+    // The pages, indexed by page number. Their count is the window's page count.
+    virtual std::span<const Page> pages() const = 0;
+    // Sets the window's variables to their defaults for the page being set up.
+    virtual void presetDefaults(int page) {}
+    // What the page's set-up does beyond its description; runs just before the standard tail.
+    virtual void setUpPage(int page) {}
+    // The page dispatch of results.
+    virtual void drawPage(int page) = 0;
+    // After the entered value is stored in the page's button variable, before results.
+    virtual void valueEntered(int page, int index) {}
+
+    // TheoryButton's steps: CurrentForm, the notes window captioned as this window, then the four paragraphs in
+    // order (the ones not given empty).
+    void showTheory(const std::array<QString, 4>& paragraphs);
+    void showTheory(const std::array<const char*, 4>& paragraphs);
+
+    // The caption "heading:   title" of the current page (or of the title given).
+    void captionPage();
+    void captionPage(const QString& title);
+
+    // The value buttons open the value entry with the page's kind; the change stores the value and redraws.
+    void SelectButton_Click(int index) override;
+    void InputLabel_Change(int index) override;
+
+    // Window timers (Timer controls under the given name, array index -1 for none) built in createOwnControls:
+    // a tick draws on this window's picture as the user's change and restores the drawing context it found.
+    // The kit stops them on deactivation (unless the frame says they run on), on a page change and on closing.
+    forms::Timer* addTimer(const QString& name, int intervalMs, std::function<void()> tick, int index = -1);
+    void stopTimers();
+
+    // The picture takes the keyboard focus and passes key presses to Picture1_KeyPress and Picture1_KeyDown.
+    void enablePictureKeys();
+
+    void createControls(QWidget* client) override;
+
+    const Frame& frame() const { return frame_; }
+
+private:
+    void applyDefaults(int page);
+    void applyTriggers(const Triggers& triggers);
+    void applyValueButtons(const Page& page);
+    void placeControls();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Frame frame_;
+    int lastSetUpPage_ = -1;
+    int changeDepth_ = 0;
+    int changeSerial_ = 0;
+    int drawnSerial_ = 0;
+    std::vector<QPointer<forms::Timer>> timers_;
+    struct Placement {
+        QPointer<QWidget> control;
+        double x, y, width, height;
+    };
+    std::vector<Placement> placements_;
+};
+
+// ---- Value entry, shared by every window ----
+
+// What a value button does: the label of the same index receives the entry, the calculations window hides, open
+// theory notes come to the front, and the value-entry dialog opens with kind (an empty kind leaves the current one).
+void openValueEntry(shell::TopicWindow& window, int index, const QString& kind);
+// The value the dialog hands over (its entry in the base unit).
+double enteredNumber();
+// Stores the entered value into target, or refuses it when the variable cannot hold it (beyond single precision
+// or 16 bits): the label then goes back to the value in use, written with format, and false is returned.
+bool storeEntered(float& target, Formatter format);
+bool storeEntered(int16_t& target);
+// Limits a value just stored from the value-entry dialog, rewriting the label and telling the user when it changed.
+void limitEntered(float& value, double limit, int mode);
+
+// The divisions of the pages: a zero divisor or a result that is not finite leaves target as it was.
+bool divideInto(float& target, float numerator, float denominator);
+
+// Back to the window's picture with its page's offset and scale, after a stretch in the calculations box.
+void backToPicture(KitWindow& window);
+
+// The caption of a page: the heading, a colon, three spaces and the title.
+QString pageCaption(const QString& heading, const QString& title);
+
+}  // namespace topics::kit

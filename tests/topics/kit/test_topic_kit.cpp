@@ -1,0 +1,342 @@
+// The topic kit through a small window of its own: page descriptions, value entry, defaults, the redraw rule,
+// timers and the shared controls; and the generator's reseeding.
+#include "drawing/Context.h"
+#include "platform/vb/Random.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "topics/kit/TopicKit.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace topics::kit;
+
+namespace {
+
+constexpr int kTopic = 137;
+
+class KitTestWindow : public KitWindow {
+public:
+    explicit KitTestWindow(const char* name, Defaults rule = Defaults::EveryChoice)
+        : KitWindow({.name = name,
+                     .topicNumber = kTopic,
+                     .heading = "KIT TEST",
+                     .triggers = 3,
+                     .inputs = 2,
+                     .defaults = rule,
+                     .xOffsetAfter = 7}) {}
+
+    float Resistance = 0, Voltage = 0;
+    int draws = 0, changes = 0, ticks = 0, presets = 0, slides = 0, scrolls = 0, sliderClicks = 0, ups = 0, downs = 0,
+        cellClicks = 0, keyCode = 0, keyAscii = 0;
+    bool ribbon = false;
+    int xOffsetSeen = 0;
+    double dropX = 0, dropY = 0;
+    QWidget* dropped = nullptr;
+    QPointer<forms::Timer> Timer1;
+    QPointer<QSlider> Slider1;
+    QPointer<UpDown> UpDown1;
+    QPointer<QPushButton> Ribbon1;
+    QPointer<picture::PictureBox> Picture2;
+
+    void TheoryButton() override {}
+    void Picture1_MouseDown(int, int, double x, double y) override {
+        static const SpotInfo spots[] = {{10, 10, 100, 50, "Wide", "first", ""},
+                                         {20, 20, 10, 10, "Inner", "second", ""}};
+        showSpots(spots, float(x), float(y));
+    }
+    void Picture1_KeyDown(int code, int) override { keyCode = code; }
+    void Picture1_KeyPress(int ascii) override { keyAscii = ascii; }
+    void Picture1_DragDrop(QWidget* source, double x, double y) override {
+        dropped = source;
+        dropX = x;
+        dropY = y;
+    }
+
+protected:
+    std::span<const Page> pages() const override {
+        static const Page table[] = {
+            {.title = "First.",
+             .tools = kCalculationTools,
+             .triggers = {"Go", nullptr, "Stop"},
+             .buttons = {{"R", "Resistance.", &KitTestWindow::Resistance, values::ResistanceText, 100},
+                         {"V", "Positive Voltage.", &KitTestWindow::Voltage, values::VoltageText}},
+             .xOffset = 60,
+             .calcboxHeight = 167},
+            {.title = "Second.", .triggers = kNoTriggers, .xOffset = 25, .blackPicture = true},
+        };
+        return table;
+    }
+    void presetDefaults(int) override {
+        Voltage = 5;
+        ++presets;
+    }
+    void drawPage(int) override {
+        ++draws;
+        xOffsetSeen = drawing::XOffset;
+        if (firstDrawOfChange()) ++changes;
+        captionPage();
+        text(10, 10, QStringLiteral("drawn"), 0);
+    }
+    void Trigger_Click(int) override {}
+    void createOwnControls(QWidget*) override {
+        Timer1 = addTimer(QStringLiteral("Timer1"), 100, [this] {
+            ++ticks;
+            drawing::XOffset = 99;
+        });
+        Slider1 = addSlider(*this, nullptr, QStringLiteral("Slider1"), Qt::Horizontal, 0, 10,
+                            {[this] { ++slides; }, [this] { ++scrolls; }, [this] { ++sliderClicks; }});
+        placeInPicture(Slider1, 100, 300, 200, 20);
+        UpDown1 = addUpDown(
+            *this, Panel3D1, QStringLiteral("UpDown1"), [this] { ++ups; }, [this] { ++downs; });
+        Ribbon1 = addRibbonSwitch(*this, Panel3D1, QStringLiteral("Ribbon1"), QStringLiteral("On"),
+                                  [this](bool on) { ribbon = on; });
+        Picture2 =
+            addSmallPicture(*this, Panel3D1, QStringLiteral("Picture2"), {0, 0, 20, 20}, [this] { ++cellClicks; });
+        enablePictureKeys();
+    }
+};
+
+}  // namespace
+
+class TestTopicKit : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::ShellFixture> fx;
+
+    KitTestWindow* open(const char* name, int page) {
+        shell::TopicPage(kTopic) = page;
+        auto* w = dynamic_cast<KitTestWindow*>(forms::FormRegistry::instance().form(QString::fromUtf8(name)));
+        shell::CurrentForm = w;
+        w->Proc_1();
+        return w;
+    }
+
+    bool enter(KitTestWindow* w, int index, const QString& value) {
+        w->SelectButton[size_t(index)]->click();
+        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        if (!entry || !entry->isLoaded()) return false;
+        entry->control<QLineEdit>(QStringLiteral("ActualValue"))->setText(value);
+        entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
+        return true;
+    }
+
+private slots:
+    void init() {
+        fx = std::make_unique<testsupport::ShellFixture>(true);
+        auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("KitEvery"), [] { return std::make_unique<KitTestWindow>("KitEvery"); });
+        reg.registerForm(QStringLiteral("KitOnce"),
+                         [] { return std::make_unique<KitTestWindow>("KitOnce", Defaults::OncePerLoad); });
+        reg.registerForm(QStringLiteral("KitNewPage"),
+                         [] { return std::make_unique<KitTestWindow>("KitNewPage", Defaults::NewPageChoice); });
+    }
+    void cleanup() { fx.reset(); }
+
+    void pageDescriptionApplied() {
+        KitTestWindow* w = open("KitEvery", 0);
+        QCOMPARE(w->Caption(), QStringLiteral("KIT TEST:   First."));
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("R"));
+        QCOMPARE(w->InputLabel[0]->text(), values::ResistanceText(100));
+        QVERIFY(!w->SelectButton[1]->isHidden());
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Go"));
+        QVERIFY(!w->trigger(0)->isHidden());
+        QVERIFY(w->trigger(1)->isHidden());
+        QCOMPARE(w->trigger(2)->text(), QStringLiteral("Stop"));
+        QCOMPARE(shell::ToolbarMask(kTopic), int(kCalculationTools));
+        QCOMPARE(w->xOffsetSeen, 60);
+        QCOMPARE(drawing::XOffset, 7);
+        QCOMPARE(w->Calcbox->height(), 167);
+        QCOMPARE(w->Picture1->BackColor(), QColor(Qt::white));
+
+        w = open("KitEvery", 1);
+        QCOMPARE(w->Caption(), QStringLiteral("KIT TEST:   Second."));
+        QVERIFY(w->SelectButton[0]->isHidden());
+        QVERIFY(w->trigger(0)->isHidden());
+        QCOMPARE(shell::ToolbarMask(kTopic), int(kPlainTools));
+        QCOMPARE(w->xOffsetSeen, 25);
+        QCOMPARE(w->Picture1->BackColor(), QColor(Qt::black));
+    }
+
+    void valueEntry_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("overtyped");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("a resistance") << "470"
+                                      << ""
+                                      << "" << 470.0f;
+        QTest::newRow("kilohms") << "4.7"
+                                 << "kOhms"
+                                 << "" << 4700.0f;
+        // Fifteen nines in megohms, then the exponent's first digit overtyped: more than a Single holds.
+        QTest::newRow("beyond single precision is refused") << "999999999999999"
+                                                            << "Mohms"
+                                                            << "9.99999999999999E+90" << 100.0f;
+    }
+    void valueEntry() {
+        QFETCH(QString, typed);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, overtyped);
+        QFETCH(float, stored);
+        KitTestWindow* w = open("KitEvery", 0);
+        const int draws = w->draws;
+        w->SelectButton[0]->click();
+        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        QVERIFY(entry && entry->isLoaded());
+        auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
+        QTest::keyClicks(box, typed);
+        if (!multiplier.isEmpty()) {
+            QAbstractButton* factor = nullptr;
+            for (auto* b : entry->client()->findChildren<QAbstractButton*>())
+                if (b->text() == multiplier) factor = b;
+            QVERIFY(factor);
+            factor->click();
+        }
+        if (!overtyped.isEmpty()) box->setText(overtyped);
+        entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
+        QCOMPARE(w->Resistance, stored);
+        if (stored == 100.0f) QCOMPARE(w->InputLabel[0]->text(), values::ResistanceText(100));
+        QVERIFY(w->draws > draws);
+    }
+
+    void defaultsRules_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<float>("afterSamePage");
+        QTest::addColumn<float>("afterOtherPage");
+        QTest::newRow("every choice") << "KitEvery" << 5.0f << 5.0f;
+        QTest::newRow("once per load") << "KitOnce" << 9.0f << 9.0f;
+        QTest::newRow("new page choice") << "KitNewPage" << 9.0f << 5.0f;
+    }
+    void defaultsRules() {
+        QFETCH(QString, window);
+        QFETCH(float, afterSamePage);
+        QFETCH(float, afterOtherPage);
+        const QByteArray name = window.toUtf8();
+        KitTestWindow* w = open(name.constData(), 0);
+        QCOMPARE(w->Voltage, 5.0f);
+        w->Voltage = 9;
+        open(name.constData(), 0);
+        QCOMPARE(w->Voltage, afterSamePage);
+        w->Voltage = 9;
+        open(name.constData(), 1);
+        QCOMPARE(w->Voltage, afterOtherPage);
+    }
+
+    void redrawsChangeNothing() {
+        KitTestWindow* w = open("KitEvery", 0);
+        const int changes = w->changes, draws = w->draws;
+        QVERIFY(changes >= 1);
+        w->setWidth(w->Width() + 150);
+        w->results();
+        QVERIFY(w->draws > draws);
+        QCOMPARE(w->changes, changes);
+        // A click whose handler draws nothing leaves the next redraw a redraw.
+        w->trigger(0)->click();
+        w->results();
+        QCOMPARE(w->changes, changes);
+        QVERIFY(enter(w, 1, QStringLiteral("3")));
+        QCOMPARE(w->changes, changes + 1);
+        open("KitEvery", 1);
+        QCOMPARE(w->changes, changes + 2);
+    }
+
+    void timersBelongToTheirWindow() {
+        KitTestWindow* w = open("KitEvery", 0);
+        w->Timer1->setEnabled(true);
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        // A tick draws on its own picture and leaves the drawing context as it found it.
+        drawing::CurrentPicture = w->Calcbox.data();
+        drawing::XOffset = 3;
+        w->Timer1->fire();
+        QCOMPARE(w->ticks, 1);
+        QCOMPARE(drawing::XOffset, 3);
+        QCOMPARE(drawing::CurrentPicture.data(), w->Calcbox.data());
+        w->Timer1->setEnabled(true);
+        open("KitEvery", 0);
+        QVERIFY(w->Timer1->Enabled());
+        open("KitEvery", 1);
+        QVERIFY(!w->Timer1->Enabled());
+    }
+
+    void controlsRunTheirEvents() {
+        KitTestWindow* w = open("KitEvery", 0);
+        w->Slider1->setSliderDown(true);
+        w->Slider1->setSliderPosition(4);
+        QCOMPARE(w->slides, 0);
+        w->Slider1->setSliderDown(false);
+        QCOMPARE(w->slides, 1);
+        QCOMPARE(w->Slider1->value(), 4);
+        QVERIFY(w->scrolls >= 1);
+        QCOMPARE(w->sliderClicks, 1);
+        // Placed in picture units: the picture is 701 units across.
+        QVERIFY(w->Slider1->x() > 0 && w->Slider1->x() < w->Picture1->width() / 2);
+        w->UpDown1->clickUp();
+        w->UpDown1->clickDown();
+        w->UpDown1->clickDown();
+        QCOMPARE(w->ups, 1);
+        QCOMPARE(w->downs, 2);
+        w->Ribbon1->click();
+        QVERIFY(w->ribbon);
+        w->Ribbon1->click();
+        QVERIFY(!w->ribbon);
+        w->Picture2->onClick();
+        QCOMPARE(w->cellClicks, 1);
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->Picture1, &left);
+        QCOMPARE(w->keyCode, 37);
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(w->Picture1, &a);
+        QCOMPARE(w->keyAscii, int('a'));
+        w->Picture1->onDragDrop(w->Picture2, 120, 80);
+        QCOMPARE(w->dropped, static_cast<QWidget*>(w->Picture2.data()));
+        QCOMPARE(w->dropX, 120.0);
+        QCOMPARE(w->dropY, 80.0);
+    }
+
+    void hotSpotTable_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("outer area") << 50.0 << 20.0 << "WIDE";
+        QTest::newRow("inner area wins") << 30.0 << 25.0 << "INNER";
+        QTest::newRow("on an edge") << 17.0 << 20.0 << "";
+    }
+    void hotSpotTable() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, shown);
+        KitTestWindow* w = open("KitEvery", 0);
+        // The page leaves an x offset of 7, so areas start 7 units right of their x.
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(2, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !shown.isEmpty());
+        if (!shown.isEmpty()) QVERIFY(sub->labelText().startsWith(shown));
+    }
+
+    void reseedsMixTheClock() {
+        vb::fixRandomSequence(5);
+        vb::RandomizeFromClock();
+        const float first = vb::Rnd();
+        vb::RandomizeFromClock();
+        const float second = vb::Rnd();
+        QVERIFY(first != second);
+        vb::fixRandomSequence(5);
+        vb::RandomizeFromClock();
+        QCOMPARE(vb::Rnd(), first);
+        vb::RandomizeFromClock();
+        QCOMPARE(vb::Rnd(), second);
+    }
+};
+
+QTEST_MAIN(TestTopicKit)
+#include "test_topic_kit.moc"

@@ -1,0 +1,14 @@
+// The extreme-value walk: every built topic page, every value button, a table of hostile entries typed as a user would.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pagedump {
+
+// Opens each target (contents positions) that holds a built topic window and, for every visible value button of
+// its page, enters each extreme value through the value-entry dialog. Writes one line per finding to stderr and a
+// summary to stdout; returns the number of findings that the allow-list does not excuse.
+int runExtremeWalk(const QStringList& targets);
+
+}  // namespace pagedump
