@@ -72,8 +72,8 @@ struct Item {
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
     int colour = 0;
-    double x2 = 0, y2 = 0;  // a Line's far end
-    bool atPen = false;     // x counts from where the item before left the picture's pen
+    double x2 = 0, y2 = 0;         // a Line's far end
+    bool atPen = false;            // x counts from where the item before left the picture's pen
     double width = 0, height = 0;  // a Box's size
     int fill = -1;                 // a Box's fill as 0xRRGGBB; -1 draws its outline in the colour code
 };
@@ -119,8 +119,8 @@ struct Inputs {
     int option = 0;
     std::vector<double> values;
     std::vector<QString> texts;  // the texts typed for the values, for calculators that read digits
-    int count = 0;  // the count box's number (calculators with a count box)
-    int tap = 0;    // the tap scroll bar's position (voltage divider)
+    int count = 0;               // the count box's number (calculators with a count box)
+    int tap = 0;                 // the tap scroll bar's position (voltage divider)
     double value(int slot) const { return slot >= 0 && slot < int(values.size()) ? values[size_t(slot)] : 0.0; }
     QString text(int slot) const { return slot >= 0 && slot < int(texts.size()) ? texts[size_t(slot)] : QString(); }
 };
