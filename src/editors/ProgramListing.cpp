@@ -10,6 +10,16 @@ namespace editors {
 namespace {
 
 constexpr int kLeft = 1000;
+// Lines continue on a new page from kTop once they would pass kBottom (an A4 or Letter sheet, with its margin).
+constexpr int kTop = 650;
+constexpr int kBottom = 14800;
+
+// Moves y to the top of a new page when a line at y would not fit on this one.
+void breakPageIfFull(shell::PrintSheet& sheet, int& y) {
+    if (y + 200 <= kBottom) return;
+    sheet.NewPage();
+    y = kTop;
+}
 
 // The height of a printed line of Arial at a point size, in twips (the font's height is 1.15 of its size).
 int lineHeight(int points) {
@@ -28,6 +38,7 @@ void PrintWrappedComment(shell::PrintSheet& sheet, QString& text, int width, int
     while (text.size() >= width) {
         const int cut = width >= 2 ? int(text.lastIndexOf(u' ', width - 2)) : -1;
         if (cut < 0) break;
+        breakPageIfFull(sheet, y);
         sheet.CurrentX = x;
         sheet.CurrentY = y;
         sheet.print(vb::RTrim(text.left(cut)));
@@ -45,7 +56,7 @@ shell::PrintSheet layOutListing(const QString& paneText, bool runPane, const QSt
         sheet.CurrentY = y;
         sheet.print(text);
     };
-    printAt(kLeft, 650, listingNotice());
+    printAt(kLeft, kTop, listingNotice());
     printAt(kLeft, 1250, caption);
     printAt(6500, 1550,
             QStringLiteral("Date: ") + when.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("    Time: ") +
@@ -55,6 +66,7 @@ shell::PrintSheet layOutListing(const QString& paneText, bool runPane, const QSt
     int y = 2100;
     for (QString line : text.split(QStringLiteral("\r\n"))) {
         if (line.contains(QStringLiteral("REM"))) PrintWrappedComment(sheet, line, 100, y, kLeft);
+        breakPageIfFull(sheet, y);
         printAt(kLeft, y, line);
         y += lineHeight(sheet.FontSize);
     }

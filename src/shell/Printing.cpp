@@ -14,8 +14,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <algorithm>
 
 namespace shell {
 
@@ -89,6 +90,7 @@ void PrintSheet::print(const QString& text) {
     item.text = text;
     item.fontName = FontName;
     item.fontPoints = FontSize;
+    item.page = Page;
     items.push_back(std::move(item));
 }
 
@@ -98,6 +100,7 @@ void PrintSheet::paintPicture(const QImage& image, int x, int y, int width, int 
     item.x = x;
     item.y = y;
     item.image = image;
+    item.page = Page;
     // A picture drawn for a high-density screen prints at its size on the screen, with its finer detail.
     const QSize size = image.deviceIndependentSize().toSize();
     item.width = width < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(size.width()))) : width;
@@ -173,15 +176,24 @@ bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
     if (!painter.begin(&device)) return false;
     const double sx = device.logicalDpiX() / 1440.0, sy = device.logicalDpiY() / 1440.0;
     painter.setPen(Qt::black);
-    for (const PrintItem& item : sheet.items) {
-        if (item.kind == PrintItem::Text) {
-            QFont font(picture::mappedFontFamily(item.fontName));
-            font.setPointSizeF(item.fontPoints);
-            painter.setFont(font);
-            const QFontMetricsF metrics(font, &device);
-            painter.drawText(QPointF(item.x * sx, item.y * sy + metrics.ascent()), item.text);
-        } else if (!item.image.isNull()) {
-            painter.drawImage(QRectF(item.x * sx, item.y * sy, item.width * sx, item.height * sy), item.image);
+    int lastPage = 0;
+    for (const PrintItem& item : sheet.items) lastPage = std::max(lastPage, item.page);
+    for (int page = 0; page <= lastPage; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        for (const PrintItem& item : sheet.items) {
+            if (item.page != page) continue;
+            if (item.kind == PrintItem::Text) {
+                QFont font(picture::mappedFontFamily(item.fontName));
+                font.setPointSizeF(item.fontPoints);
+                painter.setFont(font);
+                const QFontMetricsF metrics(font, &device);
+                painter.drawText(QPointF(item.x * sx, item.y * sy + metrics.ascent()), item.text);
+            } else if (!item.image.isNull()) {
+                painter.drawImage(QRectF(item.x * sx, item.y * sy, item.width * sx, item.height * sy), item.image);
+            }
         }
     }
     return painter.end();

@@ -22,6 +22,7 @@ struct PrintItem {
     int fontPoints = 0;
     QImage image;
     int width = 0, height = 0;
+    int page = 0;  // the sheet's page it is printed on, from 0
 };
 
 // A laid-out sheet, with the print state the layout works with (twips, font, print position).
@@ -31,7 +32,10 @@ public:
     int CurrentX = 0, CurrentY = 0;
     QString FontName = QStringLiteral("Verdana");
     int FontSize = 9;
+    int Page = 0;  // the page that print and paintPicture write on
 
+    // Ends the page: what is printed next goes on a new page.
+    void NewPage() { ++Page; }
     // Text at the print position, in the current font, black.
     void print(const QString& text);
     // A picture at (x, y): at its own size (15 twips a pixel), or stretched to the given size.
@@ -46,7 +50,8 @@ void PrintParagraph(PrintSheet& sheet, const QString& text, int width, int& y);
 // and graph as the page's toolbar flags say. Raises a VbError when anything on it cannot be laid out.
 PrintSheet layOutTopicPage();
 
-// Paints a laid-out sheet on a page device (printer, PDF writer); false when the device refuses the painter.
+// Paints a laid-out sheet on a page device (printer, PDF writer), page by page; false when the device refuses the
+// painter or a new page.
 bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device);
 
 // Prints the current window's page on the default printer. Nothing is printed unless the whole page laid out and

@@ -4,8 +4,11 @@
 #include "editors/ProgramFiles.h"
 #include "editors/ProgramListing.h"
 #include "platform/script/ScriptError.h"
+#include "shell/Printing.h"
 
 #include <QFile>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -200,6 +203,33 @@ private slots:
         QCOMPARE(sheet.items[3].text, QString());
         QCOMPARE(sheet.items[4].text, QStringLiteral("6"));
         QCOMPARE(sheet.items[5].text, QString());
+    }
+
+    void longListingContinuesOnNewPages() {
+        QStringList lines;
+        for (int i = 1; i <= 200; ++i) lines << QStringLiteral("PRINT %1").arg(i);
+        const shell::PrintSheet sheet = layOutListing(lines.join(QStringLiteral("\r\n")), false, {}, QDateTime());
+        int page = 0;
+        for (const shell::PrintItem& item : sheet.items) {
+            QVERIFY(item.page >= page);  // pages follow each other, never back
+            if (item.page > page) QCOMPARE(item.y, 650);
+            page = item.page;
+            QVERIFY2(item.y + 200 <= 14800, qPrintable(item.text));
+        }
+        QVERIFY(page >= 2);
+        QCOMPARE(sheet.items.back().text, QStringLiteral("PRINT 200"));
+
+        // Every page reaches the device: a PDF of as many pages.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("listing.pdf"));
+        {
+            QPdfWriter writer(file);
+            QVERIFY(shell::paintSheet(sheet, writer));
+        }
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        QCOMPARE(int(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")))), page + 1);
     }
 
     void wrappedComments_data() {
