@@ -527,8 +527,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 170, QStringLiteral("1"), 0, 0); });
     draw([] { drawing::symbols::VerticalResistorSymbol(450, 230, QStringLiteral("2"), 0, 0); });
     commands(450, 150, QStringLiteral("c0 d20 bd47 d10 nr30 d10 bd47 d20"));
-    for (auto [x, y] : {std::pair{450, 150}, {450, 227}, {480, 227}, {450, 305}})
-        draw([&] { drawing::DrawSmallDot(x, y, 0); });
+    for (const auto& at : {std::pair{450, 150}, {450, 227}, {480, 227}, {450, 305}})
+        draw([&] { drawing::DrawSmallDot(at.first, at.second, 0); });
     line(0, 455, 150, 80, 0, 8);
     line(0, 455, 305, 80, 0, 8);
     draw([&] { drawing::DrawVerticalDimension(520, 305, 70, 4, 0, VoltageText(pd), -1, -1); });
