@@ -5,6 +5,7 @@
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
+#include "CalculatorTestSupport.h"
 #include "toolbox/AcCalculations.h"
 #include "toolbox/CalculatorWindow.h"
 #include "values/Formatting.h"
@@ -69,33 +70,13 @@ QTestData& row(const QByteArray& tag, int option, const Values& values, const QS
 }
 
 CalculatorWindow* openFromMenu(int item, const QString& name) {
-    shell::toolsubmenu2_Click(item);
-    auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing(name));
-    return w && w->isLoaded() ? w : nullptr;
+    return calculatortest::openFromMenu(shell::toolsubmenu2_Click, item, name);
 }
 
-bool enterValue(CalculatorWindow* w, int button, const QString& value) {
-    return testsupport::enterThroughValueEntry(w ? w->button(button) : nullptr, value);
-}
-
-QStringList resultTexts(CalculatorWindow* w) {
-    QStringList out;
-    for (int j = 0; w->resultValue(j); ++j)
-        if (!w->resultValue(j)->isHidden()) out << w->resultValue(j)->text();
-    return out;
-}
-
-QStringList resultCaptions(CalculatorWindow* w) {
-    QStringList out;
-    for (int j = 0; w->resultCaption(j); ++j)
-        if (!w->resultCaption(j)->isHidden()) out << w->resultCaption(j)->text();
-    return out;
-}
-
-QString frameTitle(CalculatorWindow* w, const QString& name) {
-    auto* g = w->control<QGroupBox>(name);
-    return g ? g->title() : QStringLiteral("<none>");
-}
+using calculatortest::enterValue;
+using calculatortest::frameTitle;
+using calculatortest::resultCaptions;
+using calculatortest::resultTexts;
 
 using S = QStringList;
 using toolbox::CapacitorSlots;

@@ -6,6 +6,7 @@
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
+#include "CalculatorTestSupport.h"
 #include "toolbox/Calculations.h"
 #include "toolbox/CalculatorWindow.h"
 #include "values/Formatting.h"
@@ -33,10 +34,6 @@ toolbox::Outcome compute(const QString& name, int option, const QList<double>& v
     return d->compute(in);
 }
 
-bool enterValue(CalculatorWindow* w, int button, const QString& value) {
-    return testsupport::enterThroughValueEntry(w ? w->button(button) : nullptr, value);
-}
-
 void choose(CalculatorWindow* w, const QString& text) {
     auto* combo = w->control<QComboBox>(QStringLiteral("Combo1"));
     QVERIFY(combo);
@@ -46,16 +43,9 @@ void choose(CalculatorWindow* w, const QString& text) {
     emit combo->activated(i);
 }
 
-QStringList resultTexts(CalculatorWindow* w) {
-    QStringList out;
-    for (int j = 0; w->resultValue(j); ++j) out << w->resultValue(j)->text();
-    return out;
-}
-
+QStringList resultTexts(CalculatorWindow* w) { return calculatortest::resultTexts(w, calculatortest::Labels::All); }
 QStringList resultCaptions(CalculatorWindow* w) {
-    QStringList out;
-    for (int j = 0; w->resultCaption(j); ++j) out << w->resultCaption(j)->text();
-    return out;
+    return calculatortest::resultCaptions(w, calculatortest::Labels::All);
 }
 
 QStringList pictureTexts(CalculatorWindow* w) {
@@ -64,16 +54,9 @@ QStringList pictureTexts(CalculatorWindow* w) {
     return out;
 }
 
-QString frameTitle(CalculatorWindow* w, const QString& name) {
-    auto* g = w->control<QGroupBox>(name);
-    return g ? g->title() : QStringLiteral("<none>");
-}
-
-CalculatorWindow* openFromMenu(void (*submenu)(int), int item, const QString& name) {
-    submenu(item);
-    auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing(name));
-    return w && w->isLoaded() ? w : nullptr;
-}
+using calculatortest::enterValue;
+using calculatortest::frameTitle;
+using calculatortest::openFromMenu;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
+#include "CalculatorTestSupport.h"
 #include "toolbox/CalculatorWindow.h"
 #include "toolbox/NumberCalculations.h"
 #include "values/Formatting.h"
@@ -17,14 +18,10 @@ using toolbox::CalculatorWindow;
 namespace {
 
 CalculatorWindow* open(int item, const QString& name) {
-    shell::toolsubmenu4_Click(item);
-    auto* w = dynamic_cast<CalculatorWindow*>(forms::FormRegistry::instance().existing(name));
-    return w && w->isLoaded() ? w : nullptr;
+    return calculatortest::openFromMenu(shell::toolsubmenu4_Click, item, name);
 }
 
-bool enterValue(CalculatorWindow* w, int button, const QString& value) {
-    return testsupport::enterThroughValueEntry(w ? w->button(button) : nullptr, value);
-}
+using calculatortest::enterValue;
 
 void chooseOption(CalculatorWindow* w, int index) {
     auto* option = w->control<QRadioButton>(forms::arrayName(QStringLiteral("SelectOption"), index));
@@ -32,12 +29,7 @@ void chooseOption(CalculatorWindow* w, int index) {
     option->click();
 }
 
-QStringList column(CalculatorWindow* w, QLabel* (CalculatorWindow::*label)(int) const) {
-    QStringList out;
-    for (int j = 0; (w->*label)(j); ++j)
-        if (!(w->*label)(j)->isHidden()) out << (w->*label)(j)->text();
-    return out;
-}
+using calculatortest::column;
 
 QString repeated(const QString& s, int n) {
     QString out;
