@@ -172,23 +172,8 @@ GraphEditor::GraphEditor() : forms::Form(QStringLiteral("GraphEditor"), forms::F
 
 void GraphEditor::createControls(QWidget* client) {
     // The toolbar: two view buttons, the sample list and "Format y".
-    auto* bar = new QFrame(client);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    bar->setGeometry(twipsRect(0, 0, 14145, 420));
+    QFrame* bar = makeViewToolbar(client, 14145, [this](int b) { Toolbar1_ButtonClick(b); });
     Toolbar1 = bar;
-    const std::pair<QStyle::StandardPixmap, QString> buttons[] = {
-        {QStyle::SP_FileDialogInfoView, QStringLiteral("Notes")},
-        {QStyle::SP_FileDialogDetailedView, QStringLiteral("Graphs")}};
-    for (int b = 0; b < 2; ++b) {
-        auto* tool = new QToolButton(bar);
-        tool->setObjectName(QStringLiteral("Toolbar1Button(%1)").arg(b + 1));
-        tool->setIcon(client->style()->standardIcon(buttons[b].first));
-        tool->setToolTip(buttons[b].second);
-        tool->setAutoRaise(true);
-        tool->setGeometry(twipsRect(60 + 400 * b, 15, 390, 390));
-        QObject::connect(tool, &QToolButton::clicked, tool, [this, b] { vb::guarded([&] { Toolbar1_ButtonClick(b + 1); }); });
-    }
     Combo2 = new QComboBox(bar);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(twipsRect(5280, 30, 4335, 360));
@@ -259,9 +244,10 @@ void GraphEditor::createControls(QWidget* client) {
         InputLabel[size_t(i)] = label;
     }
 
-    Picture1 = new QFrame(client);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = new picture::PictureBox(client, QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(1800, 1920, 10695, 7935));
+    Picture1->setBackColor(drawing::buttonFaceColour());
+    Picture1->Cls();
     MSChart1 = new QChartView(Picture1);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     MSChart1->setGeometry(twipsRect(0, 0, 10695, 7935));
@@ -330,6 +316,7 @@ void GraphEditor::showRangeLabels() {
 }
 
 void GraphEditor::Form_Load() {
+    drawing::CurrentPicture = Picture1;
     values::InputLatch = true;
     Frame->hide();
     MoveTo->setEnabled(false);
@@ -352,6 +339,7 @@ void GraphEditor::SetUpGraphEditor() {
     vb::skip([&] {
         show();
         shell::CurrentForm = this;
+        drawing::CurrentPicture = Picture1;
     });
     vb::skip([&] {
         shell::ToolbarPrint = shell::ToolbarCopy = shell::ToolbarNotes = shell::ToolbarCalculations =
@@ -400,6 +388,7 @@ void GraphEditor::Form_Unload() {
 
 void GraphEditor::SelectButton_Click(int index) {
     shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1;
     values::InputLatch = true;
     values::CurrentInputLabel = InputLabel.at(size_t(index));
     shell::hideWindow(QStringLiteral("CalcForm"));
@@ -418,6 +407,8 @@ void GraphEditor::InputLabel_Change(int index) {
             values::LimitInput(value, 1000, -1);
             (index == kX1 ? RangeX1 : RangeX2) = int32_t(value);
         });
+        // The label shows the whole number the plot uses (2.5 plots from 2).
+        showRangeLabels();
     } else if (index >= 0 && index < kGraphValues) {
         vb::skip([&] { execute(variables[size_t(index)].prefix + InputLabel[size_t(index)]->caption()); });
     }
@@ -514,7 +505,7 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
 // The redraw and the plot.
 
 void GraphEditor::RedrawGraphs() {
-    drawing::CurrentPicture = nullptr;
+    drawing::CurrentPicture = Picture1;
     values::InputLatch = false;
     {
         WaitCursor wait;
@@ -524,6 +515,7 @@ void GraphEditor::RedrawGraphs() {
         drawing::XOffset = 0;
         drawing::YScale = 1;
         shell::CurrentForm = this;
+        drawing::CurrentPicture = Picture1;
     }
     values::InputLatch = true;
 }

@@ -7,6 +7,7 @@
 #include "editors/GraphPlot.h"
 #include "editors/Keypad.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/script/ScriptControl.h"
 #include "shell/ChartHolder.h"
 
@@ -85,7 +86,8 @@ public:
     QPointer<QPushButton> ReFreshButton, Examples, MoveTo;
     std::vector<QPointer<QPushButton>> Clear, SelectButton, Digits;
     std::vector<QPointer<forms::ValueLabel>> InputLabel;
-    QPointer<QFrame> SSPanel1, SSPanel2, SSPanel3, Panel3D1, Picture1;
+    QPointer<QFrame> SSPanel1, SSPanel2, SSPanel3, Panel3D1;
+    QPointer<picture::PictureBox> Picture1;
     QPointer<QLabel> Label2, Label3, Label6, Label7, Label8, Label9;
     QPointer<QGroupBox> Frame;
     QPointer<QLineEdit> TextInputBox;

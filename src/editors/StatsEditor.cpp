@@ -110,19 +110,7 @@ std::vector<QPointer<StatsCell>>& StatsEditor::column(int c) {
 }
 
 void StatsEditor::createControls(QWidget* client) {
-    Toolbar1 = makePanel(client, QStringLiteral("Toolbar1"), twipsRect(0, 0, 14145, 420));
-    const std::pair<QStyle::StandardPixmap, QString> buttons[] = {
-        {QStyle::SP_FileDialogInfoView, QStringLiteral("Notes")},
-        {QStyle::SP_FileDialogDetailedView, QStringLiteral("Graphs")}};
-    for (int b = 0; b < 2; ++b) {
-        auto* tool = new QToolButton(Toolbar1);
-        tool->setObjectName(QStringLiteral("Toolbar1Button(%1)").arg(b + 1));
-        tool->setIcon(client->style()->standardIcon(buttons[b].first));
-        tool->setToolTip(buttons[b].second);
-        tool->setAutoRaise(true);
-        tool->setGeometry(twipsRect(60 + 400 * b, 15, 390, 390));
-        QObject::connect(tool, &QToolButton::clicked, tool, [this, b] { vb::guarded([&] { Toolbar1_ButtonClick(b + 1); }); });
-    }
+    Toolbar1 = makeViewToolbar(client, 14145, [this](int b) { Toolbar1_ButtonClick(b); });
     Combo1 = new QComboBox(Toolbar1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twipsRect(6000, 30, 4815, 360));

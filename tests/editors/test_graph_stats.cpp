@@ -367,7 +367,7 @@ private slots:
         QFETCH(double, largest);
         QFETCH(int, top);
         QFETCH(int, step);
-        const editors::RoundedScale s = editors::roundedScale({1, largest, 0});
+        const editors::RoundedScale s = editors::roundedScale({largest / 2, largest, 0});
         QCOMPARE(int(s.top), top);
         QCOMPARE(int(s.step), step);
         QCOMPARE(s.unitsPerValue, 370.0 / (top == 0 ? 1 : top));
