@@ -213,6 +213,7 @@ void GraphEditor::createControls(QWidget* client) {
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twipsRect(120, 4800, 1275, 255));
     QObject::connect(Check1, &QCheckBox::clicked, Check1, [this] { vb::guarded([&] { Check1_Click(); }); });
+    useNoteFont(Check1);
     Label8 = makeLabel(Panel3D1, QStringLiteral("Label8"), QStringLiteral("Use x1 and x2 for horizontal shift."),
                        twipsRect(120, 5160, 1215, 735));
     Label8->setWordWrap(true);
@@ -294,6 +295,7 @@ void GraphEditor::createControls(QWidget* client) {
                         twipsRect(120, 120, 975, 255)),
               makeLabel(SSPanel2, forms::arrayName(QStringLiteral("Label5"), 1), QStringLiteral("pi = 3.142 : r = 57.30"),
                         twipsRect(1200, 120, 1815, 255))};
+    for (QLabel* l : Label5) useNoteFont(l);
 
     ScriptControl1 = newEngine();
     feeder_ = std::make_unique<GraphPointFeeder>(*ScriptControl1);
