@@ -323,6 +323,8 @@ void GraphEditor::Form_Load() {
     Frame->hide();
     MoveTo->setEnabled(false);
     StatisticFlags = 0;
+    // The window opens on its chart, so the copy command copies what is shown.
+    DummyTrig1 = false;
     RangeX1 = -100;
     RangeX2 = 100;
     vb::skip([&] { execute(QStringLiteral("Public a, b, c, d, m, n, x1, x2, k(6), q(2)")); });

@@ -316,6 +316,27 @@ private slots:
         QVERIFY(!w->chartPicture().isNull());
     }
 
+    void graphReopens() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->Examples->click();
+        w->Clear[1]->click();
+        editortest::press(w, {3});
+        w->unload();
+        QCoreApplication::processEvents();
+        QVERIFY(!w->isLoaded());
+        w = openGraph(fx);
+        QVERIFY(w->isLoaded());
+        // It opens on its chart with the defaults; the toggles and the keypad buffer keep their state.
+        QVERIFY(w->chartShown() && !w->Frame->isVisible());
+        QCOMPARE(w->Examples->text(), QStringLiteral("Edit"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("-4"));
+        QCOMPARE(w->chartModel()->rowCount, 200);
+        QVERIFY(w->ValuesCleared);
+        QCOMPARE(w->EditBuffer, QStringLiteral("3"));
+        QVERIFY(!w->MoveTo->isEnabled());
+    }
+
     void graphKeypad() {
         testsupport::ShellFixture fx(true);
         auto* w = openGraph(fx);
