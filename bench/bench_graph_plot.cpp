@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
     size_t points = 0;
     for (const QString& e : expressions) points += feeder.series(e, xs).size();
     const qint64 ns = timer.nsecsElapsed();
-    std::printf("largest graph plot: %zu evaluations in %.1f ms\n", points, ns / 1e6);
+    std::printf("largest graph plot, one series at a time: %zu evaluations in %.1f ms\n", points, ns / 1e6);
+    // The editor's way: x set once per point for the three expressions, numbers kept as numbers.
+    timer.restart();
+    const auto plotted = feeder.plot({expressions[0], expressions[1], expressions[2]}, xs);
+    const qint64 ns2 = timer.nsecsElapsed();
+    std::printf("largest graph plot, the editor's plot: %zu evaluations in %.1f ms\n",
+                plotted.size() * plotted[0].size(), ns2 / 1e6);
     return 0;
 }

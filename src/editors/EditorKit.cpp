@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QToolButton>
 
 namespace editors {
 
@@ -115,6 +117,23 @@ std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayou
         digits[size_t(k.index)] = b;
     }
     return digits;
+}
+
+QFrame* makeViewToolbar(QWidget* client, int widthTwips, std::function<void(int)> onButton) {
+    QFrame* bar = makePanel(client, QStringLiteral("Toolbar1"), twipsRect(0, 0, widthTwips, 420));
+    const std::pair<QStyle::StandardPixmap, QString> buttons[] = {
+        {QStyle::SP_FileDialogInfoView, QStringLiteral("Notes")},
+        {QStyle::SP_FileDialogDetailedView, QStringLiteral("Graphs")}};
+    for (int b = 0; b < 2; ++b) {
+        auto* tool = new QToolButton(bar);
+        tool->setObjectName(QStringLiteral("Toolbar1Button(%1)").arg(b + 1));
+        tool->setIcon(client->style()->standardIcon(buttons[b].first));
+        tool->setToolTip(buttons[b].second);
+        tool->setAutoRaise(true);
+        tool->setGeometry(twipsRect(60 + 400 * b, 15, 390, 390));
+        QObject::connect(tool, &QToolButton::clicked, tool, [onButton, b] { vb::guarded([&] { onButton(b + 1); }); });
+    }
+    return bar;
 }
 
 void onClicked(QPushButton* button, std::function<void()> handler) {

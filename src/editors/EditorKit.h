@@ -48,6 +48,10 @@ void setTextColour(QWidget* w, const QColor& colour);
 std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayout& layout,
                                                std::function<void(int)> onClick);
 
+// The toolbar of the graph and statistics editors: a raised strip across the window with the two view buttons
+// "Notes" and "Graphs" (Toolbar1Button(1) and (2)); a click runs onButton(1 or 2) under the handler guard.
+QFrame* makeViewToolbar(QWidget* client, int widthTwips, std::function<void(int)> onButton);
+
 // Connects a button's click to a handler under the program's handler guard.
 void onClicked(QPushButton* button, std::function<void()> handler);
 

@@ -65,6 +65,35 @@ std::vector<std::optional<QString>> GraphPointFeeder::series(const QString& expr
     return out;
 }
 
+std::vector<std::vector<QVariant>> GraphPointFeeder::plot(const std::vector<QString>& expressions,
+                                                          const std::vector<double>& xs) {
+    std::vector<std::vector<QVariant>> out(expressions.size());
+    std::vector<bool> blank(expressions.size());
+    for (size_t e = 0; e < expressions.size(); ++e) {
+        blank[e] = expressions[e].trimmed().isEmpty();
+        out[e].assign(xs.size(), blank[e] ? QVariant(QString()) : QVariant());
+    }
+    for (size_t row = 0; row < xs.size(); ++row) {
+        try {
+            setX(xs[row]);
+        } catch (const vb::VbError&) {
+            continue;
+        }
+        for (size_t e = 0; e < expressions.size(); ++e) {
+            if (blank[e]) continue;
+            try {
+                const script::Value v = engine_.Eval(expressions[e]);
+                if (v.isNumber() && v.type() != script::Value::Type::Boolean)
+                    out[e][row] = v.toDouble();
+                else
+                    out[e][row] = v.toQString();
+            } catch (const vb::VbError&) {
+            }
+        }
+    }
+    return out;
+}
+
 StatisticLines statisticLines(const std::vector<std::optional<double>>& values, int flags) {
     StatisticLines lines;
     double sum = 0, sumSquares = 0, sumRow = 0, sumRowSquares = 0, sumRowValue = 0;
@@ -87,6 +116,7 @@ StatisticLines statisticLines(const std::vector<std::optional<double>>& values, 
     if (flags & StatMinimum) lines.minimum = low;
     if (flags & StatMaximum) lines.maximum = high;
     if (flags & StatMean) lines.mean = mean;
+    if (flags & StatStdDev) lines.centre = mean;
     if (flags & StatStdDev) lines.stdDev = std::sqrt(std::max(0.0, sumSquares / n - mean * mean));
     if (flags & StatTrend) {
         const double spread = n * sumRowSquares - sumRow * sumRow;

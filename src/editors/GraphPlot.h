@@ -5,6 +5,7 @@
 #include "platform/script/ScriptControl.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     void setX(double x);
     // The expression's value at each x as text; a point that fails stays empty (nullopt) for the caller to skip.
     std::vector<std::optional<QString>> series(const QString& expression, const std::vector<double>& xs);
+    // Every expression at each x, x set once per point for all of them: values[e][row]. A number is kept as a
+    // double, any other result as its text; a point that fails stays invalid, and a blank expression gives an
+    // empty text at every point.
+    std::vector<std::vector<QVariant>> plot(const std::vector<QString>& expressions, const std::vector<double>& xs);
 
 private:
     script::ScriptControl& engine_;
@@ -48,6 +53,8 @@ enum StatisticFlag : int { StatMinimum = 1, StatMaximum = 2, StatMean = 4, StatS
 // The lines a series' statistic flags draw, over the values that are numbers (others are left out).
 struct StatisticLines {
     std::optional<double> minimum, maximum, mean, stdDev;
+    // The mean the standard deviation lines stand either side of (set with the standard deviation).
+    std::optional<double> centre;
     // The least-squares line over the row numbers 0, 1, ...: value = trendStart + trendSlope × row.
     std::optional<double> trendStart, trendSlope;
 };

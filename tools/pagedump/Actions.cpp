@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <cstdio>
 
@@ -121,7 +122,8 @@ const char* actionUsage() {
            "  --toolbar N           toolbar button N (1 print, 2 copy, 3 notes, 4 calculations, 5 graph, 6-7 scale)\n"
            "  --menu \"A > B\"        the menu item at that path\n"
            "  --dialog KEY          a button of the open value-entry dialog: a keypad key, a multiplier, OK, Cancel\n"
-           "  --set NAME=VALUE      the same for the value button called NAME (RvalueButton)\n"
+           "  --set NAME=VALUE      the same for the value button called NAME (RvalueButton) or a table cell\n"
+           "                        that opens the dialog when clicked (Freq(3))\n"
            "  --text NAME=TEXT      TEXT typed key by key into the text box NAME (a multi-line box or the BASIC\n"
            "                        program pane takes it whole, \\n ending a line)\n"
            "  --choose NAME=ENTRY   ENTRY picked from the list NAME\n"
@@ -191,9 +193,22 @@ void applyAction(forms::Form* f, const Action& a) {
         // A number names SelectButton(I); any other name is the value button's own name (RvalueButton).
         auto* button = f->control<QAbstractButton>(isIndex ? forms::arrayName(QStringLiteral("SelectButton"), index)
                                                            : name);
-        if (!button || button->isHidden() || !button->isEnabled()) return problem("no value button", name);
-        // The value button opens the dialog; the value is typed as a user types it, then OK.
-        button->click();
+        // A table cell that opens the dialog when clicked (the statistics editor's Freq(3)) stands in for a button.
+        auto* cell = button || isIndex ? nullptr : f->control<forms::ValueLabel>(name);
+        if (cell && !cell->isHidden() && cell->isEnabled()) {
+            const QPointF centre = QRectF(cell->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonPress, centre, cell->mapToGlobal(centre), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, cell->mapToGlobal(centre), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(cell, &press);
+            QCoreApplication::sendEvent(cell, &release);
+        } else if (!button || button->isHidden() || !button->isEnabled()) {
+            return problem("no value button", name);
+        } else {
+            // The value button opens the dialog; the value is typed as a user types it, then OK.
+            button->click();
+        }
         forms::Form* entry = valueEntry();
         auto* box = entry ? entry->control<QLineEdit>(QStringLiteral("ActualValue")) : nullptr;
         if (!box) return problem("value entry is not available for", name);

@@ -12,6 +12,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "platform/vb/Random.h"
+#include "shell/ChartHolder.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
 #include "shell/TopicWindow.h"
@@ -166,6 +167,10 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
             out << tag << ": " << num(op->p1.x()) << " " << num(op->p1.y()) << " " << hexColour(op->colour) << " "
                 << oneLine(op->text) << "\n";
     };
+    // A window's chart: its rows and series, then the axis titles.
+    if (const drawing::ChartModel* chart = shell::chartOf(f))
+        out << "chart: " << chart->rowCount << " " << chart->columnCount << " | " << oneLine(chart->xTitle) << " | "
+            << oneLine(chart->yTitle) << "\n";
     if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
 }

@@ -1,0 +1,106 @@
+// The statistics editor's arithmetic and charts: the table as data, the rounded frequency scale, densities,
+// cumulative frequencies, quartiles, the box plot's positions and the pie's angles (pure), and the seven charts
+// drawn from them on the current picture (581 x 445 units).
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace editors {
+
+constexpr int kStatsRows = 16;
+constexpr int kStatsKinds = 7;
+constexpr int kStatsTopic = 126;
+// The largest frequency a cell holds.
+constexpr int kMaxFrequency = 32767;
+
+enum StatsKind : int {
+    FrequencyPolygon = 0,
+    GroupedPolygon = 1,
+    BarChart = 2,
+    Histogram = 3,
+    UnequalHistogram = 4,
+    CumulativeFrequency = 5,
+    PieChart = 6,
+};
+
+// The name of each chart kind, as the chart list and the window caption show it.
+const std::array<QString, kStatsKinds>& statsKindNames();
+// The column heading of the table for each kind.
+QString statsColumnHeading(int kind);
+// Whether the kind's classes are equal intervals derived from row 0 (kinds 1, 3 and 5).
+bool statsEqualClasses(int kind);
+
+// The table's captions and the numbers read from them.
+struct StatsTable {
+    int lastRow = 12;  // rows 0 to lastRow are in use
+    std::array<QString, kStatsRows> values, values1, freq;
+
+    // The numbers of the cells: a caption's leading number, 0 when it has none ("JAN 07").
+    double start(int row) const;
+    double end(int row) const;
+    // A frequency cell's value rounded to a whole number, halves to even; none above 32767 or below -32768.
+    std::optional<int> frequency(int row) const;
+    // The frequencies of rows 0 to lastRow (a cell that holds none counts 0).
+    std::vector<int> frequencies() const;
+};
+
+// Reads a cell: leading blanks skipped, the longest leading number, 0 without one.
+double statsCellNumber(const QString& caption);
+// A frequency as entered: the typed digits as a plain number; none when it passes 32767 (the cell is refused).
+std::optional<int> statsEnteredFrequency(const QString& typed);
+
+// The sample data of a kind; randomFrequency gives a random frequency 1 to 10 for the kinds that use one.
+StatsTable statsSampleTable(int kind, const std::function<int()>& randomFrequency);
+// Rows 1 to lastRow follow row 0 in classes of its width: start = previous end + 1, end = start + width.
+void fillEqualIntervals(StatsTable& table);
+
+// The frequency scale of the polygons and bar charts: the largest value rounded up to a multiple of ten (0 stays
+// 0), a tenth of it per label, and units per unit of value over the 370-unit axis (the top taken as 1 when 0).
+struct RoundedScale {
+    long long top = 0;
+    long long step = 0;
+    double unitsPerValue = 370;
+    // The eleven value labels from the foot of the axis.
+    std::vector<QString> labels() const;
+};
+RoundedScale roundedScale(const std::vector<double>& values);
+
+// The densities of unequal classes: frequency / (end - start + 1), halves to even; none for a class whose end
+// lies below its start.
+struct UnequalClasses {
+    std::vector<double> widths;                 // end - start + 1 (0 for a class without width)
+    std::vector<std::optional<long long>> densities;
+    double totalWidth = 0;                      // the sum of the widths that count
+};
+UnequalClasses unequalClasses(const StatsTable& table);
+
+// The cumulative frequency polygon and its five-number summary.
+struct CumulativeSummary {
+    std::vector<long long> cumulative;  // rows 0 to lastRow
+    long long total = 0;
+    double halfWidth = 0;               // (x2 - x1 + 1) / 2 of row 0
+    long long observations = 0;         // n
+    long long p1 = 0, p2 = 0, p3 = 0;   // quartile positions, halves to even
+    double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
+    // The box plot's scale k = 1100 / (H + Q3 + M + Q1 + L); none when that sum is 0.
+    std::optional<double> boxScale;
+    double boxX(double v) const { return 300 + boxScale.value_or(0) * (v - median); }
+};
+CumulativeSummary cumulativeSummary(const StatsTable& table);
+
+// The pie's slices: start and end angles in degrees, the label direction, per row 0 to lastRow.
+struct PieSlice {
+    double start = 0, end = 0, labelAngle = 0;
+    int labelX = 0, labelY = 0;
+};
+std::vector<PieSlice> pieSlices(const std::vector<int>& frequencies);
+
+// Draws the chart of the kind from the table on the current picture (nothing for another kind).
+void drawStatsChart(int kind, const StatsTable& table);
+
+}  // namespace editors

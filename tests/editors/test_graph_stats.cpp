@@ -1,0 +1,611 @@
+// The graph editor (results, chart rows, samples, range entry, errors, g and h, clear toggles, views, keypad) and
+// the statistics editor (scale, densities, quartiles, pie angles, the table, entries and the fault cases).
+#include <QtTest>
+
+#include "EditorTestSupport.h"
+#include "editors/GraphEditor.h"
+#include "editors/StatsEditor.h"
+#include "platform/forms/MsgBox.h"
+#include "shell/Framework.h"
+#include "shell/Menus.h"
+#include "values/ValueEntry.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using editors::GraphEditor;
+using editors::StatsEditor;
+using editors::StatsTable;
+
+namespace {
+
+GraphEditor* openGraph(testsupport::ShellFixture& fx) {
+    shell::editor_Click(2);
+    return dynamic_cast<GraphEditor*>(fx.form(QStringLiteral("GraphEditor")));
+}
+
+StatsEditor* openStats(testsupport::ShellFixture& fx) {
+    shell::editor_Click(4);
+    return dynamic_cast<StatsEditor*>(fx.form(QStringLiteral("StatsEditor")));
+}
+
+QString rowLabel(GraphEditor* w, int row) {
+    return w->chartModel()->data.at(size_t(row)).at(0).toString();
+}
+
+double point(GraphEditor* w, int row, int series) {
+    return w->chartModel()->data.at(size_t(row)).at(size_t(series)).toDouble();
+}
+
+void choose(QComboBox* list, const QString& item) {
+    const int k = list->findText(item);
+    QVERIFY2(k >= 0, qPrintable(item));
+    list->setCurrentIndex(k);
+    emit list->activated(k);
+}
+
+// Clicks a table cell and enters the value through the value-entry dialog.
+bool enterCell(StatsEditor* w, int column, int row, const QString& value) {
+    w->Cell_Click(column, row);
+    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+    if (!entry || !entry->isLoaded()) return false;
+    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
+    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
+    if (!box || !ok) return false;
+    box->setText(value);
+    ok->click();
+    return true;
+}
+
+int visibleRows(StatsEditor* w) {
+    int n = 0;
+    for (auto& l : w->Nlabel) n += l->isVisible() ? 1 : 0;
+    return n;
+}
+
+StatsTable sampleOf(int kind) {
+    return editors::statsSampleTable(kind, [] { return 5; });
+}
+
+}  // namespace
+
+class TestGraphStats : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------------------------------------------------------
+    // The graph editor.
+
+    void graphDefaults() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->Caption(), QStringLiteral("Graph Editor"));
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 2560"));  // 32 × (10 × 8)
+        QCOMPARE(w->Label4[2]->text(), QStringLiteral(" = 456"));   // 4 × 100 + 60 − 4
+        QVERIFY(w->Label4[1]->text().startsWith(QStringLiteral(" = 36")));
+        QCOMPARE(w->InputLabel[7]->caption(), QStringLiteral("(-100)"));
+        QCOMPARE(w->InputLabel[8]->caption(), QStringLiteral("100"));
+        const drawing::ChartModel* chart = w->chartModel();
+        QCOMPARE(chart->rowCount, 200);
+        QCOMPARE(chart->columnCount, 3);
+        QCOMPARE(chart->xTitle, QStringLiteral("Range x = x1 to x2"));
+        QCOMPARE(rowLabel(w, 0), QStringLiteral("-100"));
+        QCOMPARE(rowLabel(w, 199), QStringLiteral("99"));
+        QCOMPARE(chart->categoryScale.divisionsPerLabel, 20);
+        QVERIFY(!chart->categoryScale.automatic);
+        QCOMPARE(point(w, 0, 3), -4.0 * -1.0 * 10000 - 600 - 4);  // -a x^2 + b x + c at x = -100
+        // After the plot the engine's x is the last point's.
+        QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("x")).toDouble(), 99.0);
+    }
+
+    void graphSamples_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("-ax^2") << "y = -ax^2" << 2000 << "-10" << " = 400";
+        QTest::newRow("ax^2+bx+c") << "y = ax^2 + bx + c" << 2000 << "-10" << " = -344";
+        QTest::newRow("mx+c") << "y = mx + c" << 2000 << "-10" << " = 16";
+        QTest::newRow("ax^n") << "y = ax^n" << 2000 << "-10" << " = -400000";
+        QTest::newRow("x^2-3x+c") << "y = x^2 - 3x + c" << 2000 << "-10" << " = 66";
+        QTest::newRow("sine") << "y = Sin(x / r)" << 360 << "0" << " = 0.99";
+        QTest::newRow("sine 45") << QStringLiteral("y = Sin(x / r) ") + QChar(0xB1) + "45" + QChar(0xB0) << 720
+                                 << "-360" << " = 0.01";
+        QTest::newRow("none") << "Sample Equations." << 2000 << "-10" << " = 2560";
+    }
+    void graphSamples() {
+        QFETCH(QString, item);
+        QFETCH(int, rows);
+        QFETCH(QString, first);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->Check1->setChecked(true);  // the two sine samples clear "Range x/10", the others keep it
+        choose(w->Combo2, item);
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->chartModel()->rowCount, rows);
+        QCOMPARE(rowLabel(w, 0), first);
+        QVERIFY2(w->Label4[0]->text().startsWith(result), qPrintable(w->Label4[0]->text()));
+        QCOMPARE(w->Check1->isChecked(), rows == 2000);
+    }
+
+    void graphSineWave() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        choose(w->Combo2, QStringLiteral("y = Sin(x / r)"));
+        QCOMPARE(w->InputLabel[6]->caption(), QStringLiteral("90"));
+        QCOMPARE(w->RangeX1, 0);
+        QCOMPARE(w->RangeX2, 360);
+        QVERIFY(qAbs(point(w, 90, 1) - 1.0) < 1e-3);
+        QVERIFY(qAbs(point(w, 270, 1) + 1.0) < 1e-3);
+        // Blank expressions give empty points.
+        QCOMPARE(w->chartModel()->data[5][2].toString(), QString());
+        QCOMPARE(w->Label4[1]->text(), QStringLiteral(" = "));
+    }
+
+    void graphRangeTenth() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->Check1->click();
+        QCOMPARE(w->chartModel()->rowCount, 2000);
+        QCOMPARE(rowLabel(w, 0), QStringLiteral("-10"));
+        QCOMPARE(rowLabel(w, 1999), QStringLiteral("9.99"));
+        QCOMPARE(w->chartModel()->categoryScale.divisionsPerLabel, 200);
+    }
+
+    void graphFormatY() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->EquationTextBox[0]->setText(QStringLiteral("12.3456"));
+        w->ReFreshButton->click();
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 12.3456"));
+        w->Check2->click();
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 12.35"));
+    }
+
+    void graphRangeEntry_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("x1 2.5 to even") << 7 << "2.5" << 2 << false;
+        QTest::newRow("x1 3.5 to even") << 7 << "3.5" << 4 << false;
+        QTest::newRow("x1 limited") << 7 << "5000" << 1000 << true;
+        QTest::newRow("x1 limited below") << 7 << "-5000" << -1000 << true;
+        QTest::newRow("x2") << 8 << "50" << 50 << false;
+    }
+    void graphRangeEntry() {
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(int, range);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        QVERIFY(editortest::enter(w->SelectButton[size_t(index)], typed));
+        QCOMPARE(index == 7 ? w->RangeX1 : w->RangeX2, range);
+        QCOMPARE(fx.boxes.size(), size_t(limited ? 1 : 0));
+        if (limited) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QVERIFY(fx.boxes[0].prompt.startsWith(
+                QStringLiteral("Your input value is out of range and has been restricted to ")));
+        }
+        const int rows = std::max(0, w->RangeX2 - w->RangeX1);
+        QCOMPARE(w->chartModel()->rowCount, rows);
+    }
+
+    void graphEmptyRange() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        QVERIFY(editortest::enter(w->SelectButton[7], QStringLiteral("100")));
+        QCOMPARE(w->chartModel()->rowCount, 0);
+        QVERIFY(editortest::enter(w->SelectButton[8], QStringLiteral("-50")));
+        QCOMPARE(w->chartModel()->rowCount, 0);
+        QVERIFY(w->chartModel()->data.empty());
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 2560"));
+    }
+
+    void graphErrors_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("pole at the single x") << 0 << "1 / x" << "0" << "Please re-check your entry for Expression No. 1";
+        QTest::newRow("unclosed bracket") << 1 << "(x + 1" << "10" << "Please re-check your entry for Expression No. 2";
+        QTest::newRow("root of a negative") << 2 << "Sqr(-x)" << "10" << "Please re-check your entry for Expression No. 3";
+        QTest::newRow("unknown function") << 1 << "Foo(x)" << "10" << "Please re-check your entry for Expression No. 2";
+    }
+    void graphErrors() {
+        QFETCH(int, box);
+        QFETCH(QString, expression);
+        QFETCH(QString, x);
+        QFETCH(QString, prompt);
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        const auto before = w->chartModel()->data;
+        const int revision = w->chartModel()->revision;
+        w->EquationTextBox[size_t(box)]->setText(expression);
+        w->Label4[2]->setText(QStringLiteral("kept"));
+        QVERIFY(editortest::enter(w->SelectButton[6], x));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Expression evaluation error."));
+        QCOMPARE(fx.boxes[0].prompt, prompt);
+        // The plot ends there: the chart keeps the previous plot, later results keep their texts.
+        QCOMPARE(w->chartModel()->revision, revision);
+        QVERIFY(w->chartModel()->data == before);
+        QCOMPARE(w->Label4[2]->text(), QStringLiteral("kept"));
+        QVERIFY(values::InputLatch);
+    }
+
+    void graphPoleInTheRange() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        const QVariant earlier = w->chartModel()->data[100][1];  // x = 0 of the default plot
+        w->EquationTextBox[0]->setText(QStringLiteral("1 / x"));
+        w->ReFreshButton->click();
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(point(w, 110, 1), 0.1);
+        QCOMPARE(w->chartModel()->data[100][1], earlier);  // the pole keeps the chart's earlier value
+    }
+
+    void graphSums() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->EquationTextBox[0]->setText(QStringLiteral("g"));
+        w->EquationTextBox[1]->setText(QStringLiteral("h"));
+        w->ReFreshButton->click();
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 108"));
+        QVERIFY(qAbs(w->ScriptControl1->Eval(QStringLiteral("h")).toDouble() - 4.7) < 1e-9);
+        // A negative k entered through the dialog shows bracketed and still counts.
+        QVERIFY(editortest::enter(w->SelectButton[9], QStringLiteral("-5")));
+        QCOMPARE(w->InputLabel[9]->caption(), QStringLiteral("(-5)"));
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 98"));
+    }
+
+    void graphClearToggles() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->Clear[1]->click();
+        QCOMPARE(w->Clear[1]->text(), QStringLiteral("Default Values"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0"));
+        QCOMPARE(w->InputLabel[18]->caption(), QStringLiteral("0"));
+        // x1 and x2 keep showing the range the next plot uses.
+        QCOMPARE(w->InputLabel[7]->caption(), QStringLiteral("(-100)"));
+        QCOMPARE(w->InputLabel[8]->caption(), QStringLiteral("100"));
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 2560"));  // no redraw yet
+        w->ReFreshButton->click();
+        QCOMPARE(w->Label4[0]->text(), QStringLiteral(" = 0"));
+        QCOMPARE(w->chartModel()->rowCount, 200);
+        QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("pi")).toDouble(), 3.142);
+        w->Clear[1]->click();
+        QCOMPARE(w->Clear[1]->text(), QStringLiteral("Clear Values"));
+        QCOMPARE(w->InputLabel[16]->caption(), QStringLiteral("-5.3"));
+        w->Clear[0]->click();
+        QCOMPARE(w->Clear[0]->text(), QStringLiteral("Default Equat."));
+        QCOMPARE(w->EquationTextBox[0]->text(), QString());
+        w->Clear[0]->click();
+        QCOMPARE(w->Clear[0]->text(), QStringLiteral("Clear Equations"));
+        QCOMPARE(w->EquationTextBox[2]->text(), QStringLiteral("-a * x^2 + b * x + c"));
+    }
+
+    void graphStatisticsAndViews() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        choose(w->Combo1, QStringLiteral("Trend."));
+        QCOMPARE(w->StatisticFlags, int16_t(16));
+        QVERIFY(w->statistics()[0].trendSlope && !w->statistics()[0].mean);
+        QCOMPARE(*w->statistics()[0].trendSlope, 256.0);  // 32 × 8 per row
+        // A plot leaves the clipboard alone; only the user's Copy fills it.
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        choose(w->Combo1, QStringLiteral("Statistics. (None.)"));
+        QVERIFY(!w->statistics()[0].trendSlope);
+
+        QVERIFY(w->chartShown());
+        w->Examples->click();
+        QVERIFY(w->DummyTrig1 && !w->chartShown());
+        QCOMPARE(w->Examples->text(), QStringLiteral("Graphs"));
+        QVERIFY(w->Frame->isVisible());
+        w->Toolbar1_ButtonClick(1);
+        QVERIFY(w->Label9->isVisible() && !w->Frame->isVisible());
+        QVERIFY(w->Label9->text().startsWith(QStringLiteral("Example expressions")));
+        w->Toolbar1_ButtonClick(2);
+        QVERIFY(!w->DummyTrig1 && !w->Label9->isVisible());
+        QCOMPARE(w->Examples->text(), QStringLiteral("Edit"));
+        QVERIFY(!w->chartPicture().isNull());
+    }
+
+    void graphReopens() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->Examples->click();
+        w->Clear[1]->click();
+        editortest::press(w, {3});
+        w->unload();
+        QCoreApplication::processEvents();
+        QVERIFY(!w->isLoaded());
+        w = openGraph(fx);
+        QVERIFY(w->isLoaded());
+        // It opens on its chart with the defaults; the toggles and the keypad buffer keep their state.
+        QVERIFY(w->chartShown() && !w->Frame->isVisible());
+        QCOMPARE(w->Examples->text(), QStringLiteral("Edit"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("-4"));
+        QCOMPARE(w->chartModel()->rowCount, 200);
+        QVERIFY(w->ValuesCleared);
+        QCOMPARE(w->EditBuffer, QStringLiteral("3"));
+        QVERIFY(!w->MoveTo->isEnabled());
+    }
+
+    void graphKeypad() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        QVERIFY(!w->MoveTo->isEnabled());
+        editortest::press(w, {2, 58, 46, 5});
+        QCOMPARE(w->EditBuffer, QStringLiteral("2E-5"));
+        QVERIFY(w->MoveTo->isEnabled());
+        QCOMPARE(w->Label6->text(), QStringLiteral("Equation No. 1."));
+        editortest::press(w, {53, 2, 46, 5, 47, 41});
+        QCOMPARE(w->TextInputBox->text(), QStringLiteral("2 - 5 * Sin("));
+        editortest::press(w, {56});
+        QCOMPARE(w->EditBuffer, w->EquationTextBox[1]->text());
+        QCOMPARE(w->MoveTo->text(), QStringLiteral("Move to Equ. 2."));
+        QCOMPARE(w->Label6->text(), QStringLiteral("Equation No. 2."));
+        editortest::press(w, {54, 54, 16});
+        w->MoveTo->click();
+        QCOMPARE(w->EquationTextBox[1]->text(),
+                 QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6  x"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("Select Graph Expression to Edit."));
+        w->MoveTo->click();  // an empty buffer empties the target
+        QCOMPARE(w->EquationTextBox[1]->text(), QString());
+        // Cut and Paste act on the edit box.
+        editortest::press(w, {55});
+        w->TextInputBox->setSelection(0, 5);
+        editortest::press(w, {52});
+        QCOMPARE(w->CopyBuffer, QStringLiteral("k(5) "));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("k(5) "));
+        QCOMPARE(w->EditBuffer, QStringLiteral("* (x * q(2))"));
+        w->TextInputBox->setCursorPosition(int(w->TextInputBox->text().size()));
+        editortest::press(w, {59});
+        QCOMPARE(w->EditBuffer, QStringLiteral("* (x * q(2))k(5) "));
+    }
+
+    // ------------------------------------------------------------------------------------------------------------
+    // The statistics editor's arithmetic.
+
+    void roundedScale_data() {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("step");
+        QTest::newRow("7") << 7.0 << 10 << 1;
+        QTest::newRow("23") << 23.0 << 30 << 3;
+        QTest::newRow("30") << 30.0 << 30 << 3;
+        QTest::newRow("95") << 95.0 << 100 << 10;
+        QTest::newRow("101") << 101.0 << 110 << 11;
+        QTest::newRow("0") << 0.0 << 0 << 0;
+    }
+    void roundedScale() {
+        QFETCH(double, largest);
+        QFETCH(int, top);
+        QFETCH(int, step);
+        const editors::RoundedScale s = editors::roundedScale({largest / 2, largest, 0});
+        QCOMPARE(int(s.top), top);
+        QCOMPARE(int(s.step), step);
+        QCOMPARE(s.unitsPerValue, 370.0 / (top == 0 ? 1 : top));
+        QCOMPARE(s.labels().back(), QString::number(top));
+        QCOMPARE(s.labels().front(), QStringLiteral("0"));
+    }
+
+    void unequalDensities() {
+        StatsTable t = sampleOf(editors::UnequalHistogram);
+        QCOMPARE(t.lastRow, 12);
+        const editors::UnequalClasses u = editors::unequalClasses(t);
+        QCOMPARE(u.totalWidth, 54.0);
+        const std::vector<long long> expected = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
+        for (size_t i = 0; i < expected.size(); ++i) QCOMPARE(*u.densities[i], expected[i]);
+        std::vector<double> d;
+        for (const auto& v : u.densities) d.push_back(double(*v));
+        QCOMPARE(int(editors::roundedScale(d).top), 80);
+        // A class whose end is below its start has no density and no width.
+        t.values1[2] = QStringLiteral("10");
+        const editors::UnequalClasses broken = editors::unequalClasses(t);
+        QVERIFY(!broken.densities[2]);
+        QCOMPARE(broken.totalWidth, 49.0);
+    }
+
+    void cumulativeSample() {
+        const editors::CumulativeSummary c = editors::cumulativeSummary(sampleOf(editors::CumulativeFrequency));
+        QCOMPARE(c.total, 1202LL);
+        QCOMPARE(c.cumulative[8], 902LL);
+        QCOMPARE(c.p1, 300LL);
+        QCOMPARE(c.p2, 601LL);
+        QCOMPARE(c.p3, 902LL);
+        QCOMPARE(c.lowest, 3.5);
+        QCOMPARE(c.lowerQuartile, 33.5);
+        QCOMPARE(c.median, 38.5);
+        QCOMPARE(c.upperQuartile, 43.5);
+        QCOMPARE(c.highest, 78.5);
+        QVERIFY(qAbs(*c.boxScale - 1100 / 197.5) < 1e-12);
+        QVERIFY(qAbs(c.boxX(c.lowerQuartile) - 272.15) < 0.01);
+        QVERIFY(qAbs(c.boxX(c.upperQuartile) - 327.85) < 0.01);
+        QVERIFY(qAbs(c.boxX(c.lowest) - 105.06) < 0.01);
+        QVERIFY(qAbs(c.boxX(c.highest) - 522.78) < 0.01);
+        QCOMPARE(c.boxX(c.median), 300.0);
+    }
+
+    void quartilesOfFiveAndNone() {
+        StatsTable t = sampleOf(editors::CumulativeFrequency);
+        for (auto& f : t.freq) f = QStringLiteral("0");
+        const editors::CumulativeSummary none = editors::cumulativeSummary(t);
+        QCOMPARE(none.observations, 0LL);
+        QVERIFY(!none.boxScale);
+        t.freq[0] = QStringLiteral("2");
+        t.freq[1] = QStringLiteral("3");
+        const editors::CumulativeSummary five = editors::cumulativeSummary(t);
+        QCOMPARE(five.p2, 2LL);  // 2.5 to even
+        QCOMPARE(five.median, 3.5);
+        QCOMPARE(five.upperQuartile, 8.5);  // position 4 (3.75) lies in the second class
+    }
+
+    void pieAngles() {
+        const std::vector<editors::PieSlice> equal = editors::pieSlices(std::vector<int>(13, 4));
+        QCOMPARE(equal.front().start, 0.001);
+        QCOMPARE(equal.front().end, 29.0);
+        QCOMPARE(equal.back().end, 360.0);
+        QCOMPARE(equal[1].start, 29.0);
+        const std::vector<editors::PieSlice> zero = editors::pieSlices(std::vector<int>(5, 0));
+        for (const auto& s : zero) QCOMPARE(s.end, 1.0);
+        // Sums past 32767 still share the circle.
+        const std::vector<editors::PieSlice> big = editors::pieSlices({32767, 32767});
+        QCOMPARE(big[0].end, 181.0);
+        QCOMPARE(big[1].end, 360.0);
+    }
+
+    void frequencyEntries_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("largest") << "32767" << 32767;
+        QTest::newRow("too large") << "32768" << -1;
+        QTest::newRow("zero") << "0" << 0;
+    }
+    void frequencyEntries() {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QCOMPARE(editors::statsEnteredFrequency(typed).value_or(-1), value);
+    }
+
+    // ------------------------------------------------------------------------------------------------------------
+    // The statistics editor's window.
+
+    void statsOpens() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(w->Caption(), QStringLiteral("STATISTICS EDITOR:   Frequency Polygon."));
+        QCOMPARE(w->SSPanel2Caption->text(), w->Caption());
+        QCOMPARE(visibleRows(w), 13);
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" 12"));
+        for (int r = 0; r <= 12; ++r) {
+            QCOMPARE(w->Values[size_t(r)]->caption(), QStringLiteral(" %1").arg(r));
+            QVERIFY(w->Frequencies[size_t(r)] >= 1 && w->Frequencies[size_t(r)] <= 10);
+            QVERIFY(w->Values[size_t(r)]->locked());
+        }
+        QVERIFY(!w->Values1[0]->isVisible());
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(!w->Picture1->texts().empty());
+    }
+
+    void statsKinds_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("grouped") << 1 << 13 << "Class x1 to x2    Freq.(f)";
+        QTest::newRow("bar") << 2 << 13 << "Labels          Freq.(f)";
+        QTest::newRow("histogram") << 3 << 13 << "Class x1 to x2    Freq.(f)";
+        QTest::newRow("unequal") << 4 << 13 << "Class x1 to x2    Freq.(f)";
+        QTest::newRow("cumulative") << 5 << 16 << "Class x1 to x2    Freq.(f)";
+        QTest::newRow("pie") << 6 << 13 << "Labels          Freq.(f)";
+    }
+    void statsKinds() {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        QFETCH(QString, heading);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, editors::statsKindNames()[size_t(kind)]);
+        QCOMPARE(w->chartKind(), kind);
+        QCOMPARE(w->Caption(), QStringLiteral("STATISTICS EDITOR:   ") + editors::statsKindNames()[size_t(kind)]);
+        QCOMPARE(visibleRows(w), rows);
+        QCOMPARE(w->Label2->text(), heading);
+        QCOMPARE(w->Combo2->isEnabled(), kind != 5);
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral(" %1").arg(rows - 1));
+        QVERIFY(!w->Picture1->texts().empty());
+        if (kind == 5) QCOMPARE(w->Freq[15]->caption(), QStringLiteral("1"));
+        if (kind == 2) QCOMPARE(w->Values[0]->width(), editors::twipsRect(0, 0, 1010, 10).width());
+        if (kind == 3) {
+            QCOMPARE(w->Values[0]->width(), editors::twipsRect(0, 0, 495, 10).width());
+            QVERIFY(!w->Values[0]->locked() && !w->Values1[0]->locked() && w->Values[1]->locked());
+        }
+    }
+
+    void statsRowCountKeepsData() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, QStringLiteral("Histogram (Unequal Class Intervals)."));
+        choose(w->Combo2, QStringLiteral(" 15"));
+        QCOMPARE(visibleRows(w), 16);
+        QCOMPARE(w->Freq[15]->caption(), QStringLiteral("86"));
+        QCOMPARE(w->LastRow, int16_t(15));
+    }
+
+    void statsEqualIntervals() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, QStringLiteral("Histogram."));
+        QVERIFY(enterCell(w, 1, 0, QStringLiteral("9")));
+        QCOMPARE(w->Values1[0]->caption(), QStringLiteral("9"));
+        QCOMPARE(w->Values[1]->caption(), QStringLiteral("10"));
+        QCOMPARE(w->Values1[1]->caption(), QStringLiteral("18"));
+        QCOMPARE(w->Values[12]->caption(), QStringLiteral("109"));
+        QCOMPARE(w->Values1[12]->caption(), QStringLiteral("117"));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void statsFrequencyEntry() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        QVERIFY(enterCell(w, 2, 3, QStringLiteral("007")));
+        QCOMPARE(w->Freq[3]->caption(), QStringLiteral("7"));
+        QCOMPARE(w->Frequencies[3], int16_t(7));
+        // Above what a frequency holds: refused, the cell shows the value in use.
+        QVERIFY(enterCell(w, 2, 3, QStringLiteral("40000")));
+        QCOMPARE(w->Freq[3]->caption(), QStringLiteral("7"));
+        QCOMPARE(w->Frequencies[3], int16_t(7));
+        QVERIFY(values::InputLatch);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void statsDegenerateTables_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("polygon") << 0;
+        QTest::newRow("grouped") << 1;
+        QTest::newRow("bar") << 2;
+        QTest::newRow("histogram") << 3;
+        QTest::newRow("unequal") << 4;
+        QTest::newRow("cumulative") << 5;
+        QTest::newRow("pie") << 6;
+    }
+    void statsDegenerateTables() {
+        QFETCH(int, kind);
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        choose(w->Combo1, editors::statsKindNames()[size_t(kind)]);
+        // All frequencies 0, and row 0's class end below its start.
+        for (int r = 0; r < editors::kStatsRows; ++r) QVERIFY(enterCell(w, 2, r, QStringLiteral("0")) || r > w->LastRow);
+        if (!w->Values1[0]->locked() && w->Values1[0]->isVisible()) QVERIFY(enterCell(w, 1, 0, QStringLiteral("0")));
+        if (!w->Values[0]->locked()) QVERIFY(enterCell(w, 0, 0, QStringLiteral("50")));
+        QCOMPARE(w->Caption(), QStringLiteral("STATISTICS EDITOR:   ") + editors::statsKindNames()[size_t(kind)]);
+        QVERIFY(fx.boxes.empty());
+        // The frame is drawn, and no text stands at a coordinate that is not finite.
+        QVERIFY(!w->Picture1->texts().empty());
+        for (const auto* t : w->Picture1->texts()) QVERIFY(std::isfinite(t->p1.x()) && std::isfinite(t->p1.y()));
+    }
+
+    void statsNotesView() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openStats(fx);
+        w->Toolbar1_ButtonClick(1);
+        QVERIFY(w->Label9->isVisible());
+        QVERIFY(w->Label9->text().contains(
+            QStringLiteral("The data values for x are labels, they might represent days of the month or a number to "
+                           "identify a person or event.")));
+        QCOMPARE(shell::TheoryText1, editors::statsNotes(0)[0]);
+        w->Toolbar1_ButtonClick(2);
+        QVERIFY(!w->Label9->isVisible());
+        QVERIFY(!w->Picture1->texts().empty());
+    }
+};
+
+QTEST_MAIN(TestGraphStats)
+#include "test_graph_stats.moc"
