@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ReactiveTests.h"
+#include "support/Fixture.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
