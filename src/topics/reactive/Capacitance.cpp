@@ -77,7 +77,7 @@ const TheoryNotes kTheory[] = {
     {"A capacitor connected through a series resistor to a DC supply charges until the voltage across it equals the "
      "battery voltage. The values of the resistor R and the capacitor C set how long that takes.",
      "The capacitor is taken as charged to one time constant when it reaches 63% of the supply voltage; this takes "
-     "C x R seconds (farads times ohms).",
+     "C × R seconds (farads times ohms).",
      "The curve is exponential because the uncharged capacitor first acts as a short circuit: the current is set "
      "mostly by R. As charge builds up, the voltage across C opposes the applied voltage and the current falls.",
      "As V - VC falls the current tends to zero, so the charging slows down. After about five time constants the "
@@ -85,7 +85,7 @@ const TheoryNotes kTheory[] = {
     {"With the switch at a-b the capacitor charges fully at once, limited only by the small internal resistance of "
      "the battery. With the switch at b-c the charged capacitor stands across the resistor.",
      "A current then flows through the resistor and discharges the capacitor, the faster the smaller C and R are.",
-     "The time constant is again R x C, now the time in which the voltage falls to 37% of full charge (100% less "
+     "The time constant is again R × C, now the time in which the voltage falls to 37% of full charge (100% less "
      "63%).",
      "The discharge is fast at first and slows down as the voltage across the capacitor falls."},
     {"A capacitor is two conducting plates with an insulating dielectric between them. Closing S1 makes the battery "
@@ -117,7 +117,7 @@ const TheoryNotes kTheory[] = {
     {"Closing switch S starts a current through the resistor that charges C. The values of R and C set the time "
      "this takes.",
      "The time constant is taken at 63% of full charge; about five time constants reach full charge.",
-     "The voltage at any time follows the charging curve, VC = V x (1 - e^(-t1/T)). When t1 is one fifth of the "
+     "The voltage at any time follows the charging curve, VC = V × (1 - e^(-t1/T)). When t1 is one fifth of the "
      "full charge time, that is one time constant, VC is 63% of the battery voltage.",
      "The initial current follows from Ohm's law, I = V / R, and falls exponentially as the voltage across C "
      "rises."},
