@@ -1,0 +1,762 @@
+// Capacitance: seven pages on charging and discharging a capacitor through a resistor and what sets its value,
+// its charge and its time constant.
+#include "topics/reactive/Capacitance.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "topics/reactive/CapacitanceFigures.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <cmath>
+
+namespace topics::reactive {
+
+namespace {
+
+enum PageNumber { Charging, Discharging, Cycle, Value, Charge, Waveforms, TimeConstantPage };
+
+QString decimalText(float value) {
+    return values::DecimalText(value, -1);
+}
+QString spacingText(float value) {
+    return values::DecimalText(value, -1) + QStringLiteral("mm");
+}
+
+using C = Capacitance;
+const ValueButton kBatteryV{"Battery V", "Positive Voltage.", &C::SupplyVoltage, values::VoltageText};
+const ValueButton kResistorR{"Resistor R", "Resistance.", &C::TimingResistance, values::ResistanceText};
+const ValueButton kCapacitorC{"Capacitor C", "Capacitance.", &C::TimingCapacitance, values::CapacitanceText};
+const ValueButton kAppliedVoltage{"Applied Voltage", "Positive Voltage.", &C::SupplyVoltage, values::VoltageText};
+const ValueButton kCapacitorC1{"Capacitor C1", "Capacitance.", &C::TimingCapacitance, values::CapacitanceText};
+
+std::vector<Page> capacitancePages() {
+    return {
+        {.title = "Capacitor Charging.", .triggers = kNoTriggers, .buttons = {kBatteryV, kResistorR, kCapacitorC},
+         .calcboxHeight = 148},
+        {.title = "Capacitor Discharging.", .triggers = {kShown}, .buttons = {kResistorR, kCapacitorC},
+         .calcboxHeight = 148},
+        {.title = "Capacitor Charge & Discharge Cycle.",
+         .triggers = {kShown, kShown},
+         .buttons = {{"Battery Voltage", "Positive Voltage.", &C::SupplyVoltage, values::VoltageText},
+                     {"Resistor R1", "Resistance.", &C::ChargeResistance, values::ResistanceText},
+                     {"Resistor R2", "Resistance.", &C::DischargeResistance, values::ResistanceText}},
+         .calcboxHeight = 148},
+        {.title = "Calculating Capacitor Value.",
+         .triggers = kNoTriggers,
+         .buttons = {{"Plate Area cm\u00b2", "Area.", &C::PlateArea, values::AreaText},
+                     {"Spacing mm", "Positive Decimal No.", &C::PlateSpacing, spacingText},
+                     {"Dielectric k", "Positive Decimal No.", &C::DielectricConstant, decimalText}},
+         .calcboxHeight = 148},
+        {.title = "Calculating Capacitor Charge.",
+         .triggers = kNoTriggers,
+         .buttons = {{"Capacitance", "Capacitance.", &C::TimingCapacitance, values::CapacitanceText},
+                     {"Voltage", "Positive Voltage.", &C::SupplyVoltage, values::VoltageText},
+                     {"Time", "Time.", &C::ChargeTime, values::TimeText}},
+         .calcboxHeight = 234},
+        {.title = "Capacitor Charging Waveforms.",
+         .triggers = {kShown},
+         .buttons = {kAppliedVoltage,
+                     {"Resistor R1, R2", "Resistance.", &C::TimingResistance, values::ResistanceText},
+                     kCapacitorC1}},
+        {.title = "Calculating RC Time Constant.",
+         .triggers = kNoTriggers,
+         .buttons = {kAppliedVoltage,
+                     {"Resistor R1", "Resistance.", &C::TimingResistance, values::ResistanceText},
+                     kCapacitorC1,
+                     {"Time t1", "Time.", &C::ChargeTime, values::TimeText}},
+         .calcboxHeight = 167},
+    };
+}
+
+const TheoryNotes kTheory[] = {
+    {"A capacitor connected through a series resistor to a DC supply charges until the voltage across it equals the "
+     "battery voltage. The values of the resistor R and the capacitor C set how long that takes.",
+     "The capacitor is taken as charged to one time constant when it reaches 63% of the supply voltage; this takes "
+     "C × R seconds (farads times ohms).",
+     "The curve is exponential because the uncharged capacitor first acts as a short circuit: the current is set "
+     "mostly by R. As charge builds up, the voltage across C opposes the applied voltage and the current falls.",
+     "As V - VC falls the current tends to zero, so the charging slows down. After about five time constants the "
+     "capacitor is fully charged or, the other way, fully discharged."},
+    {"With the switch at a-b the capacitor charges fully at once, limited only by the small internal resistance of "
+     "the battery. With the switch at b-c the charged capacitor stands across the resistor.",
+     "A current then flows through the resistor and discharges the capacitor, the faster the smaller C and R are.",
+     "The time constant is again R × C, now the time in which the voltage falls to 37% of full charge (100% less "
+     "63%).",
+     "The discharge is fast at first and slows down as the voltage across the capacitor falls."},
+    {"A capacitor is two conducting plates with an insulating dielectric between them. Closing S1 makes the battery "
+     "force electrons onto one plate and draw them from the other.",
+     "Reversing the battery charges the capacitor the other way round: the plate that was positive becomes "
+     "negative.",
+     "When S1 closes, the current, limited by R1, is large at first and falls to nothing as C charges.",
+     "Opening S1 leaves the charge on the plates. Closing S2 then discharges C through R2. R1, R2 and C set the "
+     "charging and discharging times."},
+    {"The capacitance depends on the area of the plates, the distance between them and the dielectric between "
+     "them: a larger area or plates closer together give a larger capacitance.",
+     "A variable capacitor can be made by changing the dielectric, for example by sliding a sheet of mica out from "
+     "between the plates so that air replaces it.",
+     "With more than two plates the plate area is multiplied by the number of plates less one, which is the number "
+     "of spaces between them.",
+     "The toolbox has a capacitor calculation in which the number of plates can be chosen."},
+    {"Charge is measured in coulombs: one coulomb is the charge that a current of 1 A delivers in one second. A "
+     "larger capacitor stores more charge and more energy, which is measured in joules.",
+     "One joule is the energy of 1 A flowing through 1 ohm for one second. The current I here is the average "
+     "current during the period of charge.",
+     nullptr, nullptr},
+    {"S1 and S2 alternately charge C through R1 and discharge it through R2. With R1 equal to R2 both take the same "
+     "time.",
+     "The current starts through R1 and falls as the charge builds up, hence the exponential waveforms. One time "
+     "constant is reached at 63% of VC, or at 37% of IC.",
+     "About five time constants charge or discharge the capacitor fully. Larger resistors or a larger capacitor "
+     "lengthen the time constant.",
+     nullptr},
+    {"Closing switch S starts a current through the resistor that charges C. The values of R and C set the time "
+     "this takes.",
+     "The time constant is taken at 63% of full charge; about five time constants reach full charge.",
+     "The voltage at any time follows the charging curve, VC = V × (1 - e^(-t1/T)). When t1 is one fifth of the "
+     "full charge time, that is one time constant, VC is 63% of the battery voltage.",
+     "The initial current follows from Ohm's law, I = V / R, and falls exponentially as the voltage across C "
+     "rises."},
+};
+
+QString x() {
+    return times();
+}
+
+void capacitorV(int x, int y, const QString& name, int colour, float value) {
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, value); });
+}
+
+void pushToMake(int x, int y, bool pressed, const QString& label) {
+    draw([&] { drawing::symbols::PushToMakeSymbol(x, y, pressed ? -1 : 0, label); });
+}
+
+void subSupText(int x, int y, const QString& s, int colour, bool bold) {
+    int width = bold ? 1 : 0;
+    draw([&] { drawing::PrintSubSupText(x, y, s, colour, 8, width); });
+}
+
+// A curve point whose y is in drawing units, scaled here as the curves always were.
+void scaledPoint(float x, float y, int colour) {
+    curvePoint(x, y * drawing::YScale, colour);
+}
+
+}  // namespace
+
+Capacitance::Capacitance() : ReactiveWindow(reactiveFrame(QStringLiteral("Capacitance")), capacitancePages(), kTheory) {}
+
+void Capacitance::presetDefaults(int) {
+    ChargePosition = true;
+    NormalPolarity = true;
+    NextSegmentX = kFirstStepX;
+    steps_.clear();
+    SupplyVoltage = 10;
+    ChargeResistance = 1000;
+    DischargeResistance = 5000;
+    PlateArea = 300;
+    PlateSpacing = 2;
+    DielectricConstant = 8;
+    TimingResistance = 10000;
+    TimingCapacitance = 0.00001f;
+    ChargeTime = 0.1f;
+}
+
+void Capacitance::drawPage(int page) {
+    switch (page) {
+        case Charging:
+            CapacitorChargingPage();
+            break;
+        case Discharging:
+            CapacitorDischargingPage();
+            break;
+        case Cycle:
+            ChargeDischargeCyclePage();
+            break;
+        case Value:
+            CapacitorValuePage();
+            break;
+        case Charge:
+            CapacitorChargePage();
+            break;
+        case Waveforms:
+            ChargingWaveformsPage();
+            break;
+        case TimeConstantPage:
+            RcTimeConstantPage();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Page 0 ----
+
+void Capacitance::CapacitorChargingPage() {
+    captionPage();
+    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    battery(120, 80, 4, true);
+    commands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
+    resistorV(250, 50, QStringLiteral("1"), 2, r);
+    capacitorV(250, 112, QStringLiteral("1"), 6, c);
+    verticalDimension(308, 180, 25, 12, false, QStringLiteral("VC"), false, true);
+    line(0, 255, 115, 60, 0, 12);
+    line(0, 255, 180, 60, 0, 12);
+    line(0, 230, 60, 0, 80, 1);
+    arrowDown(230, 140, 1, 7);
+    text(200, 100, QStringLiteral("IC"), 1);
+    text(70, 95, values::VoltageText(v), 12);
+
+    float t = 0;
+    if (multiplyInto(t, r, c)) ChargeTime = t;
+    const float vy = v * 0.63f;
+    text(380, 25, QStringLiteral("V = ") + values::VoltageText(v), 4, 8, true);
+    text(380, 40, QStringLiteral("R = ") + values::ResistanceText(r), 2, 8, true);
+    text(380, 55, QStringLiteral("C = ") + values::CapacitanceText(c), 6, 8, true);
+    text(380, 70, QStringLiteral("T = ") + values::TimeText(t), 9, 8, true);
+    text(380, 85, QStringLiteral("V @ y = ") + values::VoltageText(vy), 5, 8, true);
+
+    line(0, 400, 185, 150, 0, 0);
+    line(0, 400, 115, 0, 70, 0);
+    line(3, 400, 150, 150, 0, 9);
+    text(390, 136, QStringLiteral("y"), 9);
+    text(390, 115, QStringLiteral("+"), 0);
+    text(500, 185, QStringLiteral("Time >>>"), 4);
+    text(390, 215, QStringLiteral("Charging waveform across C."), 0);
+    forEachCurveStep([](float a) {
+        const float s = 2.5f - (1 - decay(a));
+        scaledPoint(75 * a + 402, 50 * s + 59, 12);
+    });
+
+    text(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + x() + QStringLiteral(" 63%"), 9, 10, true);
+    text(20, 290, QStringLiteral("Time to reach y = R ") + x() + QStringLiteral(" C"), 4, 10, true);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    text(10, 25,
+         QStringLiteral("Voltage at y = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" .63 = ") + N(vy) +
+             QStringLiteral(" = ") + values::VoltageText(vy),
+         k);
+    text(10, 50,
+         QStringLiteral("Time to y = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
+             QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + values::TimeText(t),
+         k);
+}
+
+// ---- Page 1 ----
+
+void Capacitance::CapacitorDischargingPage() {
+    captionPage();
+    const float r = TimingResistance, c = TimingCapacitance;
+    battery(120, 80, 4, true);
+    text(70, 105, QStringLiteral("6V"), 4);
+    commands(120, 80, QStringLiteral("c0 u40 r60 d20 br20 bd25 d30 bd35 d20 l80 u47"));
+    commands(220, 60, QStringLiteral("c0 u20 r40 d42 bd45 d43 l120"));
+    line(0, 400, 185, 160, 0, 0);
+    line(0, 400, 80, 0, 105, 0);
+    text(390, 80, QStringLiteral("V"), 8);
+    resistorV(260, 80, QStringLiteral("1"), 2, r);
+    text(350, 240, QStringLiteral("R1 = ") + values::ResistanceText(r), 2, 8, true);
+    capacitorV(200, 100, QStringLiteral("1"), 9, c);
+    text(350, 260, QStringLiteral("C1 = ") + values::CapacitanceText(c), 9, 8, true);
+    smallDot(200, 170, 0);
+
+    float t = 0;
+    if (multiplyInto(t, r, c)) ChargeTime = t;
+    DrawChargeSwitch(ChargePosition);
+    QString label;
+    if (ChargePosition) {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Discharge C1"));
+        forEachCurveStep([](float a) {
+            const float s = 2.5f - (1 - decay(a));
+            scaledPoint(75 * a + 402, 100 * s - 70, 12);
+        });
+        label = QStringLiteral("Charging waveform across C");
+    } else {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Charge C1"));
+        forEachCurveStep([](float a) {
+            const float s = (1 - decay(a)) + 2.5f;
+            scaledPoint(75 * a + 402, 100 * s - 170, 12);
+        });
+        text(370, 150, QStringLiteral("37%"), 1);
+        text(375, 180, QStringLiteral("0%"), 1);
+        line(3, 400, 155, 45, 0, 1);
+        line(3, 445, 155, 0, 30, 1);
+        text(445, 188, QStringLiteral("t"), 1);
+        label = QStringLiteral("Discharging waveform across C");
+    }
+    text(380, 205, label, 0);
+    text(350, 280, QStringLiteral("t = ") + values::TimeText(t), 1, 8, true);
+    text(50, 270, QStringLiteral("t = R ") + x() + QStringLiteral(" C"), 1, 10, true);
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("t = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
+             QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + values::TimeText(t),
+         kCalculationColour);
+}
+
+void Capacitance::DrawChargeSwitch(bool charging) {
+    if (charging)
+        line(12, 198, 79, -15, -20, 2);
+    else
+        line(12, 202, 79, 15, -20, 2);
+    dot(180, 62, 4);
+    dot(220, 62, 4);
+    dot(200, 82, 4);
+    text(160, 60, QStringLiteral("a"), 8);
+    text(210, 80, QStringLiteral("b"), 8);
+    text(230, 60, QStringLiteral("c"), 8);
+}
+
+// ---- Page 2 ----
+
+void Capacitance::ChargeDischargeCyclePage() {
+    captionPage();
+    const float v = SupplyVoltage, r1 = ChargeResistance, r2 = DischargeResistance;
+    if (QPushButton* b = trigger(1)) b->setText(QStringLiteral("Reverse Charge"));
+    commands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U48"));
+    resistorH(93, 57, QStringLiteral("1"), 6, r1);
+    resistorV(312, 90, QStringLiteral("2"), 2, r2);
+    line(0, 400, 185, 180, 0, 0);
+    line(0, 400, 135, 0, 100, 0);
+    text(390, 135, QStringLiteral("+"), 0, 8, true);
+    text(390, 225, QStringLiteral("-"), 0, 8, true);
+    text(400, 245, QStringLiteral("Charge/Discharge waveform across C"), 0);
+
+    commands(190, 59, QStringLiteral("C0 D40 BD56 D40"));
+    box(125, 100, 130, 50, 10, true);
+    box(120, 99, 140, 5, 1, true);
+    box(120, 150, 140, 5, 1, true);
+    pushToMake(105, 178, ChargePosition, QStringLiteral("S1"));
+    pushToMake(237, 42, !ChargePosition, QStringLiteral("S2"));
+
+    const QString plusRow = QStringLiteral(" + ").repeated(8);
+    auto minusRow = [](int y) {
+        for (int i = 1; i <= 8; ++i) box(16 * i + 114, y, 7, 1, 0, true);
+    };
+    battery(50, 95, 4, NormalPolarity);
+    if (NormalPolarity) {
+        if (ChargePosition) {
+            commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            arrowUp(115, 90, 9, 7);
+            arrowUp(115, 140, 9, 7);
+            text(128, 103, plusRow, 4, 8, true);
+            text(128, 110, plusRow, 4, 8, true);
+            minusRow(137);
+            minusRow(143);
+        } else {
+            commands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 U90"));
+            arrowDown(295, 100, 12, 7);
+            arrowDown(295, 160, 12, 7);
+        }
+    } else {
+        if (ChargePosition) {
+            commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            arrowDown(115, 90, 9, 7);
+            arrowDown(115, 140, 9, 7);
+            minusRow(109);
+            minusRow(115);
+            text(128, 131, plusRow, 4, 8, true);
+            text(128, 138, plusRow, 4, 8, true);
+        } else {
+            commands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 u20"));
+            arrowUp(295, 100, 12, 7);
+            arrowUp(295, 160, 12, 7);
+        }
+    }
+    if (ChargePosition) {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Discharge C"));
+        text(75, 80, QStringLiteral("I1"), 1);
+    } else {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Charge C"));
+        text(270, 85, QStringLiteral("I2"), 12);
+    }
+    DrawCycleWaveform(ChargePosition, NormalPolarity);
+    smallDot(190, 57, 0);
+    smallDot(190, 193, 0);
+
+    float i1 = 0, i2 = 0;
+    divideInto(i1, v, r1);
+    divideInto(i2, v, r2);
+    text(360, 25, QStringLiteral("Battery Voltage = ") + values::VoltageText(v), 4, 8, true);
+    text(360, 40, QStringLiteral("R1 = ") + values::ResistanceText(r1), 6, 8, true);
+    text(360, 55, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2, 8, true);
+    text(360, 70, QStringLiteral("Initial Charge I1 = ") + values::CurrentText(i1), 9, 8, true);
+    text(360, 85, QStringLiteral("Initial Discharge I2 = ") + values::CurrentText(i2), 12, 8, true);
+    fraction(20, 260, QStringLiteral("Initial Charge Currrent"), true, QStringLiteral("Battery Voltage."),
+             QStringLiteral("R1"), 9, 8, true);
+    fraction(20, 290, QStringLiteral("Initial Discharge Currrent"), true, QStringLiteral("Voltage Developed Across C."),
+             QStringLiteral("R2"), 12, 8, true);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Initial Charge Currrent"), true, N(v), N(r1), k);
+    text(penX() + 10, 25, QStringLiteral(" = ") + N(i1) + QStringLiteral(" = ") + values::CurrentText(i1), k);
+    fraction(10, 55, QStringLiteral("Initial Discharge Currrent"), true, N(v), N(r2), k);
+    text(penX() + 10, 55, QStringLiteral(" = ") + N(i2) + QStringLiteral(" = ") + values::CurrentText(i2), k);
+}
+
+void Capacitance::DrawCycleWaveform(bool charging, bool normal) {
+    const int chargeColour = charging ? 9 : 7, dischargeColour = charging ? 7 : 12;
+    setPointWidth(2);
+    if (normal) {
+        forEachCurveStep([&](float a) {
+            const float s = 2.5f - (1 - decay(a));
+            scaledPoint(50 * a + 400, 50 * s + 58, chargeColour);
+        });
+        forEachCurveStep([&](float a) {
+            const float s = 2.5f - (decay(a) + 1);
+            scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
+        });
+    } else {
+        forEachCurveStep([&](float a) {
+            const float s = 2.5f - (1 - decay(a));
+            scaledPoint(50 * a + 480, 50 * s + 110, dischargeColour);
+        });
+        forEachCurveStep([&](float a) {
+            const float s = 2.5f - (decay(a) + 1);
+            scaledPoint(50 * a + 400, 50 * s + 162, chargeColour);
+        });
+    }
+    setPointWidth(1);
+}
+
+// ---- Page 3 ----
+
+void Capacitance::CapacitorValuePage() {
+    captionPage();
+    const float area = PlateArea, d = PlateSpacing, k = DielectricConstant;
+    text(370, 15, QStringLiteral("Typical Dielectric"), 0, 8, true);
+    text(350, 30, QStringLiteral("Constants.  Symbol k"), 0, 8, true);
+    static const char* const kDielectrics[][2] = {{"Air", "1.0"},         {"Ceramic", "10"}, {"Glass", "6.0"},
+                                                  {"Mica", "8.0"},        {"Polystyrene", "2.5"},
+                                                  {"Tantalum", "16"}};
+    for (int i = 0; i < 6; ++i) {
+        text(370, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][0]), 0);
+        text(450, 45 + 15 * i, QString::fromLatin1(kDielectrics[i][1]), 0);
+    }
+    text(10, 100, QStringLiteral("Please note:"), 0);
+    text(10, 114, QStringLiteral("graphics are not drawn to scale."), 0);
+    text(10, 128, QStringLiteral("For multi-plate capacitors see Toolbox."), 0);
+
+    text(20, 20, QStringLiteral("A = ") + values::AreaText(area), 6, 8, true);
+    text(20, 40, QStringLiteral("d = ") + spacingText(d), 12, 8, true);
+    text(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(k), 9, 8, true);
+    const PlateCapacitor plates = plateCapacitor(area, d, k);
+    text(20, 80, QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads), 1, 8, true);
+
+    const float l = plates.plateLength, s = plates.separation;
+    box(480, 240, l, -2, 4, true);
+    box(480, 240 - s / 2 - 1, l, 2, 6, true);
+    line(0, 480 + l, 239, 20, 0, 12);
+    line(0, 480 + l, 240 - s / 2, 20, 0, 12);
+    line(0, 500 + l, 239, 0, -s / 2, 12);
+    draw([&] {
+        const int lx = int(std::floor(505 + l));
+        text(lx, int(std::floor(235 - s / 2)), QStringLiteral("d plate"), 12);
+        text(lx, int(std::floor(245 - s / 2)), QStringLiteral("separation."), 12);
+    });
+    text(280, 180, QStringLiteral("Capacitor plates"), 0, 8, true);
+
+    const float scale = drawing::YScale;
+    box(300, 200, l, l / scale, 4, true);
+    box(300 + s / 10, 200 + s / 8, l, l / scale, 6, true);
+    // The top view's label under its lower plate, kept on the picture when the plates are large.
+    draw([&] {
+        const float bottom = float(drawing::picture().ScaleHeight()) / scale - 14;
+        const float under = 200 + s / 8 + l / scale + 3;
+        text(320, int(std::floor(std::min(under, bottom))), QStringLiteral("Plate Area."), 0);
+    });
+
+    text(20, 230, QStringLiteral("A = plate area, cm\u00b2"), 6, 8, true);
+    text(20, 250, QStringLiteral("d = distance, mm."), 12, 8, true);
+    text(20, 270, QStringLiteral("n = No. plates."), 5, 8, true);
+    fraction(20, 295, QStringLiteral("C(pF)"), true,
+             QStringLiteral("A ") + x() + QStringLiteral(" k ") + x() + QStringLiteral(" (n - 1)"),
+             QStringLiteral("1.13 ") + x() + QStringLiteral(" d"), 1, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 30, QStringLiteral("C(pF)"), true,
+             N(area) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(k) + QStringLiteral(" ") + x() +
+                 QStringLiteral(" (2 - 1)"),
+             QStringLiteral("1.13 ") + x() + QStringLiteral(" ") + N(d), c);
+    text(penX() + 10, 30,
+         QStringLiteral(" = ") + N(plates.picofarads) + QStringLiteral(" = ") + values::CapacitanceText(plates.farads),
+         c);
+}
+
+// ---- Page 4 ----
+
+void Capacitance::CapacitorChargePage() {
+    captionPage();
+    const float c = TimingCapacitance, v = SupplyVoltage, t = ChargeTime;
+    const CapacitorCharge q = capacitorCharge(c, v, t);
+    const QString squared = vb::Chr(178);
+    text(20, 20, QStringLiteral("Capacitor C = ") + values::CapacitanceText(c), 4, 8, true);
+    text(20, 40, QStringLiteral("Voltage across C = ") + values::VoltageText(v), 12, 8, true);
+    text(280, 20, QStringLiteral("Q (coulombs) = C ") + x() + QStringLiteral(" V"), 6, 8, true);
+    text(280, 40, QStringLiteral("= ") + values::ChargeText(q.charge), 6, 8, true);
+    text(280, 60, QStringLiteral("Also."), 5);
+    fraction(280, 80, QStringLiteral("C"), true, QStringLiteral("Q"), QStringLiteral("V"), 4, 8, true);
+    text(penX() + 10, 80, QStringLiteral(" = ") + values::CapacitanceText(c), 4, 8, true);
+    text(320, 60, QStringLiteral("Period of Charge t = ") + values::TimeText(t), 5, 8, true);
+
+    text(80, 120, QStringLiteral("To find Energy stored in Joules (w)."), 9, 8, true);
+    text(80, 140, QStringLiteral("w = .5 ") + x() + QStringLiteral(" C ") + x() + QStringLiteral(" V") + squared, 9, 8,
+         true);
+    text(80, 160, QStringLiteral("Note .5 = Average charge."), 9);
+    text(80, 180, QStringLiteral("= ") + values::EnergyText(q.energy), 9, 8, true);
+
+    const QString power = q.power ? values::PowerText(*q.power) : QString();
+    const QString current = q.current ? values::CurrentText(*q.current) : QString();
+    text(220, 213, QStringLiteral("To find average Power during charge."), 2, 8, true);
+    fraction(220, 240, QStringLiteral("'P'ave"), true,
+             QStringLiteral(".5 ") + x() + QStringLiteral(" C ") + x() + QStringLiteral(" V") + squared,
+             QStringLiteral("t"), 2, 8, true);
+    text(penX() + 10, 240, QStringLiteral("in Watts"), 2, 8, true);
+    text(220, 260, QStringLiteral("= ") + power, 2, 8, true);
+    fraction(320, 290, QStringLiteral("Charging Current I"), true, QStringLiteral("Q"), QStringLiteral("t"), 1, 8, true);
+    text(penX() + 10, 290, QStringLiteral("= ") + current, 1, 8, true);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    const QString vv = QStringLiteral(" (") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(v) +
+                       QStringLiteral(")");
+    text(10, 15,
+         QStringLiteral("Q = ") + N(c) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(v) +
+             QStringLiteral(" = ") + values::ChargeText(q.charge),
+         k);
+    text(10, 37, QStringLiteral("Check."), k);
+    fraction(10, 65, QStringLiteral("C"), true, N(q.charge), N(v), k);
+    text(penX() + 10, 65, QStringLiteral(" = ") + N(c) + QStringLiteral(" = ") + values::CapacitanceText(c), k);
+    text(10, 100,
+         QStringLiteral("Energy Stored = .5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv +
+             QStringLiteral(" = ") + values::EnergyText(q.energy),
+         k);
+    fraction(10, 135, QStringLiteral("Average Power"), true,
+             QStringLiteral(".5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv, N(t), k);
+    text(penX() + 10, 135, QStringLiteral("= ") + power, k);
+    fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), N(t), k);
+    text(penX() + 10, 170, QStringLiteral(" = ") + current, k);
+}
+
+// ---- Page 5 ----
+
+void Capacitance::ChargingWaveformsPage() {
+    captionPage();
+    // Choosing the page, entering a value and the switch button each take one step; a redraw takes none.
+    if (firstDrawOfChange()) takeWaveformStep();
+    drawWaveformSteps();
+
+    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    text(60, 290, QStringLiteral("Capacitor Charging Wave forms and Time Constant."), 2, 8, true);
+    commands(80, 75, QStringLiteral("u35 r38 br30 r31"));
+    battery(80, 73, 3, true);
+    commands(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
+    text(143, 115, QStringLiteral("IC"), 12);
+
+    text(380, 20, QStringLiteral("Applied V = ") + values::VoltageText(v), 6, 8, true);
+    capacitorV(180, 90, QString(), 5, c);
+    text(380, 35, QStringLiteral("C = ") + values::CapacitanceText(c), 5, 8, true);
+    resistorV(180, 40, QStringLiteral("1"), 4, r);
+    resistorV(258, 90, QStringLiteral("2"), 4, r);
+    text(380, 50, QStringLiteral("R1 and R2 = ") + values::ResistanceText(r), 4, 8, true);
+    float ic = 0, t = 0;
+    divideInto(ic, v, r);
+    text(380, 65, QStringLiteral("IC = ") + values::CurrentText(ic), 12, 8, true);
+    if (multiplyInto(t, c, r)) ChargeTime = t;
+    text(380, 80, QStringLiteral("C,R Time constant ") + values::TimeText(t), 4, 8, true);
+    text(380, 95, QStringLiteral("Full Charge ") + values::TimeText(5 * t), 0, 8, true);
+    text(380, 110, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" time const = ") + values::VoltageText(v * 0.63f),
+         8, 8, true);
+    text(380, 125, QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" time const = ") + values::CurrentText(ic * 0.37f),
+         8, 8, true);
+    smallDot(180, 90, 0);
+    smallDot(180, 145, 0);
+}
+
+void Capacitance::takeWaveformStep() {
+    reactive::takeWaveformStep(ChargePosition, NextSegmentX, steps_);
+}
+
+void Capacitance::drawWaveformSteps() {
+    // The switch as the last step left it, and the current arrow beside the capacitor.
+    if (ChargePosition) {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("S1 OFF : S2 ON"));
+        line(0, 163, 45, 0, 90, 12);
+        arrowDown(163, 135, 12, 7);
+    } else {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("S1 ON : S2 OFF"));
+        line(0, 163, 135, 0, -40, 12);
+        arrowUp(163, 95, 12, 7);
+    }
+    pushToMake(120, 25, ChargePosition, QStringLiteral("S1"));
+    pushToMake(210, 75, !ChargePosition, QStringLiteral("S2"));
+    for (size_t i = 0; i < steps_.size(); ++i) DrawWaveformSegment(steps_[i], kFirstStepX + kStepWidth * int(i));
+
+    commands(50, 170, QStringLiteral("C0 D50 U25 R300"));
+    commands(50, 230, QStringLiteral("C0 D50 U25 R300"));
+    text(360, 190, QStringLiteral("IC"), 12, 8, true);
+    text(360, 250, QStringLiteral("VC"), 9, 8, true);
+    text(40, 170, QStringLiteral("+"), 8);
+    text(40, 210, QStringLiteral("-"), 8);
+    text(40, 230, QStringLiteral("+"), 8);
+    text(40, 270, QStringLiteral("-"), 8);
+    line(2, 50, 188, 300, 0, 4);
+    line(2, 50, 239, 300, 0, 4);
+    text(350, 178, QStringLiteral("1 Time Constant."), 4);
+    text(350, 229, QStringLiteral("1 Time Constant."), 4);
+}
+
+void Capacitance::DrawWaveformSegment(bool charging, int x0) {
+    const float x = float(x0);
+    commands(x, charging ? 170 : 195, QStringLiteral("C12 D25"));
+    auto y = [](float s) { return 25 * s + s + 20; };
+    forEachCurveStep([&](float a) {
+        if (charging) {
+            scaledPoint(x + 30 * a, y(7.75f - (decay(a) + 1)), 12);
+            scaledPoint(x + 30 * a, y(9 - (1 - decay(a))), 9);
+        } else {
+            scaledPoint(x + 30 * a, y(10 - (decay(a) + 1)), 9);
+            scaledPoint(x + 30 * a, y(7.75f - (1 - decay(a))), 12);
+        }
+    });
+}
+
+// ---- Page 6 ----
+
+void Capacitance::RcTimeConstantPage() {
+    captionPage();
+    const float v = SupplyVoltage, r = TimingResistance, c = TimingCapacitance;
+    // Beyond full charge t1 counts as five time constants; the entered time stays as entered.
+    const TimeConstant tc = rcTimeConstant(v, r, c, ChargeTime);
+    commands(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
+    battery(180, 73, 3, true);
+    pushToMake(220, 25, true, QStringLiteral("S1"));
+
+    text(460, 10, QStringLiteral("Applied V = ") + values::VoltageText(v), 0, 8, true);
+    resistorV(280, 40, QString(), 4, r);
+    text(460, 25, QStringLiteral("R = ") + values::ResistanceText(r), 4, 8, true);
+    text(460, 40, QStringLiteral("C = ") + values::CapacitanceText(c), 5, 8, true);
+    capacitorV(280, 86, QString(), 5, c);
+    text(460, 55, QStringLiteral("IC = ") + values::CurrentText(tc.current), 12, 8, true);
+    text(460, 70, QStringLiteral("C,R Time constant ") + values::TimeText(tc.constant), 6, 8, true);
+    text(460, 85, QStringLiteral("Full Charge ") + values::TimeText(tc.fullCharge), 0, 8, true);
+    text(460, 100, QStringLiteral("VC @ 1 ") + x() + QStringLiteral(" t const = ") + values::VoltageText(v * 0.63f), 4,
+         8, true);
+    text(460, 115,
+         QStringLiteral("IC @ 1 ") + x() + QStringLiteral(" t const = ") + values::CurrentText(tc.current * 0.37f), 12,
+         8, true);
+    float initial = 0;
+    divideInto(initial, v, r);
+    text(460, 130, QStringLiteral("Initial Charging Current IC"), 2, 8, true);
+    text(460, 145, QStringLiteral("= ") + values::CurrentText(initial), 2, 8, true);
+
+    text(17, 138, QStringLiteral("1 Time Constant."), 6);
+    text(17, 189, QStringLiteral("1 Time Constant."), 6);
+    line(2, 120, 148, 100, 0, 6);
+    line(2, 120, 199, 100, 0, 6);
+    commands(120, 130, QStringLiteral("C8 D50 U25 R100"));
+    commands(120, 190, QStringLiteral("C8 D50 U25 R100"));
+    text(230, 150, QStringLiteral("IC"), 12);
+    text(230, 210, QStringLiteral("VC"), 4);
+    text(110, 130, QStringLiteral("+"), 8);
+    text(110, 170, QStringLiteral("-"), 8);
+    text(110, 190, QStringLiteral("+"), 8);
+    text(110, 230, QStringLiteral("-"), 8);
+    DrawLeakageWaveforms(120, values::ResistanceText(r));
+
+    // The t1 marker on the charging step, drawn only where a picture coordinate can hold it.
+    if (std::fabs(tc.markerX) < 32000) {
+        line(2, tc.markerX, 240, 0, -50, 1);
+        text(int(vb::roundHalfEven(tc.markerX)) - 5, 240, QStringLiteral("t1"), 1);
+    }
+
+    text(360, 260, QStringLiteral("Time Constant T = R ") + x() + QStringLiteral(" C"), 6, 8, true);
+    text(20, 260, QStringLiteral("To find voltage across C when t1 = "), 1, 8, true);
+    text(penX() + 10, 260, values::TimeText(tc.t1), 1, 8, true);
+    subSupText(20, 280, QStringLiteral("VC = V ") + x() + QStringLiteral(" (1 - e sup(-t1/T)"), 4, true);
+    text(penX() + 1, 280, QStringLiteral(")"), 4, 8, true);
+    text(20, 297, QStringLiteral("Initial Charging Current IC"), 2, 8, true);
+    fraction(penX() + 10, 297, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("R"), 2, 8, true);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    text(10, 25,
+         QStringLiteral("Time Constant T = ") + N(r) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(c) +
+             QStringLiteral(" = ") + N(tc.constant) + QStringLiteral(" = ") + values::TimeText(tc.constant),
+         k);
+    const QString ratio = values::GeneralText(tc.ratio);
+    text(10, 50, QStringLiteral("t1/T = ") + ratio, k);
+    subSupText(10, 75,
+               QStringLiteral("Voltage @ t1 = ") + N(v) + QStringLiteral(" ") + x() + QStringLiteral(" (1 - e sup(-") +
+                   ratio + QStringLiteral(")"),
+               k, false);
+    text(penX() + 1, 75, QStringLiteral(") = ") + N(tc.voltage) + QStringLiteral(" = ") + values::VoltageText(tc.voltage),
+         k);
+    fraction(10, 100, QStringLiteral("Initial Charging Current I"), true, N(v), N(r), k);
+    text(penX() + 10, 100, QStringLiteral("= ") + values::CurrentText(initial), k);
+}
+
+void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {
+    auto y = [](float s) { return 25 * s + s; };
+    float x = float(x0);
+    commands(x, 130, QStringLiteral("C12 D25"));
+    forEachCurveStep([&](float a) {
+        scaledPoint(x + 30 * a, y(7 - (decay(a) + 1)), 12);
+        scaledPoint(x + 30 * a, y(8.3f - (1 - decay(a))), 4);
+    });
+    line(2, 285, 88, 65, 0, 0);
+    line(2, 285, 142, 65, 0, 0);
+    resistorV(350, 88, QString(), 8, 0);
+    text(250, 150, QStringLiteral("Leakage path. R = ") + resistance, 8);
+    commands(x + 50, 155, QStringLiteral("C12 D25"));
+    x += 50;
+    forEachCurveStep([&](float a) {
+        scaledPoint(x + 30 * a, y(9.3f - (decay(a) + 1)), 4);
+        scaledPoint(x + 30 * a, y(7 - (1 - decay(a))), 12);
+    });
+}
+
+// ---- Handlers ----
+
+void Capacitance::valueEntered(int page, int index) {
+    if (page == Charging && index == 0) {
+        SupplyVoltage = std::fabs(SupplyVoltage);
+        limitEntered(SupplyVoltage, 12, -1);
+    }
+    // An entry on the waveform page starts its waveform again from the left.
+    if (page == Waveforms) {
+        NextSegmentX = kFirstStepX;
+        ChargePosition = true;
+        steps_.clear();
+    }
+}
+
+void Capacitance::Trigger_Click(int index) {
+    shell::CurrentForm = this;
+    // A page printed after a switch is thrown includes its calculations, until the window is set up again.
+    shell::ToolbarCalculations = true;
+    drawing::CurrentPicture = Picture1.data();
+    switch (page()) {
+        case Discharging:
+        case Cycle:
+            if (index == 0) ChargePosition = !ChargePosition;
+            if (index == 1) NormalPolarity = !NormalPolarity;
+            results();
+            break;
+        case Waveforms:
+            // The redraw takes the click's step.
+            results();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace topics::reactive

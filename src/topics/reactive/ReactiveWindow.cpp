@@ -1,0 +1,168 @@
+// The shared frame of the reactive-component, tuned-circuit and filter windows: their table and the departures.
+#include "topics/reactive/ReactiveWindow.h"
+
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+
+#include <cmath>
+
+namespace topics::reactive {
+
+namespace {
+
+constexpr unsigned page(int p) { return 1u << p; }
+constexpr unsigned kEveryPage = ~0u;
+
+// name, topic, heading, pages, inputs, triggers, graph pages, pages without calculations, charts, a value button
+// hides the graph, x offset, odd page and its offset.
+const ReactiveFrame kFrames[] = {
+    {"Capacitance", 17, "CAPACITANCE", 7, 4, 3, 0, page(5), false, false, 0, -1, 0},
+    {"Capacitors", 18, "CAPACITORS", 3, 5, 0, page(0), 0, true, false, 60, -1, 0},
+    {"Inductance", 19, "INDUCTANCE", 5, 5, 3, 0, 0, false, false, 0, -1, 0},
+    {"Inductors", 20, "INDUCTORS", 3, 5, 0, page(0), 0, true, false, 0, -1, 0},
+    {"Impedance", 21, "IMPEDANCE", 7, 5, 0, 0, 0, false, false, 0, -1, 0},
+    {"PassiveFilters", 25, "PASSIVE FILTERS", 5, 4, 0, kEveryPage, 0, true, true, 60, -1, 0},
+    {"ActiveFilters", 26, "ACTIVE FILTERS", 3, 4, 0, kEveryPage, 0, true, true, 60, -1, 0},
+    {"TunedCircuits", 27, "TUNED CIRCUITS", 7, 6, 0, page(4), page(6), true, true, 60, 3, 50},
+};
+
+kit::Frame kitFrame(const ReactiveFrame& row) {
+    return {.name = row.name, .topicNumber = row.topicNumber, .heading = row.heading, .triggers = row.triggers,
+            .inputs = row.inputs};
+}
+
+std::vector<Page> framedPages(const ReactiveFrame& row, std::vector<Page> pages) {
+    for (int p = 0; p < int(pages.size()); ++p) {
+        Page& d = pages[size_t(p)];
+        d.tools = kPlainTools;
+        if (!(row.calculationlessPages & page(p))) d.tools |= Calculations;
+        if (row.graphPages & page(p)) d.tools |= Graph;
+        d.xOffset = p == row.oddPage ? row.oddPageXOffset : row.xOffset;
+    }
+    return pages;
+}
+
+int px(int twips) {
+    return forms::twipsToPixels(twips);
+}
+
+}  // namespace
+
+std::span<const ReactiveFrame> reactiveFrames() {
+    return kFrames;
+}
+
+const ReactiveFrame& reactiveFrame(const QString& name) {
+    for (const ReactiveFrame& f : kFrames)
+        if (name == QLatin1String(f.name)) return f;
+    vb::raise(vb::ErrorCode::Subscript, QStringLiteral("reactive window %1").arg(name));
+}
+
+ReactiveWindow::ReactiveWindow(const ReactiveFrame& row, std::vector<Page> pages, std::span<const TheoryNotes> notes)
+    : KitWindow(kitFrame(row)), row_(row), pages_(framedPages(row, std::move(pages))), notes_(notes) {}
+
+void ReactiveWindow::results() {
+    if (row_.charts)
+        vb::skip([] {
+            shell::PlotWindow* plot = shell::plotWindow();
+            if (!plot->isLoaded()) plot->load();
+            if (plot->Picture1) plot->Picture1->Cls();
+        });
+    KitWindow::results();
+}
+
+void ReactiveWindow::TheoryButton() {
+    const int p = page();
+    showTheory(p >= 0 && p < int(notes_.size()) ? notes_[size_t(p)] : TheoryNotes{});
+}
+
+void ReactiveWindow::setUpPage(int) {
+    if (!row_.charts) return;
+    // Closing the graph window re-activates this one, which must not bring back the previous page's toolbar.
+    const bool flags[] = {shell::ToolbarPrint, shell::ToolbarCopy, shell::ToolbarNotes, shell::ToolbarCalculations,
+                          shell::ToolbarGraph};
+    shell::closeWindow(QStringLiteral("Plotform"));
+    shell::ToolbarPrint = flags[0];
+    shell::ToolbarCopy = flags[1];
+    shell::ToolbarNotes = flags[2];
+    shell::ToolbarCalculations = flags[3];
+    shell::ToolbarGraph = flags[4];
+}
+
+void ReactiveWindow::Picture1_Click() {
+    KitWindow::Picture1_Click();
+    if (row_.charts) shell::hideWindow(QStringLiteral("Plotform"));
+}
+
+void ReactiveWindow::SelectButton_Click(int index) {
+    if (row_.entryHidesGraph) shell::hideWindow(QStringLiteral("Plotform"));
+    KitWindow::SelectButton_Click(index);
+}
+
+void ReactiveWindow::createOwnControls(QWidget*) {
+    QFrame* panel = Panel3D1;
+    if (!panel) return;
+    const QFont font(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    // Value buttons 1440 twips apart with their labels under them; the triggers in the lower row from the right.
+    for (size_t i = 0; i < SelectButton.size(); ++i) {
+        const int left = px(120 + 1440 * int(i));
+        if (QPushButton* b = SelectButton[i]) {
+            b->setGeometry(left, px(120), px(1455), px(375));
+            b->setFont(font);
+        }
+        if (i < InputLabel.size())
+            if (forms::ValueLabel* l = InputLabel[i]) {
+                l->setGeometry(left, px(600), px(1455), px(375));
+                l->setFont(font);
+                l->setAutoFillBackground(true);
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::Window, QColor(128, 255, 255));
+                l->setPalette(pal);
+            }
+    }
+    static const int triggerLeft[] = {9000, 7500, 6000};
+    for (size_t i = 0; i < Trigger.size() && i < std::size(triggerLeft); ++i)
+        if (QPushButton* b = Trigger[i]) {
+            const bool shown = !b->isHidden();
+            b->setParent(panel);
+            b->setGeometry(px(triggerLeft[i]), px(600), px(1485), px(375));
+            b->setFont(font);
+            b->setVisible(shown);
+        }
+    if (Calcbox) Calcbox->setBackColor(QColor(255, 255, 192));
+}
+
+// ---- Curves and levels ----
+
+float decay(float a) {
+    return std::pow(10.0f, -a);
+}
+
+void curvePoint(float x, float y, int colour) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    vb::skip([&] { drawing::picture().PSet(x, y, drawing::colourOf(colour)); });
+}
+
+void setPointWidth(int width) {
+    vb::skip([&] { drawing::setLineWidth(width); });
+}
+
+bool decibelsInto(float& target, float ratio) {
+    if (!(ratio > 0)) return false;
+    const float db = 20 * std::log(ratio) / std::log(10.0f);
+    if (!std::isfinite(db)) return false;
+    target = db;
+    return true;
+}
+
+bool multiplyInto(float& target, float a, float b) {
+    const float p = a * b;
+    if (!std::isfinite(p)) return false;
+    target = p;
+    return true;
+}
+
+}  // namespace topics::reactive

@@ -1,0 +1,576 @@
+// The reactive-component windows: the shared frame's table and departures, and the capacitance window's pages,
+// triggers, value limits, stepped waveform and time constant.
+#include <QtTest>
+
+#include "ReactiveTests.h"
+#include "support/Fixture.h"
+#include "contents/GroupTable.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "topics/reactive/Capacitance.h"
+#include "topics/reactive/CapacitanceFigures.h"
+#include "topics/reactive/ReactiveWindow.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+using reactivetest::findText;
+using reactivetest::openPosition;
+using topics::reactive::Capacitance;
+
+namespace {
+
+constexpr int kCapacitanceFirst = 101;  // "Capacitor Charging"
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kTimes = QStringLiteral("\u00d7");
+
+int groupOf(const QString& window) {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == window) return g;
+    return 0;
+}
+
+// A window of the family with empty pages, to see what the table gives each page.
+class FrameProbe : public topics::reactive::ReactiveWindow {
+public:
+    explicit FrameProbe(const QString& name)
+        : ReactiveWindow(topics::reactive::reactiveFrame(name), emptyPages(name), {}) {}
+    std::span<const topics::kit::Page> described() const { return pages(); }
+    int draws = 0;
+
+protected:
+    void drawPage(int) override { ++draws; }
+
+private:
+    static std::vector<topics::kit::Page> emptyPages(const QString& name) {
+        std::vector<topics::kit::Page> pages(size_t(topics::reactive::reactiveFrame(name).pages));
+        for (auto& p : pages) {
+            p.title = "Probe.";
+            p.buttons = {{"R", "Resistance.", &FrameProbe::Value, values::ResistanceText}};
+        }
+        return pages;
+    }
+
+public:
+    float Value = 1;
+};
+
+Capacitance* capacitance(shell::TopicWindow* w) {
+    return dynamic_cast<Capacitance*>(w);
+}
+
+bool near(double a, double b) {
+    return qAbs(a - b) < 0.01;
+}
+
+}  // namespace
+
+class TestReactive : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The shared frame ----
+
+    void frameTableMatchesTheContents_data() {
+        QTest::addColumn<QString>("window");
+        for (const auto& f : topics::reactive::reactiveFrames()) QTest::newRow(f.name) << QString::fromLatin1(f.name);
+    }
+    void frameTableMatchesTheContents() {
+        QFETCH(QString, window);
+        const auto& row = topics::reactive::reactiveFrame(window);
+        const int group = groupOf(window);
+        QVERIFY(group > 0);
+        QCOMPARE(row.topicNumber, contents::groupTopicNumber(group));
+        QCOMPARE(row.pages, contents::groupPageCount(group));
+    }
+
+    void framePagesFollowTheDepartures_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("tools");
+        QTest::addColumn<QList<int>>("xOffsets");
+        QTest::newRow("capacitance") << "Capacitance" << QList<int>{15, 15, 15, 15, 15, 7, 15}
+                                     << QList<int>{0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("capacitors") << "Capacitors" << QList<int>{31, 15, 15} << QList<int>{60, 60, 60};
+        QTest::newRow("inductors") << "Inductors" << QList<int>{31, 15, 15} << QList<int>{0, 0, 0};
+        QTest::newRow("active filters") << "ActiveFilters" << QList<int>{31, 31, 31} << QList<int>{60, 60, 60};
+        QTest::newRow("tuned circuits") << "TunedCircuits" << QList<int>{15, 15, 15, 15, 31, 15, 7}
+                                        << QList<int>{60, 60, 60, 50, 60, 60, 60};
+    }
+    void framePagesFollowTheDepartures() {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, tools);
+        QFETCH(QList<int>, xOffsets);
+        testsupport::ShellFixture fx(true);
+        FrameProbe probe(window);
+        const auto pages = probe.described();
+        QCOMPARE(int(pages.size()), int(tools.size()));
+        for (int p = 0; p < int(pages.size()); ++p) {
+            QCOMPARE(pages[size_t(p)].tools, tools[p]);
+            QCOMPARE(pages[size_t(p)].xOffset, xOffsets[p]);
+        }
+    }
+
+    void chartingWindowsLoadAndHideTheGraph_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("charts");
+        QTest::addColumn<bool>("entryHides");
+        QTest::newRow("impedance") << "Impedance" << false << false;
+        QTest::newRow("capacitors") << "Capacitors" << true << false;
+        QTest::newRow("passive filters") << "PassiveFilters" << true << true;
+    }
+    void chartingWindowsLoadAndHideTheGraph() {
+        QFETCH(QString, window);
+        QFETCH(bool, charts);
+        QFETCH(bool, entryHides);
+        testsupport::ShellFixture fx(true);
+        forms::FormRegistry::instance().registerForm(window, [window] { return std::make_unique<FrameProbe>(window); });
+        shell::PlotWindow* plot = shell::plotWindow();
+        plot->show();
+        auto* w = dynamic_cast<FrameProbe*>(openPosition(contents::TopicFirst(groupOf(window))));
+        QVERIFY(w);
+        QVERIFY(w->draws > 0);
+        // The set-up of a charting window closes the graph window and its redraw loads it again, hidden; the other
+        // windows leave it as it was.
+        QVERIFY(plot->isLoaded());
+        QCOMPARE(plot->isVisible(), !charts);
+        plot->show();
+        w->SelectButton[0]->click();
+        QCOMPARE(!plot->isVisible(), entryHides);
+        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+        if (entry && entry->isLoaded()) entry->unload();
+        plot->show();
+        w->Picture1->onClick();
+        QCOMPARE(!plot->isVisible(), charts);
+    }
+
+    void decibelsOfAVoltageRatio() {
+        float db = 5;
+        QVERIFY(topics::reactive::decibelsInto(db, 0.707f));
+        QVERIFY(qAbs(db + 3.01) < 0.01);
+        QVERIFY(topics::reactive::decibelsInto(db, 10));
+        QVERIFY(qAbs(db - 20) < 1e-4);
+        QVERIFY(!topics::reactive::decibelsInto(db, 0));
+        QCOMPARE(db, 20.0f);
+    }
+
+    void curvesHave161Points() {
+        int n = 0;
+        float last = 0;
+        topics::reactive::forEachCurveStep([&](float a) {
+            ++n;
+            last = a;
+        });
+        QCOMPARE(n, 161);
+        QVERIFY(qAbs(last - 1.6) < 1e-4);
+    }
+
+    // ---- The capacitance window's figures ----
+
+    void plateCapacitor_data() {
+        QTest::addColumn<float>("area");
+        QTest::addColumn<float>("spacing");
+        QTest::addColumn<float>("dielectric");
+        QTest::addColumn<double>("picofarads");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("separation");
+        QTest::newRow("defaults") << 300.0f << 2.0f << 8.0f << 1061.95 << 90.0 << 14.85149;
+        QTest::newRow("very close plates") << 300.0f << 0.1f << 8.0f << 21238.94 << 90.0 << 1.0;
+        QTest::newRow("no spacing") << 300.0f << 0.0f << 8.0f << 0.0 << 90.0 << 1.0;
+    }
+    void plateCapacitor() {
+        QFETCH(float, area);
+        QFETCH(float, spacing);
+        QFETCH(float, dielectric);
+        QFETCH(double, picofarads);
+        QFETCH(double, length);
+        QFETCH(double, separation);
+        const auto c = topics::reactive::plateCapacitor(area, spacing, dielectric);
+        QVERIFY2(near(c.picofarads, picofarads), qPrintable(QString::number(c.picofarads)));
+        QVERIFY(qAbs(c.farads - picofarads * 1e-12) < 1e-14);
+        QVERIFY(near(c.plateLength, length));
+        QVERIFY2(qAbs(c.separation - separation) < 1e-5, qPrintable(QString::number(c.separation, 'g', 9)));
+    }
+
+    void capacitorCharge() {
+        const auto q = topics::reactive::capacitorCharge(0.00001f, 10, 0.1f);
+        QVERIFY(qAbs(q.charge - 0.0001) < 1e-9);
+        QVERIFY(qAbs(q.energy - 0.0005) < 1e-9);
+        QVERIFY(q.power && qAbs(*q.power - 0.005) < 1e-8);
+        QVERIFY(q.current && qAbs(*q.current - 0.001) < 1e-9);
+        const auto untimed = topics::reactive::capacitorCharge(0.00001f, 10, 0);
+        QVERIFY(!untimed.power && !untimed.current);
+    }
+
+    void rcTimeConstant_data() {
+        QTest::addColumn<float>("resistance");
+        QTest::addColumn<float>("t1");
+        QTest::addColumn<double>("usedT1");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("voltage");
+        QTest::addColumn<double>("markerX");
+        QTest::newRow("defaults") << 10000.0f << 0.1f << 0.1 << 1.0 << 6.32 << 130.0;
+        QTest::newRow("beyond full charge") << 10000.0f << 1.0f << 0.5 << 5.0 << 9.93 << 170.0;
+        QTest::newRow("larger R takes the entry") << 100000.0f << 1.0f << 1.0 << 1.0 << 6.32 << 130.0;
+        QTest::newRow("t1 of 0") << 10000.0f << 0.0f << 0.0 << 0.0 << 0.0 << 120.0;
+    }
+    void rcTimeConstant() {
+        QFETCH(float, resistance);
+        QFETCH(float, t1);
+        QFETCH(double, usedT1);
+        QFETCH(double, ratio);
+        QFETCH(double, voltage);
+        QFETCH(double, markerX);
+        const auto tc = topics::reactive::rcTimeConstant(10, resistance, 0.00001f, t1);
+        QVERIFY(qAbs(tc.t1 - usedT1) < 1e-6);
+        QVERIFY(near(tc.ratio, ratio));
+        QVERIFY2(near(tc.voltage, voltage), qPrintable(QString::number(tc.voltage)));
+        QVERIFY2(near(tc.markerX, markerX), qPrintable(QString::number(tc.markerX)));
+        QVERIFY(qAbs(tc.fullCharge - 5 * tc.constant) < 1e-6);
+    }
+
+    void waveformStepsRestartAfterSix() {
+        bool charging = true;
+        int x = 50;
+        std::vector<bool> steps;
+        for (int i = 1; i <= 6; ++i) {
+            topics::reactive::takeWaveformStep(charging, x, steps);
+            QCOMPARE(int(steps.size()), i);
+            QCOMPARE(x, 50 + 50 * i);
+        }
+        QCOMPARE(steps, (std::vector<bool>{false, true, false, true, false, true}));
+        topics::reactive::takeWaveformStep(charging, x, steps);
+        QCOMPARE(steps, std::vector<bool>{false});
+        QCOMPARE(x, 100);
+    }
+
+    // ---- The capacitance window ----
+
+    void capacitancePages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("calcboxHeight");
+        const QString uF = kMicro + "F";
+        QTest::newRow("charging") << 0 << "Capacitor Charging." << QStringList{"Battery V", "Resistor R", "Capacitor C"}
+                                  << QStringList{"10V", "10k", "10" + uF} << QStringList{}
+                                  << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.30V",
+                                                 "Charging waveform across C."}
+                                  << QStringList{"Voltage at y = 10 " + kTimes + " .63 = 6.30 = 6.30V",
+                                                 "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
+                                  << 15 << 148;
+        QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
+                                     << QStringList{"10k", "10" + uF} << QStringList{"Discharge C1"}
+                                     << QStringList{"R1 = 10k", "C1 = 10" + uF, "t = 100ms", "6V",
+                                                    "Charging waveform across C"}
+                                     << QStringList{"t = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"} << 15 << 148;
+        QTest::newRow("cycle") << 2 << "Capacitor Charge & Discharge Cycle."
+                               << QStringList{"Battery Voltage", "Resistor R1", "Resistor R2"}
+                               << QStringList{"10V", "1k", "5k"} << QStringList{"Discharge C", "Reverse Charge"}
+                               << QStringList{"Battery Voltage = 10V", "Initial Charge I1 = 10mA",
+                                              "Initial Discharge I2 = 2mA", "I1"}
+                               << QStringList{"= 0.01 = 10mA", "= 0.002 = 2mA"} << 15 << 148;
+        QTest::newRow("value") << 3 << "Calculating Capacitor Value."
+                               << QStringList{"Plate Area cm\u00b2", "Spacing mm", "Dielectric k"}
+                               << QStringList{"300cm\u00b2", "2mm", "8"} << QStringList{}
+                               << QStringList{"A = 300cm\u00b2", "d = 2mm", "Dielectric Constant = 8",
+                                              "Capacitance = 1.06nF", "Mica", "8.0", "Plate Area."}
+                               << QStringList{"= 1061.95 = 1.06nF"} << 15 << 148;
+        QTest::newRow("charge") << 4 << "Calculating Capacitor Charge." << QStringList{"Capacitance", "Voltage", "Time"}
+                                << QStringList{"10" + uF, "10V", "100ms"} << QStringList{}
+                                << QStringList{"= 100" + kMicro + "C", "= 500" + kMicro + "J", "= 5mW", "= 1000" + kMicro + "A",
+                                               "Period of Charge t = 100ms"}
+                                << QStringList{"Q = 1E-05 " + kTimes + " 10 = 100" + kMicro + "C",
+                                               "Energy Stored = .5 " + kTimes + " 1E-05 " + kTimes + " (10 " + kTimes +
+                                                   " 10) = 500" + kMicro + "J",
+                                               "= 5mW", "= 1000" + kMicro + "A"}
+                                << 15 << 234;
+        QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
+                                   << QStringList{"Applied Voltage", "Resistor R1, R2", "Capacitor C1"}
+                                   << QStringList{"10V", "10k", "10" + uF} << QStringList{"S1 ON : S2 OFF"}
+                                   << QStringList{"IC = 1mA", "C,R Time constant 100ms", "Full Charge 500ms",
+                                                  "VC @ 1 " + kTimes + " time const = 6.30V",
+                                                  "IC @ 1 " + kTimes + " time const = 370" + kMicro + "A"}
+                                   << QStringList{} << 7 << -1;
+        QTest::newRow("time constant") << 6 << "Calculating RC Time Constant."
+                                       << QStringList{"Applied Voltage", "Resistor R1", "Capacitor C1", "Time t1"}
+                                       << QStringList{"10V", "10k", "10" + uF, "100ms"} << QStringList{}
+                                       << QStringList{"C,R Time constant 100ms", "Full Charge 500ms", "100ms",
+                                                      "Leakage path. R = 10k", "= 1mA"}
+                                       << QStringList{"t1/T = 1", ") = 6.32 = 6.32V", "= 1mA"} << 15 << 167;
+    }
+    void capacitancePages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, triggers);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        QFETCH(int, calcboxHeight);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + page);
+        QVERIFY(capacitance(w));
+        QCOMPARE(w->Caption(), "CAPACITANCE:   " + title);
+        QCOMPARE(w->SSPanel1->text(), w->Caption());
+        QCOMPARE(reactivetest::visibleButtons(w), buttons);
+        QCOMPARE(reactivetest::visibleLabels(w), labels);
+        QCOMPARE(reactivetest::visibleTriggers(w), triggers);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
+                 qPrintable(missing));
+        if (calculationTexts.isEmpty()) QVERIFY(w->Calcbox->drawLog().empty());
+        QCOMPARE(shell::ToolbarMask(17), mask);
+        if (calcboxHeight > 0) QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(drawing::XOffset, 0);
+        QCOMPARE(drawing::YScale, 1.28f);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 4 || page == 5);
+    }
+
+    void valueChangeRedraws_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("pictureText");
+        QTest::addColumn<QString>("calculationText");
+        QTest::newRow("charging R") << 0 << 1 << "4700" << "4.70k" << "T = 47ms"
+                                    << "Time to y = 4700 " + kTimes + " 1E-05 = 0.047 = 47ms";
+        QTest::newRow("discharging R") << 1 << 0 << "22000" << "22k" << "t = 220ms"
+                                       << "t = 22000 " + kTimes + " 1E-05 = 0.22 = 220ms";
+        QTest::newRow("cycle R1") << 2 << 1 << "2000" << "2k" << "Initial Charge I1 = 5mA" << "= 0.005 = 5mA";
+        QTest::newRow("value spacing") << 3 << 1 << "4" << "4" << "Capacitance = 530.97pF" << "= 530.97 = 530.97pF";
+        QTest::newRow("charge voltage") << 4 << 1 << "5" << "5V" << "= 50" + kMicro + "C"
+                                        << "Q = 1E-05 " + kTimes + " 5 = 50" + kMicro + "C";
+        QTest::newRow("waveform voltage") << 5 << 0 << "5" << "5V" << "IC = 500" + kMicro + "A" << "";
+        QTest::newRow("time constant R") << 6 << 1 << "20000" << "20k" << "C,R Time constant 200ms"
+                                         << "Time Constant T = 20000 " + kTimes + " 1E-05 = 0.20 = 200ms";
+    }
+    void valueChangeRedraws() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        QFETCH(QString, pictureText);
+        QFETCH(QString, calculationText);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + page);
+        QVERIFY(reactivetest::enterValue(w, button, value));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        QVERIFY2(findText(w->Picture1, pictureText), qPrintable(reactivetest::texts(w->Picture1).join('|')));
+        if (!calculationText.isEmpty())
+            QVERIFY2(findText(w->Calcbox, calculationText), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+        // Choosing the page again restores the defaults.
+        w = openPosition(kCapacitanceFirst + page);
+        QVERIFY(w->InputLabel[size_t(button)]->caption() != label);
+    }
+
+    void batteryVoltageIsLimitedTo12_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("20 on page 0") << 0 << "20" << 12.0f << "12V" << true;
+        QTest::newRow("12 on page 0") << 0 << "12" << 12.0f << "12V" << false;
+        QTest::newRow("20 on page 2") << 2 << "20" << 20.0f << "20V" << false;
+    }
+    void batteryVoltageIsLimitedTo12() {
+        QFETCH(int, page);
+        QFETCH(QString, value);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + page);
+        fx.boxes.clear();
+        QVERIFY(reactivetest::enterValue(w, 0, value));
+        QCOMPARE(capacitance(w)->SupplyVoltage, stored);
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+        QCOMPARE(int(fx.boxes.size()), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 12V"));
+            QVERIFY(findText(w->Picture1, "V = 12V"));
+        }
+    }
+
+    void dischargeSwitchThrows() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 1);
+        auto* c = capacitance(w);
+        const QColor curve = drawing::colourOf(12);
+        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 180 * 1.28f));
+        w->Trigger[0]->click();
+        QVERIFY(!c->ChargePosition);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Charge C1"));
+        QVERIFY(findText(w->Picture1, "Discharging waveform across C"));
+        QVERIFY(findText(w->Picture1, "37%"));
+        QCOMPARE(reactivetest::points(w->Picture1, curve).front(), QPointF(402, 80 * 1.28f));
+        QCOMPARE(int(reactivetest::points(w->Picture1, curve).size()), 161);
+        // The click turns the calculations on for printing until the next set-up.
+        QVERIFY(shell::ToolbarCalculations);
+        // A value entry keeps the switch where it is; choosing the page again resets it.
+        QVERIFY(reactivetest::enterValue(w, 0, "4700"));
+        QVERIFY(!c->ChargePosition);
+        QVERIFY(findText(w->Picture1, "Discharging waveform across C"));
+        w = openPosition(kCapacitanceFirst + 1);
+        QVERIFY(c->ChargePosition);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C1"));
+    }
+
+    void cycleSwitchesAndPolarity_data() {
+        QTest::addColumn<int>("clicks0");
+        QTest::addColumn<int>("clicks1");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("currentLabel");
+        QTest::addColumn<double>("plusRowY");  // -1: no charge shown
+        QTest::addColumn<int>("chargeColour");
+        QTest::addColumn<int>("dischargeColour");
+        QTest::addColumn<double>("chargeStartY");
+        QTest::newRow("on entry") << 0 << 0 << "Discharge C" << "I1" << 103.0 << 9 << 7 << 183.0;
+        QTest::newRow("discharging") << 1 << 0 << "Charge C" << "I2" << -1.0 << 7 << 12 << 183.0;
+        QTest::newRow("reversed") << 0 << 1 << "Discharge C" << "I1" << 131.0 << 9 << 7 << 187.0;
+        QTest::newRow("reversed, discharging") << 1 << 1 << "Charge C" << "I2" << -1.0 << 7 << 12 << 187.0;
+    }
+    void cycleSwitchesAndPolarity() {
+        QFETCH(int, clicks0);
+        QFETCH(int, clicks1);
+        QFETCH(QString, caption);
+        QFETCH(QString, currentLabel);
+        QFETCH(double, plusRowY);
+        QFETCH(int, chargeColour);
+        QFETCH(int, dischargeColour);
+        QFETCH(double, chargeStartY);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 2);
+        for (int i = 0; i < clicks1; ++i) w->Trigger[1]->click();
+        for (int i = 0; i < clicks0; ++i) w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), caption);
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Reverse Charge"));
+        QVERIFY(findText(w->Picture1, currentLabel));
+        const QString plusRow = QStringLiteral(" + ").repeated(8);
+        const picture::DrawOp* row = findText(w->Picture1, plusRow.trimmed());
+        if (!row) row = findText(w->Picture1, plusRow);
+        if (plusRowY < 0) {
+            QVERIFY(!row);
+        } else {
+            QVERIFY(row);
+            QVERIFY2(qAbs(row->p1.y() - plusRowY * 1.28) <= 0.5, qPrintable(QString::number(row->p1.y())));
+        }
+        const auto charge = reactivetest::points(w->Picture1, drawing::colourOf(chargeColour));
+        const auto discharge = reactivetest::points(w->Picture1, drawing::colourOf(dischargeColour));
+        QCOMPARE(int(charge.size()) + int(discharge.size()), 322);
+        // The charge curve starts on the zero line at x 400, above it or below it by the polarity.
+        bool found = false;
+        for (const QPointF& p : charge)
+            if (p.x() == 400) found = qAbs(p.y() - chargeStartY * 1.28) < 0.01;
+        QVERIFY(found);
+        // Choosing the page again resets both.
+        w = openPosition(kCapacitanceFirst + 2);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
+        QVERIFY(capacitance(w)->NormalPolarity);
+    }
+
+    void waveformStepsByClicks() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 5);
+        auto* c = capacitance(w);
+        const QColor ic = drawing::colourOf(12);
+        auto stepCount = [&] { return int(reactivetest::points(w->Picture1, ic).size()) / 161; };
+        // On entry: S1 opened, a discharge step at x 50.
+        QCOMPARE(c->waveformSteps(), std::vector<bool>{false});
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 ON : S2 OFF"));
+        QCOMPARE(stepCount(), 1);
+        QCOMPARE(c->NextSegmentX, 100);
+        for (int i = 2; i <= 6; ++i) {
+            w->Trigger[0]->click();
+            QCOMPARE(int(c->waveformSteps().size()), i);
+            QCOMPARE(stepCount(), i);
+        }
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 OFF : S2 ON"));
+        QVERIFY(c->ChargePosition);
+        // The sixth step stands at x 300.
+        double right = 0;
+        for (const QPointF& p : reactivetest::points(w->Picture1, ic)) right = std::max(right, p.x());
+        QVERIFY(qAbs(right - 348) < 0.01);
+        // A redraw draws the same steps and takes none.
+        const QStringList before = reactivetest::texts(w->Picture1);
+        w->results();
+        w->results();
+        QCOMPARE(int(c->waveformSteps().size()), 6);
+        QCOMPARE(stepCount(), 6);
+        QVERIFY(c->ChargePosition);
+        QCOMPARE(reactivetest::texts(w->Picture1), before);
+        // The seventh restarts at the left on a cleared chart.
+        w->Trigger[0]->click();
+        QCOMPARE(c->waveformSteps(), std::vector<bool>{false});
+        QCOMPARE(stepCount(), 1);
+        // A value entry restarts the waveform too.
+        w->Trigger[0]->click();
+        QCOMPARE(stepCount(), 2);
+        QVERIFY(reactivetest::enterValue(w, 0, "5"));
+        QCOMPARE(c->waveformSteps(), std::vector<bool>{false});
+        QCOMPARE(stepCount(), 1);
+        // The page's set-up and the time constant it stores.
+        QCOMPARE(c->ChargeTime, 0.1f);
+        QVERIFY(!shell::toolbarButtonVisible(4));
+    }
+
+    void timeConstantMarker_data() {
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("timeText");
+        QTest::addColumn<double>("markerX");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("defaults") << "" << "" << "100ms" << "100ms" << 130.0 << "t1/T = 1";
+        QTest::newRow("beyond full charge") << "1" << "" << "1000ms" << "500ms" << 170.0 << "t1/T = 5";
+        QTest::newRow("then a larger R") << "1" << "100000" << "1000ms" << "1000ms" << 130.0 << "t1/T = 1";
+        QTest::newRow("t1 of 0") << "0" << "" << "0" + kMicro + "s" << "0" + kMicro + "s" << 120.0 << "t1/T = 0";
+    }
+    void timeConstantMarker() {
+        QFETCH(QString, t1);
+        QFETCH(QString, resistance);
+        QFETCH(QString, label);
+        QFETCH(QString, timeText);
+        QFETCH(double, markerX);
+        QFETCH(QString, ratio);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kCapacitanceFirst + 6);
+        auto* c = capacitance(w);
+        const float entered = t1.isEmpty() ? 0.1f : t1.toFloat();
+        if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
+        if (!resistance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, resistance));
+        QCOMPARE(w->InputLabel[3]->caption(), label);
+        // The entered time stays stored; the page works with at most five time constants.
+        QCOMPARE(c->ChargeTime, entered);
+        QVERIFY(findText(w->Calcbox, ratio));
+        const picture::DrawOp* timeLabel = findText(w->Picture1, "To find voltage across C when t1 =");
+        QVERIFY(timeLabel);
+        bool timeFound = false, markerFound = false;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == timeText && qAbs(op->p1.y() - timeLabel->p1.y()) < 0.01) timeFound = true;
+        QVERIFY(timeFound);
+        const QColor blue = drawing::colourOf(1);
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == blue && qAbs(op.p1.x() - markerX) < 0.01 &&
+                qAbs(op.p1.y() - 240 * 1.28) < 0.01 && qAbs(op.p2.y() - 190 * 1.28) < 0.01)
+                markerFound = true;
+        QVERIFY(markerFound);
+        const picture::DrawOp* mark = findText(w->Picture1, "t1");
+        QVERIFY(mark);
+        QVERIFY(qAbs(mark->p1.x() - (markerX - 5)) < 0.01);
+        QVERIFY(qAbs(mark->p1.y() - 240 * 1.28) <= 0.5);
+    }
+};
+
+QTEST_MAIN(TestReactive)
+#include "test_reactive.moc"
