@@ -1,0 +1,14 @@
+// Registers the digital logic topic windows.
+#include "topics/digital/DigitalWindows.h"
+
+#include "topics/digital/LogicGates1.h"
+
+#include <memory>
+
+namespace topics::digital {
+
+void registerDigitalWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("LogicGates1"), [] { return std::make_unique<LogicGates1>(); });
+}
+
+}  // namespace topics::digital
