@@ -2,6 +2,7 @@
 #include "topics/digital/DigitalWindows.h"
 
 #include "topics/digital/LogicGates1.h"
+#include "topics/digital/LogicGates2.h"
 
 #include <memory>
 
@@ -9,6 +10,7 @@ namespace topics::digital {
 
 void registerDigitalWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("LogicGates1"), [] { return std::make_unique<LogicGates1>(); });
+    registry.registerForm(QStringLiteral("LogicGates2"), [] { return std::make_unique<LogicGates2>(); });
 }
 
 }  // namespace topics::digital

@@ -6,12 +6,14 @@
 #include "support/Fixture.h"
 #include "topics/digital/DigitalFrame.h"
 #include "topics/digital/LogicGates1.h"
+#include "topics/digital/LogicGates2.h"
 
 using namespace digitaltest;
 using topics::digital::digitalFrame;
 using topics::digital::digitalWindow;
 using topics::digital::digitalWindows;
 using topics::digital::LogicGates1;
+using topics::digital::LogicGates2;
 using topics::digital::TriggerLayout;
 
 namespace {
@@ -318,6 +320,147 @@ private slots:
         QVERIFY(w->InputA);
         QVERIFY(!w->InputB);
         QCOMPARE(lastTextAt(w, 390, 150, 50, 1.28), QStringLiteral("0"));
+    }
+
+    // ---- Logic gates 2 ----
+
+    void logicGates2PagesOpenFromTheContents() {
+        testsupport::ShellFixture fx(true);
+        static const char* const titles[] = {"AND Gate.", "OR Gate.", "NOT Gate.", "NAND Gate.", "NOR Gate.",
+                                             "EXCLUSIVE OR Gate.", "Equivalent OR Gate.", "Equivalent NAND Gate."};
+        for (int page = 0; page < 8; ++page) {
+            auto* w = openPage<LogicGates2>("LogicGates2", page);
+            QVERIFY2(w, qPrintable(QString::number(page)));
+            QCOMPARE(w->Caption(), QStringLiteral("LOGIC GATES 2:   ") + QString::fromUtf8(titles[page]));
+            QVERIFY(w->InputA);
+            QVERIFY(!w->InputB);
+            QCOMPARE(caption(w, 0), QStringLiteral("Logic A"));
+            QVERIFY(shown(w, 0));
+            QCOMPARE(shown(w, 1), page != LogicGates2::NotGatePage);
+            QVERIFY(!shown(w, 2));
+            // Drawn at 75 and 1.3; left at 75 and 1.28.
+            QCOMPARE(drawing::XOffset, 75);
+            QCOMPARE(drawing::YScale, 1.28f);
+            QCOMPARE(shell::ToolbarMask(80), 7);
+            w->TheoryButton();
+            QVERIFY(!shell::TheoryText1.isEmpty());
+            QVERIFY(shell::TheoryText4.isEmpty());
+        }
+    }
+
+    void logicGates2Levels_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("levels");  // (a, b) = 00, 01, 10, 11
+        QTest::newRow("AND X") << 0 << 280 << 125 << "0001";
+        QTest::newRow("AND point X") << 0 << 320 << 180 << "0001";
+        QTest::newRow("OR digit") << 1 << 300 << 115 << "0111";
+        QTest::newRow("OR point X") << 1 << 330 << 190 << "0111";
+        QTest::newRow("NAND X") << 3 << 280 << 125 << "1110";
+        QTest::newRow("NAND AND node") << 3 << 190 << 175 << "0001";
+        QTest::newRow("NAND inverter") << 3 << 250 << 175 << "1110";
+        QTest::newRow("NOR X") << 4 << 300 << 125 << "1000";
+        QTest::newRow("NOR OR node") << 4 << 190 << 175 << "0111";
+        QTest::newRow("NOR inverter") << 4 << 260 << 175 << "1000";
+        QTest::newRow("XOR X") << 5 << 300 << 85 << "0110";
+        QTest::newRow("XOR N1") << 5 << 146 << 175 << "1110";
+        QTest::newRow("XOR N2") << 5 << 240 << 155 << "1101";
+        QTest::newRow("XOR N3") << 5 << 240 << 215 << "1011";
+        QTest::newRow("XOR equivalent X") << 5 << 330 << 175 << "0110";
+        QTest::newRow("equivalent OR X") << 6 << 280 << 85 << "0111";
+        QTest::newRow("equivalent OR AND node") << 6 << 260 << 165 << "1000";
+        QTest::newRow("equivalent OR output") << 6 << 350 << 165 << "0111";
+        QTest::newRow("equivalent NAND X") << 7 << 280 << 85 << "1110";
+        QTest::newRow("equivalent NAND NOT A") << 7 << 150 << 150 << "1100";
+        QTest::newRow("equivalent NAND OR output") << 7 << 280 << 165 << "1110";
+        QTest::newRow("NOT input") << 2 << 120 << 135 << "0011";
+        QTest::newRow("NOT output") << 2 << 240 << 135 << "1100";
+        QTest::newRow("input A box") << 0 << 110 << 90 << "0011";
+        QTest::newRow("input B box") << 5 << 110 << 98 << "0101";
+    }
+    void logicGates2Levels() {
+        QFETCH(int, page);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, levels);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<LogicGates2>("LogicGates2", page);
+        QVERIFY(w);
+        QCOMPARE(outputsAt(w, x, y, 75, 1.3), levels);
+    }
+
+    void logicGates2MarksThePresentRow_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("bandColour");
+        QTest::addColumn<int>("row4");
+        QTest::newRow("AND") << 0 << 14 << 139;
+        QTest::newRow("OR") << 1 << 14 << 139;
+        QTest::newRow("NAND") << 3 << 10 << 140;
+        QTest::newRow("NOR") << 4 << 13 << 140;
+        QTest::newRow("XOR") << 5 << 2 << 140;
+        QTest::newRow("equivalent OR") << 6 << 12 << 140;
+        QTest::newRow("equivalent NAND") << 7 << 6 << 140;
+    }
+    void logicGates2MarksThePresentRow() {
+        QFETCH(int, page);
+        QFETCH(int, bandColour);
+        QFETCH(int, row4);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<LogicGates2>("LogicGates2", page);
+        QVERIFY(w);
+        // Opened with A 1 and B 0: row 2.
+        QCOMPARE(w->currentRow(), 2);
+        const int bands[4] = {97, 111, 125, row4};
+        for (int c = 0; c < 4; ++c) {
+            w->InputA = (c & 1) != 0;
+            w->InputB = (c & 2) != 0;
+            w->results();
+            const int row = 1 + c;
+            QCOMPARE(w->currentRow(), row);
+            for (int r = 0; r < 4; ++r) {
+                QColor colour;
+                const int n = filledBoxesAt(w, 435, bands[r], 75, 1.3, &colour);
+                QCOMPARE(n, r == row - 1 ? 1 : 0);
+                if (n) QCOMPARE(colour, drawing::colourOf(bandColour));
+            }
+        }
+    }
+
+    void logicGates2TriggersToggleWithFixedCaptions() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<LogicGates2>("LogicGates2", LogicGates2::AndGatePage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 1), QStringLiteral("Logic B"));
+        QVERIFY(click(w, 1));
+        QVERIFY(w->InputB);
+        QCOMPARE(w->currentRow(), 4);
+        QCOMPARE(caption(w, 0), QStringLiteral("Logic A"));
+        QCOMPARE(caption(w, 1), QStringLiteral("Logic B"));
+        QCOMPARE(lastTextAt(w, 280, 125, 75, 1.3), QStringLiteral("1"));
+        QVERIFY(click(w, 0));
+        QVERIFY(!w->InputA);
+        QCOMPARE(lastTextAt(w, 280, 125, 75, 1.3), QStringLiteral("0"));
+        // A redraw keeps the levels.
+        w->results();
+        QVERIFY(!w->InputA);
+        QVERIFY(w->InputB);
+    }
+
+    void logicGates2NotPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<LogicGates2>("LogicGates2", LogicGates2::NotGatePage);
+        QVERIFY(w);
+        QVERIFY(!shown(w, 1));
+        QVERIFY(!click(w, 1));
+        // A at 1: row 2 marked with a band 15 high.
+        QCOMPARE(filledBoxesAt(w, 435, 111, 75, 1.3), 1);
+        QCOMPARE(filledBoxesAt(w, 435, 97, 75, 1.3), 0);
+        QVERIFY(click(w, 0));
+        QCOMPARE(filledBoxesAt(w, 435, 97, 75, 1.3), 1);
+        QCOMPARE(filledBoxesAt(w, 435, 111, 75, 1.3), 0);
+        QCOMPARE(lastTextAt(w, 120, 135, 75, 1.3), QStringLiteral("0"));
+        QCOMPARE(lastTextAt(w, 240, 135, 75, 1.3), QStringLiteral("1"));
     }
 };
 
