@@ -5,6 +5,7 @@
 #include "drawing/Context.h"
 #include "support/Fixture.h"
 #include "topics/digital/DigitalFrame.h"
+#include "topics/digital/FlipFlop.h"
 #include "topics/digital/LogicGates1.h"
 #include "topics/digital/LogicGates2.h"
 
@@ -12,6 +13,7 @@ using namespace digitaltest;
 using topics::digital::digitalFrame;
 using topics::digital::digitalWindow;
 using topics::digital::digitalWindows;
+using topics::digital::FlipFlop;
 using topics::digital::LogicGates1;
 using topics::digital::LogicGates2;
 using topics::digital::TriggerLayout;
@@ -461,6 +463,84 @@ private slots:
         QCOMPARE(filledBoxesAt(w, 435, 111, 75, 1.3), 0);
         QCOMPARE(lastTextAt(w, 120, 135, 75, 1.3), QStringLiteral("0"));
         QCOMPARE(lastTextAt(w, 240, 135, 75, 1.3), QStringLiteral("1"));
+    }
+
+    // ---- Flip-flops ----
+
+    void flipFlopLatchPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("s");
+        QTest::addColumn<bool>("r");
+        QTest::addColumn<QString>("q");     // the Q output: a level, or the text shown there
+        QTest::addColumn<QString>("notQ");
+        QTest::newRow("NAND hold") << 0 << false << false << "No change" << "Opposite to Q output";
+        QTest::newRow("NAND set") << 0 << true << false << "1" << "0";
+        QTest::newRow("NAND reset") << 0 << false << true << "0" << "1";
+        QTest::newRow("NAND both") << 0 << true << true << "Forced logic 1" << "Forced logic 1";
+        QTest::newRow("NOR hold") << 1 << false << false << "No change" << "Opposite to Q";
+        QTest::newRow("NOR set") << 1 << true << false << "1" << "0";
+        QTest::newRow("NOR reset") << 1 << false << true << "0" << "1";
+        QTest::newRow("NOR both") << 1 << true << true << "Forced logic 0" << "Forced logic 0";
+    }
+    void flipFlopLatchPages() {
+        QFETCH(int, page);
+        QFETCH(bool, s);
+        QFETCH(bool, r);
+        QFETCH(QString, q);
+        QFETCH(QString, notQ);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", page);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 0), QStringLiteral("Set"));
+        QCOMPARE(caption(w, 1), QStringLiteral("Reset"));
+        QVERIFY(!shown(w, 2));
+        // Set-up: the NAND page has S 0 and R 1, the NOR page S 1 and R 0.
+        const bool nand = page == FlipFlop::NandRsPage;
+        QCOMPARE(nand ? w->InputB : w->InputA, !nand);
+        // The triggers reach the inputs: Set is S, Reset is R.
+        const bool s0 = nand ? w->InputB : w->InputA, r0 = nand ? w->InputA : w->InputB;
+        if (s != s0) QVERIFY(click(w, 0));
+        if (r != r0) QVERIFY(click(w, 1));
+        const QPoint qAt = s == r ? (nand ? QPoint(265, 55) : QPoint(255, 60)) : (nand ? QPoint(310, 55) : QPoint(290, 60));
+        const QPoint notQAt = s == r ? (nand ? QPoint(265, 182) : QPoint(255, 182)) : (nand ? QPoint(310, 182) : QPoint(290, 182));
+        QCOMPARE(lastTextAt(w, qAt.x(), qAt.y(), 50, 1.28), q);
+        QCOMPARE(lastTextAt(w, notQAt.x(), notQAt.y(), 50, 1.28), notQ);
+    }
+
+    void flipFlopClockedPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("a");
+        QTest::addColumn<bool>("b");
+        QTest::addColumn<bool>("c");
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("notQ");
+        QTest::newRow("RS clock low") << 2 << true << false << false << "?" << "?";
+        QTest::newRow("RS clock high, hold") << 2 << false << false << true << "?" << "?";
+        QTest::newRow("RS set") << 2 << true << false << true << "1" << "0";
+        QTest::newRow("RS reset") << 2 << false << true << true << "0" << "1";
+        QTest::newRow("RS both") << 2 << true << true << true << "0" << "0";
+        QTest::newRow("D clock low") << 3 << true << false << false << "?" << "?";
+        QTest::newRow("D 1") << 3 << true << true << false << "1" << "0";
+        QTest::newRow("D 0") << 3 << false << true << false << "0" << "1";
+    }
+    void flipFlopClockedPages() {
+        QFETCH(int, page);
+        QFETCH(bool, a);
+        QFETCH(bool, b);
+        QFETCH(bool, c);
+        QFETCH(QString, q);
+        QFETCH(QString, notQ);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", page);
+        QVERIFY(w);
+        QCOMPARE(shown(w, 2), page == FlipFlop::ClockedRsPage);
+        if (a != w->InputA) QVERIFY(click(w, 0));
+        if (b != w->InputB) QVERIFY(click(w, 1));
+        if (c != w->InputC) QVERIFY(click(w, 2));
+        QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), q);
+        QCOMPARE(lastTextAt(w, 445, 182, 50, 1.28), notQ);
+        // The picture keeps its origin 5 units down.
+        QCOMPARE(w->Picture1->ScaleTop(), 5.0);
     }
 };
 

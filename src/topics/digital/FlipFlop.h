@@ -1,0 +1,37 @@
+// Flip-flops: the NAND and NOR RS latches with their tables of states, the clocked RS and D type flip-flops, and
+// the T type, master-slave and JK pages. The triggers set the inputs.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::digital {
+
+class FlipFlop : public kit::KitWindow {
+    Q_OBJECT
+public:
+    FlipFlop();
+
+    void TheoryButton() override;
+
+    // The page's first and second inputs (true is logic 1) and the clocked RS page's clock level.
+    bool InputA = true;
+    bool InputB = false;
+    bool InputC = false;
+
+    enum PageNumber { NandRsPage, NorRsPage, ClockedRsPage, DTypePage, TTypePage, MasterSlavePage, JkPage };
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void captionTriggers(int page);
+    void LatchPage(int page);
+    void ClockedRsPageDrawing();
+    void DTypePageDrawing();
+};
+
+}  // namespace topics::digital
