@@ -117,6 +117,8 @@ void blockSymbol(const BlockSymbol& s, int x, int y) {
 
 const BlockSymbol kClkRs{13, {{"R", 5, 8, 11}, {"Clk", 7, 21, 11}, {"S", 5, 35, 11}}, 14,
                          "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4", "Clk-R-S symbol.", 0};
+const BlockSymbol kTType{13, {{"T", 7, 21, 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
+                         "T Type symbol.", 8};
 const BlockSymbol kDType{11, {{"D", 5, 8, 9}, {"Clk", 7, 21, 9}}, 12,
                          "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "D Type symbol.", 8};
 
@@ -143,17 +145,28 @@ std::span<const Page> FlipFlop::pages() const {
 }
 
 void FlipFlop::createOwnControls(QWidget*) {
-    layOutDigitalPanel(*this, digitalWindow(kName).layout);
+    const DigitalWindowInfo& w = digitalWindow(kName);
+    layOutDigitalPanel(*this, w.layout);
+    Timer1 = addTimer(QStringLiteral("Timer1"), w.timer1Ms, [this] { Timer1_Timer(); });
+    Timer2 = addTimer(QStringLiteral("Timer2"), w.timer2Ms, [this] { Timer2_Timer(); });
 }
 
-void FlipFlop::presetDefaults(int) {
-    InputA = true;
+void FlipFlop::presetDefaults(int page) {
+    // On the T type page T starts at 0, so every pulse changes Q once, at its trailing edge.
+    InputA = page != TTypePage;
     InputB = false;
     InputC = false;
 }
 
 void FlipFlop::Trigger_Click(int index) {
     shell::CurrentForm = this;
+    // The Toggle trigger starts a pulse; the timers draw its edges.
+    if (page() == TTypePage) {
+        if (index != 0) return;
+        InputA = true;
+        if (Timer1) Timer1->setEnabled(true);
+        return;
+    }
     // On the NAND page the first trigger sets S, which is InputB there.
     if (page() == NandRsPage) {
         bool* const inputs[] = {&InputB, &InputA};
@@ -179,6 +192,7 @@ void FlipFlop::drawPage(int page) {
         case NorRsPage: LatchPage(page); break;
         case ClockedRsPage: ClockedRsPageDrawing(); break;
         case DTypePage: DTypePageDrawing(); break;
+        case TTypePage: TTypePageDrawing(); break;
         default: break;
     }
 }
@@ -286,6 +300,71 @@ void FlipFlop::DTypePageDrawing() {
     oneZeroBox(280, 47, 1, !(d && clock));
     oneZeroBox(280, 193, 1, !(!d && clock));
     clockedOutputs(clock, d, !d, 1);
+}
+
+void FlipFlop::TTypePageDrawing() {
+    gate(sym::NandGateSymbol, 320, 75);
+    gate(sym::NandGateSymbol, 320, 175);
+    commands(224, 62,
+             QStringLiteral("c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl20 R75 BL220 BD12 "
+                            "L20"));
+    static const Label kBold[] = {{"T input", 20, 20, 9}, {"Q", 500, 50, 12}, {"Q", 500, 152, 12, true}};
+    labels(kBold, true);
+    gate(sym::XorGateSymbol, 108, 62);
+    // The inverter below the exclusive-OR output, pointing down.
+    circle(-7, 220, 137, 40, 11, 1, 0.9599f, 2.1817f);
+    box(195, 103, 50, 8, 15, true);
+    circle(-3, 220, 142, 5, 11);
+    commands(30, 49, QStringLiteral("c0 R50 BR140 BD13 D50 L20 R40 l20 BD35 D40 R80 BU12 BR115 D40 L338 U141"));
+    for (const QPoint p : {QPoint(30, 49), QPoint(513, 75), QPoint(513, 175)}) dot(p.x(), p.y(), 9);
+    blockSymbol(kTType, 340, 220);
+    for (const QPoint p : {QPoint(220, 62), QPoint(439, 75), QPoint(439, 175)}) smallDot(p.x(), p.y(), 0);
+
+    // InputC is the stored state: true while Q is 0. The exclusive-OR shows the state the pulse leads to.
+    const bool t = InputA, stored = InputC;
+    levelBox(40, 35, 9, t);
+    oneZeroBox(300, 92, 1, stored);
+    oneZeroBox(300, 148, 1, !stored);
+    oneZeroBox(445, 60, 1, !stored);
+    oneZeroBox(445, 182, 1, stored);
+    oneZeroBox(50, 88, 1, stored);
+    const bool next = t != stored;
+    oneZeroBox(210, 47, 1, next);
+    oneZeroBox(210, 193, 1, !next);
+}
+
+void FlipFlop::toggleClockSketch(bool whole) {
+    if (whole) {
+        commands(80, 260, QStringLiteral("c9 r15 u25 r15 d25 u15"));
+        arrowDown(110, 250, 9, 7);
+    } else {
+        commands(80, 260, QStringLiteral("c9 r15 u25 d10"));
+        arrowUp(95, 245, 9, 7);
+    }
+    text(50, 270, QStringLiteral("Toggle Clock Pulse."), 9, 8, false);
+    line(0, 50, 284, 115, 0, 9);
+}
+
+void FlipFlop::Timer1_Timer() {
+    if (page() == TTypePage) {
+        // The rising edge: T is 1, Q still shows the old state and the exclusive-OR the next one.
+        InputA = true;
+        results();
+        toggleClockSketch(false);
+    }
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(true);
+}
+
+void FlipFlop::Timer2_Timer() {
+    if (page() != TTypePage) return;
+    if (Timer1) Timer1->setEnabled(false);
+    // The trailing edge: the flip-flop takes the state the exclusive-OR offered, and T returns to 0.
+    InputC = InputA != InputC;
+    InputA = false;
+    results();
+    toggleClockSketch(true);
+    if (Timer2) Timer2->setEnabled(false);
 }
 
 void FlipFlop::TheoryButton() {

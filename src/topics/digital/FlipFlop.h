@@ -2,7 +2,10 @@
 // the T type, master-slave and JK pages. The triggers set the inputs.
 #pragma once
 
+#include "platform/forms/Form.h"
 #include "topics/kit/TopicKit.h"
+
+#include <QPointer>
 
 namespace topics::digital {
 
@@ -18,6 +21,11 @@ public:
     bool InputB = false;
     bool InputC = false;
 
+    // The clock pulse: Timer1 marks the rising edge 200 ms after the click, Timer2 the trailing edge 500 ms later.
+    QPointer<forms::Timer> Timer1, Timer2;
+    void Timer1_Timer();
+    void Timer2_Timer();
+
     enum PageNumber { NandRsPage, NorRsPage, ClockedRsPage, DTypePage, TTypePage, MasterSlavePage, JkPage };
 
 protected:
@@ -32,6 +40,8 @@ private:
     void LatchPage(int page);
     void ClockedRsPageDrawing();
     void DTypePageDrawing();
+    void TTypePageDrawing();
+    void toggleClockSketch(bool whole);
 };
 
 }  // namespace topics::digital

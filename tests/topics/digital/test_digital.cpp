@@ -542,6 +542,38 @@ private slots:
         // The picture keeps its origin 5 units down.
         QCOMPARE(w->Picture1->ScaleTop(), 5.0);
     }
+
+    void flipFlopTTypePulseTogglesOnce() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::TTypePage);
+        QVERIFY(w);
+        QVERIFY(!w->InputA);
+        QVERIFY(!w->InputC);
+        QCOMPARE(caption(w, 0), QStringLiteral("Toggle"));
+        QVERIFY(!shown(w, 1));
+        QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), QStringLiteral("1"));
+        for (const QString q : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}) {
+            const QString before = lastTextAt(w, 445, 60, 50, 1.28);
+            QVERIFY(click(w, 0));
+            QVERIFY(w->Timer1->Enabled());
+            // A redraw between click and edge changes nothing.
+            w->results();
+            QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), before);
+            w->Timer1->fire();
+            QVERIFY(!w->Timer1->Enabled());
+            QVERIFY(w->Timer2->Enabled());
+            // The rising edge: Q as before, the exclusive-OR offers the next state.
+            QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), before);
+            QCOMPARE(lastTextAt(w, 210, 47, 50, 1.28), q == QStringLiteral("0") ? QStringLiteral("1")
+                                                                                 : QStringLiteral("0"));
+            w->Timer2->fire();
+            QVERIFY(!w->Timer2->Enabled());
+            QVERIFY(!w->InputA);
+            QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), q);
+            w->results();
+            QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), q);
+        }
+    }
 };
 
 QTEST_MAIN(TestDigital)
