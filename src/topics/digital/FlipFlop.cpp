@@ -7,6 +7,7 @@
 #include "topics/digital/DigitalFrame.h"
 
 #include <QPoint>
+#include <QPushButton>
 #include <array>
 
 namespace topics::digital {
@@ -174,6 +175,8 @@ void FlipFlop::Trigger_Click(int index) {
     } else {
         bool* const inputs[] = {&InputA, &InputB, &InputC};
         flipInput(index, inputs);
+        // The Clock trigger of the pulse pages starts a pulse.
+        if (index == 2 && Timer1) Timer1->setEnabled(page() == MasterSlavePage || page() == JkPage);
     }
     results();
 }
@@ -193,6 +196,7 @@ void FlipFlop::drawPage(int page) {
         case ClockedRsPage: ClockedRsPageDrawing(); break;
         case DTypePage: DTypePageDrawing(); break;
         case TTypePage: TTypePageDrawing(); break;
+        case MasterSlavePage: MasterSlavePageDrawing(); break;
         default: break;
     }
 }
@@ -333,6 +337,82 @@ void FlipFlop::TTypePageDrawing() {
     oneZeroBox(210, 193, 1, !next);
 }
 
+// The 100 by 100 block of the master and slave flip-flops.
+static void flipFlopBlock(int x, int y, const char* caption) {
+    box(x, y, 100, 100, 14, true);
+    box(x, y, 100, 100, 0, false);
+    text(x + 5, y + 8, QStringLiteral("S"), 4, 8, true);
+    text(x + 5, y + 80, QStringLiteral("R"), 4, 8, true);
+    text(x + 7, y + 41, QStringLiteral("Clk"), 4, 8, true);
+    text(x + 80, y + 8, QStringLiteral("Q"), 12, 8, true);
+    text(x + 80, y + 80, QStringLiteral("Q"), 12, 8, true, drawing::Overbar);
+    commands(x - 30, y + 20, QStringLiteral("c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50 BU6 F6 G6"));
+    text(x + 25, y + 112, QString::fromUtf8(caption), 8, 8, false);
+}
+
+void FlipFlop::MasterSlavePageDrawing() {
+    box(1, 80, 50, 400, 170, 5, QStringLiteral("B"));
+    flipFlopBlock(130, 70, "Master");
+    flipFlopBlock(330, 70, "Slave");
+    gate(sym::InverterSymbol, 175, 200);
+    static const Label kBold[] = {{"S", 50, 60, 2}, {"R", 50, 165, 2}, {"Q", 502, 73, 12}, {"Q", 502, 155, 12, true}};
+    labels(kBold, true);
+    commands(80, 90, QStringLiteral("c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50"));
+    for (const QPoint p : {QPoint(80, 90), QPoint(80, 150), QPoint(80, 120), QPoint(480, 90), QPoint(480, 150)})
+        dot(p.x(), p.y(), 9);
+    smallDot(110, 120, 0);
+    text(25, 102, QStringLiteral("Clock"), 8, 8, false);
+    commands(110, 120, QStringLiteral("c0 D80 R100 BR50 R20 U80"));
+
+    // The timing sketch of one clock pulse.
+    text(400, 230, QStringLiteral("Incoming clock pulse"), 12, 8, false);
+    commands(350, 290, QStringLiteral("c0 r40 m20,-45 r90 m20,45 r40"));
+    line(4, 350, 255, 210, 0, 8);
+    line(4, 350, 280, 210, 0, 8);
+    line(2, 407, 255, 0, 60, 4);
+    line(2, 502, 255, 0, 60, 4);
+    line(2, 395, 280, 0, 35, 1);
+    line(2, 515, 280, 0, 35, 1);
+    text(330, 250, QStringLiteral("1"), 8, 8, false);
+    text(330, 275, QStringLiteral("0"), 8, 8, false);
+    static const Label kSmall[] = {{"Master isolated", 305, 295, 1}, {"from inputs", 305, 305, 1},
+                                   {"Master clocked,", 412, 295, 4}, {"slave isolated", 417, 305, 4},
+                                   {"Master", 519, 295, 1},          {"to slave", 519, 305, 1}};
+    for (const Label& l : kSmall) text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 7, false);
+
+    levelBox(60, 82, 1, InputA);
+    levelBox(60, 140, 1, InputB);
+    // Equal inputs are disallowed: no clock pulse then.
+    const bool disallowed = InputA == InputB;
+    if (disallowed) text(120, 230, QStringLiteral("(0,0 and 1,1 are disallowed states.)"), 4, 8, true);
+    if (QPushButton* clock = trigger(2)) clock->setEnabled(!disallowed);
+    oneZeroBox(60, 113, 12, false);
+    oneZeroBox(300, 125, 2, true);
+}
+
+// The edges of a master-slave pulse: the rising edge clocks the master, the trailing edge the slave.
+void FlipFlop::masterSlaveEdge(bool trailing) {
+    if (trailing) {
+        commands(60, 280, QStringLiteral("c12 r25 u25 r25 d25 r25"));
+        commands(200, 255, QStringLiteral("c2 r25 d25 r25 u25 r25"));
+        arrowUp(250, 265, 2, 7);
+    } else {
+        oneZeroBox(60, 113, 12, true);
+        oneZeroBox(300, 125, 2, false);
+        commands(60, 280, QStringLiteral("c12 r25 u25 r25"));
+        arrowUp(85, 265, 12, 7);
+        commands(200, 255, QStringLiteral("c2 r25 d25 r25 "));
+    }
+    text(45, 285, QStringLiteral("Clock pulse."), 12, 8, true);
+    text(165, 285, QStringLiteral("Inverted clock pulse."), 2, 8, true);
+    levelBox(250, 75, 1, InputA);
+    levelBox(250, 153, 1, InputB);
+    if (trailing) {
+        levelBox(490, 92, 1, InputA);
+        levelBox(490, 135, 1, InputB);
+    }
+}
+
 void FlipFlop::toggleClockSketch(bool whole) {
     if (whole) {
         commands(80, 260, QStringLiteral("c9 r15 u25 r15 d25 u15"));
@@ -346,6 +426,7 @@ void FlipFlop::toggleClockSketch(bool whole) {
 }
 
 void FlipFlop::Timer1_Timer() {
+    if (page() == MasterSlavePage) masterSlaveEdge(false);
     if (page() == TTypePage) {
         // The rising edge: T is 1, Q still shows the old state and the exclusive-OR the next one.
         InputA = true;
@@ -357,6 +438,12 @@ void FlipFlop::Timer1_Timer() {
 }
 
 void FlipFlop::Timer2_Timer() {
+    if (page() == MasterSlavePage) {
+        if (Timer2) Timer2->setEnabled(false);
+        results();
+        masterSlaveEdge(true);
+        return;
+    }
     if (page() != TTypePage) return;
     if (Timer1) Timer1->setEnabled(false);
     // The trailing edge: the flip-flop takes the state the exclusive-OR offered, and T returns to 0.

@@ -42,6 +42,8 @@ private:
     void DTypePageDrawing();
     void TTypePageDrawing();
     void toggleClockSketch(bool whole);
+    void MasterSlavePageDrawing();
+    void masterSlaveEdge(bool trailing);
 };
 
 }  // namespace topics::digital

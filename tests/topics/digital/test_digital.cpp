@@ -574,6 +574,30 @@ private slots:
             QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), q);
         }
     }
+
+    void flipFlopMasterSlavePulse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::MasterSlavePage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 2), QStringLiteral("Clock"));
+        QVERIFY(w->trigger(2)->isEnabled());
+        QVERIFY(click(w, 2));
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(lastTextAt(w, 250, 75, 50, 1.28), QString());
+        w->Timer1->fire();
+        // Between the edges only the master outputs show.
+        QCOMPARE(lastTextAt(w, 250, 75, 50, 1.28), QStringLiteral("1"));
+        QCOMPARE(lastTextAt(w, 250, 153, 50, 1.28), QStringLiteral("0"));
+        QCOMPARE(lastTextAt(w, 490, 92, 50, 1.28), QString());
+        w->Timer2->fire();
+        QVERIFY(!w->Timer2->Enabled());
+        QCOMPARE(lastTextAt(w, 490, 92, 50, 1.28), QStringLiteral("1"));
+        QCOMPARE(lastTextAt(w, 490, 135, 50, 1.28), QStringLiteral("0"));
+        // Equal inputs disable the clock.
+        QVERIFY(click(w, 1));
+        QVERIFY(!w->trigger(2)->isEnabled());
+        QVERIFY(texts(w).contains(QStringLiteral("(0,0 and 1,1 are disallowed states.)")));
+    }
 };
 
 QTEST_MAIN(TestDigital)
