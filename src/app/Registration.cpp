@@ -13,6 +13,7 @@
 #include "shell/StubWindows.h"
 #include "toolbox/CalculatorWindow.h"
 #include "topics/dc/DcWindows.h"
+#include "topics/digital/DigitalWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "topics/reactive/ReactiveWindows.h"
 #include "values/ValueEntry.h"
@@ -76,6 +77,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
     topics::reactive::registerReactiveWindows(registry);
+    topics::digital::registerDigitalWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

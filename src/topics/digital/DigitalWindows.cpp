@@ -1,0 +1,18 @@
+// Registers the digital logic topic windows.
+#include "topics/digital/DigitalWindows.h"
+
+#include "topics/digital/FlipFlop.h"
+#include "topics/digital/LogicGates1.h"
+#include "topics/digital/LogicGates2.h"
+
+#include <memory>
+
+namespace topics::digital {
+
+void registerDigitalWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("LogicGates1"), [] { return std::make_unique<LogicGates1>(); });
+    registry.registerForm(QStringLiteral("LogicGates2"), [] { return std::make_unique<LogicGates2>(); });
+    registry.registerForm(QStringLiteral("FlipFlop"), [] { return std::make_unique<FlipFlop>(); });
+}
+
+}  // namespace topics::digital

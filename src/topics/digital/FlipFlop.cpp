@@ -1,0 +1,511 @@
+// Flip-flops: the RS latches with their tables of states, and the clocked RS and D type flip-flops.
+#include "topics/digital/FlipFlop.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Logic.h"
+#include "shell/Framework.h"
+#include "topics/digital/DigitalFrame.h"
+
+#include <QPoint>
+#include <QPushButton>
+#include <array>
+
+namespace topics::digital {
+
+namespace sym = drawing::symbols;
+
+namespace {
+
+constexpr const char* kName = "FlipFlop";
+
+const std::vector<Page>& pageTable() {
+    static const std::vector<Page> table = framePages(
+        kName, {
+                   {.title = "NAND RS Flip-flop.", .triggers = {kShown, kShown}},
+                   {.title = "NOR RS Flip-flop.", .triggers = {kShown, kShown}},
+                   {.title = "Clocked RS Flip-flop.", .triggers = {kShown, kShown, kShown}},
+                   {.title = "D Type Flip-flop.", .triggers = {kShown, kShown}},
+                   {.title = "T Type Flip-flop.", .triggers = {kShown}},
+                   {.title = "Master Slave Flip-flop.", .triggers = {kShown, kShown, kShown}},
+                   {.title = "JK Flip-flop.", .triggers = {kShown, kShown, kShown}},
+               });
+    return table;
+}
+
+// The captions of the triggers each page uses.
+constexpr std::array<std::array<const char*, 3>, 7> kTriggerCaptions = {{
+    {"Set", "Reset", nullptr},
+    {"Set", "Reset", nullptr},
+    {"Set", "Reset", "Clock"},
+    {"Data", "Clock", nullptr},
+    {"Toggle", nullptr, nullptr},
+    {"Set", "Reset", "Clock"},
+    {"J input", "K input", "Clock"},
+}};
+
+struct Label {
+    const char* text;
+    int x, y, colour;
+    bool barred = false;
+};
+
+void gate(GateSymbol symbol, int x, int y) {
+    draw([&] { symbol(x, y); });
+}
+
+void labels(std::span<const Label> all, bool bold) {
+    for (const Label& l : all)
+        text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 8, bold, l.barred ? drawing::Overbar : 0);
+}
+
+// ---- The RS latches ----
+
+// The state display of a latch for one combination of S and R: the texts of the two outputs, or their levels with
+// the levels on the feedback wires.
+struct LatchLayout {
+    GateSymbol symbol;
+    int gateX;
+    QPoint wiringFrom;
+    const char* wiring;
+    bool inverters;  // S and R inverted before the gates
+    std::array<QPoint, 4> terminals;
+    std::array<QPoint, 2> junctions;
+    std::vector<Label> labels;
+    int fill, rowColour, markColour;
+    std::array<const char*, 4> rows;  // S R = 00, 10, 01, 11
+    QPoint sBox, rBox;
+    QPoint upperText, lowerText;
+    const char* lowerNoChange;
+    const char* forced;
+    QPoint qBox, notQBox, feedbackUpper, feedbackLower;
+};
+
+const LatchLayout kLatches[2] = {
+    {sym::NandGateSymbol, 183, {260, 75}, "c0 R100 L75 D19 M-145,+50 D18 nr20 BU75 nr20 D19 M+145,50 D19 R75", true,
+     {{{70, 62}, {70, 187}, {360, 75}, {360, 175}}}, {{{285, 75}, {285, 175}}},
+     {{"S", 35, 43, 5}, {"R", 35, 192, 5}, {"S", 155, 40, 5, true}, {"R", 155, 200, 5, true}, {"Q", 355, 53, 12},
+      {"Q", 355, 153, 12, true}},
+     11, 6, 1, {"0-0-no-change", "1-0-1-0", "0-1-0-1", "1-1-1-1"}, {46, 58}, {46, 180}, {265, 55}, {265, 182},
+     "Opposite to Q output", "Forced logic 1", {310, 55}, {310, 182}, {160, 92}, {160, 148}},
+    {sym::NorGateSymbol, 155, {75, 62},
+     "c0 R60 BR110 BD13 R100 L75 D19 M-150,+50 D18 nr20 BU75 nr20 D19 M+150,50 D19 R75 BL210 BD12 L61", false,
+     {{{70, 62}, {70, 187}, {350, 75}, {350, 175}}}, {{{270, 75}, {270, 175}}},
+     {{"R", 31, 40, 5}, {"S", 31, 195, 5}, {"Q", 362, 53, 12}, {"Q", 362, 153, 12, true}},
+     10, 2, 4, {"0-0-no-change", "1-0-1-0", "0-1-0-1", "1-1-0-0"}, {46, 190}, {46, 48}, {255, 60}, {255, 182},
+     "Opposite to Q", "Forced logic 0", {290, 60}, {290, 182}, {140, 92}, {140, 148}},
+};
+
+// ---- The clocked pages' block symbols ----
+
+struct BlockSymbol {
+    int fill;
+    std::vector<Label> inputs;
+    int outputColour;
+    const char* stubs;
+    const char* caption;
+    int captionColour;
+};
+
+void blockSymbol(const BlockSymbol& s, int x, int y) {
+    box(x, y, 50, 50, s.fill, true);
+    box(x, y, 50, 50, 0, false);
+    for (const Label& l : s.inputs) text(x + l.x, y + l.y, QString::fromUtf8(l.text), l.colour, 8, false);
+    text(x + 37, y + 8, QStringLiteral("Q"), s.outputColour, 8, false);
+    text(x + 37, y + 35, QStringLiteral("Q"), s.outputColour, 8, false, drawing::Overbar);
+    commands(x - 15, y + 12, QString::fromUtf8(s.stubs));
+    text(x - 15, y + 52, QString::fromUtf8(s.caption), s.captionColour, 8, false);
+}
+
+const BlockSymbol kClkRs{13, {{"R", 5, 8, 11}, {"Clk", 7, 21, 11}, {"S", 5, 35, 11}}, 14,
+                         "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4", "Clk-R-S symbol.", 0};
+const BlockSymbol kTType{13, {{"T", 7, 21, 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
+                         "T Type symbol.", 8};
+const BlockSymbol kDType{11, {{"D", 5, 8, 9}, {"Clk", 7, 21, 9}}, 12,
+                         "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "D Type symbol.", 8};
+
+// The outputs and feedback wires of the latch behind a clocked page's steering gates: unknown ("?") until the
+// steering gates set or reset it.
+void clockedOutputs(bool known, bool q, bool notQ, int colour) {
+    if (!known) {
+        text(445, 60, QStringLiteral("?"), colour, 8, true);
+        text(445, 182, QStringLiteral("?"), colour, 8, true);
+        return;
+    }
+    oneZeroBox(445, 60, colour, q);
+    oneZeroBox(445, 182, colour, notQ);
+    oneZeroBox(300, 92, colour, notQ);
+    oneZeroBox(300, 148, colour, q);
+}
+
+}  // namespace
+
+FlipFlop::FlipFlop() : KitWindow(digitalFrame(kName)) {}
+
+std::span<const Page> FlipFlop::pages() const {
+    return pageTable();
+}
+
+void FlipFlop::createOwnControls(QWidget*) {
+    const DigitalWindowInfo& w = digitalWindow(kName);
+    layOutDigitalPanel(*this, w.layout);
+    Timer1 = addTimer(QStringLiteral("Timer1"), w.timer1Ms, [this] { Timer1_Timer(); });
+    Timer2 = addTimer(QStringLiteral("Timer2"), w.timer2Ms, [this] { Timer2_Timer(); });
+}
+
+void FlipFlop::presetDefaults(int page) {
+    // On the T type page T starts at 0, so every pulse changes Q once, at its trailing edge.
+    InputA = page != TTypePage;
+    InputB = false;
+    InputC = false;
+}
+
+void FlipFlop::Trigger_Click(int index) {
+    shell::CurrentForm = this;
+    // The Toggle trigger starts a pulse; the timers draw its edges.
+    if (page() == TTypePage) {
+        if (index != 0) return;
+        InputA = true;
+        if (Timer1) Timer1->setEnabled(true);
+        return;
+    }
+    // On the NAND page the first trigger sets S, which is InputB there.
+    if (page() == NandRsPage) {
+        bool* const inputs[] = {&InputB, &InputA};
+        flipInput(index, inputs);
+    } else {
+        bool* const inputs[] = {&InputA, &InputB, &InputC};
+        flipInput(index, inputs);
+        // The Clock trigger of the pulse pages starts a pulse.
+        if (index == 2 && Timer1) Timer1->setEnabled(page() == MasterSlavePage || page() == JkPage);
+    }
+    results();
+}
+
+void FlipFlop::captionTriggers(int page) {
+    for (int i = 0; i < 3; ++i)
+        if (const char* c = kTriggerCaptions[size_t(page)][size_t(i)]) captionTrigger(*this, i, true, c, c);
+}
+
+void FlipFlop::drawPage(int page) {
+    if (page < 0 || page >= int(kTriggerCaptions.size())) return;
+    captionPage();
+    captionTriggers(page);
+    switch (page) {
+        case NandRsPage:
+        case NorRsPage: LatchPage(page); break;
+        case ClockedRsPage: ClockedRsPageDrawing(); break;
+        case DTypePage: DTypePageDrawing(); break;
+        case TTypePage: TTypePageDrawing(); break;
+        case MasterSlavePage: MasterSlavePageDrawing(); break;
+        default: break;
+    }
+}
+
+void FlipFlop::LatchPage(int page) {
+    const LatchLayout& l = kLatches[page];
+    const bool s = page == NandRsPage ? InputB : InputA;
+    const bool r = page == NandRsPage ? InputA : InputB;
+
+    gate(l.symbol, l.gateX, 75);
+    gate(l.symbol, l.gateX, 175);
+    commands(l.wiringFrom.x(), l.wiringFrom.y(), QString::fromUtf8(l.wiring));
+    for (const QPoint& p : l.terminals) dot(p.x(), p.y(), 9);
+    if (l.inverters) {
+        gate(sym::InverterSymbol, 68, 62);
+        gate(sym::InverterSymbol, 68, 187);
+    }
+    gate(sym::RsFlipFlopSymbol, 450, 135);
+    for (const QPoint& p : l.junctions) smallDot(p.x(), p.y(), 0);
+    labels(l.labels, true);
+
+    // The table of states.
+    box(423, 20, 140, 94, l.fill, true);
+    text(450, 23, QStringLiteral("Table of States"), 0, 8, false);
+    logicLabels(435, 40, QStringLiteral("S-R-Q-OQ"), 0);
+    static const int kRowY[4] = {57, 71, 85, 100};
+    for (int i = 0; i < 4; ++i) logicLabels(437, kRowY[i], QString::fromUtf8(l.rows[size_t(i)]), l.rowColour);
+    box(423, 20, 140, 94, 0, false);
+    for (int y : {36, 56, 70, 84, 98}) line(0, 423, y, 140, 0, 0);
+    for (int x : {457, 493, 528}) line(0, x, 36, 0, 78, 0);
+    // "no" and "change" read as one phrase across the Q columns of the first row.
+    box(528, 58, 0, 11, l.fill, true);
+
+    levelBox(l.sBox.x(), l.sBox.y(), 1, s);
+    levelBox(l.rBox.x(), l.rBox.y(), 1, r);
+
+    const int row = (s ? 1 : 0) + (r ? 2 : 0);
+    if (s == r) {
+        const QString upper = s ? QString::fromUtf8(l.forced) : QStringLiteral("No change");
+        const QString lower = s ? QString::fromUtf8(l.forced) : QString::fromUtf8(l.lowerNoChange);
+        text(l.upperText.x(), l.upperText.y(), upper, 8, 8, false);
+        text(l.lowerText.x(), l.lowerText.y(), lower, 8, 8, false);
+    } else {
+        oneZeroBox(l.qBox.x(), l.qBox.y(), 1, s);
+        oneZeroBox(l.notQBox.x(), l.notQBox.y(), 1, r);
+        oneZeroBox(l.feedbackUpper.x(), l.feedbackUpper.y(), 1, r);
+        oneZeroBox(l.feedbackLower.x(), l.feedbackLower.y(), 1, s);
+    }
+    logicLabels(437, kRowY[row], QString::fromUtf8(l.rows[size_t(row)]), l.markColour);
+}
+
+void FlipFlop::ClockedRsPageDrawing() {
+    gate(sym::NorGateSymbol, 316, 75);
+    gate(sym::NorGateSymbol, 316, 175);
+    commands(250, 62,
+             QStringLiteral("c0 R50 BR121 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl10 R75 BL220 BD12 "
+                            "L50"));
+    gate(sym::AndGateSymbol, 184, 62);
+    gate(sym::AndGateSymbol, 184, 187);
+    commands(80, 49, QStringLiteral("c0 R75 BD25 L20 D100 R20 BD25 L75"));
+    commands(80, 120, QStringLiteral("c0 R55"));
+    for (const QPoint p : {QPoint(80, 49), QPoint(80, 200), QPoint(80, 120), QPoint(520, 75), QPoint(520, 175)})
+        dot(p.x(), p.y(), 9);
+    for (const QPoint p : {QPoint(135, 120), QPoint(446, 75), QPoint(446, 175)}) smallDot(p.x(), p.y(), 0);
+    static const Label kBold[] = {{"R", 30, 40, 5}, {"S", 30, 185, 5}, {"Q", 498, 53, 2}, {"Q", 498, 153, 2, true}};
+    labels(kBold, true);
+    text(60, 102, QStringLiteral("Clock Input"), 8, 8, false);
+    blockSymbol(kClkRs, 440, 220);
+
+    const bool s = InputA, r = InputB, clock = InputC;
+    levelBox(50, 195, 4, s);
+    levelBox(50, 43, 4, r);
+    levelBox(50, 120, 4, clock);
+    oneZeroBox(280, 47, 4, clock && r);
+    oneZeroBox(280, 193, 4, clock && s);
+    clockedOutputs(clock && (s || r), s && !r, r && !s, 4);
+}
+
+void FlipFlop::DTypePageDrawing() {
+    gate(sym::NandGateSymbol, 314, 75);
+    gate(sym::NandGateSymbol, 314, 175);
+    commands(268, 62,
+             QStringLiteral("c0 R20 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl10 R75 BL220 BD12 "
+                            "L20"));
+    gate(sym::NandGateSymbol, 170, 62);
+    gate(sym::NandGateSymbol, 170, 187);
+    // The inverter on the D branch, pointing down.
+    circle(-4, 65, 155, 40, 11, 1, 0.9599f, 2.1817f);
+    box(38, 119, 53, 10, 15, true);
+    circle(-3, 65, 158, 5, 11);
+    commands(30, 49,
+             QStringLiteral("c0 R110 BD25 D100 BU80 L50 BL25 BU45 D80 L25 R50 G25 H26 R25 BD34 D36 R80"));
+    for (const QPoint p : {QPoint(30, 49), QPoint(87, 94), QPoint(508, 75), QPoint(508, 175)}) dot(p.x(), p.y(), 9);
+    for (const QPoint p : {QPoint(65, 49), QPoint(140, 94), QPoint(433, 75), QPoint(433, 175)})
+        smallDot(p.x(), p.y(), 0);
+    static const Label kBold[] = {{"D input", 20, 20, 5}, {"Q", 500, 50, 12}, {"Q", 500, 152, 12, true}};
+    labels(kBold, true);
+    text(70, 100, QStringLiteral("Clock Input"), 8, 8, false);
+    blockSymbol(kDType, 340, 220);
+
+    const bool d = InputA, clock = InputB;
+    oneZeroBox(40, 55, 1, d);
+    oneZeroBox(40, 195, 1, !d);
+    levelBox(80, 75, 1, clock);
+    oneZeroBox(280, 47, 1, !(d && clock));
+    oneZeroBox(280, 193, 1, !(!d && clock));
+    clockedOutputs(clock, d, !d, 1);
+}
+
+void FlipFlop::TTypePageDrawing() {
+    gate(sym::NandGateSymbol, 320, 75);
+    gate(sym::NandGateSymbol, 320, 175);
+    commands(224, 62,
+             QStringLiteral("c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl20 R75 BL220 BD12 "
+                            "L20"));
+    static const Label kBold[] = {{"T input", 20, 20, 9}, {"Q", 500, 50, 12}, {"Q", 500, 152, 12, true}};
+    labels(kBold, true);
+    gate(sym::XorGateSymbol, 108, 62);
+    // The inverter below the exclusive-OR output, pointing down.
+    circle(-7, 220, 137, 40, 11, 1, 0.9599f, 2.1817f);
+    box(195, 103, 50, 8, 15, true);
+    circle(-3, 220, 142, 5, 11);
+    commands(30, 49, QStringLiteral("c0 R50 BR140 BD13 D50 L20 R40 l20 BD35 D40 R80 BU12 BR115 D40 L338 U141"));
+    for (const QPoint p : {QPoint(30, 49), QPoint(513, 75), QPoint(513, 175)}) dot(p.x(), p.y(), 9);
+    blockSymbol(kTType, 340, 220);
+    for (const QPoint p : {QPoint(220, 62), QPoint(439, 75), QPoint(439, 175)}) smallDot(p.x(), p.y(), 0);
+
+    // InputC is the stored state: true while Q is 0. The exclusive-OR shows the state the pulse leads to.
+    const bool t = InputA, stored = InputC;
+    levelBox(40, 35, 9, t);
+    oneZeroBox(300, 92, 1, stored);
+    oneZeroBox(300, 148, 1, !stored);
+    oneZeroBox(445, 60, 1, !stored);
+    oneZeroBox(445, 182, 1, stored);
+    oneZeroBox(50, 88, 1, stored);
+    const bool next = t != stored;
+    oneZeroBox(210, 47, 1, next);
+    oneZeroBox(210, 193, 1, !next);
+}
+
+// The 100 by 100 block of the master and slave flip-flops.
+static void flipFlopBlock(int x, int y, const char* caption) {
+    box(x, y, 100, 100, 14, true);
+    box(x, y, 100, 100, 0, false);
+    text(x + 5, y + 8, QStringLiteral("S"), 4, 8, true);
+    text(x + 5, y + 80, QStringLiteral("R"), 4, 8, true);
+    text(x + 7, y + 41, QStringLiteral("Clk"), 4, 8, true);
+    text(x + 80, y + 8, QStringLiteral("Q"), 12, 8, true);
+    text(x + 80, y + 80, QStringLiteral("Q"), 12, 8, true, drawing::Overbar);
+    commands(x - 30, y + 20, QStringLiteral("c0 R30 BR100 R30 BD60 L30 BL100 L50 BU30 R50 BU6 F6 G6"));
+    text(x + 25, y + 112, QString::fromUtf8(caption), 8, 8, false);
+}
+
+void FlipFlop::MasterSlavePageDrawing() {
+    box(1, 80, 50, 400, 170, 5, QStringLiteral("B"));
+    flipFlopBlock(130, 70, "Master");
+    flipFlopBlock(330, 70, "Slave");
+    gate(sym::InverterSymbol, 175, 200);
+    static const Label kBold[] = {{"S", 50, 60, 2}, {"R", 50, 165, 2}, {"Q", 502, 73, 12}, {"Q", 502, 155, 12, true}};
+    labels(kBold, true);
+    commands(80, 90, QStringLiteral("c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50"));
+    for (const QPoint p : {QPoint(80, 90), QPoint(80, 150), QPoint(80, 120), QPoint(480, 90), QPoint(480, 150)})
+        dot(p.x(), p.y(), 9);
+    smallDot(110, 120, 0);
+    text(25, 102, QStringLiteral("Clock"), 8, 8, false);
+    commands(110, 120, QStringLiteral("c0 D80 R100 BR50 R20 U80"));
+
+    // The timing sketch of one clock pulse.
+    text(400, 230, QStringLiteral("Incoming clock pulse"), 12, 8, false);
+    commands(350, 290, QStringLiteral("c0 r40 m20,-45 r90 m20,45 r40"));
+    line(4, 350, 255, 210, 0, 8);
+    line(4, 350, 280, 210, 0, 8);
+    line(2, 407, 255, 0, 60, 4);
+    line(2, 502, 255, 0, 60, 4);
+    line(2, 395, 280, 0, 35, 1);
+    line(2, 515, 280, 0, 35, 1);
+    text(330, 250, QStringLiteral("1"), 8, 8, false);
+    text(330, 275, QStringLiteral("0"), 8, 8, false);
+    static const Label kSmall[] = {{"Master isolated", 305, 295, 1}, {"from inputs", 305, 305, 1},
+                                   {"Master clocked,", 412, 295, 4}, {"slave isolated", 417, 305, 4},
+                                   {"Master", 519, 295, 1},          {"to slave", 519, 305, 1}};
+    for (const Label& l : kSmall) text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 7, false);
+
+    levelBox(60, 82, 1, InputA);
+    levelBox(60, 140, 1, InputB);
+    // Equal inputs are disallowed: no clock pulse then.
+    const bool disallowed = InputA == InputB;
+    if (disallowed) text(120, 230, QStringLiteral("(0,0 and 1,1 are disallowed states.)"), 4, 8, true);
+    if (QPushButton* clock = trigger(2)) clock->setEnabled(!disallowed);
+    oneZeroBox(60, 113, 12, false);
+    oneZeroBox(300, 125, 2, true);
+}
+
+// The edges of a master-slave pulse: the rising edge clocks the master, the trailing edge the slave.
+void FlipFlop::masterSlaveEdge(bool trailing) {
+    if (trailing) {
+        commands(60, 280, QStringLiteral("c12 r25 u25 r25 d25 r25"));
+        commands(200, 255, QStringLiteral("c2 r25 d25 r25 u25 r25"));
+        arrowUp(250, 265, 2, 7);
+    } else {
+        oneZeroBox(60, 113, 12, true);
+        oneZeroBox(300, 125, 2, false);
+        commands(60, 280, QStringLiteral("c12 r25 u25 r25"));
+        arrowUp(85, 265, 12, 7);
+        commands(200, 255, QStringLiteral("c2 r25 d25 r25 "));
+    }
+    text(45, 285, QStringLiteral("Clock pulse."), 12, 8, true);
+    text(165, 285, QStringLiteral("Inverted clock pulse."), 2, 8, true);
+    levelBox(250, 75, 1, InputA);
+    levelBox(250, 153, 1, InputB);
+    if (trailing) {
+        levelBox(490, 92, 1, InputA);
+        levelBox(490, 135, 1, InputB);
+    }
+}
+
+void FlipFlop::toggleClockSketch(bool whole) {
+    if (whole) {
+        commands(80, 260, QStringLiteral("c9 r15 u25 r15 d25 u15"));
+        arrowDown(110, 250, 9, 7);
+    } else {
+        commands(80, 260, QStringLiteral("c9 r15 u25 d10"));
+        arrowUp(95, 245, 9, 7);
+    }
+    text(50, 270, QStringLiteral("Toggle Clock Pulse."), 9, 8, false);
+    line(0, 50, 284, 115, 0, 9);
+}
+
+void FlipFlop::Timer1_Timer() {
+    if (page() == MasterSlavePage) masterSlaveEdge(false);
+    if (page() == TTypePage) {
+        // The rising edge: T is 1, Q still shows the old state and the exclusive-OR the next one.
+        InputA = true;
+        results();
+        toggleClockSketch(false);
+    }
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(true);
+}
+
+void FlipFlop::Timer2_Timer() {
+    if (page() == MasterSlavePage) {
+        if (Timer2) Timer2->setEnabled(false);
+        results();
+        masterSlaveEdge(true);
+        return;
+    }
+    if (page() != TTypePage) return;
+    if (Timer1) Timer1->setEnabled(false);
+    // The trailing edge: the flip-flop takes the state the exclusive-OR offered, and T returns to 0.
+    InputC = InputA != InputC;
+    InputA = false;
+    results();
+    toggleClockSketch(true);
+    if (Timer2) Timer2->setEnabled(false);
+}
+
+void FlipFlop::TheoryButton() {
+    static const std::array<const char*, 4> kTheory[7] = {
+        {"Two cross-coupled NAND gates form the RS flip-flop circuit, driven inputs are labelled Set (S) and Reset "
+         "(R). The table of states lists the four combinations of the two inputs.",
+         "The device is in a stable state when S = 1 and R = 0 (set) or when R = 1 and S = 0 (reset). With both "
+         "inputs at 0 the outputs keep their previous state.",
+         "When S = 1 and R = 1, Q and NOT Q will both be forced HIGH. If both inputs are then taken low together "
+         "the state the device falls into cannot be predicted.",
+         "By ensuring S and R have opposite logic states the device can be made to flip and retain a defined logic "
+         "state, which is one bit memory."},
+        {"The R-S flip-flop can also be constructed from two cross coupled NOR gates. Compare its table of states "
+         "with the NAND version; the simple R-S flip-flop is the basis of all the other types.",
+         "The NOR gate flip flops have active HIGH inputs where S = 1 takes Q HIGH and sets the device and R = 1 "
+         "provides a reset of 1 on the NOT Q output. With both inputs at 0 the outputs do not change.",
+         "When both S and R to the NOR gates are taken HIGH, both outputs are forced LOW (through the normal action "
+         "of the NOR gates), but only while the inputs are maintained. Afterwards the outputs are unpredictable.",
+         "The main disadvantage therefore is this disallowed state of R = 1 and S = 1, along with imprecise "
+         "timing."},
+        {"Adding the two AND gates to the R-S flip-flop enables timing of the flip-flop event. The S and R inputs "
+         "are accepted only while the clock is at logic 1.",
+         "The symbol indicates timing on the leading 'positive' going edge of the clock pulse.",
+         "The circuit still has the indeterminate state problems associated with the simple flip-flop, which can be "
+         "overcome using more sophisticated devices such as the J-K design.",
+         nullptr},
+        {"The D type flip-flop, also known as a data latch will store or memorise the logic condition applied to "
+         "the D input.",
+         "The operational rule for this device is, Q goes to D on the application of a clock pulse.",
+         "The logic condition on the D input is inverted and applied to the reset NAND gate.", nullptr},
+        {"The T type flip-flop will frequently be found in counter stages, where it acts as a divide by two binary "
+         "circuit. Each toggle pulse changes the state of the outputs: watch Q.",
+         "Remember the Exclusive OR will output a logic 1 only when either of the inputs are HIGH, but not both.",
+         "Logic gates cannot change state from input to output instantly, which is why the outputs are read after "
+         "the clocking action has finished.",
+         "It is important to wait until the T input is released (falling edge to 0) before identifying the changed "
+         "output condition. The simulation hides the short transition periods."},
+        {"The Master-Slave logic circuit is designed to eliminate false triggering.",
+         "A positive going clock pulse enables data to be latched into the Master flip-flop, at the same time the "
+         "clock pulse is inverted to logic 0 on the slave clock input, thereby preventing data transfer from the "
+         "Master Q outputs.",
+         "As the incoming clock pulse returns to logic LOW the trailing edge is then inverted to logic 1 providing "
+         "the conditions to a) latch the data at the master Q outputs, i.e. prevents further data changes, and b) "
+         "clock the master data into the slave.",
+         "Thereafter the slave clock remains HIGH isolating any further changes until the next data bits are "
+         "required to be loaded into the Master flip-flop."},
+        {"The J-K flip-flop overcomes many of the limitations of the R-S flip-flop.",
+         "The device can be configured using the J-K inputs for any flip-flop function. Commercial devices add a "
+         "Set/Reset terminal as well.",
+         "Make both J and K = logic 1 for toggling, or logic 0 for no output change when clocked.",
+         "Alternatively, the J and K inputs are used as normal SET and RESET as for an R-S device."},
+    };
+    const int p = page();
+    showTheory(p >= 0 && p < 7 ? kTheory[p] : std::array<const char*, 4>{});
+}
+
+}  // namespace topics::digital

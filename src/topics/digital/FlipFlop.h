@@ -1,0 +1,49 @@
+// Flip-flops: the NAND and NOR RS latches with their tables of states, the clocked RS and D type flip-flops, and
+// the T type, master-slave and JK pages. The triggers set the inputs.
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QPointer>
+
+namespace topics::digital {
+
+class FlipFlop : public kit::KitWindow {
+    Q_OBJECT
+public:
+    FlipFlop();
+
+    void TheoryButton() override;
+
+    // The page's first and second inputs (true is logic 1) and the clocked RS page's clock level.
+    bool InputA = true;
+    bool InputB = false;
+    bool InputC = false;
+
+    // The clock pulse: Timer1 marks the rising edge 200 ms after the click, Timer2 the trailing edge 500 ms later.
+    QPointer<forms::Timer> Timer1, Timer2;
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    enum PageNumber { NandRsPage, NorRsPage, ClockedRsPage, DTypePage, TTypePage, MasterSlavePage, JkPage };
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void captionTriggers(int page);
+    void LatchPage(int page);
+    void ClockedRsPageDrawing();
+    void DTypePageDrawing();
+    void TTypePageDrawing();
+    void toggleClockSketch(bool whole);
+    void MasterSlavePageDrawing();
+    void masterSlaveEdge(bool trailing);
+};
+
+}  // namespace topics::digital
