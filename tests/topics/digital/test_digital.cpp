@@ -552,7 +552,7 @@ private slots:
         QCOMPARE(caption(w, 0), QStringLiteral("Toggle"));
         QVERIFY(!shown(w, 1));
         QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), QStringLiteral("1"));
-        for (const QString q : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}) {
+        for (const QString& q : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}) {
             const QString before = lastTextAt(w, 445, 60, 50, 1.28);
             QVERIFY(click(w, 0));
             QVERIFY(w->Timer1->Enabled());
