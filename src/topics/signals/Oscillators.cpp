@@ -361,15 +361,19 @@ void Oscillators::DrawPositiveFeedback() {
 
 // ---- Pages 1 and 2 ----
 
+void Oscillators::drawSupplyRails(int vccFrom, int zeroFrom, int end, int labelX) {
+    line(0, float(vccFrom), 45, float(end - vccFrom), 0, 0);
+    line(0, float(zeroFrom), 295, float(end - zeroFrom), 0, 0);
+    dot(end, 45, 4);
+    dot(end, 295, 0);
+    text(labelX, 30, QStringLiteral("Vcc"), 4);
+    text(labelX, 300, QStringLiteral("0V"), 0);
+}
+
 void Oscillators::DrawVariableFrequencyOscillator() {
     captionPage();
     const QString x = times();
-    line(0, 100, 45, 330, 0, 0);
-    line(0, 100, 295, 330, 0, 0);
-    dot(430, 45, 4);
-    dot(430, 295, 0);
-    text(410, 30, QStringLiteral("Vcc"), 4);
-    text(410, 300, QStringLiteral("0V"), 0);
+    drawSupplyRails(100, 100, 430, 410);
     commands(100, 45, QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 d40 r30"));
     commands(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
     commands(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
@@ -430,12 +434,7 @@ void Oscillators::DrawVariableFrequencyOscillator() {
 void Oscillators::DrawPhaseShiftOscillator() {
     captionPage();
     const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
-    line(0, 350, 45, 169, 0, 0);
-    line(0, 170, 295, 349, 0, 0);
-    dot(519, 45, 4);
-    dot(519, 295, 0);
-    text(505, 30, QStringLiteral("Vcc"), 4);
-    text(505, 300, QStringLiteral("0V"), 0);
+    drawSupplyRails(350, 170, 519, 505);
     commands(350, 45,
              QStringLiteral("c0 d30 bd40 d50 nd50 l40 bl40 l20 nd50 l40 bl40 l20 d50 bd50 d30 r100 nu30 r100 nu30 r69 "
                             "u35 bu40 u20 bu70 u20 bu40 u25 bd165 r61 bd50 d35"));

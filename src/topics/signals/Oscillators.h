@@ -77,6 +77,8 @@ private:
     void DrawUjtOscillator();
     void PlotUjtCapacitorCycle(int& x);
 
+    // The black supply rails of pages 1 and 2, Vcc at y 45 and 0V at y 295, ending in their terminals at end.
+    void drawSupplyRails(int vccFrom, int zeroFrom, int end, int labelX);
     // The astable: the traces and the animation start again from the left.
     void restartAstable();
     // What the ticks so far have drawn: output voltages and marks, the pulse diagram, the traces.
