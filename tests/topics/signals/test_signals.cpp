@@ -3,6 +3,8 @@
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
+#include "topics/signals/AttenuatorCalculations.h"
+#include "topics/signals/Attenuators.h"
 #include "topics/signals/OscillatorCalculations.h"
 #include "topics/signals/Oscillators.h"
 #include "values/Formatting.h"
@@ -10,6 +12,7 @@
 #include "values/ValueEntry.h"
 
 using namespace signalstest;
+using topics::signalcircuits::Attenuators;
 using topics::signalcircuits::Oscillators;
 
 namespace {
@@ -20,12 +23,20 @@ Oscillators* open(int page) {
     return openPage<Oscillators>(kWindow, page);
 }
 
+// The attenuators window is not registered until its T and pi pages are drawn: the tests put it in place of its
+// placeholder.
+Attenuators* openAttenuators(int page) {
+    forms::FormRegistry::instance().registerForm(QStringLiteral("Attenuators"),
+                                                 [] { return std::make_unique<Attenuators>(); });
+    return openPage<Attenuators>(QStringLiteral("Attenuators"), page);
+}
+
 QString times() {
     return vb::Chr(215);
 }
 
 // The labels of the buttons a page shows.
-QStringList shownButtons(const Oscillators* w) {
+QStringList shownButtons(const shell::TopicWindow* w) {
     QStringList out;
     for (size_t i = 0; i < w->SelectButton.size(); ++i)
         if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + "=" + w->InputLabel[i]->caption();
@@ -472,6 +483,63 @@ private slots:
         w->unload();
         w = open(0);
         QCOMPARE(w->AmplifierInputVoltage, 0.2f);
+    }
+
+    // ---- Attenuators, pages 0 and 1 ----
+
+    void attenuationLoss_data() {
+        QTest::addColumn<float>("vin");
+        QTest::addColumn<float>("vout");
+        QTest::addColumn<float>("loss");
+        QTest::newRow("defaults") << 25.36f << 9.58f << -8.4563f;
+        QTest::newRow("equal") << 5.0f << 5.0f << 0.0f;
+        QTest::newRow("twice") << 5.0f << 10.0f << 6.0206f;
+    }
+    void attenuationLoss() {
+        QFETCH(float, vin);
+        QFETCH(float, vout);
+        QFETCH(float, loss);
+        QVERIFY(qAbs(*topics::signalcircuits::attenuationDb(vin, vout) - loss) < 1e-3f);
+        QVERIFY(!topics::signalcircuits::attenuationDb(0, vout));
+    }
+
+    void cascadedStages() {
+        const auto c = topics::signalcircuits::cascade(25.36f, {5, -6, -12});
+        QCOMPARE(c.overall, -13.0f);
+        const float ratios[] = {1.778f, 0.501f, 0.251f}, outputs[] = {45.10f, 22.60f, 5.68f};
+        for (size_t k = 0; k < 3; ++k) {
+            QVERIFY(qAbs(c.ratio[k] - ratios[k]) < 1e-3f);
+            QVERIFY(qAbs(c.output[k] - outputs[k]) < 1e-2f);
+        }
+        const auto flat = topics::signalcircuits::cascade(2, {0, 0, 0});
+        QCOMPARE(flat.output[2], 2.0f);
+    }
+
+    void attenuatorPagesDrawAndKeepTheirFrame() {
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ATTENUATORS:   Attenuation."));
+        QVERIFY(texts(w->Picture1).contains(values::NumberText(-8.4563f) + "dB"));
+        // Voltages are stored as their magnitudes; a page choice restores every default.
+        QVERIFY(enter(w, 1, "-5"));
+        QCOMPARE(w->OutputVoltage, 5.0f);
+        w = openAttenuators(1);
+        QCOMPARE(w->OutputVoltage, 9.58f);
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("Overall Gain/Loss = 5dB + (-6)dB + (-12) dB = (-13)db")));
+        QVERIFY(enter(w, 2, "-20"));
+        QCOMPARE(w->Stage2Gain, -20.0f);
+        // The mode of the symmetrical pages switches with the trigger and brings back the defaults.
+        w = openAttenuators(2);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Impedance?"));
+        QCOMPARE(shownButtons(w).first(), "R1=" + values::ResistanceText(1000));
+        QVERIFY(enter(w, 0, "220"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Resistor Values?"));
+        QCOMPARE(shownButtons(w).first(), "Impedance=" + values::ResistanceText(50));
+        QCOMPARE(w->ResistorR1, 1000.0f);
+        QVERIFY(enter(w, 1, "-10"));
+        QCOMPARE(w->AttenuationDb, 10.0f);
     }
 };
 
