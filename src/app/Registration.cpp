@@ -16,6 +16,7 @@
 #include "topics/digital/DigitalWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "topics/reactive/ReactiveWindows.h"
+#include "topics/signals/SignalsWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -78,6 +79,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::micro::registerMicroWindows(registry);
     topics::reactive::registerReactiveWindows(registry);
     topics::digital::registerDigitalWindows(registry);
+    topics::signalcircuits::registerSignalsWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

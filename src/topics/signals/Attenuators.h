@@ -1,0 +1,42 @@
+// The attenuators window: decibel loss, cascaded stages, symmetrical and asymmetrical T and pi attenuators.
+// Pages 0 and 1 are drawn; the T and pi pages have their tables and notes but no drawing yet, so the window is not
+// registered in place of its placeholder.
+#pragma once
+
+#include "topics/signals/SignalWindow.h"
+
+namespace topics::signalcircuits {
+
+class Attenuators : public SignalWindow {
+public:
+    Attenuators();
+
+    // Every page choice puts all values back to their defaults; the mode of pages 2 and 4 lasts the run.
+    float InputVoltage = 25.36f;
+    float OutputVoltage = 9.58f;
+    float Stage1Gain = 5;
+    float Stage2Gain = -6;
+    float Stage3Gain = -12;
+    float AttenuationDb = 15;
+    float ImpedanceRo = 50;
+    float ResistorR1 = 1000;
+    float ResistorR2 = 1500;
+    float SourceImpedance = 100;
+    float LoadImpedance = 50;
+    bool FindResistorValues = false;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const EntryCheck> entryChecks() const override;
+    std::span<const TheoryNotes> theoryNotes() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void DrawAttenuation();
+    void DrawCascadingStages();
+};
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,969 @@
+// The oscillators window: its tables, set-up, notes, the seven page drawings and the astable's timers.
+#include "topics/signals/Oscillators.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Transistors.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "topics/signals/OscillatorCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::signalcircuits {
+
+using values::CapacitanceText;
+using values::CurrentText;
+using values::FrequencyText;
+using values::InductanceText;
+using values::ResistanceText;
+using values::TimeText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 29;
+constexpr int kXOffset = 60;
+constexpr float kYScale = 1.28f;
+constexpr int kWienPage = 3;
+constexpr int kAstablePage = 4;
+constexpr int kUjtOscillatorPage = 6;
+constexpr int kAstableInterval = 500;
+constexpr int kStarterInterval = 200;
+
+// The astable traces run from x 50; the tick that finds them beyond 480 wipes the band and starts again.
+constexpr int kTraceStart = 50;
+constexpr int kTraceEnd = 480;
+
+QString decimalRounded(float v) {
+    return values::DecimalText(v, -1);
+}
+QString frequencyLabel(float v) {
+    return FrequencyText(v);
+}
+QString percentText(float v) {
+    return values::DecimalText(v, -1) + QStringLiteral("%");
+}
+
+using O = Oscillators;
+
+const ValueButton kResistanceR{"Resistance R", "Resistance.", &O::OscillatorResistance, ResistanceText};
+const ValueButton kCapacitanceC{"Capacitance C", "Capacitance.", &O::OscillatorCapacitance, CapacitanceText};
+const ValueButton kVbb{"VBB", "Positive Voltage.", &O::OscillatorVoltage, VoltageText};
+
+Page page(const char* title, std::vector<ValueButton> buttons, int calcbox, Triggers triggers = kNoTriggers) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .triggers = triggers,
+            .buttons = std::move(buttons),
+            .xOffset = kXOffset,
+            .yScale = kYScale,
+            .calcboxHeight = calcbox};
+}
+
+// The pages in each of page 3's modes: the natural frequency of R and C, or a frequency forced on the network.
+std::vector<Page> pageTable(bool forced) {
+    return {
+        page("Positive Feedback.",
+             {{"Input Voltage", "Positive Voltage.", &O::AmplifierInputVoltage, VoltageText},
+              {"Amplifier Gain", "Positive Decimal No.", &O::AmplifierGain, decimalRounded},
+              {"Feedback %", "Positive Decimal No.", &O::FeedbackPercent, percentText}},
+             234),
+        page("RF Variable Frequency Oscillator.",
+             {{"Inductor L1", "Inductance.", &O::InductanceL1, InductanceText},
+              {"Capacitor C1", "Capacitance.", &O::OscillatorCapacitance, CapacitanceText}},
+             148),
+        page("Phase Shift Oscillator.", {kResistanceR, kCapacitanceC}, 148),
+        page("Wien Bridge Oscillator.",
+             forced ? std::vector<ValueButton>{{"Voltage Vin", "Positive Voltage.", &O::OscillatorVoltage, VoltageText},
+                                               {"Frequency F", "Frequency.", &O::OscillatorFrequency, frequencyLabel}}
+                    : std::vector<ValueButton>{kResistanceR, kCapacitanceC},
+             forced ? 234 : 148, Triggers{"RC values"}),
+        page("Astable Multivibrator.",
+             {{"Resistor R1", "Resistance.", &O::AstableR1, ResistanceText},
+              {"Capacitor C1", "Capacitance.", &O::AstableC1, CapacitanceText},
+              {"Resistor R2", "Resistance.", &O::AstableR2, ResistanceText},
+              {"Capacitor C2", "Capacitance.", &O::AstableC2, CapacitanceText}},
+             148),
+        page("Unijunction Transistor.", {kVbb}, 148),
+        // Choosing the UJT oscillator puts its three values back, for every page that shares them.
+        page("UJT Oscillator.",
+             {{"VBB", "Positive Voltage.", &O::OscillatorVoltage, VoltageText, 5},
+              {"Resistor R1", "Resistance.", &O::OscillatorResistance, ResistanceText, 2500},
+              {"Capacitor C1", "Capacitance.", &O::OscillatorCapacitance, CapacitanceText, 1e-7f}},
+             148),
+    };
+}
+
+const std::vector<Page>& naturalPages() {
+    static const std::vector<Page> pages = pageTable(false);
+    return pages;
+}
+const std::vector<Page>& forcedPages() {
+    static const std::vector<Page> pages = pageTable(true);
+    return pages;
+}
+
+const std::vector<EntryCheck>& checks() {
+    static const std::vector<EntryCheck> table = {
+        {0, 2, &O::FeedbackPercent, false, 100, -1},
+        {kWienPage, 0, &O::OscillatorVoltage, true},
+        {5, 0, &O::OscillatorVoltage, false, 50, -1},
+        {kUjtOscillatorPage, 0, &O::OscillatorVoltage, false, 50, -1},
+    };
+    return table;
+}
+
+const TheoryNotes kNotes[] = {
+    {"Positive feedback returns part of the output of an amplifier to its input, in phase with the input signal. "
+     "Here the amount fed back is given as a percentage rather than as a ratio, which keeps the calculation easy "
+     "to follow.",
+     "The feedback adds to the input, so the output rises, which raises the feedback again. In an audio amplifier "
+     "this is unwanted: a microphone held near its loudspeaker makes the system howl. In an oscillator it is "
+     "exactly what keeps the output going.",
+     "Change the default values a little and watch the input and output amplitudes. A few per cent of feedback is "
+     "enough, and the gain of the stage only has to make up for the losses in the circuit.",
+     "The formula is the negative-feedback formula with the sign reversed. The feedback must be exactly in phase "
+     "with the input, or it partly cancels it."},
+    {"RF variable-frequency oscillators generate the sine-wave carrier of a transmitter, up to about 500 MHz. They "
+     "need positive feedback exactly in phase with the input.",
+     "The common-emitter transistor inverts the signal by 180 degrees; bipolar transistors or FETs are used because "
+     "such frequencies are beyond operational amplifiers. The winding L2 adds a further 180 degrees, so the loop is "
+     "regenerative, with just enough feedback to sustain oscillation.",
+     "The frequency is the resonant frequency of L1 and C1, and C1 is the user's tuning control. LC generators are "
+     "kept for radio frequencies, because at low frequencies the parts become impractically large; stray "
+     "capacitance and the inductance of the leads disturb the stability and the frequency.",
+     "A stable oscillator needs a stable supply, close-tolerance components, screening and distance from "
+     "transformers."},
+    {"The RC ladder shifts the phase by 180 degrees, which with the 180 degrees of the transistor gives 360 degrees: "
+     "positive feedback.",
+     "Ideally each of the three sections adds 60 degrees, but the calculation shows a slightly different figure. "
+     "Component tolerances make the sections unequal, and R3 is in parallel with the input resistance of the "
+     "transistor.",
+     "The ladder attenuates the signal from Vin to Vout by a factor of 29, so the feedback factor must be slightly "
+     "greater than that to keep the circuit oscillating.",
+     "Such oscillators have a fixed frequency: tuning one would mean changing all three capacitors and resistors "
+     "together."},
+    {"The Wien bridge oscillator uses an AC voltage divider of R1, C1 and R2, C2, all of equal values, for its "
+     "positive feedback. The reactance of the capacitors sets the amount fed back, and the circuit gives a "
+     "fixed-frequency sine wave.",
+     "The gain of the amplifier comes largely from the negative feedback across R4.",
+     "With \"Change Freq\" you can force frequencies around the natural frequency and see that the feedback peaks "
+     "there, and that the phase shift of 0 degrees holds only at resonance.",
+     nullptr},
+    {"The astable multivibrator is a free-running oscillator with two square-wave outputs in antiphase. Its "
+     "frequency is set by R1, C1 and R2, C2.",
+     "Equal values give a square wave; unequal values change the mark (t1) and the space (t2) of the waveform.",
+     "Each transistor in turn is saturated while the other is held off by the charge on a capacitor, so the "
+     "collectors switch between 0V and 6V.",
+     "The change-over of TR1 and TR2 is regenerative, which gives the outputs their fast edges."},
+    {"The unijunction transistor (UJT) is a bar of n-type silicon with two bases, B1 and B2, and an emitter "
+     "junction part way along. It is shown as two resistors in series, whose division is the intrinsic stand-off "
+     "ratio fixed in manufacture.",
+     "With a low emitter voltage the junction is reverse biased, and the base current IB2 follows from Ohm's law.",
+     "Above Vd + VRB1 the junction conducts heavily and the voltage from the emitter to B1 collapses: a negative "
+     "resistance, which relaxation oscillators exploit.",
+     "The device has two stable states. It has largely given way to operational amplifiers used as comparators."},
+    {"The UJT relaxation oscillator serves as a pulse generator for thyristor (SCR) control. C1 charges through R1 "
+     "with the time constant R1 x C1 until it reaches VEpeak, when the junction conducts and discharges C1.",
+     "The pulse of emitter current raises the voltage across Rout until C1 has fallen to the valley point, and the "
+     "cycle repeats at a rate set by R1 and C1. A resistor in the B2 lead gives an output in antiphase.",
+     "In an SCR supply VBB comes from the rectified half cycle, so that R1 sets the conduction period.",
+     nullptr},
+};
+
+}  // namespace
+
+Oscillators::Oscillators()
+    : SignalWindow({.name = "Oscillators",
+                    .topicNumber = kTopicNumber,
+                    .heading = "OSCILLATORS",
+                    .triggers = 3,
+                    .inputs = 4}) {}
+
+std::span<const Page> Oscillators::pages() const {
+    return FrequencyForced ? forcedPages() : naturalPages();
+}
+
+std::span<const EntryCheck> Oscillators::entryChecks() const {
+    return checks();
+}
+
+std::span<const TheoryNotes> Oscillators::theoryNotes() const {
+    return kNotes;
+}
+
+void Oscillators::createOwnControls(QWidget* client) {
+    SignalWindow::createOwnControls(client);
+    Timer1 = addTimer(QStringLiteral("Timer1"), kStarterInterval, [this] { Timer1_Timer(); });
+    Timer2 = addTimer(QStringLiteral("Timer2"), kAstableInterval, [this] { Timer2_Timer(); });
+}
+
+// Every load puts the values back to their defaults; page 3's mode and the astable's state last the run.
+void Oscillators::Form_Load() {
+    AmplifierInputVoltage = 0.2f;
+    AmplifierGain = 5;
+    FeedbackPercent = 2.5f;
+    InductanceL1 = 0.25f;
+    OscillatorCapacitance = 1e-7f;
+    OscillatorResistance = 2500;
+    OscillatorVoltage = 5;
+    OscillatorFrequency = 1000;
+    AstableR1 = 10000;
+    AstableC1 = 1e-6f;
+    AstableR2 = 25000;
+    AstableC2 = 1e-5f;
+    SignalWindow::Form_Load();
+}
+
+void Oscillators::Form_Activate() {
+    values::FullPrecision = false;
+    shell::CurrentForm = this;
+    if (page() == kAstablePage) {
+        if (Timer1 && !Timer1->Enabled()) Timer1->setEnabled(true);
+        if (Timer2 && !Timer2->Enabled()) Timer2->setEnabled(true);
+    }
+    SignalWindow::Form_Activate();
+}
+
+void Oscillators::setUpPage(int page) {
+    stopTimers();
+    if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("RC values"));
+    if (page == kAstablePage) {
+        restartAstable();
+        if (Timer2 && !Timer2->Enabled()) Timer2->setEnabled(true);
+    }
+}
+
+void Oscillators::valueEntered(int page, int index) {
+    SignalWindow::valueEntered(page, index);
+    if (page == kAstablePage) restartAstable();
+}
+
+void Oscillators::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    FrequencyForced = !FrequencyForced;
+    if (page() == kWienPage) Proc_1();
+}
+
+void Oscillators::drawPage(int page) {
+    switch (page) {
+    case 0: DrawPositiveFeedback(); break;
+    case 1: DrawVariableFrequencyOscillator(); break;
+    case 2: DrawPhaseShiftOscillator(); break;
+    case 3: DrawWienBridgeOscillator(); break;
+    case 4: DrawAstableMultivibrator(); break;
+    case 5: DrawUnijunctionTransistor(); break;
+    case 6: DrawUjtOscillator(); break;
+    default: break;
+    }
+}
+
+// ---- Page 0 ----
+
+void Oscillators::DrawPositiveFeedback() {
+    captionPage();
+    const PositiveFeedback pf = positiveFeedback(AmplifierInputVoltage, AmplifierGain, FeedbackPercent);
+    const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
+
+    // The signal path and the feedback path.
+    for (int y : {115, 145}) {
+        line(0, 20, y, 530, 0, 0);
+        dot(20, y, 2);
+        dot(550, y, 12);
+        for (int ax : {50, 210, 535}) arrowRight(ax, y, 0, 7);
+    }
+    for (int ax : {180, 430})
+        for (int ay : {210, 250}) arrowLeft(ax, ay, 0, 7);
+
+    struct Block {
+        int x, y, width, height, fill, outline;
+    };
+    for (const Block& b : {Block{70, 110, 100, 40, 10, 2}, Block{250, 100, 220, 60, 14, 12},
+                           Block{250, 200, 120, 60, 11, 9}}) {
+        box(0, b.x, b.y, b.width, b.height, b.fill, drawing::kShadowFilledBox);
+        box(0, b.x, b.y, b.width, b.height, b.outline, drawing::kBox);
+    }
+    text(85, 120, QStringLiteral("Input stage"), 0, 8, true);
+    text(70, 75, QStringLiteral("Combines input and"), 8);
+    text(70, 90, QStringLiteral("feedback waveforms."), 8);
+    text(318, 120, QStringLiteral("Main Amplifier"), 0, 8, true);
+    text(300, 65, QStringLiteral("Provides voltage gain to"), 8);
+    text(300, 80, QStringLiteral("compenstate for circuit losses."), 8);
+    text(280, 215, QStringLiteral("Feedback"), 0, 8, true);
+    text(285, 230, QStringLiteral("network"), 0, 8, true);
+    text(230, 270, QStringLiteral("Determines level of positive feedback"), 8);
+    text(230, 285, QStringLiteral("and 360") + degree() + QStringLiteral(" phase adjustment."), 8);
+    commands(100, 150, QStringLiteral("c0 d100 r150 br120 r120 u105"));
+    commands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
+
+    text(380, 50, QStringLiteral("Original Output was ") + VoltageText(pf.output) + QStringLiteral("p-p"), 3);
+    text(200, 180,
+         QStringLiteral("Feedback @ ") + decimalRounded(FeedbackPercent) + QStringLiteral("% = +") +
+             VoltageText(pf.feedback) + QStringLiteral("p-p"),
+         5);
+    text(250, 303,
+         QStringLiteral("Original gain Av was ") + decimalRounded(AmplifierGain) + QStringLiteral(" now increased to ") +
+             decimalRounded(pf.newGain),
+         4);
+
+    verticalDimension(20, 143, 5, 2, false, VoltageText(AmplifierInputVoltage), false, true);
+    verticalDimension(190, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
+    verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
+    verticalDimension(160, 250, 12, 5, false, pf.feedbackText, false, true);
+
+    text(-20, 10, QStringLiteral("Original Output = Input ") + x + QStringLiteral(" Av"), 3);
+    text(-20, 25, QStringLiteral("Feedback = Input ") + x + QStringLiteral(" Av ") + x + QStringLiteral(" Feedback %."),
+         5);
+    fraction(-20, 45, QStringLiteral("New Av"), true, QStringLiteral("Av"),
+             QStringLiteral("1 - (Av ") + x + QStringLiteral(" ") + beta() + QStringLiteral(")"), 4);
+    text(320, 10, QStringLiteral("Effective Input = Input + ") + beta(), 1);
+    text(320, 25, QStringLiteral("New Output = Input voltage ") + x + QStringLiteral(" New Av"), 12);
+    text(-20, 260, beta() + QStringLiteral(" = amount of feedback."), 0);
+    fraction(-20, 280, QString(), true, QStringLiteral("Feedback %"), QStringLiteral("100"), 0);
+    text(-20, 300, QStringLiteral("Av = Stage gain."), 0);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const float ratio = FeedbackPercent / 100;
+    text(10, 30,
+         QStringLiteral("Original Output = ") + N(AmplifierInputVoltage) + sx + N(AmplifierGain) + QStringLiteral(" = ") +
+             N(pf.output) + QStringLiteral(" = ") + VoltageText(pf.output),
+         c);
+    fraction(10, 60, beta(), true, N(FeedbackPercent), QStringLiteral("100"), c);
+    text(after(5), 60, QStringLiteral(" = ") + N(ratio), c);
+    text(10, 90,
+         QStringLiteral("Feedback = ") + N(AmplifierInputVoltage) + sx + N(AmplifierGain) + sx + N(ratio) +
+             QStringLiteral(" = ") + N(pf.feedback) + QStringLiteral(" = ") + VoltageText(pf.feedback),
+         c);
+    fraction(10, 120, QStringLiteral("New Av"), true, N(AmplifierGain),
+             QStringLiteral("1 - (") + N(AmplifierGain) + sx + N(ratio) + QStringLiteral(")"), c);
+    text(after(10), 120, QStringLiteral("= ") + N(pf.newGain), c);
+    text(10, 150,
+         QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +
+             QStringLiteral(" = ") + N(pf.effectiveInput) + QStringLiteral(" = ") + VoltageText(pf.effectiveInput),
+         c);
+    text(10, 180,
+         QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
+             N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
+         c);
+
+    // The signals to one scale.
+    backToPicture(*this);
+    sineCycle(20, 180, pf.scale * AmplifierInputVoltage, 2);
+    sineCycle(205, 230, pf.scale * pf.feedback, 5);
+    sineCycle(210, 80, pf.scale * pf.effectiveInput, 1);
+    sineCycle(520, 240, pf.scale * pf.output, 3);
+    sineCycle(520, 240, pf.scale * pf.newOutput, 12);
+}
+
+// ---- Pages 1 and 2 ----
+
+void Oscillators::drawSupplyRails(int vccFrom, int zeroFrom, int end, int labelX) {
+    line(0, float(vccFrom), 45, float(end - vccFrom), 0, 0);
+    line(0, float(zeroFrom), 295, float(end - zeroFrom), 0, 0);
+    dot(end, 45, 4);
+    dot(end, 295, 0);
+    text(labelX, 30, QStringLiteral("Vcc"), 4);
+    text(labelX, 300, QStringLiteral("0V"), 0);
+}
+
+void Oscillators::DrawVariableFrequencyOscillator() {
+    captionPage();
+    const QString x = times();
+    drawSupplyRails(100, 100, 430, 410);
+    commands(100, 45, QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 d40 r30"));
+    commands(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
+    commands(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
+
+    draw([] { drawing::symbols::NpnSymbol(200, 165, QStringLiteral("T1")); });
+    resistorV(100, 61, QStringLiteral("1"), 0, 0);
+    resistorV(100, 210, QStringLiteral("2"), 0, 0);
+    resistorV(269, 210, QStringLiteral("3"), 0, 0);
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(150, 210, QStringLiteral("2"), 0, 0); });
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(330, 210, QStringLiteral("3"), 0, 0); });
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(310, 61, QStringLiteral("1"), 12, OscillatorCapacitance); });
+    draw([] { drawing::DrawLineAtAngle(0, 300, 105, 45, 60, 12, -1); });
+    draw([] { drawing::symbols::VerticalInductorSymbol(239, 60, -1, QString(), 4, 0, 0); });
+    text(245, 90, QStringLiteral("L1"), 9);
+    text(245, 100, InductanceText(InductanceL1), 9);
+    draw([] { drawing::symbols::VerticalInductorSymbol(205, 80, 0, QString(), 2, 0, 0); });
+    text(185, 95, QStringLiteral("L2"), 0);
+    dot(195, 87, 2);
+    dot(250, 120, 2);
+    draw([] { drawing::symbols::EarthSymbol(220, 295); });
+    for (auto [dx, dy] : {std::pair{269, 45}, {269, 60}, {269, 127}, {269, 137}, {269, 210}, {100, 165}, {150, 165},
+                          {150, 295}, {220, 295}, {269, 295}, {330, 295}})
+        smallDot(dx, dy, 0);
+
+    dot(400, 137, 6);
+    sineCycle(460, 95, 30, 6);
+    sineCycle(490, 95, 30, 6);
+    sineCycle(160, 180, -5, 6);
+    sineCycle(190, 180, -5, 6);
+    text(340, 55, QStringLiteral("User Frequency"), 12);
+    text(340, 67, QStringLiteral("Tuning"), 12);
+
+    text(440, 153, QStringLiteral("1"), 6, 8, true);
+    text(375, 160, QStringLiteral("f = "), 6, 8, true);
+    line(0, 400, 168, 100, 0, 6);
+    text(400, 173, QStringLiteral("2 ") + x + QStringLiteral(" pi   L1 ") + x + QStringLiteral(" C1"), 6, 8, true);
+    commands(435 - drawing::ZoomStep, 184, QStringLiteral("c6 m+3,+3 m+5,-15 R53"));
+
+    if (const auto f = lcFrequency(InductanceL1, OscillatorCapacitance)) OscillatorFrequency = *f;
+    text(420, 200, QStringLiteral("f = ") + FrequencyText(OscillatorFrequency), 6, 10, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString sx = QStringLiteral(" ") + x + QStringLiteral(" ");
+    // The denominator 2 × pi × root(L1 × C1): the bar spans it, the root stands in the gap left for it.
+    const QString before = QStringLiteral("2") + sx + N(kPi) + sx;
+    text(10, 25, QStringLiteral("f = "), c);
+    text(30, 35, before + QStringLiteral("  ") + N(InductanceL1) + sx + N(OscillatorCapacitance), c);
+    const int bar = penX() - 30;
+    line(0, 30, 30, bar, 0, c);
+    text(30 + bar + 10, 25,
+         QStringLiteral(" = ") + N(OscillatorFrequency) + QStringLiteral(" = ") + FrequencyText(OscillatorFrequency), c);
+    text(30 + bar / 2, 15, QStringLiteral("1"), c);
+    commands(30 + textWidth(before) - drawing::ZoomStep, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(30 + bar - penX(), 0, c);
+}
+
+void Oscillators::DrawPhaseShiftOscillator() {
+    captionPage();
+    const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    drawSupplyRails(350, 170, 519, 505);
+    commands(350, 45,
+             QStringLiteral("c0 d30 bd40 d50 nd50 l40 bl40 l20 nd50 l40 bl40 l20 d50 bd50 d30 r100 nu30 r100 nu30 r69 "
+                            "u35 bu40 u20 bu70 u20 bu40 u25 bd165 r61 bd50 d35"));
+    commands(419, 120, QStringLiteral("c0 l360 d45 r20 br40 r35"));
+
+    draw([] { drawing::symbols::NpnSymbol(350, 165, QStringLiteral("T1")); });
+    resistorV(419, 61, QStringLiteral("c"), 0, 0);
+    resistorV(350, 61, QStringLiteral("b"), 0, 0);
+    resistorV(150, 210, QStringLiteral("1"), 0, OscillatorResistance);
+    resistorV(250, 210, QStringLiteral("2"), 0, OscillatorResistance);
+    resistorV(350, 210, QStringLiteral("3"), 0, 0);
+    resistorV(419, 210, QStringLiteral("e"), 0, 0);
+    draw([] { drawing::symbols::VerticalCapacitorSymbol(480, 210, QStringLiteral("e"), 0, 0); });
+    text(360, 240, QStringLiteral("Rin"), 0);
+    for (int i = 0; i < 3; ++i)
+        draw([&] {
+            drawing::symbols::HorizontalCapacitorSymbol(70 + 100 * i, 165, QString::number(i + 1), 0,
+                                                        OscillatorCapacitance, -1);
+        });
+    draw([] { drawing::symbols::EarthSymbol(440, 295); });
+    for (auto [dx, dy] : {std::pair{419, 45}, {419, 120}, {419, 129}, {419, 209}, {150, 165}, {250, 165}, {350, 165},
+                          {250, 295}, {350, 295}, {419, 295}, {440, 295}, {480, 295}})
+        smallDot(dx, dy, 0);
+
+    horizontalDimension(80, 110, 150, 12, QStringLiteral("Positive feedback"), true, false);
+    verticalDimension(30, 295, 56, 4, false, QStringLiteral("Vin"), false, true);
+    verticalDimension(320, 295, 56, 1, false, QStringLiteral("Vout"), false, true);
+    line(2, 30, 165, 20, 0, 8);
+    line(2, 30, 295, 100, 0, 8);
+    for (int lx : {70, 170, 270, 370}) line(2, lx, 140, 0, 170, 7);
+
+    if (const auto f = phaseShiftFrequency(OscillatorResistance, OscillatorCapacitance)) OscillatorFrequency = *f;
+    text(-20, 50, QStringLiteral("f = ") + FrequencyText(OscillatorFrequency), 6, 8, true);
+    float phase = 0;
+    if (const auto p = sectionPhaseDegrees(OscillatorFrequency, OscillatorResistance, OscillatorCapacitance))
+        phase = *p;
+    const QString phaseText = values::AngleText(phase);
+    text(200, 50, QStringLiteral(" = ") + phaseText, 5, 8, true);
+    for (int hx : {71, 171, 271}) horizontalDimension(hx, 308, 47, 5, phaseText, true, true);
+
+    sineCycle(470, 85, 30, 9);
+    sineCycle(500, 85, 30, 9);
+    line(0, 420, 130, 70, 0, 0);
+    dot(490, 130, 9);
+
+    text(70, 8, QStringLiteral("1"), 6, 8, true);
+    text(-20, 15, QStringLiteral("f = "), 6, 8, true);
+    line(0, 10, 23, 125 - 5 * drawing::ZoomStep, 0, 6);
+    text(10, 28, QStringLiteral("2") + sx + QStringLiteral("pi") + sx + QStringLiteral("R") + sx + QStringLiteral("C") +
+                     sx + QStringLiteral("  6"),
+         6, 8, true);
+    commands(penX() - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
+    fraction(200, 20, phi() + QStringLiteral(" = tansup(-1)"), false, QStringLiteral("1"),
+             QStringLiteral("2") + sx + QStringLiteral("pi") + sx + QStringLiteral("f") + sx + QStringLiteral("C") + sx +
+                 QStringLiteral("R"),
+             5, 8, true);
+    fraction(-20, 80, QStringLiteral("Positive feedback ") + beta(), true, QStringLiteral("Vout"), QStringLiteral("Vin"),
+             12, 8, true);
+    text(after(10), 80, QStringLiteral("= 29"), 12, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 25, QStringLiteral("f = "), c);
+    text(50, 35, QStringLiteral("2") + sx + N(kPi) + sx + N(OscillatorResistance) + sx + N(OscillatorCapacitance) + sx +
+                     QStringLiteral("  ") + N(6),
+         c);
+    const int end = penX();
+    const int bar = end - 50;
+    line(0, 50, 30, bar, 0, c);
+    text(bar / 2 + 50, 15, QStringLiteral("1"), c);
+    commands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+    text(afterOffsetPen(10), 25,
+         QStringLiteral("= ") + N(OscillatorFrequency) + QStringLiteral(" = ") + FrequencyText(OscillatorFrequency), c);
+    fraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
+             QStringLiteral("2") + sx + N(kPi) + sx + N(OscillatorFrequency) + sx + N(OscillatorResistance) + sx +
+                 N(OscillatorCapacitance),
+             c);
+    text(after(10), 60, QStringLiteral(" = ") + N(phase) + QStringLiteral(" = ") + phaseText, c);
+}
+
+// ---- Page 3 ----
+
+void Oscillators::DrawWienBridgeOscillator() {
+    captionPage();
+    if (QPushButton* b = trigger(0))
+        b->setText(FrequencyForced ? QStringLiteral("RC values") : QStringLiteral("Change Freq"));
+    const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" "), sq = squared();
+
+    draw([] { drawing::symbols::OpAmpSymbol(300, 105); });
+    resistorH(240, 65, QStringLiteral("1"), 5, OscillatorResistance);
+    draw([&] {
+        drawing::symbols::HorizontalCapacitorSymbol(340, 65, QStringLiteral("1"), 5, OscillatorCapacitance, 0);
+    });
+    resistorV(150, 200, QStringLiteral("2"), 6, OscillatorResistance);
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(225, 200, QStringLiteral("2"), 6, OscillatorCapacitance); });
+    resistorV(450, 140, QStringLiteral("3"), 0, 0);
+    resistorV(450, 200, QStringLiteral("4"), 0, 0);
+    commands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
+    commands(300, 65,
+             QStringLiteral("c0 r40 br40 r70 d75 nl70 nr70 d10 bd40 d20 bd40 nd20 bu40 u10 l200 u80 r40"));
+    commands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
+    arrowRight(280, 155, 2, 7);
+    text(280, 30, QStringLiteral("Positive feedback"), 2);
+    commands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    arrowRight(290, 130, 5, 7);
+    text(292, 185, QStringLiteral("Negative feedback"), 5);
+    dot(520, 140, 12);
+    dot(520, 270, 0);
+    draw([] { drawing::symbols::EarthSymbol(380, 270); });
+    for (auto [dx, dy] :
+         {std::pair{450, 140}, {188, 160}, {188, 195}, {225, 270}, {380, 270}, {450, 270}, {450, 200}})
+        smallDot(dx, dy, 0);
+
+    // The network cannot be worked out with no resistance: 0 stands for 1 ohm.
+    if (OscillatorResistance == 0) OscillatorResistance = 1;
+    const float r = OscillatorResistance, cap = OscillatorCapacitance;
+    const auto f = wienFrequency(r, cap);
+    const QString pi = N(3.1415927f);
+
+    if (!FrequencyForced) {
+        if (f) text(420, 280, QStringLiteral("f = ") + FrequencyText(*f), 12);
+        fraction(0, 60, QStringLiteral("f"), true, QStringLiteral("1"),
+                 QStringLiteral("2") + sx + QStringLiteral("pi") + sx + QStringLiteral("R1,2") + sx +
+                     QStringLiteral("C1,2"),
+                 12);
+        verticalDimension(410, 270, 95, 4, false, QStringLiteral("Vin"), false, true);
+        verticalDimension(285, 270, 46, 1, false, QStringLiteral("Vout"), false, true);
+        sineCycle(500, 85, 35, 12);
+        sineCycle(350, 225, 10, 5);
+        text(100, 285, QStringLiteral("Note the relationship between Vin and Vout."), 8);
+        text(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), 8);
+
+        beginCalculation(*this);
+        fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"),
+                 QStringLiteral("2") + sx + pi + sx + N(r) + sx + N(cap), kCalculationColour);
+        if (f) text(after(10), 25, QStringLiteral(" = ") + FrequencyText(*f), kCalculationColour);
+        return;
+    }
+
+    const float vin = OscillatorVoltage, forcedF = OscillatorFrequency;
+    const WienDivider w = wienDivider(vin, forcedF, r, cap);
+    if (f) text(-20, 5, QStringLiteral("Natural resonate freqency ") + FrequencyText(*f), 12);
+    text(-20, 20, QStringLiteral("Freqency forced to ") + FrequencyText(forcedF), 13);
+    text(35, 90, QStringLiteral("= ") + ResistanceText(w.reactance), 9);
+    text(35, 135, QStringLiteral(" = ") + ResistanceText(w.seriesArm), 5);
+    text(35, 190, QStringLiteral(" = ") + ResistanceText(w.parallelArm), 6);
+    text(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), 8);
+    fraction(-20, 60, QStringLiteral("Xsub(c1,2)"), true, QStringLiteral("1"),
+             QStringLiteral("2") + sx + QStringLiteral("pi") + sx + QStringLiteral("F") + sx + QStringLiteral("C1,2"), 9);
+    squareRoot(10, 115, QStringLiteral("Z1 = Zsub(R1,C1)"), true, QStringLiteral("R") + sq + QStringLiteral(" + Xc1") + sq,
+               5);
+    subSupText(10, 160, QStringLiteral("Z2 = Zsub(R2,C2) = "), 6);
+    const QString spaces(17, u' ');
+    const int zx = afterOffsetPen(0);
+    fraction(zx - 5, 160, QString(), false, QStringLiteral("R") + sx + QStringLiteral("Xc2"), spaces, 6);
+    squareRoot(zx - 10, 170, QString(), false, QStringLiteral("R") + sq + QStringLiteral(" + Xc2") + sq, 6);
+    fraction(-20, 220, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"), 3);
+    text(30, 245, QStringLiteral(" = ") + CurrentText(w.current), 3);
+    subSupText(10, 270, QStringLiteral("Vsub(out) = I") + sx + QStringLiteral("Z2"), 1);
+    text(30, 295, QStringLiteral(" = ") + VoltageText(w.output), 1);
+    verticalDimension(410, 270, 95, 4, false, VoltageText(vin), false, true);
+    verticalDimension(285, 270, 46, 1, false, VoltageText(w.output), false, true);
+    sineCycle(500, 85, w.scale * vin, 12);
+    sineCycle(210, 100, w.scale * w.output, 2);
+    sineCycle(350, 225, w.scale * vin / 3, 5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Xsub(c)"), true, QStringLiteral("1"),
+             QStringLiteral("2") + sx + pi + sx + N(forcedF) + sx + N(cap), c);
+    text(after(10), 25, QStringLiteral(" = ") + ResistanceText(w.reactance), c);
+    const QString radicand = N(r) + QStringLiteral(" ") + sq + QStringLiteral(" + ") + N(w.reactance) + sq;
+    squareRoot(10, 60, QStringLiteral("Z1 = Zsub(R1,C1)"), true, radicand, c);
+    text(afterOffsetPen(10), 60, QStringLiteral(" = ") + ResistanceText(w.seriesArm), c);
+    subSupText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), c);
+    const int cx = afterOffsetPen(10);
+    fraction(cx - 5, 100, QString(), false, N(r) + sx + N(w.reactance), spaces, c);
+    squareRoot(cx - 10, 112, QString(), false, radicand, c);
+    text(afterOffsetPen(10), 100, QStringLiteral(" = ") + ResistanceText(w.parallelArm), c);
+    fraction(10, 150, QStringLiteral("I"), true, N(vin), N(w.seriesArm) + QStringLiteral(" + ") + N(w.parallelArm), c);
+    text(after(10), 150, QStringLiteral(" = ") + CurrentText(w.current), c);
+    subSupText(10, 180, QStringLiteral("Vsub(out) = ") + N(w.current) + sx + N(w.parallelArm), c);
+    text(afterOffsetPen(10), 180, QStringLiteral(" = ") + VoltageText(w.output), c);
+}
+
+// ---- Page 4 ----
+
+void Oscillators::DrawAstableMultivibrator() {
+    captionPage();
+    const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
+
+    draw([] { drawing::symbols::NpnFacingLeftSymbol(270, 130, QStringLiteral("T1")); });
+    text(240, 150, QStringLiteral("TR1"), 1, 8, true);
+    draw([] { drawing::symbols::NpnSymbol(420, 130, QStringLiteral("T2")); });
+    text(420, 150, QStringLiteral("TR2"), 12, 8, true);
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(225, 93, QStringLiteral("1"), 5, AstableC1, -1); });
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(415, 93, QStringLiteral("2"), 5, AstableC2, 0); });
+    resistorV(201, 37, QString(), 0, 1000);
+    resistorV(300, 37, QStringLiteral("1"), 9, AstableR1);
+    resistorV(390, 37, QStringLiteral("2"), 9, AstableR2);
+    resistorV(489, 37, QString(), 0, 1000);
+    commands(201, 27,
+             QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
+    commands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
+    commands(300, 93, QStringLiteral("c0 r21 br49 r20 bd37 br29 l20 bl110 l20"));
+    line(0, 290, 130, 80, -37, 0);
+    line(0, 400, 130, -81, -37, 0);
+    dot(530, 27, 4);
+    dot(530, 101, 12);
+    dot(530, 210, 0);
+    line(0, 200, 101, -40, 0, 0);
+    line(0, 200, 210, -40, 0, 0);
+    dot(160, 101, 1);
+    dot(160, 210, 0);
+    text(500, 12, QStringLiteral("Vcc = 6V"), 4);
+    text(510, 217, QStringLiteral("0V"), 0);
+    draw([] { drawing::symbols::EarthSymbol(345, 210); });
+    for (auto [dx, dy] : {std::pair{300, 27}, {390, 27}, {489, 27}, {201, 93}, {201, 100}, {300, 93}, {390, 93},
+                          {489, 93}, {489, 100}, {201, 210}, {345, 210}, {489, 210}})
+        smallDot(dx, dy, 0);
+
+    const AstableTiming a = astableTiming(AstableR1, AstableC1, AstableR2, AstableC2);
+    if (a.frequency) OscillatorFrequency = *a.frequency;
+    text(63, 110, QStringLiteral(" = ") + TimeText(a.t1), 2);
+    text(63, 150, QStringLiteral(" = ") + TimeText(a.t2), 3);
+    if (a.frequency) text(63, 198, QStringLiteral(" = ") + FrequencyText(*a.frequency), 6);
+    text(5, 90, QStringLiteral("Period t1 = 0.7 ") + x + QStringLiteral(" C1 ") + x + QStringLiteral(" R1"), 2);
+    text(5, 130, QStringLiteral("Period t2 = 0.7 ") + x + QStringLiteral(" C2 ") + x + QStringLiteral(" R2"), 3);
+    fraction(5, 175, QStringLiteral("Frequency"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 6);
+
+    // What the change-overs so far have drawn stays through a redraw.
+    drawAstableState();
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 25,
+         QStringLiteral("Period t1 = 0.7") + sx + N(AstableC1) + sx + N(AstableR1) + QStringLiteral("  = ") +
+             TimeText(a.t1),
+         c);
+    text(10, 50,
+         QStringLiteral("Period t2 = 0.7") + sx + N(AstableC2) + sx + N(AstableR2) + QStringLiteral("  = ") +
+             TimeText(a.t2),
+         c);
+    fraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
+             N(a.t1) + QStringLiteral(" +  ") + N(a.t2), c);
+    if (a.frequency) text(after(10), 80, QStringLiteral(" = ") + FrequencyText(*a.frequency), c);
+    drawing::YScale = kYScale;
+}
+
+void Oscillators::restartAstable() {
+    Tr2TraceX = Tr1TraceX = kTraceStart;
+    traceSteps_.clear();
+    if (Timer1) {
+        Timer1->setInterval(kAstableInterval);
+        Timer1->setEnabled(true);
+    }
+    if (Timer2 && Timer2->Interval() != kAstableInterval) Timer2->setInterval(kAstableInterval);
+}
+
+void Oscillators::Timer1_Timer() {
+    drawing::CurrentPicture = Picture1.data();
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2 && !Timer2->Enabled()) Timer2->setEnabled(true);
+}
+
+void Oscillators::Timer2_Timer() {
+    if (page() != kAstablePage) return;
+    drawing::CurrentPicture = Picture1.data();
+    drawing::XOffset = kXOffset;
+    drawing::YScale = kYScale;
+    if (Tr2TraceX < kTraceStart || Tr2TraceX > kTraceEnd) {
+        Tr2TraceX = Tr1TraceX = kTraceStart;
+        traceSteps_.clear();
+        box(-10, 230, 600, 120, 15, true);
+    }
+    // The marks that change.
+    box(510, 150, 35, 20, 15, true);
+    box(150, 150, 30, 20, 15, true);
+    text(500, 12, QStringLiteral("Vcc = 6V"), 4);
+    text(510, 217, QStringLiteral("0V"), 0);
+    dot(160, 101, 1);
+    dot(160, 210, 0);
+    box(220, 164, 250, 30, 15, true);
+
+    Tr1Conducting = !Tr1Conducting;
+    drawAstableMarks();
+    const AstableTiming a = astableTiming(AstableR1, AstableC1, AstableR2, AstableC2);
+    if (a.frequency) OscillatorFrequency = *a.frequency;
+    drawPulseDiagram(a.mark, a.space);
+    const TraceStep step{Tr2TraceX, Tr1TraceX, Tr1Conducting, Tr1Conducting ? a.mark : a.space};
+    drawTraceStep(step);
+    traceSteps_.push_back(step);
+    Tr2TraceX = vb::checkedInt16(vb::roundHalfEven(double(step.tr2X) + double(step.length)));
+    Tr1TraceX = vb::checkedInt16(vb::roundHalfEven(double(step.tr1X) + double(step.length)));
+    drawTraceLabels();
+}
+
+void Oscillators::drawAstableState() {
+    if (traceSteps_.empty()) return;
+    drawAstableMarks();
+    const AstableTiming a = astableTiming(AstableR1, AstableC1, AstableR2, AstableC2);
+    drawPulseDiagram(a.mark, a.space);
+    for (const TraceStep& s : traceSteps_) drawTraceStep(s);
+    drawTraceLabels();
+}
+
+void Oscillators::drawAstableMarks() {
+    const QString six = QStringLiteral("6V"), zero = QStringLiteral("OV");
+    const QString on = QStringLiteral("ON"), off = QStringLiteral("OFF");
+    verticalDimension(530, 210, 45, 12, true, Tr1Conducting ? six : zero, false, true);
+    verticalDimension(160, 210, 45, 1, true, Tr1Conducting ? zero : six, false, true);
+    text(240, 165, Tr1Conducting ? on : off, 0, 8, true);
+    text(420, 165, Tr1Conducting ? off : on, 0, 8, true);
+}
+
+void Oscillators::drawPulseDiagram(float mark, float space) {
+    line(0, 30, 60, 5, 0, 12);
+    for (auto [dx, dy] : {std::pair{0.0f, -20.0f}, {mark, 0.0f}, {0.0f, 20.0f}, {space, 0.0f}, {0.0f, -20.0f},
+                          {5.0f, 0.0f}})
+        lineFromPen(dx, dy, 12);
+    for (float mx : {35.0f, 35 + mark, 35 + mark + space}) line(2, mx, 65, 0, 10, 8);
+    text(int(vb::roundHalfEven(mark / 2 + 32)), 75, QStringLiteral("t1"), 2);
+    text(int(vb::roundHalfEven(space / 2 + mark + 32)), 75, QStringLiteral("t2"), 3);
+}
+
+void Oscillators::drawTraceStep(const TraceStep& s) {
+    // TR2's collector swings between y 232 (6V) and 257 (0V), TR1's between 282 and 307.
+    const float tr2From = s.tr1On ? 257 : 232, tr2To = s.tr1On ? 232 : 257;
+    const float tr1From = s.tr1On ? 282 : 307, tr1To = s.tr1On ? 307 : 282;
+    lineTo(float(s.tr2X), tr2From, float(s.tr2X), tr2To, 12);
+    line(0, float(s.tr2X), tr2To, s.length, 0, 12);
+    lineTo(float(s.tr1X), tr1From, float(s.tr1X), tr1To, 1);
+    line(0, float(s.tr1X), tr1To, s.length, 0, 1);
+}
+
+void Oscillators::drawTraceLabels() {
+    subSupText(10, 215, QStringLiteral("TR2 Vsub(ce)"), 12);
+    subSupText(10, 263, QStringLiteral("TR1 Vsub(ce)"), 1);
+}
+
+// ---- Pages 5 and 6 ----
+
+void Oscillators::drawEmitterCharacteristic(int shift, int markerStyle) {
+    commands(250 + shift, 30, QStringLiteral("c0 d100 r180"));
+    constexpr float kRadians = 0.0174532924f;
+    for (float i = 1; i <= 48; ++i)
+        lineTo(239 + shift + i, 130 - 100 * std::sin(3 * (i - 1) * kRadians), 240 + shift + i,
+               130 - 100 * std::sin(3 * i * kRadians), 13);
+    circle(0, 385 + shift, 60, 98, 13, 0.75f, 3.3161256f, 5.323254f);
+    subSupText(230 + shift, 30, QStringLiteral("Vsub(E)"), 3);
+    subSupText(420 + shift, 132, QStringLiteral("Isub(E)"), 8);
+    text(afterOffsetPen(0), 132, QStringLiteral("mA"), 8);
+    // The scale stops at x 420 on both pages.
+    int n = 1;
+    for (int sxp = 270 + shift; sxp <= 420; sxp += 17) text(sxp, 132, N(float(n++)), 8);
+    line(markerStyle, 270 + shift, 25, 0, 105, 7);
+    subSupText(280 + shift, 25, QStringLiteral("Vsub(Epeak)"), 13);
+    text(280 + shift, 150, QStringLiteral("UJT emitter characteristics"), 0);
+}
+
+void Oscillators::DrawUnijunctionTransistor() {
+    captionPage();
+    const QString x = times();
+    // Construction.
+    commands(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
+    dot(175, 40, 4);
+    dot(175, 220, 3);
+    text(155, 55, QStringLiteral("Base 2."), 4);
+    text(155, 195, QStringLiteral("Base 1."), 3);
+    box(120, 75, 40, 5, 4, true);
+    box(120, 80, 40, 100, 14, true);
+    box(120, 80, 40, 100, 1, false);
+    box(120, 180, 40, 5, 3, true);
+    circle(-2, 120, 150, 15, 9, 2.25f);
+    circle(0, 120, 150, 15, 5, 2.25f);
+    line(0, 50, 150, 70, 0, 9);
+    dot(50, 150, 9);
+    text(50, 130, QStringLiteral("Emitter"), 9);
+    text(50, 155, QStringLiteral("P type"), 9);
+    text(170, 140, QStringLiteral("N type"), 1);
+    text(170, 155, QStringLiteral("Silicon Bar"), 1);
+    line(0, 180, 137, -40, -20, 1);
+    text(20, 185, QStringLiteral("PN junction"), 5);
+    line(0, 80, 185, 45, -40, 5);
+
+    // Symbol.
+    commands(510, 20, QStringLiteral("c4 d30 l30 d20 c9 nl40 c3 d10 r30 d30"));
+    dot(510, 20, 4);
+    dot(445, 70, 9);
+    dot(510, 110, 3);
+    subSupText(520, 15, QStringLiteral("Bsub(2)"), 4);
+    subSupText(520, 105, QStringLiteral("Bsub(1)"), 3);
+    text(440, 55, QStringLiteral("E"), 9);
+    arrowRight(480, 70, 9, 6);
+    box(480, 41, 3, 45, 0, true);
+    text(510, 60, QStringLiteral("Symbol."), 0);
+
+    // Equivalent circuit.
+    resistorV(400, 190, QStringLiteral("B2 = 7kOhms"), 4, 0);
+    resistorV(400, 240, QStringLiteral("B1 = 3kOhms"), 3, 0);
+    commands(300, 245, QStringLiteral("c0 r45 u10 m20,10 u10 d20 u10 m-20,10 u10 br20 r35 bu56 r140 bd106 l240 "));
+    dot(300, 245, 2);
+    dot(300, 295, 2);
+    dot(540, 189, 6);
+    dot(540, 295, 6);
+    smallDot(400, 245, 0);
+    smallDot(400, 295, 0);
+    verticalDimension(300, 290, 13, 2, false, QStringLiteral("Vsub(E)"), false, true);
+    verticalDimension(540, 290, 40, 6, false, QStringLiteral("Vsub(BB)"), false, true);
+    text(260, 220, QStringLiteral("PN junction Vd = .6V"), 5);
+    horizontalDimension(410, 175, 60, 1, QStringLiteral("IB2"), false, true);
+    horizontalDimension(320, 263, 25, 1, QStringLiteral("IE"), false, true);
+    text(350, 300, QStringLiteral("UJT equivalent circuit"), 0);
+
+    drawEmitterCharacteristic(0, 2);
+    text(310, 65, QStringLiteral("Negative resistance"), 8);
+    text(350, 78, QStringLiteral("region"), 8);
+
+    const float vbb = OscillatorVoltage, vp = ujtPeakVoltage(vbb), ib2 = ujtBaseCurrent(vbb);
+    fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("RB1"),
+             QStringLiteral("RB1 + RB2"), 12);
+    text(after(10), 240, QStringLiteral(" = .7"), 12);
+    etaTail(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), 3, 12);
+    subSupText(10, 270, QStringLiteral("Vsub(Epeak)"), 13);
+    const int peakX = afterOffsetPen(0);
+    text(peakX, 270, QStringLiteral("= Vd + (n ") + x + QStringLiteral(" VBB) = ") + VoltageText(vp), 13);
+    etaTail(peakX, 270, QStringLiteral("= Vd + (n"), 3, 13);
+    fraction(-20, 295, QStringLiteral("IB2"), true, QStringLiteral("VBB"), QStringLiteral("RB1 + RB2"), 1);
+    text(after(10), 295, QStringLiteral(" = ") + CurrentText(ib2), 1);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("7000"),
+             QStringLiteral("7000 + 3000"), c);
+    text(after(10), 30, QStringLiteral(" = .7"), c);
+    etaTail(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), 6, c);
+    subSupText(10, 60, QStringLiteral("Vsub(Epeak)"), c);
+    text(afterOffsetPen(10), 60,
+         QStringLiteral("= .6 + (.7 ") + x + QStringLiteral(" ") + N(vbb) + QStringLiteral(") = ") + VoltageText(vp), c);
+    fraction(10, 90, QStringLiteral("IB2"), true, N(vbb), QStringLiteral("7000 + 3000"), c);
+    text(after(10), 90, QStringLiteral(" = ") + CurrentText(ib2), c);
+}
+
+void Oscillators::DrawUjtOscillator() {
+    captionPage();
+    const QString x = times(), sx = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    const float vbb = OscillatorVoltage, r1 = OscillatorResistance, c1 = OscillatorCapacitance;
+
+    // The circuit.
+    commands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
+    commands(200, 25, QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
+    dot(160, 160, 4);
+    text(140, 140, QStringLiteral("Output"), 4);
+    subSupText(120, 75, QStringLiteral("Bsub(2)"), 0);
+    subSupText(120, 165, QStringLiteral("Bsub(1)"), 0);
+    text(60, 115, QStringLiteral("E"), 0);
+    arrowRight(80, 130, 0, 6);
+    box(80, 101, 3, 45, 0, true);
+    text(120, 110, QStringLiteral("Vd = .6V"), 8);
+    text(120, 122, QStringLiteral("n = .7"), 8);
+    resistorV(45, 35, QStringLiteral("1"), 9, r1);
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(45, 170, QStringLiteral("1"), 5, c1); });
+    resistorV(110, 170, QStringLiteral("out"), 9, 250);
+    draw([] { drawing::symbols::EarthSymbol(150, 235); });
+    dot(200, 25, 6);
+    dot(200, 234, 6);
+    verticalDimension(200, 229, 93, 6, false, QStringLiteral("Vsub(BB)"), false, true);
+    for (auto [dx, dy] : {std::pair{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}}) smallDot(dx, dy, 0);
+
+    // The charging and discharge currents, in the colours of their curves.
+    commands(25, 30, QStringLiteral("y2 c11 d180"));
+    arrowDown(25, 210, 11, 6);
+    commands(50, 185, QStringLiteral("y2 c1 u35 r47 d80"));
+    arrowDown(97, 230, 1, 6);
+
+    // The capacitor voltage: three cycles, whatever the values.
+    commands(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));
+    arrowUp(340, 180, 0, 6);
+    int cx = drawing::XOffset + 340;
+    draw([&] { PlotUjtCapacitorCycle(cx); });
+    for (int i = 0; i < 2; ++i) {
+        cx = penX();
+        draw([&] { PlotUjtCapacitorCycle(cx); });
+    }
+    arrowRight(510, 240, 0, 7);
+    text(515, 233, QStringLiteral("Time"), 0);
+    text(350, 180, QStringLiteral("Voltage across C1"), 0);
+    subSupText(285, 225, QStringLiteral("Vsub(EB1 sat)"), 0);
+
+    commands(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
+    subSupText(350, 290, QStringLiteral("Output developed across Rsub(out)"), 4);
+    horizontalDimension(400, 260, 18, 12, QStringLiteral("t"), true, true);
+
+    subSupText(285, 110, QStringLiteral("Vsub(EB1 sat)"), 0);
+    line(3, 350, 118, 200, 0, 7);
+    drawEmitterCharacteristic(100, 3);
+
+    // The period and frequency, left out where the circuit does not oscillate.
+    const auto t = ujtPeriod(vbb, r1, c1);
+    std::optional<float> f;
+    if (t) f = 1 / *t;
+    subSupText(10, 260, QStringLiteral("t = C1 ") + x + QStringLiteral(" R1 ") + x + QStringLiteral(" Logsub( e)"), 12);
+    fraction(afterOffsetPen(0), 260, QStringLiteral("("), false, QStringLiteral("VBB - VEB1sat"),
+             QStringLiteral("VBB - n ") + x + QStringLiteral(" VBB - Vd"), 12);
+    text(after(5), 260, t ? QStringLiteral(") = ") + TimeText(*t) : QStringLiteral(")"), 12);
+    fraction(-20, 290, QStringLiteral("Frequency"), true, QStringLiteral("1"), QStringLiteral("t"), 2);
+    if (f) text(after(10), 290, QStringLiteral(" = ") + FrequencyText(*f), 2);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    subSupText(10, 30, QStringLiteral("t = ") + N(c1) + sx + N(r1) + sx + QStringLiteral("Logsub( e)"), c);
+    fraction(afterOffsetPen(10), 30, QStringLiteral("("), false, N(vbb) + QStringLiteral(" - 2.5V"),
+             N(vbb) + QStringLiteral(" - .7") + sx + N(vbb) + QStringLiteral(" - .6"), c);
+    text(after(5), 30,
+         t ? QStringLiteral(") = ") + N(*t) + QStringLiteral(" = ") + TimeText(*t) : QStringLiteral(")"), c);
+    subSupText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), c);
+    subSupText(afterOffsetPen(0), 63, QStringLiteral("2.71828"), c);
+    fraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), t ? N(*t) : QStringLiteral("t"), c);
+    if (f) text(after(10), 90, QStringLiteral(" = ") + FrequencyText(*f), c);
+}
+
+void Oscillators::PlotUjtCapacitorCycle(int& x) {
+    picture::PictureBox& p = drawing::picture();
+    const QColor charge = drawing::paletteColour(11), discharge = drawing::paletteColour(1);
+    for (float u = 0; u <= 1.6f; u += 0.01f)
+        p.PSet(x + 30 * u, 26 * (8 + std::pow(10.0f, -u)) * drawing::YScale, charge);
+    x = vb::checkedInt16(vb::roundHalfEven(p.CurrentX));
+    for (float u = 0; u <= 1.6f; u += 0.01f)
+        p.PSet(x + 4 * u, 26 * (9 - std::pow(10.0f, -u)) * drawing::YScale, discharge);
+}
+
+}  // namespace topics::signalcircuits

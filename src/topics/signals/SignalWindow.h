@@ -1,0 +1,86 @@
+// The frame the signal-circuit windows share (oscillators, radio, attenuators, circuit theorems, DC power,
+// complex numbers): the value panel, the checks on entered values and the theory notes as data, and the texts
+// their pages and worked calculations are built with. Each window gives its tables and overrides only where it
+// differs.
+#pragma once
+
+#include "topics/kit/Statements.h"
+#include "topics/kit/TopicKit.h"
+
+#include <array>
+#include <span>
+
+namespace topics::signalcircuits {
+
+using namespace topics::kit;
+
+// A check made on a value just stored from the value-entry dialog, before the redraw: on the page's button of that
+// index, when the button stores into the variable named (so one page's two modes can differ), the value's
+// magnitude is taken and then, with a limit, LimitInput applies with its mode and message.
+struct EntryCheck {
+    template <class W>
+    EntryCheck(int page, int index, float W::*value, bool magnitude, double limit = 0, int mode = -1)
+        : page(page),
+          index(index),
+          value(static_cast<float shell::TopicWindow::*>(value)),
+          magnitude(magnitude),
+          limit(limit),
+          mode(mode) {}
+
+    int page;
+    int index;
+    float shell::TopicWindow::*value;
+    bool magnitude;
+    double limit;  // 0: no limit
+    int mode;
+};
+
+// The four theory paragraphs of a page; those a page does not fill stay empty (nullptr).
+using TheoryNotes = std::array<const char*, 4>;
+
+class SignalWindow : public kit::KitWindow {
+    Q_OBJECT
+public:
+    explicit SignalWindow(const kit::Frame& frame);
+
+    // The notes window captioned as this window, its paragraphs from the current page's notes.
+    void TheoryButton() override;
+
+protected:
+    // The checks of entered values, and the notes by page (a page past the end has none).
+    virtual std::span<const EntryCheck> entryChecks() const { return {}; }
+    virtual std::span<const TheoryNotes> theoryNotes() const = 0;
+
+    // The value buttons in one row with their labels under them, the triggers at the right of the panel.
+    void createOwnControls(QWidget* client) override;
+    // Applies the entry checks of the page and index.
+    void valueEntered(int page, int index) override;
+};
+
+// Windows-1252 characters the texts are joined with: ×, °, ², ±, µ, é, ß (standing for β) and ø (for φ).
+QString degree();
+QString squared();
+QString plusMinus();
+QString eAcute();
+QString beta();
+QString phi();
+
+// The x a next item starts at, gap units after the pen: after PrintText and PrintFraction, whose pen is in the
+// caller's units, and after PrintSubSupText, PrintSquareRoot and DrawCommands, whose pen includes XOffset.
+int after(int gap = 10);
+int afterOffsetPen(int gap = 10);
+
+// A sub/sup text (PrintSubSupText); returns its width (0 when it failed).
+int subSupText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+// PrintSquareRoot.
+void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
+                bool bold = false);
+// The width of a plain text at a size, as PrintText measures it on the current picture (0 when there is none).
+int textWidth(const QString& s, int size = 8);
+// The tail under the "n" that ends prefix, so that it reads as the Greek eta: a stroke length long below the
+// right leg of the letter, for a text printed at (x, y).
+void etaTail(int x, int y, const QString& prefix, int length, int colour);
+// One sine cycle 30 units wide (SineCycle).
+void sineCycle(int x, int y, float amplitude, int colour, bool inverted = false);
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,547 @@
+// The signal-circuit windows: the shared frame, the oscillator calculations and the oscillators window.
+#include <QtTest>
+
+#include "SignalsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "topics/signals/AttenuatorCalculations.h"
+#include "topics/signals/Attenuators.h"
+#include "topics/signals/OscillatorCalculations.h"
+#include "topics/signals/Oscillators.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+using namespace signalstest;
+using topics::signalcircuits::Attenuators;
+using topics::signalcircuits::Oscillators;
+
+namespace {
+
+const QString kWindow = QStringLiteral("Oscillators");
+
+Oscillators* open(int page) {
+    return openPage<Oscillators>(kWindow, page);
+}
+
+// The attenuators window is not registered until its T and pi pages are drawn: the tests put it in place of its
+// placeholder.
+Attenuators* openAttenuators(int page) {
+    forms::FormRegistry::instance().registerForm(QStringLiteral("Attenuators"),
+                                                 [] { return std::make_unique<Attenuators>(); });
+    return openPage<Attenuators>(QStringLiteral("Attenuators"), page);
+}
+
+QString times() {
+    return vb::Chr(215);
+}
+
+// The labels of the buttons a page shows.
+QStringList shownButtons(const shell::TopicWindow* w) {
+    QStringList out;
+    for (size_t i = 0; i < w->SelectButton.size(); ++i)
+        if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + "=" + w->InputLabel[i]->caption();
+    return out;
+}
+
+}  // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The calculations ----
+
+    void positiveFeedbackNumbers_data() {
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<float>("percent");
+        QTest::addColumn<float>("feedback");
+        QTest::addColumn<float>("newGain");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("defaults") << 5.0f << 2.5f << 0.025f << 5.0f / 0.875f << 40.0f;
+        QTest::newRow("loop gain one") << 5.0f << 20.0f << 0.2f << 0.0f << 40.0f;
+        QTest::newRow("beyond one") << 5.0f << 25.0f << 0.25f << -20.0f << 40.0f;
+        QTest::newRow("no gain") << 0.0f << 2.5f << 0.0f << 0.0f << 40.0f;
+        QTest::newRow("no feedback") << 5.0f << 0.0f << 0.0f << 5.0f << 40.0f;
+        QTest::newRow("gain ten") << 10.0f << 2.5f << 0.05f << 10.0f / 0.75f << 20.0f;
+    }
+    void positiveFeedbackNumbers() {
+        QFETCH(float, gain);
+        QFETCH(float, percent);
+        QFETCH(float, feedback);
+        QFETCH(float, newGain);
+        QFETCH(float, scale);
+        const auto pf = topics::signalcircuits::positiveFeedback(0.2f, gain, percent);
+        QCOMPARE(pf.output, 0.2f * gain);
+        QVERIFY(qFuzzyCompare(1 + pf.feedback, 1 + feedback));
+        QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2f + feedback));
+        QVERIFY(qAbs(pf.newGain - newGain) < 1e-4f);
+        QVERIFY(qAbs(pf.newOutput - newGain * 0.2f) < 1e-4f);
+        QCOMPARE(pf.scale, scale);
+    }
+
+    void oscillatorFrequencies() {
+        using namespace topics::signalcircuits;
+        QVERIFY(qAbs(*lcFrequency(0.25f, 1e-7f) - 1006.58f) < 0.01f);
+        QVERIFY(qAbs(*lcFrequency(0.25f, 4e-7f) - 1006.58f / 2) < 0.01f);
+        QVERIFY(!lcFrequency(-0.25f, 1e-7f));
+        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7f) - 259.90f) < 0.01f);
+        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7f) - 2 * 259.90f) < 0.02f);
+        // The phase of one section is arctan of root 6 at the ladder's own frequency, whatever R and C are.
+        for (float r : {2500.0f, 47.0f, 1e6f}) {
+            const float f = *phaseShiftFrequency(r, 1e-7f);
+            QVERIFY(qAbs(*sectionPhaseDegrees(f, r, 1e-7f) - 67.79f) < 0.01f);
+        }
+        QVERIFY(qAbs(*wienFrequency(2500, 1e-7f) - 636.62f) < 0.01f);
+        QVERIFY(!wienFrequency(0, 1e-7f));
+    }
+
+    void wienDividerAtForcedFrequencies() {
+        using namespace topics::signalcircuits;
+        const WienDivider w = wienDivider(5, 1000, 2500, 1e-7f);
+        QVERIFY(qAbs(w.reactance - 1591.55f) < 0.01f);
+        QVERIFY(qAbs(w.seriesArm - 2963.6f) < 0.1f);
+        QVERIFY(qAbs(w.parallelArm - 1342.6f) < 0.1f);
+        QVERIFY(qAbs(w.current - 1.161e-3f) < 1e-6f);
+        QVERIFY(qAbs(w.output - 1.559f) < 1e-3f);
+        QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3f);
+        // At the natural frequency a third of Vin is fed back.
+        const WienDivider n = wienDivider(6, *wienFrequency(2500, 1e-7f), 2500, 1e-7f);
+        QVERIFY(qAbs(n.reactance - 2500) < 0.1f);
+        QVERIFY(qAbs(n.output - 2) < 1e-3f);
+        QVERIFY(qAbs(n.scale * 6 - 60) < 1e-2f);
+    }
+
+    void astableTimings_data() {
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<float>("c2");
+        QTest::addColumn<float>("t2");
+        QTest::addColumn<float>("mark");
+        QTest::newRow("defaults") << 25000.0f << 1e-5f << 0.175f << 100 * 0.007f / 0.182f;
+        QTest::newRow("square") << 10000.0f << 1e-6f << 0.007f << 50.0f;
+    }
+    void astableTimings() {
+        QFETCH(float, r2);
+        QFETCH(float, c2);
+        QFETCH(float, t2);
+        QFETCH(float, mark);
+        const auto a = topics::signalcircuits::astableTiming(10000, 1e-6f, r2, c2);
+        QVERIFY(qAbs(a.t1 - 0.007f) < 1e-7f);
+        QVERIFY(qAbs(a.t2 - t2) < 1e-6f);
+        QVERIFY(qAbs(*a.frequency - 1 / (0.007f + t2)) < 1e-3f);
+        QVERIFY(qAbs(a.mark - mark) < 1e-3f);
+        QVERIFY(qAbs(a.mark + a.space - 100) < 1e-3f);
+    }
+
+    void astableTimingWithoutASpanHasNoFrequency() {
+        const auto zero = topics::signalcircuits::astableTiming(0, 1e-6f, 0, 1e-5f);
+        QVERIFY(!zero.frequency);
+        QCOMPARE(zero.mark, 0.0f);
+        QCOMPARE(zero.space, 0.0f);
+        const auto huge = topics::signalcircuits::astableTiming(3e38f, 3e38f, 1, 1);
+        QVERIFY(!huge.frequency);
+        QVERIFY(std::isfinite(huge.mark) && std::isfinite(huge.space));
+    }
+
+    void ujtValues_data() {
+        QTest::addColumn<float>("vbb");
+        QTest::addColumn<float>("peak");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<float>("period");  // 0: the circuit does not oscillate
+        QTest::newRow("defaults") << 5.0f << 4.1f << 0.0005f << 255.4e-6f;
+        QTest::newRow("ten volts") << 10.0f << 7.6f << 0.001f << 284.9e-6f;
+        QTest::newRow("fifty volts") << 50.0f << 35.6f << 0.005f << float(2.5e-4 * std::log(47.5 / 14.4));
+        QTest::newRow("2.6 V, ratio below 1") << 2.6f << 2.42f << 0.00026f << 0.0f;
+        QTest::newRow("2.5 V") << 2.5f << 2.35f << 0.00025f << 0.0f;
+        QTest::newRow("2 V") << 2.0f << 2.0f << 0.0002f << 0.0f;
+        QTest::newRow("1.5 V, both parts negative") << 1.5f << 1.65f << 0.00015f
+                                                    << float(2.5e-4 * std::log(1.0 / 0.15));
+    }
+    void ujtValues() {
+        QFETCH(float, vbb);
+        QFETCH(float, peak);
+        QFETCH(float, current);
+        QFETCH(float, period);
+        QVERIFY(qAbs(topics::signalcircuits::ujtPeakVoltage(vbb) - peak) < 1e-4f);
+        QVERIFY(qAbs(topics::signalcircuits::ujtBaseCurrent(vbb) - current) < 1e-8f);
+        const auto t = topics::signalcircuits::ujtPeriod(vbb, 2500, 1e-7f);
+        if (period == 0) {
+            QVERIFY(!t);
+        } else {
+            QVERIFY(t);
+            QVERIFY(qAbs(*t - period) < 0.1e-6f);
+        }
+    }
+
+    // ---- The window ----
+
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        const QString mu = vb::Chr(181);
+        QTest::newRow("feedback") << 0 << "Positive Feedback."
+                                  << QStringList{"Input Voltage=" + values::VoltageText(0.2f), "Amplifier Gain=5",
+                                                 "Feedback %=" + values::DecimalText(2.5f, -1) + "%"};
+        QTest::newRow("rf") << 1 << "RF Variable Frequency Oscillator."
+                            << QStringList{"Inductor L1=" + values::InductanceText(0.25f),
+                                           "Capacitor C1=" + values::CapacitanceText(1e-7f)};
+        QTest::newRow("phase") << 2 << "Phase Shift Oscillator."
+                               << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+        QTest::newRow("wien") << 3 << "Wien Bridge Oscillator."
+                              << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+        QTest::newRow("astable") << 4 << "Astable Multivibrator."
+                                 << QStringList{"Resistor R1=10k", "Capacitor C1=" + values::CapacitanceText(1e-6f),
+                                                "Resistor R2=25k", "Capacitor C2=" + values::CapacitanceText(1e-5f)};
+        QTest::newRow("ujt") << 5 << "Unijunction Transistor." << QStringList{"VBB=" + values::VoltageText(5)};
+        QTest::newRow("ujt oscillator") << 6 << "UJT Oscillator."
+                                        << QStringList{"VBB=" + values::VoltageText(5), "Resistor R1=" + values::ResistanceText(2500),
+                                                       "Capacitor C1=" + values::CapacitanceText(1e-7f)};
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("OSCILLATORS:   ") + title);
+        QCOMPARE(shownButtons(w), buttons);
+        QCOMPARE(shell::ToolbarMask(29), 15);
+        QCOMPARE(!w->Trigger[0]->isHidden(), page == 3);
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        QCOMPARE(w->Timer2->Enabled(), page == 4);
+        QVERIFY(!w->Picture1->drawLog().empty());
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 3 || page == 6);
+    }
+
+    void positiveFeedbackPage() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        QStringList calc = texts(w->Calcbox);
+        const QString x = QStringLiteral(" ") + times() + " ";
+        const QString vin = values::NumberText(0.2f);
+        QVERIFY(calc.contains("Original Output = " + vin + x + "5 = 1 = " + values::VoltageText(1)));
+        QVERIFY(calc.contains("Feedback = " + vin + x + "5" + x + "0.025 = 0.025 = " + values::VoltageText(0.025f)));
+        QVERIFY(calc.contains("= 5.71"));
+        QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
+        QVERIFY(enter(w, 1, "6"));
+        QCOMPARE(w->AmplifierGain, 6.0f);
+        calc = texts(w->Calcbox);
+        QVERIFY(calc.contains("Original Output = " + vin + x + "6 = 1.20 = " + values::VoltageText(1.2f)));
+        QVERIFY(texts(w->Picture1).contains("Original gain Av was 6 now increased to 7.06"));
+    }
+
+    void limitedEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("shown");  // empty: no message
+        QTest::newRow("feedback above") << 0 << 2 << "150" << 100.0f << "100";
+        QTest::newRow("feedback within") << 0 << 2 << "100" << 100.0f << "";
+        QTest::newRow("vbb above on page 5") << 5 << 0 << "80" << 50.0f << values::VoltageText(50);
+        QTest::newRow("vbb above on page 6") << 6 << 0 << "80" << 50.0f << values::VoltageText(50);
+        QTest::newRow("vbb at the limit") << 6 << 0 << "50" << 50.0f << "";
+    }
+    void limitedEntries() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(page);
+        fx.boxes.clear();
+        QVERIFY(enter(w, index, entry));
+        QCOMPARE(page == 0 ? w->FeedbackPercent : w->OscillatorVoltage, stored);
+        QCOMPARE(fx.boxes.size(), size_t(shown.isEmpty() ? 0 : 1));
+        if (!shown.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + shown);
+            QCOMPARE(w->InputLabel[size_t(index)]->caption(), shown);
+        }
+    }
+
+    void feedbackLimitKeepsTheSign() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        w->FeedbackPercent = -150;
+        values::CurrentInputLabel = w->InputLabel[2].data();
+        values::CurrentInputKind = QStringLiteral("Positive Decimal No.");
+        values::LimitInput(w->FeedbackPercent, 100, -1);
+        QCOMPARE(w->FeedbackPercent, -100.0f);
+    }
+
+    void rfAndPhaseShiftPages() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(1);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58f) < 0.01f);
+        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(w->OscillatorFrequency)));
+        QVERIFY(enter(w, 1, "0.4u"));
+        QVERIFY(qAbs(w->OscillatorFrequency - 503.29f) < 0.01f);
+        // The capacitance is the one value of pages 1, 2, 3 and 6.
+        w = open(2);
+        QCOMPARE(w->InputLabel[1]->caption(), values::CapacitanceText(4e-7f));
+        QVERIFY(qAbs(w->OscillatorFrequency - 259.90f / 4) < 0.01f);
+        QVERIFY(texts(w->Picture1).contains("= " + values::AngleText(67.79f)));
+        QVERIFY(enter(w, 0, "1250"));
+        QVERIFY(qAbs(w->OscillatorFrequency - 259.90f / 2) < 0.01f);
+        // Choosing page 6 puts its values back for every page.
+        open(6);
+        w = open(2);
+        QCOMPARE(w->OscillatorCapacitance, 1e-7f);
+        QCOMPARE(w->OscillatorResistance, 2500.0f);
+    }
+
+    void wienBridgeModes() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(1);  // hands its frequency to page 3
+        w = open(3);
+        if (w->FrequencyForced) w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Change Freq"));
+        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.62f)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.62f)));
+        QCOMPARE(w->Calcbox->pixelHeight(), 148);
+
+        w->Trigger[0]->click();
+        QVERIFY(w->FrequencyForced);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("RC values"));
+        QCOMPARE(shownButtons(w), (QStringList{"Voltage Vin=" + values::VoltageText(5),
+                                               "Frequency F=" + values::FrequencyText(w->OscillatorFrequency)}));
+        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58f) < 0.01f);
+        QCOMPARE(w->Calcbox->pixelHeight(), 234);
+        QVERIFY(enter(w, 1, "1000"));
+        QStringList calc = texts(w->Calcbox);
+        QVERIFY(calc.contains("= " + values::ResistanceText(1591.55f)));
+        QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3f)));
+        QVERIFY(calc.contains("= " + values::VoltageText(1.5585f)));
+
+        w->Trigger[0]->click();
+        QVERIFY(!w->FrequencyForced);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Change Freq"));
+        QCOMPARE(shownButtons(w).first(), "Resistance R=" + values::ResistanceText(2500));
+        QCOMPARE(w->Calcbox->pixelHeight(), 148);
+    }
+
+    void forcedVoltageIsStoredAsItsMagnitude() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(3);
+        if (!w->FrequencyForced) w->Trigger[0]->click();
+        QVERIFY(enter(w, 0, "-3"));
+        QCOMPARE(w->OscillatorVoltage, 3.0f);
+    }
+
+    void astableTicks() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer2->Interval(), 500);
+        QCOMPARE(w->Tr2TraceX, 50);
+        QVERIFY(qAbs(w->OscillatorFrequency - 5.4945f) < 1e-3f);
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Timer2->Enabled());
+        w->Tr1Conducting = false;
+        const QList<int> ends = {54, 150, 154, 250, 254, 350, 354, 450, 454, 550, 54};
+        for (int i = 0; i < ends.size(); ++i) {
+            w->Timer2->fire();
+            QCOMPARE(w->Tr2TraceX, ends[i]);
+            QCOMPARE(w->Tr1TraceX, ends[i]);
+            QCOMPARE(w->Tr1Conducting, i % 2 == 0);
+        }
+        // The wipe started the traces again from 50.
+        QCOMPARE(w->traceSteps().size(), size_t(1));
+    }
+
+    void astableMarksAlternate() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        w->Tr1Conducting = false;
+        for (bool on : {true, false}) {
+            w->Timer2->fire();
+            // The last marks drawn are the current ones: TR1's output low while it conducts.
+            const auto drawn = w->Picture1->texts();
+            QStringList last;
+            for (const picture::DrawOp* op : drawn) last << op->text;
+            const int tr1 = int(last.lastIndexOf(on ? "ON" : "OFF"));
+            QVERIFY(tr1 >= 0);
+            QCOMPARE(last[tr1 + 1], on ? QStringLiteral("OFF") : QStringLiteral("ON"));
+            QCOMPARE(last[tr1 - 1], on ? QStringLiteral("OV") : QStringLiteral("6V"));
+            QCOMPARE(last[tr1 - 2], on ? QStringLiteral("6V") : QStringLiteral("OV"));
+        }
+    }
+
+    void astableRedrawChangesNothing() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        w->Timer1->fire();
+        for (int i = 0; i < 3; ++i) w->Timer2->fire();
+        const int x = w->Tr2TraceX;
+        const bool on = w->Tr1Conducting;
+        const bool t1 = w->Timer1->Enabled(), t2 = w->Timer2->Enabled();
+        w->results();
+        QCOMPARE(w->Tr2TraceX, x);
+        QCOMPARE(w->Tr1Conducting, on);
+        QCOMPARE(w->Timer1->Enabled(), t1);
+        QCOMPARE(w->Timer2->Enabled(), t2);
+        QCOMPARE(w->traceSteps().size(), size_t(3));
+        // The redraw shows the traces reached so far: the current marks and the labels of the traces.
+        const QStringList drawn = texts(w->Picture1);
+        QVERIFY(drawn.contains(on ? "ON" : "OFF"));
+        QVERIFY(drawn.contains("TR2 V") && drawn.contains("ce"));
+        // A value change starts the traces again.
+        QVERIFY(enter(w, 0, "25000"));
+        QCOMPARE(w->Tr2TraceX, 50);
+        QVERIFY(w->traceSteps().empty());
+        QVERIFY(w->Timer1->Enabled());
+        w->Timer2->fire();
+        QCOMPARE(w->Tr2TraceX, on ? 141 : 59);  // t1 = 17.5 ms, t2 = 175 ms: 9.09 and 90.91 units
+    }
+
+    void astableTickSurvivesValuesWithoutASpan() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        w->AstableR1 = 0;
+        w->AstableR2 = 0;
+        const float f = w->OscillatorFrequency;
+        w->Timer2->fire();
+        w->Timer2->fire();
+        QCOMPARE(w->Tr2TraceX, 50);
+        QCOMPARE(w->OscillatorFrequency, f);
+    }
+
+    void astableFrequencyReachesPage3() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        w = open(3);
+        if (!w->FrequencyForced) w->Trigger[0]->click();
+        QCOMPARE(w->InputLabel[1]->caption(), values::FrequencyText(1 / 0.182f));
+    }
+
+    void timersRunOnlyOnTheAstablePageWhileActive() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(4);
+        w->Timer1->fire();
+        QVERIFY(w->Timer2->Enabled());
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(w->Timer2->Enabled());
+        w = open(5);
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(!w->Timer2->Enabled());
+        // A stray tick off the page draws nothing.
+        const size_t before = w->Picture1->drawLog().size();
+        w->Timer2->fire();
+        QCOMPARE(w->Picture1->drawLog().size(), before);
+    }
+
+    void ujtPages() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(5);
+        const QString x = times();
+        QVERIFY(texts(w->Picture1).contains("= Vd + (n " + x + " VBB) = " + values::VoltageText(4.1f)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::CurrentText(0.0005f)));
+        QVERIFY(enter(w, 0, "10"));
+        QVERIFY(texts(w->Calcbox).contains("= .6 + (.7 " + x + " 10) = " + values::VoltageText(7.6f)));
+        w = open(6);
+        QCOMPARE(w->OscillatorVoltage, 5.0f);
+        const float t = *topics::signalcircuits::ujtPeriod(5, 2500, 1e-7f);
+        QVERIFY(texts(w->Picture1).contains(") = " + values::TimeText(t)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(1 / t)));
+    }
+
+    void ujtOscillatorLeavesOutThePeriodWhereItDoesNotOscillate_data() {
+        QTest::addColumn<QString>("vbb");
+        QTest::newRow("2.6 V") << "2.6";
+        QTest::newRow("2.5 V") << "2.5";
+        QTest::newRow("2.2 V") << "2.2";
+    }
+    void ujtOscillatorLeavesOutThePeriodWhereItDoesNotOscillate() {
+        QFETCH(QString, vbb);
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(6);
+        QVERIFY(enter(w, 0, vbb));
+        for (const QString& s : texts(w->Picture1) + texts(w->Calcbox)) {
+            QVERIFY2(!s.contains("(-") && !s.contains(" = 0") && !s.contains(QStringLiteral("Hz")), qPrintable(s));
+            QVERIFY2(!s.startsWith(") ="), qPrintable(s));
+        }
+    }
+
+    void defaultsComeBackWhenTheWindowLoadsAgain() {
+        testsupport::ShellFixture fx(true);
+        Oscillators* w = open(0);
+        QVERIFY(enter(w, 0, "1"));
+        w = open(1);
+        QCOMPARE(w->AmplifierInputVoltage, 1.0f);
+        bool cancel = false;
+        w->Form_QueryUnload(cancel);
+        w->unload();
+        w = open(0);
+        QCOMPARE(w->AmplifierInputVoltage, 0.2f);
+    }
+
+    // ---- Attenuators, pages 0 and 1 ----
+
+    void attenuationLoss_data() {
+        QTest::addColumn<float>("vin");
+        QTest::addColumn<float>("vout");
+        QTest::addColumn<float>("loss");
+        QTest::newRow("defaults") << 25.36f << 9.58f << -8.4563f;
+        QTest::newRow("equal") << 5.0f << 5.0f << 0.0f;
+        QTest::newRow("twice") << 5.0f << 10.0f << 6.0206f;
+    }
+    void attenuationLoss() {
+        QFETCH(float, vin);
+        QFETCH(float, vout);
+        QFETCH(float, loss);
+        QVERIFY(qAbs(*topics::signalcircuits::attenuationDb(vin, vout) - loss) < 1e-3f);
+        QVERIFY(!topics::signalcircuits::attenuationDb(0, vout));
+    }
+
+    void cascadedStages() {
+        const auto c = topics::signalcircuits::cascade(25.36f, {5, -6, -12});
+        QCOMPARE(c.overall, -13.0f);
+        const float ratios[] = {1.778f, 0.501f, 0.251f}, outputs[] = {45.10f, 22.60f, 5.68f};
+        for (size_t k = 0; k < 3; ++k) {
+            QVERIFY(qAbs(c.ratio[k] - ratios[k]) < 1e-3f);
+            QVERIFY(qAbs(c.output[k] - outputs[k]) < 1e-2f);
+        }
+        const auto flat = topics::signalcircuits::cascade(2, {0, 0, 0});
+        QCOMPARE(flat.output[2], 2.0f);
+    }
+
+    void attenuatorPagesDrawAndKeepTheirFrame() {
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ATTENUATORS:   Attenuation."));
+        QVERIFY(texts(w->Picture1).contains(values::NumberText(-8.4563f) + "dB"));
+        // Voltages are stored as their magnitudes; a page choice restores every default.
+        QVERIFY(enter(w, 1, "-5"));
+        QCOMPARE(w->OutputVoltage, 5.0f);
+        w = openAttenuators(1);
+        QCOMPARE(w->OutputVoltage, 9.58f);
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("Overall Gain/Loss = 5dB + (-6)dB + (-12) dB = (-13)db")));
+        QVERIFY(enter(w, 2, "-20"));
+        QCOMPARE(w->Stage2Gain, -20.0f);
+        // The mode of the symmetrical pages switches with the trigger and brings back the defaults.
+        w = openAttenuators(2);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Impedance?"));
+        QCOMPARE(shownButtons(w).first(), "R1=" + values::ResistanceText(1000));
+        QVERIFY(enter(w, 0, "220"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Resistor Values?"));
+        QCOMPARE(shownButtons(w).first(), "Impedance=" + values::ResistanceText(50));
+        QCOMPARE(w->ResistorR1, 1000.0f);
+        QVERIFY(enter(w, 1, "-10"));
+        QCOMPARE(w->AttenuationDb, 10.0f);
+    }
+};
+
+QTEST_MAIN(TestSignals)
+#include "test_signals.moc"
