@@ -190,10 +190,22 @@ void drawDisplay(const processor::DisplayEvent& event) {
     }
 }
 
+// The largest size up to 8 at which a white text starting at x stays inside the black box ending at right: beyond
+// the box it would vanish into the white picture.
+int sizeToFit(const QString& text, int x, int right) {
+    int size = 8;
+    for (; size > 6; --size) {
+        setTextFont(QStringLiteral("Verdana"), fontPoints(size), false);
+        if (pictureX(x) + textWidth(vb::Trim(text)) <= pictureX(right)) break;
+    }
+    return size;
+}
+
 void drawDescriptionBox(const QString& line1, const QString& line2) {
-    shadowBox(225, 165, 230, 25, 0, 15);
-    print(230, 167, line1, 15);
-    if (!line2.isEmpty()) print(264, 177, line2, 15);
+    constexpr int kLeft = 225, kWidth = 230, kInside = kLeft + kWidth - 2;
+    shadowBox(kLeft, 165, kWidth, 25, 0, 15);
+    print(230, 167, line1, 15, sizeToFit(line1, 230, kInside));
+    if (!line2.isEmpty()) print(264, 177, line2, 15, sizeToFit(line2, 264, kInside));
 }
 
 void drawTableFrame() {
