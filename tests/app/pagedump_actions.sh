@@ -25,3 +25,15 @@ check() {
     fi
 }
 
+# The menu item "Search   >" steps from the first Ohm's law page to the next.
+check menu "^page: 1$" 45 --menu "Search   >"
+# The value button opens the dialog; its keypad keys and OK enter 47 volts.
+check dialog "^input: 0 V \| 47V$" OhmsLaw:0 --click "SelectButton(0)" --dialog 4 --dialog 7 --dialog OK
+# Typed into the contents window's search box.
+check text "^label: Text1 \| ohm$" ElectronicsTreeIndex --text Text1=ohm
+# The notes button shows the notes window.
+check toolbar "^shown: Theory \| " OhmsLaw:0 --toolbar 3
+# The R1 pointer dropped further along its scale on the triangle page.
+check drop "R1 = 140R$" SeriesParallelResistors:5 --drop Picture3=400,100
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

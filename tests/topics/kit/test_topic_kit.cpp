@@ -373,6 +373,28 @@ private slots:
         QCOMPARE(shell::calcWindow()->isVisible(), !hidesAnswers);
     }
 
+    void graphChartWithDottedReference() {
+        open("KitEvery", 0);
+        fillGraphChart({QStringLiteral("1kHz"), QStringLiteral("2kHz"), QStringLiteral("3kHz")},
+                       {{-3, -1, 0}, {-3, -3, -3}}, {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"), {2});
+        shell::PlotWindow* plot = shell::plotWindow();
+        QCOMPARE(shell::CurrentForm, static_cast<forms::Form*>(plot));
+        drawing::ChartModel* chart = plot->chartModel();
+        QCOMPARE(chart->rowCount, 3);
+        QCOMPARE(chart->columnCount, 2);
+        QCOMPARE(chart->xTitle, QStringLiteral("Frequency"));
+        QCOMPARE(chart->yTitle, QStringLiteral("dB"));
+        QCOMPARE(chart->data[1][0].toString(), QStringLiteral("2kHz"));
+        QCOMPARE(chart->data[2][2].toDouble(), -3.0);
+        QCOMPARE(chart->seriesPens.at(1), QColor(255, 0, 0));
+        QCOMPARE(chart->seriesPenStyles.size(), size_t(1));
+        QCOMPARE(chart->seriesPenStyles.at(2), kDottedPen);
+        // The chart control goes back to solid pens when the graph window unloads.
+        plot->show();
+        plot->unload();
+        QVERIFY(chart->seriesPenStyles.empty());
+    }
+
     void hotSpotTable_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
