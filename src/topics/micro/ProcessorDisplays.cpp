@@ -190,8 +190,10 @@ void drawDisplay(const processor::DisplayEvent& event) {
     }
 }
 
-// The largest size up to 8 at which a white text starting at x stays inside the black box ending at right: beyond
-// the box it would vanish into the white picture.
+// The largest size up to 8 at which a text starting at x stays inside the box ending at right (a white text beyond
+// its black box would vanish into the white picture).
+namespace {
+
 int sizeToFit(const QString& text, int x, int right) {
     int size = 8;
     for (; size > 6; --size) {
@@ -200,6 +202,8 @@ int sizeToFit(const QString& text, int x, int right) {
     }
     return size;
 }
+
+}  // namespace
 
 void drawDescriptionBox(const QString& line1, const QString& line2) {
     constexpr int kLeft = 225, kWidth = 230, kInside = kLeft + kWidth - 2;
@@ -211,7 +215,8 @@ void drawDescriptionBox(const QString& line1, const QString& line2) {
 void drawTableFrame() {
     shadowBox(30, 200, 420, 100, 5, 14);
     DrawLine(0, 30, 215, Relative, 420, 0, 14, kLine);
-    print(40, 202, processor::modeTableHeader(), 14);
+    const QString header = processor::modeTableHeader();
+    print(40, 202, header, 14, sizeToFit(header, 40, 448));
 }
 
 void drawTableRow(int row, const std::array<QString, 6>& columns) {
