@@ -131,7 +131,8 @@ maximised() {
     [ "$w" -ge "$sw" ] && [ $((h * 10)) -ge $((sh * 9)) ]
 }
 wait_for 40 maximised || fail "the main window $MAIN is not maximised: $(xprop -id "$MAIN" _NET_WM_STATE)"
-xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (" || fail "the main window has no icon"
+has_icon() { MAIN="$(find_main)" && xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon ("; }
+wait_for 10 has_icon || fail "the main window has no icon"
 # The splash closes itself after five seconds.
 wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Voltarune\$' >/dev/null" || fail "the splash stayed up"
 
