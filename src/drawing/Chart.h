@@ -32,6 +32,9 @@ struct ChartModel {
     QString yTitle;  // axis 1, the value axis
     // Pen colours set by the program, by series number from 1; a series without an entry keeps the chart's own.
     std::map<int, QColor> seriesPens;
+    // Pen styles set by the program, by series number from 1 (2 dashed, 3 dotted, 4 dash-dot, 5 dash-dot-dot);
+    // a series without an entry is drawn solid. They stay until the window holding the chart unloads.
+    std::map<int, int> seriesPenStyles;
     CategoryScale categoryScale;
     ChartData data;
     // Counts the fills, so a view can tell whether it shows the latest data.

@@ -10,6 +10,22 @@
 
 namespace shell {
 
+namespace {
+
+// The chart control's pen style codes.
+Qt::PenStyle penStyle(int code) {
+    switch (code) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+}  // namespace
+
 drawing::ChartModel* chartOf(forms::Form* form) {
     auto* holder = dynamic_cast<ChartHolder*>(form);
     return holder ? holder->chartModel() : nullptr;
@@ -43,7 +59,11 @@ QChart* buildChart(const drawing::ChartModel& model) {
             high = any ? std::max(high, v) : v;
             any = true;
         }
-        if (auto it = model.seriesPens.find(s); it != model.seriesPens.end()) series->setPen(QPen(it->second, 2));
+        QPen pen = series->pen();
+        pen.setWidth(2);
+        if (auto it = model.seriesPens.find(s); it != model.seriesPens.end()) pen.setColor(it->second);
+        if (auto it = model.seriesPenStyles.find(s); it != model.seriesPenStyles.end()) pen.setStyle(penStyle(it->second));
+        series->setPen(pen);
         chart->addSeries(series);
     }
 

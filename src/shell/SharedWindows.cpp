@@ -103,7 +103,10 @@ void CountedForm::windowHidden() {
 }
 
 Qt::WindowFlags CountedForm::windowFlags() const {
-    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    // Naming the close button is what makes the toolkit list the window's functions for the window manager; with no
+    // function listed it would offer them all, minimise and maximise included.
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
 }
 
 int noteLabelWidthTwips() {
@@ -225,6 +228,12 @@ void PlotWindow::createControls(QWidget* client) {
 void PlotWindow::Form_Load() {
     CountedForm::Form_Load();
     if (Picture1) Picture1->raise();
+}
+
+void PlotWindow::Form_Unload() {
+    CountedForm::Form_Unload();
+    // The chart control goes back to its design state: every series solid.
+    chart_.seriesPenStyles.clear();
 }
 
 void PlotWindow::refreshChart() {

@@ -79,6 +79,7 @@ public:
     QPointer<picture::PictureBox> Picture1;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload() override;
 
     drawing::ChartModel* chartModel() override { return &chart_; }
     QImage chartPicture() override;

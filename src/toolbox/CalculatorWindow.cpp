@@ -292,6 +292,25 @@ std::vector<Item> CalculatorWindow::dividerItems() const {
              QStringLiteral("Voltage at tapping point = ") + tap + QStringLiteral(" ") + times + QStringLiteral(" I")}};
 }
 
+namespace {
+
+// The largest size up to the item's own at which its text, starting at x, ends inside the picture: our fonts run a
+// little wider than the ones the layout was made for, and a long note would run past the right edge.
+int sizeToFit(const Item& item, int x) {
+    QString shown = item.text;
+    if (item.kind == Item::SubSup)
+        shown.remove(QStringLiteral("sup(")).remove(QStringLiteral("sub(")).remove(QLatin1Char(')'));
+    const double right = drawing::picture().ScaleWidth() - 2;
+    int size = item.size;
+    for (; size > 5; --size) {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), item.bold);
+        if (drawing::pictureX(x) + drawing::textWidth(vb::Trim(shown)) <= right) break;
+    }
+    return size;
+}
+
+}  // namespace
+
 void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Item>& items) {
     if (auto* frame = control<QGroupBox>(QStringLiteral("Frame3D1"))) frame->setTitle(heading);
     drawing::CurrentPicture = Picture1.data();
@@ -303,7 +322,7 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
             int bold = item.bold ? -1 : 0;
             switch (item.kind) {
                 case Item::Text:
-                    drawing::PrintText(x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                    drawing::PrintText(x, y, item.text, item.colour, sizeToFit(item, x), bold, drawing::PlainText);
                     break;
                 case Item::RightText:
                     drawing::PrintTextRight(x, y, item.text, item.colour, item.size, bold);
@@ -333,7 +352,7 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     drawing::picture().Line(item.x, item.y, item.x + item.size, item.y, drawing::colourOf(0));
                     break;
                 case Item::SubSup:
-                    drawing::PrintSubSupText(x, y, item.text, item.colour, item.size, bold);
+                    drawing::PrintSubSupText(x, y, item.text, item.colour, sizeToFit(item, x), bold);
                     break;
                 case Item::FractionOverRoot:
                     drawing::PrintFractionOverRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,

@@ -19,6 +19,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "main window: ${MAIN:-none}; managed windows:"
+        for w in $(managed 2>/dev/null); do echo "  $w owner=$(owner_of "$w") \"$(title_of "$w")\""; done
+    fi
     [ -f "$WORK/program.log" ] && tail -n 30 "$WORK/program.log"
     [ -n "${DISPLAY:-}" ] && command -v import >/dev/null && import -window root "$WORK/failed.png" 2>/dev/null &&
         cp "$WORK/failed.png" "${DESKTOP_TEST_SHOT:-/tmp/voltarune-desktop-failed.png}" &&
@@ -76,6 +80,32 @@ window_named() {
     [ -n "$w" ] && echo "$w"
 }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+# The windows the window manager manages, and the one a window is owned by (empty when it has no owner).
+managed() { xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'; }
+owner_of() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/ {print $NF}'; }
+same_window() { [ -n "$1" ] && [ -n "$2" ] && [ "$(($1))" -eq "$(($2))" ]; }
+title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+# The program's main window: the managed top-level window with the program's title that no other window owns.
+find_main() {
+    local w
+    for w in $(managed); do
+        title_of "$w" | grep -q "^Voltarune V10 : FREE" || continue
+        [ -z "$(owner_of "$w")" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# The managed windows the main window owns: the shared windows.
+owned_windows() {
+    local w
+    for w in $(managed); do same_window "$(owner_of "$w")" "$MAIN" && echo "$w"; done
+}
+owned_count() { [ "$(owned_windows | wc -l)" -ge "$1" ]; }
+active_is() { same_window "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')" "$1"; }
+# Waits until the program has written its control map again, after whatever was just done.
+map_refreshed() {
+    touch "$WORK/mark"
+    wait_for 5 test "$VOLTARUNE_WIDGET_MAP" -nt "$WORK/mark" && wait_for 5 test "$VOLTARUNE_WIDGET_MAP" -nt "$WORK/mark"
+}
 # True when window $2 is stacked above window $1.
 above() {
     local order i=0 a=-1 b=-1
@@ -89,74 +119,95 @@ above() {
 }
 
 # 1. The main window opens maximised, with the program's own icon.
-wait_for 90 window_named "^Voltarune V10 : FREE" || fail "the main window did not appear"
-# The program's main window is the largest window of that title (the toolkit may map a small one of its own first).
-MAIN="$(for w in $(xdotool search --onlyvisible --name "^Voltarune V10 : FREE"); do
-    xwininfo -id "$w" | awk -v w="$w" '/Width:/ {x=$2} /Height:/ {y=$2} END {print x * y, w}'
-done | sort -n | tail -n1 | awk '{print $2}')"
-[ -n "$MAIN" ] || fail "no main window"
-# Maximised: the window manager says so, or the window covers the screen's width and nearly all its height.
+wait_for 90 find_main || fail "the main window did not appear"
+# Maximised: the window manager says so, or the window covers the screen's width and nearly all its height. The
+# toolkit may replace the main window's first X window while it starts, so the window is looked up again each time.
 maximised() {
+    MAIN="$(find_main)" || return 1
     xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT && return 0
     local sw sh w h
     read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     read -r w h < <(xwininfo -id "$MAIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     [ "$w" -ge "$sw" ] && [ $((h * 10)) -ge $((sh * 9)) ]
 }
-wait_for 40 maximised || fail "the main window is not maximised"
-xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (" || fail "the main window has no icon"
+wait_for 40 maximised || fail "the main window $MAIN is not maximised: $(xprop -id "$MAIN" _NET_WM_STATE)"
+has_icon() { MAIN="$(find_main)" && xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon ("; }
+wait_for 10 has_icon || fail "the main window has no icon"
 # The splash closes itself after five seconds.
 wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Voltarune\$' >/dev/null" || fail "the splash stayed up"
 
 # 2. A topic from the contents tree, with real mouse clicks; the Contents menu brings the contents to the front.
 wait_for 10 shown "menu:Contents" || fail "no Contents menu"
-click "menu:Contents"
 wait_for 10 shown "node:Electronics" || fail "the contents tree is not on the screen"
-sleep 0.5
-click "node:Electronics" 2
-wait_for 10 shown "node:Ohm's Law" || fail "the Electronics section did not open"
-click "node:Ohm's Law" 2
-wait_for 10 shown "node:Ohm's Law: Current" || fail "the Ohm's law group did not open"
-click "node:Ohm's Law: Current"
-wait_for 10 shown "action:Button(5)" || fail "the topic did not open with its graph button"
+# Opens a tree node with a double click until its child shows. The web-page window may still come up over the
+# contents after the Contents menu was chosen, so each try brings the contents to the front first.
+open_node() {
+    local try
+    for try in 1 2 3; do
+        click "menu:Contents"
+        map_refreshed
+        click "$1" "${3:-2}"
+        wait_for 4 shown "$2" && return 0
+    done
+    return 1
+}
+open_node "node:Electronics" "node:Ohm's Law" || fail "the Electronics section did not open"
+open_node "node:Ohm's Law" "node:Ohm's Law: Current" || fail "the Ohm's law group did not open"
+open_node "node:Ohm's Law: Current" "action:Button(5)" 1 || fail "the topic did not open with its graph button"
 wait_for 5 shown "OhmsLaw" || fail "no Ohm's law window"
+map_refreshed
 TOPIC_BEFORE="$(where OhmsLaw)"
 
-# 3. Notes and graph, from the toolbar.
+# 3. Notes and graph, from the toolbar: two windows the main window owns.
 click "action:Button(3)"
 wait_for 10 shown "Theorylabel" || fail "the notes did not open"
-THEORY="$(xdotool search --onlyvisible --name "^Ohm" | while read -r w; do xprop -id "$w" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" && echo "$w"; done | head -n1)"
 click "action:Button(5)"
 wait_for 10 shown "MSChart1" || fail "the graph did not open"
+MAIN="$(find_main)" || fail "the main window went away"
+wait_for 10 owned_count 2 || fail "the notes and graph windows are not owned by the main window ($(owned_windows | wc -l) owned)"
 
-# 4. The shared windows are owned by the main window and stay above it when it is clicked.
-TOOLBAR="$(where MenuBar)"
-read -r tx ty tw th <<<"$TOOLBAR"
+# 4. A shared window has a fixed border: the window manager offers no maximise and no resize. (Openbox offers
+# minimise on every window of the utility type, whatever the window asks for.)
+for w in $(owned_windows); do
+    actions="$(xprop -id "$w" _NET_WM_ALLOWED_ACTIONS)"
+    for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+        echo "$actions" | grep -q "_NET_WM_ACTION_$action" && fail "the shared window \"$(title_of "$w")\" can $action"
+    done
+done
+
+# 5. The shared windows stay above the main window when it is clicked, and have no task-bar entries.
+read -r tx ty tw th <<<"$(where MenuBar)"
 xdotool mousemove $((tx + tw - 20)) $((ty + th / 2)) sleep 0.2 click 1
-sleep 0.5
-OWNED=0
-for w in $(xdotool search --onlyvisible --name "^Ohm"); do
-    xprop -id "$w" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$MAIN")" || continue
-    OWNED=$((OWNED + 1))
-    above "$MAIN" "$w" || fail "a shared window dropped behind the main window"
+wait_for 10 active_is "$MAIN" || fail "the click did not activate the main window"
+map_refreshed
+for w in $(owned_windows); do
+    above "$MAIN" "$w" || fail "the shared window \"$(title_of "$w")\" dropped behind the main window"
     xprop -id "$w" _NET_WM_STATE | grep -q SKIP_TASKBAR || xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q UTILITY ||
         fail "a shared window has a task-bar entry"
 done
-[ "$OWNED" -ge 1 ] || fail "no shared window is owned by the main window"
-: "${THEORY:=}"
+owned_count 2 || fail "a shared window closed when the main window was clicked"
 
-# 5. The topic window keeps its size when its corner is dragged.
+# 6. The topic window keeps its size when its corner is dragged.
 read -r x y w h <<<"$TOPIC_BEFORE"
-xdotool mousemove $((x + w + 2)) $((y + h + 2)) mousedown 1 mousemove $((x + w + 80)) $((y + h + 60)) mouseup 1
-sleep 0.5
+xdotool mousemove $((x + w + 2)) $((y + h + 2)) sleep 0.2 mousedown 1 mousemove $((x + w + 40)) $((y + h + 30)) \
+    sleep 0.2 mousemove $((x + w + 80)) $((y + h + 60)) sleep 0.2 mouseup 1
+map_refreshed
 [ "$(where OhmsLaw | awk '{print $3, $4}')" = "$(echo "$TOPIC_BEFORE" | awk '{print $3, $4}')" ] ||
     fail "the topic window changed size: $TOPIC_BEFORE -> $(where OhmsLaw)"
 
-# 6. Copy puts the topic picture on the clipboard.
-click "OhmsLaw"
+# 7. Copy puts the topic picture on the clipboard: an image of the picture's size. The topic window is activated by
+# its title bar, clear of the shared windows standing over its middle.
+read -r x y w h <<<"$(where OhmsLaw)"
+xdotool mousemove $((x + 40)) $((y - 10)) sleep 0.2 click 1
+map_refreshed
 click "action:Button(2)"
 wait_for 10 sh -c "timeout 5 xclip -selection clipboard -t TARGETS -o | grep -q image/png" || fail "Copy put no picture on the clipboard"
 timeout 5 xclip -selection clipboard -t image/png -o >"$WORK/copied.png"
-PICTURE="$(where Picture1 | awk '{print $3 "x" $4}')"
-file "$WORK/copied.png" 2>/dev/null | grep -q PNG || head -c 8 "$WORK/copied.png" | grep -q PNG || fail "the clipboard holds no PNG"
-echo "PASS: maximised main window, fixed topic window, owned shared windows, picture copied ($PICTURE)"
+head -c 8 "$WORK/copied.png" | grep -q PNG || fail "the clipboard holds no PNG"
+# The topic's picture is the largest of the pictures called Picture1 (the graph window's key strip is another).
+PICTURE="$(awk '$1 == "Picture1" {print $4 * $5, $4 "x" $5}' "$VOLTARUNE_WIDGET_MAP" | sort -n | tail -n1 | cut -d' ' -f2)"
+if command -v identify >/dev/null; then
+    COPIED="$(identify -format '%wx%h' "$WORK/copied.png" 2>/dev/null)"
+    [ "$COPIED" = "$PICTURE" ] || fail "the copied picture is $COPIED, the topic picture $PICTURE"
+fi
+echo "PASS: maximised main window, fixed topic window, owned fixed shared windows, picture copied ($PICTURE)"

@@ -158,7 +158,9 @@ void applyAction(forms::Form* f, const Action& a) {
     }
     if (a.kind == u"menu") {
         auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
-        QAction* item = main && main->menuBar ? menuAction(main->menuBar->actions(), a.value.split(u'>')) : nullptr;
+        // Items are separated by " > "; an item's own caption may end in ">" ("Search   >").
+        const QStringList path = a.value.split(QStringLiteral(" > "));
+        QAction* item = main && main->menuBar ? menuAction(main->menuBar->actions(), path) : nullptr;
         if (item)
             item->trigger();
         else

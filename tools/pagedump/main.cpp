@@ -173,6 +173,10 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
             << oneLine(chart->yTitle) << "\n";
     if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
+    // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
+    for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
+        if (other != f && other->isVisible() && other->name() != u"MDIForm1")
+            out << "shown: " << other->name() << " | " << oneLine(other->Caption()) << "\n";
 }
 
 void writeMenus(QTextStream& out, const QList<QAction*>& actions, const QString& path) {

@@ -160,6 +160,11 @@ void ResistorValueTest::drawPage(int) {
     LookUpBandColour(BandNames[0], band1);
     LookUpBandColour(BandNames[1], band2);
 
+    // The two white arcs round the left end go first, under the resistor: drawn last they would cut the left lead
+    // and leave a white streak on the end cap.
+    constexpr float kDegree = 0.0174533f;
+    circle(14, 88, 70, 42, 15, 1.5f, 25 * kDegree, 330 * kDegree);
+    circle(14, 90, 70, 42, 15, 1.5f, 45 * kDegree, 320 * kDegree);
     circle(-2, 100, 70, 44, kBody, 2);
     circle(-2, 300, 70, 44, kBody, 2);
     line(12, 30, 70, 65, 0, 0);
@@ -169,9 +174,6 @@ void ResistorValueTest::drawPage(int) {
     DrawColourBand(140, band2);
     DrawColourBand(170, band3);
     DrawColourBand(200, kSilver);
-    constexpr float kDegree = 0.0174533f;
-    circle(14, 88, 70, 42, 15, 1.5f, 25 * kDegree, 330 * kDegree);
-    circle(14, 90, 70, 42, 15, 1.5f, 45 * kDegree, 320 * kDegree);
 }
 
 void ResistorValueTest::TheoryButton() {

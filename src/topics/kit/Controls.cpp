@@ -134,4 +134,23 @@ drawing::ChartData chartRows(const QStringList& categories, const std::vector<st
     return rows;
 }
 
+void setSeriesPenStyle(int series, int style) {
+    drawing::ChartModel* chart = drawing::CurrentChart ? drawing::CurrentChart() : nullptr;
+    if (!chart) vb::raise(vb::ErrorCode::ObjectRequired);
+    chart->seriesPenStyles[series] = style;
+}
+
+void fillGraphChart(const QStringList& categories, const std::vector<std::vector<double>>& series,
+                    const std::vector<int>& colours, const QString& xTitle, const QString& yTitle,
+                    std::initializer_list<int> dotted) {
+    shell::CurrentForm = shell::plotWindow();
+    for (int s : dotted) setSeriesPenStyle(s, kDottedPen);
+    // FillChart reads the colour of series i at index i.
+    std::vector<int> pens{0};
+    pens.insert(pens.end(), colours.begin(), colours.end());
+    pens.resize(std::max(pens.size(), series.size() + 1), 0);
+    drawing::FillChart(chartRows(categories, series), pens, vb::checkedInt16((long long)categories.size()),
+                       vb::checkedInt16((long long)series.size()), xTitle, yTitle);
+}
+
 }  // namespace topics::kit

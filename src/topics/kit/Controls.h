@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 namespace topics::kit {
@@ -78,5 +79,19 @@ void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY);
 
 // Chart rows for FillChart: a first column of category texts, then one Double column per series.
 drawing::ChartData chartRows(const QStringList& categories, const std::vector<std::vector<double>>& series);
+
+// The chart control's pen styles for a series (see ChartModel::seriesPenStyles); a reference series is dotted.
+inline constexpr int kSolidPen = 1;
+inline constexpr int kDottedPen = 3;
+// Sets a series' pen style on the current window's chart (CurrentForm's, so the graph window's once CurrentForm is
+// Plotform); it holds until that window unloads. No current chart raises ObjectRequired.
+void setSeriesPenStyle(int series, int style);
+
+// A chart page's fill of the graph window: CurrentForm becomes Plotform (and stays so, as FillChart leaves it),
+// the series listed in dotted get a dotted pen, then FillChart with one row per category, one column per series,
+// the pens by colour code (colours[0] for series 1) and the two axis titles.
+void fillGraphChart(const QStringList& categories, const std::vector<std::vector<double>>& series,
+                    const std::vector<int>& colours, const QString& xTitle, const QString& yTitle,
+                    std::initializer_list<int> dotted = {});
 
 }  // namespace topics::kit

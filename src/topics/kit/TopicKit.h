@@ -26,8 +26,9 @@
 //    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange().
 //    Random numbers come from vb::Rnd(); a reseed is vb::RandomizeFromClock(). Controls a window builds itself
 //    run their handlers through userHandler so they count as the user's change.
-// 9. Theory notes: TheoryButton fills its four paragraphs with showTheory. Charts for the graph window: FillChart
-//    with chartRows (Controls.h) for its category column and Double series.
+// 9. Theory notes: TheoryButton fills its four paragraphs with showTheory. Charts for the graph window:
+//    fillGraphChart (Controls.h) with categories, Double series, pens, axis titles and the dotted reference series,
+//    or FillChart with chartRows; setSeriesPenStyle for any other pen style.
 // 8. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does.
 #pragma once
 

@@ -190,16 +190,33 @@ void drawDisplay(const processor::DisplayEvent& event) {
     }
 }
 
+// The largest size up to 8 at which a text starting at x stays inside the box ending at right (a white text beyond
+// its black box would vanish into the white picture).
+namespace {
+
+int sizeToFit(const QString& text, int x, int right) {
+    int size = 8;
+    for (; size > 6; --size) {
+        setTextFont(QStringLiteral("Verdana"), fontPoints(size), false);
+        if (pictureX(x) + textWidth(vb::Trim(text)) <= pictureX(right)) break;
+    }
+    return size;
+}
+
+}  // namespace
+
 void drawDescriptionBox(const QString& line1, const QString& line2) {
-    shadowBox(225, 165, 230, 25, 0, 15);
-    print(230, 167, line1, 15);
-    if (!line2.isEmpty()) print(264, 177, line2, 15);
+    constexpr int kLeft = 225, kWidth = 230, kInside = kLeft + kWidth - 2;
+    shadowBox(kLeft, 165, kWidth, 25, 0, 15);
+    print(230, 167, line1, 15, sizeToFit(line1, 230, kInside));
+    if (!line2.isEmpty()) print(264, 177, line2, 15, sizeToFit(line2, 264, kInside));
 }
 
 void drawTableFrame() {
     shadowBox(30, 200, 420, 100, 5, 14);
     DrawLine(0, 30, 215, Relative, 420, 0, 14, kLine);
-    print(40, 202, processor::modeTableHeader(), 14);
+    const QString header = processor::modeTableHeader();
+    print(40, 202, header, 14, sizeToFit(header, 40, 448));
 }
 
 void drawTableRow(int row, const std::array<QString, 6>& columns) {

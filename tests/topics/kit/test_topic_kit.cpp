@@ -5,6 +5,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
 #include "support/Fixture.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
@@ -23,26 +24,34 @@ namespace {
 
 constexpr int kTopic = 137;
 
+Frame testFrame(const char* name, Defaults rule = Defaults::EveryChoice) {
+    return {.name = name,
+            .topicNumber = kTopic,
+            .heading = "KIT TEST",
+            .triggers = 3,
+            .inputs = 2,
+            .defaults = rule,
+            .xOffsetAfter = 7};
+}
+
 class KitTestWindow : public KitWindow {
 public:
     explicit KitTestWindow(const char* name, Defaults rule = Defaults::EveryChoice)
-        : KitWindow({.name = name,
-                     .topicNumber = kTopic,
-                     .heading = "KIT TEST",
-                     .triggers = 3,
-                     .inputs = 2,
-                     .defaults = rule,
-                     .xOffsetAfter = 7}) {}
+        : KitWindow(testFrame(name, rule)) {}
+    explicit KitTestWindow(const Frame& frame) : KitWindow(frame) {}
 
     float Resistance = 0, Voltage = 0;
     int draws = 0, changes = 0, ticks = 0, presets = 0, slides = 0, scrolls = 0, sliderClicks = 0, ups = 0, downs = 0,
         cellClicks = 0, keyCode = 0, keyAscii = 0;
     bool ribbon = false;
     int xOffsetSeen = 0;
+    bool revealSeen = false;
     double dropX = 0, dropY = 0;
     QWidget* dropped = nullptr;
     QPointer<forms::Timer> Timer1;
     QPointer<QSlider> Slider1;
+    QPointer<QScrollBar> VScroll1;
+    int scrollChanges = 0, scrollDrags = 0;
     QPointer<UpDown> UpDown1;
     QPointer<QPushButton> Ribbon1;
     QPointer<picture::PictureBox> Picture2;
@@ -82,6 +91,7 @@ protected:
     void drawPage(int) override {
         ++draws;
         xOffsetSeen = drawing::XOffset;
+        revealSeen = shell::RevealAnswers;
         if (firstDrawOfChange()) ++changes;
         captionPage();
         text(10, 10, QStringLiteral("drawn"), 0);
@@ -95,6 +105,8 @@ protected:
         Slider1 = addSlider(*this, nullptr, QStringLiteral("Slider1"), Qt::Horizontal, 0, 10,
                             {[this] { ++slides; }, [this] { ++scrolls; }, [this] { ++sliderClicks; }});
         placeInPicture(Slider1, 100, 300, 200, 20);
+        VScroll1 = addScrollBar(*this, Panel3D1, QStringLiteral("VScroll1"), Qt::Vertical, -5, 5,
+                                {[this] { ++scrollChanges; }, [this] { ++scrollDrags; }, {}});
         UpDown1 = addUpDown(
             *this, Panel3D1, QStringLiteral("UpDown1"), [this] { ++ups; }, [this] { ++downs; });
         Ribbon1 = addRibbonSwitch(*this, Panel3D1, QStringLiteral("Ribbon1"), QStringLiteral("On"),
@@ -279,6 +291,17 @@ private slots:
         QCOMPARE(w->sliderClicks, 1);
         // Placed in picture units: the picture is 701 units across.
         QVERIFY(w->Slider1->x() > 0 && w->Slider1->x() < w->Picture1->width() / 2);
+        // The scroll bar: a step from the arrows is a change; dragging the thumb scrolls until it is let go.
+        w->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(w->scrollChanges, 1);
+        QCOMPARE(w->VScroll1->value(), 1);
+        w->VScroll1->setSliderDown(true);
+        w->VScroll1->setSliderPosition(-5);
+        QCOMPARE(w->scrollChanges, 1);
+        QVERIFY(w->scrollDrags >= 1);
+        w->VScroll1->setSliderDown(false);
+        QCOMPARE(w->scrollChanges, 2);
+        QCOMPARE(w->VScroll1->value(), -5);
         w->UpDown1->clickUp();
         w->UpDown1->clickDown();
         w->UpDown1->clickDown();
@@ -300,6 +323,76 @@ private slots:
         QCOMPARE(w->dropped, static_cast<QWidget*>(w->Picture2.data()));
         QCOMPARE(w->dropX, 120.0);
         QCOMPARE(w->dropY, 80.0);
+    }
+
+    // The frame's variants, each a value of the frame: every row checks all of them.
+    void frameVariants_data() {
+        QTest::addColumn<QPointF>("origin");
+        QTest::addColumn<bool>("clearsCalcbox");
+        QTest::addColumn<bool>("timersRunInactive");
+        QTest::addColumn<bool>("hidesAnswers");
+        QTest::newRow("standard frame") << QPointF(0, 0) << true << false << false;
+        QTest::newRow("picture origin moved") << QPointF(-50, 20) << true << false << false;
+        QTest::newRow("calculations kept") << QPointF(0, 0) << false << false << false;
+        QTest::newRow("timers run inactive") << QPointF(0, 0) << true << true << false;
+        QTest::newRow("answers hidden") << QPointF(0, 0) << true << false << true;
+    }
+    void frameVariants() {
+        QFETCH(QPointF, origin);
+        QFETCH(bool, clearsCalcbox);
+        QFETCH(bool, timersRunInactive);
+        QFETCH(bool, hidesAnswers);
+        Frame frame = testFrame("KitVariant");
+        frame.origin = origin;
+        frame.clearsCalcbox = clearsCalcbox;
+        frame.timersRunInactive = timersRunInactive;
+        frame.hidesAnswers = hidesAnswers;
+        forms::FormRegistry::instance().registerForm(QStringLiteral("KitVariant"),
+                                                     [frame] { return std::make_unique<KitTestWindow>(frame); });
+        KitTestWindow* w = open("KitVariant", 0);
+
+        QCOMPARE(w->Picture1->ScaleLeft(), origin.x());
+        QCOMPARE(w->Picture1->ScaleTop(), origin.y());
+        QVERIFY(!w->revealSeen);
+
+        w->Calcbox->Print(QStringLiteral("worked"));
+        w->results();
+        QCOMPARE(w->Calcbox->drawLog().empty(), clearsCalcbox);
+
+        w->Timer1->setEnabled(true);
+        w->Form_Deactivate();
+        QCOMPARE(w->Timer1->Enabled(), timersRunInactive);
+
+        // The calculations button: the window set up again with its answers revealed, or the calculations shown.
+        shell::CurrentForm = w;
+        const int draws = w->draws;
+        int button = shell::ButtonCalculations;
+        shell::HandleToolbarButton(button);
+        QCOMPARE(w->revealSeen, hidesAnswers);
+        QCOMPARE(w->draws > draws, hidesAnswers);
+        QCOMPARE(shell::calcWindow()->isVisible(), !hidesAnswers);
+    }
+
+    void graphChartWithDottedReference() {
+        open("KitEvery", 0);
+        fillGraphChart({QStringLiteral("1kHz"), QStringLiteral("2kHz"), QStringLiteral("3kHz")},
+                       {{-3, -1, 0}, {-3, -3, -3}}, {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"), {2});
+        shell::PlotWindow* plot = shell::plotWindow();
+        QCOMPARE(shell::CurrentForm, static_cast<forms::Form*>(plot));
+        drawing::ChartModel* chart = plot->chartModel();
+        QCOMPARE(chart->rowCount, 3);
+        QCOMPARE(chart->columnCount, 2);
+        QCOMPARE(chart->xTitle, QStringLiteral("Frequency"));
+        QCOMPARE(chart->yTitle, QStringLiteral("dB"));
+        QCOMPARE(chart->data[1][0].toString(), QStringLiteral("2kHz"));
+        QCOMPARE(chart->data[2][2].toDouble(), -3.0);
+        QCOMPARE(chart->seriesPens.at(1), QColor(255, 0, 0));
+        QCOMPARE(chart->seriesPenStyles.size(), size_t(1));
+        QCOMPARE(chart->seriesPenStyles.at(2), kDottedPen);
+        // The chart control goes back to solid pens when the graph window unloads.
+        plot->show();
+        plot->unload();
+        QVERIFY(chart->seriesPenStyles.empty());
     }
 
     void hotSpotTable_data() {

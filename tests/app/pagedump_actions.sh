@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# pagedump's user actions, each run on one target and checked in the text dump it writes.
+# Usage: pagedump_actions.sh PAGEDUMP
+set -u
+PAGEDUMP="$1"
+OUT="$(mktemp -d)"
+trap 'rm -rf "$OUT"' EXIT
+export QT_QPA_PLATFORM=offscreen
+failures=0
+
+# check NAME PATTERN TARGET ACTION...: the dump of TARGET after the actions holds a line matching PATTERN.
+check() {
+    local name="$1" pattern="$2" target="$3"
+    shift 3
+    local dir="$OUT/$name"
+    mkdir -p "$dir"
+    if ! "$PAGEDUMP" --out "$dir" "$target" "$@" >"$dir/log" 2>&1; then
+        echo "FAIL $name: pagedump failed"; cat "$dir/log"; failures=$((failures + 1)); return
+    fi
+    local dump="$dir/${target//:/-}.txt"
+    if grep -Eq -- "$pattern" "$dump"; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name: no line matching /$pattern/ in the dump"; cat "$dir/log" "$dump"; failures=$((failures + 1))
+    fi
+}
+
+# The menu item "Search   >" steps from the first Ohm's law page to the next.
+check menu "^page: 1$" 45 --menu "Search   >"
+# The value button opens the dialog; its keypad keys and OK enter 47 volts.
+check dialog "^input: 0 V \| 47V$" OhmsLaw:0 --click "SelectButton(0)" --dialog 4 --dialog 7 --dialog OK
+# Typed into the contents window's search box.
+check text "^label: Text1 \| ohm$" ElectronicsTreeIndex --text Text1=ohm
+# The notes button shows the notes window.
+check toolbar "^shown: Theory \| " OhmsLaw:0 --toolbar 3
+# The R1 pointer dropped further along its scale on the triangle page.
+check drop "R1 = 140R$" SeriesParallelResistors:5 --drop Picture3=400,100
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
