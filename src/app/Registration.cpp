@@ -12,6 +12,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
 #include "toolbox/CalculatorWindow.h"
+#include "topics/ac/AcWindows.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "values/ValueEntry.h"
@@ -73,6 +74,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
 
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
+    topics::ac::registerAcWindows(registry);
     topics::micro::registerMicroWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
