@@ -95,6 +95,78 @@ private slots:
                                 << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
                                 << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V"}
                                 << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
+        QTest::newRow("resistor") << kVoltsCurrent << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
+                                  << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                  << QStringList{"Voltage = 50V", "Current = 100mA", "500R",
+                                                 "Voltage in phase across R", "Current through R"}
+                                  << QStringList{"50", "0.10", "= 500 = 500R"} << 148 << 15;
+        QTest::newRow("capacitor") << kVoltsCurrent + 1
+                                   << "AC VOLTAGE AND CURRENT:   Capacitor, Voltage and Current Relationship."
+                                   << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                   << QStringList{"Xc = 500R", "Lagging Voltage across C", "Current through C"}
+                                   << QStringList{"= 500 = 500R"} << 148 << 15;
+        QTest::newRow("inductor") << kVoltsCurrent + 2
+                                  << "AC VOLTAGE AND CURRENT:   Inductor, Voltage and Current Relationship."
+                                  << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                  << QStringList{"XL = 500R", "Leading Voltage across L", "Current through L"}
+                                  << QStringList{"= 500 = 500R"} << 148 << 15;
+        QTest::newRow("series rcl") << kVoltsCurrent + 3
+                                    << "AC VOLTAGE AND CURRENT:   Series RCL Voltage Current Relationships."
+                                    << QStringList{"I", "R", "XL", "Xc"} << QStringList{"100mA", "200R", "1.50k", "2k"}
+                                    << QStringList{"VR = 20V", "VL = 150V", "VC = 200V", "Applied voltage."}
+                                    << QStringList{u("VR = 0.10 × 200 = 20 = 20V"), u("VL = 0.10 × 1500 = 150 = 150V"),
+                                                   u("VC = 0.10 × 2000 = 200 = 200V")}
+                                    << 148 << 15;
+        QTest::newRow("rotation") << kVoltsCurrent + 4 << "AC VOLTAGE AND CURRENT:   Angle of Rotation."
+                                  << QStringList{"Phase Angle"} << QStringList{u(" 45°")}
+                                  << QStringList{u("Phase Angle =  45°"), u("270°")} << QStringList{} << -1 << 7;
+        QTest::newRow("parallelogram") << kVoltsCurrent + 5
+                                       << "AC VOLTAGE AND CURRENT:   Parallelogram for Voltage Phase Angles."
+                                       << QStringList{"Voltage Va", u("Va Phase ø"), "Voltage Vb", u("Vb Phase ø")}
+                                       << QStringList{"100V", u(" 60°"), "75V", u("-30°")}
+                                       << QStringList{"Resultant Voltage VR = 125V", u("Phase = 23.13°"), "Vr"}
+                                       << QStringList{} << -1 << 7;
+        QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law." << QStringList{"AC Voltage V", "Resistance R"}
+                                   << QStringList{"50V", "1.50k"} << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
+                                   << QStringList{"= 0.033 = 33.33mA", u("Voltage = 0.033 × 1500 = 50 = 50V"),
+                                                  "= 1500 = 1.50k"}
+                                   << 148 << 15;
+        QTest::newRow("combining currents")
+            << kTheory + 1 << "AC THEORY:   Combining Alternating Currents."
+            << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")} << QStringList{"8.20mA", "12.50mA", u(" 60°")}
+            << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
+                           u("Resultant Phase = 36.84°")}
+            << QStringList{u("Ia = 0.013 × Sin 60 = 0.011"), u("Ib = 0.008 + 0.013 × Cos 60 = 0.014"),
+                           "= 0.018 = 18.06mA", u("= 36.84°")}
+            << 167 << 15;
+        QTest::newRow("r") << kTheory + 2 << "AC THEORY:   Voltage and Current for R."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = 43.30V"), u("I @  60° = 17.32mA"), "Voltage across R"}
+                           << QStringList{u("V @  60° = 50 × Sin(60) = 43.30 = 43.30V"),
+                                          u("I @  60° = 0.02 × Sin(60) = 0.017 = 17.32mA")}
+                           << 148 << 15;
+        QTest::newRow("c") << kTheory + 3 << "AC THEORY:   Voltage and Current for C."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = -25V"), "Current charging C"}
+                           << QStringList{u("V @  60° = 50 × -Cos(60) = (-25) = -25V")} << 148 << 15;
+        QTest::newRow("l") << kTheory + 4 << "AC THEORY:   Voltage and Current for L."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
+                           << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
+        QTest::newRow("current phasors")
+            << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
+            << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+            << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
+            << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
+            << QStringList{u("ra = 0.008 × Cos 45 = 0.005798276"), u("ia = 0.008 × Sin 45 = 0.00579827576090416"),
+                           "= 11.42mA", u("= -32.23°")}
+            << 200 << 15;
+        QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
+                                      << QStringList{} << QStringList{"Oscilloscope Switch", "Horizontal."}
+                                      << QStringList{} << 200 << 15;
     }
     void defaultPages() {
         QFETCH(int, position);
@@ -116,7 +188,8 @@ private slots:
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
         const QStringList calc = texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
-        QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        if (calcboxHeight > 0) QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        if (calculationTexts.isEmpty() && mask == 7) QVERIFY(texts(w->Calcbox).isEmpty());
         QCOMPARE(shell::ToolbarMask(w->topicNumber()), mask);
         QVERIFY(fx.boxes.empty());
         verifyFinite(w);
