@@ -271,8 +271,8 @@ void ACmeasurement::amplitudePage(int page) {
     }
     for (int i = 0; i < 3; ++i) {
         const Quantity q = d.valueOrder[size_t(i)];
-        text(400, 50 + 20 * i, QString::fromLatin1(kQuantityName[q]) + VoltageText(value[q]),
-             d.valueColours[size_t(i)], 8, true);
+        text(400, 50 + 20 * i, QString::fromLatin1(kQuantityName[q]) + VoltageText(value[q]), d.valueColours[size_t(i)],
+             8, true);
     }
 
     beginCalculation(*this);
@@ -379,12 +379,12 @@ void ACmeasurement::AngularValuesPage() {
 
     beginCalculation(*this);
     fraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), N(f), kCalculationColour);
-    if (havePeriod) text(penX() + 10, 25, QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + TimeText(t),
-                         kCalculationColour);
+    if (havePeriod)
+        text(penX() + 10, 25, QStringLiteral(" = ") + N(t) + QStringLiteral(" = ") + TimeText(t), kCalculationColour);
     fraction(10, 50, QStringLiteral("t1 = ") + N(t) + QStringLiteral(" ") + times() + QStringLiteral(" "), false,
              N(angle), QStringLiteral("360"), kCalculationColour);
-    if (havePeriod) text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1),
-                         kCalculationColour);
+    if (havePeriod)
+        text(penX() + 10, 50, QStringLiteral(" = ") + N(t1) + QStringLiteral(" = ") + TimeText(t1), kCalculationColour);
     text(10, 75,
          QStringLiteral("V(") + phi() + QStringLiteral(") = ") + N(peak) + QStringLiteral(" ") + times() +
              QStringLiteral(" SIn(") + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") +
@@ -459,8 +459,9 @@ void ACmeasurement::PeriodPage() {
     beginCalculation(*this);
     fraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
              N(f) + QStringLiteral(" ") + times() + QStringLiteral(" 2"), kCalculationColour);
-    if (havePeriod) text(penX() + 10, 25, QStringLiteral(" = ") + N(half) + QStringLiteral(" = ") + TimeText(half),
-                         kCalculationColour);
+    if (havePeriod)
+        text(penX() + 10, 25, QStringLiteral(" = ") + N(half) + QStringLiteral(" = ") + TimeText(half),
+             kCalculationColour);
     fraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), N(f), kCalculationColour);
     if (havePeriod)
         text(penX() + 10, 55, QStringLiteral(" = ") + N(period) + QStringLiteral(" = ") + TimeText(period),

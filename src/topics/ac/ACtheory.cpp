@@ -88,7 +88,7 @@ struct Curve {
 };
 
 struct ComponentPage {
-    int symbol;  // 0 resistor, 1 capacitor, 2 inductor
+    int symbol;                             // 0 resistor, 1 capacitor, 2 inductor
     bool voltageByCosine, currentByCosine;  // the instantaneous value is minus the cosine, else the sine
     Curve first, second;
     const char* voltageLabel;
@@ -109,7 +109,8 @@ QString functionText(bool byCosine) {
 }  // namespace
 
 ACtheory::ACtheory()
-    : KitWindow({.name = "ACtheory", .topicNumber = kTopicNumber, .heading = "AC THEORY", .triggers = 3, .inputs = 4}) {}
+    : KitWindow({.name = "ACtheory", .topicNumber = kTopicNumber, .heading = "AC THEORY", .triggers = 3, .inputs = 4}) {
+}
 
 std::span<const Page> ACtheory::pages() const {
     return kPageTable;
@@ -197,7 +198,8 @@ void ACtheory::TheoryButton() {
          "frequency is the reciprocal of the horizontal divisions (with their fractions) times TIME/DIV.",
          "The amplitude is the number of vertical divisions (with their fractions) times VOLTS/DIV. The peak is half "
          "the peak-to-peak value; the RMS value is left to you.",
-         "Typical oscilloscope features: a 150mm (6in) CRT with internal graticule, 1cm/div, \xc3\x97" "10 sweep "
+         "Typical oscilloscope features: a 150mm (6in) CRT with internal graticule, 1cm/div, \xc3\x97"
+         "10 sweep "
          "magnification, TV sync separator, ALT triggering, CH2 polarity inversion and X-Y mode.",
          "The same functions exist as virtual instruments on a computer screen, which can analyse the display "
          "digitally."},
@@ -230,8 +232,8 @@ void ACtheory::OhmsLawPage() {
     sineChain({100, 120, 360, 0.5f, 1, 50, 9});
     const QString reactance = QStringLiteral("Resistance (Reactance Xc or XL)");
     fraction(0, 240, QStringLiteral("Current"), true, QStringLiteral("Voltage"), reactance, 9, 8, true);
-    text(0, 270, QStringLiteral("Voltage = Current ") + times() + QStringLiteral(" Resistance (Reactance, Xc or XL)"), 12,
-         8, true);
+    text(0, 270, QStringLiteral("Voltage = Current ") + times() + QStringLiteral(" Resistance (Reactance, Xc or XL)"),
+         12, 8, true);
     fraction(0, 295, reactance, true, QStringLiteral("Voltage"), QStringLiteral("Current"), 2, 8, true);
 
     beginCalculation(*this);
@@ -284,8 +286,10 @@ void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int k
         float firstX = px, firstY = py;
         for (int m = 1; m <= 90; ++m) {
             const float s = std::sin(radians(float(4 * m))), c = std::cos(radians(float(4 * m)));
-            const float d = kind == 1 ? -amplitude * s : kind == 2 ? amplitude * s : kind == 3 ? amplitude * c
-                                                                                               : -amplitude * c;
+            const float d = kind == 1   ? -amplitude * s
+                            : kind == 2 ? amplitude * s
+                            : kind == 3 ? amplitude * c
+                                        : -amplitude * c;
             const float nx = float(x) + shift + float(m), ny = float(y) + d;
             DrawLine(0, px, py, drawing::Absolute, nx, ny, colour, drawing::kLine);
             if (m == 1) {
@@ -339,19 +343,21 @@ void ACtheory::componentPage(int page) {
     text(380, 150, QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + VoltageText(v), 4, 8, true);
     text(380, 180, QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + CurrentText(i), 1, 8, true);
     const QString vf = functionText(d.voltageByCosine), cf = functionText(d.currentByCosine);
-    text(0, 230, QStringLiteral("V @ ") + phi() + QStringLiteral(" = Vpeak ") + times() + vf + phi() + QStringLiteral(")"),
-         4, 8, true);
-    text(0, 250, QStringLiteral("I @ ") + phi() + QStringLiteral(" = Ipeak ") + times() + cf + phi() + QStringLiteral(")"),
-         1, 8, true);
+    text(0, 230,
+         QStringLiteral("V @ ") + phi() + QStringLiteral(" = Vpeak ") + times() + vf + phi() + QStringLiteral(")"), 4,
+         8, true);
+    text(0, 250,
+         QStringLiteral("I @ ") + phi() + QStringLiteral(" = Ipeak ") + times() + cf + phi() + QStringLiteral(")"), 1,
+         8, true);
 
     beginCalculation(*this);
     text(10, 25,
-         QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + N(v0) + QStringLiteral(" ") + times() + vf +
-             N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
+         QStringLiteral("V @ ") + AngleText(angle) + QStringLiteral(" = ") + N(v0) + QStringLiteral(" ") + times() +
+             vf + N(angle) + QStringLiteral(") = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
     text(10, 50,
-         QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + N(i0) + QStringLiteral(" ") + times() + cf +
-             N(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
+         QStringLiteral("I @ ") + AngleText(angle) + QStringLiteral(" = ") + N(i0) + QStringLiteral(" ") + times() +
+             cf + N(angle) + QStringLiteral(") = ") + N(i) + QStringLiteral(" = ") + CurrentText(i),
          kCalculationColour);
 }
 
@@ -390,24 +396,28 @@ void ACtheory::CurrentPhasorsPage() {
 
     beginCalculation(*this);
     const QString iaText = values::GeneralText(ia), ibText = values::GeneralText(ib);
-    text(10, 25, QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
-                     QStringLiteral(" = ") + values::GeneralText(ra),
+    text(10, 25,
+         QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
+             QStringLiteral(" = ") + values::GeneralText(ra),
          kCalculationColour);
-    text(10, 50, QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
-                     QStringLiteral(" = ") + iaText,
+    text(10, 50,
+         QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
+             QStringLiteral(" = ") + iaText,
          kCalculationColour);
-    text(10, 75, QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
-                     QStringLiteral(" = ") + values::GeneralText(rb),
+    text(10, 75,
+         QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
+             QStringLiteral(" = ") + values::GeneralText(rb),
          kCalculationColour);
-    text(10, 100, QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
-                      QStringLiteral(" = ") + ibText,
+    text(10, 100,
+         QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
+             QStringLiteral(" = ") + ibText,
          kCalculationColour);
     const QString nia = N(float(ia)), nib = N(float(ib));
-    const int end = squareRoot(10, 130, QStringLiteral("Resultant"), true,
-                               QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") +
-                                   squared() + QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib +
-                                   QStringLiteral(")") + squared(),
-                               kCalculationColour);
+    const int end =
+        squareRoot(10, 130, QStringLiteral("Resultant"), true,
+                   QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") + squared() +
+                       QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
+                   kCalculationColour);
     text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
     fraction(10, 160, QStringLiteral("Resultant Phase = tansup(-1)"), false, nia + QStringLiteral(" + ") + nib,
              N(ra) + QStringLiteral(" + ") + N(rb), kCalculationColour);

@@ -164,9 +164,7 @@ void combiningCalculation(float first, float second, float phaseDegrees, const S
 }
 
 int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, bool bold) {
-    if (!vb::skip([&] {
-            drawing::PrintSquareRoot(x, y, 8, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0);
-        }))
+    if (!vb::skip([&] { drawing::PrintSquareRoot(x, y, 8, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
         return x;
     return penX();
 }

@@ -73,15 +73,14 @@ struct ComponentPage {
     int valueX;
     int currentKind;  // 0: the page draws an in-phase sine itself
     int symbolX;
-    int resultY;      // the result text under the symbol; 0: the resistor shows its value itself
+    int resultY;  // the result text under the symbol; 0: the resistor shows its value itself
     const char* voltageCaption;
     int voltageCaptionX;
     const char* currentCaption;
 };
 
 const ComponentPage kComponentPages[] = {
-    {"R", &AcVoltsCurrent::Resistance, 12, 9, 2, 400, 0, 365, 0, "Voltage in phase across R", 150,
-     "Current through R"},
+    {"R", &AcVoltsCurrent::Resistance, 12, 9, 2, 400, 0, 365, 0, "Voltage in phase across R", 150, "Current through R"},
     {"Xc", &AcVoltsCurrent::CapacitiveReactance, 5, 1, 12, 370, 4, 375, 195, "Lagging Voltage across C", 150,
      "Current through C"},
     {"XL", &AcVoltsCurrent::InductiveReactance, 2, 6, 9, 370, 3, 360, 190, "Leading Voltage across L", 130,
@@ -158,7 +157,8 @@ void AcVoltsCurrent::TheoryButton() {
          "The resistor's value follows from AC Ohm's law, R = V \xc3\xb7 I.", nullptr, nullptr},
         {"A current flowing through a series circuit with a capacitor develops a voltage across the capacitor's "
          "terminals.",
-         "Voltages that peak to the right of the current waveform on the horizontal scale lag the current by 90\xc2\xb0,"
+         "Voltages that peak to the right of the current waveform on the horizontal scale lag the current by "
+         "90\xc2\xb0,"
          " because the capacitor takes time to charge. Changing the relative values of voltage and current does not "
          "change their phase relationship.",
          "The capacitor's reactance, its AC resistance, follows from Ohm's law, Xc = V \xc3\xb7 I.", nullptr},

@@ -76,8 +76,8 @@ private slots:
                                    << QStringList{"100V", "200V", u(" 60°")}
                                    << QStringList{"Voltage V1 = 100V", "Voltage V2 = 200V", "Combined V = 264.58V",
                                                   u("Resultant Phase = 40.89°")}
-                                   << QStringList{u("Va = 200 × Sin 60 = 173.21"),
-                                                  u("Vb = 100 + 200 × Cos 60 = 200"), "= 264.58", u("= 40.89°")}
+                                   << QStringList{u("Va = 200 × Sin 60 = 173.21"), u("Vb = 100 + 200 × Cos 60 = 200"),
+                                                  "= 264.58", u("= 40.89°")}
                                    << 167 << 15;
         QTest::newRow("angular") << kMeasurement + 4 << "AC MEASUREMENTS:   Angular Values."
                                  << QStringList{"V Peak", "Frequency F", u("Phase Angle ø")}
@@ -95,7 +95,8 @@ private slots:
                                 << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
                                 << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V"}
                                 << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
-        QTest::newRow("resistor") << kVoltsCurrent << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
+        QTest::newRow("resistor") << kVoltsCurrent
+                                  << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
                                   << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
                                   << QStringList{"Voltage = 50V", "Current = 100mA", "500R",
                                                  "Voltage in phase across R", "Current through R"}
@@ -126,14 +127,16 @@ private slots:
                                        << QStringList{"100V", u(" 60°"), "75V", u("-30°")}
                                        << QStringList{"Resultant Voltage VR = 125V", u("Phase = 23.13°"), "Vr"}
                                        << QStringList{} << -1 << 7;
-        QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law." << QStringList{"AC Voltage V", "Resistance R"}
-                                   << QStringList{"50V", "1.50k"} << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
+        QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law."
+                                   << QStringList{"AC Voltage V", "Resistance R"} << QStringList{"50V", "1.50k"}
+                                   << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
                                    << QStringList{"= 0.033 = 33.33mA", u("Voltage = 0.033 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
         QTest::newRow("combining currents")
             << kTheory + 1 << "AC THEORY:   Combining Alternating Currents."
-            << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")} << QStringList{"8.20mA", "12.50mA", u(" 60°")}
+            << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")}
+            << QStringList{"8.20mA", "12.50mA", u(" 60°")}
             << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
                            u("Resultant Phase = 36.84°")}
             << QStringList{u("Ia = 0.013 × Sin 60 = 0.011"), u("Ib = 0.008 + 0.013 × Cos 60 = 0.014"),
@@ -156,14 +159,14 @@ private slots:
                            << QStringList{"50V", "20mA", u(" 60°")}
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
                            << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
-        QTest::newRow("current phasors")
-            << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
-            << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
-            << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
-            << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-            << QStringList{u("ra = 0.008 × Cos 45 = 0.005798276"), u("ia = 0.008 × Sin 45 = 0.00579827576090416"),
-                           "= 11.42mA", u("= -32.23°")}
-            << 200 << 15;
+        QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
+                                         << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+                                         << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
+                                         << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
+                                         << QStringList{u("ra = 0.008 × Cos 45 = 0.005798276"),
+                                                        u("ia = 0.008 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
+                                                        u("= -32.23°")}
+                                         << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
                                       << QStringList{} << QStringList{"Oscilloscope Switch", "Horizontal."}
                                       << QStringList{} << 200 << 15;
@@ -205,10 +208,14 @@ private slots:
         QTest::newRow("combining phase") << kMeasurement + 3 << 2 << "120" << u(" 90°") << true;
         QTest::newRow("angular phase") << kMeasurement + 4 << 2 << "270" << u(" 180°") << true;
         QTest::newRow("angular phase at its limit") << kMeasurement + 4 << 2 << "180" << u(" 180°") << false;
-        QTest::newRow("period frequency") << kMeasurement + 6 << 1 << "20000" << "10kHz" << true;
-        QTest::newRow("component voltage") << kVoltsCurrent << 0 << "150" << "100V" << true;
-        QTest::newRow("component voltage at its limit") << kVoltsCurrent + 1 << 0 << "100" << "100V" << false;
-        QTest::newRow("component current") << kVoltsCurrent + 2 << 1 << "0.5" << "100mA" << true;
+        QTest::newRow("period frequency") << kMeasurement + 6 << 1 << "20000"
+                                          << "10kHz" << true;
+        QTest::newRow("component voltage") << kVoltsCurrent << 0 << "150"
+                                           << "100V" << true;
+        QTest::newRow("component voltage at its limit") << kVoltsCurrent + 1 << 0 << "100"
+                                                        << "100V" << false;
+        QTest::newRow("component current") << kVoltsCurrent + 2 << 1 << "0.5"
+                                           << "100mA" << true;
         QTest::newRow("rotation within the dialog's clamp") << kVoltsCurrent + 4 << 0 << "400" << u(" 360°") << false;
         QTest::newRow("rotation negative") << kVoltsCurrent + 4 << 0 << "-30" << u("-30°") << false;
         QTest::newRow("va phase") << kVoltsCurrent + 5 << 1 << "120" << u(" 90°") << true;
@@ -233,8 +240,7 @@ private slots:
         for (const auto& b : fx.boxes)
             if (b.title == "Input range limited.") limits.push_back(b);
         QCOMPARE(int(limits.size()), limited ? 1 : 0);
-        if (limited)
-            QCOMPARE(limits[0].prompt, "Your input value is out of range and has been restricted to " + label);
+        if (limited) QCOMPARE(limits[0].prompt, "Your input value is out of range and has been restricted to " + label);
         verifyFinite(w);
     }
 
@@ -246,13 +252,19 @@ private slots:
         QTest::addColumn<QString>("pictureText");
         QTest::addColumn<QString>("calculationText");
         QTest::addColumn<QString>("defaultText");
-        QTest::newRow("rms") << kMeasurement << 0 << "200" << "Peak = 282.89V" << "= 282.89 = 282.89V"
+        QTest::newRow("rms") << kMeasurement << 0 << "200"
+                             << "Peak = 282.89V"
+                             << "= 282.89 = 282.89V"
                              << "Peak = 141.44V";
-        QTest::newRow("negative rms") << kMeasurement << 0 << "-50" << "RMS = 50V" << "= 70.72 = 70.72V"
+        QTest::newRow("negative rms") << kMeasurement << 0 << "-50"
+                                      << "RMS = 50V"
+                                      << "= 70.72 = 70.72V"
                                       << "RMS = 100V";
-        QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2" << "VR = 40V"
-                                        << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
-        QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000" << "I = 50mA" << "= 0.05 = 50mA"
+        QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2"
+                                        << "VR = 40V" << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
+        QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000"
+                                              << "I = 50mA"
+                                              << "= 0.05 = 50mA"
                                               << "I = 33.33mA";
     }
     void valueChangeRedraws() {
@@ -346,7 +358,8 @@ private slots:
         QFETCH(QString, prefix);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
-        for (const QString& e : entries) QVERIFY(dctest::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        for (const QString& e : entries)
+            QVERIFY(dctest::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
         QString shown;
         for (const QString& t : texts(w->Picture1))
             if (shown.isEmpty() && t.startsWith(prefix)) shown = t.mid(prefix.size()).trimmed();
