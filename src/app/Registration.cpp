@@ -12,6 +12,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/StubWindows.h"
 #include "toolbox/CalculatorWindow.h"
+#include "topics/ac/AcWindows.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/digital/DigitalWindows.h"
 #include "topics/micro/MicroWindows.h"
@@ -76,6 +77,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
 
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
+    topics::ac::registerAcWindows(registry);
     topics::micro::registerMicroWindows(registry);
     topics::reactive::registerReactiveWindows(registry);
     topics::digital::registerDigitalWindows(registry);

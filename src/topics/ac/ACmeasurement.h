@@ -1,0 +1,40 @@
+// AC measurements: RMS, peak and peak-to-peak values, combining two AC voltages, angular values, frequency and
+// period of a sine wave.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::ac {
+
+class ACmeasurement : public kit::KitWindow {
+    Q_OBJECT
+public:
+    ACmeasurement();
+
+    void TheoryButton() override;
+
+    // The window's values (volts, degrees, hertz, seconds); every set-up restores their defaults.
+    float Voltage = 100;
+    float VoltageV1 = 100;
+    float VoltageV2 = 200;
+    float PhaseAngle = 60;
+    float Frequency = 50;
+    float Period = 0.002f;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    // Pages 0 to 2 share one picture and differ by their table row.
+    void amplitudePage(int page);
+    void CombiningVoltagesPage();
+    void AngularValuesPage();
+    void FrequencyPage();
+    void PeriodPage();
+};
+
+}  // namespace topics::ac

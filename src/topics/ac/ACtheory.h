@@ -1,0 +1,59 @@
+// AC theory: AC Ohm's law, combining currents, voltage and current for R, C and L, current phasors and an
+// oscilloscope exercise.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::ac {
+
+class ACtheory : public kit::KitWindow {
+    Q_OBJECT
+public:
+    ACtheory();
+
+    void TheoryButton() override;
+    void Trigger_Click(int index) override;
+
+    // Volts, ohms, amperes and degrees; every set-up restores all of them.
+    float PeakVoltage = 50;
+    float CircuitResistance = 1500;
+    float PeakCurrent = 0.02f;
+    float PhaseAngle = 60;
+    float CurrentA = 0.0082f;
+    float CurrentB = 0.0125f;
+    float PhaseA = 45;
+    float PhaseB = -72;
+
+    // The oscilloscope exercise on show: trace amplitude (units), horizontal factor (the trace holds half as many
+    // cycles), and the TIME/DIV and VOLTS/DIV switch settings.
+    struct ScopeExercise {
+        float amplitude = 50;
+        float cycles = 2;
+        float timePerDivision = 0.001f;
+        float voltsPerDivision = 1;
+    };
+    const ScopeExercise& scopeExercise() const { return scope_; }
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void OhmsLawPage();
+    void CombiningCurrentsPage();
+    // Pages 2 to 4 share one procedure and differ by their table row.
+    void componentPage(int page);
+    void CurrentPhasorsPage();
+    void OscilloscopePage();
+    // One cycle of a phase wave with its axes; x and shift come back changed.
+    void PlotPhaseWave(int& x, int y, float amplitude, float& shift, int kind, int colour);
+    void newScopeExercise();
+
+    ScopeExercise scope_;
+    bool haveScope_ = false;
+};
+
+}  // namespace topics::ac

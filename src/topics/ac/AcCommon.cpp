@@ -1,0 +1,202 @@
+// The shared drawing of the AC topic windows: value panel, sine chains, the degree grid, summed sines, symbols.
+#include "topics/ac/AcCommon.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::ac {
+
+namespace {
+
+int px(int twips) {
+    return forms::twipsToPixels(twips);
+}
+
+}  // namespace
+
+void layOutAcPanel(shell::TopicWindow& window) {
+    QFrame* panel = window.Panel3D1;
+    if (!panel) return;
+    const QFont font(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    for (size_t i = 0; i < window.SelectButton.size(); ++i) {
+        const int left = px(120 + 1500 * int(i));
+        if (QPushButton* b = window.SelectButton[i]) {
+            b->setGeometry(left, px(120), px(1455), px(375));
+            b->setFont(font);
+        }
+        if (i < window.InputLabel.size())
+            if (forms::ValueLabel* l = window.InputLabel[i]) {
+                l->setGeometry(left, px(600), px(1455), px(375));
+                l->setFont(font);
+                l->setAutoFillBackground(true);
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::Window, QColor(255, 255, 192));
+                l->setPalette(pal);
+            }
+    }
+    for (size_t i = 0; i < window.Trigger.size(); ++i)
+        if (QPushButton* b = window.Trigger[i]) {
+            const bool shown = !b->isHidden();
+            b->setParent(panel);
+            b->setGeometry(px(9000 - 1500 * int(i)), px(600), px(1455), px(375));
+            b->setFont(font);
+            b->setVisible(shown);
+        }
+}
+
+QString degree() {
+    return vb::Chr(176);
+}
+QString phi() {
+    return vb::Chr(248);
+}
+QString squared() {
+    return vb::Chr(178);
+}
+
+QString frequencyText(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+float* buttonValue(KitWindow& window, int index) {
+    const auto& buttons = window.currentPage().buttons;
+    if (index < 0 || index >= int(buttons.size())) return nullptr;
+    return &(window.*buttons[size_t(index)].value);
+}
+
+void limitByTable(KitWindow& window, int page, int index, std::span<const PageLimit> limits) {
+    float* value = buttonValue(window, index);
+    if (!value) return;
+    for (const PageLimit& l : limits)
+        if (page >= l.firstPage && page <= l.lastPage && l.index == index) limitEntered(*value, l.limit, -1);
+}
+
+float radians(float degrees) {
+    return degrees * drawing::kRadiansPerDegree;
+}
+
+void sineChain(const SineChain& w) {
+    float px0 = w.x, py0 = w.y;
+    for (int i = 1; i <= w.steps; ++i) {
+        float offset = w.amplitude * std::sin(radians(float(i) * w.degreesPerStep));
+        if (w.roundedOffset) offset = float(vb::roundHalfEven(offset));
+        const float x = w.x + float(i) * w.dx, y = w.y - offset;
+        lineTo(px0, py0, x, y, w.colour);
+        px0 = x;
+        py0 = y;
+    }
+}
+
+void degreeGrid(const DegreeGrid& g) {
+    line(0, 100, 120, g.axisLength, 0, g.axisColour);
+    line(g.markStyle, 100, 120, 0, -75, 0);
+    line(g.markStyle, 145, 120, 0, -75, 0);
+    line(g.markStyle, 190, 45, 0, 150, 0);
+    line(g.markStyle, 235, 120, 0, 75, 0);
+    line(g.markStyle, 280, 120, 0, 75, 0);
+    static const char* const angles[] = {"0", "90", "180", "270", "360"};
+    for (int i = 0; i < 5; ++i)
+        text(g.labelX[i], i < 3 ? g.labelTopY : g.labelBottomY, QString::fromLatin1(angles[i]) + degree(),
+             g.labelColour, 8, g.boldLabels);
+}
+
+float phaseOf(float quadrature, float inPhase) {
+    if (quadrature == 0 && inPhase == 0) return 0;
+    return float(std::atan2(quadrature, inPhase)) / drawing::kRadiansPerDegree;
+}
+
+SineSum addSines(float first, float second, float phaseDegrees) {
+    SineSum s;
+    s.quadrature = second * std::sin(radians(phaseDegrees));
+    s.inPhase = first + second * std::cos(radians(phaseDegrees));
+    s.magnitude = std::sqrt(s.quadrature * s.quadrature + s.inPhase * s.inPhase);
+    s.phase = phaseOf(s.quadrature, s.inPhase);
+    return s;
+}
+
+void combinedWaves(float first, float second, float phaseDegrees, int firstColour, int secondColour, int sumColour) {
+    const float total = std::fabs(first) + std::fabs(second);
+    if (total == 0 || !std::isfinite(total)) return;
+    const float k = 80 / total;
+    const float a1 = k * first, a2 = k * second;
+    const SineSum r = addSines(a1, a2, phaseDegrees);
+    const float shift2 = phaseDegrees / 2, shiftR = r.phase / 2;
+    sineChain({100, 120, 90, 2, 4, a1, firstColour});
+    sineChain({100 + shift2, 120, 90, 2, 4, a2, secondColour});
+    sineChain({100 + shiftR, 120, 90, 2, 4, r.magnitude, sumColour});
+}
+
+void combiningFormulas(const QString& quadrature, const QString& inPhase, const QString& a, const QString& b,
+                       const QString& combinedName, int rootColour, int phaseColour) {
+    text(0, 200, quadrature, 8, 8, true);
+    text(0, 230, inPhase, 8, 8, true);
+    squareRoot(0, 260, combinedName, true, a + squared() + QStringLiteral(" + ") + b + squared(), rootColour, true);
+    fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, a, b, phaseColour, 8, true);
+}
+
+void combiningCalculation(float first, float second, float phaseDegrees, const SineSum& sum, const QString& a,
+                          const QString& b, const QString& combinedName, Formatter unit) {
+    const QString x = times();
+    text(10, 25,
+         a + QStringLiteral(" = ") + N(second) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(phaseDegrees) +
+             QStringLiteral(" = ") + N(sum.quadrature),
+         kCalculationColour);
+    text(10, 50,
+         b + QStringLiteral(" = ") + N(first) + QStringLiteral(" + ") + N(second) + QStringLiteral(" ") + x +
+             QStringLiteral(" Cos ") + N(phaseDegrees) + QStringLiteral(" = ") + N(sum.inPhase),
+         kCalculationColour);
+    const int end = squareRoot(10, 85, combinedName, true,
+                               N(sum.quadrature) + squared() + QStringLiteral(" + ") + N(sum.inPhase) + squared(),
+                               kCalculationColour);
+    text(end + 10, 85,
+         QStringLiteral(" = ") + N(sum.magnitude) + (unit ? QStringLiteral(" = ") + unit(sum.magnitude) : QString()),
+         kCalculationColour);
+    fraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(sum.quadrature), N(sum.inPhase),
+             kCalculationColour);
+    text(penX() + 10, 120, QStringLiteral(" = ") + values::AngleText(sum.phase), kCalculationColour);
+}
+
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, bool bold) {
+    if (!vb::skip([&] { drawing::PrintSquareRoot(x, y, 8, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
+        return x;
+    return penX();
+}
+
+void phaseWaveform(int x, int y, float amplitude, int kind, int colour) {
+    vb::skip([&] { drawing::symbols::PhaseWaveform(x, y, amplitude, 0, kind, colour); });
+}
+
+void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+               const QString& label1, const QString& label2, const QString& labelSum, int colour1, int colour2,
+               int colourSum) {
+    vb::skip([&] {
+        drawing::symbols::PhasorSum(x, y, size, magnitude1, magnitude2, angle1, angle2, label1, label2, labelSum,
+                                    colour1, colour2, colourSum);
+    });
+}
+
+void sineCycle(int x, int y, float amplitude, int colour) {
+    vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
+}
+
+void capacitorH(int x, int y, int colour) {
+    vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, QString(), colour, 0, 0); });
+}
+
+void inductorH(int x, int y, int colour) {
+    QString name;
+    vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, name, colour, 0); });
+}
+
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
+}
+
+}  // namespace topics::ac

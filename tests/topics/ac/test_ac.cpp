@@ -1,0 +1,468 @@
+// The AC topic windows: each page's defaults and worked calculations, value changes, limits, zero inputs and the
+// oscilloscope exercise.
+#include <QtTest>
+
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/ac/ACmeasurement.h"
+#include "topics/ac/ACtheory.h"
+#include "topics/ac/AcCommon.h"
+#include "topics/ac/AcVoltsCurrent.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "values/Formatting.h"
+
+using dctest::findText;
+using dctest::openPosition;
+using dctest::texts;
+
+namespace {
+
+// The first page of each window in the contents.
+constexpr int kMeasurement = 65;
+constexpr int kVoltsCurrent = 73;
+constexpr int kTheory = 80;
+
+const QString kDeg = QStringLiteral("\u00b0");
+const QString kPhi = QStringLiteral("\u00f8");
+const QString kTimes = QStringLiteral("\u00d7");
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// No text of the page shows a value that is not a number.
+void verifyFinite(shell::TopicWindow* w) {
+    for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+        QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?"),
+                 qPrintable(t));
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        for (const QPointF& p : {op.p1, op.p2})
+            QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), "a coordinate that is not finite");
+}
+
+}  // namespace
+
+class TestAc : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("rms") << kMeasurement << "AC MEASUREMENTS:   RMS Voltage." << QStringList{"RMS Value"}
+                             << QStringList{"100V"}
+                             << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
+                             << QStringList{"100", ".707", "= 141.44 = 141.44V",
+                                            u("Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V")}
+                             << 148 << 15;
+        QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
+                              << QStringList{"100V"}
+                              << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
+                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"),
+                                             u("RMS = 100 × .707 = 70.70 = 70.72V")}
+                              << 148 << 15;
+        QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
+                                      << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
+                                      << QStringList{"Peak-to-Peak = 100V", "Peak = 50V", "RMS = 35.36V"}
+                                      << QStringList{"= 50 = 50V", "= 35.36 = 35.36V"} << 148 << 15;
+        QTest::newRow("combining") << kMeasurement + 3 << "AC MEASUREMENTS:   Combining AC Voltages."
+                                   << QStringList{"Voltage V1", "Voltage V2", "Phase"}
+                                   << QStringList{"100V", "200V", u(" 60°")}
+                                   << QStringList{"Voltage V1 = 100V", "Voltage V2 = 200V", "Combined V = 264.58V",
+                                                  u("Resultant Phase = 40.89°")}
+                                   << QStringList{u("Va = 200 × Sin 60 = 173.21"), u("Vb = 100 + 200 × Cos 60 = 200"),
+                                                  "= 264.58", u("= 40.89°")}
+                                   << 167 << 15;
+        QTest::newRow("angular") << kMeasurement + 4 << "AC MEASUREMENTS:   Angular Values."
+                                 << QStringList{"V Peak", "Frequency F", u("Phase Angle ø")}
+                                 << QStringList{"100V", "50Hz", u(" 60°")}
+                                 << QStringList{"V Peak = 100V", "Frequency = 50Hz", u("V(ø) = 86.60V"), "t = 20ms",
+                                                "t1 = 3.33ms"}
+                                 << QStringList{"= 0.02 = 20ms", "= 0.003 = 3.33ms",
+                                                u("V(ø) = 100 × SIn(60) = 86.60 = 86.60V")}
+                                 << 148 << 15;
+        QTest::newRow("frequency") << kMeasurement + 5 << "AC MEASUREMENTS:   Frequency Measurement."
+                                   << QStringList{"Period t"} << QStringList{"2ms"}
+                                   << QStringList{"Period t = 2ms", "Frequency = 500Hz"}
+                                   << QStringList{"0.002", "= 500 = 500Hz"} << 148 << 15;
+        QTest::newRow("period") << kMeasurement + 6 << "AC MEASUREMENTS:   Period of AC Sine Wave."
+                                << QStringList{"Peak Amplitude", "Frequency"} << QStringList{"100V", "50Hz"}
+                                << QStringList{"Peak Amplitude = 100V", "Frequency = 50Hz", "+100V", "-100V"}
+                                << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"} << 148 << 15;
+        QTest::newRow("resistor") << kVoltsCurrent
+                                  << "AC VOLTAGE AND CURRENT:   Resistor, Voltage and Current Relationship."
+                                  << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                  << QStringList{"Voltage = 50V", "Current = 100mA", "500R",
+                                                 "Voltage in phase across R", "Current through R"}
+                                  << QStringList{"50", "0.10", "= 500 = 500R"} << 148 << 15;
+        QTest::newRow("capacitor") << kVoltsCurrent + 1
+                                   << "AC VOLTAGE AND CURRENT:   Capacitor, Voltage and Current Relationship."
+                                   << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                   << QStringList{"Xc = 500R", "Lagging Voltage across C", "Current through C"}
+                                   << QStringList{"= 500 = 500R"} << 148 << 15;
+        QTest::newRow("inductor") << kVoltsCurrent + 2
+                                  << "AC VOLTAGE AND CURRENT:   Inductor, Voltage and Current Relationship."
+                                  << QStringList{"Voltage", "Current"} << QStringList{"50V", "100mA"}
+                                  << QStringList{"XL = 500R", "Leading Voltage across L", "Current through L"}
+                                  << QStringList{"= 500 = 500R"} << 148 << 15;
+        QTest::newRow("series rcl") << kVoltsCurrent + 3
+                                    << "AC VOLTAGE AND CURRENT:   Series RCL Voltage Current Relationships."
+                                    << QStringList{"I", "R", "XL", "Xc"} << QStringList{"100mA", "200R", "1.50k", "2k"}
+                                    << QStringList{"VR = 20V", "VL = 150V", "VC = 200V", "Applied voltage."}
+                                    << QStringList{u("VR = 0.10 × 200 = 20 = 20V"), u("VL = 0.10 × 1500 = 150 = 150V"),
+                                                   u("VC = 0.10 × 2000 = 200 = 200V")}
+                                    << 148 << 15;
+        QTest::newRow("rotation") << kVoltsCurrent + 4 << "AC VOLTAGE AND CURRENT:   Angle of Rotation."
+                                  << QStringList{"Phase Angle"} << QStringList{u(" 45°")}
+                                  << QStringList{u("Phase Angle =  45°"), u("270°")} << QStringList{} << -1 << 7;
+        QTest::newRow("parallelogram") << kVoltsCurrent + 5
+                                       << "AC VOLTAGE AND CURRENT:   Parallelogram for Voltage Phase Angles."
+                                       << QStringList{"Voltage Va", u("Va Phase ø"), "Voltage Vb", u("Vb Phase ø")}
+                                       << QStringList{"100V", u(" 60°"), "75V", u("-30°")}
+                                       << QStringList{"Resultant Voltage VR = 125V", u("Phase = 23.13°"), "Vr"}
+                                       << QStringList{} << -1 << 7;
+        QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law."
+                                   << QStringList{"AC Voltage V", "Resistance R"} << QStringList{"50V", "1.50k"}
+                                   << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
+                                   << QStringList{"= 0.033 = 33.33mA", u("Voltage = 0.033 × 1500 = 50 = 50V"),
+                                                  "= 1500 = 1.50k"}
+                                   << 148 << 15;
+        QTest::newRow("combining currents")
+            << kTheory + 1 << "AC THEORY:   Combining Alternating Currents."
+            << QStringList{"Current 1.", "Current 2.", u("Phase ø A to B")}
+            << QStringList{"8.20mA", "12.50mA", u(" 60°")}
+            << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
+                           u("Resultant Phase = 36.84°")}
+            << QStringList{u("Ia = 0.013 × Sin 60 = 0.011"), u("Ib = 0.008 + 0.013 × Cos 60 = 0.014"),
+                           "= 0.018 = 18.06mA", u("= 36.84°")}
+            << 167 << 15;
+        QTest::newRow("r") << kTheory + 2 << "AC THEORY:   Voltage and Current for R."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = 43.30V"), u("I @  60° = 17.32mA"), "Voltage across R"}
+                           << QStringList{u("V @  60° = 50 × Sin(60) = 43.30 = 43.30V"),
+                                          u("I @  60° = 0.02 × Sin(60) = 0.017 = 17.32mA")}
+                           << 148 << 15;
+        QTest::newRow("c") << kTheory + 3 << "AC THEORY:   Voltage and Current for C."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = -25V"), "Current charging C"}
+                           << QStringList{u("V @  60° = 50 × -Cos(60) = (-25) = -25V")} << 148 << 15;
+        QTest::newRow("l") << kTheory + 4 << "AC THEORY:   Voltage and Current for L."
+                           << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
+                           << QStringList{"50V", "20mA", u(" 60°")}
+                           << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
+                           << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
+        QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
+                                         << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+                                         << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
+                                         << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
+                                         << QStringList{u("ra = 0.008 × Cos 45 = 0.005798276"),
+                                                        u("ia = 0.008 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
+                                                        u("= -32.23°")}
+                                         << 200 << 15;
+        QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
+                                      << QStringList{} << QStringList{"Oscilloscope Switch", "Horizontal."}
+                                      << QStringList{} << 200 << 15;
+    }
+    void defaultPages() {
+        QFETCH(int, position);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, calcboxHeight);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(w->SSPanel1->text(), caption);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        const QStringList drawn = texts(w->Picture1);
+        for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        if (calcboxHeight > 0) QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        if (calculationTexts.isEmpty() && mask == 7) QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(shell::ToolbarMask(w->topicNumber()), mask);
+        QVERIFY(fx.boxes.empty());
+        verifyFinite(w);
+    }
+
+    // Every limit a page gives: the value is clamped, the label shows the clamped value and the message names it.
+    void limits_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("combining phase") << kMeasurement + 3 << 2 << "120" << u(" 90°") << true;
+        QTest::newRow("angular phase") << kMeasurement + 4 << 2 << "270" << u(" 180°") << true;
+        QTest::newRow("angular phase at its limit") << kMeasurement + 4 << 2 << "180" << u(" 180°") << false;
+        QTest::newRow("period frequency") << kMeasurement + 6 << 1 << "20000"
+                                          << "10kHz" << true;
+        QTest::newRow("component voltage") << kVoltsCurrent << 0 << "150"
+                                           << "100V" << true;
+        QTest::newRow("component voltage at its limit") << kVoltsCurrent + 1 << 0 << "100"
+                                                        << "100V" << false;
+        QTest::newRow("component current") << kVoltsCurrent + 2 << 1 << "0.5"
+                                           << "100mA" << true;
+        QTest::newRow("rotation within the dialog's clamp") << kVoltsCurrent + 4 << 0 << "400" << u(" 360°") << false;
+        QTest::newRow("rotation negative") << kVoltsCurrent + 4 << 0 << "-30" << u("-30°") << false;
+        QTest::newRow("va phase") << kVoltsCurrent + 5 << 1 << "120" << u(" 90°") << true;
+        QTest::newRow("vb phase negative") << kVoltsCurrent + 5 << 3 << "-100" << u("-90°") << true;
+        QTest::newRow("combining currents phase") << kTheory + 1 << 2 << "-200" << u("-90°") << true;
+        QTest::newRow("combining currents phase at its limit") << kTheory + 1 << 2 << "90" << u(" 90°") << false;
+        QTest::newRow("ia phase") << kTheory + 5 << 1 << "95" << u(" 90°") << true;
+        QTest::newRow("ib phase") << kTheory + 5 << 3 << "-95" << u("-90°") << true;
+        QTest::newRow("component phase unlimited") << kTheory + 2 << 2 << "300" << u(" 300°") << false;
+    }
+    void limits() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(dctest::enterValue(w, button, entry));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        std::vector<testsupport::RecordedBox> limits;
+        for (const auto& b : fx.boxes)
+            if (b.title == "Input range limited.") limits.push_back(b);
+        QCOMPARE(int(limits.size()), limited ? 1 : 0);
+        if (limited) QCOMPARE(limits[0].prompt, "Your input value is out of range and has been restricted to " + label);
+        verifyFinite(w);
+    }
+
+    // One value change per window redraws the page from the new value; choosing the page again restores it.
+    void valueChangeRedraws_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("pictureText");
+        QTest::addColumn<QString>("calculationText");
+        QTest::addColumn<QString>("defaultText");
+        QTest::newRow("rms") << kMeasurement << 0 << "200"
+                             << "Peak = 282.89V"
+                             << "= 282.89 = 282.89V"
+                             << "Peak = 141.44V";
+        QTest::newRow("negative rms") << kMeasurement << 0 << "-50"
+                                      << "RMS = 50V"
+                                      << "= 70.72 = 70.72V"
+                                      << "RMS = 100V";
+        QTest::newRow("series current") << kVoltsCurrent + 3 << 0 << "0.2"
+                                        << "VR = 40V" << u("VR = 0.20 × 200 = 40 = 40V") << "VR = 20V";
+        QTest::newRow("ohm's law resistance") << kTheory << 1 << "1000"
+                                              << "I = 50mA"
+                                              << "= 0.05 = 50mA"
+                                              << "I = 33.33mA";
+    }
+    void valueChangeRedraws() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, pictureText);
+        QFETCH(QString, calculationText);
+        QFETCH(QString, defaultText);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(findText(w->Picture1, defaultText));
+        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY2(findText(w->Picture1, pictureText), qPrintable(texts(w->Picture1).join('|')));
+        QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join('|')));
+        // A redraw the user did not ask for keeps the page.
+        const QStringList before = texts(w->Picture1);
+        w->results();
+        QCOMPARE(texts(w->Picture1), before);
+        w = openPosition(position);
+        QVERIFY(findText(w->Picture1, defaultText));
+    }
+
+    // Zero inputs whose quotient has no value: the dependent texts are left out and nothing non-finite is drawn.
+    void zeroPeriodLeavesTheFrequencyOut() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kMeasurement + 5);
+        QVERIFY(dctest::enterValue(w, 0, "0"));
+        const QStringList drawn = texts(w->Picture1);
+        QVERIFY(drawn.contains(u("Period t = 0µs")));
+        for (const QString& t : drawn) QVERIFY2(!t.startsWith("Frequency ="), qPrintable(t));
+        QVERIFY(drawn.contains("One Cycle"));
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        verifyFinite(w);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void zeroCurrentKeepsTheReactance_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("resultText");
+        QTest::newRow("resistor") << 0 << "500R";
+        QTest::newRow("capacitor") << 1 << "Xc = 500R";
+        QTest::newRow("inductor") << 2 << "XL = 500R";
+    }
+    void zeroCurrentKeepsTheReactance() {
+        QFETCH(int, page);
+        QFETCH(QString, resultText);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + page);
+        QVERIFY(findText(w->Picture1, resultText));
+        QVERIFY(dctest::enterValue(w, 1, "0"));
+        QVERIFY(!findText(w->Picture1, resultText));
+        QVERIFY(findText(w->Picture1, u("Current = 0µA")));
+        QVERIFY(!texts(w->Calcbox).contains("= 500 = 500R"));
+        auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
+        const float kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
+        QCOMPARE(kept[page], 500.0f);
+        verifyFinite(w);
+    }
+
+    void zeroCurrentDrawsFlatRclWaves() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 3);
+        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(findText(w->Picture1, u("VR = 0µV")));
+        QVERIFY(texts(w->Picture1).contains("Capacitor."));
+        verifyFinite(w);
+        // The capacitor's voltage wave (magenta) lies on its axis.
+        const QColor magenta(128, 0, 128);
+        int segments = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == magenta) {
+                ++segments;
+                QCOMPARE(op.p1.y(), op.p2.y());
+            }
+        QVERIFY(segments >= 90);
+    }
+
+    // The printed phase is the direction of the resultant drawn, also when the in-phase sum is 0.
+    void phaseWithNoInPhaseSum_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("parallelogram") << kVoltsCurrent + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
+        QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
+        QTest::newRow("current phasors") << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
+    }
+    void phaseWithNoInPhaseSum() {
+        QFETCH(int, position);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, prefix);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        for (const QString& e : entries)
+            QVERIFY(dctest::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        QString shown;
+        for (const QString& t : texts(w->Picture1))
+            if (shown.isEmpty() && t.startsWith(prefix)) shown = t.mid(prefix.size()).trimmed();
+        QVERIFY2(shown == u("90°") || shown == u("90.00°"), qPrintable(shown));
+        verifyFinite(w);
+    }
+
+    void parallelogramStoresItsPhaseUntilTheNextSetUp() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 5);
+        auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
+        QVERIFY(qAbs(avc->PhaseAngle - 23.13f) < 0.01f);
+        QVERIFY(dctest::enterValue(w, 0, "50"));
+        // Another page's set-up restores the six shared values but keeps the parallelogram's own four.
+        w = openPosition(kVoltsCurrent + 4);
+        QCOMPARE(avc->PhaseAngle, 45.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), u(" 45°"));
+        QCOMPARE(avc->VoltageA, 50.0f);
+        w = openPosition(kVoltsCurrent + 5);
+        QCOMPARE(avc->VoltageA, 100.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("100V"));
+    }
+
+    void componentPagesStoreTheirQuotient() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kVoltsCurrent + 1);
+        auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
+        QVERIFY(dctest::enterValue(w, 0, "20"));
+        QCOMPARE(avc->CapacitiveReactance, 200.0f);
+        QVERIFY(findText(w->Picture1, "Xc = 200R"));
+        w = openPosition(kVoltsCurrent + 3);
+        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("2k"));
+    }
+
+    // The oscilloscope exercise under a fixed seed: a redraw repeats it, "New Values" and a page choice draw anew.
+    void oscilloscopeExercise() {
+        testsupport::ShellFixture fx(true, 7);
+        auto* w = openPosition(kTheory + 6);
+        QVERIFY(w);
+        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QVERIFY(w->Trigger[0] && !w->Trigger[0]->isHidden() && w->Trigger[0]->isEnabled());
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("New Values"));
+        auto* theory = dynamic_cast<topics::ac::ACtheory*>(w);
+        const auto e = theory->scopeExercise();
+        QVERIFY(e.amplitude >= 10 && e.amplitude < 90);
+        QVERIFY(e.cycles >= 2 && e.cycles < 12);
+        const QStringList picture = texts(w->Picture1), calc = texts(w->Calcbox);
+        QVERIFY(picture.contains("Oscilloscope Switch"));
+        QVERIFY(calc.contains("TIME/DIV = " + values::NumberText(e.timePerDivision, 0)));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(texts(w->Picture1), picture);
+        QCOMPARE(texts(w->Calcbox), calc);
+        w->Trigger[0]->click();
+        const auto f = theory->scopeExercise();
+        QVERIFY(f.amplitude != e.amplitude || f.cycles != e.cycles);
+        QVERIFY(texts(w->Calcbox) != calc);
+        verifyFinite(w);
+        // The four settings are independent draws.
+        QVERIFY(f.amplitude != 80 * ((f.cycles / 2 - 1) / 5) + 10);
+        // Choosing the page again is a new exercise; another page hides the trigger.
+        openPosition(kTheory + 6);
+        QVERIFY(theory->scopeExercise().amplitude != f.amplitude);
+        openPosition(kTheory + 5);
+        QVERIFY(w->Trigger[0]->isHidden());
+    }
+
+    void oscilloscopeRepeatsUnderItsSeed() {
+        float first = 0;
+        {
+            testsupport::ShellFixture fx(true, 11);
+            first = dynamic_cast<topics::ac::ACtheory*>(openPosition(kTheory + 6))->scopeExercise().amplitude;
+        }
+        testsupport::ShellFixture fx(true, 11);
+        QCOMPARE(dynamic_cast<topics::ac::ACtheory*>(openPosition(kTheory + 6))->scopeExercise().amplitude, first);
+    }
+
+    void sumsOfSines() {
+        using topics::ac::addSines;
+        const auto s = addSines(100, 200, 60);
+        QVERIFY(qAbs(s.quadrature - 173.205f) < 0.01f);
+        QVERIFY(qAbs(s.inPhase - 200) < 0.01f);
+        QVERIFY(qAbs(s.magnitude - 264.575f) < 0.01f);
+        QVERIFY(qAbs(s.phase - 40.89f) < 0.01f);
+        const auto quarter = addSines(100, 100, 90);
+        QVERIFY(qAbs(quarter.magnitude - 141.42f) < 0.01f);
+        QVERIFY(qAbs(quarter.phase - 45) < 0.01f);
+        QCOMPARE(topics::ac::phaseOf(0, 0), 0.0f);
+        QVERIFY(qAbs(topics::ac::phaseOf(1, 0) - 90) < 0.001f);
+        QVERIFY(qAbs(topics::ac::phaseOf(1, -1) - 135) < 0.001f);
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        for (const int first : {kMeasurement, kVoltsCurrent, kTheory})
+            for (int p = 0; p < (first == kVoltsCurrent ? 6 : 7); ++p) {
+                auto* w = openPosition(first + p);
+                w->TheoryButton();
+                QVERIFY2(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty(), qPrintable(w->Caption()));
+                QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+            }
+    }
+};
+
+QTEST_MAIN(TestAc)
+#include "test_ac.moc"
