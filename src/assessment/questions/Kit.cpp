@@ -1,6 +1,8 @@
 // Drawing statements of the question generators, each skipped on failure.
 #include "assessment/questions/Kit.h"
 
+#include "assessment/Assessment.h"
+
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Diodes.h"
@@ -199,6 +201,48 @@ double penY() {
 
 int after(int gap) {
     return int(vb::roundHalfEven(penX() + gap));
+}
+
+void textLines(int x, int y, int step, std::initializer_list<const char*> lines) {
+    for (const char* l : lines) {
+        text(x, y, QString::fromUtf8(l));
+        y += step;
+    }
+}
+
+void additionRules(int x, int y, int step) {
+    textLines(x, y, step, {"Binary Addition Rules.", "0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1 = 0 carry 1"});
+}
+
+void rule(int y, int colour) {
+    vb::skip([&] { Assessment::Draw3dLine(y, colour, 2); });
+}
+
+void penLine(int style, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(style, 0, 0, drawing::Relative, dx, dy, colour, drawing::kLine); });
+}
+
+void textEndingAt(int x, int y, const QString& s, int colour) {
+    vb::skip([&] {
+        drawing::PrintText(1200, y, s, colour, 8, 0, 0);
+        const double width = penX() - 1200;
+        drawing::PrintText(vb::checkedInt16(vb::roundHalfEven(x - width)), y, s, colour, 8, 0, 0);
+    });
+}
+
+void fractionIn(int x, int y, int size, const QString& name, int colour, bool equals, const QString& numerator,
+                const QString& denominator, bool bold) {
+    vb::skip([&] {
+        drawing::PrintFraction(x, y, size, name, colour, equals ? 1 : 0, numerator, denominator, bold ? 1 : 0);
+    });
+}
+
+void fill(int colour, int style) {
+    vb::skip([&] {
+        auto& p = drawing::picture();
+        p.FillColor = drawing::colourOf(colour);
+        p.FillStyle = style;
+    });
 }
 
 float quotient(float numerator, float denominator, float keep) {

@@ -70,6 +70,23 @@ double penY();
 // The pen x after a formula plus a gap, rounded to a whole unit.
 int after(int gap);
 
+// Lines of text one under the other: the first at (x, y), each next one step lower, size 8 black.
+void textLines(int x, int y, int step, std::initializer_list<const char*> lines);
+// The binary addition rules as a worked solution prints them, from (x, y) down by step.
+void additionRules(int x, int y, int step);
+
+// The rule across the question picture at height y (width 2), as Draw3dLine draws it.
+void rule(int y, int colour);
+// A line in the pen-relative forms of DrawLine: style -2 from the pen by (dx, dy), -3 from the pen to (x, y).
+void penLine(int style, float dx, float dy, int colour);
+// Text printed where it ends at x (measured first beyond the picture's right edge).
+void textEndingAt(int x, int y, const QString& s, int colour = 0);
+// A fraction at size 8 in the colour, without error.
+void fractionIn(int x, int y, int size, const QString& name, int colour, bool equals, const QString& numerator,
+                const QString& denominator, bool bold = false);
+// Fill colour (a ColourCode) and fill style of the current picture for the figures that follow.
+void fill(int colour, int style);
+
 // A quotient, or keep when the divisor is zero or the result is not finite.
 float quotient(float numerator, float denominator, float keep = 0);
 
