@@ -9,6 +9,7 @@
 #include "values/ValueEntry.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace assessment {
 
@@ -45,10 +46,18 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, c
 constexpr int kSolutionWidth = 400;
 constexpr int kSolutionHeight = 264;
 constexpr int kWider = (kSolutionWidth - 265) * forms::kTwipsPerPixel;
+// The window is taller than designed by what its frame takes from the inner area, so that the lowest controls (the
+// fourth option and "New Values.", which end at 6135 twips) stand whole inside it with the design's margin below.
+constexpr int kDesignHeight = 6195;
+constexpr int kLowestControl = 6135;
+constexpr int kMargin = 120;
+constexpr int kTaller =
+    std::max(0, kLowestControl + kMargin - (kDesignHeight - forms::Form::kFrameHeight * forms::kTwipsPerPixel));
 
 }  // namespace
 
-Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider, 6195) {
+Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider,
+                                         kDesignHeight + kTaller) {
     move(765, 1545);
 }
 
