@@ -15,16 +15,6 @@ namespace assessment::questions {
 
 namespace {
 
-constexpr float kRad = 0.017453292f;
-
-int whole(double v) {
-    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
-}
-
-float penYUnscaled() {
-    return quotient(float(penY()), drawing::YScale, float(penY()));
-}
-
 // The pattern "#.0#": one or two decimals, rounded half away from zero, no digit before the point below 1.
 QString oneOrTwoDecimals(double v) {
     const double r = std::round(std::fabs(v) * 100) / 100;
@@ -98,8 +88,8 @@ void AskGradient(Asking& a) {
     const float cx = float(penX()), cy = penYUnscaled();
     lineTo(cx, cy, 150, 160, 2);
     text(whole(cx + 7), whole(cy), QStringLiteral("C"), 4);
-    vb::skip([&] { drawing::DrawCircle(0, 150, 160, 40, 6, kRad, theta * kRad, 0); });
-    vb::skip([&] { drawing::DrawLineAtAngle(0, 150, 160, 20, theta / 2, 15, 0); });
+    arcFromOneDegree(150, 160, 40, 6, theta);
+    lineAtAngle(150, 160, 20, theta / 2, 15);
     text(whole(penX() + 10), whole(penY() - 7), phi(), 6);
     double value = g;
     QString answer = gt;

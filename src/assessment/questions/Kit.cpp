@@ -245,6 +245,22 @@ void fill(int colour, int style) {
     });
 }
 
+int whole(double v) {
+    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
+}
+
+float penYUnscaled() {
+    return quotient(float(penY()), drawing::YScale, float(penY()));
+}
+
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
+}
+
+void arcFromOneDegree(float x, float y, float radius, int colour, float degrees) {
+    vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, kRad, degrees * kRad, 0); });
+}
+
 float quotient(float numerator, float denominator, float keep) {
     if (denominator == 0) return keep;
     const float q = numerator / denominator;

@@ -87,6 +87,17 @@ void fractionIn(int x, int y, int size, const QString& name, int colour, bool eq
 // Fill colour (a ColourCode) and fill style of the current picture for the figures that follow.
 void fill(int colour, int style);
 
+// The degree-to-radian factor of the mathematics questions.
+constexpr float kRad = 0.017453292f;
+// A coordinate made whole (nearest, halves to even); 0 for a value that is not finite.
+int whole(double v);
+// The pen's y in the caller's units: the primitives multiply y by YScale, and a line leaves the pen scaled.
+float penYUnscaled();
+// A line of the given length at an angle (degrees) from (x, y), with or without an arrowhead.
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow = false);
+// An arc from one degree (a start of 0 would draw the whole circle) to the angle, of aspect 1.
+void arcFromOneDegree(float x, float y, float radius, int colour, float degrees);
+
 // A quotient, or keep when the divisor is zero or the result is not finite.
 float quotient(float numerator, float denominator, float keep = 0);
 

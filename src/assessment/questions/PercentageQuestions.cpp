@@ -15,12 +15,6 @@ namespace assessment::questions {
 
 namespace {
 
-constexpr float kRad = 0.017453292f;
-
-int whole(double v) {
-    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
-}
-
 QString pound() {
     return vb::Chr(163);
 }

@@ -14,19 +14,10 @@ namespace assessment::questions {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kRad = 0.017453292f;
-
-int whole(double v) {
-    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
-}
 
 // An ellipse or arc (degrees; a start of 0 is the whole ellipse) of the given style and aspect.
 void ellipse(float style, float x, float y, float radius, int colour, float from, float to, float aspect) {
     vb::skip([&] { drawing::DrawCircle(style, x, y, radius, colour, from * kRad, to * kRad, aspect); });
-}
-
-void angleLine(int x, int y, int length, float angle, int colour, bool arrow) {
-    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
 }
 
 }  // namespace
@@ -93,7 +84,7 @@ void sub71(Asking& a) {
         ellipse(0, 270, 115, 75, 9, start, float(from + 5), 0.25f);
     }
     ellipse(0, 270, 115, 75, 9, 180, 1e-6f, 0.25f);
-    angleLine(270, 115, 75, 45, 4, true);
+    lineAtAngle(270, 115, 75, 45, 4, true);
     text(whole(penX() + 1), whole(penY() - 2), QStringLiteral("Radius."), 4);
     horizontalDimension(195, 21.25f, 74, 4, QStringLiteral("d"), true, true);
     line(195, 115, 0, -93.75f, 5);
@@ -123,7 +114,7 @@ void AskCylinderVolume(Asking& a) {
     line(250 - rr, 125, 0, -ll, 8);
     line(250 + rr, 125, 0, -ll, 8);
     ellipse(2, 250, 125, rr, 8, 1, 180, 0.5f);
-    angleLine(250, whole(125 - ll), whole(quotient(rr - 5, drawing::YScale)), 30, 1, true);
+    lineAtAngle(250, whole(125 - ll), whole(quotient(rr - 5, drawing::YScale)), 30, 1, true);
     text(whole(penX() + 10), whole(penY() - 10), QStringLiteral("Radius"), 9);
     verticalDimension(250 + rr + 10, 125, ll / 2 - 5, 4, false, QStringLiteral("Length"), true, true);
     const QString answer = a.answer("Volume.", V, QStringLiteral("Volume"));
@@ -147,7 +138,6 @@ void AskPyramidVolume(Asking& a) {
     const float V = H / 3 * Ab;
     const float k = quotient(200, std::fabs(B) + std::fabs(H));
     const float bb = B * k, hh = H * k;
-    const auto penYUnscaled = [] { return float(quotient(float(penY()), drawing::YScale)); };
     text(20, 20, QStringLiteral("Base = ") + Bt, 1);
     text(20, 40, QStringLiteral("Perpendicular Height = ") + Ht, 12);
     line(220, 30, -0.66f * bb, hh);

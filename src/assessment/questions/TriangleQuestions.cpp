@@ -14,25 +14,6 @@ namespace assessment::questions {
 
 namespace {
 
-constexpr float kRad = 0.017453292f;
-
-int whole(double v) {
-    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
-}
-
-// The pen's y in the caller's units (the primitives multiply y by YScale).
-float penYUnscaled() {
-    return drawing::YScale != 0 ? float(penY()) / drawing::YScale : float(penY());
-}
-
-void angleLine(int x, int y, int length, float angle, int colour) {
-    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, 0); });
-}
-
-void arcFromOneDegree(float x, float y, float radius, int colour, float degrees) {
-    vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, kRad, degrees * kRad, 0); });
-}
-
 // A right-angled triangle with its right angle at the bottom right, the legs together 250 long, and the angle ø
 // marked at the bottom left corner.
 void DrawRightTriangle(float opposite, float adjacent, int colour) {
@@ -45,7 +26,7 @@ void DrawRightTriangle(float opposite, float adjacent, int colour) {
     text(whole(150 + W + 5), whole(150 - V / 2), QStringLiteral("opposite"), 12);
     text(whole(150 + W / 2), 155, QStringLiteral("adjacent"), 2);
     text(whole(150 + W / 4), whole(150 - V / 2), QStringLiteral("hypotenuse"), 9);
-    angleLine(150, 150, whole(W / 5), angle / 2, 15);
+    lineAtAngle(150, 150, whole(W / 5), angle / 2, 15);
     text(whole(penX()), whole(penY() - 10), phi(), colour);
     if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
 }
@@ -266,7 +247,7 @@ void AskTriangleArea(Asking& a) {
     const float q = quotient(180, c + v + B);
     const float Bq = B * q, sq = s * q;
     // DrawLineAtAngle leaves the pen at the apex in the caller's units.
-    angleLine(100, 140, whole(sq), angle, 12);
+    lineAtAngle(100, 140, whole(sq), angle, 12);
     const float ax = float(penX()), ay = float(penY());
     line(100, 140, Bq, 0, 2);
     lineTo(ax, ay, 100 + Bq, 140);
