@@ -22,8 +22,11 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// Verdana 9, not bold: set explicitly, since a font that leaves the weight open takes the window's bold one.
 QFont verdana() {
-    return QFont(picture::mappedFontFamily(QStringLiteral("Verdana")), 9);
+    QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")), 9);
+    f.setBold(false);
+    return f;
 }
 
 // Places and sizes in twips, as the window was designed.
@@ -104,7 +107,9 @@ void Assessment::createControls(QWidget* client) {
         frame(client, QStringLiteral("SSFrame4"), QStringLiteral("Result"), twips(8760 + kWider, 4200, 1575, 975));
     Label2 = new QLabel(SSFrame4);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9));
+    QFont plainArial(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    plainArial.setBold(false);
+    Label2->setFont(plainArial);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFrameShape(QFrame::Box);
     Label2->setAutoFillBackground(true);

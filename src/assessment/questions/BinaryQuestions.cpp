@@ -59,9 +59,10 @@ void AskDecimalToBinary(Asking& a) {
     rule(160, 9);
     text(100, 55, QStringLiteral("Decimal Number = ") + Nt, 1, 10, true);
     a.beginSolution();
-    // The repeated division by 2: each line halves the number, down to 0.
+    // The repeated division by 2: each line halves the number, down to 0. The lines below the sixth, beside which
+    // "etc." stands, would fall off the foot of the worked solution and are left out.
     float n = v;
-    for (int y = 30; n >= 1; y += 29) {
+    for (int y = 30; n >= 1 && y <= 175; y += 29) {
         const float r = float(std::fmod(vb::roundHalfEven(n), 2.0));
         vb::skip([&] {
             int end = 0;

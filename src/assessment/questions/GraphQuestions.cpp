@@ -259,8 +259,9 @@ void AskFrequencyDistribution(Asking& a) {
     const QString bar = QStringLiteral("___");
     text(15, 162, bar + vb::Space(7) + bar + vb::Space(8) + bar, 0, 8, true);
     text(25, 173, N(55) + vb::Space(9) + count + vb::Space(13) + total);
-    fraction(20, 200, QStringLiteral("Arithmetic Mean"), true, total, count);
-    text(after(10), 200, QStringLiteral("= ") + answer);
+    // The mean stands just under the totals, so that the fraction's lower half stays inside the worked solution.
+    fraction(20, 188, QStringLiteral("Arithmetic Mean"), true, total, count);
+    text(after(10), 188, QStringLiteral("= ") + answer);
 }
 
 void AskStandardDeviation(Asking& a) {
@@ -298,8 +299,10 @@ void AskStandardDeviation(Asking& a) {
     sigma(30, 15);
     fractionIn(19, 37, 10, QString(), 5, false, QStringLiteral(". A"), QStringLiteral("N"));
     formula(after(10), 37, QStringLiteral(" =  A"));
+    // The mean's bar stands over the A that ends the line, wherever the fraction before it ends.
+    const int meanEnd = whole(penX());
     sigma(30, 33);
-    bar(73, 37);
+    bar(meanEnd - 8, 37);
     formula(22, 60, QStringLiteral("A - A"));
     bar(49, 60);
     formula(22, 80, QStringLiteral("(A - A)") + sq);

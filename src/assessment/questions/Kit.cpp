@@ -245,6 +245,25 @@ void fill(int colour, int style) {
     });
 }
 
+double textWidthOf(const QString& s) {
+    double width = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        width = drawing::textWidth(vb::Trim(s));
+    });
+    return width;
+}
+
+void rightTriangleLabels(float x, float y, float W, float V) {
+    const QString hypotenuse = QStringLiteral("hypotenuse");
+    const int oppositeX = whole(x + W + 5);
+    int hypotenuseX = whole(x + W / 4);
+    if (hypotenuseX + textWidthOf(hypotenuse) > oppositeX - 2) hypotenuseX = whole(x + W / 2 - 5 - textWidthOf(hypotenuse));
+    text(oppositeX, whole(y - V / 2), QStringLiteral("opposite"), 12);
+    text(whole(x + W / 2), whole(y) + 5, QStringLiteral("adjacent"), 2);
+    text(hypotenuseX, whole(y - V / 2), hypotenuse, 9);
+}
+
 int whole(double v) {
     return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
 }

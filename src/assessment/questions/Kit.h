@@ -87,6 +87,13 @@ void fractionIn(int x, int y, int size, const QString& name, int colour, bool eq
 // Fill colour (a ColourCode) and fill style of the current picture for the figures that follow.
 void fill(int colour, int style);
 
+// The width of a size-8 text as PrintText prints it on the current picture (0 when it cannot be measured).
+double textWidthOf(const QString& s);
+// The labels of a right-angled triangle whose right angle stands at (x + W, y) and whose legs are W and V long:
+// "hypotenuse" beside the hypotenuse's lower half, moved to the left of the hypotenuse where it would run into
+// "opposite".
+void rightTriangleLabels(float x, float y, float W, float V);
+
 // The degree-to-radian factor of the mathematics questions.
 constexpr float kRad = 0.017453292f;
 // A coordinate made whole (nearest, halves to even); 0 for a value that is not finite.

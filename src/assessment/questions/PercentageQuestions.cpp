@@ -55,6 +55,22 @@ void ReduceFraction(float& num, float& den) {
     text(10, 125, QStringLiteral("Decimal equivalent = ") + N(v));
 }
 
+// head (1 + numerator / 100) raised to the exponent: the fraction's name is the head and the gap, the tall brackets
+// stand just after the head and just after the fraction (the head is measured beyond the picture's right edge).
+void interestFormula(int x, int y, const QString& head, const QString& gap, const QString& numerator, float bracketY,
+                     float leftRadius, const QString& exponent, int exponentY) {
+    const auto bracket = [](float cx, float cy, float radius, float from, float to) {
+        vb::skip([&] { drawing::DrawCircle(0, cx, cy, radius, 0, from * kRad, to * kRad, 0); });
+    };
+    text(2500, y, head);
+    const double w = penX() - 2500;
+    fraction(x, y, head + gap, false, numerator, QStringLiteral("100"));
+    const double e = penX();
+    bracket(float(x + w) + leftRadius + 5, bracketY, leftRadius, 162, 198);
+    text(whole(e + 10), exponentY, exponent);
+    bracket(float(e - 70), bracketY, 80, 342, 18);
+}
+
 }  // namespace
 
 void AskLengthPercentage(Asking& a) {
@@ -152,26 +168,14 @@ void AskCompoundInterest(Asking& a) {
     text(50, 110, QStringLiteral("Period = ") + nt + QStringLiteral(" years"), 2, 10, true);
     const float F = float(std::pow(double(1 + r / 100), double(n))) * P;
     const QString answer = a.answer("Money.", F, QStringLiteral("Final value"));
-    fraction(15, 165, QStringLiteral("Principal after n years =   Principal ") + times() + QStringLiteral("    1 + "),
-             false, QStringLiteral("interest"), QStringLiteral("100"));
-    const auto bracket = [](float x, float y, float radius, float from, float to) {
-        vb::skip([&] { drawing::DrawCircle(0, x, y, radius, 0, from * kRad, to * kRad, 0); });
-    };
-    bracket(308, 170, 80, 162, 198);
-    bracket(235, 170, 80, 342, 18);
-    text(320, 150, QStringLiteral("n years"));
+    interestFormula(15, 165, QStringLiteral("Principal after n years =   Principal ") + times(),
+                    QStringLiteral("    1 + "), QStringLiteral("interest"), 170, 80, QStringLiteral("n years"), 150);
     a.ask(QStringLiteral("If ") + pound() + Pt + QStringLiteral(" is invested for ") + nt +
           QStringLiteral(" years at an interest rate of ") + rt +
           QStringLiteral("%. What is the value of the principle plus interest at the end of this period?"));
     a.beginSolution();
-    const QString head = QStringLiteral("After n years  =    ") + Pt + QStringLiteral(" ") + times();
-    text(2500, 30, head);
-    const double w = penX() - 2500;
-    fraction(10, 30, head + QStringLiteral("  1 + "), false, rt, QStringLiteral("100"));
-    const double e = penX();
-    bracket(float(w + 100), 40, 85, 162, 198);
-    text(whole(e + 10), 15, nt);
-    bracket(float(e - 70), 40, 80, 342, 18);
+    interestFormula(10, 30, QStringLiteral("After n years  =    ") + Pt + QStringLiteral(" ") + times(),
+                    QStringLiteral("  1 + "), rt, 40, 85, nt, 15);
     text(10, 70, QStringLiteral(" = ") + answer);
 }
 
@@ -198,12 +202,14 @@ void AskProportionalParts(Asking& a) {
     text(150, 145, At + QStringLiteral(" parts"), 11);
     text(205, 145, Bt + QStringLiteral(" parts"), 11);
     text(260, 145, Ct + QStringLiteral(" parts"), 11);
-    fraction(10, 185, QStringLiteral("A"), true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
-    text(after(10), 185, by() + QStringLiteral("A"));
-    fraction(after(10), 185, QStringLiteral("B"), true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
-    text(after(8), 185, by() + QStringLiteral("B"));
-    fraction(after(10), 185, QStringLiteral("C"), true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
-    text(after(10), 185, by() + QStringLiteral("C"));
+    // The three shares in one line, spaced so that the last one ends inside the picture.
+    int x = 5;
+    for (const char* part : {"A", "B", "C"}) {
+        const QString name = QString::fromUtf8(part);
+        fraction(x, 185, name, true, QStringLiteral("Quantity"), QStringLiteral("Total parts"));
+        text(after(4), 185, by() + name);
+        x = after(8);
+    }
     a.ask(QStringLiteral("A quantity is shared out in the following ratio. A = ") + At + QStringLiteral(" : B = ") +
           Bt + QStringLiteral(" : C = ") + Ct + QStringLiteral(". How much does C recieve."));
     a.beginSolution();

@@ -18,14 +18,15 @@ namespace {
 // marked at the bottom left corner.
 void DrawRightTriangle(float opposite, float adjacent, int colour) {
     const float angle = float(std::atan(double(quotient(opposite, adjacent))) / kRad);
-    const float k = quotient(250, std::fabs(opposite) + std::fabs(adjacent));
+    // The legs together are 250 long, unless the opposite would then rise above the top of the picture: it is
+    // kept to 140, so that the triangle stays whole.
+    const float k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
+                             quotient(140, std::fabs(opposite), 250));
     const float W = adjacent * k, V = opposite * k;
     line(150, 150, W, 0, 2);
     line(150 + W, 150, 0, -V, 12);
     penLine(-3, 150, 150, 9);
-    text(whole(150 + W + 5), whole(150 - V / 2), QStringLiteral("opposite"), 12);
-    text(whole(150 + W / 2), 155, QStringLiteral("adjacent"), 2);
-    text(whole(150 + W / 4), whole(150 - V / 2), QStringLiteral("hypotenuse"), 9);
+    rightTriangleLabels(150, 150, W, V);
     lineAtAngle(150, 150, whole(W / 5), angle / 2, 15);
     text(whole(penX()), whole(penY() - 10), phi(), colour);
     if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
@@ -111,9 +112,7 @@ void AskPythagoreanTheorem(Asking& a) {
     line(130, 150, W, 0, 2);
     line(130 + W, 150, 0, -V, 12);
     lineTo(float(whole(penX())), float(whole(penY())), 130, 150, 9);
-    text(whole(130 + W + 5), whole(150 - V / 2), QStringLiteral("opposite"), 12);
-    text(whole(130 + W / 2), 155, QStringLiteral("adjacent"), 2);
-    text(whole(130 + W / 4), whole(150 - V / 2), QStringLiteral("hypotenuse"), 9);
+    rightTriangleLabels(130, 150, W, V);
     a.answer("Length.", c, QStringLiteral("Hypotenuse"));
     squareRoot(20, 205, QStringLiteral("c"), true, QStringLiteral("a") + squared() + QStringLiteral(" + b") + squared());
     text(20, 240, QStringLiteral("c = hypotenuse : a = opposite : b = adjacent."));
