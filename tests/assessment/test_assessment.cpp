@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -114,6 +115,61 @@ float parallel(float a, float b, float c) {
 }
 
 }  // namespace
+
+// The question each mathematics subject asks with its default values.
+QString defaultQuestion(int subject) {
+    const QString x = vb::Chr(215), ph = vb::Chr(248), deg = vb::Chr(176), pound = vb::Chr(163);
+    const QChar lf(10);
+    static const std::map<int, QString> questions = {
+        {63, "Find the lowest common number into which both 15 and 30 divides equally."},
+        {64, "Find the number when multiplied by itself equals 25.63."},
+        {65, "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. Calculate the length of "
+             "the hypotenuse."},
+        {66, "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle triangle. "
+             "Calculate the angle " + ph + "."},
+        {67, "Given that the angle " + ph + " for a right angle triangle is  45" + deg +
+                 " and the length of the hypotenuse is 100cm. Calculate the length of the adjacent side using the Cos "
+                 "scientific function."},
+        {68, "A parallogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
+             "slant angle of  45" + deg + ". Calculate the parallelogram area."},
+        {69, "Calculate the area occupied by a triangle with the following dimensions. Length of one side = 50cm. "
+             "Base length = 100cm and an angle " + ph + " of  45" + deg + "."},
+        {70, "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm."},
+        {71, "Calculate the surface area of a sphere with a diameter of 50cm."},
+        {72, "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
+        {73, "A pyramid has a base which measures 20cm " + x +
+                 " 20cm and a perpendicular height of 25cm. Calculate the volume ocupied by the object."},
+        {74, "To find the difference between two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a "
+             "percentage of the other. Calculate this percentage difference."},
+        {75, "An object has an original length of 250cm. Under tension the dimension increases by 10%. Calculate the "
+             "new length."},
+        {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
+                 "principle plus interest at the end of this period?"},
+        {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C recieve."},
+        {78, "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied by 5/8."},
+        {80, "Find the result of the given formula by applying the following values to variables a, b and c." + QString(lf) +
+                 "a = 25 : b = 50 : c = 75."},
+        {81, "Simplify the formula shown and apply the following values to variables a and b to find the result." +
+                 QString(lf) + "a = 25 : b = 50."},
+        {82, "Simplify the formula and insert the values a = 12 and b = 14 to find the result."},
+        {83, "Simplify the formula and insert the values a = 25, b = 50 and c = 100 to find the result."},
+        {84, "From the given base numbers and index values calculate the result. Where n1 = 10 index = 5, n2 = 10 "
+             "index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
+        {85, "First simplify the  formula by multiplying out the brackets and insert 25 for variable a and 12 for "
+             "variable c."},
+        {86, "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
+             "b and c."},
+        {87, "The resulting value of the given formula is 14.57. Find the value of x."},
+        {88, "The gradient of a slope is measurement of the incline when the level reached is 50cm over a distance of "
+             "1m. Calculate the gradient."},
+        {89, "Calculate the instantaneous value on the sine waveform at  45" + deg +
+                 " when the peak amplitude is 25cm."},
+        {90, "Phase angles are frequently measured in radians. Calculate the equivalent  180" + deg +
+                 " angle in radians."},
+    };
+    const auto it = questions.find(subject);
+    return it == questions.end() ? QString() : it->second;
+}
 
 class TestAssessment : public QObject {
     Q_OBJECT
@@ -942,6 +998,7 @@ private slots:
             const Question& q = b.question;
             QCOMPARE(q.QuestionTitle, ":   " + title);
             QVERIFY(!q.text.isEmpty());
+            if (defaults) QCOMPARE(q.text, defaultQuestion(subject));
             // The sine curve's label names the angle asked for.
             if (!label.isEmpty()) QCOMPARE(q.options.label.value_or(QString()), label);
             QVERIFY(!q.options.twoOptions);
