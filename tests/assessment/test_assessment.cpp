@@ -95,6 +95,13 @@ int optionsReading(const AnswerOptions& o, const QString& text) {
     return int(std::count(o.captions.begin(), o.captions.begin() + n, text));
 }
 
+// The question hands back the answer's text, and exactly one option shows it: the correct one.
+void verifyAnswer(const Question& q, const QString& answer) {
+    QCOMPARE(q.answerText, answer);
+    QCOMPARE(correctCaption(q.options), answer);
+    QCOMPARE(optionsReading(q.options, answer), 1);
+}
+
 using Formula = std::function<float(const Floats&)>;
 using Format = QString (*)(float);
 
@@ -825,9 +832,8 @@ private slots:
         QCOMPARE(b.question.text, question);
         QCOMPARE(b.question.options.label.value_or(QString()), label);
         QVERIFY(!b.question.options.twoOptions);
-        QCOMPARE(correctCaption(b.question.options), correct);
-        QCOMPARE(b.question.answerText, correct);
-        QCOMPARE(optionsReading(b.question.options, correct), 1);
+        verifyAnswer(b.question, correct);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!b.note);
     }
 
@@ -1006,9 +1012,8 @@ private slots:
             if (defaults)
                 QVERIFY2(std::fabs(expected - defaultAnswer) <= 2e-4 * std::fabs(defaultAnswer),
                          qPrintable(QString::number(double(expected), 'g', 9)));
-            QCOMPARE(correctCaption(q.options), format(expected));
-            QCOMPARE(q.answerText, format(expected));
-            QCOMPARE(optionsReading(q.options, q.answerText), 1);
+            verifyAnswer(q, format(expected));
+            if (QTest::currentTestFailed()) return;
             if (defaults && !lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
             QVERIFY(!b.lastLine.isEmpty());
             QCOMPARE(b.note, subject != 78 && subject != 83);
@@ -1050,9 +1055,8 @@ private slots:
         const Built b = build(subject, random);
         QCOMPARE(b.question.QuestionTitle, ":   " + title);
         QCOMPARE(b.question.options.label.value_or(QString()), label);
-        QCOMPARE(b.question.answerText, answer);
-        QCOMPARE(correctCaption(b.question.options), answer);
-        QCOMPARE(optionsReading(b.question.options, answer), 1);
+        verifyAnswer(b.question, answer);
+        if (QTest::currentTestFailed()) return;
         if (!lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
         QCOMPARE(b.note, subject != 92);
         QCOMPARE(vb::skippedCount(), 0);
