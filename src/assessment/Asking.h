@@ -6,6 +6,7 @@
 #include "assessment/RandomSource.h"
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace picture {
@@ -55,6 +56,8 @@ public:
     QString answer(const char* kind, double value, const QString& label);
     // As answer, with the answer's text coming in (the "Rectangular." kind) and going out through text.
     void answer(const char* kind, double& value, QString& text, const QString& label);
+    // Records the values a question settles for when it gives up drawing, as if they had been varied.
+    void settle(std::initializer_list<float> values) { question.varied.insert(question.varied.end(), values); }
     void ask(const QString& text) { question.text = text; }
     // The worked solution's picture becomes current and is cleared.
     void beginSolution();

@@ -9,6 +9,7 @@
 #include "values/ValueEntry.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace assessment {
 
@@ -21,8 +22,11 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// Verdana 9, not bold: set explicitly, since a font that leaves the weight open takes the window's bold one.
 QFont verdana() {
-    return QFont(picture::mappedFontFamily(QStringLiteral("Verdana")), 9);
+    QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")), 9);
+    f.setBold(false);
+    return f;
 }
 
 // Places and sizes in twips, as the window was designed.
@@ -45,10 +49,18 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, c
 constexpr int kSolutionWidth = 400;
 constexpr int kSolutionHeight = 264;
 constexpr int kWider = (kSolutionWidth - 265) * forms::kTwipsPerPixel;
+// The window is taller than designed by what its frame takes from the inner area, so that the lowest controls (the
+// fourth option and "New Values.", which end at 6135 twips) stand whole inside it with the design's margin below.
+constexpr int kDesignHeight = 6195;
+constexpr int kLowestControl = 6135;
+constexpr int kMargin = 120;
+constexpr int kTaller =
+    std::max(0, kLowestControl + kMargin - (kDesignHeight - forms::Form::kFrameHeight * forms::kTwipsPerPixel));
 
 }  // namespace
 
-Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider, 6195) {
+Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider,
+                                         kDesignHeight + kTaller) {
     move(765, 1545);
 }
 
@@ -95,7 +107,9 @@ void Assessment::createControls(QWidget* client) {
         frame(client, QStringLiteral("SSFrame4"), QStringLiteral("Result"), twips(8760 + kWider, 4200, 1575, 975));
     Label2 = new QLabel(SSFrame4);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9));
+    QFont plainArial(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    plainArial.setBold(false);
+    Label2->setFont(plainArial);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFrameShape(QFrame::Box);
     Label2->setAutoFillBackground(true);

@@ -6,6 +6,7 @@
 #include "assessment/Subjects.h"
 #include "contents/Dispatch.h"
 #include "drawing/Context.h"
+#include "drawing/Drawing.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Random.h"
 #include "platform/vb/Vb.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <map>
+#include <numeric>
 #include <set>
 
 using namespace assessment;
@@ -57,21 +60,46 @@ struct Built {
     QString lastLine;
     bool note = false;
     float yScale = 0;
+    // The worked solution's texts with their places and colours, and the picture's background.
+    std::vector<picture::DrawOp> solution;
+    QColor solutionBackground;
 };
 
-Built build(int subjectNumber, RandomSource& random, bool newValues = true) {
+Built build(int subjectNumber, RandomSource& random, bool newValues = true, KeptValues* keep = nullptr) {
     picture::PictureBox picture(nullptr, QStringLiteral("Picture1"));
     picture::PictureBox calc(nullptr, QStringLiteral("Calcbox"));
     picture.setPixelGeometry(0, 0, 385, 273);
     calc.setPixelGeometry(0, 0, 400, 264);
-    KeptValues kept;
-    Asking a(random, &picture, &calc, kept);
+    calc.setBackColor(drawing::buttonFaceColour());
+    KeptValues fresh;
+    Asking a(random, &picture, &calc, keep ? *keep : fresh);
     a.NewValues = newValues;
     askSubject(subjectNumber, a);
-    Built b{a.question, lastSolutionText(calc), false, drawing::YScale};
-    for (const auto* op : calc.texts()) b.note = b.note || op->text == roundingNote();
+    Built b{a.question, lastSolutionText(calc), false, drawing::YScale, {}, calc.BackColor()};
+    for (const auto* op : calc.texts()) {
+        b.note = b.note || op->text == roundingNote();
+        b.solution.push_back(*op);
+    }
     drawing::CurrentPicture = nullptr;
     return b;
+}
+
+// The caption of the option that carries the correct answer, and how many options carry that text.
+QString correctCaption(const AnswerOptions& o) {
+    const int c = o.correctOption();
+    return c < 0 ? QString() : o.captions[size_t(c)];
+}
+
+int optionsReading(const AnswerOptions& o, const QString& text) {
+    const int n = o.twoOptions ? 2 : 4;
+    return int(std::count(o.captions.begin(), o.captions.begin() + n, text));
+}
+
+// The question hands back the answer's text, and exactly one option shows it: the correct one.
+void verifyAnswer(const Question& q, const QString& answer) {
+    QCOMPARE(q.answerText, answer);
+    QCOMPARE(correctCaption(q.options), answer);
+    QCOMPARE(optionsReading(q.options, answer), 1);
 }
 
 using Formula = std::function<float(const Floats&)>;
@@ -94,6 +122,61 @@ float parallel(float a, float b, float c) {
 }
 
 }  // namespace
+
+// The question each mathematics subject asks with its default values.
+QString defaultQuestion(int subject) {
+    const QString x = vb::Chr(215), ph = vb::Chr(248), deg = vb::Chr(176), pound = vb::Chr(163);
+    const QChar lf(10);
+    static const std::map<int, QString> questions = {
+        {63, "Find the lowest common number into which both 15 and 30 divides equally."},
+        {64, "Find the number when multiplied by itself equals 25.63."},
+        {65, "For a right angle triangle where the adjacent is 35cm and the opposite is 25cm. Calculate the length of "
+             "the hypotenuse."},
+        {66, "Given the values of hypotenuse = 50cm and  opposite = 25cm for two sides of a right angle triangle. "
+             "Calculate the angle " + ph + "."},
+        {67, "Given that the angle " + ph + " for a right angle triangle is  45" + deg +
+                 " and the length of the hypotenuse is 100cm. Calculate the length of the adjacent side using the Cos "
+                 "scientific function."},
+        {68, "A parallogram has a base length of 100cm and a perpendicular height of 50cm. Two of the sides have a "
+             "slant angle of  45" + deg + ". Calculate the parallelogram area."},
+        {69, "Calculate the area occupied by a triangle with the following dimensions. Length of one side = 50cm. "
+             "Base length = 100cm and an angle " + ph + " of  45" + deg + "."},
+        {70, "Find the total surface area of a cylinder with a radius of 20cm and length of 25cm."},
+        {71, "Calculate the surface area of a sphere with a diameter of 50cm."},
+        {72, "A cylinder has a radius of 20cm and a length of 25cm. Calculate its volume."},
+        {73, "A pyramid has a base which measures 20cm " + x +
+                 " 20cm and a perpendicular height of 25cm. Calculate the volume ocupied by the object."},
+        {74, "To find the difference between two lengths where L1 = 88cm and L2 = 120cm, one is expressed as a "
+             "percentage of the other. Calculate this percentage difference."},
+        {75, "An object has an original length of 250cm. Under tension the dimension increases by 10%. Calculate the "
+             "new length."},
+        {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
+                 "principle plus interest at the end of this period?"},
+        {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C recieve."},
+        {78, "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied by 5/8."},
+        {80, "Find the result of the given formula by applying the following values to variables a, b and c." + QString(lf) +
+                 "a = 25 : b = 50 : c = 75."},
+        {81, "Simplify the formula shown and apply the following values to variables a and b to find the result." +
+                 QString(lf) + "a = 25 : b = 50."},
+        {82, "Simplify the formula and insert the values a = 12 and b = 14 to find the result."},
+        {83, "Simplify the formula and insert the values a = 25, b = 50 and c = 100 to find the result."},
+        {84, "From the given base numbers and index values calculate the result. Where n1 = 10 index = 5, n2 = 10 "
+             "index = 5, n3 = 10 index = 5 and  n4 = 10 index = 5."},
+        {85, "First simplify the  formula by multiplying out the brackets and insert 25 for variable a and 12 for "
+             "variable c."},
+        {86, "Expand the formula with the use of brackets and insert values 25, 7 and 4 respectively for variables a, "
+             "b and c."},
+        {87, "The resulting value of the given formula is 14.57. Find the value of x."},
+        {88, "The gradient of a slope is measurement of the incline when the level reached is 50cm over a distance of "
+             "1m. Calculate the gradient."},
+        {89, "Calculate the instantaneous value on the sine waveform at  45" + deg +
+                 " when the peak amplitude is 25cm."},
+        {90, "Phase angles are frequently measured in radians. Calculate the equivalent  180" + deg +
+                 " angle in radians."},
+    };
+    const auto it = questions.find(subject);
+    return it == questions.end() ? QString() : it->second;
+}
 
 class TestAssessment : public QObject {
     Q_OBJECT
@@ -602,6 +685,433 @@ private slots:
         QCOMPARE(b.question.answerText, values::CurrentText(VE / 1000));
     }
 
+    // The five two-input gates and the half adder for each pair of input levels: two options, one of them right,
+    // and the gate's truth table as the worked solution.
+    void logicGates_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("outputs");
+        QTest::newRow("and") << 50 << "AND Gate." << "an AND gate" << "AND Gate" << "0001";
+        QTest::newRow("or") << 51 << "OR Gate." << "an OR gate" << "OR Gate" << "0111";
+        QTest::newRow("nand") << 53 << "NAND Gate." << "a NAND gate" << "NAND Gate" << "1110";
+        QTest::newRow("nor") << 54 << "NOR Gate." << "a NOR gate" << "NOR Gate" << "1000";
+        QTest::newRow("xor") << 55 << "Exclusive OR Gate." << "an Exclusive OR gate" << "Exclusive OR Gate" << "0110";
+        QTest::newRow("half adder") << 57 << "Half Adder." << "" << "Half Adder" << "0110";
+    }
+
+    void logicGates() {
+        QFETCH(int, subject);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, outputs);
+        const bool adder = subject == 57;
+        for (int row = 0; row < 4; ++row) {
+            const QString A = row % 2 ? "1" : "0", B = row >= 2 ? "1" : "0";
+            const QString X = outputs.mid(row, 1);
+            // Each level takes two numbers (the value, then the level), then the options take theirs.
+            ScriptedRandom random({0.5f, A == "1" ? 0.7f : 0.2f, 0.5f, B == "1" ? 0.7f : 0.2f, 0.3f, 0.6f});
+            const Built b = build(subject, random);
+            const Question& q = b.question;
+            QCOMPARE(q.QuestionTitle, ":   " + title);
+            QVERIFY(q.options.twoOptions);
+            QCOMPARE(q.options.label.value_or(QString()), label);
+            if (adder) {
+                const QString carry = A == "1" && B == "1" ? "1" : "0";
+                QCOMPARE(q.text, "Determine the logic state of the SUM output when A = " + A + " and B = " + B +
+                                     " and CARRY = " + carry + ".");
+                QCOMPARE(correctCaption(q.options), "SUM = " + X);
+                QCOMPARE(b.solution.front().text, QStringLiteral("Binary Addition Rules."));
+            } else {
+                QCOMPARE(q.text, "Select the output logic for " + name + " when Input A = " + A + " and Input B = " +
+                                     B + ".");
+                QCOMPARE(correctCaption(q.options), "X = " + X);
+                QCOMPARE(int(b.solution.size()), 5);
+                QCOMPARE(b.solution[0].text, "B" + QString(8, u' ') + "A" + QString(7, u' ') + "X");
+                QCOMPARE(b.solution[4].text, "1" + QString(8, u' ') + "1" + QString(8, u' ') + outputs.right(1));
+            }
+            QCOMPARE(optionsReading(q.options, correctCaption(q.options)), 1);
+            QCOMPARE(q.options.captions[2], QString());
+            QCOMPARE(q.options.captions[3], QString());
+            QVERIFY(!b.note);
+        }
+    }
+
+    // The NOT gate and the flip-flop carry their level on from one question to the next, from a fresh start.
+    void alternatingLevels() {
+        ScriptedRandom random({0.5f});
+        KeptValues notGate;
+        for (const QString level : {"1", "0", "1"}) {
+            const Built b = build(52, random, true, &notGate);
+            QCOMPARE(b.question.text, "Select the output logic for the NOT gate when Input A = " + level + ".");
+            QCOMPARE(correctCaption(b.question.options), level == "1" ? "X = 0" : "X = 1");
+        }
+        KeptValues flipFlop;
+        for (const QString set : {"0", "1", "0"}) {
+            const QString reset = set == "1" ? "0" : "1";
+            const Built b = build(56, random, true, &flipFlop);
+            QCOMPARE(b.question.text, "Select the Q output logic state for the R-S Flip Flop when Reset = " + reset +
+                                          " and Set = " + set + ".");
+            QCOMPARE(correctCaption(b.question.options), "X = " + set);
+            QCOMPARE(b.question.options.label.value_or(QString()), QStringLiteral("Q Output"));
+            // The worked solution is the NOR gate's truth table, whatever the levels.
+            QCOMPARE(b.solution[1].text, "0" + QString(8, u' ') + "0" + QString(8, u' ') + "1");
+            QCOMPARE(b.yScale, 1.25f);
+        }
+    }
+
+    // The window asks the NOT gate with A = 1 first, and each "New Values." moves on to the other level.
+    void alternationThroughNewValues() {
+        testsupport::ShellFixture fx(true);
+        bool blank = false;
+        contents::Contents(959 + 52, blank);
+        contents::setUpCurrentForm();
+        auto* w = dynamic_cast<Assessment*>(shell::CurrentForm);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("Self Assessment Questions :   NOT Gate."));
+        QVERIFY2(w->Label1->text().endsWith("Input A = 1."), qPrintable(w->Label1->text()));
+        QCOMPARE(w->SSFrame1->title(), QStringLiteral("Select 'NOT Gate'"));
+        QVERIFY(!w->SSOption1[2]->isEnabled());
+        QVERIFY(!w->SSOption1[3]->isEnabled());
+        w->NewVals->click();
+        QVERIFY(w->Label1->text().endsWith("Input A = 0."));
+        w->NewVals->click();
+        QVERIFY(w->Label1->text().endsWith("Input A = 1."));
+        QStringList verdicts;
+        for (int i = 0; i < 2; ++i) {
+            w->SSOption1[size_t(i)]->click();
+            verdicts << w->Label2->text();
+        }
+        verdicts.sort();
+        QCOMPARE(verdicts, (QStringList{"Correct.", "Wrong."}));
+    }
+
+    void binarySubjects_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("correct");
+        QTest::newRow("58 to binary") << 58 << Floats{0.5f}
+                                      << "Calculate the equivalent binary number for decimal value of 125."
+                                      << "Binary No." << "01111101";
+        QTest::newRow("59 to decimal")
+            << 59 << Floats{0.5f} << "Select the equivalent decimal value for the eight bit binary number '01111101'."
+            << "Decimal Equiv." << "125";
+        QTest::newRow("60 negative") << 60 << Floats{0.5f, 0.7f}
+                                     << "Determine the binary equivalent of decimal (-125) and attach a sign bit."
+                                     << "Sign && Magnitude." << "(1) 01111101";
+        QTest::newRow("60 positive") << 60 << Floats{0.5f, 0.2f}
+                                     << "Determine the binary equivalent of decimal 125 and attach a sign bit."
+                                     << "Sign && Magnitude." << "(0) 01111101";
+        QTest::newRow("61 twos complement")
+            << 61 << Floats{0.5f} << "Find the equivalent Twos Compliment binary number for decimal (-125)."
+            << "Twos Compliment" << "(1) 10000011";
+        QTest::newRow("62 equal") << 62 << Floats{0.5f}
+                                  << "Two decimal values of 63 and 63 convert to binary '00111111' and '00111111' "
+                                     "respectivly. You are required to perform a binary addition sum to find the "
+                                     "result."
+                                  << "Binary Addition" << "01111110";
+        QTest::newRow("62 smaller first")
+            << 62 << Floats{0.138f, 0.9317f}
+            << "Two decimal values of 40 and 90 convert to binary '00101000' and '01011010' respectivly. You are "
+               "required to perform a binary addition sum to find the result."
+            << "Binary Addition" << "10000010";
+    }
+
+    void binarySubjects() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, question);
+        QFETCH(QString, label);
+        QFETCH(QString, correct);
+        ScriptedRandom random(draws);
+        const Built b = build(subject, random);
+        QCOMPARE(b.question.text, question);
+        QCOMPARE(b.question.options.label.value_or(QString()), label);
+        QVERIFY(!b.question.options.twoOptions);
+        verifyAnswer(b.question, correct);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!b.note);
+    }
+
+    // The column sum of 90 + 40: the sum shows eight digits, the carries of 1 show in black and those of 0 in the
+    // worked-solution picture's own background.
+    void binaryAdditionColumns() {
+        ScriptedRandom random({0.138f, 0.9317f});
+        const Built b = build(62, random);
+        auto row = [&](double y) {
+            std::vector<picture::DrawOp> ops;
+            for (const auto& op : b.solution)
+                if (std::fabs(op.p1.y() - y * 1.28) < 1.5 && op.p1.x() < 100) ops.push_back(op);
+            std::sort(ops.begin(), ops.end(), [](const auto& l, const auto& r) { return l.p1.x() < r.p1.x(); });
+            return ops;
+        };
+        auto digits = [](const std::vector<picture::DrawOp>& ops) {
+            QString s;
+            for (const auto& op : ops) s += op.text;
+            return s;
+        };
+        QCOMPARE(digits(row(25)), QStringLiteral("1011010"));
+        QCOMPARE(digits(row(40)), QStringLiteral("0101000"));
+        QCOMPARE(digits(row(70)), QStringLiteral("10000010"));
+        const auto carries = row(85);
+        QCOMPARE(digits(carries), QStringLiteral("1111000"));
+        for (const auto& op : carries)
+            QCOMPARE(op.colour, op.text == "1" ? QColor(Qt::black) : b.solutionBackground);
+    }
+
+    // The mathematics subjects, once with their defaults and once with values varied: the title, the label, one
+    // correct option whose value is the formula's for the values the question uses, and the worked solution.
+    void mathSubjects_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<Formula>("formula");
+        QTest::addColumn<double>("defaultAnswer");
+        QTest::addColumn<QString>("lastLine");
+        const QString x = vb::Chr(215), sq = vb::Chr(178), ph = vb::Chr(248);
+        const float pi = 3.1415927f;
+        // The values of the last question drawn are at the end of the list (the redrawing questions keep the
+        // earlier attempts before them).
+        auto back = [](const Floats& v, size_t i) { return v[v.size() - 1 - i]; };
+        auto row = [](int s, const char* title, const QString& label, Format format, Formula formula, double answer,
+                      const QString& last = QString()) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(s).arg(QString::fromUtf8(title))))
+                << s << QString::fromUtf8(title) << label << format << formula << answer << last;
+        };
+        auto integer = [](float v) { return values::DecimalText(std::floor(v), -1); };
+        auto percentage = [](float v) { return values::DecimalText(v, -1) + "%"; };
+        auto money = [](float v) { return vb::Chr(163) + values::DecimalText(v, -1); };
+        auto number = [](float v) { return values::NumberText(v, 0); };
+        row(
+            63, "Lowest Common Multiple.", "LCM", Format(integer),
+            [back](const Floats& v) { return float(std::lcm(int(back(v, 1)), int(back(v, 0)))); }, 30,
+            "= 1");
+        row(
+            64, "Square Roots.", "Square Root", decimal, [](const Floats& v) { return std::sqrt(v[0]); }, 5.0626,
+            "= 5.06 " + x + " 5.06 = 25.63");
+        row(
+            65, "Pythagorean Theorem.", "Hypotenuse", values::LengthText,
+            [](const Floats& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); }, 43.0116);
+        row(
+            66, "Angle using Sine.", "Angle " + ph, angle,
+            [back, k = k](const Floats& v) {
+                const float a = back(v, 1), h = back(v, 0);
+                return float(std::atan(double(a / std::sqrt(h * h - a * a))) / k);
+            },
+            30);
+        row(
+            67, "Find Adjacent using Cos.", "Adjacent", values::LengthText,
+            [k = k](const Floats& v) { return v[0] * std::cos(v[1] * k); }, 70.7107);
+        row(
+            68, "Parallelogram Area.", "Area", values::AreaText, [](const Floats& v) { return v[1] * v[2]; }, 5000,
+            "Area = 100 " + x + " 50 = 5000cm" + sq);
+        row(
+            69, "Triangle Area.", "Triangle Area", values::AreaText,
+            [k = k](const Floats& v) { return v[1] * (std::sin(v[0] * k) * v[2]) / 2; }, 1767.77, "= 1767.77cm" + sq);
+        row(
+            70, "Cylinder Surface Area.", "Surface Area.", values::AreaText,
+            [pi](const Floats& v) { return 2 * (v[1] * v[1] * pi) + 2 * pi * v[1] * v[0]; }, 5654.87,
+            "Total surface = 3141.59 + 1256.64 " + x + " 2 = 5654.87cm" + sq);
+        row(
+            71, "Sphere Surface Area.", "Surface Area", values::AreaText,
+            [](const Floats& v) { return (v[0] / 2) * (v[0] / 2) * 12.566371f; }, 7853.98);
+        row(
+            72, "Cylinder Volume.", "Volume", values::VolumeText,
+            [pi](const Floats& v) { return v[0] * (v[1] * v[1] * pi); }, 31415.93);
+        row(
+            73, "Pyramid Volume.", "Volume", values::VolumeText,
+            [](const Floats& v) { return v[0] / 3 * (v[1] * v[1]); }, 3333.33,
+            x + " 400 " + x + " 25 = 3333.33cm" + vb::Chr(179));
+        row(
+            74, "L1 as a Percentage of L2", "Percentage", Format(percentage),
+            [back](const Floats& v) { return back(v, 1) / back(v, 0) * 100; }, 73.333);
+        row(
+            75, "Percentage Change.", "New Length.", values::LengthText,
+            [](const Floats& v) { return v[0] + v[1] / 100 * v[0]; }, 275, "= 250.00 + 25 =  275");
+        row(
+            76, "Compound Interest.", "Final value", Format(money),
+            [back](const Floats& v) {
+                return float(std::pow(double(1 + back(v, 1) / 100), double(back(v, 0)))) * back(v, 2);
+            },
+            1157.625);
+        row(
+            77, "Proportional Parts Quantity Division.", "Amount given to C", decimal,
+            [](const Floats& v) { return v[0] / (v[1] + v[2] + v[3]) * v[3]; }, 117.647,
+            "Total Quantity = 147.06 + 235.29 + 117.65 = 500");
+        row(
+            78, "Multiplication of Fractions.", "Decimal No.", Format(number),
+            [](const Floats& v) { return v[0] * v[2] / (v[1] * v[3]); }, 0.46875, "Decimal equivalent = 0.47");
+        row(
+            80, "Distributive Laws.", "Decimal No.", decimal, [](const Floats& v) { return (v[1] + v[2]) * v[0]; },
+            3125, "= 3125");
+        row(
+            81, "Algebra Addition.", "Result", decimal, [](const Floats& v) { return 8 * v[0] + 5 * v[1]; }, 450,
+            "= 450");
+        row(
+            82, "Algebra Subtraction & Addition.", "Result", decimal,
+            [](const Floats& v) { return v[0] * 7 - v[1] * 2 + v[0] * 4; }, 104, "= 104");
+        row(
+            83, "Algebra Multiplication and Division.", "Result", decimal,
+            [](const Floats& v) { return float(std::pow(double(v[0]), 2) * 9 / 10); }, 562.5, "= 562.50");
+        row(
+            84, "Multiplying and Dividing Standard Form Numbers.", "Result", decimal,
+            [](const Floats& v) {
+                std::array<double, 4> p{};
+                for (size_t i = 0; i < 4; ++i) p[i] = std::pow(double(v[2 * i]), double(v[2 * i + 1]));
+                return float(p[1] * p[0] / (p[2] / p[3]));
+            },
+            1e10);
+        row(
+            85, "Removing Brackets.", "Result", decimal,
+            [](const Floats& v) {
+                const double a = v[0], c = v[1];
+                return float(a * a * 8 + a * (c * 13) - c * c * 5);
+            },
+            8180, "= 8180");
+        row(
+            86, "Factorising.", "Result", decimal, [](const Floats& v) { return v[0] * 2 + v[1] * 4 - v[2] * 8; }, 46,
+            "= 46");
+        row(
+            87, "Solving Linear Equation.", "Result", decimal, [](const Floats& v) { return v[2]; }, 3, "= 3");
+        row(
+            88, "Gradient.", "Gradient", decimal, [](const Floats& v) { return v[1] / v[0]; }, 0.5, "= 0.50");
+        row(
+            89, "Sine Curve.", "", decimal, [k = k](const Floats& v) { return std::sin(v[1] * k) * v[0]; }, 17.6777,
+            "=  17.68cm");
+        row(
+            90, "Degrees to Radians.", "Radians", decimal, [](const Floats& v) { return v[0] / 57.3f; }, 3.14136,
+            "= 3.14");
+    }
+
+    void mathSubjects() {
+        QFETCH(int, subject);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(Format, format);
+        QFETCH(Formula, formula);
+        QFETCH(double, defaultAnswer);
+        QFETCH(QString, lastLine);
+        for (const Floats& draws : {Floats{0.5f}, Floats{0.13f, 0.77f, 0.42f, 0.91f, 0.05f, 0.6f, 0.33f}}) {
+            const bool defaults = draws.size() == 1;
+            ScriptedRandom random(draws);
+            vb::resetSkippedCount();
+            const Built b = build(subject, random);
+            const Question& q = b.question;
+            QCOMPARE(q.QuestionTitle, ":   " + title);
+            QVERIFY(!q.text.isEmpty());
+            if (defaults) QCOMPARE(q.text, defaultQuestion(subject));
+            // The sine curve's label names the angle asked for.
+            if (!label.isEmpty()) QCOMPARE(q.options.label.value_or(QString()), label);
+            QVERIFY(!q.options.twoOptions);
+            const float expected = formula(q.varied);
+            if (defaults)
+                QVERIFY2(std::fabs(expected - defaultAnswer) <= 2e-4 * std::fabs(defaultAnswer),
+                         qPrintable(QString::number(double(expected), 'g', 9)));
+            verifyAnswer(q, format(expected));
+            if (QTest::currentTestFailed()) return;
+            if (defaults && !lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
+            QVERIFY(!b.lastLine.isEmpty());
+            QCOMPARE(b.note, subject != 78 && subject != 83);
+            QCOMPARE(vb::skippedCount(), 0);
+        }
+    }
+
+    // The questions that draw their own numbers, and the polar phasor, with a scripted source.
+    void ownDrawSubjects_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("lastLine");
+        const QString sq = vb::Chr(178);
+        // r 70, angles 165 to 240: a sector of 75 degrees.
+        QTest::newRow("79 sector") << 79 << Floats{0.5f} << "Sector Area." << "Sector Area"
+                                   << values::AreaText(4900 * (75.0f / 360 * 3.1415927f)) << "";
+        // A third of the values each 1, 6 (5.5 rounds to even) and 10.
+        QTest::newRow("92 mean") << 92 << Floats{0.0f, 0.5f, 0.99f} << "Frequency Distribution."
+                                 << "Arithmetic Mean" << "5.62" << "= 5.62";
+        // Six values of 1 and six of 5.5 about their mean 3.25.
+        QTest::newRow("93 deviation") << 93 << Floats{0.0f, 0.5f} << "Standard Deviation." << "Standard Deviation"
+                                      << "2.25" << "= 2.25";
+        QTest::newRow("91 polar") << 91 << Floats{0.5f} << "Polar to Rectangular Number Conversion."
+                                  << "Rectangular Form" << "8.49+j8.49" << "= 8.49 +j8.49";
+    }
+
+    void ownDrawSubjects() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(QString, answer);
+        QFETCH(QString, lastLine);
+        ScriptedRandom random(draws);
+        vb::resetSkippedCount();
+        const Built b = build(subject, random);
+        QCOMPARE(b.question.QuestionTitle, ":   " + title);
+        QCOMPARE(b.question.options.label.value_or(QString()), label);
+        verifyAnswer(b.question, answer);
+        if (QTest::currentTestFailed()) return;
+        if (!lastLine.isEmpty()) QCOMPARE(b.lastLine, lastLine);
+        QCOMPARE(b.note, subject != 92);
+        QCOMPARE(vb::skippedCount(), 0);
+    }
+
+    // Sources that never give values a question can use: the redrawing ends and a fixed valid case is asked.
+    void boundedRedraws_data() {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<Floats>("draws");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("question");
+        // The opposite always longer than the hypotenuse: 25 against 50.
+        QTest::newRow("66 angle") << 66 << Floats{0.9999f, 0.0f} << " 30" + vb::Chr(176)
+                                  << "Given the values of hypotenuse = 50cm and  opposite = 25cm";
+        // L1 always above L2: 88 of 120.
+        QTest::newRow("74 percentage") << 74 << Floats{0.9999f, 0.0f} << "73.33%" << "To find the difference between "
+                                                                                      "two lengths where L1 = 88cm";
+        // A period of one year every time: the defaults.
+        QTest::newRow("76 interest") << 76 << Floats{0.0f} << vb::Chr(163) + "1157.63" << "If " + vb::Chr(163) + "1000";
+        // A sector of less than 10 degrees every time: 90 degrees of a 70cm radius.
+        QTest::newRow("79 sector") << 79 << Floats{0.5f, 0.5f, 0.0f} << values::AreaText(4900 * (0.25f * 3.1415927f))
+                                   << "Calculate the area of the minor sector when the radius of the circle is 70cm.";
+    }
+
+    void boundedRedraws() {
+        QFETCH(int, subject);
+        QFETCH(Floats, draws);
+        QFETCH(QString, answer);
+        QFETCH(QString, question);
+        ScriptedRandom random(draws);
+        const Built b = build(subject, random);
+        QCOMPARE(b.question.answerText, answer);
+        QVERIFY2(b.question.text.startsWith(question), qPrintable(b.question.text));
+        QVERIFY(random.drawn() < 1000);
+    }
+
+    // Subject 62's loop and the others: over many seeds every subject asks its question without a failing
+    // statement, with exactly one correct option.
+    void everySubjectIsAsked() {
+        for (int s = 0; s < kSubjectCount; ++s) QVERIFY2(subject(s).ask, qPrintable(QString::number(s)));
+        for (int s = 50; s < kSubjectCount; ++s) {
+            for (uint32_t seed = 1; seed <= 25; ++seed) {
+                vb::fixRandomSequence(seed);
+                ProgramRandom random;
+                vb::resetSkippedCount();
+                const Built b = build(s, random);
+                const QString where = QStringLiteral("subject %1 seed %2").arg(s).arg(seed);
+                QVERIFY2(!b.question.QuestionTitle.isEmpty() && !b.question.text.isEmpty(), qPrintable(where));
+                QVERIFY2(b.question.options.correctOption() >= 0, qPrintable(where));
+                QVERIFY2(!b.question.answerText.isEmpty(), qPrintable(where));
+                QVERIFY2(vb::skippedCount() == 0, qPrintable(where));
+            }
+        }
+    }
+
     void engineSettings_data() {
         QTest::addColumn<int>("subject");
         QTest::addColumn<float>("yScale");
@@ -666,17 +1176,18 @@ private slots:
         }
     }
 
-    // A subject without a generator yet opens with the window reset and no question.
-    void subjectWithoutGenerator() {
+    // The last subject opens from the contents like the first.
+    void lastSubjectFromContents() {
         testsupport::ShellFixture fx(true);
         bool blank = false;
         contents::Contents(959 + 93, blank);
         contents::setUpCurrentForm();
         auto* w = dynamic_cast<Assessment*>(shell::CurrentForm);
         QVERIFY(w);
-        QCOMPARE(w->Caption(), QStringLiteral("Self Assessment Questions "));
+        QCOMPARE(w->Caption(), QStringLiteral("Self Assessment Questions :   Standard Deviation."));
         QCOMPARE(w->SSFrame3->title(), QStringLiteral("Question No. 94."));
-        QVERIFY(w->Label1->text().isEmpty());
+        QCOMPARE(w->Label1->text(), QStringLiteral("Calculate the Standard Deviation of the twelve random data values."));
+        QCOMPARE(w->SSFrame1->title(), QStringLiteral("Select 'Standard Deviation'"));
     }
 
     void draw3dLine() {

@@ -1,6 +1,8 @@
 // Drawing statements of the question generators, each skipped on failure.
 #include "assessment/questions/Kit.h"
 
+#include "assessment/Assessment.h"
+
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Diodes.h"
@@ -199,6 +201,83 @@ double penY() {
 
 int after(int gap) {
     return int(vb::roundHalfEven(penX() + gap));
+}
+
+void textLines(int x, int y, int step, std::initializer_list<const char*> lines) {
+    for (const char* l : lines) {
+        text(x, y, QString::fromUtf8(l));
+        y += step;
+    }
+}
+
+void additionRules(int x, int y, int step) {
+    textLines(x, y, step, {"Binary Addition Rules.", "0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1 = 0 carry 1"});
+}
+
+void rule(int y, int colour) {
+    vb::skip([&] { Assessment::Draw3dLine(y, colour, 2); });
+}
+
+void penLine(int style, float dx, float dy, int colour) {
+    vb::skip([&] { drawing::DrawLine(style, 0, 0, drawing::Relative, dx, dy, colour, drawing::kLine); });
+}
+
+void textEndingAt(int x, int y, const QString& s, int colour) {
+    vb::skip([&] {
+        drawing::PrintText(1200, y, s, colour, 8, 0, 0);
+        const double width = penX() - 1200;
+        drawing::PrintText(vb::checkedInt16(vb::roundHalfEven(x - width)), y, s, colour, 8, 0, 0);
+    });
+}
+
+void fractionIn(int x, int y, int size, const QString& name, int colour, bool equals, const QString& numerator,
+                const QString& denominator, bool bold) {
+    vb::skip([&] {
+        drawing::PrintFraction(x, y, size, name, colour, equals ? 1 : 0, numerator, denominator, bold ? 1 : 0);
+    });
+}
+
+void fill(int colour, int style) {
+    vb::skip([&] {
+        auto& p = drawing::picture();
+        p.FillColor = drawing::colourOf(colour);
+        p.FillStyle = style;
+    });
+}
+
+double textWidthOf(const QString& s) {
+    double width = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        width = drawing::textWidth(vb::Trim(s));
+    });
+    return width;
+}
+
+void rightTriangleLabels(float x, float y, float W, float V) {
+    const QString hypotenuse = QStringLiteral("hypotenuse");
+    const int oppositeX = whole(x + W + 5);
+    int hypotenuseX = whole(x + W / 4);
+    if (hypotenuseX + textWidthOf(hypotenuse) > oppositeX - 2) hypotenuseX = whole(x + W / 2 - 5 - textWidthOf(hypotenuse));
+    text(oppositeX, whole(y - V / 2), QStringLiteral("opposite"), 12);
+    text(whole(x + W / 2), whole(y) + 5, QStringLiteral("adjacent"), 2);
+    text(hypotenuseX, whole(y - V / 2), hypotenuse, 9);
+}
+
+int whole(double v) {
+    return std::isfinite(v) ? int(vb::roundHalfEven(v)) : 0;
+}
+
+float penYUnscaled() {
+    return quotient(float(penY()), drawing::YScale, float(penY()));
+}
+
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
+}
+
+void arcFromOneDegree(float x, float y, float radius, int colour, float degrees) {
+    vb::skip([&] { drawing::DrawCircle(0, x, y, radius, colour, kRad, degrees * kRad, 0); });
 }
 
 float quotient(float numerator, float denominator, float keep) {

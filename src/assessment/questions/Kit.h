@@ -70,6 +70,41 @@ double penY();
 // The pen x after a formula plus a gap, rounded to a whole unit.
 int after(int gap);
 
+// Lines of text one under the other: the first at (x, y), each next one step lower, size 8 black.
+void textLines(int x, int y, int step, std::initializer_list<const char*> lines);
+// The binary addition rules as a worked solution prints them, from (x, y) down by step.
+void additionRules(int x, int y, int step);
+
+// The rule across the question picture at height y (width 2), as Draw3dLine draws it.
+void rule(int y, int colour);
+// A line in the pen-relative forms of DrawLine: style -2 from the pen by (dx, dy), -3 from the pen to (x, y).
+void penLine(int style, float dx, float dy, int colour);
+// Text printed where it ends at x (measured first beyond the picture's right edge).
+void textEndingAt(int x, int y, const QString& s, int colour = 0);
+// A fraction at size 8 in the colour, without error.
+void fractionIn(int x, int y, int size, const QString& name, int colour, bool equals, const QString& numerator,
+                const QString& denominator, bool bold = false);
+// Fill colour (a ColourCode) and fill style of the current picture for the figures that follow.
+void fill(int colour, int style);
+
+// The width of a size-8 text as PrintText prints it on the current picture (0 when it cannot be measured).
+double textWidthOf(const QString& s);
+// The labels of a right-angled triangle whose right angle stands at (x + W, y) and whose legs are W and V long:
+// "hypotenuse" beside the hypotenuse's lower half, moved to the left of the hypotenuse where it would run into
+// "opposite".
+void rightTriangleLabels(float x, float y, float W, float V);
+
+// The degree-to-radian factor of the mathematics questions.
+constexpr float kRad = 0.017453292f;
+// A coordinate made whole (nearest, halves to even); 0 for a value that is not finite.
+int whole(double v);
+// The pen's y in the caller's units: the primitives multiply y by YScale, and a line leaves the pen scaled.
+float penYUnscaled();
+// A line of the given length at an angle (degrees) from (x, y), with or without an arrowhead.
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow = false);
+// An arc from one degree (a start of 0 would draw the whole circle) to the angle, of aspect 1.
+void arcFromOneDegree(float x, float y, float radius, int colour, float degrees);
+
 // A quotient, or keep when the divisor is zero or the result is not finite.
 float quotient(float numerator, float denominator, float keep = 0);
 

@@ -7,6 +7,8 @@ namespace assessment::questions {
 
 // How often the common-emitter question draws new values before it settles for its defaults.
 constexpr int kMaxStagePasses = 100;
+// How often a question draws its values again until they suit it before it settles for a fixed valid case.
+constexpr int kMaxDraws = 100;
 
 // DC circuits: subjects 0 to 7.
 void AskOhmsLaw(Asking& a);
@@ -73,5 +75,63 @@ void AskNonInvertingOpAmp(Asking& a);
 void AskIntegratorOpAmp(Asking& a);
 void AskDifferentialOpAmp(Asking& a);
 void AskSummingAmplifier(Asking& a);
+
+// Logic gates: subjects 50 to 57.
+void AskANDGate(Asking& a);
+void AskORGate(Asking& a);
+void AskNOTGate(Asking& a);
+void AskNANDGate(Asking& a);
+void AskNORGate(Asking& a);
+void AskExclusiveORGate(Asking& a);
+void AskRSFlipFlop(Asking& a);
+void AskHalfAdder(Asking& a);
+
+// Binary numbers: subjects 58 to 62.
+void AskDecimalToBinary(Asking& a);
+void AskBinaryToDecimal(Asking& a);
+void AskSignAndMagnitude(Asking& a);
+void AskTwosComplement(Asking& a);
+void AskBinaryAddition(Asking& a);
+
+// Numbers and triangles: subjects 63 to 69.
+void AskLowestCommonMultiple(Asking& a);
+void AskSquareRoots(Asking& a);
+void AskPythagoreanTheorem(Asking& a);
+void AskAngleUsingSine(Asking& a);
+void AskAdjacentUsingCos(Asking& a);
+void AskParallelogramArea(Asking& a);
+void AskTriangleArea(Asking& a);
+
+// Surface areas and volumes: subjects 70 to 73.
+void AskCylinderSurfaceArea(Asking& a);
+void sub71(Asking& a);
+void AskCylinderVolume(Asking& a);
+void AskPyramidVolume(Asking& a);
+
+// Percentages, money and fractions: subjects 74 to 80.
+void AskLengthPercentage(Asking& a);
+void AskPercentageChange(Asking& a);
+void AskCompoundInterest(Asking& a);
+void AskProportionalParts(Asking& a);
+void AskFractionMultiplication(Asking& a);
+void AskSectorArea(Asking& a);
+void AskDistributiveLaws(Asking& a);
+
+// Algebra: subjects 81 to 87.
+void AskAlgebraAddition(Asking& a);
+void AskAlgebraSubtraction(Asking& a);
+void AskAlgebraMultiplication(Asking& a);
+void AskStandardFormNumbers(Asking& a);
+void AskRemovingBrackets(Asking& a);
+void AskFactorising(Asking& a);
+void AskLinearEquation(Asking& a);
+
+// Graphs, polar numbers and statistics: subjects 88 to 93.
+void AskGradient(Asking& a);
+void AskSineCurve(Asking& a);
+void AskDegreesToRadians(Asking& a);
+void AskPolarToRectangular(Asking& a);
+void AskFrequencyDistribution(Asking& a);
+void AskStandardDeviation(Asking& a);
 
 }  // namespace assessment::questions

@@ -1,0 +1,240 @@
+// Algebra questions: adding, subtracting, multiplying and dividing terms, numbers with indices, removing brackets,
+// factorising and a linear equation.
+#include "assessment/questions/Kit.h"
+#include "assessment/questions/Questions.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <array>
+#include <cmath>
+
+namespace assessment::questions {
+
+namespace {
+
+const QString kResult = QStringLiteral("Result");
+
+QString divide() {
+    return vb::Chr(247);
+}
+
+// The worked solution's lines at x 10, one per height.
+void solutionLines(std::initializer_list<std::pair<int, QString>> lines) {
+    for (const auto& [y, s] : lines) text(10, y, s);
+}
+
+// The variable values of the question picture: "Variable <name> = <value>" one under the other.
+void variables(int x, int y, int colour, const QString& prefix, std::initializer_list<std::pair<char, QString>> vs) {
+    for (const auto& [name, value] : vs) {
+        text(x, y, prefix + QChar::fromLatin1(name) + QStringLiteral(" = ") + value, colour);
+        y += prefix.isEmpty() ? 15 : 20;
+    }
+}
+
+}  // namespace
+
+void AskAlgebraAddition(Asking& a) {
+    a.title(QStringLiteral("Algebra Addition."));
+    float va = 25, vb_ = 50;
+    const QString at = a.vary("Decimal No.", va);
+    const QString bt = a.vary("Decimal No.", vb_);
+    const float r = 8 * va + 5 * vb_;
+    rule(60, 12);
+    rule(160, 12);
+    variables(20, 20, 1, QStringLiteral("Variable "), {{'a', at}, {'b', bt}});
+    text(100, 80, QStringLiteral("8a + b + 4b"), 5, 10, true);
+    a.answer("Decimal No.", r, kResult);
+    a.ask(QStringLiteral("Simplify the formula shown and apply the following values to variables a and b to find the "
+                         "result.") +
+          QChar(10) + QStringLiteral("a = ") + at + QStringLiteral(" : b = ") + bt + QStringLiteral("."));
+    a.beginSolution();
+    const QString x = by(), A = N(va), B = N(vb_);
+    solutionLines({{25, "= (8" + x + "a) + (1" + x + "b) + (4" + x + "b)"},
+                   {45, "= (8" + x + "a) + (1 + 4)b"},
+                   {65, QStringLiteral("= 8a + 5b")},
+                   {110, "= (8" + x + A + " ) + (1" + x + B + ") + (4" + x + B + ")"},
+                   {130, "= (8" + x + A + " ) + (1 + 4)" + x + B},
+                   {150, "= 8" + x + A + " + 5" + x + B},
+                   {170, "= " + N(r)}});
+}
+
+void AskAlgebraSubtraction(Asking& a) {
+    a.title(QStringLiteral("Algebra Subtraction & Addition."));
+    float va = 12, vb_ = 14;
+    const QString at = a.vary("Decimal No.", va);
+    const QString bt = a.vary("Decimal No.", vb_);
+    const float r = va * 7 - vb_ * 2 + va * 4;
+    rule(60, 1);
+    rule(160, 1);
+    variables(20, 20, 12, QStringLiteral("Variable "), {{'a', at}, {'b', bt}});
+    text(135, 80, QStringLiteral("7a - 2b + 4a"), 4, 10, true);
+    a.beginSolution();
+    const QString x = by(), A = N(va), B = N(vb_);
+    solutionLines({{25, "= (7" + x + "a) - (2" + x + "b) + (4" + x + "a)"},
+                   {45, QStringLiteral("= (7 + 4)a - 2b")},
+                   {65, QStringLiteral("= 11a - 2b")},
+                   {95, "= (7" + x + A + " ) - (2" + x + B + ") + (4" + x + A + ")"},
+                   {115, "= (7 + 4)" + x + A + " - 2" + x + B},
+                   {135, "= 11" + x + A + " - 2" + x + B},
+                   {155, "= " + N(r)}});
+    a.answer("Decimal No.", r, kResult);
+    a.ask(QStringLiteral("Simplify the formula and insert the values a = ") + at + QStringLiteral(" and b = ") + bt +
+          QStringLiteral(" to find the result."));
+}
+
+void AskAlgebraMultiplication(Asking& a) {
+    a.title(QStringLiteral("Algebra Multiplication and Division."));
+    float va = 25, vb_ = 50, vc = 100;
+    const QString at = a.vary("Decimal No.", va);
+    const QString bt = a.vary("Decimal No.", vb_);
+    const QString ct = a.vary("Decimal No.", vc);
+    // b and c cancel: the answer rests on a alone.
+    const double r = std::pow(double(va), 2) * 9 / 10;
+    rule(80, 6);
+    rule(160, 6);
+    variables(20, 20, 1, QStringLiteral("Variable "), {{'a', at}, {'b', bt}, {'c', ct}});
+    const QString sq = squared(), x = by();
+    fractionIn(100, 110, 10, QString(), 4, false, QStringLiteral("3ab"), QStringLiteral("4c"), true);
+    fractionIn(after(10), 110, 10, times(), 4, false, "6a" + sq + "c", QStringLiteral("5ab"), true);
+    a.beginSolution();
+    fraction(10, 25, QString(), true, "3" + x + "a" + x + "b", "4" + x + "c");
+    fraction(after(10), 25, times(), false, "6" + x + "a" + x + "a" + x + "c", "5" + x + "a" + x + "b");
+    fraction(10, 60, QString(), true, "3" + x + "a", QStringLiteral("4"));
+    fraction(after(10), 60, times(), false, "6" + x + "a", QStringLiteral("5"));
+    fraction(10, 90, QString(), true, "18" + x + "a" + x + "a", QStringLiteral("20"));
+    fraction(10, 125, QString(), true, "9" + x + "a" + sq, QStringLiteral("10"));
+    fraction(10, 160, QString(), true, "9" + x + N(va) + sq, QStringLiteral("10"));
+    text(after(10), 160, QStringLiteral("= ") + values::Format(r, QStringLiteral("0.00")));
+    a.backToPicture();
+    a.answer("Decimal No.", r, kResult);
+    a.ask(QStringLiteral("Simplify the formula and insert the values a = ") + at + QStringLiteral(", b = ") + bt +
+          QStringLiteral(" and c = ") + ct + QStringLiteral(" to find the result."));
+}
+
+void AskStandardFormNumbers(Asking& a) {
+    a.title(QStringLiteral("Multiplying and Dividing Standard Form Numbers."));
+    std::array<float, 4> n{{10, 10, 10, 10}}, idx{{5, 5, 5, 5}};
+    std::array<QString, 4> nt, it;
+    for (size_t k = 0; k < 4; ++k) {
+        nt[k] = a.vary("Decimal No.", n[k]);
+        it[k] = a.vary("Integer No.", idx[k]);
+    }
+    std::array<double, 4> P{};
+    for (size_t k = 0; k < 4; ++k) P[k] = std::pow(double(n[k]), double(idx[k]));
+    const double quotientOfPowers = P[3] != 0 ? P[2] / P[3] : 0;
+    const double r = quotientOfPowers != 0 ? (P[1] * P[0]) / quotientOfPowers : 0;
+    static constexpr std::array<int, 4> colours{{12, 9, 6, 2}};
+    rule(60, 1);
+    rule(160, 1);
+    // The legend: each base with its raised index.
+    static constexpr std::array<std::pair<int, int>, 4> places{{{25, 10}, {160, 10}, {25, 30}, {160, 30}}};
+    for (size_t k = 0; k < 4; ++k) {
+        const auto [x, y] = places[k];
+        const int c = colours[k];
+        text(x, y, QStringLiteral("n") + QString::number(k + 1), c, 8, true);
+        text(after(10), y, QStringLiteral("= ") + nt[k], c, 8, true);
+        text(after(1), y - 2, it[k], c);
+    }
+    // The expression: the numerator row over the denominator row, the bar as long as the longer row.
+    const auto row = [&](int y, size_t first, const QString& sign) {
+        text(100, y, nt[first], colours[first], 10, true);
+        text(after(1), y - 2, it[first], colours[first]);
+        text(after(10), y, sign, 0, 10, true);
+        text(after(10), y, nt[first + 1], colours[first + 1], 10, true);
+        text(after(1), y - 2, it[first + 1], colours[first + 1]);
+        return int(vb::roundHalfEven(penX()));
+    };
+    int barEnd = row(80, 0, times());
+    barEnd = std::max(barEnd, row(100, 2, divide()));
+    line(100, 98, float(barEnd - 100), 0);
+    a.beginSolution();
+    const auto single = [](double v) { return N(float(v)); };
+    fraction(10, 30, QString(), true, single(P[0]) + by() + single(P[1]), single(P[2]) + " " + divide() + " " +
+                                                                              single(P[3]));
+    fraction(10, 70, QString(), true, single(P[1] * P[0]), single(quotientOfPowers));
+    const QString answer = a.answer("Decimal No.", r, kResult);
+    text(10, 100, QStringLiteral("= ") + answer);
+    a.backToPicture();
+    a.ask(QStringLiteral("From the given base numbers and index values calculate the result. Where n1 = ") + nt[0] +
+          QStringLiteral(" index = ") + it[0] + QStringLiteral(", n2 = ") + nt[1] + QStringLiteral(" index = ") +
+          it[1] + QStringLiteral(", n3 = ") + nt[2] + QStringLiteral(" index = ") + it[2] +
+          QStringLiteral(" and  n4 = ") + nt[3] + QStringLiteral(" index = ") + it[3] + QStringLiteral("."));
+}
+
+void AskRemovingBrackets(Asking& a) {
+    a.title(QStringLiteral("Removing Brackets."));
+    float va = 25, vc = 12;
+    const QString at = a.vary("Integer No.", va);
+    const QString ct = a.vary("Integer No.", vc);
+    const double A = va, C = vc;
+    const float r = float((A * A * 8 + A * (C * 13)) - C * C * 5);
+    rule(50, 12);
+    rule(150, 12);
+    variables(50, 15, 5, QString(), {{'a', at}, {'c', ct}});
+    text(20, 70, QStringLiteral("8a(a + c) + 5c(a - c)"), 4, 8, true);
+    const QString answer = a.answer("Decimal No.", r, kResult);
+    a.ask(QStringLiteral("First simplify the  formula by multiplying out the brackets and insert ") + at +
+          QStringLiteral(" for variable a and ") + ct + QStringLiteral(" for variable c."));
+    a.beginSolution();
+    const QString sq = squared(), x = by(), As = N(va), Cs = N(vc);
+    solutionLines({{30, "= 8ac + 8a" + sq + " + 5ca - 5c" + sq},
+                   {50, "= 13ca + 8a" + sq + " - 5c" + sq},
+                   {70, "= 13" + x + Cs + x + As + " + 8" + x + As + x + As + " - 5" + x + Cs + x + Cs},
+                   {90, "= " + answer}});
+}
+
+void AskFactorising(Asking& a) {
+    a.title(QStringLiteral("Factorising."));
+    float va = 25, vb_ = 7, vc = 4;
+    const QString at = a.vary("Integer No.", va);
+    const QString bt = a.vary("Integer No.", vb_);
+    const QString ct = a.vary("Integer No.", vc);
+    const float r = va * 2 + vb_ * 4 - vc * 8;
+    rule(65, 7);
+    rule(160, 7);
+    variables(50, 15, 1, QString(), {{'a', at}, {'b', bt}, {'c', ct}});
+    text(130, 80, QStringLiteral("2a + 4b - 8c"), 12, 10, true);
+    a.beginSolution();
+    const QString x = by(), A = N(va), B = N(vb_), C = N(vc);
+    solutionLines({{30, "= 2" + x + A + " + 4" + x + B + " - 8" + x + C},
+                   {50, QStringLiteral("= 2(a + 2b - 4c)")},
+                   {70, "= 2" + x + "(" + A + " + 2" + x + B + " - 4" + x + C + ")"}});
+    const QString answer = a.answer("Decimal No.", r, kResult);
+    text(10, 90, QStringLiteral("= ") + answer);
+    a.backToPicture();
+    a.ask(QStringLiteral("Expand the formula with the use of brackets and insert values ") + at + QStringLiteral(", ") +
+          bt + QStringLiteral(" and ") + ct + QStringLiteral(" respectively for variables a, b and c."));
+}
+
+void AskLinearEquation(Asking& a) {
+    a.title(QStringLiteral("Solving Linear Equation."));
+    float A = 5, B = 7, x = 3;
+    const QString At = a.vary("Integer No.", A);
+    const QString Bt = a.vary("Integer No.", B);
+    a.vary("Integer No.", x);
+    const QString xt = values::DecimalText(x, -1);
+    const float r = A * x - quotient(x, B);
+    const QString rt = values::DecimalText(r, -1);
+    rule(30, 13);
+    rule(150, 13);
+    fractionIn(100, 45, 12, At + QStringLiteral("x  - "), 9, false, QStringLiteral("x"), Bt, true);
+    text(after(10), 45, QStringLiteral("= ") + rt, 9, 10, true);
+    a.beginSolution();
+    const QString As = N(A), Bs = N(B), AB = N(A * B), AB1 = N(A * B - 1), rB = N(r * B);
+    fraction(10, 30, Bs + by() + QStringLiteral("(") + As + QStringLiteral("x -"), false, QStringLiteral("x"), Bs);
+    text(after(5), 30, QStringLiteral(") = ") + N(r) + by() + Bs);
+    fraction(10, 60, AB + QStringLiteral("x -"), false, Bs + QStringLiteral("x"), Bs);
+    text(after(5), 60, QStringLiteral("= ") + rB);
+    text(10, 90, AB + QStringLiteral("x - x = ") + AB1 + QStringLiteral("x = ") + rB);
+    fraction(10, 120, QStringLiteral("x"), true, rB, AB1);
+    text(after(5), 120, QStringLiteral("= ") + xt);
+    a.backToPicture();
+    double value = x;
+    QString answerText = xt;
+    a.answer("Decimal No.", value, answerText, kResult);
+    a.ask(QStringLiteral("The resulting value of the given formula is ") + rt + QStringLiteral(". Find the value of x."));
+}
+
+}  // namespace assessment::questions

@@ -1,0 +1,271 @@
+// Number and triangle questions: lowest common multiple, square roots, Pythagoras, the angle from the sine, the
+// adjacent side from the cosine, and the areas of a parallelogram and a triangle.
+#include "assessment/questions/Kit.h"
+#include "assessment/questions/Questions.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace assessment::questions {
+
+namespace {
+
+// A right-angled triangle with its right angle at the bottom right, the legs together 250 long, and the angle ø
+// marked at the bottom left corner.
+void DrawRightTriangle(float opposite, float adjacent, int colour) {
+    const float angle = float(std::atan(double(quotient(opposite, adjacent))) / kRad);
+    // The legs together are 250 long, unless the opposite would then rise above the top of the picture: it is
+    // kept to 140, so that the triangle stays whole.
+    const float k = std::min(quotient(250, std::fabs(opposite) + std::fabs(adjacent)),
+                             quotient(140, std::fabs(opposite), 250));
+    const float W = adjacent * k, V = opposite * k;
+    line(150, 150, W, 0, 2);
+    line(150 + W, 150, 0, -V, 12);
+    penLine(-3, 150, 150, 9);
+    rightTriangleLabels(150, 150, W, V);
+    lineAtAngle(150, 150, whole(W / 5), angle / 2, 15);
+    text(whole(penX()), whole(penY() - 10), phi(), colour);
+    if (angle != 0) arcFromOneDegree(150, 150, W / 3, colour, angle);
+}
+
+}  // namespace
+
+void AskLowestCommonMultiple(Asking& a) {
+    a.title(QStringLiteral("Lowest Common Multiple."));
+    float n1 = 15, n2 = 30, m1 = 30;
+    QString n1t, n2t;
+    // Each attempt draws both numbers again on a cleared picture until the search and its checks pass; a source
+    // that never gives such a pair leaves the start values, whose multiple is 30.
+    bool found = false;
+    for (int attempt = 0; attempt < kMaxDraws && !found; ++attempt) {
+        vb::skip([&] { drawing::picture().Cls(); });
+        n1 = 15;
+        n2 = 30;
+        n1t = a.vary("Integer No.", n1);
+        n2t = a.vary("Integer No.", n2);
+        for (int i = 1; i <= 100 && !found; ++i) {
+            m1 = n1 * float(i);
+            for (int j = 1; j <= 100 && !found; ++j) found = n2 * float(j) == m1;
+        }
+        found = found && n1 != 0 && n2 != 0 && std::floor(m1 / n1) == m1 / n1 && std::floor(m1 / n2) == m1 / n2;
+    }
+    if (!found) {
+        vb::skip([&] { drawing::picture().Cls(); });
+        n1 = 15;
+        n2 = 30;
+        m1 = 30;
+        n1t = N(n1);
+        n2t = N(n2);
+        a.settle({n1, n2});
+    }
+    rule(40, 11);
+    rule(160, 11);
+    text(110, 55, QStringLiteral("n1 = ") + n1t, 12, 10, true);
+    text(110, 85, QStringLiteral("n2 = ") + n2t, 2, 10, true);
+    a.beginSolution();
+    fraction(20, 30, QStringLiteral("Check."), false, N(m1), n1t);
+    text(after(10), 30, QStringLiteral("= ") + N(m1 / n1));
+    fraction(20, 60, QStringLiteral("Check."), false, N(m1), n2t);
+    text(after(10), 60, QStringLiteral("= ") + N(m1 / n2));
+    const QString lcm = N(m1);
+    a.backToPicture();
+    a.question.options.twoOptions = false;
+    double value = vb::Val(lcm);
+    QString answerText = lcm;
+    a.answer("Integer No.", value, answerText, QStringLiteral("LCM"));
+    a.ask(QStringLiteral("Find the lowest common number into which both ") + n1t + QStringLiteral(" and ") + n2t +
+          QStringLiteral(" divides equally."));
+}
+
+void AskSquareRoots(Asking& a) {
+    a.title(QStringLiteral("Square Roots."));
+    float n = 25.63f;
+    const QString Nt = a.vary("Decimal No.", n);
+    rule(40, 6);
+    rule(160, 6);
+    text(120, 70, QStringLiteral("Number ....") + Nt, 2, 10, true);
+    const float root = std::sqrt(std::max(n, 0.0f));
+    vb::skip([&] { drawing::PrintSquareRoot(120, 110, 10, QString(), 5, 1, Nt, 1); });
+    a.answer("Decimal No.", root, QStringLiteral("Square Root"));
+    squareRoot(20, 175, QStringLiteral("N"), true, QStringLiteral("n"));
+    text(after(10), 175, QStringLiteral("when N") + squared() + QStringLiteral(" = n"));
+    a.ask(QStringLiteral("Find the number when multiplied by itself equals ") + Nt + QStringLiteral("."));
+    a.beginSolution();
+    squareRoot(10, 25, QString(), false, Nt);
+    text(10, 60, QStringLiteral("= ") + N(root) + by() + N(root) + QStringLiteral(" = ") + Nt);
+}
+
+void AskPythagoreanTheorem(Asking& a) {
+    a.title(QStringLiteral("Pythagorean Theorem."));
+    float op = 25, adj = 35;
+    const QString at = a.vary("Length.", op);
+    const QString bt = a.vary("Length.", adj);
+    text(30, 25, QStringLiteral("Opposite = ") + at, 12);
+    text(30, 45, QStringLiteral("Adjacent = ") + bt, 2);
+    const float c = std::sqrt(op * op + adj * adj);
+    const float k = quotient(250, std::fabs(op) + std::fabs(c));
+    const float W = adj * k, V = op * k;
+    line(130, 150, W, 0, 2);
+    line(130 + W, 150, 0, -V, 12);
+    lineTo(float(whole(penX())), float(whole(penY())), 130, 150, 9);
+    rightTriangleLabels(130, 150, W, V);
+    a.answer("Length.", c, QStringLiteral("Hypotenuse"));
+    squareRoot(20, 205, QStringLiteral("c"), true, QStringLiteral("a") + squared() + QStringLiteral(" + b") + squared());
+    text(20, 240, QStringLiteral("c = hypotenuse : a = opposite : b = adjacent."));
+    a.ask(QStringLiteral("For a right angle triangle where the adjacent is ") + bt +
+          QStringLiteral(" and the opposite is ") + at + QStringLiteral(". Calculate the length of the hypotenuse."));
+    a.beginSolution();
+    text(10, 25, N(c) + squared() + QStringLiteral(" = ") + N(adj) + squared() + QStringLiteral(" + ") + N(op) +
+                     squared());
+    text(10, 50, N(c * c) + QStringLiteral(" = ") + N(adj * adj) + QStringLiteral(" + ") + N(op * op));
+    squareRoot(10, 75, N(c), true, N(c * c));
+}
+
+void AskAngleUsingSine(Asking& a) {
+    a.title(QStringLiteral("Angle using Sine."));
+    // The opposite must be shorter than the hypotenuse; a source that never gives such a pair leaves 25 and 50.
+    float op = 25, h = 50;
+    QString at, ht;
+    bool drawn = false;
+    for (int pass = 0; pass < kMaxDraws && !drawn; ++pass) {
+        op = 25;
+        h = 50;
+        at = a.vary("Length.", op);
+        ht = a.vary("Length.", h);
+        drawn = op < h;
+    }
+    if (!drawn) {
+        op = 25;
+        h = 50;
+        at = N(op) + QStringLiteral("cm");
+        ht = N(h) + QStringLiteral("cm");
+        a.settle({op, h});
+    }
+    text(30, 30, QStringLiteral("Opposite = ") + at, 12);
+    text(30, 50, QStringLiteral("Hypotenuse = ") + ht, 9);
+    const float adj = std::sqrt(h * h - op * op);
+    DrawRightTriangle(op, adj, 5);
+    const float angle = float(std::atan(double(quotient(op, adj))) / kRad);
+    const QString answer = a.answer("Angle.", angle, QStringLiteral("Angle ") + phi());
+    fraction(10, 200, QStringLiteral("Sin ") + phi(), true, QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"));
+    fraction(10, 230, QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)("), false,
+             QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"));
+    text(after(10), 230, QStringLiteral(")"));
+    a.ask(QStringLiteral("Given the values of hypotenuse = ") + ht + QStringLiteral(" and  opposite = ") + at +
+          QStringLiteral(" for two sides of a right angle triangle. Calculate the angle ") + phi() +
+          QStringLiteral("."));
+    a.beginSolution();
+    fraction(10, 25, QStringLiteral("Sin ") + phi(), true, N(op), N(h));
+    text(after(10), 25, QStringLiteral(" = ") + N(quotient(op, h)));
+    text(10, 50, QStringLiteral("From trigonometric tables or using calculator."));
+    vb::skip([&] {
+        drawing::PrintSubSupText(10, 75,
+                                 QStringLiteral("Angle ") + phi() + QStringLiteral(" = Sinsup(-1)(") +
+                                     N(quotient(op, h)) + QStringLiteral(")"),
+                                 0, 8, 0);
+    });
+    text(after(10), 75, QStringLiteral(" = ") + answer);
+}
+
+void AskAdjacentUsingCos(Asking& a) {
+    a.title(QStringLiteral("Find Adjacent using Cos."));
+    float h = 100, angle = 45;
+    const QString ht = a.vary("Length.", h);
+    const QString tt = a.vary("Angle.", angle);
+    text(30, 30, QStringLiteral("Hypotenuse = ") + ht, 9);
+    text(30, 50, QStringLiteral("Angle = ") + tt, 6);
+    const float adj = h * std::cos(angle * kRad);
+    const float op = std::sqrt(std::max(0.0f, h * h - adj * adj));
+    angle = float(std::atan(double(quotient(op, adj))) / kRad);
+    DrawRightTriangle(op, adj, 6);
+    const QString answer = a.answer("Length.", adj, QStringLiteral("Adjacent"));
+    text(20, 230, QStringLiteral("Adjacent = Cos ") + phi() + QStringLiteral(" ") + times() +
+                      QStringLiteral(" Hypotenuse."));
+    a.ask(QStringLiteral("Given that the angle ") + phi() + QStringLiteral(" for a right angle triangle is ") + tt +
+          QStringLiteral(" and the length of the hypotenuse is ") + ht +
+          QStringLiteral(". Calculate the length of the adjacent side using the Cos scientific function."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("Cos (") + N(angle) + QStringLiteral(")") + by() + N(h) + QStringLiteral(" = ") +
+                     answer);
+}
+
+void AskParallelogramArea(Asking& a) {
+    a.title(QStringLiteral("Parallelogram Area."));
+    float angle = 45, B = 100, H = 50;
+    const QString tt = a.vary("Angle.", angle);
+    const QString Bt = a.vary("Length.", B);
+    const QString Ht = a.vary("Length.", H);
+    text(20, 20, QStringLiteral("Base Length. = ") + Bt, 6, 8, true);
+    text(20, 35, QStringLiteral("Height. = ") + Ht, 9, 8, true);
+    const float area = B * H;
+    const float S = quotient(H, std::sin(angle * kRad));
+    const float dx = float(whole(std::cos(angle * kRad) * S));
+    const float dy = float(whole(std::sqrt(std::max(0.0f, S * S - dx * dx))));
+    const float q = quotient(300, B + dx + dy);
+    const float Bq = B * q, Sq = S * q;
+    line(100, 160, Bq, 0);
+    const float ox = std::cos(angle * kRad) * Sq;
+    const float oy = std::sqrt(std::max(0.0f, Sq * Sq - ox * ox));
+    line(100, 160, ox, -oy);
+    const int tlx = whole(penX()), tly = whole(penYUnscaled());
+    line(float(tlx), float(tly), Bq, 0);
+    const float trx = float(penX()), try_ = penYUnscaled();
+    penLine(-3, 100 + Bq, 160, 0);
+    lineTo(float(tlx), float(tly), 100, float(tly), 13, 2);
+    lineTo(float(penX()), penYUnscaled(), 100, 160, 13, 2);
+    lineTo(trx, try_, trx, 160, 13, 2);
+    lineTo(float(penX()), penYUnscaled(), 100 + Bq, 160, 13, 2);
+    horizontalDimension(100, 175, whole(Bq / 2 - 10), 6, QStringLiteral("base"), true, true);
+    verticalDimension(85, 160, (160 - try_ - 15) / 2, 9, true, QStringLiteral("height"), true, true);
+    const QString answer = a.answer("Area.", area, QStringLiteral("Area"));
+    text(20, 185, QStringLiteral("Area = Base") + by() + QStringLiteral("Height."));
+    a.ask(QStringLiteral("A parallogram has a base length of ") + Bt + QStringLiteral(" and a perpendicular height of ") +
+          Ht + QStringLiteral(". Two of the sides have a slant angle of ") + tt +
+          QStringLiteral(". Calculate the parallelogram area."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("Area = ") + N(B) + by() + N(H) + QStringLiteral(" = ") + answer);
+}
+
+void AskTriangleArea(Asking& a) {
+    a.title(QStringLiteral("Triangle Area."));
+    float angle = 45, B = 100, s = 50;
+    const QString tt = a.vary("Angle.", angle);
+    const QString Bt = a.vary("Length.", B);
+    const QString st = a.vary("Length.", s);
+    text(30, 20, QStringLiteral("Base. = ") + Bt, 2);
+    text(30, 40, QStringLiteral("Length Side = ") + st, 12);
+    text(30, 60, QStringLiteral("Angle ") + phi() + QStringLiteral(" = ") + tt, 4);
+    const float hgt = std::sin(angle * kRad) * s;
+    const float area = B * hgt / 2;
+    const float c = std::cos(angle * kRad) * s;
+    const float v = std::sqrt(std::max(0.0f, s * s - c * c));
+    const float q = quotient(180, c + v + B);
+    const float Bq = B * q, sq = s * q;
+    // DrawLineAtAngle leaves the pen at the apex in the caller's units.
+    lineAtAngle(100, 140, whole(sq), angle, 12);
+    const float ax = float(penX()), ay = float(penY());
+    line(100, 140, Bq, 0, 2);
+    lineTo(ax, ay, 100 + Bq, 140);
+    text(115, 125, phi(), 4);
+    arcFromOneDegree(100, 140, 30, 4, angle);
+    const QString answer = a.answer("Area.", area, QStringLiteral("Triangle Area"));
+    text(20, 165, QStringLiteral("Height = Sin(") + phi() + QStringLiteral(")") + by() +
+                      QStringLiteral("Length Side 1."));
+    fraction(20, 190, QStringLiteral("Area"), true, QStringLiteral("Base") + by() + QStringLiteral("Height"),
+             QStringLiteral("2"));
+    a.ask(QStringLiteral("Calculate the area occupied by a triangle with the following dimensions. Length of one "
+                         "side = ") +
+          st + QStringLiteral(". Base length = ") + Bt + QStringLiteral(" and an angle ") + phi() +
+          QStringLiteral(" of ") + tt + QStringLiteral("."));
+    a.beginSolution();
+    text(10, 25, QStringLiteral("Height = Sin(") + N(angle) + QStringLiteral(")") + by() + N(s) +
+                     QStringLiteral(" = ") + values::LengthText(hgt));
+    fraction(10, 60, QStringLiteral("Area"), true, N(B) + by() + N(hgt), QStringLiteral("2"));
+    text(after(10), 60, QStringLiteral(" = ") + answer);
+}
+
+}  // namespace assessment::questions
