@@ -14,6 +14,7 @@
 #include "toolbox/CalculatorWindow.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/micro/MicroWindows.h"
+#include "topics/power/PowerWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -74,6 +75,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::dc::registerDcCircuitWindows(registry);
     topics::dc::registerDcBasicsWindows(registry);
     topics::micro::registerMicroWindows(registry);
+    topics::power::registerPowerWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

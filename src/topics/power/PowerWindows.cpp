@@ -1,0 +1,15 @@
+// Registers the topic windows of this folder.
+#include "topics/power/PowerWindows.h"
+
+#include "platform/forms/Form.h"
+#include "topics/power/ACpower.h"
+
+#include <memory>
+
+namespace topics::power {
+
+void registerPowerWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("ACpower"), [] { return std::make_unique<ACpower>(); });
+}
+
+}  // namespace topics::power
