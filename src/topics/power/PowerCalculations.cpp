@@ -168,7 +168,8 @@ TriacFiring triacFiring(float timingResistance) {
     t.halfLength = finiteOrZero(double(t.timeConstant) * 9000);
     t.angle = finiteOrZero(2.0 * t.halfLength);
     t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
-    t.power = finiteOrZero(100 - double(t.timeConstant) / 0.0001);
+    // In single precision throughout, so the limit of 1000 ohms delivers exactly 0 per cent.
+    t.power = finiteOrZero(100.0f - t.timeConstant / 0.0001f);
     return t;
 }
 

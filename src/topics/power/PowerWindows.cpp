@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/power/ACpower.h"
+#include "topics/power/SCR.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::power {
 
 void registerPowerWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ACpower"), [] { return std::make_unique<ACpower>(); });
+    registry.registerForm(QStringLiteral("SCR"), [] { return std::make_unique<SCR>(); });
 }
 
 }  // namespace topics::power
