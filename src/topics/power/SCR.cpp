@@ -117,6 +117,15 @@ void terminal(int x, int y) {
     circle(x, y, 4, 0);
 }
 
+// The axes of a time graph from (30, top): 50 high and `length` long, "time" at the end of its time axis with an
+// arrowhead at arrowX (on arrowY, the axis itself unless given), and "(+)" beside its top.
+void timeGraph(int top, int length, int timeX, int timeY, int arrowX, int arrowSize, int arrowY = -1) {
+    commands(30, float(top), T("c0 d50 r") + QString::number(length));
+    text(timeX, timeY, T("time"), 0);
+    arrowRight(arrowX, arrowY < 0 ? top + 50 : arrowY, 0, arrowSize);
+    text(10, top, T("(+)"), 0, 8, true);
+}
+
 }  // namespace
 
 SCR::SCR()
@@ -375,21 +384,12 @@ void SCR::PhaseControlPage() {
 
     sineArc(1, 360, 80, 30, 4, 0, 0);
 
-    commands(30, 30, T("c0 d50 r200"));
-    text(231, 80, T("time"), 0);
-    text(10, 30, T("(+)"), 0, 8, true);
+    timeGraph(30, 200, 231, 80, 228, 6);
     text(10, 100, T("(-)"), 0, 8, true);
     text(40, 90, T("Mains input"), 4, 8, true);
-    commands(30, 130, T("c0 d50 r100"));
-    text(135, 181, T("time"), 0);
-    text(10, 130, T("(+)"), 0, 8, true);
+    timeGraph(130, 100, 135, 181, 135, 6);
     text(40, 190, T("Gate trigger(0)."), 3, 8, true);
-    commands(30, 230, T("c0 d50 r100"));
-    text(135, 280, T("time"), 0);
-    arrowRight(228, 80, 0, 6);
-    arrowRight(135, 180, 0, 6);
-    arrowRight(135, 280, 0, 6);
-    text(10, 230, T("(+)"), 0, 8, true);
+    timeGraph(230, 100, 135, 280, 135, 6);
     text(120, 250, T("Power delivered to load"), 12);
     text(120, 260, T("during part or all of (+) half cycle."), 12);
     text(40, 290, T("Output across load"), 12, 8, true);
@@ -435,24 +435,15 @@ void SCR::TriacDiacPage() {
 
     sineArc(1, 360, 60, 30, 4, 0, 0);
 
-    commands(30, 10, T("c0 d50 r200"));
-    text(215, 62, T("time"), 0);
-    text(10, 10, T("(+)"), 0, 8, true);
+    timeGraph(10, 200, 215, 62, 228, 7, 59);
     text(10, 80, T("(-)"), 0, 8, true);
     text(40, 70, T("Mains input"), 4, 8, true);
-    commands(30, 110, T("c0 d50 r200"));
-    text(215, 162, T("time"), 0);
+    timeGraph(110, 200, 215, 162, 228, 7, 160);
     line(2, 30, 130, 200, 0, 6);
     line(2, 30, 190, 200, 0, 6);
     text(100, 115, T("Diac breakover voltage"), 6);
-    text(10, 110, T("(+)"), 0, 8, true);
     text(30, 170, T("Capacitor charge."), 9);
-    commands(30, 210, T("c0 d50 r200"));
-    text(215, 262, T("time"), 0);
-    arrowRight(228, 59, 0, 7);
-    arrowRight(228, 160, 0, 7);
-    arrowRight(228, 260, 0, 7);
-    text(10, 210, T("(+)"), 0, 8, true);
+    timeGraph(210, 200, 215, 262, 228, 7, 260);
     text(125, 235, T("Power delivered to load"), 12);
     text(125, 245, T("during part or all of (+) half cycle."), 12);
     text(10, 290, T("Power delivered to load"), 1);
