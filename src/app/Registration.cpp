@@ -18,6 +18,7 @@
 #include "topics/micro/MicroWindows.h"
 #include "topics/reactive/ReactiveWindows.h"
 #include "topics/signals/SignalsWindows.h"
+#include "topics/power/PowerWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -82,6 +83,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::reactive::registerReactiveWindows(registry);
     topics::digital::registerDigitalWindows(registry);
     topics::signalcircuits::registerSignalsWindows(registry);
+    topics::power::registerPowerWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

@@ -1,0 +1,585 @@
+// AC power: an amplifier's gain in decibels, power ratios, RC and RL series power, the reactive power of a
+// capacitor and an inductor, and the power-factor correction of an inductive load.
+#include "topics/power/ACpower.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/SharedWindows.h"
+#include "topics/power/PowerCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace topics::power {
+
+namespace {
+
+constexpr int kTopicNumber = 32;
+constexpr int kXOffset = 60;
+constexpr int kCalcboxHeight = 148;
+
+QString frequencyText(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+const ValueButton kPowerIn{"Power in", "Power.", &ACpower::PowerIn, values::PowerText};
+const ValueButton kPowerOut{"Power out", "Power.", &ACpower::PowerOut, values::PowerText};
+const ValueButton kCurrent{"Current rms", "Current.", &ACpower::RmsCurrent, values::CurrentText};
+const ValueButton kResistance{"Resistance R", "Resistance.", &ACpower::CircuitResistance, values::ResistanceText};
+const ValueButton kCapacitance{"Capacitance C", "Capacitance.", &ACpower::CircuitCapacitance,
+                               values::CapacitanceText};
+const ValueButton kInductance{"Inductance L", "Inductance.", &ACpower::CircuitInductance, values::InductanceText};
+const ValueButton kFrequency{"Frequency", "Frequency.", &ACpower::SupplyFrequency, frequencyText};
+
+const Page kPageTable[] = {
+    {.title = "Amplifier Power Gain/Loss.",
+     .tools = kCalculationTools,
+     .buttons = {kPowerIn, kPowerOut},
+     .xOffset = kXOffset,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Power Levels Expressed in Decibels.",
+     .tools = kPlainTools,
+     .buttons = {kPowerIn, kPowerOut},
+     .xOffset = kXOffset},
+    {.title = "RC Series Power.",
+     .tools = kCalculationTools,
+     .buttons = {kCurrent, kResistance, kCapacitance, kFrequency},
+     .xOffset = kXOffset,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "RL Series Power.",
+     .tools = kCalculationTools,
+     .buttons = {kCurrent, kResistance, kInductance, kFrequency},
+     .xOffset = kXOffset,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Capacitance Reactive Power.",
+     .tools = kCalculationTools,
+     .buttons = {{"Voltage rms", "Positive Voltage.", &ACpower::RmsVoltage, values::VoltageText}, kCapacitance,
+                 kFrequency},
+     .xOffset = kXOffset,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Inductance Reactive Power.",
+     .tools = kCalculationTools,
+     .buttons = {kCurrent, kInductance, kFrequency},
+     .xOffset = kXOffset,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Power Factor Correction.",
+     .tools = kCalculationTools,
+     .buttons = {{"V rms", "Positive Voltage.", &ACpower::RmsVoltage, values::VoltageText},
+                 kFrequency,
+                 {"Rload", "Resistance.", &ACpower::CircuitResistance, values::ResistanceText},
+                 {"Lload", "Inductance.", &ACpower::CircuitInductance, values::InductanceText},
+                 {"Compensation", "Capacitance.", &ACpower::CircuitCapacitance, values::CapacitanceText}},
+     .xOffset = kXOffset,
+     .calcboxHeight = 300},
+};
+
+const Theory kTheory[] = {
+    {"A power amplifier supplies energy to a load of low impedance, such as a loudspeaker or a motor. It must be "
+     "fed from a power supply able to deliver the current the load draws.",
+     "The gain or loss of an amplifier is measured in decibels, a logarithmic ratio of the output power to the "
+     "input power. A gain is positive and a loss negative; ± 3dB is a doubling or halving of power.",
+     nullptr, nullptr},
+    {"Decibels express the ratio of two levels rather than the levels themselves: 0.5 W to 1 W and 5 W to 10 W "
+     "are both a gain of +3 dB.",
+     "With the default values the output power is 10,000 times the input power. Logarithms turn the multiplying of "
+     "stage gains into adding: the logarithm of the default ratio is 4.00, and the gains in decibels of the "
+     "stages of an amplifier simply add. Try inputs of 0.1 mW and 10 mW and compare the ratios.",
+     "The Bel is the logarithm of a power ratio. The ear hears loudness logarithmically, so the unit suits sound; "
+     "in practice the Bel is too large and the decibel, a tenth of a Bel, is used.",
+     "Logarithms can be taken to other bases, such as the natural base e = 2.71828. Decibels apply to voltage and "
+     "current ratios only when the input and output impedances are equal."},
+    {"The energy stored in the capacitor during one half cycle is returned to the supply in the next, so the true "
+     "power is only that dissipated by the resistor. Found from I ² × R.",
+     "Reactive power is the rate at which the capacitor stores energy; that energy is returned to the supply in the "
+     "next half cycle.",
+     "Apparent power is the resultant of the true and reactive power, the same as I² times the impedance of the "
+     "circuit. See RC series impedance for the impedance itself.",
+     "The reactance of the capacitor needs the frequency. The voltages VR and VC are developed at 90° to each "
+     "other across R and C, and each is found by AC Ohm's law."},
+    {"The inductor stores energy as a magnetic field while the current grows and returns it to the circuit as the "
+     "current decays.",
+     "The true power is developed by the current in the resistance R.",
+     "The apparent power results from R, the reactance XL and the current together.", nullptr},
+    {"The voltage across a charging capacitor lags the current by 90 degrees. Power is developed twice in each "
+     "charging cycle.",
+     "The power wave has twice the frequency of the charging voltage. Reactive power is measured in volt-amperes, "
+     "not watts.",
+     nullptr, nullptr},
+    {"Current begins to flow in the inductor when the applied voltage is at its peak.",
+     "The reactive power of the inductor is measured in volt-amperes. In the instantaneous power curve the signs of "
+     "the products count: a positive value times a negative one is negative, so the power is returned to the "
+     "supply for half of the time.",
+     nullptr, nullptr},
+    {"Inductive loads such as transformers, motors and loudspeakers draw a current that lags the voltage. Power "
+     "factor correction counteracts the lag. A wattmeter measures the true power as the product of the voltage and "
+     "the in-phase current.",
+     "A capacitor across the parallel RL load adds a current IC in 180° opposition to IL. The aim is a power factor "
+     "of 1, with the supply current in phase with the voltage.",
+     "Start from the default values and note the wattmeter reading and the supply current IT. Then change the "
+     "compensating capacitor and watch the power factor: the true power stays unchanged while IT falls.",
+     "Corrected loads need smaller cables for the same work, which brings real savings in heavy engineering."},
+};
+
+}  // namespace
+
+// What sets the RC series page and its RL twin apart.
+struct SeriesLayout {
+    bool inductive;
+    const char* wiring;
+    const char* loop;
+    int supplyColour;      // the source, "Vrms" and the triangle's hypotenuse
+    int reactiveColour;    // the component, its voltage arrow, the triangle's vertical side, "React" and the formula
+    int apparentColour;    // "Appar" and the apparent power's radical
+    int reactanceColour;   // the two reactance lines
+    int resistorArrowY;
+    int reactiveArrowY;
+    int reactiveArrowLength;
+    const char* componentLine;
+    const char* angleLine;
+    int triangleY;
+    const char* reactiveLabel;
+    const char* voltageLetters;  // the reactive voltage in the formulas
+    const char* trueFormulaEnd;
+    const char* reactiveFormula;
+};
+
+namespace {
+
+const SeriesLayout kRcLayout{false,
+                             "c0 u40 r100 bd113 l100 u40",
+                             "C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R60 BD53 L60 C12 BD3 R60 BD51 L60",
+                             9,
+                             12,
+                             9,
+                             2,
+                             85,
+                             140,
+                             18,
+                             "C = ",
+                             "Angle \u00f8 = ",
+                             180,
+                             "VC(Reactive)",
+                             "VC",
+                             " R ",
+                             "Reactive Power =  V "};
+const SeriesLayout kRlLayout{true,
+                             "C0 u40 r100 bd110 l100 u40",
+                             "C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R60 BD53 L60 C5 BD3 R60 BD50 L60",
+                             4,
+                             5,
+                             12,
+                             9,
+                             83,
+                             136,
+                             16,
+                             "L = ",
+                             "Angle = ",
+                             230,
+                             "VL(Reactive)",
+                             "VL",
+                             " R",
+                             "Reactive Power = V "};
+
+}  // namespace
+
+// What sets the capacitor's reactive-power page and the inductor's apart.
+struct ReactiveLayout {
+    bool inductive;
+    const char* wiring;
+    int sourceColour;
+    int frequencyColour;
+    int powerColour;  // "Reactive Power" and the formulas
+    const char* reactanceLine;
+    const char* reactanceName;
+};
+
+namespace {
+
+const ReactiveLayout kCapacitorLayout{false, "c0 u10 r100 bd55 d3 l100 u10", 4, 5, 6, "Reactance C = ", "Xc"};
+const ReactiveLayout kInductorLayout{true, "u10 r100 bd57 l100 u10", 9, 2, 8, "Reactance L = ", "XL"};
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+ACpower::ACpower()
+    : StandardWindow({.name = "ACpower", .topicNumber = kTopicNumber, .heading = "AC POWER", .inputs = 5},
+                     Entry::AsEntered) {}
+
+std::span<const Page> ACpower::pages() const {
+    return kPageTable;
+}
+
+std::span<const Theory> ACpower::theory() const {
+    return kTheory;
+}
+
+void ACpower::presetDefaults(int page) {
+    PowerIn = 0.001f;
+    PowerOut = 10;
+    RmsVoltage = 100;
+    RmsCurrent = 0.02f;
+    CircuitResistance = 1000;
+    CircuitCapacitance = 1e-7f;
+    SupplyFrequency = 895;
+    CircuitInductance = 0.25f;
+    if (page == 6) {
+        RmsVoltage = 250;
+        SupplyFrequency = 50;
+        CircuitResistance = 500;
+        CircuitInductance = 2.5f;
+        CircuitCapacitance = 1e-6f;
+    }
+}
+
+void ACpower::drawPage(int page) {
+    switch (page) {
+        case 0:
+            AmplifierGainPage();
+            break;
+        case 1:
+            DecibelLevelsPage();
+            break;
+        case 2:
+            RcSeriesPowerPage();
+            break;
+        case 3:
+            RlSeriesPowerPage();
+            break;
+        case 4:
+            CapacitiveReactivePage();
+            break;
+        case 5:
+            InductiveReactivePage();
+            break;
+        case 6:
+            PowerFactorCorrectionPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void ACpower::AmplifierGainPage() {
+    captionPage();
+    box(0, 132, 52, 150, 70, 0, drawing::kFilledBox);
+    box(0, 130, 50, 150, 70, 11, drawing::kFilledBox);
+    box(0, 130, 50, 150, 70, 1, drawing::kBox);
+    commands(80, 70, T("C1 R50 BL50 BD30 R50 BR150 R50 BU30 L50"));
+    constexpr std::pair<int, int> terminals[] = {{80, 70}, {80, 100}, {330, 70}, {330, 100}};
+    for (const auto& [tx, ty] : terminals) dot(tx, ty, 7);
+    text(150, 75, T("Power Amplifier"), 1, 10, true);
+    text(60, 80, T("Power in"), 9, 8, true);
+    text(300, 80, T("Power out"), 12, 8, true);
+    text(270, 150, T("Power in = ") + values::PowerText(PowerIn), 9, 8, true);
+    text(270, 170, T("Power out = ") + values::PowerText(PowerOut), 12, 8, true);
+    // Rounded to two places as the decibel page rounds, so a halving reads -3.01 on both.
+    const QString gain = values::DecimalText(amplifierGain(PowerIn, PowerOut), -1);
+    text(270, 190, T("Power Gain/Loss. = ") + gain + T("dB"), 2, 8, true);
+    text(300, 300, T("Note: Input and Output impedances are equal."), 0);
+    const QString logName = T("10 log ") + times() + T(" ");
+    text(-20, 265, T("Gain / loss = "), 2, 8, true);
+    fraction(penX() + 10, 265, logName, false, T("Power out"), T("Power in"), 2, 8, true);
+
+    beginCalculation(*this);
+    text(10, 30, T("Gain / loss = "), kCalculationColour);
+    fraction(penX() + 10, 30, logName, false, N(PowerOut), N(PowerIn), kCalculationColour);
+    text(penX() + 10, 30, T(" = ") + gain + T("dB"), kCalculationColour);
+}
+
+void ACpower::DecibelLevelsPage() {
+    captionPage();
+    const DecibelLevels d = decibelLevels(PowerIn, PowerOut);
+    const QString r2 = values::GeneralText(d.shownRatio);
+    const QString l2 = values::GeneralText(d.logarithm);
+    const QString d2 = values::GeneralText(d.decibels);
+    const QString nOut = N(PowerOut), nIn = N(PowerIn);
+    const QString x = times();
+
+    text(-20, 10, T("As a numerical ratio."), 1, 10, true, drawing::Underlined);
+    fraction(-20, 50, T("Power Gain"), true, T("Power out"), T("Power in"), 1, 10);
+    fraction(penX() + 10, 50, QString(), true, values::PowerText(PowerOut), values::PowerText(PowerIn), 1, 10);
+    fraction(penX() + 10, 50, QString(), true, nOut, nIn, 1, 10);
+    text(penX() + 10, 50, T(" = ") + r2, 1, 10);
+    text(300, 75, (PowerOut > PowerIn ? T("Represents a gain of ") : T("Represents a loss of ")) + r2, 0);
+
+    text(-20, 90, T("As a logarithmic ratio."), 4, 10, true, drawing::Underlined);
+    subSupText(-20, 130, T("Power Gain = Logsub(10)"), 4, 10);
+    fraction(penX(), 130, T("("), false, nOut, nIn, 4, 10);
+    subSupText(penX() + 5, 130, T(") = Logsub(10)"), 4, 10);
+    text(penX(), 130, T("(") + r2 + T(") = ") + l2, 4, 10);
+    text(300, 155, T("Logarithm to base 10"), 0);
+
+    text(-20, 170, T("Expressed in decibels."), 12, 10, true, drawing::Underlined);
+    subSupText(-20, 210, T("Power Gain dB = 10 ") + x + T(" Log"), 12, 10);
+    fraction(penX(), 210, T("("), false, nOut, nIn, 12, 10);
+    subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
+    text(penX(), 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
+    rightText(500, 235,
+              T("Note : Log(") + N(d.ratio) + T(") is in Bels, multiplied by 10 and called decibels."), 0);
+    fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,
+             T("V") + squared() + T("out"), T("V") + squared() + T("in"), 6);
+    fraction(120, 290, T("or as a voltage ratio the decibel value is doubled.  Gain = 20 ") + x + T(" Log"), false,
+             T("Vout"), T("Vin"), 6);
+    // The page offers no calculations; the box is left sized and empty.
+    beginCalculation(*this);
+}
+
+void ACpower::RcSeriesPowerPage() {
+    seriesPowerPage(kRcLayout);
+}
+
+void ACpower::RlSeriesPowerPage() {
+    seriesPowerPage(kRlLayout);
+}
+
+void ACpower::seriesPowerPage(const SeriesLayout& d) {
+    captionPage();
+    const float I = RmsCurrent, R = CircuitResistance;
+    const SeriesPower s = d.inductive ? rlSeriesPower(I, R, CircuitInductance, SupplyFrequency)
+                                      : rcSeriesPower(I, R, CircuitCapacitance, SupplyFrequency);
+    RmsVoltage = s.supplyVoltage;
+    const QString x = times(), sq = squared();
+
+    commands(80, 70, T(d.wiring));
+    commands(85, 70, T(d.loop));
+    text(55, 80, T("V"), d.supplyColour);
+    draw([&] {
+        int sx = 70, sy = 87;
+        drawing::symbols::SineCycle(sx, sy, 12, d.supplyColour, 0);
+    });
+    text(90, 37, T("I = ") + values::CurrentText(I), 1);
+    resistorV(180, 30, QString(), 6, R);
+    verticalDimension(240, d.resistorArrowY, 18, 6, false, values::VoltageText(s.resistorVoltage), false, true);
+    if (d.inductive)
+        draw([&] { drawing::symbols::VerticalInductorSymbol(180, 85, 0, QString(), 3, 5, CircuitInductance); });
+    else
+        draw([&] { drawing::symbols::VerticalCapacitorSymbol(180, 86, QString(), 12, CircuitCapacitance); });
+    verticalDimension(240, d.reactiveArrowY, d.reactiveArrowLength, d.reactiveColour, false,
+                      values::VoltageText(s.reactiveVoltage), false, true);
+    draw([&] {
+        float size = 180;
+        drawing::symbols::ImpedanceTriangle(220, d.triangleY, size, R, s.reactance, 6, d.reactiveColour,
+                                            d.supplyColour, T("VR(True)"), T(d.reactiveLabel), T("V(Apparent)"),
+                                            d.inductive ? -1 : 0);
+    });
+    text(-20, 245, T("True Power = I") + sq + T(" ") + x + T(d.trueFormulaEnd), 6, 8, true);
+    const QString radicand = T(d.voltageLetters) + sq + T(" + VR") + sq;
+    squareRoot(-20, 270, T("Apparent Power = I ") + x + T(" "), radicand, d.apparentColour, false, true);
+    text(-20, 295, T(d.reactiveFormula) + x + T(" I ") + x + T(" Sin ") + phi() + degree(), d.reactiveColour, 8,
+         true);
+
+    const QString reactiveValue = d.inductive ? values::InductanceText(CircuitInductance)
+                                              : values::CapacitanceText(CircuitCapacitance);
+    const QString frequency = frequencyText(SupplyFrequency);
+    const struct {
+        QString text;
+        int colour;
+    } column[] = {
+        {T("Vrms = ") + values::VoltageText(s.supplyVoltage), d.supplyColour},
+        {T("Irms = ") + values::CurrentText(I), 1},
+        {T("R = ") + values::ResistanceText(R), 6},
+        {T(d.componentLine) + reactiveValue, d.reactiveColour},
+        {T("Freq = ") + frequency, 4},
+        {T(d.angleLine) + values::AngleText(s.angle), 8},
+        {T("True = ") + values::PowerText(s.truePower), 6},
+        {T("Appar = ") + values::ApparentPowerText(s.apparentPower), d.apparentColour},
+        {T("React = ") + values::ApparentPowerText(s.reactivePower), d.reactiveColour},
+        {T("Reactance of ") + reactiveValue, d.reactanceColour},
+        {T("@ ") + frequency + T(" = ") + values::ResistanceText(s.reactance), d.reactanceColour},
+    };
+    for (int i = 0; i < int(std::size(column)); ++i) text(400, 40 + 15 * i, column[i].text, column[i].colour, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 25, T("True = ") + N(I) + sq + T(" ") + x + T(" ") + N(R) + T(" = ") + values::PowerText(s.truePower),
+         c);
+    squareRoot(10, 50, T("Apparent = ") + N(I) + T(" ") + x + T(" "),
+               N(s.reactiveVoltage) + sq + T(" + ") + N(s.resistorVoltage) + sq, c, false, false);
+    text(penX() + 5, 50, T(" = ") + values::ApparentPowerText(s.apparentPower), c);
+    text(10, 75,
+         T("Reactive = Sin (") + N(std::fabs(s.angle)) + T(") ") + x + T(" ") + N(RmsVoltage) + T(" ") + x + T(" ") +
+             N(I) + T(" = ") + values::ApparentPowerText(s.reactivePower),
+         c);
+}
+
+void ACpower::CapacitiveReactivePage() {
+    reactivePowerPage(kCapacitorLayout);
+}
+
+void ACpower::InductiveReactivePage() {
+    reactivePowerPage(kInductorLayout);
+}
+
+void ACpower::reactivePowerPage(const ReactiveLayout& d) {
+    captionPage();
+    const ReactivePower r = d.inductive ? inductiveReactivePower(RmsCurrent, CircuitInductance, SupplyFrequency)
+                                        : capacitiveReactivePower(RmsVoltage, CircuitCapacitance, SupplyFrequency);
+    const QString x = times(), sq = squared();
+
+    commands(180, 40, T(d.wiring));
+    commands(185, 37, T("C1 U3 R82 D50 L82 U3"));
+    text(250, 35, T("I"), 1);
+    text(145, 45, T("V"), d.sourceColour);
+    draw([&] {
+        int sx = 165, sy = 60;
+        drawing::symbols::SineCycle(sx, sy, 12, d.sourceColour, 0);
+    });
+    const QString voltageLine = T("Vrms = ") + values::VoltageText(r.voltage);
+    const QString currentLine = T("Irms = ") + values::CurrentText(r.current);
+    text(450, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
+    if (d.inductive) {
+        draw([&] { drawing::symbols::VerticalInductorSymbol(280, 30, 0, QString(), 3, 12, CircuitInductance); });
+        text(450, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
+    } else {
+        draw([&] { drawing::symbols::VerticalCapacitorSymbol(280, 30, QString(), 12, CircuitCapacitance); });
+        text(450, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
+    }
+    text(450, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
+    text(450, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
+    text(450, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
+    text(450, 150, T("Reactive Power = ") + values::ApparentPowerText(r.power), d.powerColour, 8, true);
+    line(0, 150, 200, 200, 0, 0);
+    line(0, 150, 120, 0, 160, 0);
+
+    // The waves share one scale; the current is plotted in milliamperes.
+    const float milliamps = r.current * 1000;
+    float scale = 0;
+    if (d.inductive)
+        divideInto(scale, 25, std::fabs(r.voltage) + std::fabs(r.current));
+    else
+        divideInto(scale, 70, std::fabs(r.voltage) + std::fabs(milliamps));
+    const float av = r.voltage * scale, ai = milliamps * scale;
+    const float k = kRadiansPerDegree;
+    // The first wave is a sine, the second a negative cosine 90 degrees ahead of it.
+    const float firstAmplitude = d.inductive ? ai : av, secondAmplitude = d.inductive ? av : ai;
+    const int firstColour = d.inductive ? 1 : 2, secondColour = d.inductive ? 9 : 1;
+    const auto wave = [](int steps, float xStep, float xFirst, int colour, auto y) {
+        float px = 150, py = 200;
+        for (int n = 1; n <= steps; ++n) {
+            const float nx = 150 + (float(n) - xFirst) * xStep, ny = y(n);
+            lineTo(px, py, nx, ny, colour);
+            px = nx;
+            py = ny;
+        }
+    };
+    wave(360, 0.5f, 1, firstColour, [&](int n) { return 200 + firstAmplitude * std::sin(-float(n) * k); });
+    wave(360, 0.5f, 1, secondColour, [&](int n) { return 200 - secondAmplitude * std::cos(float(n) * k); });
+    wave(720, 0.25f, 0, 4, [&](int n) {
+        return 200 + (ai * std::sin(-float(n) * k) * 0.707f + av * std::sin(-float(n) * k));
+    });
+
+    const QString xName = T(d.reactanceName);
+    fraction(-20, 240, T("Rp"), true, T(" Vrms") + sq, xName, d.powerColour, 8, true);
+    if (d.inductive) {
+        text(-20, 265, T("Rp = Vrms ") + x + T(" Irms"), d.powerColour, 8, true);
+        text(-20, 290, T("Rp = Irms") + sq + T(" ") + x + T(" ") + xName, d.powerColour, 8, true);
+    } else {
+        text(-20, 270, T("Rp = "), d.powerColour, 8, true);
+        text(penX() + 10, 270, T("Vrms ") + x + T(" Irms"), d.powerColour, 8, true);
+        text(-20, 295, T("Rp = "), d.powerColour, 8, true);
+        text(penX() + 10, 295, T("Irms") + sq + T(" ") + x + T(" ") + xName, d.powerColour, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString result = T(" = ") + N(r.power) + T(" = ") + values::ApparentPowerText(r.power);
+    fraction(10, 25, T("Rp"), true, N(r.voltage) + sq, N(r.reactance), c);
+    text(penX() + 10, 25, result, c);
+    text(10, 50, T("Rp = ") + N(r.voltage) + T(" ") + x + T(" ") + N(r.current) + result, c);
+    text(10, 75, T("Rp = ") + N(r.current) + sq + T(" ") + x + T(" ") + N(r.reactance) + result, c);
+}
+
+void ACpower::PowerFactorCorrectionPage() {
+    captionPage();
+    draw([&] { shell::plotWindow()->setCaption(Caption()); });
+    const float V = RmsVoltage, f = SupplyFrequency, R = CircuitResistance, L = CircuitInductance,
+                C = CircuitCapacitance;
+    const PowerFactorCorrection p = powerFactorCorrection(V, f, R, L, C);
+    const QString x = times(), sq = squared();
+
+    text(210, 10, T("IR = ") + values::CurrentText(p.resistorCurrent), 2, 8, true);
+    text(320, 10, T("IL = ") + values::CurrentText(p.inductorCurrent), 12, 8, true);
+    text(450, 10, T("IC = ") + values::CurrentText(p.capacitorCurrent), 9, 8, true);
+    text(50, 135, T("V = ") + values::VoltageText(V), 6, 8, true);
+    text(300, 240, T("Resultant IT = ") + values::CurrentText(p.supplyCurrent), 1, 8, true);
+    horizontalDimension(10, 30, 60, 1, T("IT = ") + values::CurrentText(p.supplyCurrent), false, true);
+    const QString angle = values::AngleText(p.shownAngle());
+    text(300, 260, T("Phase Angle = ") + angle.trimmed(), 1, 8, true);
+    draw([&] {
+        int px = 50, py = 230;
+        drawing::symbols::RclPhasorDiagram(px, py, 250, p.capacitorCurrent, p.inductorCurrent, p.resistorCurrent, 9,
+                                           12, 2, 1, T("IC"), T("IL"), T("IR"), T("IT"));
+    });
+
+    box(0, 322, 32, 220, 160, 0, drawing::kFilledBox);
+    box(0, 320, 30, 220, 160, 11, drawing::kFilledBox);
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(450, 83, QString(), 9, C); });
+    commands(336, 46, T("c0 r114 d45 bd39 d45 l120"));
+    text(460, 136, T("Power Factor"), 9);
+    text(460, 147, T("Correction"), 9);
+    text(460, 158, T("Circuit."), 9);
+    box(0, 282, 62, 145, 100, 0, drawing::kFilledBox);
+    box(0, 280, 60, 145, 100, 7, drawing::kFilledBox);
+    text(360, 145, T("Load"), 0);
+    resistorV(300, 83, T("load"), 2, R);
+    draw([&] { drawing::symbols::VerticalInductorSymbol(370, 83, 0, T("load"), 3, 12, L); });
+    commands(42, 90, T("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
+    draw([&] {
+        int sx = 27, sy = 110;
+        drawing::symbols::SineCycle(sx, sy, 12, 6, 0);
+    });
+    draw([&] { drawing::symbols::WattmeterSymbol(170, 60, V, p.resistorCurrent); });
+    constexpr std::pair<int, int> junctions[] = {{336, 46}, {336, 83}, {336, 138}, {336, 175}, {217, 175}};
+    for (const auto& [jx, jy] : junctions) smallDot(jx, jy, 0);
+    dot(42, 90, 6);
+    dot(42, 131, 6);
+
+    fraction(300, 290, T("Power Factor"), true, T("V ") + x + T(" IR"), T("V ") + x + T(" IT"), 8, 8, true);
+    fraction(penX() + 5, 290, QString(), true, T("IR"), T("IT"), 8, 8, true);
+    text(penX() + 10, 290, T(" = ") + N(p.powerFactor), 8, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString twoPi = T("2 ") + x + T(" pi ") + x + T(" ") + N(f) + T(" ") + x + T(" ");
+    text(10, 25,
+         T("XL = ") + twoPi + N(L) + T(" = ") + N(p.inductiveReactance) + T(" = ") +
+             values::ResistanceText(p.inductiveReactance),
+         c);
+    calculationFraction(55, T("Xc"), T("1"), twoPi + N(C),
+                        T(" = ") + N(p.capacitiveReactance) + T(" = ") + values::ResistanceText(p.capacitiveReactance));
+    calculationFraction(90, T("IR"), N(V), N(R),
+                        T(" = ") + N(p.resistorCurrent) + T(" = ") + values::CurrentText(p.resistorCurrent));
+    calculationFraction(120, T("IL"), N(V), N(p.inductiveReactance),
+                        T(" = ") + N(p.inductorCurrent) + T(" = ") + values::CurrentText(p.inductorCurrent));
+    calculationFraction(150, T("IC"), N(V), N(p.capacitiveReactance),
+                        T(" = ") + N(p.capacitorCurrent) + T(" = ") + values::CurrentText(p.capacitorCurrent));
+    squareRoot(10, 180, T("IT"),
+               T("(") + N(p.inductorCurrent) + T(" - ") + N(p.capacitorCurrent) + T(")") + sq + T(" + ") +
+                   N(p.resistorCurrent) + sq,
+               c, true, false);
+    text(penX() + 10, 180, T(" = ") + N(p.supplyCurrent) + T(" = ") + values::CurrentText(p.supplyCurrent), c);
+    fraction(10, 210, T("Phase Angle ") + phi() + T(" = tansup(-1) "), false,
+             N(p.inductorCurrent) + T(" - ") + N(p.capacitorCurrent), N(p.resistorCurrent), c);
+    text(penX() + 10, 210, T(" = ") + angle, c);
+    fraction(10, 245, T("Power Factor"), true, T(" ") + N(V) + x + T(" ") + N(p.resistorCurrent),
+             T(" ") + N(V) + x + T(" ") + N(p.supplyCurrent), c);
+    fraction(penX() + 5, 245, QString(), true, N(p.resistorCurrent), N(p.supplyCurrent), c);
+    text(penX() + 10, 245, T(" = ") + N(p.powerFactor), c);
+
+    drawing::CurrentPicture = Picture1.data();
+    // Told once for the change or page choice that made the circuit capacitive, never again on a redraw.
+    if (p.capacitive && firstDrawOfChange())
+        forms::MsgBox(T("The circuit has become capacitive, you should reduce the value of C"), forms::vbOKOnly,
+                      T("Input error."));
+}
+
+}  // namespace topics::power

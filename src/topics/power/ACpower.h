@@ -1,0 +1,45 @@
+// AC power: decibel gain, power ratios, true, apparent and reactive power, and power-factor correction.
+#pragma once
+
+#include "topics/power/StandardWindow.h"
+
+namespace topics::power {
+
+struct SeriesLayout;
+struct ReactiveLayout;
+
+class ACpower : public StandardWindow {
+    Q_OBJECT
+public:
+    ACpower();
+
+    // Watts, volts, amperes, ohms, farads, hertz and henries, as the value buttons enter them.
+    float PowerIn = 0;
+    float PowerOut = 0;
+    float RmsVoltage = 0;
+    float RmsCurrent = 0;
+    float CircuitResistance = 0;
+    float CircuitCapacitance = 0;
+    float SupplyFrequency = 0;
+    float CircuitInductance = 0;
+
+protected:
+    std::span<const Page> pages() const override;
+    std::span<const Theory> theory() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+
+private:
+    void AmplifierGainPage();
+    void DecibelLevelsPage();
+    void RcSeriesPowerPage();
+    void RlSeriesPowerPage();
+    void CapacitiveReactivePage();
+    void InductiveReactivePage();
+    void PowerFactorCorrectionPage();
+    // The twin pages, drawn from their layouts.
+    void seriesPowerPage(const SeriesLayout& layout);
+    void reactivePowerPage(const ReactiveLayout& layout);
+};
+
+}  // namespace topics::power

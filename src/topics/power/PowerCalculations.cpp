@@ -1,0 +1,176 @@
+// The arithmetic of the AC power and thyristor pages.
+#include "topics/power/PowerCalculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace topics::power {
+
+namespace {
+
+// The pages' constant for 2 pi in the reactance of pages 2 to 5.
+constexpr float kTwoPiShort = 6.28f;
+
+// numerator / denominator into target; a zero divisor or a result that is not finite leaves target alone.
+bool divide(float& target, float numerator, float denominator) {
+    if (denominator == 0) return false;
+    const float q = numerator / denominator;
+    if (!std::isfinite(q)) return false;
+    target = q;
+    return true;
+}
+
+float finiteOrZero(double value) {
+    return std::isfinite(value) ? float(value) : 0.0f;
+}
+
+float log10Ratio(float ratio) {
+    return float(std::log(double(ratio)) / std::log(10.0));
+}
+
+}  // namespace
+
+float roundedToTwoPlaces(float value) {
+    if (!std::isfinite(value)) return 0;
+    return values::Format(value, QStringLiteral("0.00")).toFloat();
+}
+
+float amplifierGain(float powerIn, float powerOut) {
+    float ratio = 0;
+    if (!divide(ratio, powerOut, powerIn) || ratio <= 0) return 0;
+    return roundedToTwoPlaces(log10Ratio(ratio) * 10);
+}
+
+DecibelLevels decibelLevels(float powerIn, float powerOut) {
+    DecibelLevels d;
+    divide(d.ratio, powerOut, powerIn);
+    d.shownRatio = roundedToTwoPlaces(d.ratio);
+    if (d.ratio > 0) {
+        d.logarithm = roundedToTwoPlaces(log10Ratio(d.ratio));
+        d.decibels = roundedToTwoPlaces(log10Ratio(d.ratio) * 10);
+    }
+    return d;
+}
+
+namespace {
+
+// What the two series pages share once the reactance and the angle are known.
+void finishSeries(SeriesPower& s, float current, float resistance) {
+    s.reactiveVoltage = finiteOrZero(s.reactance * current);
+    s.supplyVoltage = finiteOrZero(std::sqrt(double(s.reactiveVoltage) * s.reactiveVoltage +
+                                             double(s.resistorVoltage) * s.resistorVoltage));
+    s.truePower = finiteOrZero(double(current) * current * resistance);
+    s.apparentPower = finiteOrZero(double(s.supplyVoltage) * current);
+}
+
+}  // namespace
+
+SeriesPower rcSeriesPower(float current, float resistance, float capacitance, float frequency) {
+    SeriesPower s;
+    s.resistorVoltage = finiteOrZero(double(resistance) * current);
+    divide(s.reactance, 1, frequency * kTwoPiShort * capacitance);
+    float tangent = 0;
+    if (divide(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
+    finishSeries(s, current, resistance);
+    s.reactivePower = finiteOrZero(std::sin(s.angle * -kRadiansPerDegree) * current * s.supplyVoltage);
+    return s;
+}
+
+SeriesPower rlSeriesPower(float current, float resistance, float inductance, float frequency) {
+    SeriesPower s;
+    s.resistorVoltage = finiteOrZero(double(resistance) * current);
+    s.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
+    float tangent = 0;
+    if (divide(tangent, s.reactance, resistance))
+        s.angle = float(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
+    finishSeries(s, current, resistance);
+    s.reactivePower = finiteOrZero(std::sin(s.angle * kRadiansPerDegree) * current * s.supplyVoltage);
+    return s;
+}
+
+ReactivePower capacitiveReactivePower(float voltage, float capacitance, float frequency) {
+    ReactivePower r;
+    r.voltage = voltage;
+    divide(r.reactance, 1, frequency * kTwoPiShort * capacitance);
+    divide(r.current, voltage, r.reactance);
+    divide(r.power, voltage * voltage, r.reactance);
+    return r;
+}
+
+ReactivePower inductiveReactivePower(float current, float inductance, float frequency) {
+    ReactivePower r;
+    r.current = current;
+    r.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
+    r.voltage = finiteOrZero(double(current) * r.reactance);
+    r.power = finiteOrZero(double(current) * current * r.reactance);
+    return r;
+}
+
+PowerFactorCorrection powerFactorCorrection(float voltage, float frequency, float resistance, float inductance,
+                                            float capacitance) {
+    constexpr float twoPi = 2 * 3.1415927f;
+    PowerFactorCorrection p;
+    p.inductiveReactance = finiteOrZero(twoPi * frequency * inductance);
+    divide(p.capacitiveReactance, 1, twoPi * frequency * capacitance);
+    divide(p.resistorCurrent, voltage, resistance);
+    divide(p.inductorCurrent, voltage, p.inductiveReactance);
+    divide(p.capacitorCurrent, voltage, p.capacitiveReactance);
+    const float difference = p.inductorCurrent - p.capacitorCurrent;
+    p.supplyCurrent =
+        finiteOrZero(std::sqrt(double(difference) * difference + double(p.resistorCurrent) * p.resistorCurrent));
+    float tangent = 0;
+    if (divide(tangent, std::fabs(difference), p.resistorCurrent))
+        p.phase = std::atan(tangent) / kRadiansPerDegree;
+    p.capacitive = p.capacitorCurrent >= p.inductorCurrent;
+    p.truePower = finiteOrZero(double(p.resistorCurrent) * voltage);
+    p.apparentPower = finiteOrZero(double(p.supplyCurrent) * voltage);
+    divide(p.powerFactor, p.truePower, p.apparentPower);
+    return p;
+}
+
+namespace {
+
+// Pressing S2 latches; pressing S1 clears the latch and holds the output dark while it is pressed.
+constexpr std::array<LatchRow, 5> kLatchTable{{
+    {false, false, 0, false, false},
+    {false, false, 1, true, true},
+    {false, true, -1, true, true},
+    {true, false, -1, false, false},
+    {true, true, -1, true, false},
+}};
+
+}  // namespace
+
+const LatchRow& latchRow(bool resetPressed, bool triggerPressed, bool latched) {
+    for (const LatchRow& row : kLatchTable)
+        if (row.resetPressed == resetPressed && row.triggerPressed == triggerPressed &&
+            (row.latchBefore < 0 || row.latchBefore == int(latched)))
+            return row;
+    return kLatchTable[0];
+}
+
+float timeDelay(float resistance, float capacitance) {
+    return finiteOrZero(double(resistance) * capacitance);
+}
+
+int phaseFiringAngle(float loadResistance) {
+    const double angle = vb::roundHalfEven(180.0 / 1000.0 * double(loadResistance));
+    return std::isfinite(angle) ? int(std::clamp(angle, -32768.0, 32767.0)) : 0;
+}
+
+TriacFiring triacFiring(float timingResistance) {
+    TriacFiring t;
+    t.timeConstant = finiteOrZero(double(timingResistance) * kTriacCapacitance);
+    t.halfLength = finiteOrZero(double(t.timeConstant) * 9000);
+    t.angle = finiteOrZero(2.0 * t.halfLength);
+    t.wholeAngle = int(std::clamp(vb::roundHalfEven(t.angle), -32768.0, 32767.0));
+    // In single precision throughout, so the limit of 1000 ohms delivers exactly 0 per cent.
+    t.power = finiteOrZero(100.0f - t.timeConstant / 0.0001f);
+    return t;
+}
+
+}  // namespace topics::power

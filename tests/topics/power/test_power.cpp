@@ -1,0 +1,492 @@
+// The AC power and thyristor windows: their arithmetic, pages at their defaults and after a change, the
+// power-factor warning, the switch latches and the resistance limits.
+#include <QtTest>
+
+#include "contents/GroupTable.h"
+#include "shell/FormCalls.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/power/ACpower.h"
+#include "topics/power/PowerCalculations.h"
+#include "topics/power/SCR.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+using namespace topics::power;
+using dctest::findText;
+
+namespace {
+
+// The contents position of a window's page, found as the contents tree numbers it.
+int positionOf(const QString& window, int page) {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == window) return contents::TopicFirst(g) + page;
+    return -1;
+}
+
+template <class W>
+W* open(int page) {
+    const QString name = std::is_same_v<W, ACpower> ? QStringLiteral("ACpower") : QStringLiteral("SCR");
+    return dynamic_cast<W*>(dctest::openPosition(positionOf(name, page)));
+}
+
+bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+QString joined(const picture::PictureBox* p) {
+    return dctest::texts(p).join(QStringLiteral(" | "));
+}
+
+bool shows(const picture::PictureBox* p, const QString& text) {
+    return findText(p, text) != nullptr;
+}
+
+#define VERIFY_SHOWS(picture, text) QVERIFY2(shows(picture, text), qPrintable(QString(text) + " in " + joined(picture)))
+
+}  // namespace
+
+class TestPower : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void decibels_data() {
+        QTest::addColumn<float>("in");
+        QTest::addColumn<float>("out");
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<float>("shownRatio");
+        QTest::addColumn<float>("logarithm");
+        QTest::addColumn<float>("decibels");
+        QTest::newRow("defaults") << 0.001f << 10.0f << 40.0f << 10000.0f << 4.0f << 40.0f;
+        QTest::newRow("halving") << 1.0f << 0.5f << -3.01f << 0.5f << -0.3f << -3.01f;
+        QTest::newRow("doubling") << 1.0f << 2.0f << 3.01f << 2.0f << 0.3f << 3.01f;
+        QTest::newRow("small ratio") << 1.0f << 0.001f << -30.0f << 0.0f << -3.0f << -30.0f;
+        QTest::newRow("equal") << 5.0f << 5.0f << 0.0f << 1.0f << 0.0f << 0.0f;
+        QTest::newRow("no input") << 0.0f << 1.0f << 0.0f << 0.0f << 0.0f << 0.0f;
+        QTest::newRow("negative ratio") << -1.0f << 1.0f << 0.0f << -1.0f << 0.0f << 0.0f;
+    }
+    void decibels() {
+        QFETCH(float, in);
+        QFETCH(float, out);
+        QFETCH(float, gain);
+        QFETCH(float, shownRatio);
+        QFETCH(float, logarithm);
+        QFETCH(float, decibels);
+        QCOMPARE(amplifierGain(in, out), gain);
+        const DecibelLevels d = decibelLevels(in, out);
+        QCOMPARE(d.shownRatio, shownRatio);
+        QCOMPARE(d.logarithm, logarithm);
+        QCOMPARE(d.decibels, decibels);
+    }
+
+    void seriesPower() {
+        const SeriesPower rc = rcSeriesPower(0.02f, 1000, 1e-7f, 895);
+        QVERIFY(near(rc.resistorVoltage, 20, 1e-4));
+        QVERIFY(near(rc.reactance, 1779, 1));
+        QVERIFY(near(rc.reactiveVoltage, 35.6, 0.05));
+        QVERIFY(near(rc.angle, -60.7, 0.05));
+        QVERIFY(near(rc.supplyVoltage, 40.8, 0.05));
+        QVERIFY(near(rc.truePower, 0.4, 1e-5));
+        QVERIFY(near(rc.apparentPower, 0.816, 0.001));
+        QVERIFY(near(rc.reactivePower, 0.712, 0.001));
+        const SeriesPower rl = rlSeriesPower(0.02f, 1000, 0.25f, 895);
+        QVERIFY(near(rl.reactance, 1405, 1));
+        QVERIFY(near(rl.reactiveVoltage, 28.1, 0.05));
+        QCOMPARE(rl.angle, 55.0f);
+        QVERIFY(near(rl.supplyVoltage, 34.5, 0.05));
+        QVERIFY(near(rl.reactivePower, std::sin(55 * kRadiansPerDegree) * 0.02 * rl.supplyVoltage, 1e-5));
+        // No current: no voltages or power, the angle and reactance unchanged.
+        const SeriesPower none = rcSeriesPower(0, 1000, 1e-7f, 895);
+        QCOMPARE(none.supplyVoltage, 0.0f);
+        QCOMPARE(none.truePower, 0.0f);
+        QCOMPARE(none.angle, rc.angle);
+        // A zero frequency: no reactance, no angle, the supply is VR.
+        const SeriesPower dc = rcSeriesPower(0.02f, 1000, 1e-7f, 0);
+        QCOMPARE(dc.reactance, 0.0f);
+        QCOMPARE(dc.angle, 0.0f);
+        QCOMPARE(dc.supplyVoltage, dc.resistorVoltage);
+        // A zero resistance: the angle fails and shows 0.
+        QCOMPARE(rcSeriesPower(0.02f, 0, 1e-7f, 895).angle, 0.0f);
+    }
+
+    void reactivePower() {
+        const ReactivePower c = capacitiveReactivePower(100, 1e-7f, 895);
+        QVERIFY(near(c.reactance, 1779, 1));
+        QVERIFY(near(c.current, 0.0562, 0.0001));
+        QVERIFY(near(c.power, 5.62, 0.01));
+        const ReactivePower l = inductiveReactivePower(0.02f, 0.25f, 895);
+        QVERIFY(near(l.reactance, 1405, 1));
+        QVERIFY(near(l.voltage, 28.1, 0.05));
+        QVERIFY(near(l.power, 0.562, 0.001));
+        const ReactivePower none = inductiveReactivePower(0, 0.25f, 895);
+        QCOMPARE(none.voltage, 0.0f);
+        QCOMPARE(none.power, 0.0f);
+    }
+
+    void powerFactor() {
+        const PowerFactorCorrection p = powerFactorCorrection(250, 50, 500, 2.5f, 1e-6f);
+        QVERIFY(near(p.inductiveReactance, 785.4, 0.1));
+        QVERIFY(near(p.capacitiveReactance, 3183, 1));
+        QCOMPARE(p.resistorCurrent, 0.5f);
+        QVERIFY(near(p.inductorCurrent, 0.318, 0.001));
+        QVERIFY(near(p.capacitorCurrent, 0.0785, 0.0001));
+        QVERIFY(near(p.supplyCurrent, 0.555, 0.001));
+        QVERIFY(near(p.shownAngle(), -25.6, 0.05));
+        QVERIFY(near(p.powerFactor, 0.90, 0.005));
+        QCOMPARE(p.truePower, 125.0f);
+        QVERIFY(!p.capacitive);
+        // The true power does not change with C; above the balance the angle turns positive.
+        const PowerFactorCorrection over = powerFactorCorrection(250, 50, 500, 2.5f, 5e-6f);
+        QVERIFY(over.capacitive);
+        QCOMPARE(over.truePower, p.truePower);
+        QVERIFY(over.shownAngle() > 0);
+        // At the balancing capacitor the power factor is 1, and equality already counts as capacitive.
+        float c = 4.0e-6f;
+        while (!powerFactorCorrection(250, 50, 500, 2.5f, c).capacitive && c < 4.1e-6f) c = std::nextafter(c, 1.0f);
+        const PowerFactorCorrection at = powerFactorCorrection(250, 50, 500, 2.5f, c);
+        QVERIFY(near(c, 4.05e-6, 0.01e-6));
+        QVERIFY(at.capacitorCurrent >= at.inductorCurrent);
+        QVERIFY(!powerFactorCorrection(250, 50, 500, 2.5f, std::nextafter(c, 0.0f)).capacitive);
+        QVERIFY(near(at.powerFactor, 1, 1e-4));
+        // No load resistance: the angle and power factor stay 0.
+        const PowerFactorCorrection open = powerFactorCorrection(250, 50, 0, 2.5f, 1e-6f);
+        QCOMPARE(open.phase, 0.0f);
+        QCOMPARE(open.powerFactor, 0.0f);
+    }
+
+    // ---- The AC power window ----
+
+    void acPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("gain") << 0 << "Amplifier Power Gain/Loss." << QStringList{"1mW", "10W"}
+                              << QStringList{"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB"}
+                              << QStringList{"= 40dB", "10", "0.001"} << 15;
+        QTest::newRow("levels") << 1 << "Power Levels Expressed in Decibels." << QStringList{"1mW", "10W"}
+                                << QStringList{"= 10000", "Represents a gain of 10000", "(10000) = 4",
+                                               "(10000) = 40dB",
+                                               "Note : Log(10000) is in Bels, multiplied by 10 and called decibels."}
+                                << QStringList{} << 7;
+        QTest::newRow("rc") << 2 << "RC Series Power." << QStringList{"20mA", "1k", "100nF", "895Hz"}
+                            << QStringList{"Vrms = 40.82V", "True = 400mW", "Appar = 816.38mVA",
+                                           "React = 711.67mVA", QStringLiteral("Angle \u00f8 = -60.66\u00b0")}
+                            << QStringList{"True = 0.02\u00b2 " + x + " 1000 = 400mW"} << 15;
+        QTest::newRow("rl") << 3 << "RL Series Power." << QStringList{"20mA", "1k", "250mH", "895Hz"}
+                            << QStringList{"Vrms = 34.49V", "Angle =  55\u00b0"} << QStringList{} << 15;
+        QTest::newRow("capacitor") << 4 << "Capacitance Reactive Power." << QStringList{"100V", "100nF", "895Hz"}
+                                   << QStringList{"Vrms = 100V", "Irms = 56.21mA", "Reactive Power = 5.62VA"}
+                                   << QStringList{} << 15;
+        QTest::newRow("inductor") << 5 << "Inductance Reactive Power." << QStringList{"20mA", "250mH", "895Hz"}
+                                  << QStringList{"Irms = 20mA", "Vrms = 28.10V", "Reactive Power = 562.06mVA"}
+                                  << QStringList{} << 15;
+        QTest::newRow("correction") << 6 << "Power Factor Correction."
+                                    << QStringList{"250V", "50Hz", "500R", "2.50H", "1\u00b5F"}
+                                    << QStringList{"IR = 500mA", "Resultant IT = 554.52mA",
+                                                   QStringLiteral("Phase Angle = -25.62\u00b0"), "= 0.90"}
+                                    << QStringList{} << 15;
+    }
+    void acPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("AC POWER:   ") + title);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        QCOMPARE(shell::ToolbarMask(32), mask);
+        QVERIFY(fx.boxes.empty());
+        // A redraw that the user did not ask for draws the same.
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+    }
+
+    void acHalvingRoundsAsTheLevelsPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(0);
+        QVERIFY(dctest::enterValue(w, 0, "1"));
+        QVERIFY(dctest::enterValue(w, 1, "0.5"));
+        VERIFY_SHOWS(w->Picture1, "Power Gain/Loss. = (-3.01)dB");
+        w = open<ACpower>(1);
+        QVERIFY(dctest::enterValue(w, 0, "1"));
+        QVERIFY(dctest::enterValue(w, 1, "0.5"));
+        VERIFY_SHOWS(w->Picture1, "(0.5) = -3.01dB");
+        VERIFY_SHOWS(w->Picture1, "Represents a loss of 0.5");
+    }
+
+    void acValuesAsEnteredAndDefaultsOnEveryChoice() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(2);
+        QVERIFY(dctest::enterValue(w, 0, "-0.04"));
+        QCOMPARE(w->RmsCurrent, -0.04f);
+        QVERIFY(dctest::enterValue(w, 0, "0.04"));
+        // The page writes its supply voltage back.
+        QVERIFY(near(w->RmsVoltage, 81.6, 0.1));
+        VERIFY_SHOWS(w->Picture1, "True = 1.60W");
+        w->results();
+        VERIFY_SHOWS(w->Picture1, "True = 1.60W");
+        w = open<ACpower>(4);
+        QCOMPARE(w->RmsVoltage, 100.0f);
+        QCOMPARE(w->RmsCurrent, 0.02f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "100nF", "895Hz"}));
+        w = open<ACpower>(6);
+        QCOMPARE(w->RmsVoltage, 250.0f);
+        QCOMPARE(w->PowerIn, 0.001f);
+        QCOMPARE(w->PowerOut, 10.0f);
+    }
+
+    void acCapacitiveWarningOnce() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(6);
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(dctest::enterValue(w, 4, "5"));
+        QCOMPARE(w->CircuitCapacitance, 5e-6f);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input error."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The circuit has become capacitive, you should reduce the value of C"));
+        // The page is drawn in full before the message, with a positive angle; C is not corrected.
+        const QString angle = dctest::texts(w->Picture1).filter(QStringLiteral("Phase Angle = ")).value(0);
+        QVERIFY2(angle.startsWith(QStringLiteral("Phase Angle = 8.4")), qPrintable(angle));
+        // Redraws do not repeat it; the next change does.
+        w->results();
+        shell::callProc1(w);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(dctest::enterValue(w, 4, "6"));
+        QCOMPARE(int(fx.boxes.size()), 2);
+        QCOMPARE(w->CircuitCapacitance, 6e-6f);
+    }
+
+    // ---- The SCR window ----
+
+    void latchTable_data() {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("trigger");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("idle") << false << false << false << false << false;
+        QTest::newRow("held") << false << false << true << true << true;
+        QTest::newRow("trigger") << false << true << false << true << true;
+        QTest::newRow("trigger latched") << false << true << true << true << true;
+        QTest::newRow("reset") << true << false << true << false << false;
+        QTest::newRow("reset idle") << true << false << false << false << false;
+        QTest::newRow("both") << true << true << false << true << false;
+    }
+    void latchTable() {
+        QFETCH(bool, reset);
+        QFETCH(bool, trigger);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        QFETCH(bool, lit);
+        const LatchRow& row = latchRow(reset, trigger, before);
+        QCOMPARE(row.latchAfter, after);
+        QCOMPARE(row.lit, lit);
+    }
+
+    void switchesAreSharedAcrossPages() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("SILICON CONTROLLED RECTIFIER:   Basic SCR Operation."));
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Reset SCR"));
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Trigger SCR"));
+        VERIFY_SHOWS(w->Picture1, "6V");
+        QVERIFY(!shows(w->Picture1, "TR2 collector and"));
+        // S2 pressed: lit, the current paths drawn.
+        w->trigger(1)->click();
+        QVERIFY(w->OperationLatched);
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Release S2"));
+        VERIFY_SHOWS(w->Picture1, "TR2 collector and");
+        // Page 1 finds S2 still pressed: the loop is broken and the alarm latched as the page is chosen.
+        w = open<SCR>(1);
+        QVERIFY(w->AlarmLatched);
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Reset Loop"));
+        VERIFY_SHOWS(w->Picture1, "Alarm loop broken.");
+        VERIFY_SHOWS(w->Picture1, "Alarm.");
+        // Restoring the loop leaves the LED lit; S1 pressed puts it out, released it stays out.
+        w->trigger(1)->click();
+        VERIFY_SHOWS(w->Picture1, "Alarm loop restored.");
+        VERIFY_SHOWS(w->Picture1, "raised.");
+        w->trigger(0)->click();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release S1"));
+        QVERIFY(!w->AlarmLatched);
+        QVERIFY(!shows(w->Picture1, "Alarm."));
+        w->trigger(0)->click();
+        QVERIFY(!shows(w->Picture1, "Alarm."));
+        // Page 0 kept its own latch: lit with both switches released.
+        w = open<SCR>(0);
+        QVERIFY(w->OperationLatched);
+        VERIFY_SHOWS(w->Picture1, "TR2 collector and");
+        VERIFY_SHOWS(w->Picture1, "0V");
+        // A redraw changes no switch or latch.
+        w->trigger(0)->click();
+        w->trigger(1)->click();
+        QVERIFY(!shows(w->Picture1, "TR2 collector and"));
+        w->results();
+        QVERIFY(w->ResetPressed && w->TriggerPressed && w->OperationLatched);
+        QVERIFY(!shows(w->Picture1, "TR2 collector and"));
+        // Releasing S1 with S2 still pressed lights it again.
+        w->trigger(0)->click();
+        VERIFY_SHOWS(w->Picture1, "TR2 collector and");
+    }
+
+    void pageButtonsAndToolbar_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<bool>("calculations");
+        QTest::newRow("basic") << 0 << QStringList{} << QStringList{"Reset SCR", "Trigger SCR"} << false;
+        QTest::newRow("alarm") << 1 << QStringList{} << QStringList{"Reset SCR", "Break Loop"} << false;
+        QTest::newRow("delay") << 2 << QStringList{"Resistor R1", "Capacitor C1"} << QStringList{"Reset SCR"} << true;
+        QTest::newRow("phase") << 3 << QStringList{"Resistor Load"} << QStringList{} << false;
+        QTest::newRow("triac") << 4 << QStringList{"R1"} << QStringList{} << true;
+    }
+    void pageButtonsAndToolbar() {
+        QFETCH(int, page);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, triggers);
+        QFETCH(bool, calculations);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(page);
+        QVERIFY(w);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QStringList shown;
+        for (const auto& t : w->Trigger)
+            if (t && !t->isHidden()) shown << t->text();
+        QCOMPARE(shown, triggers);
+        QCOMPARE(shell::toolbarButtonVisible(4), calculations);
+    }
+
+    void timeDelay_data() {
+        QTest::addColumn<QString>("resistance");
+        QTest::addColumn<QString>("microfarads");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("calculation");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << "" << "" << "Time Delay = 270ms"
+                                  << "Time Delay = 27000" + x + "1E-05 = 0.27 = 270ms";
+        QTest::newRow("minutes") << "1000000" << "100" << "Time Delay = 1.67mins"
+                                 << "Time Delay = 1000000" + x + ".0001 = 100 = 1.67mins";
+        QTest::newRow("magnitude") << "-1000" << "" << "Time Delay = 10ms" << "Time Delay = 1000" + x + "1E-05 = 0.01 = 10ms";
+    }
+    void timeDelay() {
+        QFETCH(QString, resistance);
+        QFETCH(QString, microfarads);
+        QFETCH(QString, picture);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(2);
+        if (!resistance.isEmpty()) QVERIFY(dctest::enterValue(w, 0, resistance));
+        if (!microfarads.isEmpty()) QVERIFY(dctest::enterValue(w, 1, microfarads));
+        VERIFY_SHOWS(w->Picture1, picture);
+        VERIFY_SHOWS(w->Calcbox, calculation);
+        QVERIFY(fx.boxes.empty());
+        // S1 swaps the LED off and the caption.
+        w->trigger(0)->click();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release S1"));
+        w->trigger(0)->click();
+        // Choosing the page again restores the defaults; S1 stays as it was.
+        w = open<SCR>(2);
+        QCOMPARE(w->DelayResistance, 27000.0f);
+        QCOMPARE(w->DelayCapacitance, 0.00001f);
+    }
+
+    void firingAngles_data() {
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("1 ohm") << 1.0f << 0;
+        QTest::newRow("125 ohms") << 125.0f << 22;
+        QTest::newRow("250 ohms") << 250.0f << 45;
+        QTest::newRow("default") << 500.0f << 90;
+        QTest::newRow("limit") << 1000.0f << 180;
+    }
+    void firingAngles() {
+        QFETCH(float, ohms);
+        QFETCH(int, angle);
+        QCOMPARE(phaseFiringAngle(ohms), angle);
+    }
+
+    void triac_data() {
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<float>("half");
+        QTest::addColumn<QString>("power");
+        QTest::newRow("default") << 500.0f << 90 << 45.0f << "50";
+        QTest::newRow("250 ohms") << 250.0f << 45 << 22.5f << "75";
+        QTest::newRow("limit") << 1000.0f << 180 << 90.0f << "0";
+    }
+    void triac() {
+        QFETCH(float, ohms);
+        QFETCH(int, angle);
+        QFETCH(float, half);
+        QFETCH(QString, power);
+        const TriacFiring f = triacFiring(ohms);
+        QCOMPARE(f.wholeAngle, angle);
+        QVERIFY(near(f.halfLength, half, 1e-4));
+        QCOMPARE(values::DecimalText(f.power, -1), power);
+    }
+
+    void triacPageShowsItsFigures() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(4);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("R,C time constant = R1 \u00d7 C1 = 5ms"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 50%"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("R,C time constant = 500 \u00d7 1E-05 = 0.005 = 5ms"));
+        QVERIFY(dctest::enterValue(w, 0, "250"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 75%"));
+    }
+
+    void resistanceLimit_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("phase over") << 3 << "2500" << 1000.0f << 1 << "1k";
+        QTest::newRow("phase negative") << 3 << "-300" << 300.0f << 0 << "300R";
+        QTest::newRow("triac over") << 4 << "5000" << 1000.0f << 1 << "1k";
+        QTest::newRow("triac within") << 4 << "750" << 750.0f << 0 << "750R";
+    }
+    void resistanceLimit() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(int, messages);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(page);
+        QVERIFY(dctest::enterValue(w, 0, entry));
+        QCOMPARE(page == 3 ? w->LoadResistance : w->TimingResistance, stored);
+        QCOMPARE(int(fx.boxes.size()), messages);
+        if (messages) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QVERIFY(fx.boxes[0].prompt.startsWith(QStringLiteral("Your input value is out of range")));
+        }
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+    }
+
+    void delayPageTakesAnyResistance() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(2);
+        QVERIFY(dctest::enterValue(w, 0, "5000000"));
+        QCOMPARE(w->DelayResistance, 5000000.0f);
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+QTEST_MAIN(TestPower)
+#include "test_power.moc"
