@@ -419,6 +419,10 @@ void ACpower::InductiveReactivePage() {
     reactivePowerPage(kInductorLayout);
 }
 
+// The column of results beside the circuit: far enough left that "Reactive Power = 562.06mVA" ends inside the
+// picture at the page's x offset.
+constexpr int kReactiveColumnX = 425;
+
 void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     captionPage();
     const ReactivePower r = d.inductive ? inductiveReactivePower(RmsCurrent, CircuitInductance, SupplyFrequency)
@@ -435,18 +439,18 @@ void ACpower::reactivePowerPage(const ReactiveLayout& d) {
     });
     const QString voltageLine = T("Vrms = ") + values::VoltageText(r.voltage);
     const QString currentLine = T("Irms = ") + values::CurrentText(r.current);
-    text(450, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
+    text(kReactiveColumnX, 50, d.inductive ? currentLine : voltageLine, d.inductive ? 1 : 2, 8, true);
     if (d.inductive) {
         draw([&] { drawing::symbols::VerticalInductorSymbol(280, 30, 0, QString(), 3, 12, CircuitInductance); });
-        text(450, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
+        text(kReactiveColumnX, 70, T("L = ") + values::InductanceText(CircuitInductance), 12, 8, true);
     } else {
         draw([&] { drawing::symbols::VerticalCapacitorSymbol(280, 30, QString(), 12, CircuitCapacitance); });
-        text(450, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
+        text(kReactiveColumnX, 70, T("C = ") + values::CapacitanceText(CircuitCapacitance), 12, 8, true);
     }
-    text(450, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
-    text(450, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
-    text(450, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
-    text(450, 150, T("Reactive Power = ") + values::ApparentPowerText(r.power), d.powerColour, 8, true);
+    text(kReactiveColumnX, 90, T("Freq = ") + frequencyText(SupplyFrequency), d.frequencyColour, 8, true);
+    text(kReactiveColumnX, 110, T(d.reactanceLine) + values::ResistanceText(r.reactance), 12, 8, true);
+    text(kReactiveColumnX, 130, d.inductive ? voltageLine : currentLine, d.inductive ? 9 : 1, 8, true);
+    text(kReactiveColumnX, 150, T("Reactive Power = ") + values::ApparentPowerText(r.power), d.powerColour, 8, true);
     line(0, 150, 200, 200, 0, 0);
     line(0, 150, 120, 0, 160, 0);
 
