@@ -1,6 +1,7 @@
 // Flip-flops: the RS latches with their tables of states, and the clocked RS and D type flip-flops.
 #include "topics/digital/FlipFlop.h"
 
+#include "drawing/Context.h"
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Logic.h"
 #include "shell/Framework.h"
@@ -197,6 +198,7 @@ void FlipFlop::drawPage(int page) {
         case DTypePage: DTypePageDrawing(); break;
         case TTypePage: TTypePageDrawing(); break;
         case MasterSlavePage: MasterSlavePageDrawing(); break;
+        case JkPage: JkPageDrawing(); break;
         default: break;
     }
 }
@@ -413,6 +415,84 @@ void FlipFlop::masterSlaveEdge(bool trailing) {
     }
 }
 
+void FlipFlop::JkPageDrawing() {
+    flipFlopBlock(210, 70, "Master");
+    flipFlopBlock(410, 70, "Slave");
+    gate(sym::InverterSymbol, 255, 200);
+    static const Label kBold[] = {{"J", 10, 70, 9}, {"K", 10, 155, 9}, {"Q", 550, 60, 12}, {"Q", 550, 172, 12, true}};
+    labels(kBold, true);
+    commands(160, 90, QStringLiteral("c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50"));
+    gate(sym::AndGateSymbol, 82, 90);
+    gate(sym::AndGateSymbol, 82, 150);
+    line(0, 10, 200, 200, 0, 0);
+    text(5, 212, QStringLiteral("Clock"), 4, 8, true);
+    commands(190, 120, QStringLiteral("c0 D80 R100 BR50 R20 U80"));
+    // J and K with the slave's outputs fed back into the gates; the white stroke trims the master's clock stub.
+    commands(10, 102, QStringLiteral("c0 R42 BU25 U30 R470 D103 BR10 BU60 D133 L480 U61 BU25 L40 c15 BU17 R180"));
+    commands(390, 30, QStringLiteral("c0 D60"));
+    dot(390, 30, 5);
+    text(400, 25, QStringLiteral("Set"), 5, 8, true);
+    line(0, 390, 235, 0, -85, 0);
+    dot(390, 235, 5);
+    text(400, 235, QStringLiteral("Reset"), 5, 8, true);
+    dot(10, 102, 9);
+    dot(10, 136, 9);
+    dot(10, 200, 4);
+    dot(560, 90, 12);
+    dot(560, 150, 12);
+    for (const QPoint p : {QPoint(190, 200), QPoint(390, 90), QPoint(390, 150), QPoint(532, 90), QPoint(522, 150)})
+        smallDot(p.x(), p.y(), 0);
+
+    levelBox(15, 85, 1, InputA);
+    levelBox(15, 140, 1, InputB);
+    static const Label kConditions[] = {{"J - K input conditions.", 350, 250, 0},
+                                        {"J = 0 : K = 0 No change.", 350, 265, 0},
+                                        {"J = 1 : K = 1 Output Toggles.", 350, 280, 0},
+                                        {"J = 0 or 1 : K = 0 or 1 R,S device.", 350, 295, 0}};
+    labels(kConditions, false);
+    if (InputA && InputB)
+        OutputTogglesNote();
+    else if (InputA || InputB)
+        ClockedRsNote();
+    else
+        NoChangeNote();
+}
+
+void FlipFlop::NoChangeNote() {
+    text(80, 250, QStringLiteral("No change both AND gates inhibited."), 8, 8, false);
+}
+
+void FlipFlop::ClockedRsNote() {
+    text(80, 250, QStringLiteral("Clocked R-S Flip-flop."), 8, 8, false);
+}
+
+void FlipFlop::OutputTogglesNote() {
+    text(80, 250, QStringLiteral("Output Toggles."), 0, 8, false);
+    commands(170, 65, QStringLiteral("C8 U10 R20 BR117 R20 D10"));
+    arrowDown(327, 70, 8, 8);
+    text(192, 50, QStringLiteral("On next clock pulse"), 8, 8, false);
+    commands(345, 165, QStringLiteral("C5 M+40,+40 R10 BR127 R20 U40"));
+    arrowUp(542, 160, 5, 8);
+    text(397, 200, QStringLiteral("On clock trailing edge."), 5, 8, false);
+}
+
+// The edges of a JK pulse: the rising edge clocks the master, the trailing edge the slave; each takes its next
+// state from J and K as they are at that edge.
+void FlipFlop::jkEdge(bool trailing) {
+    oneZeroBox(10, 180, 4, !trailing);
+    oneZeroBox(380, 125, 2, trailing);
+    bool& state = ToggleState[trailing ? 1 : 0];
+    state = jkNext(state, InputA, InputB);
+    oneZeroBox(165, 75, 1, !state);
+    oneZeroBox(165, 135, 1, state);
+    oneZeroBox(320, 75, 1, state);
+    oneZeroBox(320, 135, 1, !state);
+    if (trailing) {
+        oneZeroBox(545, 75, 1, state);
+        oneZeroBox(545, 135, 1, !state);
+    }
+}
+
 void FlipFlop::toggleClockSketch(bool whole) {
     if (whole) {
         commands(80, 260, QStringLiteral("c9 r15 u25 r15 d25 u15"));
@@ -425,8 +505,17 @@ void FlipFlop::toggleClockSketch(bool whole) {
     line(0, 50, 284, 115, 0, 9);
 }
 
+// The timers draw over the picture with the offset and scale results leaves behind.
+static void afterResultsContext() {
+    const DigitalWindowInfo& w = digitalWindow(kName);
+    drawing::XOffset = w.xOffsetAfter;
+    drawing::YScale = w.yScaleAfter;
+}
+
 void FlipFlop::Timer1_Timer() {
+    afterResultsContext();
     if (page() == MasterSlavePage) masterSlaveEdge(false);
+    if (page() == JkPage) jkEdge(false);
     if (page() == TTypePage) {
         // The rising edge: T is 1, Q still shows the old state and the exclusive-OR the next one.
         InputA = true;
@@ -438,10 +527,17 @@ void FlipFlop::Timer1_Timer() {
 }
 
 void FlipFlop::Timer2_Timer() {
+    afterResultsContext();
     if (page() == MasterSlavePage) {
         if (Timer2) Timer2->setEnabled(false);
         results();
         masterSlaveEdge(true);
+        return;
+    }
+    if (page() == JkPage) {
+        if (Timer2) Timer2->setEnabled(false);
+        results();
+        jkEdge(true);
         return;
     }
     if (page() != TTypePage) return;

@@ -6,6 +6,7 @@
 #include "topics/kit/TopicKit.h"
 
 #include <QPointer>
+#include <array>
 
 namespace topics::digital {
 
@@ -21,10 +22,17 @@ public:
     bool InputB = false;
     bool InputC = false;
 
+    // The JK page's master (element 0) and slave (element 1) states, true while that Q is 1. They last the whole
+    // run: neither set-up nor closing the window resets them.
+    std::array<bool, 2> ToggleState{false, false};
+
     // The clock pulse: Timer1 marks the rising edge 200 ms after the click, Timer2 the trailing edge 500 ms later.
     QPointer<forms::Timer> Timer1, Timer2;
     void Timer1_Timer();
     void Timer2_Timer();
+
+    // The next state of a JK flip-flop: J = K = 0 keeps it, J alone sets it, K alone resets it, both invert it.
+    static bool jkNext(bool state, bool j, bool k) { return j && k ? !state : j ? true : k ? false : state; }
 
     enum PageNumber { NandRsPage, NorRsPage, ClockedRsPage, DTypePage, TTypePage, MasterSlavePage, JkPage };
 
@@ -44,6 +52,11 @@ private:
     void toggleClockSketch(bool whole);
     void MasterSlavePageDrawing();
     void masterSlaveEdge(bool trailing);
+    void JkPageDrawing();
+    void jkEdge(bool trailing);
+    void NoChangeNote();
+    void ClockedRsNote();
+    void OutputTogglesNote();
 };
 
 }  // namespace topics::digital

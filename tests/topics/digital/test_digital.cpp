@@ -598,6 +598,84 @@ private slots:
         QVERIFY(!w->trigger(2)->isEnabled());
         QVERIFY(texts(w).contains(QStringLiteral("(0,0 and 1,1 are disallowed states.)")));
     }
+
+    void flipFlopJkNext_data() {
+        QTest::addColumn<bool>("state");
+        QTest::addColumn<bool>("j");
+        QTest::addColumn<bool>("k");
+        QTest::addColumn<bool>("next");
+        for (const bool state : {false, true}) {
+            const char* s = state ? "Q=1" : "Q=0";
+            QTest::addRow("%s J=0 K=0 keeps", s) << state << false << false << state;
+            QTest::addRow("%s J=1 K=0 sets", s) << state << true << false << true;
+            QTest::addRow("%s J=0 K=1 resets", s) << state << false << true << false;
+            QTest::addRow("%s J=1 K=1 inverts", s) << state << true << true << !state;
+        }
+    }
+    void flipFlopJkNext() {
+        QFETCH(bool, state);
+        QFETCH(bool, j);
+        QFETCH(bool, k);
+        QFETCH(bool, next);
+        QCOMPARE(FlipFlop::jkNext(state, j, k), next);
+    }
+
+    // Pulses on the JK page: each (J, K) is set with the input triggers, then one whole Clock pulse is played
+    // out; Q is read at the slave's outputs after the trailing edge.
+    void flipFlopJkPulses() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::JkPage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 0), QStringLiteral("J input"));
+        QCOMPARE(caption(w, 1), QStringLiteral("K input"));
+        QCOMPARE(caption(w, 2), QStringLiteral("Clock"));
+        QVERIFY(texts(w).contains(QStringLiteral("J - K input conditions.")));
+        struct Step {
+            bool j, k;
+            const char* q;
+            const char* note;
+        };
+        const Step steps[] = {
+            {true, true, "1", "Output Toggles."},         {true, true, "0", "Output Toggles."},
+            {true, true, "1", "Output Toggles."},         {false, false, "1", "No change both AND gates inhibited."},
+            {false, true, "0", "Clocked R-S Flip-flop."}, {true, true, "1", "Output Toggles."},
+            {true, false, "1", "Clocked R-S Flip-flop."}, {true, true, "0", "Output Toggles."},
+        };
+        for (const Step& s : steps) {
+            if (w->InputA != s.j) QVERIFY(click(w, 0));
+            if (w->InputB != s.k) QVERIFY(click(w, 1));
+            QVERIFY(texts(w).contains(QString::fromUtf8(s.note)));
+            const auto before = w->ToggleState;
+            QVERIFY(click(w, 2));
+            QVERIFY(w->Timer1->Enabled());
+            w->Timer1->fire();
+            QVERIFY(!w->Timer1->Enabled());
+            QVERIFY(w->Timer2->Enabled());
+            // The rising edge clocks the master only.
+            QCOMPARE(w->ToggleState[0], FlipFlop::jkNext(before[0], s.j, s.k));
+            QCOMPARE(w->ToggleState[1], before[1]);
+            QCOMPARE(lastTextAt(w, 10, 180, 50, 1.28), QStringLiteral("1"));
+            QCOMPARE(lastTextAt(w, 320, 75, 50, 1.28), QString::fromUtf8(s.q));
+            QCOMPARE(lastTextAt(w, 545, 75, 50, 1.28), QString());
+            // A redraw between the edges changes no state.
+            const auto between = w->ToggleState;
+            w->results();
+            QCOMPARE(w->ToggleState, between);
+            w->Timer2->fire();
+            QVERIFY(!w->Timer2->Enabled());
+            QCOMPARE(lastTextAt(w, 10, 180, 50, 1.28), QStringLiteral("0"));
+            QCOMPARE(lastTextAt(w, 380, 125, 50, 1.28), QStringLiteral("1"));
+            QCOMPARE(lastTextAt(w, 545, 75, 50, 1.28), QString::fromUtf8(s.q));
+            QCOMPARE(lastTextAt(w, 545, 135, 50, 1.28), QString::fromUtf8(s.q) == QStringLiteral("1")
+                                                            ? QStringLiteral("0")
+                                                            : QStringLiteral("1"));
+            QCOMPARE(lastTextAt(w, 165, 135, 50, 1.28), QString::fromUtf8(s.q));
+        }
+        // Choosing the page again keeps the state.
+        const auto kept = w->ToggleState;
+        QCOMPARE(openPage<FlipFlop>("FlipFlop", FlipFlop::JkPage), w);
+        QCOMPARE(w->ToggleState, kept);
+    }
 };
 
 QTEST_MAIN(TestDigital)
