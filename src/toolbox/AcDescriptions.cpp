@@ -159,8 +159,11 @@ Description phaseCalculator() {
     std::vector<RowUse> rcf = rc;
     rcf.push_back(frequency(2, "Frequency F", S::F));
     const QString product = "2" + kTimes + "pi" + kTimes + "f" + kTimes + "C" + kTimes + "R";
-    // The root sign over the 6 is drawn as three strokes.
-    const double x = 2750.0 / 15, y = 890.0 / 15, step = 50.0 / 15;
+    // The root sign over the 6 is placed from the measured width of the denominator's text before it.
+    const QString rootLead = "2" + kTimes + "pi ×   ";
+    Item root{Item::DenominatorRoot};
+    root.text = rootLead;
+    root.numerator = QStringLiteral("6");
     Description d =
         calculator("TB_Phasecal", "Phase Advance, Retard and 180 degree Shift Networks.", "Phase.",
                    {{"Advance",
@@ -177,9 +180,8 @@ Description phaseCalculator() {
                      rcf},
                     {"180° shift.",
                      "Frequency for 180° Phase Shift.",
-                     {fraction(40, 40, "Frequency F ", "1", "2" + kTimes + "pi ×   6" + kTimes + "C" + kTimes + "R"),
-                      line(x, y, x + step, y + step), line(x + step, y + step, x + 2 * step, y + step - 200.0 / 15),
-                      line(x + 2 * step, y + step - 200.0 / 15, x + 3 * step, y + step - 200.0 / 15),
+                     {fraction(40, 40, "Frequency F ", "1", rootLead + "6" + kTimes + "C" + kTimes + "R"),
+                      root,
                       note(67, 73, "Vout lags Vin by 180° @ frequency F."), note(133, 93, "3 stage network.")},
                      "R = 5kOhms : C = 10µF",
                      rc}},

@@ -63,7 +63,8 @@ struct Item {
         SubSup,
         FractionOverRoot,
         Line,
-        Box
+        Box,
+        DenominatorRoot  // a root sign over numerator inside the last fraction's denominator, after the lead text
     } kind = Text;
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;

@@ -309,12 +309,31 @@ int sizeToFit(const Item& item, int x) {
     return size;
 }
 
+// The three strokes of a root sign over root.numerator inside the denominator of fraction, whose bar ends at barEnd:
+// the tick starts in the spaces after root.text and the top runs over the radicand, wherever the font puts them.
+void drawDenominatorRoot(const Item& fraction, int barEnd, const Item& root) {
+    drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(fraction.size), fraction.bold);
+    const auto width = [](const QString& t) { return int(vb::roundHalfEven(drawing::textWidth(t))); };
+    const int n = width(fraction.numerator), d = width(fraction.denominator);
+    const int denominatorLeft = drawing::pictureX(barEnd - std::max(n, d) + (n > d ? int(vb::roundHalfEven((n - d) / 2.0)) : 0));
+    const double radicandLeft = denominatorLeft + drawing::textWidth(root.text);
+    const double radicandRight = radicandLeft + drawing::textWidth(root.numerator);
+    const double step = 50.0 / 15, top = fraction.y + 290.0 / 15 + step - 200.0 / 15;
+    const double rise = radicandLeft - 1, tick = rise - 2 * step, bottom = fraction.y + 290.0 / 15;
+    const QColor colour = drawing::colourOf(root.colour);
+    auto& p = drawing::picture();
+    p.Line(tick, bottom, tick + step, bottom + step, colour);
+    p.Line(tick + step, bottom + step, rise, top, colour);
+    p.Line(rise, top, radicandRight + 1, top, colour);
+}
+
 }  // namespace
 
 void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Item>& items) {
     if (auto* frame = control<QGroupBox>(QStringLiteral("Frame3D1"))) frame->setTitle(heading);
     drawing::CurrentPicture = Picture1.data();
     int barEnd = 0;
+    const Item* lastFraction = nullptr;
     for (const Item& item : items) {
         vb::skip([&] {
             const int x = item.atPen ? int(vb::roundHalfEven(drawing::picture().CurrentX + item.x)) : int(item.x);
@@ -331,6 +350,10 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                     drawing::PrintFraction(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
                                            item.numerator, item.denominator, bold);
                     barEnd = bold;
+                    lastFraction = &item;
+                    break;
+                case Item::DenominatorRoot:
+                    if (lastFraction) drawDenominatorRoot(*lastFraction, barEnd, item);
                     break;
                 case Item::AfterFraction:
                     drawing::PrintText(barEnd + x, y, item.text, item.colour, item.size, bold, drawing::PlainText);

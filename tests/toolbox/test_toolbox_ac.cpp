@@ -2,6 +2,7 @@
 // differences, and the road from the Toolbox menu through the value-entry dialog to the result labels.
 #include <QtTest>
 
+#include "drawing/Context.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
 #include "support/Fixture.h"
@@ -12,6 +13,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <algorithm>
 
 using toolbox::CalculatorWindow;
 
@@ -558,6 +560,42 @@ private slots:
         w->SelectOption_Click(1);
         QVERIFY(!w->button(2)->isHidden());
         QCOMPARE(w->label(2)->text(), QString());
+    }
+
+    // The root sign over the 6 of the 180° network is placed from the measured text before it, whatever the font.
+    void phaseShiftRootFollowsTheDenominator() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openFromMenu(3, QStringLiteral("TB_Phasecal"));
+        QVERIFY(w);
+        w->SelectOption_Click(2);
+        const QString lead = QStringLiteral("2 × pi ×   ");
+        const picture::DrawOp* denominator = nullptr;
+        for (const auto* op : w->Picture1->texts())
+            if (op->text == lead + QStringLiteral("6 × C × R")) denominator = op;
+        QVERIFY(denominator);
+        drawing::CurrentPicture = w->Picture1.data();
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+        const double x = denominator->p1.x();
+        const double leadEnd = x + drawing::textWidth(lead.trimmed()), sixStart = x + drawing::textWidth(lead);
+        const double sixEnd = sixStart + drawing::textWidth(QStringLiteral("6"));
+        // The tick and the rise reach below the denominator's top; the top stroke runs over the 6.
+        double tickLeft = 1e9, riseTop = -1e9, topRight = -1e9;
+        int strokes = 0;
+        for (const auto& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line) continue;
+            const double lowest = std::max(op.p1.y(), op.p2.y());
+            if (lowest > denominator->p1.y() + 5) {
+                ++strokes;
+                tickLeft = std::min({tickLeft, op.p1.x(), op.p2.x()});
+                riseTop = std::max({riseTop, op.p1.x(), op.p2.x()});
+            } else if (std::min(op.p1.x(), op.p2.x()) >= leadEnd) {
+                topRight = std::max({topRight, op.p1.x(), op.p2.x()});
+            }
+        }
+        QCOMPARE(strokes, 2);
+        QVERIFY2(tickLeft >= leadEnd, qPrintable(QStringLiteral("%1 < %2").arg(tickLeft).arg(leadEnd)));
+        QVERIFY2(riseTop <= sixStart, qPrintable(QStringLiteral("%1 > %2").arg(riseTop).arg(sixStart)));
+        QVERIFY2(topRight >= sixEnd, qPrintable(QStringLiteral("%1 < %2").arg(topRight).arg(sixEnd)));
     }
 };
 
