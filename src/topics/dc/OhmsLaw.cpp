@@ -341,7 +341,7 @@ void OhmsLaw::calculationPage(int page) {
              true);
     }
 
-    text(150, 50, QStringLiteral("I = ") + current, 1);
+    text(155, 50, QStringLiteral("I = ") + current, 1);
     text(160, 95, QStringLiteral("V = ") + voltage, 4);
     resistorV(250, 55, QString(), 2, CircuitResistance);
 
