@@ -243,6 +243,60 @@ private slots:
         QVERIFY(!topics::reactive::capacitiveReactance(0, 1000, xc));
     }
 
+    void capacitorsPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("changedText");
+        QTest::newRow("reactance") << 0 << "Capacitor Reactance."
+                                   << QStringList{"C = 1" + kMicro + "F", "Frequency = 1kHz", "Xc = 159.15R"}
+                                   << QStringList{"2 " + kTimes + " 3.142 " + kTimes + " 1000 " + kTimes + " 1E-06",
+                                                  "= 159.15R"}
+                                   << 1 << "2000" << "Frequency = 2kHz";
+        QTest::newRow("series") << 1 << "Capacitors in Series."
+                                << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V", "V3 = 2.42V"}
+                                << QStringList{"= 24.23nF", "6572.71", "V2 = 3387.99 " + kTimes + " 0.002 = 5.15V"}
+                                << 0 << "20" << "V2 = 10.31V";
+        QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
+                                  << QStringList{"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                                                 "I2 = 2.95mA"}
+                                  << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "= 15.51mA", "3387.99"}
+                                  << 0 << "20" << "I = 31.02mA";
+    }
+    void capacitorsPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, changedText);
+        testsupport::ShellFixture fx(true);
+        const int first = contents::TopicFirst(groupOf(QStringLiteral("Capacitors")));
+        auto* w = openPosition(first + page);
+        QVERIFY(dynamic_cast<topics::reactive::Capacitors*>(w));
+        QCOMPARE(w->Caption(), "CAPACITORS:   " + title);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
+                 qPrintable(missing));
+        QCOMPARE(shell::ToolbarGraph, page == 0);
+        shell::PlotWindow* plot = shell::plotWindow();
+        // Only the reactance page fills the graph window, and it stays hidden.
+        QVERIFY(plot->isLoaded());
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(bool(findText(plot->Picture1, "Min Reactance = 15.92R")), page == 0);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(reactivetest::enterValue(w, button, value));
+        QVERIFY2(findText(w->Picture1, changedText), qPrintable(reactivetest::texts(w->Picture1).join('|')));
+        w = openPosition(first + page);
+        QVERIFY(!findText(w->Picture1, changedText));
+    }
+
     // ---- The capacitance window's figures ----
 
     void plateCapacitor_data() {
