@@ -2,6 +2,7 @@
 #include "topics/reactive/ReactiveWindows.h"
 
 #include "topics/reactive/Capacitance.h"
+#include "topics/reactive/Capacitors.h"
 
 #include <memory>
 
@@ -9,6 +10,7 @@ namespace topics::reactive {
 
 void registerReactiveWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Capacitance"), [] { return std::make_unique<Capacitance>(); });
+    registry.registerForm(QStringLiteral("Capacitors"), [] { return std::make_unique<Capacitors>(); });
 }
 
 }  // namespace topics::reactive

@@ -9,6 +9,7 @@
 #include "shell/SharedWindows.h"
 #include "topics/reactive/Capacitance.h"
 #include "topics/reactive/CapacitanceFigures.h"
+#include "topics/reactive/Capacitors.h"
 #include "topics/reactive/ReactiveWindow.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -160,6 +161,140 @@ private slots:
         });
         QCOMPARE(n, 161);
         QVERIFY(qAbs(last - 1.6) < 1e-4);
+    }
+
+    // ---- The capacitors window ----
+
+    void capacitorFigures_data() {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<float>("c2");
+        QTest::addColumn<double>("totalC");
+        QTest::addColumn<double>("totalXc");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QList<double>>("parts");
+        QTest::newRow("series defaults") << true << 4.7e-8f << 24.23e-9 << 6572.7 << 1.5214e-3
+                                         << QList<double>{2.4227, 5.1546, 2.4227};
+        QTest::newRow("series equal") << true << 1e-7f << 33.33333e-9 << 4777.07 << 2.0933e-3
+                                      << QList<double>{3.3333, 3.3333, 3.3333};
+        QTest::newRow("parallel defaults") << false << 4.7e-8f << 247e-9 << 644.68 << 15.51e-3
+                                           << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
+    }
+    void capacitorFigures() {
+        QFETCH(bool, series);
+        QFETCH(float, c2);
+        QFETCH(double, totalC);
+        QFETCH(double, totalXc);
+        QFETCH(double, current);
+        QFETCH(QList<double>, parts);
+        const auto s = series ? topics::reactive::seriesCapacitors(10, 1000, 1e-7f, c2, 1e-7f)
+                              : topics::reactive::parallelCapacitors(10, 1000, 1e-7f, c2, 1e-7f);
+        const auto close = [](double a, double b) { return qAbs(a - b) <= 1e-3 * qAbs(b); };
+        QVERIFY2(close(s.totalC, totalC), qPrintable(QString::number(s.totalC, 'g', 9)));
+        QVERIFY2(close(s.totalXc, totalXc), qPrintable(QString::number(s.totalXc, 'g', 9)));
+        QVERIFY2(close(s.current, current), qPrintable(QString::number(s.current, 'g', 9)));
+        double sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY2(close(s.parts[k], parts[k]), qPrintable(QString::number(s.parts[k], 'g', 9)));
+            sum += s.parts[k];
+        }
+        // The drops add up to the supply; the branch currents to the total current.
+        QVERIFY(close(sum, series ? 10.0 : double(s.current)));
+    }
+
+    void reactanceChart_data() {
+        QTest::addColumn<float>("farads");
+        QTest::addColumn<float>("hertz");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("last");
+        QTest::newRow("defaults") << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.77 << 15.6034;
+        QTest::newRow("just below a power of ten") << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.7 << 156.04;
+        QTest::newRow("100 nF") << 1e-7f << 1000.0f << 10000.0 << "kOhms" << 7.9577 << 0.15604;
+        QTest::newRow("1 pF at 1 Hz") << 1e-12f << 1.0f << 10.0 << "Mohms" << 795774.7 << 15603.4;
+    }
+    void reactanceChart() {
+        QFETCH(float, farads);
+        QFETCH(float, hertz);
+        QFETCH(double, top);
+        QFETCH(QString, unit);
+        QFETCH(double, first);
+        QFETCH(double, last);
+        const auto chart = topics::reactive::capacitiveReactanceChart(farads, hertz);
+        QVERIFY(chart.ranged);
+        QCOMPARE(double(chart.top), top);
+        QCOMPARE(chart.unit, unit);
+        QCOMPARE(chart.labels.size(), 51);
+        QCOMPARE(int(chart.values.size()), 51);
+        QCOMPARE(chart.labels.first(), values::FrequencyText(0));
+        QCOMPARE(chart.labels.last(), values::FrequencyText(float(top)));
+        QVERIFY2(qAbs(chart.values.front() - first) < 1e-4 * first, qPrintable(QString::number(chart.values.front())));
+        QVERIFY2(qAbs(chart.values.back() - last) < 1e-4 * last, qPrintable(QString::number(chart.values.back())));
+    }
+
+    void reactanceChartWithoutARange() {
+        const auto chart = topics::reactive::capacitiveReactanceChart(1e-6f, 1e12f);
+        QVERIFY(!chart.ranged);
+        QVERIFY(chart.labels.isEmpty());
+        QVERIFY(chart.values.empty());
+        float xc = 0;
+        QVERIFY(topics::reactive::capacitiveReactance(1e-6f, 1000, xc));
+        QVERIFY(qAbs(xc - 159.15) < 0.01);
+        QVERIFY(!topics::reactive::capacitiveReactance(0, 1000, xc));
+    }
+
+    void capacitorsPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("changedText");
+        QTest::newRow("reactance") << 0 << "Capacitor Reactance."
+                                   << QStringList{"C = 1" + kMicro + "F", "Frequency = 1kHz", "Xc = 159.15R"}
+                                   << QStringList{"2 " + kTimes + " 3.142 " + kTimes + " 1000 " + kTimes + " 1E-06",
+                                                  "= 159.15R"}
+                                   << 1 << "2000" << "Frequency = 2kHz";
+        QTest::newRow("series") << 1 << "Capacitors in Series."
+                                << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V", "V3 = 2.42V"}
+                                << QStringList{"= 24.23nF", "6572.71", "V2 = 3387.99 " + kTimes + " 0.002 = 5.15V"}
+                                << 0 << "20" << "V2 = 10.31V";
+        QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
+                                  << QStringList{"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                                                 "I2 = 2.95mA"}
+                                  << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "= 15.51mA", "3387.99"}
+                                  << 0 << "20" << "I = 31.02mA";
+    }
+    void capacitorsPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, changedText);
+        testsupport::ShellFixture fx(true);
+        const int first = contents::TopicFirst(groupOf(QStringLiteral("Capacitors")));
+        auto* w = openPosition(first + page);
+        QVERIFY(dynamic_cast<topics::reactive::Capacitors*>(w));
+        QCOMPARE(w->Caption(), "CAPACITORS:   " + title);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
+                 qPrintable(missing));
+        QCOMPARE(shell::ToolbarGraph, page == 0);
+        shell::PlotWindow* plot = shell::plotWindow();
+        // Only the reactance page fills the graph window, and it stays hidden.
+        QVERIFY(plot->isLoaded());
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(bool(findText(plot->Picture1, "Min Reactance = 15.92R")), page == 0);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(reactivetest::enterValue(w, button, value));
+        QVERIFY2(findText(w->Picture1, changedText), qPrintable(reactivetest::texts(w->Picture1).join('|')));
+        w = openPosition(first + page);
+        QVERIFY(!findText(w->Picture1, changedText));
     }
 
     // ---- The capacitance window's figures ----
