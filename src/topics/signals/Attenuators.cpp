@@ -38,11 +38,11 @@ Page page(const char* title, std::vector<ValueButton> buttons, int calcbox, Trig
 // the impedance found from the resistors.
 std::vector<Page> pageTable(bool findResistors) {
     const std::vector<ValueButton> symmetrical =
-        findResistors ? std::vector<ValueButton>{{"Impedance", "Resistance.", &A::ImpedanceRo, ResistanceText},
-                                                 {"Attenuation dB", "Positive Decimal No.", &A::AttenuationDb,
-                                                  decimalRounded}}
-                      : std::vector<ValueButton>{{"R1", "Resistance.", &A::ResistorR1, ResistanceText},
-                                                 {"R2", "Resistance.", &A::ResistorR2, ResistanceText}};
+        findResistors
+            ? std::vector<ValueButton>{{"Impedance", "Resistance.", &A::ImpedanceRo, ResistanceText},
+                                       {"Attenuation dB", "Positive Decimal No.", &A::AttenuationDb, decimalRounded}}
+            : std::vector<ValueButton>{{"R1", "Resistance.", &A::ResistorR1, ResistanceText},
+                                       {"R2", "Resistance.", &A::ResistorR2, ResistanceText}};
     const std::vector<ValueButton> asymmetrical = {
         {"Source Z", "Resistance.", &A::SourceImpedance, ResistanceText},
         {"Load Z", "Resistance.", &A::LoadImpedance, ResistanceText},
@@ -79,10 +79,10 @@ const std::vector<Page>& impedancePages() {
 // asymmetrical pages' impedances keep their sign.
 const std::vector<EntryCheck>& checks() {
     static const std::vector<EntryCheck> table = {
-        {0, 0, &A::InputVoltage, true},   {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
-        {2, 1, &A::AttenuationDb, true},  {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
-        {4, 0, &A::ImpedanceRo, true},    {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
-        {4, 1, &A::ResistorR2, true},     {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
+        {0, 0, &A::InputVoltage, true},  {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
+        {2, 1, &A::AttenuationDb, true}, {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
+        {4, 0, &A::ImpedanceRo, true},   {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
+        {4, 1, &A::ResistorR2, true},    {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
     };
     return table;
 }
@@ -142,7 +142,7 @@ void ratioLines(const QString& nName, const QString& antilog, const QString& eq,
     text(after(10), 60, eq + decimalRounded(n.N), c);
 }
 
-// The four terminal dots of a network between x 120.. and its output, and the small junction dots.
+// The four terminal dots at the left and right of a network, and the small dots where its shunt arms join.
 void terminals(int left, int leftColour, int right, int rightColour) {
     dot(left, 70, leftColour);
     dot(left, 190, leftColour);
@@ -163,11 +163,8 @@ QString resistorLine(float r) {
 }  // namespace
 
 Attenuators::Attenuators()
-    : SignalWindow({.name = "Attenuators",
-                    .topicNumber = kTopicNumber,
-                    .heading = "ATTENUATORS",
-                    .triggers = 3,
-                    .inputs = 4}) {}
+    : SignalWindow(
+          {.name = "Attenuators", .topicNumber = kTopicNumber, .heading = "ATTENUATORS", .triggers = 3, .inputs = 4}) {}
 
 std::span<const Page> Attenuators::pages() const {
     return FindResistorValues ? resistorPages() : impedancePages();
@@ -208,13 +205,27 @@ void Attenuators::Trigger_Click(int) {
 
 void Attenuators::drawPage(int page) {
     switch (page) {
-    case 0: DrawAttenuation(); break;
-    case 1: DrawCascadingStages(); break;
-    case 2: DrawSymmetricalTAttenuator(); break;
-    case 3: DrawAsymmetricalTAttenuator(); break;
-    case 4: DrawSymmetricalPiAttenuator(); break;
-    case 5: DrawAsymmetricalPiAttenuator(); break;
-    default: captionPage(); break;
+        case 0:
+            DrawAttenuation();
+            break;
+        case 1:
+            DrawCascadingStages();
+            break;
+        case 2:
+            DrawSymmetricalTAttenuator();
+            break;
+        case 3:
+            DrawAsymmetricalTAttenuator();
+            break;
+        case 4:
+            DrawSymmetricalPiAttenuator();
+            break;
+        case 5:
+            DrawAsymmetricalPiAttenuator();
+            break;
+        default:
+            captionPage();
+            break;
     }
 }
 
@@ -263,7 +274,8 @@ void Attenuators::DrawCascadingStages() {
     verticalDimension(340, 175, 17, 9, false, shown(c.output[1], VoltageText), false, true);
     verticalDimension(530, 171, 14, 12, true, shown(c.output[2], VoltageText), false, true);
     text(100, 50, QStringLiteral("Overall Gain/Loss = Stage 1. dB + Stage 2. dB + Stage 3. dB + ..."), 1, 8, true);
-    fraction(0, 230, QStringLiteral("n = "), false, QStringLiteral("Stage Gain/Loss"), QStringLiteral("20"), 1, 8, true);
+    fraction(0, 230, QStringLiteral("n = "), false, QStringLiteral("Stage Gain/Loss"), QStringLiteral("20"), 1, 8,
+             true);
     text(0, 255, QStringLiteral("Stage Gain/Loss (antilog) = 10"), 6, 8, true);
     text(penX(), 250, QStringLiteral("n"), 6, 8, true);
     text(0, 280, QStringLiteral("Stage Output = Voltage in ") + times() + QStringLiteral(" Stage Gain"), 3, 8, true);
@@ -299,16 +311,19 @@ void Attenuators::DrawCascadingStages() {
 void Attenuators::DrawSymmetricalTAttenuator() {
     captionPage();
     const bool design = FindResistorValues;
-    const Network n = design ? symmetricalTDesign(ImpedanceRo, AttenuationDb) : symmetricalTAnalysis(ResistorR1, ResistorR2);
+    const Network n =
+        design ? symmetricalTDesign(ImpedanceRo, AttenuationDb) : symmetricalTAnalysis(ResistorR1, ResistorR2);
     const float ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
     resistorH(180, 70, QStringLiteral("1"), 2, n.R1);
     resistorH(330, 70, QStringLiteral("1"), 2, n.R1);
     resistorV(290, 100, QStringLiteral("2"), 1, n.R2);
-    for (int dx : {160, 420}) verticalDimension(dx, 186, 49, 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
+    for (int dx : {160, 420})
+        verticalDimension(dx, 186, 49, 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
     junctions({290});
     if (design) {
-        fraction(0, 215, QStringLiteral("n"), true, QStringLiteral("Attenuation (dB)"), QStringLiteral("20"), 5, 8, true);
+        fraction(0, 215, QStringLiteral("n"), true, QStringLiteral("Attenuation (dB)"), QStringLiteral("20"), 5, 8,
+                 true);
         text(0, 240, QStringLiteral("N = (antilog) 10"), 5, 8, true);
         text(penX() + 1, 235, QStringLiteral("n"), 5, 8, true);
         fraction(0, 268, QStringLiteral("R1 = Ro ") + x, false, QStringLiteral("N - 1"), QStringLiteral("N + 1"), 2, 8,
@@ -370,7 +385,8 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     resistorV(290, 100, QStringLiteral("2"), 6, n.R2);
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
-    fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8, true);
+    fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
+             true);
     text(0, 250, QStringLiteral("N = (antilog) 10"), 5, 8, true);
     text(penX() + 1, 245, QStringLiteral("n"), 5, 8, true);
     squareRoot(250, 220, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
@@ -389,10 +405,10 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
     const QString ratio = decimalRounded(n.N);
-    squareRoot(10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
-               QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") +
-                   N(LoadImpedance),
-               c);
+    squareRoot(
+        10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+        QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
+        c);
     text(afterOffsetPen(5), 100, x, c);
     fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
     text(after(10), 100, resistorLine(n.R2), c);
@@ -414,7 +430,8 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
 void Attenuators::DrawSymmetricalPiAttenuator() {
     captionPage();
     const bool design = FindResistorValues;
-    const Network n = design ? symmetricalPiDesign(ImpedanceRo, AttenuationDb) : symmetricalPiAnalysis(ResistorR1, ResistorR2);
+    const Network n =
+        design ? symmetricalPiDesign(ImpedanceRo, AttenuationDb) : symmetricalPiAnalysis(ResistorR1, ResistorR2);
     const float ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
     const int c1 = design ? 5 : 2, c2 = design ? 9 : 1;
@@ -476,21 +493,22 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
              QStringLiteral("c0 nd40 r110 nd40 r40 br45 r30 nd40 r115 d40 bd40 d40 l115 nu40 l115 nu40 l110 u40"));
     terminals(120, 1, 460, 2);
     junctions({230, 345});
-    fraction(0, 205, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 4, 8, true);
+    fraction(0, 205, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 4, 8,
+             true);
     text(0, 225, QStringLiteral("N = (antilog) 10"), 0, 8, true);
     text(penX() + 1, 225, QStringLiteral("n"), 5, 8, true);
     rootFraction(0, 255, QStringLiteral("S"), true, QStringLiteral("Rsource"), QStringLiteral("Rload"), 8);
     squareRoot(0, 280, QStringLiteral("P"), true, QStringLiteral("Rsource ") + x + QStringLiteral(" Rload"), 8);
     text(5, 305, QStringLiteral("S and P are temporary variables."), 8);
     const QString difference = QStringLiteral("N") + sq + QStringLiteral(" - 1");
-    fraction(280, 220, QStringLiteral("R1 = Rsource ") + x + QStringLiteral(" "), false, difference,
-             QStringLiteral("N") + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" N ") + x +
-                 QStringLiteral(" S) + 1"),
-             9, 8, true);
+    fraction(
+        280, 220, QStringLiteral("R1 = Rsource ") + x + QStringLiteral(" "), false, difference,
+        QStringLiteral("N") + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" N ") + x + QStringLiteral(" S) + 1"),
+        9, 8, true);
     fraction(280, 255, QStringLiteral("R2"), true, QStringLiteral("P"), QStringLiteral("2"), 5, 8, true);
     text(after(5), 255, x, 5, 8, true);
-    fraction(penX(), 255, QString(), false, QStringLiteral("N") + sq + QStringLiteral(" -1"), QStringLiteral("N"), 5,
-             8, true);
+    fraction(penX(), 255, QString(), false, QStringLiteral("N") + sq + QStringLiteral(" -1"), QStringLiteral("N"), 5, 8,
+             true);
     fraction(280, 290, QStringLiteral("R3 = Rload ") + x + QStringLiteral(" "), false, difference,
              QStringLiteral("N") + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" N ") + divide() +
                  QStringLiteral(" S) + 1"),
@@ -515,10 +533,10 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     text(after(5), 190, x, c);
     fraction(penX(), 190, QString(), false, shunt, ratio, c);
     text(after(10), 190, resistorLine(n.R2), c);
-    fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
-             false, shunt,
-             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
-                 divide() + QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+    fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+             shunt,
+             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + divide() +
+                 QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
              c);
     text(after(10), 225, resistorLine(n.R3), c);
     backToPicture(*this);

@@ -118,11 +118,10 @@ void squareRoot(int x, int y, const QString& name, bool equals, const QString& r
     vb::skip([&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); });
 }
 
-void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator,
-                  const QString& denominator, int colour, int size, bool bold) {
+void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                  int colour, int size, bool bold) {
     vb::skip([&] {
-        drawing::PrintRootOfFraction(x, y, size, name, colour, equals ? -1 : 0, numerator, denominator,
-                                     bold ? 1 : 0);
+        drawing::PrintRootOfFraction(x, y, size, name, colour, equals ? -1 : 0, numerator, denominator, bold ? 1 : 0);
     });
 }
 

@@ -1,4 +1,4 @@
-// The signal-circuit windows: the shared frame, the oscillator calculations and the oscillators window.
+// The signal-circuit windows: the shared frame, the oscillator and attenuator calculations and their windows.
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -34,12 +34,18 @@ Attenuators* openAttenuators(int page) {
 topics::signalcircuits::Network network(int kind, float a, float b, float db) {
     using namespace topics::signalcircuits;
     switch (kind) {
-    case 0: return symmetricalTDesign(a, db);
-    case 1: return symmetricalTAnalysis(a, b);
-    case 2: return asymmetricalT(a, b, db, 1000, 1500);
-    case 3: return symmetricalPiDesign(a, db);
-    case 4: return symmetricalPiAnalysis(a, b);
-    default: return asymmetricalPi(a, b, db, 1000, 1500);
+        case 0:
+            return symmetricalTDesign(a, db);
+        case 1:
+            return symmetricalTAnalysis(a, b);
+        case 2:
+            return asymmetricalT(a, b, db, 1000, 1500);
+        case 3:
+            return symmetricalPiDesign(a, db);
+        case 4:
+            return symmetricalPiAnalysis(a, b);
+        default:
+            return asymmetricalPi(a, b, db, 1000, 1500);
     }
 }
 
@@ -175,8 +181,8 @@ private slots:
         QTest::newRow("2.6 V, ratio below 1") << 2.6f << 2.42f << 0.00026f << 0.0f;
         QTest::newRow("2.5 V") << 2.5f << 2.35f << 0.00025f << 0.0f;
         QTest::newRow("2 V") << 2.0f << 2.0f << 0.0002f << 0.0f;
-        QTest::newRow("1.5 V, both parts negative") << 1.5f << 1.65f << 0.00015f
-                                                    << float(2.5e-4 * std::log(1.0 / 0.15));
+        QTest::newRow("1.5 V, both parts negative")
+            << 1.5f << 1.65f << 0.00015f << float(2.5e-4 * std::log(1.0 / 0.15));
     }
     void ujtValues() {
         QFETCH(float, vbb);
@@ -208,15 +214,18 @@ private slots:
                             << QStringList{"Inductor L1=" + values::InductanceText(0.25f),
                                            "Capacitor C1=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("phase") << 2 << "Phase Shift Oscillator."
-                               << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                               << QStringList{"Resistance R=" + values::ResistanceText(2500),
+                                              "Capacitance C=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("wien") << 3 << "Wien Bridge Oscillator."
-                              << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                              << QStringList{"Resistance R=" + values::ResistanceText(2500),
+                                             "Capacitance C=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("astable") << 4 << "Astable Multivibrator."
                                  << QStringList{"Resistor R1=10k", "Capacitor C1=" + values::CapacitanceText(1e-6f),
                                                 "Resistor R2=25k", "Capacitor C2=" + values::CapacitanceText(1e-5f)};
         QTest::newRow("ujt") << 5 << "Unijunction Transistor." << QStringList{"VBB=" + values::VoltageText(5)};
         QTest::newRow("ujt oscillator") << 6 << "UJT Oscillator."
-                                        << QStringList{"VBB=" + values::VoltageText(5), "Resistor R1=" + values::ResistanceText(2500),
+                                        << QStringList{"VBB=" + values::VoltageText(5),
+                                                       "Resistor R1=" + values::ResistanceText(2500),
                                                        "Capacitor C1=" + values::CapacitanceText(1e-7f)};
     }
     void pagesOpenFromTheContents() {
@@ -578,29 +587,28 @@ private slots:
         QTest::newRow("T design 15dB") << 0 << 50.0f << 0.0f << 15.0f
                                        << QList<float>{34.90f, 18.36f, x, x, 5.623f, x, x, x};
         QTest::newRow("T design 0dB") << 0 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, 1, x, x, x};
-        QTest::newRow("T analysis") << 1 << 1000.0f << 1500.0f << 0.0f
-                                    << QList<float>{x, x, x, 2000, 3, 9.542f, x, x};
-        QTest::newRow("asymmetrical T 15dB") << 2 << 100.0f << 50.0f << 15.0f
-                                             << QList<float>{80.56f, 25.97f, 27.30f, x, 5.623f, x, x, x};
-        QTest::newRow("asymmetrical T below minimum") << 2 << 100.0f << 50.0f << 5.0f
-                                                      << QList<float>{x, x, -20.06f, x, x, x, x, x};
-        QTest::newRow("asymmetrical T 0dB keeps R1 R2") << 2 << 100.0f << 50.0f << 0.0f
-                                                        << QList<float>{1000, 1500, 0, x, 1, x, x, x};
-        QTest::newRow("asymmetrical T equal impedances") << 2 << 75.0f << 75.0f << 10.0f
-                                                         << QList<float>{38.96f, 52.70f, 38.96f, x, x, x, x, x};
+        QTest::newRow("T analysis") << 1 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 2000, 3, 9.542f, x, x};
+        QTest::newRow("asymmetrical T 15dB")
+            << 2 << 100.0f << 50.0f << 15.0f << QList<float>{80.56f, 25.97f, 27.30f, x, 5.623f, x, x, x};
+        QTest::newRow("asymmetrical T below minimum")
+            << 2 << 100.0f << 50.0f << 5.0f << QList<float>{x, x, -20.06f, x, x, x, x, x};
+        QTest::newRow("asymmetrical T 0dB keeps R1 R2")
+            << 2 << 100.0f << 50.0f << 0.0f << QList<float>{1000, 1500, 0, x, 1, x, x, x};
+        QTest::newRow("asymmetrical T equal impedances")
+            << 2 << 75.0f << 75.0f << 10.0f << QList<float>{38.96f, 52.70f, 38.96f, x, x, x, x, x};
         QTest::newRow("pi design 15dB") << 3 << 50.0f << 0.0f << 15.0f
                                         << QList<float>{136.14f, 71.63f, x, x, 5.623f, x, x, x};
         QTest::newRow("pi design 0dB") << 3 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, x, x, x, x};
         QTest::newRow("pi analysis") << 4 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 750, x, x, x, x};
-        QTest::newRow("asymmetrical pi 15dB") << 5 << 100.0f << 50.0f << 15.0f
-                                              << QList<float>{183.18f, 192.53f, 62.06f, x, 5.623f, x, 1.414f, 70.71f};
-        QTest::newRow("asymmetrical pi below minimum") << 5 << 100.0f << 50.0f << 5.0f
-                                                       << QList<float>{-249.27f, x, x, x, x, x, x, x};
+        QTest::newRow("asymmetrical pi 15dB")
+            << 5 << 100.0f << 50.0f << 15.0f << QList<float>{183.18f, 192.53f, 62.06f, x, 5.623f, x, 1.414f, 70.71f};
+        QTest::newRow("asymmetrical pi below minimum")
+            << 5 << 100.0f << 50.0f << 5.0f << QList<float>{-249.27f, x, x, x, x, x, x, x};
         QTest::newRow("asymmetrical pi 0dB") << 5 << 100.0f << 50.0f << 0.0f << QList<float>{0, 0, 0, x, x, x, x, x};
-        QTest::newRow("asymmetrical pi 0dB equal keeps R1") << 5 << 50.0f << 50.0f << 0.0f
-                                                            << QList<float>{1000, 0, 0, x, x, x, 1, 50};
-        QTest::newRow("asymmetrical pi equal impedances") << 5 << 50.0f << 50.0f << 15.0f
-                                                          << QList<float>{71.63f, x, 71.63f, x, x, x, 1, 50};
+        QTest::newRow("asymmetrical pi 0dB equal keeps R1")
+            << 5 << 50.0f << 50.0f << 0.0f << QList<float>{1000, 0, 0, x, x, x, 1, 50};
+        QTest::newRow("asymmetrical pi equal impedances")
+            << 5 << 50.0f << 50.0f << 15.0f << QList<float>{71.63f, x, 71.63f, x, x, x, 1, 50};
     }
     void attenuatorNetworks() {
         QFETCH(int, kind);
@@ -638,8 +646,8 @@ private slots:
         QTest::newRow("symmetrical T, impedance")
             << 2 << false << given
             << QStringList{"= " + values::ResistanceText(2000), "= " + dec(3),
-                           "dB attenuation = 20 " + times() + " " + num(tAnalysis.dB / 20) + " = " +
-                               dec(tAnalysis.dB) + "dB"}
+                           "dB attenuation = 20 " + times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
+                               "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
@@ -647,22 +655,23 @@ private slots:
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
-        QTest::newRow("asymmetrical T")
-            << 3 << false << asymmetrical
-            << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2), resistorTail(t.R3)} << 2 << "5"
-            << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
+        QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
+                                        << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2),
+                                                       resistorTail(t.R3)}
+                                        << 2 << "5" << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
         QTest::newRow("symmetrical pi, impedance")
             << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
             << QStringList{resistorTail(std::sqrt(1500.0f * 1500.0f * 3000 / 6000))};
         QTest::newRow("symmetrical pi, resistors")
             << 4 << true << design
-            << QStringList{" = " + dec(piDesign.N), resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1
-            << "20" << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
-        QTest::newRow("asymmetrical pi")
-            << 5 << false << asymmetrical
-            << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1), resistorTail(pi.R2),
-                           resistorTail(pi.R3)}
-            << 0 << "50" << QStringList{" = " + num(1), resistorTail(piEqual.R1), resistorTail(piEqual.R3)};
+            << QStringList{" = " + dec(piDesign.N), resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
+            << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
+        QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
+                                         << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1),
+                                                        resistorTail(pi.R2), resistorTail(pi.R3)}
+                                         << 0 << "50"
+                                         << QStringList{" = " + num(1), resistorTail(piEqual.R1),
+                                                        resistorTail(piEqual.R3)};
     }
     void attenuatorNetworkPages() {
         QFETCH(int, page);
