@@ -646,7 +646,7 @@ private slots:
         QTest::newRow("symmetrical T, impedance")
             << 2 << false << given
             << QStringList{"= " + values::ResistanceText(2000), "= " + dec(3),
-                           "dB attenuation = 20 " + times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
+                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
                                "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
         QTest::newRow("symmetrical T, resistors")
