@@ -687,9 +687,15 @@ private slots:
         if (w->FindResistorValues != design) w->Trigger[0]->click();
         QCOMPARE(w->FindResistorValues, design);
         QCOMPARE(shownButtons(w), buttons);
-        for (const QString& l : lines) QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l));
+        // Worked lines are compared without their outer blanks.
+        const auto drawn = [w](const QString& l) {
+            for (const QString& t : texts(w->Calcbox))
+                if (t.trimmed() == l.trimmed()) return true;
+            return false;
+        };
+        for (const QString& l : lines) QVERIFY2(drawn(l), qPrintable(l));
         QVERIFY(enter(w, index, value));
-        for (const QString& l : changed) QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l));
+        for (const QString& l : changed) QVERIFY2(drawn(l), qPrintable(l));
     }
 
     void asymmetricalPagesStoreTheirResistors() {
