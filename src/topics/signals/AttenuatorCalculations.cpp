@@ -28,3 +28,89 @@ Cascade cascade(float vin, const std::array<float, 3>& gains) {
 }
 
 }  // namespace topics::signalcircuits
+
+namespace topics::signalcircuits {
+
+namespace {
+
+// The quotient, or empty where the divisor is zero or the result is not a number.
+template <class T>
+std::optional<T> quotient(T a, T b) {
+    if (b == 0) return std::nullopt;
+    const T q = a / b;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+void ratio(Network& n, float db) {
+    n.exponent = db / 20;
+    n.N = std::pow(10.0f, n.exponent);
+}
+
+}  // namespace
+
+Network symmetricalTDesign(float ro, float db) {
+    Network n;
+    ratio(n, db);
+    if (auto q = quotient(n.N - 1, n.N + 1)) n.R1 = *q * ro;
+    if (auto q = quotient(2 * n.N, n.N * n.N - 1)) n.R2 = *q * ro;
+    return n;
+}
+
+Network symmetricalTAnalysis(float r1, float r2) {
+    Network n;
+    n.R1 = r1;
+    n.R2 = r2;
+    if (r1 * r1 + 2 * r1 * r2 >= 0) n.Ro = std::sqrt(r1 * r1 + 2 * r1 * r2);
+    if (auto q = quotient(n.Ro + r1, n.Ro - r1)) n.N = *q;
+    if (n.N > 0) n.dB = float(20 * std::log(double(n.N)) / std::log(10.0));
+    return n;
+}
+
+Network asymmetricalT(float source, float load, float db, float r1, float r2) {
+    Network n;
+    ratio(n, db);
+    n.R1 = r1;
+    n.R2 = r2;
+    const double N = n.N, n2 = N * N;
+    const double product = double(source) * double(load);
+    if (auto q = quotient(N, n2 - 1); q && product >= 0) n.R2 = float(*q * 2 * std::sqrt(product));
+    if (auto q = quotient(n2 + 1, n2 - 1)) {
+        n.R1 = float(double(source) * *q - double(n.R2));
+        n.R3 = float(double(load) * *q - double(n.R2));
+    }
+    return n;
+}
+
+Network symmetricalPiDesign(float ro, float db) {
+    Network n;
+    ratio(n, db);
+    if (auto q = quotient(n.N * n.N - 1, 2 * n.N)) n.R1 = *q * ro;
+    if (auto q = quotient(n.N + 1, n.N - 1)) n.R2 = *q * ro;
+    return n;
+}
+
+Network symmetricalPiAnalysis(float r1, float r2) {
+    Network n;
+    n.R1 = r1;
+    n.R2 = r2;
+    if (auto q = quotient(r2 * r2 * r1, 2 * r2 + r1); q && *q >= 0) n.Ro = std::sqrt(*q);
+    return n;
+}
+
+Network asymmetricalPi(float source, float load, float db, float r1, float r2) {
+    Network n;
+    ratio(n, db);
+    n.R1 = r1;
+    n.R2 = r2;
+    const float N = n.N, n2 = N * N;
+    if (auto q = quotient(source, load); q && *q >= 0) n.S = std::sqrt(*q);
+    if (auto q = quotient(n2 - 1, n2 - 2 * N * n.S + 1)) n.R1 = *q * source;
+    if (source * load >= 0) n.P = std::sqrt(source * load);
+    if (auto q = quotient(n2 - 1, N)) n.R2 = *q * (n.P / 2);
+    if (auto s = quotient(2 * N, n.S))
+        if (auto q = quotient(n2 - 1, n2 - *s + 1)) n.R3 = *q * load;
+    return n;
+}
+
+}  // namespace topics::signalcircuits

@@ -38,11 +38,11 @@ Page page(const char* title, std::vector<ValueButton> buttons, int calcbox, Trig
 // the impedance found from the resistors.
 std::vector<Page> pageTable(bool findResistors) {
     const std::vector<ValueButton> symmetrical =
-        findResistors ? std::vector<ValueButton>{{"Impedance", "Resistance.", &A::ImpedanceRo, ResistanceText},
-                                                 {"Attenuation dB", "Positive Decimal No.", &A::AttenuationDb,
-                                                  decimalRounded}}
-                      : std::vector<ValueButton>{{"R1", "Resistance.", &A::ResistorR1, ResistanceText},
-                                                 {"R2", "Resistance.", &A::ResistorR2, ResistanceText}};
+        findResistors
+            ? std::vector<ValueButton>{{"Impedance", "Resistance.", &A::ImpedanceRo, ResistanceText},
+                                       {"Attenuation dB", "Positive Decimal No.", &A::AttenuationDb, decimalRounded}}
+            : std::vector<ValueButton>{{"R1", "Resistance.", &A::ResistorR1, ResistanceText},
+                                       {"R2", "Resistance.", &A::ResistorR2, ResistanceText}};
     const std::vector<ValueButton> asymmetrical = {
         {"Source Z", "Resistance.", &A::SourceImpedance, ResistanceText},
         {"Load Z", "Resistance.", &A::LoadImpedance, ResistanceText},
@@ -59,10 +59,10 @@ std::vector<Page> pageTable(bool findResistors) {
               {"Gain/Loss 2.dB", "Decimal No.", &A::Stage2Gain, decimalRounded},
               {"Gain/Loss 3.dB", "Decimal No.", &A::Stage3Gain, decimalRounded}},
              300),
-        page("Symmetrical T Attenuator.", symmetrical, 0, mode),
-        page("Asymmetrical T Attenuator.", asymmetrical, 0),
-        page("Symmetrical pi Attenuator.", symmetrical, 0, mode),
-        page("Asymmetrical pi Attenuator.", asymmetrical, 0),
+        page("Symmetrical T Attenuator.", symmetrical, 167, mode),
+        page("Asymmetrical T Attenuator.", asymmetrical, 234),
+        page("Symmetrical pi Attenuator.", symmetrical, findResistors ? 200 : 148, mode),
+        page("Asymmetrical pi Attenuator.", asymmetrical, 300),
     };
 }
 
@@ -79,10 +79,10 @@ const std::vector<Page>& impedancePages() {
 // asymmetrical pages' impedances keep their sign.
 const std::vector<EntryCheck>& checks() {
     static const std::vector<EntryCheck> table = {
-        {0, 0, &A::InputVoltage, true},   {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
-        {2, 1, &A::AttenuationDb, true},  {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
-        {4, 0, &A::ImpedanceRo, true},    {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
-        {4, 1, &A::ResistorR2, true},     {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
+        {0, 0, &A::InputVoltage, true},  {0, 1, &A::OutputVoltage, true}, {2, 0, &A::ImpedanceRo, true},
+        {2, 1, &A::AttenuationDb, true}, {2, 0, &A::ResistorR1, true},    {2, 1, &A::ResistorR2, true},
+        {4, 0, &A::ImpedanceRo, true},   {4, 1, &A::AttenuationDb, true}, {4, 0, &A::ResistorR1, true},
+        {4, 1, &A::ResistorR2, true},    {3, 2, &A::AttenuationDb, true}, {5, 2, &A::AttenuationDb, true},
     };
     return table;
 }
@@ -129,14 +129,42 @@ QString dbText(float v) {
     return N(v) + QStringLiteral("dB");
 }
 
+const QString kTWiring = QStringLiteral("c0 r30 br60 r40 nd40 r40 br60 r30 bd120 l130 nu40 l130");
+
+// The first two worked lines of the T and pi pages: n = attenuation / 20, and N as 10 to that power; eq is the
+// text that leads N's value.
+void ratioLines(const QString& nName, const QString& antilog, const QString& eq, float db, const Network& n) {
+    const int c = kCalculationColour;
+    fraction(10, 30, nName, nName == QStringLiteral("n"), N(db), QStringLiteral("20"), c);
+    text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
+    text(10, 60, antilog, c);
+    text(penX() + 1, 55, N(n.exponent), c);
+    text(after(10), 60, eq + decimalRounded(n.N), c);
+}
+
+// The four terminal dots at the left and right of a network, and the small dots where its shunt arms join.
+void terminals(int left, int leftColour, int right, int rightColour) {
+    dot(left, 70, leftColour);
+    dot(left, 190, leftColour);
+    dot(right, 70, rightColour);
+    dot(right, 190, rightColour);
+}
+void junctions(std::initializer_list<int> xs) {
+    for (int x : xs) {
+        smallDot(x, 70, 0);
+        smallDot(x, 190, 0);
+    }
+}
+
+QString resistorLine(float r) {
+    return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
+}
+
 }  // namespace
 
 Attenuators::Attenuators()
-    : SignalWindow({.name = "Attenuators",
-                    .topicNumber = kTopicNumber,
-                    .heading = "ATTENUATORS",
-                    .triggers = 3,
-                    .inputs = 4}) {}
+    : SignalWindow(
+          {.name = "Attenuators", .topicNumber = kTopicNumber, .heading = "ATTENUATORS", .triggers = 3, .inputs = 4}) {}
 
 std::span<const Page> Attenuators::pages() const {
     return FindResistorValues ? resistorPages() : impedancePages();
@@ -177,9 +205,27 @@ void Attenuators::Trigger_Click(int) {
 
 void Attenuators::drawPage(int page) {
     switch (page) {
-    case 0: DrawAttenuation(); break;
-    case 1: DrawCascadingStages(); break;
-    default: captionPage(); break;
+        case 0:
+            DrawAttenuation();
+            break;
+        case 1:
+            DrawCascadingStages();
+            break;
+        case 2:
+            DrawSymmetricalTAttenuator();
+            break;
+        case 3:
+            DrawAsymmetricalTAttenuator();
+            break;
+        case 4:
+            DrawSymmetricalPiAttenuator();
+            break;
+        case 5:
+            DrawAsymmetricalPiAttenuator();
+            break;
+        default:
+            captionPage();
+            break;
     }
 }
 
@@ -228,7 +274,8 @@ void Attenuators::DrawCascadingStages() {
     verticalDimension(340, 175, 17, 9, false, shown(c.output[1], VoltageText), false, true);
     verticalDimension(530, 171, 14, 12, true, shown(c.output[2], VoltageText), false, true);
     text(100, 50, QStringLiteral("Overall Gain/Loss = Stage 1. dB + Stage 2. dB + Stage 3. dB + ..."), 1, 8, true);
-    fraction(0, 230, QStringLiteral("n = "), false, QStringLiteral("Stage Gain/Loss"), QStringLiteral("20"), 1, 8, true);
+    fraction(0, 230, QStringLiteral("n = "), false, QStringLiteral("Stage Gain/Loss"), QStringLiteral("20"), 1, 8,
+             true);
     text(0, 255, QStringLiteral("Stage Gain/Loss (antilog) = 10"), 6, 8, true);
     text(penX(), 250, QStringLiteral("n"), 6, 8, true);
     text(0, 280, QStringLiteral("Stage Output = Voltage in ") + times() + QStringLiteral(" Stage Gain"), 3, 8, true);
@@ -259,6 +306,240 @@ void Attenuators::DrawCascadingStages() {
                  col);
         input = c.output[s];
     }
+}
+
+void Attenuators::DrawSymmetricalTAttenuator() {
+    captionPage();
+    const bool design = FindResistorValues;
+    const Network n =
+        design ? symmetricalTDesign(ImpedanceRo, AttenuationDb) : symmetricalTAnalysis(ResistorR1, ResistorR2);
+    const float ro = design ? ImpedanceRo : n.Ro;
+    const QString x = times(), sq = squared();
+    resistorH(180, 70, QStringLiteral("1"), 2, n.R1);
+    resistorH(330, 70, QStringLiteral("1"), 2, n.R1);
+    resistorV(290, 100, QStringLiteral("2"), 1, n.R2);
+    for (int dx : {160, 420})
+        verticalDimension(dx, 186, 49, 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
+    junctions({290});
+    if (design) {
+        fraction(0, 215, QStringLiteral("n"), true, QStringLiteral("Attenuation (dB)"), QStringLiteral("20"), 5, 8,
+                 true);
+        text(0, 240, QStringLiteral("N = (antilog) 10"), 5, 8, true);
+        text(penX() + 1, 235, QStringLiteral("n"), 5, 8, true);
+        fraction(0, 268, QStringLiteral("R1 = Ro ") + x, false, QStringLiteral("N - 1"), QStringLiteral("N + 1"), 2, 8,
+                 true);
+        fraction(0, 295, QStringLiteral("R2 = Ro ") + x, false, QStringLiteral("2 ") + x + QStringLiteral(" N"),
+                 QStringLiteral("N") + sq + QStringLiteral(" - 1"), 1, 8, true);
+    } else {
+        squareRoot(0, 220, QStringLiteral("Input and output impedance Ro"), true,
+                   QStringLiteral("R1") + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" R1 ") + x +
+                       QStringLiteral(" R2)"),
+                   4, 8, true);
+        fraction(0, 250, QStringLiteral("Amount of attenuation N"), true, QStringLiteral("R1 + Ro"),
+                 QStringLiteral("Ro - R1"), 1, 8, true);
+        text(0, 280, QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" Log(N)"), 6, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    if (design) {
+        ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n);
+        fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
+                 N(n.N) + QStringLiteral(" - 1"), N(n.N) + QStringLiteral(" + 1"), c);
+        text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
+        fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
+                 QStringLiteral("2 ") + x + QStringLiteral(" ") + N(n.N), N(n.N) + sq + QStringLiteral(" - 1"), c);
+        text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
+    } else {
+        squareRoot(10, 25, QStringLiteral("Ro"), true,
+                   N(n.R1) + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R1) + QStringLiteral(" ") +
+                       x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"),
+                   c);
+        text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
+        fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + N(n.Ro),
+                 N(n.Ro) + QStringLiteral(" - ") + N(n.R1), c);
+        text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
+        const float log = n.N > 0 ? float(std::log(double(n.N)) / std::log(10.0)) : 0;
+        text(10, 85,
+             QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + N(log) + QStringLiteral(" = ") +
+                 decimalRounded(n.dB) + QStringLiteral("dB"),
+             c);
+    }
+    backToPicture(*this);
+    commands(160, 70, kTWiring);
+    terminals(160, 4, 420, 4);
+}
+
+void Attenuators::DrawAsymmetricalTAttenuator() {
+    captionPage();
+    const QString x = times(), sq = squared();
+    commands(160, 70, kTWiring);
+    commands(160, 70, QStringLiteral("c0 d35 bd50 d35 br260 u35 bu50 u35 "));
+    terminals(160, 12, 420, 4);
+    junctions({290});
+    const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
+    ResistorR1 = n.R1;
+    ResistorR2 = n.R2;
+    resistorH(180, 70, QStringLiteral("1"), 3, n.R1);
+    resistorH(330, 70, QStringLiteral("3"), 1, n.R3);
+    resistorV(290, 100, QStringLiteral("2"), 6, n.R2);
+    resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
+    resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
+    fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
+             true);
+    text(0, 250, QStringLiteral("N = (antilog) 10"), 5, 8, true);
+    text(penX() + 1, 245, QStringLiteral("n"), 5, 8, true);
+    squareRoot(250, 220, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+               QStringLiteral(" Rsource ") + x + QStringLiteral(" Rload"), 6, 8, true);
+    text(afterOffsetPen(5), 220, x, 6, 8, true);
+    fraction(after(5), 220, QString(), false, QStringLiteral("N"), QStringLiteral("N") + sq + QStringLiteral(" -1"), 6,
+             8, true);
+    const QString sum = QStringLiteral("N") + sq + QStringLiteral(" + 1"),
+                  difference = QStringLiteral("N") + sq + QStringLiteral(" - 1");
+    fraction(250, 250, QStringLiteral("R1 = Rsource ") + x + QStringLiteral(" "), false, sum, difference, 3, 8, true);
+    text(after(10), 250, QStringLiteral("- R2"), 3, 8, true);
+    fraction(250, 280, QStringLiteral("R3 = Rload ") + x + QStringLiteral(" "), false, sum, difference, 1, 8, true);
+    text(after(10), 280, QStringLiteral("- R2"), 1, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
+    const QString ratio = decimalRounded(n.N);
+    squareRoot(
+        10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
+        QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
+        c);
+    text(afterOffsetPen(5), 100, x, c);
+    fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
+    text(after(10), 100, resistorLine(n.R2), c);
+    const struct {
+        int y;
+        const char* name;
+        float z;
+        float r;
+    } arms[] = {{140, "R1 = ", SourceImpedance, n.R1}, {180, "R3 = ", LoadImpedance, n.R3}};
+    for (const auto& arm : arms) {
+        fraction(10, arm.y, QLatin1String(arm.name) + N(arm.z) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                 ratio + sq + QStringLiteral(" + 1"), ratio + sq + QStringLiteral(" - 1"), c);
+        text(after(5), arm.y, QStringLiteral("- ") + N(n.R2), c);
+        text(after(10), arm.y, resistorLine(arm.r), c);
+    }
+    backToPicture(*this);
+}
+
+void Attenuators::DrawSymmetricalPiAttenuator() {
+    captionPage();
+    const bool design = FindResistorValues;
+    const Network n =
+        design ? symmetricalPiDesign(ImpedanceRo, AttenuationDb) : symmetricalPiAnalysis(ResistorR1, ResistorR2);
+    const float ro = design ? ImpedanceRo : n.Ro;
+    const QString x = times(), sq = squared();
+    const int c1 = design ? 5 : 2, c2 = design ? 9 : 1;
+    resistorH(255, 70, QStringLiteral("1"), c1, n.R1);
+    resistorV(230, 100, QStringLiteral("2"), c2, n.R2);
+    resistorV(345, 100, QStringLiteral("2"), c2, n.R2);
+    for (int dx : {120, 460})
+        verticalDimension(dx, 186, 49, design ? 12 : 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
+    if (design) {
+        fraction(0, 250, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
+                 true);
+        text(0, 280, QStringLiteral("N = (antilog) 10"), 6, 8, true);
+        text(penX() + 1, 275, QStringLiteral("n"), 6, 8, true);
+        fraction(250, 250, QStringLiteral("R1 = Ro ") + x + QStringLiteral(" "), false,
+                 QStringLiteral("N") + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" N"), 5,
+                 8, true);
+        fraction(250, 280, QStringLiteral("R2 = Ro ") + x + QStringLiteral(" "), false, QStringLiteral("N + 1"),
+                 QStringLiteral("N - 1"), 9, 8, true);
+    } else {
+        rootFraction(0, 250, QStringLiteral("Ro"), true, QStringLiteral("R1 ") + x + QStringLiteral(" R2") + sq,
+                     QStringLiteral("R1 + (2 ") + x + QStringLiteral(" R2)"), 4, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    if (design) {
+        ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
+        const QString ratio = decimalRounded(n.N);
+        fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                 ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
+        text(after(10), 95, resistorLine(n.R1), c);
+        fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                 ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
+        text(after(10), 130, resistorLine(n.R2), c);
+    } else {
+        rootFraction(10, 30, QStringLiteral("Ro"), true,
+                     N(n.R1) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(n.R2) + sq,
+                     N(n.R1) + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"), c);
+        text(afterOffsetPen(10), 30, resistorLine(n.Ro), c);
+    }
+    backToPicture(*this);
+    commands(120, 70, QStringLiteral("c0 r110 nd40 r40 br45 r30 nd40 r111 bd120 l111 nu40 l115 nu40 l115"));
+    terminals(120, 12, 460, 12);
+    junctions({230, 345});
+}
+
+void Attenuators::DrawAsymmetricalPiAttenuator() {
+    captionPage();
+    const QString x = times(), sq = squared();
+    const Network n = asymmetricalPi(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
+    ResistorR1 = n.R1;
+    ResistorR2 = n.R2;
+    resistorH(255, 70, QStringLiteral("2"), 5, n.R2);
+    resistorV(230, 100, QStringLiteral("1"), 9, n.R1);
+    resistorV(345, 100, QStringLiteral("3"), 6, n.R3);
+    resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
+    resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
+    commands(120, 70,
+             QStringLiteral("c0 nd40 r110 nd40 r40 br45 r30 nd40 r115 d40 bd40 d40 l115 nu40 l115 nu40 l110 u40"));
+    terminals(120, 1, 460, 2);
+    junctions({230, 345});
+    fraction(0, 205, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 4, 8,
+             true);
+    text(0, 225, QStringLiteral("N = (antilog) 10"), 0, 8, true);
+    text(penX() + 1, 225, QStringLiteral("n"), 5, 8, true);
+    rootFraction(0, 255, QStringLiteral("S"), true, QStringLiteral("Rsource"), QStringLiteral("Rload"), 8);
+    squareRoot(0, 280, QStringLiteral("P"), true, QStringLiteral("Rsource ") + x + QStringLiteral(" Rload"), 8);
+    text(5, 305, QStringLiteral("S and P are temporary variables."), 8);
+    const QString difference = QStringLiteral("N") + sq + QStringLiteral(" - 1");
+    fraction(
+        280, 220, QStringLiteral("R1 = Rsource ") + x + QStringLiteral(" "), false, difference,
+        QStringLiteral("N") + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" N ") + x + QStringLiteral(" S) + 1"),
+        9, 8, true);
+    fraction(280, 255, QStringLiteral("R2"), true, QStringLiteral("P"), QStringLiteral("2"), 5, 8, true);
+    text(after(5), 255, x, 5, 8, true);
+    fraction(penX(), 255, QString(), false, QStringLiteral("N") + sq + QStringLiteral(" -1"), QStringLiteral("N"), 5, 8,
+             true);
+    fraction(280, 290, QStringLiteral("R3 = Rload ") + x + QStringLiteral(" "), false, difference,
+             QStringLiteral("N") + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" N ") + divide() +
+                 QStringLiteral(" S) + 1"),
+             6, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
+    rootFraction(10, 90, QStringLiteral("S"), true, N(SourceImpedance), N(LoadImpedance), c);
+    text(afterOffsetPen(10), 90, QStringLiteral(" = ") + N(n.S), c);
+    squareRoot(10, 120, QStringLiteral("P"), true,
+               N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
+    text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
+    const QString ratio = N(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
+    fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
+             false, shunt,
+             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
+                 QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+             c);
+    text(after(10), 150, resistorLine(n.R1), c);
+    fraction(10, 190, QStringLiteral("R2"), true, N(n.P), QStringLiteral("2"), c);
+    text(after(5), 190, x, c);
+    fraction(penX(), 190, QString(), false, shunt, ratio, c);
+    text(after(10), 190, resistorLine(n.R2), c);
+    fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+             shunt,
+             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + divide() +
+                 QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+             c);
+    text(after(10), 225, resistorLine(n.R3), c);
+    backToPicture(*this);
 }
 
 }  // namespace topics::signalcircuits

@@ -1,6 +1,4 @@
 // The attenuators window: decibel loss, cascaded stages, symmetrical and asymmetrical T and pi attenuators.
-// Pages 0 and 1 are drawn; the T and pi pages have their tables and notes but no drawing yet, so the window is not
-// registered in place of its placeholder.
 #pragma once
 
 #include "topics/signals/SignalWindow.h"
@@ -37,6 +35,10 @@ protected:
 private:
     void DrawAttenuation();
     void DrawCascadingStages();
+    void DrawSymmetricalTAttenuator();
+    void DrawAsymmetricalTAttenuator();
+    void DrawSymmetricalPiAttenuator();
+    void DrawAsymmetricalPiAttenuator();
 };
 
 }  // namespace topics::signalcircuits

@@ -80,6 +80,9 @@ void SignalWindow::TheoryButton() {
 QString degree() {
     return vb::Chr(176);
 }
+QString divide() {
+    return vb::Chr(247);
+}
 QString squared() {
     return vb::Chr(178);
 }
@@ -113,6 +116,13 @@ int subSupText(int x, int y, const QString& s, int colour, int size, bool bold) 
 void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
                 bool bold) {
     vb::skip([&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); });
+}
+
+void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                  int colour, int size, bool bold) {
+    vb::skip([&] {
+        drawing::PrintRootOfFraction(x, y, size, name, colour, equals ? -1 : 0, numerator, denominator, bold ? 1 : 0);
+    });
 }
 
 int textWidth(const QString& s, int size) {

@@ -59,6 +59,7 @@ protected:
 
 // Windows-1252 characters the texts are joined with: ×, °, ², ±, µ, é, ß (standing for β) and ø (for φ).
 QString degree();
+QString divide();
 QString squared();
 QString plusMinus();
 QString eAcute();
@@ -75,6 +76,9 @@ int subSupText(int x, int y, const QString& s, int colour, int size = 8, bool bo
 // PrintSquareRoot.
 void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
                 bool bold = false);
+// PrintRootOfFraction.
+void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                  int colour, int size = 8, bool bold = false);
 // The width of a plain text at a size, as PrintText measures it on the current picture (0 when there is none).
 int textWidth(const QString& s, int size = 8);
 // The tail under the "n" that ends prefix, so that it reads as the Greek eta: a stroke length long below the

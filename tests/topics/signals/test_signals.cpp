@@ -1,5 +1,7 @@
-// The signal-circuit windows: the shared frame, the oscillator calculations and the oscillators window.
+// The signal-circuit windows: the shared frame, the oscillator and attenuator calculations and their windows.
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -23,12 +25,39 @@ Oscillators* open(int page) {
     return openPage<Oscillators>(kWindow, page);
 }
 
-// The attenuators window is not registered until its T and pi pages are drawn: the tests put it in place of its
-// placeholder.
 Attenuators* openAttenuators(int page) {
-    forms::FormRegistry::instance().registerForm(QStringLiteral("Attenuators"),
-                                                 [] { return std::make_unique<Attenuators>(); });
     return openPage<Attenuators>(QStringLiteral("Attenuators"), page);
+}
+
+// The network of a kind (0 symmetrical T design, 1 its analysis, 2 asymmetrical T, 3 symmetrical pi design, 4 its
+// analysis, 5 asymmetrical pi) with R1 and R2 starting at the window's defaults.
+topics::signalcircuits::Network network(int kind, float a, float b, float db) {
+    using namespace topics::signalcircuits;
+    switch (kind) {
+        case 0:
+            return symmetricalTDesign(a, db);
+        case 1:
+            return symmetricalTAnalysis(a, b);
+        case 2:
+            return asymmetricalT(a, b, db, 1000, 1500);
+        case 3:
+            return symmetricalPiDesign(a, db);
+        case 4:
+            return symmetricalPiAnalysis(a, b);
+        default:
+            return asymmetricalPi(a, b, db, 1000, 1500);
+    }
+}
+
+QString dec(float v) {
+    return values::DecimalText(v, -1);
+}
+QString num(float v) {
+    return values::NumberText(v, 0);
+}
+// The tail of a worked resistor line: " = " value " = " its resistance text.
+QString resistorTail(float r) {
+    return " = " + num(r) + " = " + values::ResistanceText(r);
 }
 
 QString times() {
@@ -152,8 +181,8 @@ private slots:
         QTest::newRow("2.6 V, ratio below 1") << 2.6f << 2.42f << 0.00026f << 0.0f;
         QTest::newRow("2.5 V") << 2.5f << 2.35f << 0.00025f << 0.0f;
         QTest::newRow("2 V") << 2.0f << 2.0f << 0.0002f << 0.0f;
-        QTest::newRow("1.5 V, both parts negative") << 1.5f << 1.65f << 0.00015f
-                                                    << float(2.5e-4 * std::log(1.0 / 0.15));
+        QTest::newRow("1.5 V, both parts negative")
+            << 1.5f << 1.65f << 0.00015f << float(2.5e-4 * std::log(1.0 / 0.15));
     }
     void ujtValues() {
         QFETCH(float, vbb);
@@ -185,15 +214,18 @@ private slots:
                             << QStringList{"Inductor L1=" + values::InductanceText(0.25f),
                                            "Capacitor C1=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("phase") << 2 << "Phase Shift Oscillator."
-                               << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                               << QStringList{"Resistance R=" + values::ResistanceText(2500),
+                                              "Capacitance C=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("wien") << 3 << "Wien Bridge Oscillator."
-                              << QStringList{"Resistance R=" + values::ResistanceText(2500), "Capacitance C=" + values::CapacitanceText(1e-7f)};
+                              << QStringList{"Resistance R=" + values::ResistanceText(2500),
+                                             "Capacitance C=" + values::CapacitanceText(1e-7f)};
         QTest::newRow("astable") << 4 << "Astable Multivibrator."
                                  << QStringList{"Resistor R1=10k", "Capacitor C1=" + values::CapacitanceText(1e-6f),
                                                 "Resistor R2=25k", "Capacitor C2=" + values::CapacitanceText(1e-5f)};
         QTest::newRow("ujt") << 5 << "Unijunction Transistor." << QStringList{"VBB=" + values::VoltageText(5)};
         QTest::newRow("ujt oscillator") << 6 << "UJT Oscillator."
-                                        << QStringList{"VBB=" + values::VoltageText(5), "Resistor R1=" + values::ResistanceText(2500),
+                                        << QStringList{"VBB=" + values::VoltageText(5),
+                                                       "Resistor R1=" + values::ResistanceText(2500),
                                                        "Capacitor C1=" + values::CapacitanceText(1e-7f)};
     }
     void pagesOpenFromTheContents() {
@@ -540,6 +572,153 @@ private slots:
         QCOMPARE(w->ResistorR1, 1000.0f);
         QVERIFY(enter(w, 1, "-10"));
         QCOMPARE(w->AttenuationDb, 10.0f);
+    }
+
+    // ---- Attenuators, the T and pi networks ----
+
+    void attenuatorNetworks_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("db");
+        // Expected R1, R2, R3, Ro, N, dB, S, P; NaN where a value is not checked.
+        QTest::addColumn<QList<float>>("expected");
+        const float x = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("T design 15dB") << 0 << 50.0f << 0.0f << 15.0f
+                                       << QList<float>{34.90f, 18.36f, x, x, 5.623f, x, x, x};
+        QTest::newRow("T design 0dB") << 0 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, 1, x, x, x};
+        QTest::newRow("T analysis") << 1 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 2000, 3, 9.542f, x, x};
+        QTest::newRow("asymmetrical T 15dB")
+            << 2 << 100.0f << 50.0f << 15.0f << QList<float>{80.56f, 25.97f, 27.30f, x, 5.623f, x, x, x};
+        QTest::newRow("asymmetrical T below minimum")
+            << 2 << 100.0f << 50.0f << 5.0f << QList<float>{x, x, -20.06f, x, x, x, x, x};
+        QTest::newRow("asymmetrical T 0dB keeps R1 R2")
+            << 2 << 100.0f << 50.0f << 0.0f << QList<float>{1000, 1500, 0, x, 1, x, x, x};
+        QTest::newRow("asymmetrical T equal impedances")
+            << 2 << 75.0f << 75.0f << 10.0f << QList<float>{38.96f, 52.70f, 38.96f, x, x, x, x, x};
+        QTest::newRow("pi design 15dB") << 3 << 50.0f << 0.0f << 15.0f
+                                        << QList<float>{136.14f, 71.63f, x, x, 5.623f, x, x, x};
+        QTest::newRow("pi design 0dB") << 3 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, x, x, x, x};
+        QTest::newRow("pi analysis") << 4 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 750, x, x, x, x};
+        QTest::newRow("asymmetrical pi 15dB")
+            << 5 << 100.0f << 50.0f << 15.0f << QList<float>{183.18f, 192.53f, 62.06f, x, 5.623f, x, 1.414f, 70.71f};
+        QTest::newRow("asymmetrical pi below minimum")
+            << 5 << 100.0f << 50.0f << 5.0f << QList<float>{-249.27f, x, x, x, x, x, x, x};
+        QTest::newRow("asymmetrical pi 0dB") << 5 << 100.0f << 50.0f << 0.0f << QList<float>{0, 0, 0, x, x, x, x, x};
+        QTest::newRow("asymmetrical pi 0dB equal keeps R1")
+            << 5 << 50.0f << 50.0f << 0.0f << QList<float>{1000, 0, 0, x, x, x, 1, 50};
+        QTest::newRow("asymmetrical pi equal impedances")
+            << 5 << 50.0f << 50.0f << 15.0f << QList<float>{71.63f, x, 71.63f, x, x, x, 1, 50};
+    }
+    void attenuatorNetworks() {
+        QFETCH(int, kind);
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, db);
+        QFETCH(QList<float>, expected);
+        const auto n = network(kind, a, b, db);
+        const float got[] = {n.R1, n.R2, n.R3, n.Ro, n.N, n.dB, n.S, n.P};
+        for (qsizetype k = 0; k < expected.size(); ++k)
+            if (!std::isnan(expected[k]))
+                QVERIFY2(qAbs(got[k] - expected[k]) <= 0.01f + 1e-4f * qAbs(expected[k]),
+                         qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
+    }
+
+    void attenuatorNetworkPages_data() {
+        using namespace topics::signalcircuits;
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("changed");
+        const QString r = values::ResistanceText(1000), r2 = values::ResistanceText(1500);
+        const QStringList given = {"R1=" + r, "R2=" + r2};
+        const QStringList design = {"Impedance=" + values::ResistanceText(50), "Attenuation dB=" + dec(15)};
+        const QStringList asymmetrical = {"Source Z=" + values::ResistanceText(100),
+                                          "Load Z=" + values::ResistanceText(50), "Attenuation dB=" + dec(15)};
+        const Network tAnalysis = symmetricalTAnalysis(1000, 1500), tDesign = symmetricalTDesign(50, 15),
+                      tDesign20 = symmetricalTDesign(50, 20);
+        const Network t = asymmetricalT(100, 50, 15, 1000, 1500), t5 = asymmetricalT(100, 50, 5, 0, 0);
+        const Network piDesign = symmetricalPiDesign(50, 15), piDesign20 = symmetricalPiDesign(50, 20);
+        const Network pi = asymmetricalPi(100, 50, 15, 1000, 1500), piEqual = asymmetricalPi(50, 50, 15, 0, 0);
+        QTest::newRow("symmetrical T, impedance")
+            << 2 << false << given
+            << QStringList{"= " + values::ResistanceText(2000), "= " + dec(3),
+                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
+                               "dB"}
+            << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
+        QTest::newRow("symmetrical T, resistors")
+            << 2 << true << design
+            << QStringList{" = " + num(0.75f), "= " + dec(tDesign.N),
+                           "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
+                           "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
+            << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
+        QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
+                                        << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2),
+                                                       resistorTail(t.R3)}
+                                        << 2 << "5" << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
+        QTest::newRow("symmetrical pi, impedance")
+            << 4 << false << given << QStringList{resistorTail(750)} << 0 << "3000"
+            << QStringList{resistorTail(std::sqrt(1500.0f * 1500.0f * 3000 / 6000))};
+        QTest::newRow("symmetrical pi, resistors")
+            << 4 << true << design
+            << QStringList{" = " + dec(piDesign.N), resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
+            << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
+        QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
+                                         << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1),
+                                                        resistorTail(pi.R2), resistorTail(pi.R3)}
+                                         << 0 << "50"
+                                         << QStringList{" = " + num(1), resistorTail(piEqual.R1),
+                                                        resistorTail(piEqual.R3)};
+    }
+    void attenuatorNetworkPages() {
+        QFETCH(int, page);
+        QFETCH(bool, design);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, lines);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QStringList, changed);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        if (w->FindResistorValues != design) w->Trigger[0]->click();
+        QCOMPARE(w->FindResistorValues, design);
+        QCOMPARE(shownButtons(w), buttons);
+        // Worked lines are compared without their outer blanks.
+        const auto drawn = [w](const QString& l) {
+            for (const QString& t : texts(w->Calcbox))
+                if (t.trimmed() == l.trimmed()) return true;
+            return false;
+        };
+        for (const QString& l : lines) QVERIFY2(drawn(l), qPrintable(l));
+        QVERIFY(enter(w, index, value));
+        for (const QString& l : changed) QVERIFY2(drawn(l), qPrintable(l));
+    }
+
+    void asymmetricalPagesStoreTheirResistors() {
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(3);
+        QVERIFY(w);
+        const auto t = topics::signalcircuits::asymmetricalT(100, 50, 15, 0, 0);
+        QCOMPARE(w->ResistorR1, t.R1);
+        QCOMPARE(w->ResistorR2, t.R2);
+        // At 0 dB the resistors cannot be formed and keep the previous drawing's values.
+        QVERIFY(enter(w, 2, "0"));
+        QCOMPARE(w->ResistorR1, t.R1);
+        QCOMPARE(w->ResistorR2, t.R2);
+        // The impedances keep their sign, the attenuation is stored as its magnitude.
+        QVERIFY(enter(w, 0, "-100"));
+        QCOMPARE(w->SourceImpedance, -100.0f);
+        QVERIFY(enter(w, 2, "-15"));
+        QCOMPARE(w->AttenuationDb, 15.0f);
+        w = openAttenuators(5);
+        const auto pi = topics::signalcircuits::asymmetricalPi(100, 50, 15, 0, 0);
+        QCOMPARE(w->ResistorR1, pi.R1);
+        QCOMPARE(w->ResistorR2, pi.R2);
+        QCOMPARE(w->SourceImpedance, 100.0f);
     }
 };
 
