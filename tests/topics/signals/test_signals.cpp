@@ -25,7 +25,11 @@ Oscillators* open(int page) {
     return openPage<Oscillators>(kWindow, page);
 }
 
+// The attenuators window is not registered until none of its pages draws a value that has none: the tests put
+// it in place of its placeholder.
 Attenuators* openAttenuators(int page) {
+    forms::FormRegistry::instance().registerForm(QStringLiteral("Attenuators"),
+                                                 [] { return std::make_unique<Attenuators>(); });
     return openPage<Attenuators>(QStringLiteral("Attenuators"), page);
 }
 
