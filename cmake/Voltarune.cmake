@@ -20,3 +20,11 @@ function(voltarune_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false"
     TIMEOUT 300)
 endfunction()
+
+# voltarune_area_test(NAME DEPS ...): one executable of every test_*.cpp in the calling folder; each file
+# registers its test class with VOLTARUNE_TEST_CLASS (tests/support/TestMain.h), so a new file needs no edit here.
+function(voltarune_area_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  voltarune_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} voltarune_test_main)
+endfunction()

@@ -1,5 +1,6 @@
 // The AC topic windows: each page's defaults and worked calculations, value changes, limits, zero inputs and the
 // oscilloscope exercise.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "shell/Framework.h"
@@ -464,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAc)
+VOLTARUNE_TEST_CLASS(TestAc)
 #include "test_ac.moc"

@@ -1,4 +1,5 @@
 // The basic-electronics window: defaults and results per page, the value limits and the VR1 slider.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBasicElectronics)
+VOLTARUNE_TEST_CLASS(TestBasicElectronics)
 #include "test_basic_electronics.moc"

@@ -1,4 +1,5 @@
 // The current-flow window: page set-ups, the S1 and volt-step buttons, the electron-flow ticks, the cable page.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConductor)
+VOLTARUNE_TEST_CLASS(TestConductor)
 #include "test_conductor.moc"

@@ -1,4 +1,5 @@
 // The current divider window: defaults and worked calculations of its four pages, value entry and the sources.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcCircuitTests.h"
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDcCurrent)
+VOLTARUNE_TEST_CLASS(TestDcCurrent)
 #include "test_dc_current.moc"

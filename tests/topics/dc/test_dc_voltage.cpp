@@ -1,4 +1,5 @@
 // The voltage divider window: defaults, worked calculations, value entry and the load button.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcCircuitTests.h"
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDcVoltage)
+VOLTARUNE_TEST_CLASS(TestDcVoltage)
 #include "test_dc_voltage.moc"

@@ -1,4 +1,5 @@
 // The Ohm's law window: its pages' defaults, worked calculations, charts, value entry, masks and failures.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcCircuitTests.h"
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOhmsLaw)
+VOLTARUNE_TEST_CLASS(TestOhmsLaw)
 #include "test_ohms_law.moc"

@@ -1,4 +1,5 @@
 // The resistor colour-code test: band names and answers per value, the random draw and redraws that keep the value.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResistorValueTest)
+VOLTARUNE_TEST_CLASS(TestResistorValueTest)
 #include "test_resistor_value_test.moc"

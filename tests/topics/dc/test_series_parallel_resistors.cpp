@@ -1,4 +1,5 @@
 // The series and parallel resistors window: five worked networks and the triangle method with its two pointers.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcCircuitTests.h"
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSeriesParallelResistors)
+VOLTARUNE_TEST_CLASS(TestSeriesParallelResistors)
 #include "test_series_parallel_resistors.moc"

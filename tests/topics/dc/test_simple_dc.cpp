@@ -1,4 +1,5 @@
 // The simple DC circuits window: defaults and worked calculations of each page, value entry, the switch button.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcCircuitTests.h"
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSimpleDC)
+VOLTARUNE_TEST_CLASS(TestSimpleDC)
 #include "test_simple_dc.moc"

@@ -1,4 +1,5 @@
 // The switch-types window: defaults, the switch buttons of every page and the three-level calculations.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSwitchTypes)
+VOLTARUNE_TEST_CLASS(TestSwitchTypes)
 #include "test_switch_types.moc"

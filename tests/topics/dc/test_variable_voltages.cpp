@@ -1,4 +1,5 @@
 // The variable-voltages window: defaults and limits, the switched waveform and the slider's output trace.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DcBasicsTestSupport.h"
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVariableVoltages)
+VOLTARUNE_TEST_CLASS(TestVariableVoltages)
 #include "test_variable_voltages.moc"

@@ -1,4 +1,5 @@
 // The digital logic windows: the frame table every window reads, and the gate windows' levels, triggers and tables.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "DigitalTestSupport.h"
@@ -678,5 +679,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDigital)
+VOLTARUNE_TEST_CLASS(TestDigital)
 #include "test_digital.moc"

@@ -1,4 +1,5 @@
 // Addressing modes: enter each page's example values through the dialog, press its button, check model and page.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "MicroTestSupport.h"
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAddressingModes)
+VOLTARUNE_TEST_CLASS(TestAddressingModes)
 #include "test_AddressingModes.moc"

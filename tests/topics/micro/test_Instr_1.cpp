@@ -1,4 +1,5 @@
 // Instruction set 1: choose a page and row, enter operands through the dialog, execute, check model and displays.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "MicroTestSupport.h"
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstr1)
+VOLTARUNE_TEST_CLASS(TestInstr1)
 #include "test_Instr_1.moc"

@@ -1,4 +1,5 @@
 // Instruction set 2: choose a page and row, enter operands through the dialog, execute, check model and displays.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "MicroTestSupport.h"
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstr2)
+VOLTARUNE_TEST_CLASS(TestInstr2)
 #include "test_Instr_2.moc"

@@ -1,4 +1,5 @@
 // Instruction set 3: choose a page and row, enter operands, press the execute and reset buttons, check the model.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "MicroTestSupport.h"
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInstr3)
+VOLTARUNE_TEST_CLASS(TestInstr3)
 #include "test_Instr_3.moc"

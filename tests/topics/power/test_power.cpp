@@ -1,5 +1,6 @@
 // The AC power and thyristor windows: their arithmetic, pages at their defaults and after a change, the
 // power-factor warning, the switch latches and the resistance limits.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "contents/GroupTable.h"
@@ -488,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPower)
+VOLTARUNE_TEST_CLASS(TestPower)
 #include "test_power.moc"

@@ -1,5 +1,6 @@
 // The reactive-component windows: the shared frame's table and departures, and the capacitance window's pages,
 // triggers, value limits, stepped waveform and time constant.
+#include "support/TestMain.h"
 #include <QtTest>
 
 #include "ReactiveTests.h"
@@ -707,5 +708,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReactive)
+VOLTARUNE_TEST_CLASS(TestReactive)
 #include "test_reactive.moc"

@@ -1,4 +1,5 @@
 // The signal-circuit windows: the shared frame, the oscillator and attenuator calculations and their windows.
+#include "support/TestMain.h"
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -726,5 +727,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignals)
+VOLTARUNE_TEST_CLASS(TestSignals)
 #include "test_signals.moc"
