@@ -1,6 +1,7 @@
 // pagedump: opens pages, calculators and subjects headless, acts on them, and writes their pictures and a text dump.
 #include "Actions.h"
 #include "ExtremeWalk.h"
+#include "LayoutCheck.h"
 #include "app/Registration.h"
 #include "contents/ContentsWindow.h"
 #include "contents/Dispatch.h"
@@ -171,7 +172,10 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
     if (const drawing::ChartModel* chart = shell::chartOf(f))
         out << "chart: " << chart->rowCount << " " << chart->columnCount << " | " << oneLine(chart->xTitle) << " | "
             << oneLine(chart->yTitle) << "\n";
-    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
+    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) {
+        dumpTexts("text", pic);
+        for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
+    }
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())

@@ -231,11 +231,12 @@ void Conductor::ConductorPage() {
     text(140, 220, QStringLiteral("Battery"), 8);
     text(220, 220, QStringLiteral("Switch"), 8);
     text(300, 220, QStringLiteral("Lamp"), 8);
-    box(0, 435, 30, 210, 150, 11, drawing::kShadowFilledBox);
-    box(0, 435, 30, 210, 150, 1, drawing::kBox);
-    text(445, 40, QStringLiteral("Examples of good conductors."), 1, 8, true, drawing::Underlined);
+    // The box is wide enough for the bold heading in our Verdana-width face, and inside the picture.
+    box(0, 420, 30, 220, 150, 11, drawing::kShadowFilledBox);
+    box(0, 420, 30, 220, 150, 1, drawing::kBox);
+    text(425, 40, QStringLiteral("Examples of good conductors."), 1, 8, true, drawing::Underlined);
     const char* examples[] = {"Aluminium,", "Copper,", "Silver,", "gold,", "and some liquids."};
-    for (int i = 0; i < 5; ++i) text(455, 55 + 20 * i, QString::fromLatin1(examples[i]), 1);
+    for (int i = 0; i < 5; ++i) text(440, 55 + 20 * i, QString::fromLatin1(examples[i]), 1);
     // The wires stand where the dashes last stopped; the ticks move them on.
     drawFlow(FlowPhase == 0 ? 3 : FlowPhase, false);
 }
@@ -262,11 +263,11 @@ void Conductor::InsulatorPage() {
     text(140, 220, QStringLiteral("Battery"), 8);
     text(220, 220, QStringLiteral("Switch"), 8);
     text(300, 220, QStringLiteral("Lamp"), 8);
-    box(0, 435, 30, 210, 150, 14, drawing::kShadowFilledBox);
-    box(0, 435, 30, 210, 150, 8, drawing::kBox);
-    text(445, 40, QStringLiteral("Examples of good insulators."), 12, 8, true, drawing::Underlined);
+    box(0, 420, 30, 220, 150, 14, drawing::kShadowFilledBox);
+    box(0, 420, 30, 220, 150, 8, drawing::kBox);
+    text(425, 40, QStringLiteral("Examples of good insulators."), 12, 8, true, drawing::Underlined);
     const char* examples[] = {"Glass,", "Mica,", "Polystyrene,", "Rubber,", "and dry air."};
-    for (int i = 0; i < 5; ++i) text(455, 55 + 20 * i, QString::fromLatin1(examples[i]), 12);
+    for (int i = 0; i < 5; ++i) text(440, 55 + 20 * i, QString::fromLatin1(examples[i]), 12);
 }
 
 void Conductor::CurrentMeasurementPage() {

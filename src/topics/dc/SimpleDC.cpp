@@ -242,7 +242,7 @@ void SimpleDC::TwoParallelResistorsPage() {
     arrowDown(357, 88, 12, 7);
     smallDot(280, 30, 0);
     smallDot(280, 165, 0);
-    text(210, 95, QStringLiteral("V = ") + VoltageText(V), 4);
+    text(205, 95, QStringLiteral("V = ") + VoltageText(V), 4);  // clear of the wire at 277
     resistorV(280, 90, QStringLiteral("1"), 8, R1);
     resistorV(370, 90, QStringLiteral("2"), 8, R2);
 

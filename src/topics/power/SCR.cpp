@@ -369,9 +369,10 @@ void SCR::PhaseControlPage() {
     text(360, 90, T("Trigger control."), 1);
     commands(500, 135, T("c0 l80 d60 r80 l80 u30 l105 u60 r30"));
     arrowRight(348, 105, 0, 6);
-    box(0, 380, 145, 80, 40, 10, drawing::kShadowFilledBox);
-    box(0, 380, 145, 80, 40, 2, drawing::kBox);
-    text(385, 157, T("Load monitor."), 2);
+    // Wide enough for its label in our Verdana-width face; it stands over the wires it joins.
+    box(0, 376, 145, 92, 40, 10, drawing::kShadowFilledBox);
+    box(0, 376, 145, 92, 40, 2, drawing::kBox);
+    text(380, 157, T("Load monitor."), 2);
     text(400, 210, T("Load 0 to 1k"), 5);
 
     draw([] { drawing::symbols::ScrSymbol(500, 60, T("1"), 12); });

@@ -1,0 +1,131 @@
+// Text boxes are measured in pixels of the picture with each text's own font; a finding needs more than a
+// pixel or two of overlap, so texts that only touch (a label set against its wire) do not count.
+#include "LayoutCheck.h"
+
+#include "platform/picture/PictureBox.h"
+
+#include <QRectF>
+#include <QLineF>
+
+#include <cmath>
+#include <vector>
+
+namespace pagedump {
+
+namespace {
+
+constexpr double kSlack = 1.5;  // pixels a box may share with another before it counts
+
+struct TextBox {
+    QRectF rect;  // pixels
+    QString text;
+    size_t index;  // in the draw log
+};
+
+QString number(double v) { return QString::number(v, 'f', 1); }
+
+// Whether the segment a-b passes through the rectangle's inside.
+bool crosses(const QRectF& r, QPointF a, QPointF b) {
+    if (r.contains(a) || r.contains(b)) return true;
+    const QLineF segment(a, b);
+    const QLineF edges[4] = {{r.topLeft(), r.topRight()},
+                             {r.topRight(), r.bottomRight()},
+                             {r.bottomRight(), r.bottomLeft()},
+                             {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& e : edges)
+        if (segment.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList layoutFindings(picture::PictureBox* pic) {
+    QStringList out;
+    if (!pic) return out;
+    // Measure each text in its own font, then put the picture's font back.
+    const QString fontName = pic->FontName;
+    const double fontSize = pic->FontSize;
+    const bool bold = pic->FontBold, italic = pic->FontItalic, underline = pic->FontUnderline;
+    const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
+    std::vector<TextBox> boxes;
+    for (const picture::DrawOp* op : pic->texts()) {
+        if (op->text.trimmed().isEmpty()) continue;
+        pic->FontName = op->fontName;
+        pic->FontSize = op->fontSize;
+        pic->FontBold = op->bold;
+        pic->FontItalic = op->italic;
+        pic->FontUnderline = op->underline;
+        // Trailing blanks take no ink.
+        QString inked = op->text;
+        while (inked.endsWith(u' ')) inked.chop(1);
+        const QPointF at = pic->toPixels(op->p1.x(), op->p1.y());
+        const double w = pic->TextWidth(inked) / ux, h = pic->TextHeight(inked) / uy;
+        boxes.push_back({QRectF(at.x(), at.y(), w, h), op->text.trimmed(), size_t(op - pic->drawLog().data())});
+    }
+    pic->FontName = fontName;
+    pic->FontSize = fontSize;
+    pic->FontBold = bold;
+    pic->FontItalic = italic;
+    pic->FontUnderline = underline;
+
+    // A text a filled box was later drawn over is gone from the picture.
+    const auto& log = pic->drawLog();
+    auto coverAt = [&](size_t k, const QPointF& point) {
+        const picture::DrawOp& op = log[k];
+        const bool cover = op.kind == picture::DrawOp::FilledBox ||
+                           (op.kind == picture::DrawOp::Box && op.fillStyle == picture::FillSolid);
+        return cover && QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y()))
+                            .normalized()
+                            .contains(point);
+    };
+    std::vector<TextBox> visible;
+    for (const TextBox& box : boxes) {
+        bool hidden = false;
+        for (size_t k = box.index + 1; k < log.size() && !hidden; ++k) hidden = coverAt(k, box.rect.center());
+        if (!hidden) visible.push_back(box);
+    }
+    boxes.swap(visible);
+
+    const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF inner = boxes[i].rect.adjusted(kSlack, kSlack, -kSlack, -kSlack);
+        // A text printed wholly off the picture is a measurement, not something the user sees.
+        if (!inner.isValid() || !picture.intersects(inner)) continue;
+        if (!picture.contains(inner)) out << QStringLiteral("outside: ") + boxes[i].text;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const TextBox& other = boxes[j];
+            // The same text printed again in its place is a redraw.
+            if (other.text == boxes[i].text && (other.rect.topLeft() - boxes[i].rect.topLeft()).manhattanLength() < 2)
+                continue;
+            if (inner.intersects(other.rect.adjusted(kSlack, kSlack, -kSlack, -kSlack)))
+                out << QStringLiteral("overlap: ") + boxes[i].text + QStringLiteral(" | ") + other.text;
+        }
+        // Glyphs fill the middle of a text box; a line through the top or bottom leading does not hit them.
+        const QRectF ink = boxes[i].rect.adjusted(kSlack, boxes[i].rect.height() * 0.25, -kSlack,
+                                                  -boxes[i].rect.height() * 0.2);
+        // A filled box drawn under the text hides the lines drawn before it.
+        size_t first = 0;
+        for (size_t k = 0; k < boxes[i].index; ++k)
+            if (coverAt(k, ink.center())) first = k + 1;
+        for (size_t k = first; k < log.size(); ++k) {
+            const picture::DrawOp& op = log[k];
+            if (op.kind != picture::DrawOp::Line && op.kind != picture::DrawOp::Box) continue;
+            if (op.colour == pic->BackColor()) continue;  // an erasure
+            const QPointF a = pic->toPixels(op.p1.x(), op.p1.y()), b = pic->toPixels(op.p2.x(), op.p2.y());
+            bool hit = false;
+            if (op.kind == picture::DrawOp::Line) hit = crosses(ink, a, b);
+            else {
+                const QPointF c(a.x(), b.y()), d(b.x(), a.y());
+                hit = crosses(ink, a, c) || crosses(ink, c, b) || crosses(ink, b, d) || crosses(ink, d, a);
+            }
+            if (hit) {
+                out << QStringLiteral("crosses: ") + boxes[i].text + QStringLiteral(" | line ") + number(op.p1.x()) +
+                           u' ' + number(op.p1.y()) + u' ' + number(op.p2.x()) + u' ' + number(op.p2.y());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace pagedump
