@@ -123,7 +123,7 @@ void timeGraph(int top, int length, int timeX, int timeY, int arrowX, int arrowS
     commands(30, float(top), T("c0 d50 r") + QString::number(length));
     text(timeX, timeY, T("time"), 0);
     arrowRight(arrowX, arrowY < 0 ? top + 50 : arrowY, 0, arrowSize);
-    text(10, top, T("(+)"), 0, 8, true);
+    text(6, top, T("(+)"), 0, 8, true);  // clear of the axis at the larger sizes too
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ void SCR::BasicOperationPage() {
     smallDot(400, 55, 0);
     commands(400, 100, T("c0 d35 bd53 r76"));
     text(265, 65, T("Reset."), 8);
-    text(340, 100, T("trigger(0)."), 8);
+    text(332, 100, T("trigger(0)."), 8);  // clear of the wire at 400 at the larger sizes too
     resistorV(400, 132, T("1"), 8, 27000);
     draw([] { drawing::symbols::ScrSymbol(500, 140, T("1"), 12); });
     terminal(226, 55);
@@ -366,7 +366,7 @@ void SCR::PhaseControlPage() {
 
     box(0, 350, 80, 100, 40, 11, drawing::kShadowFilledBox);
     box(0, 350, 80, 100, 40, 1, drawing::kBox);
-    text(360, 90, T("Trigger control."), 1);
+    text(355, 90, T("Trigger control."), 1);
     commands(500, 135, T("c0 l80 d60 r80 l80 u30 l105 u60 r30"));
     arrowRight(348, 105, 0, 6);
     // Wide enough for its label in our Verdana-width face; it stands over the wires it joins.
