@@ -32,6 +32,10 @@ BinaryWord binaryWord(float word) {
     return {values::EightBitText(vb::clng(magnitude))};
 }
 
+QString binaryWordText(float word) {
+    return binaryWord(word).digits;
+}
+
 HalfAdderLevels halfAdder(bool a, bool b) {
     return {a != b, a && b};
 }
@@ -96,9 +100,15 @@ std::array<bool, 4> shiftStages(ShiftKind kind, const BinaryWord& word, int coun
     std::array<bool, 4> q{};
     for (int k = 0; k < 4; ++k) {
         switch (kind) {
-            case ShiftKind::Right: q[size_t(k)] = b(count - k); break;
-            case ShiftKind::Left: q[size_t(k)] = b(count - 3 + k); break;
-            case ShiftKind::ParallelLoad: q[size_t(k)] = p(k + 1 - count); break;
+            case ShiftKind::Right:
+                q[size_t(k)] = b(count - k);
+                break;
+            case ShiftKind::Left:
+                q[size_t(k)] = b(count - 3 + k);
+                break;
+            case ShiftKind::ParallelLoad:
+                q[size_t(k)] = p(k + 1 - count);
+                break;
         }
     }
     return q;

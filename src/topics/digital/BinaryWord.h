@@ -18,6 +18,8 @@ struct BinaryWord {
 };
 // The word of a number whose decimal digits are its bits, rounded to a whole number.
 BinaryWord binaryWord(float word);
+// Its eight digits, as a value label shows the word.
+QString binaryWordText(float word);
 
 // ---- Adders ----
 

@@ -25,38 +25,34 @@ namespace {
 constexpr const char* kName = "CombinationalLogic";
 using W = CombinationalLogic;
 
-QString wordLabel(float word) {
-    return binaryWord(word).digits;
-}
 QString digitLabel(float digit) {
     return values::DecimalText(digit, -1);
 }
 
 const std::vector<Page>& pageTable() {
-    static const std::vector<Page> table = framePages(
-        kName,
-        {
-            {.title = "Half Adder.", .triggers = {kShown, kShown}},
-            {.title = "Full Adder.", .triggers = {kShown, kShown, kShown}},
-            {.title = "Parallel Adder.",
-             .triggers = kNoTriggers,
-             .buttons = {{"1st Binary No.", "Binary No.", &W::FirstNumber, wordLabel},
-                         {"2nd Binary No.", "Binary No.", &W::SecondNumber, wordLabel}}},
-            {.title = "2-4 Line Binary Decoder.", .triggers = {kShown, kShown}},
-            {.title = "Decimal to BCD Encoder.",
-             .triggers = kNoTriggers,
-             .buttons = {{"No. 0 - 9", "Positive Integer No.", &W::DecimalDigit, digitLabel}}},
-            {.title = "Binary Multiplexer.",
-             .triggers = {kShown, kShown},
-             .buttons = {{"1 Byte Data", "Binary No.", &W::FirstNumber, wordLabel}}},
-            {.title = "Data Masking.",
-             .triggers = kNoTriggers,
-             .buttons = {{"1 Byte Data", "Binary No.", &W::DataByte, wordLabel},
-                         {"1 Byte Mask", "Binary No.", &W::MaskByte, wordLabel}}},
-            {.title = "Adding a Data Parity Bit.",
-             .triggers = kNoTriggers,
-             .buttons = {{"1 Byte Data", "Binary No.", &W::FirstNumber, wordLabel}}},
-        });
+    static const std::vector<Page> table =
+        framePages(kName, {
+                              {.title = "Half Adder.", .triggers = {kShown, kShown}},
+                              {.title = "Full Adder.", .triggers = {kShown, kShown, kShown}},
+                              {.title = "Parallel Adder.",
+                               .triggers = kNoTriggers,
+                               .buttons = {{"1st Binary No.", "Binary No.", &W::FirstNumber, binaryWordText},
+                                           {"2nd Binary No.", "Binary No.", &W::SecondNumber, binaryWordText}}},
+                              {.title = "2-4 Line Binary Decoder.", .triggers = {kShown, kShown}},
+                              {.title = "Decimal to BCD Encoder.",
+                               .triggers = kNoTriggers,
+                               .buttons = {{"No. 0 - 9", "Positive Integer No.", &W::DecimalDigit, digitLabel}}},
+                              {.title = "Binary Multiplexer.",
+                               .triggers = {kShown, kShown},
+                               .buttons = {{"1 Byte Data", "Binary No.", &W::FirstNumber, binaryWordText}}},
+                              {.title = "Data Masking.",
+                               .triggers = kNoTriggers,
+                               .buttons = {{"1 Byte Data", "Binary No.", &W::DataByte, binaryWordText},
+                                           {"1 Byte Mask", "Binary No.", &W::MaskByte, binaryWordText}}},
+                              {.title = "Adding a Data Parity Bit.",
+                               .triggers = kNoTriggers,
+                               .buttons = {{"1 Byte Data", "Binary No.", &W::FirstNumber, binaryWordText}}},
+                          });
     return table;
 }
 
@@ -66,7 +62,7 @@ struct EntryLimit {
     double limit;
 };
 constexpr EntryLimit kLimits[] = {
-    {W::ParallelAdder, 0, 1111}, {W::ParallelAdder, 1, 1111},   {W::BcdEncoder, 0, 9},      {W::Multiplexer, 0, 1111},
+    {W::ParallelAdder, 0, 1111},   {W::ParallelAdder, 1, 1111},   {W::BcdEncoder, 0, 9}, {W::Multiplexer, 0, 1111},
     {W::DataMasking, 0, 11111111}, {W::DataMasking, 1, 11111111}, {W::Parity, 0, 1111},
 };
 
@@ -148,7 +144,8 @@ void AddBinaryWords(const QString& first, const QString& second) {
         text(251 + 9 * (i - 1), 300, QString(result.carries.at(i - 1)), one ? 4 : 15, 8, true);
     }
     const auto digitAt = [](const QString& s, qsizetype i) { return i >= 0 && i < s.size() && s.at(i) == '1'; };
-    for (int bit = 0; bit < 4; ++bit) oneZeroBox(400, 40 + 50 * bit, 2, digitAt(result.sum, result.sum.size() - 1 - bit));
+    for (int bit = 0; bit < 4; ++bit)
+        oneZeroBox(400, 40 + 50 * bit, 2, digitAt(result.sum, result.sum.size() - 1 - bit));
     for (int bit = 0; bit < 3; ++bit) oneZeroBox(370, 58 + 50 * bit, 5, digitAt(result.carries, 7 - bit));
     const bool msb = digitAt(result.carries, 4);
     oneZeroBox(370, 208, 5, msb);
@@ -229,15 +226,32 @@ void CombinationalLogic::Trigger_Click(int index) {
 
 void CombinationalLogic::drawPage(int page) {
     switch (page) {
-        case HalfAdder: HalfAdderPage(); break;
-        case FullAdder: FullAdderPage(); break;
-        case ParallelAdder: ParallelAdderPage(); break;
-        case Decoder: DecoderPage(); break;
-        case BcdEncoder: BcdEncoderPage(); break;
-        case Multiplexer: MultiplexerPage(); break;
-        case DataMasking: DataMaskingPage(); break;
-        case Parity: ParityPage(); break;
-        default: break;
+        case HalfAdder:
+            HalfAdderPage();
+            break;
+        case FullAdder:
+            FullAdderPage();
+            break;
+        case ParallelAdder:
+            ParallelAdderPage();
+            break;
+        case Decoder:
+            DecoderPage();
+            break;
+        case BcdEncoder:
+            BcdEncoderPage();
+            break;
+        case Multiplexer:
+            MultiplexerPage();
+            break;
+        case DataMasking:
+            DataMaskingPage();
+            break;
+        case Parity:
+            ParityPage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -348,7 +362,8 @@ void CombinationalLogic::FullAdderPage() {
     gate(sym::XorGateSymbol, 457, 197);
     for (const QPoint& p : {QPoint(16, 65), QPoint(16, 90), QPoint(18, 200), QPoint(430, 91), QPoint(570, 197)})
         dot(p.x(), p.y(), 4);
-    for (const QPoint& p : {QPoint(56, 65), QPoint(86, 90), QPoint(256, 78), QPoint(286, 160)}) smallDot(p.x(), p.y(), 0);
+    for (const QPoint& p : {QPoint(56, 65), QPoint(86, 90), QPoint(256, 78), QPoint(286, 160)})
+        smallDot(p.x(), p.y(), 0);
     labels({{"A", 15, 40}, {"B", 15, 103}, {"Carry in", 35, 183}}, 2, 8, true);
     labels({{"Sum", 415, 73}, {"Carry out", 500, 230}}, 12, 8, true);
 
@@ -428,7 +443,8 @@ void CombinationalLogic::DecoderPage() {
     gate(sym::InverterSymbol, 60, 60);
     dot(55, 28, 4);
     dot(55, 60, 4);
-    for (const QPoint& p : {QPoint(95, 28), QPoint(75, 60), QPoint(95, 102), QPoint(75, 177)}) smallDot(p.x(), p.y(), 4);
+    for (const QPoint& p : {QPoint(95, 28), QPoint(75, 60), QPoint(95, 102), QPoint(75, 177)})
+        smallDot(p.x(), p.y(), 4);
     smallDot(196, 52, 2);
     smallDot(205, 77, 2);
     commands(163, 28, QStringLiteral("C2 R33 D24 R30 L30 D100 R30"));
@@ -450,7 +466,8 @@ void CombinationalLogic::DecoderPage() {
     const int n = decoderLine(InputA, InputB);
     oneZeroBox(350, 50 + 50 * n, 5, true);
     text(400, 50 + 50 * n,
-         QStringLiteral("Selected line... Address = ") + levelText(InputB) + QStringLiteral(" ") + levelText(InputA), 5);
+         QStringLiteral("Selected line... Address = ") + levelText(InputB) + QStringLiteral(" ") + levelText(InputA),
+         5);
 }
 
 // ---- Page 4 ----

@@ -26,9 +26,7 @@ public:
     float DataByte = 10011011;
     float MaskByte = 11001111;
 
-    enum PageNumber {
-        HalfAdder, FullAdder, ParallelAdder, Decoder, BcdEncoder, Multiplexer, DataMasking, Parity
-    };
+    enum PageNumber { HalfAdder, FullAdder, ParallelAdder, Decoder, BcdEncoder, Multiplexer, DataMasking, Parity };
 
 protected:
     std::span<const kit::Page> pages() const override;

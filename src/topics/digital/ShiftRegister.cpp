@@ -24,23 +24,19 @@ namespace {
 constexpr const char* kName = "ShiftRegister";
 using W = ShiftRegister;
 
-QString wordLabel(float word) {
-    return binaryWord(word).digits;
-}
-
 const std::vector<Page>& pageTable() {
-    static const std::vector<Page> table = framePages(
-        kName, {
-                   {.title = "Right Shift Register.",
-                    .triggers = {kShown},
-                    .buttons = {{"8 bit word", "Binary No.", &W::SerialWord, wordLabel}}},
-                   {.title = "Left Shift Register.",
-                    .triggers = {kShown},
-                    .buttons = {{"8 bit word", "Binary No.", &W::SerialWord, wordLabel}}},
-                   {.title = "Parallel Load Shift Register.",
-                    .triggers = {kShown},
-                    .buttons = {{"8 bit word", "Binary No.", &W::ParallelWord, wordLabel}}},
-               });
+    static const std::vector<Page> table =
+        framePages(kName, {
+                              {.title = "Right Shift Register.",
+                               .triggers = {kShown},
+                               .buttons = {{"8 bit word", "Binary No.", &W::SerialWord, binaryWordText}}},
+                              {.title = "Left Shift Register.",
+                               .triggers = {kShown},
+                               .buttons = {{"8 bit word", "Binary No.", &W::SerialWord, binaryWordText}}},
+                              {.title = "Parallel Load Shift Register.",
+                               .triggers = {kShown},
+                               .buttons = {{"8 bit word", "Binary No.", &W::ParallelWord, binaryWordText}}},
+                          });
     return table;
 }
 
@@ -162,10 +158,17 @@ void ShiftRegister::clockTag() {
 
 void ShiftRegister::drawPage(int page) {
     switch (page) {
-        case RightShift: RightShiftPage(); break;
-        case LeftShift: LeftShiftPage(); break;
-        case ParallelLoad: ParallelLoadPage(); break;
-        default: break;
+        case RightShift:
+            RightShiftPage();
+            break;
+        case LeftShift:
+            LeftShiftPage();
+            break;
+        case ParallelLoad:
+            ParallelLoadPage();
+            break;
+        default:
+            break;
     }
 }
 

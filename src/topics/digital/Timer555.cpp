@@ -170,10 +170,17 @@ void Timer555::Timer2_Timer() {
 
 void Timer555::drawPage(int page) {
     switch (page) {
-        case AstablePageNumber: AstablePage(); break;
-        case DutyCyclePageNumber: DutyCyclePage(); break;
-        case MonostablePageNumber: MonostablePage(); break;
-        default: break;
+        case AstablePageNumber:
+            AstablePage();
+            break;
+        case DutyCyclePageNumber:
+            DutyCyclePage();
+            break;
+        case MonostablePageNumber:
+            MonostablePage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -240,16 +247,17 @@ void Timer555::AstablePage() {
     text(500, 150, ResistanceText(VariableVR1), 4);
     resistorV(480, 58, QStringLiteral("2"), 6, ResistorR2);
     draw([&] { sym::VerticalCapacitorSymbol(480, 192, QStringLiteral("1"), 2, CapacitorC1); });
-    junctions({{315, 50}, {365, 50}, {480, 50}, {480, 113}, {410, 178}, {480, 168}, {480, 178}, {340, 255}, {480, 255}});
+    junctions(
+        {{315, 50}, {365, 50}, {480, 50}, {480, 113}, {410, 178}, {480, 168}, {480, 178}, {340, 255}, {480, 255}});
     if (t.frequency) text(350, 25, QStringLiteral("Output frequency = ") + FrequencyText(*t.frequency, 0), 4);
 
-    const int t1End = 20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x +
-                                             QStringLiteral(" C1"),
-                                1, 8, true);
+    const int t1End =
+        20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
+                  1, 8, true);
     const int t2At = t1End + 30;
-    const int t2End = t2At + text(t2At, 280, QStringLiteral("t2 = 0.7V ") + x + QStringLiteral(" VR1 ") + x +
-                                                 QStringLiteral(" C1"),
-                                  1, 8, true);
+    const int t2End =
+        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7V ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
+                    1, 8, true);
     fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
 
     // One cycle of the output, 100 units long.
@@ -370,7 +378,12 @@ void Timer555::MonostablePage() {
             {"Out", 268, 170},
             {"Ground", 223, 179}},
            9, 7);
-    labels({{"7", 180, 130}, {"6", 180, 161}, {"8", 234, 77}, {"4", 295, 102}, {"2", 295, 133}, {"3", 295, 159},
+    labels({{"7", 180, 130},
+            {"6", 180, 161},
+            {"8", 234, 77},
+            {"4", 295, 102},
+            {"2", 295, 133},
+            {"3", 295, 159},
             {"1", 246, 192}},
            0, 8);
     resistorV(330, 170, QStringLiteral("1"), 8, 1000);
@@ -382,7 +395,15 @@ void Timer555::MonostablePage() {
     draw([&] { sym::VerticalCapacitorSymbol(70, 200, QStringLiteral("1"), 2, CapacitorC1); });
     switchS1(!MonostableIdle && !switchReleased_);
     text(498, 220, QStringLiteral("Trigger"), 0);
-    junctions({{70, 50}, {245, 50}, {350, 50}, {480, 50}, {480, 145}, {70, 132}, {70, 143}, {243, 275}, {330, 275},
+    junctions({{70, 50},
+               {245, 50},
+               {350, 50},
+               {480, 50},
+               {480, 145},
+               {70, 132},
+               {70, 143},
+               {243, 275},
+               {330, 275},
                {70, 173}});
     text(300, 10, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
     text(300, 25, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);

@@ -1,7 +1,7 @@
 // The combinational logic window: the word handling, and the sums, carries, decoder line, BCD bits, multiplexer
 // output, masked byte and parity bits each page draws from its inputs and entered words.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "DigitalTestSupport.h"
 #include "drawing/Context.h"
@@ -45,11 +45,16 @@ private slots:
         QTest::addColumn<float>("word");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("bits");  // bit 0 first
-        QTest::newRow("four bits") << 1101.0f << "00001101" << "10110000";
-        QTest::newRow("byte") << 11001111.0f << "11001111" << "11110011";
-        QTest::newRow("zero") << 0.0f << "00000000" << "00000000";
-        QTest::newRow("more than eight digits keeps the last eight") << 1111111111.0f << "11111111" << "11111111";
-        QTest::newRow("far beyond what the text holds") << 1e20f << "11111111" << "11111111";
+        QTest::newRow("four bits") << 1101.0f << "00001101"
+                                   << "10110000";
+        QTest::newRow("byte") << 11001111.0f << "11001111"
+                              << "11110011";
+        QTest::newRow("zero") << 0.0f << "00000000"
+                              << "00000000";
+        QTest::newRow("more than eight digits keeps the last eight") << 1111111111.0f << "11111111"
+                                                                     << "11111111";
+        QTest::newRow("far beyond what the text holds") << 1e20f << "11111111"
+                                                        << "11111111";
     }
     void wordsReadByCharacter() {
         QFETCH(float, word);
@@ -138,9 +143,24 @@ private slots:
         QTest::addColumn<QString>("carries");
         QTest::addColumn<QString>("sumBoxes");    // bits 0 to 3
         QTest::addColumn<QString>("carryBoxes");  // carries out of bits 0 to 3
-        QTest::newRow("defaults") << "1101" << "1100" << "00011001" << "00001100" << "1001" << "0011";
-        QTest::newRow("largest") << "1111" << "1111" << "00011110" << "00001111" << "0111" << "1111";
-        QTest::newRow("zero") << "0" << "0" << "00000000" << "00000000" << "0000" << "0000";
+        QTest::newRow("defaults") << "1101"
+                                  << "1100"
+                                  << "00011001"
+                                  << "00001100"
+                                  << "1001"
+                                  << "0011";
+        QTest::newRow("largest") << "1111"
+                                 << "1111"
+                                 << "00011110"
+                                 << "00001111"
+                                 << "0111"
+                                 << "1111";
+        QTest::newRow("zero") << "0"
+                              << "0"
+                              << "00000000"
+                              << "00000000"
+                              << "0000"
+                              << "0000";
     }
     void parallelAdderAddsByColumns() {
         QFETCH(QString, first);
@@ -149,8 +169,8 @@ private slots:
         QFETCH(QString, carries);
         QFETCH(QString, sumBoxes);
         QFETCH(QString, carryBoxes);
-        const dg::ColumnSum r = dg::addColumns(dg::binaryWord(first.toFloat()).digits,
-                                               dg::binaryWord(second.toFloat()).digits);
+        const dg::ColumnSum r =
+            dg::addColumns(dg::binaryWord(first.toFloat()).digits, dg::binaryWord(second.toFloat()).digits);
         QCOMPARE(r.sum, sum);
         QCOMPARE(r.carries, carries);
         // A carry out of the top column becomes a ninth digit.
@@ -185,13 +205,20 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("first number above 1111") << 2 << 0 << "10101" << "00001111" << true;
-        QTest::newRow("second number within") << 2 << 1 << "111" << "00000111" << false;
-        QTest::newRow("digit above 9") << 4 << 0 << "12" << "9" << true;
-        QTest::newRow("multiplexer data above 1111") << 5 << 0 << "11000" << "00001111" << true;
-        QTest::newRow("mask above a byte") << 6 << 1 << "101010101" << "11111111" << true;
-        QTest::newRow("data byte within") << 6 << 0 << "11110000" << "11110000" << false;
-        QTest::newRow("parity data above 1111") << 7 << 0 << "10000" << "00001111" << true;
+        QTest::newRow("first number above 1111") << 2 << 0 << "10101"
+                                                 << "00001111" << true;
+        QTest::newRow("second number within") << 2 << 1 << "111"
+                                              << "00000111" << false;
+        QTest::newRow("digit above 9") << 4 << 0 << "12"
+                                       << "9" << true;
+        QTest::newRow("multiplexer data above 1111") << 5 << 0 << "11000"
+                                                     << "00001111" << true;
+        QTest::newRow("mask above a byte") << 6 << 1 << "101010101"
+                                           << "11111111" << true;
+        QTest::newRow("data byte within") << 6 << 0 << "11110000"
+                                          << "11110000" << false;
+        QTest::newRow("parity data above 1111") << 7 << 0 << "10000"
+                                                << "00001111" << true;
     }
     void wordsAreClampedWithTheMessage() {
         QFETCH(int, page);
@@ -220,10 +247,14 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("captions");
-        QTest::newRow("defaults") << 0 << 1 << "0 1" << "A0 = 0|A1 = 1";
-        QTest::newRow("A0 pressed") << 1 << 0 << "0 0" << "A0 = 1|A1 = 1";
-        QTest::newRow("both pressed") << 3 << 2 << "1 0" << "A0 = 1|A1 = 0";
-        QTest::newRow("A1 pressed") << 2 << 3 << "1 1" << "A0 = 0|A1 = 0";
+        QTest::newRow("defaults") << 0 << 1 << "0 1"
+                                  << "A0 = 0|A1 = 1";
+        QTest::newRow("A0 pressed") << 1 << 0 << "0 0"
+                                    << "A0 = 1|A1 = 1";
+        QTest::newRow("both pressed") << 3 << 2 << "1 0"
+                                      << "A0 = 1|A1 = 0";
+        QTest::newRow("A1 pressed") << 2 << 3 << "1 1"
+                                    << "A0 = 0|A1 = 0";
     }
     void decoderSelectsOneLine() {
         QFETCH(int, presses);
@@ -251,11 +282,16 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("bcd");
         QTest::addColumn<int>("litLines");
-        QTest::newRow("default six") << "" << "0110" << 2;
-        QTest::newRow("nine") << "9" << "1001" << 2;
-        QTest::newRow("zero") << "0" << "0000" << 0;
-        QTest::newRow("seven") << "7" << "0111" << 3;
-        QTest::newRow("twelve held at nine") << "12" << "1001" << 2;
+        QTest::newRow("default six") << ""
+                                     << "0110" << 2;
+        QTest::newRow("nine") << "9"
+                              << "1001" << 2;
+        QTest::newRow("zero") << "0"
+                              << "0000" << 0;
+        QTest::newRow("seven") << "7"
+                               << "0111" << 3;
+        QTest::newRow("twelve held at nine") << "12"
+                                             << "1001" << 2;
     }
     void encoderShowsTheBcdBits() {
         QFETCH(QString, entry);
@@ -315,9 +351,15 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("output");  // bit 7 first
-        QTest::newRow("defaults") << "" << "" << "10001011";
-        QTest::newRow("mask all") << "" << "11111111" << "10011011";
-        QTest::newRow("data zero") << "0" << "" << "00000000";
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << "10001011";
+        QTest::newRow("mask all") << ""
+                                  << "11111111"
+                                  << "10011011";
+        QTest::newRow("data zero") << "0"
+                                   << ""
+                                   << "00000000";
     }
     void maskPassesTheMaskedBits() {
         QFETCH(QString, data);
@@ -340,10 +382,26 @@ private slots:
         QTest::addColumn<QString>("even");
         QTest::addColumn<QString>("odd");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("default 1101") << "" << "10" << "1" << "0" << "1101";
-        QTest::newRow("0000") << "0" << "00" << "0" << "1" << "0000";
-        QTest::newRow("0011") << "11" << "00" << "0" << "1" << "0011";
-        QTest::newRow("0111") << "111" << "01" << "1" << "0" << "0111";
+        QTest::newRow("default 1101") << ""
+                                      << "10"
+                                      << "1"
+                                      << "0"
+                                      << "1101";
+        QTest::newRow("0000") << "0"
+                              << "00"
+                              << "0"
+                              << "1"
+                              << "0000";
+        QTest::newRow("0011") << "11"
+                              << "00"
+                              << "0"
+                              << "1"
+                              << "0011";
+        QTest::newRow("0111") << "111"
+                              << "01"
+                              << "1"
+                              << "0"
+                              << "0111";
     }
     void parityBitsFollowTheData() {
         QFETCH(QString, data);

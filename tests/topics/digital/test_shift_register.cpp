@@ -1,7 +1,7 @@
 // The shift register window: the three registers pulse by pulse, the word entry and its clamp, and the clock pulse
 // played on the two timers.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "DigitalTestSupport.h"
 #include "support/Fixture.h"
@@ -50,13 +50,11 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("sequence");  // Q0..Q3 before any pulse, then after each pulse
         QTest::addColumn<QString>("serialInputs");  // the serial input tag after each pulse (shift pages)
-        QTest::newRow("right") << 0
-                               << QStringList{"0000", "1000", "1100", "0110", "1011", "0101", "1010", "1101",
-                                              "1110", "0111", "0011", "0001", "0000", "0000", "0000", "0000"}
+        QTest::newRow("right") << 0 << QStringList{"0000", "1000", "1100", "0110", "1011", "0101", "1010", "1101",
+                                                   "1110", "0111", "0011", "0001", "0000", "0000", "0000", "0000"}
                                << "110101110000000";
-        QTest::newRow("left") << 1
-                              << QStringList{"0000", "0001", "0011", "0110", "1101", "1010", "0101", "1011",
-                                             "0111", "1110", "1100", "1000", "0000", "0000", "0000", "0000"}
+        QTest::newRow("left") << 1 << QStringList{"0000", "0001", "0011", "0110", "1101", "1010", "0101", "1011",
+                                                  "0111", "1110", "1100", "1000", "0000", "0000", "0000", "0000"}
                               << "110101110000000";
         QTest::newRow("parallel") << 2 << QStringList{"0110", "1011", "0101", "0010", "0001", "0000", "0000"}
                                   << QString();
@@ -88,7 +86,9 @@ private slots:
             }
         }
         // The pure rule gives the same contents.
-        const auto kind = page == 0 ? dg::ShiftKind::Right : page == 1 ? dg::ShiftKind::Left : dg::ShiftKind::ParallelLoad;
+        const auto kind = page == 0   ? dg::ShiftKind::Right
+                          : page == 1 ? dg::ShiftKind::Left
+                                      : dg::ShiftKind::ParallelLoad;
         const auto q = dg::shiftStages(kind, dg::binaryWord(page == 2 ? 1101 : 11101011), 1);
         QCOMPARE(QString::number(q[0]) + QString::number(q[1]) + QString::number(q[2]) + QString::number(q[3]),
                  sequence[1]);
@@ -143,9 +143,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("serial above a byte") << 0 << "111111111" << "11111111" << true;
-        QTest::newRow("serial within") << 1 << "1010" << "00001010" << false;
-        QTest::newRow("parallel above 1111") << 2 << "10101" << "00001111" << true;
+        QTest::newRow("serial above a byte") << 0 << "111111111"
+                                             << "11111111" << true;
+        QTest::newRow("serial within") << 1 << "1010"
+                                       << "00001010" << false;
+        QTest::newRow("parallel above 1111") << 2 << "10101"
+                                             << "00001111" << true;
     }
     void wordEntryIsClampedAndRestartsTheCount() {
         QFETCH(int, page);

@@ -1,7 +1,7 @@
 // The 555 timer window: its times, frequency and duty cycle with their worked calculations at the defaults and
 // after a value change, and the monostable's pulse on the two timers.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "DigitalTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -48,11 +48,12 @@ private slots:
         QTest::addColumn<QString>("f");
         QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("t");
-        QTest::newRow("defaults") << 1000.0f << 2000.0f << 1e-4f << "210ms" << "2.86Hz" << 60.0 << "220ms";
-        QTest::newRow("equal resistors") << 1000.0f << 1000.0f << 1e-4f << "140ms" << "4.76Hz" << 200.0 / 3
-                                         << "110ms";
-        QTest::newRow("VR1 of one ohm") << 1000.0f << 1.0f << 1e-4f << "70.07ms" << "14.26Hz" << 70.07 / 70.14 * 100
-                                        << "110" + QString(QChar(0xb5)) + "s";
+        QTest::newRow("defaults") << 1000.0f << 2000.0f << 1e-4f << "210ms"
+                                  << "2.86Hz" << 60.0 << "220ms";
+        QTest::newRow("equal resistors") << 1000.0f << 1000.0f << 1e-4f << "140ms"
+                                         << "4.76Hz" << 200.0 / 3 << "110ms";
+        QTest::newRow("VR1 of one ohm") << 1000.0f << 1.0f << 1e-4f << "70.07ms"
+                                        << "14.26Hz" << 70.07 / 70.14 * 100 << "110" + QString(QChar(0xb5)) + "s";
     }
     void timesFollowTheFormulas() {
         QFETCH(float, r2);
@@ -92,12 +93,16 @@ private slots:
             << 0 << 1 << "1000" << QStringList{"Output frequency = 4.76Hz"}
             << QStringList{"t1 = 0.7 " + x() + " (1000 + 1000) " + x() + " " + c + " = 140ms",
                            "t2 = 0.7 " + x() + " 1000 " + x() + " " + c + " = 70ms", "= 4.76Hz"};
-        QTest::newRow("duty cycle defaults")
-            << 1 << -1 << ""
-            << QStringList{"Period t1 = 210ms", "Period t2 = 140ms", "R2 = 1k", "VR1 = 2k",
-                           "C1 = 100" + QString(QChar(0xb5)) + "F", "Mark - To - Space Ratio = 210 : 140", "210",
-                           "140"}
-            << QStringList{"0.21", "0.21 + 0.14", x() + " 100 = 60%"};
+        QTest::newRow("duty cycle defaults") << 1 << -1 << ""
+                                             << QStringList{"Period t1 = 210ms",
+                                                            "Period t2 = 140ms",
+                                                            "R2 = 1k",
+                                                            "VR1 = 2k",
+                                                            "C1 = 100" + QString(QChar(0xb5)) + "F",
+                                                            "Mark - To - Space Ratio = 210 : 140",
+                                                            "210",
+                                                            "140"}
+                                             << QStringList{"0.21", "0.21 + 0.14", x() + " 100 = 60%"};
         QTest::newRow("duty cycle after R2 of 2k")
             << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280 : 140"}
             << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
@@ -138,8 +143,8 @@ private slots:
                                  << QStringList{"1k", "2k", "100" + uF} << false;
         QTest::newRow("duty cycle") << 1 << QStringList{"Resistor R2", "Variable VR1", "Capacitor C1"}
                                     << QStringList{"1k", "2k", "100" + uF} << false;
-        QTest::newRow("monostable") << 2 << QStringList{"Variable VR1", "Capacitor C1"}
-                                    << QStringList{"2k", "100" + uF} << true;
+        QTest::newRow("monostable") << 2 << QStringList{"Variable VR1", "Capacitor C1"} << QStringList{"2k", "100" + uF}
+                                    << true;
     }
     void valueButtonsOfEachPage() {
         QFETCH(int, page);
