@@ -1,9 +1,12 @@
 // Registers the digital logic topic windows.
 #include "topics/digital/DigitalWindows.h"
 
+#include "topics/digital/CombinationalLogic.h"
 #include "topics/digital/FlipFlop.h"
 #include "topics/digital/LogicGates1.h"
 #include "topics/digital/LogicGates2.h"
+#include "topics/digital/ShiftRegister.h"
+#include "topics/digital/Timer555.h"
 
 #include <memory>
 
@@ -13,6 +16,9 @@ void registerDigitalWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("LogicGates1"), [] { return std::make_unique<LogicGates1>(); });
     registry.registerForm(QStringLiteral("LogicGates2"), [] { return std::make_unique<LogicGates2>(); });
     registry.registerForm(QStringLiteral("FlipFlop"), [] { return std::make_unique<FlipFlop>(); });
+    registry.registerForm(QStringLiteral("CombinationalLogic"), [] { return std::make_unique<CombinationalLogic>(); });
+    registry.registerForm(QStringLiteral("ShiftRegister"), [] { return std::make_unique<ShiftRegister>(); });
+    registry.registerForm(QStringLiteral("Timer555"), [] { return std::make_unique<Timer555>(); });
 }
 
 }  // namespace topics::digital

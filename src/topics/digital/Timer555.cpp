@@ -1,0 +1,439 @@
+// The 555 timer: astable, duty cycle and monostable pages with their worked calculations, and the monostable's
+// output pulse on the two timers.
+#include "topics/digital/Timer555.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diodes.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Switches.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "topics/digital/DigitalFrame.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QPoint>
+#include <array>
+#include <cmath>
+
+namespace topics::digital {
+
+namespace sym = drawing::symbols;
+using values::CapacitanceText;
+using values::FrequencyText;
+using values::ResistanceText;
+using values::TimeText;
+
+AstableTimes astableTimes(float r2, float vr1, float c1) {
+    AstableTimes out{0.7f * (r2 + vr1) * c1, 0.7f * vr1 * c1, std::nullopt};
+    float f = 0;
+    if (divideInto(f, 1, out.t1 + out.t2)) out.frequency = f;
+    return out;
+}
+
+double DutyCycle::wholeMilliseconds(double seconds) {
+    return std::trunc(double(float(seconds * 1000)));
+}
+
+DutyCycle dutyCycle(float r2, float vr1, float c1) {
+    DutyCycle out{0.7 * (double(r2) + double(vr1)) * double(c1), 0.7 * double(vr1) * double(c1), std::nullopt};
+    const double sum = out.t1 + out.t2;
+    if (sum != 0 && std::isfinite(out.t1 / sum)) out.percent = out.t1 / sum * 100;
+    return out;
+}
+
+float monostableTime(float vr1, float c1) {
+    return 1.1f * vr1 * c1;
+}
+
+namespace {
+
+constexpr const char* kName = "Timer555";
+using W = Timer555;
+constexpr int kCalcboxHeight = 148;
+
+QString resistanceLabel(float ohms) {
+    return ResistanceText(ohms);
+}
+QString capacitanceLabel(float farads) {
+    return CapacitanceText(farads);
+}
+
+const ValueButton kR2{"Resistor R2", "Resistance.", &W::ResistorR2, resistanceLabel};
+const ValueButton kVR1{"Variable VR1", "Resistance.", &W::VariableVR1, resistanceLabel};
+const ValueButton kC1{"Capacitor C1", "Capacitance.", &W::CapacitorC1, capacitanceLabel};
+
+const std::vector<Page>& pageTable() {
+    static const std::vector<Page> table = framePages(kName, {
+                                                                 {.title = "Basic 555 Timer.",
+                                                                  .tools = kCalculationTools,
+                                                                  .triggers = kNoTriggers,
+                                                                  .buttons = {kR2, kVR1, kC1},
+                                                                  .calcboxHeight = kCalcboxHeight},
+                                                                 {.title = "555 Timer Duty Cycle.",
+                                                                  .tools = kCalculationTools,
+                                                                  .triggers = kNoTriggers,
+                                                                  .buttons = {kR2, kVR1, kC1},
+                                                                  .calcboxHeight = kCalcboxHeight},
+                                                                 {.title = "Monostable.",
+                                                                  .tools = kCalculationTools,
+                                                                  .triggers = {"Trigger"},
+                                                                  .buttons = {kVR1, kC1},
+                                                                  .calcboxHeight = kCalcboxHeight},
+                                                             });
+    return table;
+}
+
+Frame timerFrame() {
+    Frame f = digitalFrame(kName);
+    f.clearsCalcbox = true;
+    return f;
+}
+
+struct Label {
+    const char* text;
+    int x, y;
+};
+
+void labels(std::initializer_list<Label> all, int colour, int size, bool bold = false) {
+    for (const Label& l : all) text(l.x, l.y, QString::fromUtf8(l.text), colour, size, bold);
+}
+
+void junctions(std::initializer_list<QPoint> points) {
+    for (const QPoint& p : points) smallDot(p.x(), p.y(), 0);
+}
+
+// A variable resistor: the resistor body with its own "R" hidden under a white box.
+void variableResistor(int x, int y, int colour) {
+    resistorV(x, y, QString(), colour, 0);
+    box(x + 10, y + 10, 10, 20, 15, true);
+}
+
+// The width a bold size-8 text prints at on the current picture.
+double printedWidth(const QString& s) {
+    double width = 0;
+    vb::skip([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+        width = drawing::textWidth(s);
+    });
+    return width;
+}
+
+}  // namespace
+
+Timer555::Timer555() : KitWindow(timerFrame()) {}
+
+std::span<const Page> Timer555::pages() const {
+    return pageTable();
+}
+
+void Timer555::createOwnControls(QWidget*) {
+    const DigitalWindowInfo& w = digitalWindow(kName);
+    layOutDigitalPanel(*this, w.layout);
+    Timer1 = addTimer(QStringLiteral("Timer1"), w.timer1Ms, [this] { Timer1_Timer(); });
+    Timer2 = addTimer(QStringLiteral("Timer2"), w.timer2Ms, [this] { Timer2_Timer(); });
+}
+
+void Timer555::presetDefaults(int) {
+    ResistorR2 = 1000;
+    VariableVR1 = 2000;
+    CapacitorC1 = 0.0001f;
+    MonostableIdle = true;
+    switchReleased_ = false;
+}
+
+void Timer555::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    MonostableIdle = false;
+    switchReleased_ = false;
+    results();
+    // A click during a pulse starts it again: one pulse runs at a time.
+    if (Timer2) Timer2->setEnabled(false);
+    if (Timer1) Timer1->setEnabled(true);
+}
+
+void Timer555::Timer1_Timer() {
+    drawing::XOffset = currentPage().xOffset;
+    switchReleased_ = true;
+    switchS1(false);
+    if (Timer1) Timer1->setEnabled(false);
+    if (Timer2) Timer2->setEnabled(true);
+}
+
+void Timer555::Timer2_Timer() {
+    if (Timer1) Timer1->setEnabled(false);
+    MonostableIdle = true;
+    switchReleased_ = false;
+    results();
+    if (Timer2) Timer2->setEnabled(false);
+}
+
+void Timer555::drawPage(int page) {
+    switch (page) {
+        case AstablePageNumber:
+            AstablePage();
+            break;
+        case DutyCyclePageNumber:
+            DutyCyclePage();
+            break;
+        case MonostablePageNumber:
+            MonostablePage();
+            break;
+        default:
+            break;
+    }
+}
+
+void Timer555::TheoryButton() {
+    static const std::array<const char*, 4> kTheory[3] = {
+        {"The 555 timer integrated circuit can be configured to operate as a mono-stable (single period) or astable "
+         "(continuous) oscillator. The timing is set by R2, VR1 and C1, and VR1 adjusts the output frequency.",
+         "At pin 3 (the output) is a square waveform with an ON and OFF duration of t1 and t2.",
+         "To find the operating frequency we must first calculate the ON, OFF periods. These are then added and "
+         "their reciprocal is the circuit output frequency.",
+         nullptr},
+        {"The output from pin 3 on the 555 timer is rarely a perfect square waveform, i.e. equal mark and space or "
+         "ON, OFF ratios. The ratio of the ON time to the whole period is called the duty cycle; a duty cycle of 50% "
+         "gives equal t1 and t2.",
+         "The duty cycle is determined by the relationship between the two resistors R2 and VR1 charging C1. The "
+         "formula shows you how it is calculated.",
+         "It's often necessary to experiment a little with the resistor and capacitor values if a 50% duty cycle is "
+         "required and the advantage of computer software such as this is you can quickly and easily arrive at the "
+         "optimum solution.",
+         "Tip. To appreciate the effect of the varying mark-space ratio avoid low resistor values."},
+        {"When the 555 timer is configured as a mono-stable, it is a one shot operation where it can be used to time "
+         "a specific event.",
+         "The IC is triggered by taking pin 2 low via S2. C1 then charges through VR1 towards 2/3 of the supply "
+         "voltage, 8V, taking the period t set by VR1 and C1.",
+         "This point (2/3 supply volts) also causes the capacitor to discharge into pin 7, and the event is finished.",
+         "Very long 'time delays' can be set by using large values for C1 and VR1 and or cascading two or more of "
+         "these ICs together, where the output of one triggers the pre-set period of the next. The output is TTL "
+         "compatible and can sink or source up to 200mA."},
+    };
+    const int p = page();
+    showTheory(p >= 0 && p < 3 ? kTheory[p] : std::array<const char*, 4>{});
+}
+
+// ---- Page 0 ----
+
+void Timer555::AstablePage() {
+    captionPage();
+    const QString x = times();
+    const AstableTimes t = astableTimes(ResistorR2, VariableVR1, CapacitorC1);
+
+    text(300, 35, QStringLiteral("+12V"), 0);
+    commands(170, 50,
+             QStringLiteral("c0 r145 nd40 r50 nd40 r115 nr20 d20 bd40 d20 bd40 d30 bd25 d30 nr20 l140 nu65 l170 u25 "
+                            "bu35 u30 bu55 r120 bd60 l25"));
+    commands(471, 148, QStringLiteral("c0 nh5 ng5 l20 d20 r29 d10 l90 r20 u25 l20 bu40 r90"));
+    box(290, 90, 100, 100, 11, true);
+    box(290, 90, 100, 100, 4, false);
+    text(325, 130, QStringLiteral("555"), 4, 10, true);
+    labels({{"Out", 295, 100},
+            {"Control", 295, 160},
+            {"Reset      +VS", 305, 90},
+            {"Discharge", 330, 107},
+            {"Trigger", 345, 148},
+            {"Threshold", 332, 170},
+            {"Ground", 333, 179}},
+           4, 7);
+    labels({{"3", 280, 98}, {"5", 280, 158}}, 0, 7);
+    labels({{"4                    8", 305, 78}, {"7", 395, 100}, {"2", 395, 140}, {"6", 395, 165}, {"1", 346, 192}}, 0,
+           8);
+    resistorV(170, 110, QStringLiteral("1"), 0, 1000);
+    draw([] { sym::LedSymbol(170, 181, 12, QStringLiteral("LED.1")); });
+    variableResistor(480, 120, 4);
+    labels({{"Frequency", 500, 105}, {"Adjustment.", 500, 118}, {"VR1", 500, 140}}, 4, 8);
+    text(500, 150, ResistanceText(VariableVR1), 4);
+    resistorV(480, 58, QStringLiteral("2"), 6, ResistorR2);
+    draw([&] { sym::VerticalCapacitorSymbol(480, 192, QStringLiteral("1"), 2, CapacitorC1); });
+    junctions(
+        {{315, 50}, {365, 50}, {480, 50}, {480, 113}, {410, 178}, {480, 168}, {480, 178}, {340, 255}, {480, 255}});
+    if (t.frequency) text(350, 25, QStringLiteral("Output frequency = ") + FrequencyText(*t.frequency, 0), 4);
+
+    const int t1End =
+        20 + text(20, 280, QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (R2 + VR1) ") + x + QStringLiteral(" C1"),
+                  1, 8, true);
+    const int t2At = t1End + 30;
+    const int t2End =
+        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7V ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
+                    1, 8, true);
+    fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
+
+    // One cycle of the output, 100 units long.
+    float k = 0;
+    if (divideInto(k, 100, std::fabs(t.t1) + std::fabs(t.t2))) {
+        const float w1 = k * t.t1, w2 = k * t.t2;
+        line(0, 50, 80, 5, 0, 1);
+        for (const QPointF& step :
+             {QPointF(0, -20), QPointF(w1, 0), QPointF(0, 20), QPointF(w2, 0), QPointF(0, -20), QPointF(5, 0)})
+            lineFromPen(float(step.x()), float(step.y()), 1);
+        for (float mark : {55.0f, 55 + w1, 55 + w1 + w2}) line(2, mark, 85, 0, 10, 1);
+        text(int(std::nearbyint(w1 / 2 + 52)), 95, QStringLiteral("t1"), 1);
+        text(int(std::nearbyint(w1 + 52 + w2 / 2)), 95, QStringLiteral("t2"), 1);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 25,
+         QStringLiteral("t1 = 0.7 ") + x + QStringLiteral(" (") + N(ResistorR2) + QStringLiteral(" + ") +
+             N(VariableVR1) + QStringLiteral(") ") + x + QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") +
+             TimeText(t.t1),
+         c);
+    text(10, 50,
+         QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
+             QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t.t2),
+         c);
+    if (t.frequency)
+        calculationFraction(75, QStringLiteral("f"), QStringLiteral("1"), N(t.t1) + QStringLiteral(" + ") + N(t.t2),
+                            QStringLiteral("= ") + FrequencyText(*t.frequency, 0));
+}
+
+// ---- Page 1 ----
+
+void Timer555::DutyCyclePage() {
+    captionPage();
+    const QString x = times();
+    const DutyCycle d = dutyCycle(ResistorR2, VariableVR1, CapacitorC1);
+
+    text(20, 125, QStringLiteral("Output at 555 pin 3."), 0);
+    draw([] { drawing::PrintTextVertically(23, 150, QStringLiteral("Volts"), 0, -1); });
+    commands(40, 140, QStringLiteral("c0 d80 r525"));
+    arrowUp(40, 140, 0, 8);
+    arrowRight(565, 220, 0, 8);
+    text(500, 225, QStringLiteral("Time"), 0);
+    text(30, 40, QStringLiteral("R2 = ") + ResistanceText(ResistorR2), 12, 8, true);
+    text(30, 60, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
+    text(30, 80, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);
+    text(260, 40, QStringLiteral("Period t1 = ") + TimeText(float(d.t1)), 5, 8, true);
+    text(260, 60, QStringLiteral("Period t2 = ") + TimeText(float(d.t2)), 5, 8, true);
+
+    // Two cycles of the output, 250 units each.
+    const double T1 = 1000 * d.t1, T2 = 1000 * d.t2;
+    float k = 0;
+    if (divideInto(k, 250, float(std::fabs(T1) + std::fabs(T2)))) {
+        const float w1 = k * float(T1), w2 = k * float(T2);
+        line(0, 50, 220, 0, -40, 0);
+        for (const QPointF& step : {QPointF(w1, 0), QPointF(0, 40), QPointF(w2, 0), QPointF(0, -40), QPointF(w1, 0),
+                                    QPointF(0, 40), QPointF(w2, 0), QPointF(0, -40), QPointF(5, 0)})
+            lineFromPen(float(step.x()), float(step.y()), 0);
+        for (float mark : {50.0f, 50 + w1, 50 + w1 + w2}) line(2, mark, 170, 0, -20, 5);
+        horizontalDimension(50, 160, int(std::nearbyint(w1 / 2 - 2)), 5, QStringLiteral("t1"), true, true);
+        horizontalDimension(50 + w1, 160, int(std::nearbyint(w2 / 2 - 2)), 5, QStringLiteral("t2"), true, true);
+        const double ms1 = DutyCycle::wholeMilliseconds(d.t1), ms2 = DutyCycle::wholeMilliseconds(d.t2);
+        const auto underSegment = [&](float centre, double ms, double T) {
+            const double half = printedWidth(values::GeneralText(float(T))) / 2;
+            text(int(std::nearbyint(centre - half)), 225, values::NumberText(float(ms), 0), 4, 8, true);
+        };
+        underSegment(55 + w1 / 2, ms1, T1);
+        underSegment(55 + w1 + w2 / 2, ms2, T2);
+    }
+    fraction(20, 270, QStringLiteral("Duty Cycle"), true, QStringLiteral("t1"), QStringLiteral("t1 + t2"), 1, 8, true);
+    text(penX() + 10, 270, QStringLiteral(" ") + x + QStringLiteral(" 100"), 1, 8, true);
+    text(260, 80,
+         QStringLiteral("Mark - To - Space Ratio = ") +
+             values::NumberText(float(DutyCycle::wholeMilliseconds(d.t1)), 0) + QStringLiteral(" : ") +
+             values::NumberText(float(DutyCycle::wholeMilliseconds(d.t2)), 0),
+         0, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString t1 = N(float(d.t1)), t2 = N(float(d.t2));
+    fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
+    if (d.percent) {
+        const double shown = vb::Val(values::NumberText(float(*d.percent), 0));
+        text(penX() + 10, 25,
+             QStringLiteral(" ") + x + QStringLiteral(" 100 = ") + values::GeneralText(shown) + QStringLiteral("%"), c);
+    }
+}
+
+// ---- Page 2 ----
+
+void Timer555::switchS1(bool closed) {
+    draw([&] {
+        int x = 480;
+        sym::SidewaysPushToMakeSymbol(x, 200, closed ? -1 : 0, QStringLiteral("S1"));
+    });
+}
+
+void Timer555::MonostablePage() {
+    captionPage();
+    const QString x = times();
+    const float t = monostableTime(VariableVR1, CapacitorC1);
+
+    text(200, 35, QStringLiteral("+12V"), 4, 8, true);
+    commands(70, 50, QStringLiteral("c0 r175 nd40 r235 nr25 bd50 d100 bd20 d55 bl130"));
+    commands(290, 170,
+             QStringLiteral("c0 r40 bd105 nr151 l87 nu85 l173 u35 bu32 u35 nr120 u30 nr120 u20 bu40 u33 l25"));
+    commands(290, 115, QStringLiteral("c0 nr60 bd30 nr190 br40 bd120 d10"));
+    line(0, 350, 115, 0, -65, 0);
+    box(190, 90, 100, 100, 11, true);
+    box(190, 90, 100, 100, 9, false);
+    text(225, 117, QStringLiteral("555"), 9, 10, true);
+    labels({{"Discharge", 192, 132},
+            {"Threshold", 192, 165},
+            {"+VS", 225, 91},
+            {"Reset", 255, 107},
+            {"Trigger", 250, 146},
+            {"Out", 268, 170},
+            {"Ground", 223, 179}},
+           9, 7);
+    labels({{"7", 180, 130},
+            {"6", 180, 161},
+            {"8", 234, 77},
+            {"4", 295, 102},
+            {"2", 295, 133},
+            {"3", 295, 159},
+            {"1", 246, 192}},
+           0, 8);
+    resistorV(330, 170, QStringLiteral("1"), 8, 1000);
+    resistorV(480, 50, QStringLiteral("2"), 6, 47000);
+    variableResistor(70, 75, 9);
+    commands(78, 102, QStringLiteral("c0 ne5 nf5 r20 d30 l27"));
+    text(90, 70, QStringLiteral("VR1"), 9);
+    text(90, 80, ResistanceText(VariableVR1), 9);
+    draw([&] { sym::VerticalCapacitorSymbol(70, 200, QStringLiteral("1"), 2, CapacitorC1); });
+    switchS1(!MonostableIdle && !switchReleased_);
+    text(498, 220, QStringLiteral("Trigger"), 0);
+    junctions({{70, 50},
+               {245, 50},
+               {350, 50},
+               {480, 50},
+               {480, 145},
+               {70, 132},
+               {70, 143},
+               {243, 275},
+               {330, 275},
+               {70, 173}});
+    text(300, 10, QStringLiteral("VR1 = ") + ResistanceText(VariableVR1), 9, 8, true);
+    text(300, 25, QStringLiteral("C1 = ") + CapacitanceText(CapacitorC1), 2, 8, true);
+    text(430, 25, QStringLiteral("Time t = ") + TimeText(t), 1, 8, true);
+    text(130, 290, QStringLiteral("t = 1.1 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"), 1, 8, true);
+    if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Trigger"));
+    MonostableState();
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("t = 1.1 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
+             QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t),
+         kCalculationColour);
+}
+
+// The resting circuit discharges C1 into pin 7; while timing, C1 charges through VR1 and the output pulse shows.
+void Timer555::MonostableState() {
+    if (MonostableIdle) {
+        draw([] { sym::LedSymbol(330, 217, 0, QStringLiteral("LED.1")); });
+        commands(50, 260, QStringLiteral("c4 u110 r120"));
+        arrowRight(170, 150, 4, 7);
+        text(75, 195, QStringLiteral("C1 discharging into pin 7"), 4, 8, true);
+        return;
+    }
+    draw([] { sym::LedSymbol(330, 217, 12, QStringLiteral("LED.1")); });
+    line(0, 50, 80, 0, 170, 4);
+    arrowDown(50, 250, 4, 7);
+    text(100, 195, QStringLiteral("C1 charging via VR1"), 4, 8, true);
+    commands(312, 163, QStringLiteral("c1 r5 u15 r68 d15 r25 "));
+    horizontalDimension(321, 163, 30, 1, QStringLiteral("t"), true, true);
+}
+
+}  // namespace topics::digital

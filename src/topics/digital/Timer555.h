@@ -1,0 +1,72 @@
+// The 555 timer: the astable oscillator with its ON and OFF times and frequency, its duty cycle, and the
+// monostable whose trigger plays an output pulse on the two timers. R2, VR1 and C1 are value buttons; every page
+// writes its worked calculation.
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace topics::digital {
+
+// The astable's ON and OFF times in seconds, t1 = 0.7 (R2 + VR1) C1 and t2 = 0.7 VR1 C1, in single precision.
+struct AstableTimes {
+    float t1, t2;
+    // 1 / (t1 + t2); none when the sum is 0 or the quotient is not finite.
+    std::optional<float> frequency;
+};
+AstableTimes astableTimes(float r2, float vr1, float c1);
+
+// The duty-cycle page's periods, worked in double precision from the single inputs, and the cycle in per cent.
+struct DutyCycle {
+    double t1, t2;
+    std::optional<double> percent;  // t1 / (t1 + t2) × 100
+    // The whole milliseconds of a period as the page shows them (to the inputs' single precision, so 0.21 s is 210).
+    static double wholeMilliseconds(double seconds);
+};
+DutyCycle dutyCycle(float r2, float vr1, float c1);
+
+// The monostable's time t = 1.1 VR1 C1 in seconds, in single precision.
+float monostableTime(float vr1, float c1);
+
+class Timer555 : public kit::KitWindow {
+    Q_OBJECT
+public:
+    Timer555();
+
+    void TheoryButton() override;
+
+    float ResistorR2 = 1000;      // ohms
+    float VariableVR1 = 2000;     // ohms: the frequency or time adjustment
+    float CapacitorC1 = 0.0001f;  // farads
+    // False from a click on the trigger until the end of the output pulse.
+    bool MonostableIdle = true;
+
+    // The output pulse: Timer1 releases S1 300 ms after the click, Timer2 ends the pulse 1000 ms later.
+    QPointer<forms::Timer> Timer1, Timer2;
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    enum PageNumber { AstablePageNumber, DutyCyclePageNumber, MonostablePageNumber };
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void AstablePage();
+    void DutyCyclePage();
+    void MonostablePage();
+    void MonostableState();
+    void switchS1(bool closed);
+
+    // S1 drawn released by Timer1 while the pulse runs on, so a redraw shows what the screen showed.
+    bool switchReleased_ = false;
+};
+
+}  // namespace topics::digital

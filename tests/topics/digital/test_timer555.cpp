@@ -1,0 +1,243 @@
+// The 555 timer window: its times, frequency and duty cycle with their worked calculations at the defaults and
+// after a value change, and the monostable's pulse on the two timers.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "DigitalTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "topics/digital/Timer555.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using namespace digitaltest;
+using topics::digital::Timer555;
+namespace dg = topics::digital;
+
+namespace {
+
+const QString kWindow = QStringLiteral("Timer555");
+constexpr double kY = 1.28;
+constexpr int kX = 50;
+
+QStringList calculation(Timer555* w) {
+    QStringList out;
+    for (const picture::DrawOp* op : w->Calcbox->texts()) out << op->text;
+    return out;
+}
+
+QString x() {
+    return vb::Chr(215);
+}
+
+// The contact bar of S1 (open or closed) drawn at its page-2 place.
+int s1Bars(Timer555* w, bool closed) {
+    return filledBoxesAt(w, closed ? 474 : 469, 198, kX, kY);
+}
+
+}  // namespace
+
+class TestTimer555 : public QObject {
+    Q_OBJECT
+private slots:
+    void timesFollowTheFormulas_data() {
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<float>("vr1");
+        QTest::addColumn<float>("c1");
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("t");
+        QTest::newRow("defaults") << 1000.0f << 2000.0f << 1e-4f << "210ms"
+                                  << "2.86Hz" << 60.0 << "220ms";
+        QTest::newRow("equal resistors") << 1000.0f << 1000.0f << 1e-4f << "140ms"
+                                         << "4.76Hz" << 200.0 / 3 << "110ms";
+        QTest::newRow("VR1 of one ohm") << 1000.0f << 1.0f << 1e-4f << "70.07ms"
+                                        << "14.26Hz" << 70.07 / 70.14 * 100 << "110" + QString(QChar(0xb5)) + "s";
+    }
+    void timesFollowTheFormulas() {
+        QFETCH(float, r2);
+        QFETCH(float, vr1);
+        QFETCH(float, c1);
+        QFETCH(QString, t1);
+        QFETCH(QString, f);
+        QFETCH(double, percent);
+        QFETCH(QString, t);
+        const dg::AstableTimes a = dg::astableTimes(r2, vr1, c1);
+        QCOMPARE(values::TimeText(a.t1), t1);
+        QVERIFY(a.frequency);
+        QCOMPARE(values::FrequencyText(*a.frequency, 0), f);
+        const dg::DutyCycle d = dg::dutyCycle(r2, vr1, c1);
+        QVERIFY(d.percent);
+        QVERIFY(std::abs(*d.percent - percent) < 1e-3);
+        QCOMPARE(values::TimeText(dg::monostableTime(vr1, c1)), t);
+        // No frequency or duty cycle when the times add to nothing.
+        QVERIFY(!dg::astableTimes(-2 * vr1, vr1, c1).frequency);
+        QVERIFY(!dg::dutyCycle(-2 * vr1, vr1, c1).percent);
+    }
+
+    void pagesShowTheirResultsAndCalculations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");  // -1: the defaults
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calcbox");
+        // C1 as the worked lines write it.
+        const QString c = values::NumberText(1e-4f, 0);
+        QTest::newRow("astable defaults")
+            << 0 << -1 << ""
+            << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7V " + x() + " VR1 " + x() + " C1", "1k", "2k"}
+            << QStringList{"t1 = 0.7 " + x() + " (1000 + 2000) " + x() + " " + c + " = 210ms",
+                           "t2 = 0.7 " + x() + " 2000 " + x() + " " + c + " = 140ms", "0.21 + 0.14", "= 2.86Hz"};
+        QTest::newRow("astable after VR1 of 1k")
+            << 0 << 1 << "1000" << QStringList{"Output frequency = 4.76Hz"}
+            << QStringList{"t1 = 0.7 " + x() + " (1000 + 1000) " + x() + " " + c + " = 140ms",
+                           "t2 = 0.7 " + x() + " 1000 " + x() + " " + c + " = 70ms", "= 4.76Hz"};
+        QTest::newRow("duty cycle defaults") << 1 << -1 << ""
+                                             << QStringList{"Period t1 = 210ms",
+                                                            "Period t2 = 140ms",
+                                                            "R2 = 1k",
+                                                            "VR1 = 2k",
+                                                            "C1 = 100" + QString(QChar(0xb5)) + "F",
+                                                            "Mark - To - Space Ratio = 210 : 140",
+                                                            "210",
+                                                            "140"}
+                                             << QStringList{"0.21", "0.21 + 0.14", x() + " 100 = 60%"};
+        QTest::newRow("duty cycle after R2 of 2k")
+            << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280 : 140"}
+            << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
+        QTest::newRow("monostable defaults")
+            << 2 << -1 << "" << QStringList{"Time t = 220ms", "VR1 = 2k", "C1 discharging into pin 7"}
+            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + c + " = 220ms"};
+        QTest::newRow("monostable after C1 of 10uF")
+            << 2 << 1 << "10" << QStringList{"Time t = 22ms", "C1 = 10" + QString(QChar(0xb5)) + "F"}
+            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::NumberText(1e-5f, 0) + " = 22ms"};
+    }
+    void pagesShowTheirResultsAndCalculations() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calcbox);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, page);
+        QVERIFY(w);
+        QCOMPARE(shell::ToolbarMask(87), 15);
+        if (button >= 0) QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        const QStringList drawn = texts(w), worked = calculation(w);
+        for (const QString& s : picture) QVERIFY2(drawn.contains(s), qPrintable(s + " in " + drawn.join('|')));
+        for (const QString& s : calcbox) QVERIFY2(worked.contains(s), qPrintable(s + " in " + worked.join('|')));
+        // The calculation is written afresh on every redraw.
+        const int lines = int(w->Calcbox->texts().size());
+        w->results();
+        QCOMPARE(int(w->Calcbox->texts().size()), lines);
+    }
+
+    void valueButtonsOfEachPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("trigger");
+        const QString uF = QString(QChar(0xb5)) + "F";
+        QTest::newRow("astable") << 0 << QStringList{"Resistor R2", "Variable VR1", "Capacitor C1"}
+                                 << QStringList{"1k", "2k", "100" + uF} << false;
+        QTest::newRow("duty cycle") << 1 << QStringList{"Resistor R2", "Variable VR1", "Capacitor C1"}
+                                    << QStringList{"1k", "2k", "100" + uF} << false;
+        QTest::newRow("monostable") << 2 << QStringList{"Variable VR1", "Capacitor C1"} << QStringList{"2k", "100" + uF}
+                                    << true;
+    }
+    void valueButtonsOfEachPage() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, labels);
+        QFETCH(bool, trigger);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, page);
+        QVERIFY(w);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), i < captions.size());
+            if (i < captions.size()) {
+                QCOMPARE(w->SelectButton[size_t(i)]->text(), captions[i]);
+                QCOMPARE(w->InputLabel[size_t(i)]->caption(), labels[i]);
+            }
+        }
+        QCOMPARE(shown(w, 0), trigger);
+        if (trigger) QCOMPARE(caption(w, 0), QStringLiteral("Trigger"));
+        QVERIFY(!shown(w, 1) && !shown(w, 2));
+        // A changed value lasts until the page is chosen again.
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], QStringLiteral("4700")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.70k"));
+        w = openPage<Timer555>(kWindow, page);
+        QCOMPARE(w->InputLabel[0]->caption(), labels[0]);
+        QCOMPARE(w->VariableVR1, 2000.0f);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 0);
+        QVERIFY(!shell::TheoryText3.isEmpty());
+    }
+
+    void monostablePulseRunsOnTheTimers() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 2);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TIMERS:   Monostable."));
+        QVERIFY(w->MonostableIdle);
+        QCOMPARE(s1Bars(w, false), 1);
+        QVERIFY(texts(w).contains(QStringLiteral("C1 discharging into pin 7")));
+        QCOMPARE(w->Timer1->Interval(), 300);
+        QCOMPARE(w->Timer2->Interval(), 1000);
+
+        // The press: S1 closed, the LED lit, C1 charging, the output pulse drawn at once.
+        QVERIFY(click(w, 0));
+        QVERIFY(!w->MonostableIdle);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        QCOMPARE(s1Bars(w, true), 1);
+        QCOMPARE(s1Bars(w, false), 0);
+        QVERIFY(texts(w).contains(QStringLiteral("C1 charging via VR1")));
+        QVERIFY(texts(w).contains(QStringLiteral("t")));
+
+        // 300 ms on: S1 is drawn released over the page, the pulse runs on.
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Timer2->Enabled());
+        QCOMPARE(s1Bars(w, false), 1);
+        QVERIFY(texts(w).contains(QStringLiteral("C1 charging via VR1")));
+        // A redraw meanwhile shows the same picture.
+        w->results();
+        QCOMPARE(s1Bars(w, true), 0);
+        QCOMPARE(s1Bars(w, false), 1);
+
+        // 1000 ms later: back to rest.
+        w->Timer2->fire();
+        QVERIFY(w->MonostableIdle);
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        QVERIFY(texts(w).contains(QStringLiteral("C1 discharging into pin 7")));
+        QVERIFY(!texts(w).contains(QStringLiteral("C1 charging via VR1")));
+    }
+
+    void secondPressRestartsThePulse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 2);
+        QVERIFY(w);
+        QVERIFY(click(w, 0));
+        w->Timer1->fire();
+        QVERIFY(click(w, 0));
+        QCOMPARE(s1Bars(w, true), 1);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+    }
+
+    void pulseStopsWhenThePageChanges() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 2);
+        QVERIFY(w);
+        QVERIFY(click(w, 0));
+        w = openPage<Timer555>(kWindow, 0);
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        QVERIFY(w->MonostableIdle);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTimer555)
+#include "test_timer555.moc"
