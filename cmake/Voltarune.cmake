@@ -27,4 +27,6 @@ function(voltarune_area_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   voltarune_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} voltarune_test_main)
+  # A file added to an existing build gets its moc: the code generator reruns when the list of files grows.
+  set_target_properties(${name} PROPERTIES AUTOGEN_TARGET_DEPENDS "${sources}")
 endfunction()
