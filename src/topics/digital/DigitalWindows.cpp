@@ -1,6 +1,8 @@
 // Registers the digital logic topic windows.
 #include "topics/digital/DigitalWindows.h"
 
+#include "topics/digital/Counters.h"
+#include "topics/digital/Counting.h"
 #include "topics/digital/FlipFlop.h"
 #include "topics/digital/LogicGates1.h"
 #include "topics/digital/LogicGates2.h"
@@ -13,6 +15,8 @@ void registerDigitalWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("LogicGates1"), [] { return std::make_unique<LogicGates1>(); });
     registry.registerForm(QStringLiteral("LogicGates2"), [] { return std::make_unique<LogicGates2>(); });
     registry.registerForm(QStringLiteral("FlipFlop"), [] { return std::make_unique<FlipFlop>(); });
+    registry.registerForm(QStringLiteral("Counting"), [] { return std::make_unique<Counting>(); });
+    registry.registerForm(QStringLiteral("Counters"), [] { return std::make_unique<Counters>(); });
 }
 
 }  // namespace topics::digital
