@@ -62,6 +62,28 @@ void caption(Counting& w, int index, const char* s) {
     captionTrigger(w, index, true, s, s);
 }
 
+// The body of a D type stage with its pin labels, every position from the stage's anchor x.
+struct StageBody {
+    QPoint corner;
+    int width, height, fill;
+    QPoint clk, d, clr, pr, q, notQ;
+};
+constexpr StageBody kDividerBody{{-40, 100}, 120, 100, 3, {-25, 120}, {-35, 170}, {-15, 102}, {37, 102}, {60, 115},
+                                 {60, 165}};
+constexpr StageBody kCounterBody{{-20, 105}, 75, 75, 2, {-10, 139}, {-15, 160}, {-10, 106}, {30, 106}, {35, 121},
+                                 {35, 160}};
+
+void stageBody(int x, const StageBody& b, const QString& name, int colour) {
+    box(float(x + b.corner.x()), float(b.corner.y()), float(b.width), float(b.height), b.fill, true);
+    box(float(x + b.corner.x()), float(b.corner.y()), float(b.width), float(b.height), 0, false);
+    text(x + b.clk.x(), b.clk.y(), QStringLiteral("CLK"), 4, 7, true);
+    text(x + b.d.x(), b.d.y(), QStringLiteral("D") + name, 12, 7, true);
+    text(x + b.clr.x(), b.clr.y(), QStringLiteral("CLR"), 15, 7, true);
+    text(x + b.pr.x(), b.pr.y(), QStringLiteral("PR"), 15, 7, true);
+    text(x + b.q.x(), b.q.y(), QStringLiteral("Q") + name, colour, 7, true);
+    notQ(x + b.notQ.x(), b.notQ.y(), colour, name, 7);
+}
+
 }  // namespace
 
 Counting::Counting() : KitWindow(digitalFrame(kName)) {}
@@ -291,14 +313,7 @@ void Counting::DataLatchPageDrawing() {
 // A D type flip-flop with Q-bar fed back to D: it divides its clock by two.
 void Counting::DrawDividerStage(int x, const QString& name, int colour) {
     commands(float(x - 10), 30, QStringLiteral("c0 nd63 r60 nd63 r40"));
-    box(float(x - 40), 100, 120, 100, 3, true);
-    box(float(x - 40), 100, 120, 100, 0, false);
-    text(x - 25, 120, QStringLiteral("CLK"), 4, 7, true);
-    text(x - 35, 170, QStringLiteral("D") + name, 12, 7, true);
-    text(x - 15, 102, QStringLiteral("CLR"), 15, 7, true);
-    text(x + 37, 102, QStringLiteral("PR"), 15, 7, true);
-    text(x + 60, 115, QStringLiteral("Q") + name, colour, 7, true);
-    notQ(x + 60, 165, colour, name, 7);
+    stageBody(x, kDividerBody, name, colour);
     circle(float(x - 10), 96, 4, 0);
     circle(float(x + 50), 96, 4, 0);
     commands(float(x - 100), 130, QStringLiteral("c0 r60 u5 m+10,+5 m-10,+5 "));
@@ -383,14 +398,7 @@ void Counting::DivideByFourPageDrawing() {
 void Counting::DrawCounterStage(int x, const QString& name, int colour, bool level) {
     const int led = level ? 12 : 0;
     commands(float(x), 30, QStringLiteral("c0 nd66 r35 nd66 r70"));
-    box(float(x - 20), 105, 75, 75, 2, true);
-    box(float(x - 20), 105, 75, 75, 0, false);
-    text(x - 10, 139, QStringLiteral("CLK"), 4, 7, true);
-    text(x - 15, 160, QStringLiteral("D") + name, 12, 7, true);
-    text(x - 10, 106, QStringLiteral("CLR"), 15, 7, true);
-    text(x + 30, 106, QStringLiteral("PR"), 15, 7, true);
-    text(x + 35, 121, QStringLiteral("Q") + name, colour, 7, true);
-    notQ(x + 35, 160, colour, name, 7);
+    stageBody(x, kCounterBody, name, colour);
     circle(float(x), 100, 4, 0);
     circle(float(x + 36), 100, 4, 0);
     circle(float(x - 23), 145, 4, 0);
