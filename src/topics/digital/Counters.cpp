@@ -183,7 +183,8 @@ Counters::Step Counters::trailingEdge(int page, Step s) {
                 s.clockPending = false;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return s;
 }
@@ -296,8 +297,10 @@ void Counters::clockTag(int page, bool high) {
     if (page < 0 || page >= int(kClockTags.size())) return;
     const Tag& t = kClockTags[size_t(page)];
     const int x = t.x + pageXOffset(digitalWindow(kName), page) - drawing::XOffset;
-    if (page == SynchronousDownCounterPage && !high) oneZeroBox(x, t.y, t.colour, false);
-    else levelBox(x, t.y, t.colour, high);
+    if (page == SynchronousDownCounterPage && !high)
+        oneZeroBox(x, t.y, t.colour, false);
+    else
+        levelBox(x, t.y, t.colour, high);
 }
 
 void Counters::ClockPulseCountBox() {
@@ -309,14 +312,26 @@ void Counters::drawPage(int page) {
     if (page < 0 || page >= int(pageTable().size())) return;
     captionPage();
     for (int i = 0; i < 3; ++i)
-        if (const char* c = pageTable()[size_t(page)].triggers.captions[size_t(i)]) captionTrigger(*this, i, true, c, c);
+        if (const char* c = pageTable()[size_t(page)].triggers.captions[size_t(i)])
+            captionTrigger(*this, i, true, c, c);
     switch (page) {
-        case RippleCounterPage: RippleCounterPageDrawing(); break;
-        case UpDownCounterPage: UpDownCounterPageDrawing(); break;
-        case DivideBySevenPage: DivideBySevenPageDrawing(); break;
-        case SynchronousUpCounterPage: synchronousCounter(false); break;
-        case SynchronousDownCounterPage: synchronousCounter(true); break;
-        default: break;
+        case RippleCounterPage:
+            RippleCounterPageDrawing();
+            break;
+        case UpDownCounterPage:
+            UpDownCounterPageDrawing();
+            break;
+        case DivideBySevenPage:
+            DivideBySevenPageDrawing();
+            break;
+        case SynchronousUpCounterPage:
+            synchronousCounter(false);
+            break;
+        case SynchronousDownCounterPage:
+            synchronousCounter(true);
+            break;
+        default:
+            break;
     }
     if (ClockHigh) clockTag(page, true);
 }
@@ -355,8 +370,10 @@ void Counters::UpDownCounterPageDrawing() {
 
     outlinedBox(30, 114, 130, 20, 14, 4);
     oneZeroBox(125, 91, 12, ControlInput);
-    if (ControlInput) text(40, 118, QStringLiteral("Counting Up"), 12, 8, true);
-    else text(38, 118, QStringLiteral("Counting Down"), 12, 8, true);
+    if (ControlInput)
+        text(40, 118, QStringLiteral("Counting Up"), 12, 8, true);
+    else
+        text(38, 118, QStringLiteral("Counting Down"), 12, 8, true);
 
     oneZeroBox(254, 224, 9, resetShown_);
     if (resetShown_) {
@@ -382,8 +399,16 @@ void Counters::DivideBySevenPageDrawing() {
     dots({{565, 193}, {564, 153}}, 12);
     dot(33, 128, 4);
     dot(5, 230, 6);
-    smallDots({{33, 153}, {173, 153}, {313, 153}, {230, 241}, {353, 241}, {370, 241}, {453, 153}, {285, 123},
-               {150, 94}, {150, 153}});
+    smallDots({{33, 153},
+               {173, 153},
+               {313, 153},
+               {230, 241},
+               {353, 241},
+               {370, 241},
+               {453, 153},
+               {285, 123},
+               {150, 94},
+               {150, 153}});
     text(125, 110, QStringLiteral("Q0"), 12, 8, true);
     text(265, 110, QStringLiteral("Q1"), 12, 8, true);
     text(403, 110, QStringLiteral("Q2"), 12, 8, true);
@@ -414,17 +439,35 @@ void Counters::synchronousCounter(bool down) {
     commands(20, 230, QString::fromUtf8(kClockBus));
     smallAndGate(down ? 233 : 235, 100);
     smallAndGate(402, 70);
-    if (down) commands(130, 193, QString::fromUtf8(kDownWiring));
-    else commands(130, 153, QString::fromUtf8(kUpWiring));
+    if (down)
+        commands(130, 193, QString::fromUtf8(kDownWiring));
+    else
+        commands(130, 153, QString::fromUtf8(kUpWiring));
     dot(38, 128, 4);
     dot(10, 230, 6);
     dot(down ? 564 : 569, 153, 12);
     if (down)
-        smallDots({{155, 94}, {291, 123}, {458, 153}, {38, 153}, {25, 230}, {165, 230}, {305, 230}, {318, 153},
-                   {155, 193}, {178, 193}});
+        smallDots({{155, 94},
+                   {291, 123},
+                   {458, 153},
+                   {38, 153},
+                   {25, 230},
+                   {165, 230},
+                   {305, 230},
+                   {318, 153},
+                   {155, 193},
+                   {178, 193}});
     else
-        smallDots({{155, 94}, {155, 153}, {291, 123}, {458, 153}, {38, 153}, {25, 230}, {165, 230}, {305, 230},
-                   {318, 153}, {177, 153}});
+        smallDots({{155, 94},
+                   {155, 153},
+                   {291, 123},
+                   {458, 153},
+                   {38, 153},
+                   {25, 230},
+                   {165, 230},
+                   {305, 230},
+                   {318, 153},
+                   {177, 153}});
     // Stage 0's joined J and K are tied to logic 1.
     levelBox(down ? 30 : 32, 110, 4, true);
     commands(38, 128, QStringLiteral("c4 D30"));

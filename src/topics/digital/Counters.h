@@ -52,7 +52,11 @@ public:
     static QString countText(int state);
 
     enum PageNumber {
-        RippleCounterPage, UpDownCounterPage, DivideBySevenPage, SynchronousUpCounterPage, SynchronousDownCounterPage
+        RippleCounterPage,
+        UpDownCounterPage,
+        DivideBySevenPage,
+        SynchronousUpCounterPage,
+        SynchronousDownCounterPage
     };
 
 protected:

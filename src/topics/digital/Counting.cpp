@@ -23,16 +23,15 @@ namespace {
 constexpr const char* kName = "Counting";
 
 const std::vector<Page>& pageTable() {
-    static const std::vector<Page> table = framePages(kName, {
-                                                                 {.title = "Bistable or Flip Flop.", .triggers = {kShown}},
-                                                                 {.title = "Clocked R,S Flip Flop.",
-                                                                  .triggers = {kShown, kShown}},
-                                                                 {.title = "D Type Data Latch.",
-                                                                  .triggers = {kShown, kShown}},
-                                                                 {.title = "Divide-by-Two Counter.", .triggers = {kShown}},
-                                                                 {.title = "Divide-by-Four Counter.", .triggers = {kShown}},
-                                                                 {.title = "4-Bit Binary Counter.", .triggers = {kShown}},
-                                                             });
+    static const std::vector<Page> table =
+        framePages(kName, {
+                              {.title = "Bistable or Flip Flop.", .triggers = {kShown}},
+                              {.title = "Clocked R,S Flip Flop.", .triggers = {kShown, kShown}},
+                              {.title = "D Type Data Latch.", .triggers = {kShown, kShown}},
+                              {.title = "Divide-by-Two Counter.", .triggers = {kShown}},
+                              {.title = "Divide-by-Four Counter.", .triggers = {kShown}},
+                              {.title = "4-Bit Binary Counter.", .triggers = {kShown}},
+                          });
     return table;
 }
 
@@ -68,10 +67,10 @@ struct StageBody {
     int width, height, fill;
     QPoint clk, d, clr, pr, q, notQ;
 };
-constexpr StageBody kDividerBody{{-40, 100}, 120, 100, 3, {-25, 120}, {-35, 170}, {-15, 102}, {37, 102}, {60, 115},
-                                 {60, 165}};
-constexpr StageBody kCounterBody{{-20, 105}, 75, 75, 2, {-10, 139}, {-15, 160}, {-10, 106}, {30, 106}, {35, 121},
-                                 {35, 160}};
+constexpr StageBody kDividerBody{{-40, 100}, 120,        100,       3,         {-25, 120},
+                                 {-35, 170}, {-15, 102}, {37, 102}, {60, 115}, {60, 165}};
+constexpr StageBody kCounterBody{{-20, 105}, 75,         75,        2,         {-10, 139},
+                                 {-15, 160}, {-10, 106}, {30, 106}, {35, 121}, {35, 160}};
 
 void stageBody(int x, const StageBody& b, const QString& name, int colour) {
     box(float(x + b.corner.x()), float(b.corner.y()), float(b.width), float(b.height), b.fill, true);
@@ -165,13 +164,26 @@ void Counting::drawPage(int page) {
     if (page < 0 || page >= int(pageTable().size())) return;
     captionPage();
     switch (page) {
-        case BistablePage: BistablePageDrawing(); break;
-        case ClockedRsLatchPage: ClockedRsLatchPageDrawing(); break;
-        case DataLatchPage: DataLatchPageDrawing(); break;
-        case DivideByTwoPage: DivideByTwoPageDrawing(); break;
-        case DivideByFourPage: DivideByFourPageDrawing(); break;
-        case FourBitCounterPage: FourBitCounterPageDrawing(); break;
-        default: break;
+        case BistablePage:
+            BistablePageDrawing();
+            break;
+        case ClockedRsLatchPage:
+            ClockedRsLatchPageDrawing();
+            break;
+        case DataLatchPage:
+            DataLatchPageDrawing();
+            break;
+        case DivideByTwoPage:
+            DivideByTwoPageDrawing();
+            break;
+        case DivideByFourPage:
+            DivideByFourPageDrawing();
+            break;
+        case FourBitCounterPage:
+            FourBitCounterPageDrawing();
+            break;
+        default:
+            break;
     }
 }
 
@@ -245,8 +257,16 @@ void Counting::ClockedRsLatchPageDrawing() {
     text(120, 185, QStringLiteral("S1."), 12, 10, true);
     text(155, 188, QStringLiteral("S"), 8, 8, false);
     text(155, 245, QStringLiteral("R"), 8, 8, false);
-    smallDots({{200, 30}, {240, 30}, {240, 87}, {110, 158}, {200, 237}, {537, 113}, {537, 213}, {225, 158},
-               {140, 276}, {180, 276}});
+    smallDots({{200, 30},
+               {240, 30},
+               {240, 87},
+               {110, 158},
+               {200, 237},
+               {537, 113},
+               {537, 213},
+               {225, 158},
+               {140, 276},
+               {180, 276}});
 
     caption(*this, 1, clock ? "Release Clock" : "Clock");
     caption(*this, 0, s1 ? "Reset S1" : "Set S1");
@@ -337,9 +357,10 @@ void Counting::DivideByTwoPageDrawing() {
     text(10, 230, QStringLiteral("Clock Pulses."), 4, 7, false);
     text(10, 259, QStringLiteral("D Input."), 12, 7, false);
     text(10, 286, QStringLiteral("Q0 Output."), 6, 7, false);
-    commands(75, 248,
-             QStringLiteral("c4 r50 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 "
-                            "r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25"));
+    commands(
+        75, 248,
+        QStringLiteral("c4 r50 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 "
+                       "r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25"));
     commands(75, 278,
              QStringLiteral("c12 r50 u25 r50 d25 r50 u25 r50 d25 r50 u25 r50 d25 r50 u25 r50 d25 r50 u25 r50 d25 r25"));
     commands(75, 308,
@@ -379,8 +400,16 @@ void Counting::DivideByFourPageDrawing() {
     terminal(614, 180);
     lineTo(320, 180, 348, 180, 0);
     lineTo(295, 305, 595, 305, 0);
-    smallDots({{205, 30}, {265, 30}, {441, 30}, {500, 30}, {325, 180}, {350, 180}, {560, 180}, {560, 209},
-               {350, 305}, {560, 305}});
+    smallDots({{205, 30},
+               {265, 30},
+               {441, 30},
+               {500, 30},
+               {325, 180},
+               {350, 180},
+               {560, 180},
+               {560, 209},
+               {350, 305},
+               {560, 305}});
 
     // A lit LED shows its stage's Q-bar high.
     tag(300, 105, 0, !NotQ1);
@@ -423,8 +452,21 @@ void Counting::FourBitCounterPageDrawing() {
         text(x, 290, QStringLiteral("( ") + vb::Chr(247) + QString::fromUtf8(kDivisors[k]), 0, 8, false);
         text(x, 303, QStringLiteral("BIT ") + QString::number(k + 1), 0, 8, false);
     }
-    smallDots({{140, 30}, {175, 30}, {270, 30}, {305, 30}, {400, 30}, {531, 30}, {435, 30}, {565, 30}, {205, 170},
-               {335, 170}, {465, 170}, {215, 288}, {345, 288}, {475, 288}, {605, 288}});
+    smallDots({{140, 30},
+               {175, 30},
+               {270, 30},
+               {305, 30},
+               {400, 30},
+               {531, 30},
+               {435, 30},
+               {565, 30},
+               {205, 170},
+               {335, 170},
+               {465, 170},
+               {215, 288},
+               {345, 288},
+               {475, 288},
+               {605, 288}});
     for (int k = 0; k < 4; ++k) levelBox(204 + 130 * k, 95, 4, CountBits[size_t(k)]);
 
     // The count rises with the clock; the outputs follow on its fall.

@@ -28,8 +28,8 @@ public:
     int DividerPulses = 0;  // divide by four: the pulse count shown, 0 (none shown) to 15
     bool NotQ1 = true;      // divide by four: the Q-bar outputs of the two stages (true is high)
     bool NotQ2 = true;
-    int BinaryCount = 0;                 // 4-bit counter: the rising clock edges counted, 0 to 16
-    std::array<bool, 4> CountBits{};     // 4-bit counter: Q1 (least significant) to Q4
+    int BinaryCount = 0;              // 4-bit counter: the rising clock edges counted, 0 to 16
+    std::array<bool, 4> CountBits{};  // 4-bit counter: Q1 (least significant) to Q4
 
     // A text level is high when its number is not 0; an empty text is low.
     static bool high(const QString& level);
@@ -52,7 +52,12 @@ public:
     static FourBit fourBitPress(FourBit s, bool clockRises);
 
     enum PageNumber {
-        BistablePage, ClockedRsLatchPage, DataLatchPage, DivideByTwoPage, DivideByFourPage, FourBitCounterPage
+        BistablePage,
+        ClockedRsLatchPage,
+        DataLatchPage,
+        DivideByTwoPage,
+        DivideByFourPage,
+        FourBitCounterPage
     };
 
 protected:

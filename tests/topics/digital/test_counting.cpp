@@ -1,7 +1,7 @@
 // The counting windows: the Counting window's latches and hand-clocked counters, the Counters window's pulse-driven
 // counters, and the flip-flop pulses that a redraw must show unchanged.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "DigitalTestSupport.h"
 #include "support/Fixture.h"
@@ -73,17 +73,28 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("triggers");  // shown triggers, as digits
-        QTest::newRow("Counting 0") << "Counting" << 0 << "COUNTING:   Bistable or Flip Flop." << "0";
-        QTest::newRow("Counting 1") << "Counting" << 1 << "COUNTING:   Clocked R,S Flip Flop." << "01";
-        QTest::newRow("Counting 2") << "Counting" << 2 << "COUNTING:   D Type Data Latch." << "01";
-        QTest::newRow("Counting 3") << "Counting" << 3 << "COUNTING:   Divide-by-Two Counter." << "0";
-        QTest::newRow("Counting 4") << "Counting" << 4 << "COUNTING:   Divide-by-Four Counter." << "0";
-        QTest::newRow("Counting 5") << "Counting" << 5 << "COUNTING:   4-Bit Binary Counter." << "0";
-        QTest::newRow("Counters 0") << "Counters" << 0 << "COUNTERS:   Ripple Counter." << "0";
-        QTest::newRow("Counters 1") << "Counters" << 1 << "COUNTERS:   Up/Down Counter." << "012";
-        QTest::newRow("Counters 2") << "Counters" << 2 << "COUNTERS:   Divide by 7 Counter." << "01";
-        QTest::newRow("Counters 3") << "Counters" << 3 << "COUNTERS:   Synchronous Up Counter." << "0";
-        QTest::newRow("Counters 4") << "Counters" << 4 << "COUNTERS:   Synchronous Down Counter." << "0";
+        QTest::newRow("Counting 0") << "Counting" << 0 << "COUNTING:   Bistable or Flip Flop."
+                                    << "0";
+        QTest::newRow("Counting 1") << "Counting" << 1 << "COUNTING:   Clocked R,S Flip Flop."
+                                    << "01";
+        QTest::newRow("Counting 2") << "Counting" << 2 << "COUNTING:   D Type Data Latch."
+                                    << "01";
+        QTest::newRow("Counting 3") << "Counting" << 3 << "COUNTING:   Divide-by-Two Counter."
+                                    << "0";
+        QTest::newRow("Counting 4") << "Counting" << 4 << "COUNTING:   Divide-by-Four Counter."
+                                    << "0";
+        QTest::newRow("Counting 5") << "Counting" << 5 << "COUNTING:   4-Bit Binary Counter."
+                                    << "0";
+        QTest::newRow("Counters 0") << "Counters" << 0 << "COUNTERS:   Ripple Counter."
+                                    << "0";
+        QTest::newRow("Counters 1") << "Counters" << 1 << "COUNTERS:   Up/Down Counter."
+                                    << "012";
+        QTest::newRow("Counters 2") << "Counters" << 2 << "COUNTERS:   Divide by 7 Counter."
+                                    << "01";
+        QTest::newRow("Counters 3") << "Counters" << 3 << "COUNTERS:   Synchronous Up Counter."
+                                    << "0";
+        QTest::newRow("Counters 4") << "Counters" << 4 << "COUNTERS:   Synchronous Down Counter."
+                                    << "0";
     }
     void pagesOpenFromTheContents() {
         QFETCH(QString, window);
@@ -330,8 +341,10 @@ private slots:
         const Counters::Step s = Counters::trailingEdge(page, {state, pending, control});
         QCOMPARE(s.state, next);
         // The ripple counter counts every pulse and never reads the pending flag.
-        if (page != Counters::RippleCounterPage) QVERIFY(!s.clockPending);
-        else QCOMPARE(s.clockPending, pending);
+        if (page != Counters::RippleCounterPage)
+            QVERIFY(!s.clockPending);
+        else
+            QCOMPARE(s.clockPending, pending);
         QCOMPARE(Counters::countText(s.state), count);
     }
 
@@ -351,9 +364,12 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("outputs");  // Q3..Q0 after set-up, then after each pulse, "|" between
         QTest::addColumn<QString>("counts");
-        QTest::newRow("ripple") << 0 << "0000|0001|0010|0011" << "0|1|2|3";
-        QTest::newRow("synchronous up") << 3 << "0000|0001|0010|0011" << "0|1|2|3";
-        QTest::newRow("synchronous down") << 4 << "1111|1110|1101|1100" << "15|14|13|12";
+        QTest::newRow("ripple") << 0 << "0000|0001|0010|0011"
+                                << "0|1|2|3";
+        QTest::newRow("synchronous up") << 3 << "0000|0001|0010|0011"
+                                        << "0|1|2|3";
+        QTest::newRow("synchronous down") << 4 << "1111|1110|1101|1100"
+                                          << "15|14|13|12";
     }
     void countersPulseSequence() {
         QFETCH(int, page);
@@ -404,6 +420,24 @@ private slots:
         w->Timer2->fire();
         QCOMPARE(w->CounterState, 0);
         QCOMPARE(bits(w, kUpTags), QStringLiteral("0000"));
+    }
+
+    // A pulse cut short by deactivation is dropped: the next click is a whole new pulse that counts.
+    void countersDeactivationDropsThePulse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::SynchronousUpCounterPage);
+        QVERIFY(w);
+        QVERIFY(click(w, 0));
+        w->Timer1->fire();
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        QVERIFY(!w->ClockPending);
+        QCOMPARE(w->CounterState, 0);
+        w->results();
+        QCOMPARE(countersAt(w, 30, 215), QStringLiteral("0"));
+        pulse(w);
+        QCOMPARE(w->CounterState, 1);
     }
 
     void upDownCounter() {
