@@ -2,6 +2,8 @@
 #include "topics/digital/DigitalWindows.h"
 
 #include "topics/digital/CombinationalLogic.h"
+#include "topics/digital/Counters.h"
+#include "topics/digital/Counting.h"
 #include "topics/digital/FlipFlop.h"
 #include "topics/digital/LogicGates1.h"
 #include "topics/digital/LogicGates2.h"
@@ -19,6 +21,8 @@ void registerDigitalWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("CombinationalLogic"), [] { return std::make_unique<CombinationalLogic>(); });
     registry.registerForm(QStringLiteral("ShiftRegister"), [] { return std::make_unique<ShiftRegister>(); });
     registry.registerForm(QStringLiteral("Timer555"), [] { return std::make_unique<Timer555>(); });
+    registry.registerForm(QStringLiteral("Counting"), [] { return std::make_unique<Counting>(); });
+    registry.registerForm(QStringLiteral("Counters"), [] { return std::make_unique<Counters>(); });
 }
 
 }  // namespace topics::digital

@@ -1,4 +1,5 @@
-// Flip-flops: the RS latches with their tables of states, and the clocked RS and D type flip-flops.
+// Flip-flops: the RS latches with their tables of states, the clocked RS and D type flip-flops, and the T type,
+// master-slave and JK pages with their clock pulses.
 #include "topics/digital/FlipFlop.h"
 
 #include "drawing/Context.h"
@@ -7,6 +8,7 @@
 #include "shell/Framework.h"
 #include "topics/digital/DigitalFrame.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QPushButton>
 #include <array>
@@ -158,6 +160,9 @@ void FlipFlop::presetDefaults(int page) {
     InputA = page != TTypePage;
     InputB = false;
     InputC = false;
+    EdgeShown = 0;
+    MasterLatch = {false, false};
+    SlaveLatch = {false, false};
 }
 
 void FlipFlop::Trigger_Click(int index) {
@@ -166,6 +171,7 @@ void FlipFlop::Trigger_Click(int index) {
     if (page() == TTypePage) {
         if (index != 0) return;
         InputA = true;
+        EdgeShown = 0;
         if (Timer1) Timer1->setEnabled(true);
         return;
     }
@@ -176,7 +182,11 @@ void FlipFlop::Trigger_Click(int index) {
     } else {
         bool* const inputs[] = {&InputA, &InputB, &InputC};
         flipInput(index, inputs);
-        // The Clock trigger of the pulse pages starts a pulse.
+        // The Clock trigger of the pulse pages starts a pulse; the page shows no edge until its first.
+        if (index == 2 && (page() == MasterSlavePage || page() == JkPage)) {
+            if (page() == JkPage) JkEdgeShown = 0;
+            else EdgeShown = 0;
+        }
         if (index == 2 && Timer1) Timer1->setEnabled(page() == MasterSlavePage || page() == JkPage);
     }
     results();
@@ -196,7 +206,15 @@ void FlipFlop::drawPage(int page) {
         case NorRsPage: LatchPage(page); break;
         case ClockedRsPage: ClockedRsPageDrawing(); break;
         case DTypePage: DTypePageDrawing(); break;
-        case TTypePage: TTypePageDrawing(); break;
+        case TTypePage: {
+            // The T type page draws with the pointer the user had, not the hourglass results shows.
+            struct KeepPointer {
+                KeepPointer() { QApplication::restoreOverrideCursor(); }
+                ~KeepPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+            } keep;
+            TTypePageDrawing();
+            break;
+        }
         case MasterSlavePage: MasterSlavePageDrawing(); break;
         case JkPage: JkPageDrawing(); break;
         default: break;
@@ -337,6 +355,7 @@ void FlipFlop::TTypePageDrawing() {
     const bool next = t != stored;
     oneZeroBox(210, 47, 1, next);
     oneZeroBox(210, 193, 1, !next);
+    if (EdgeShown != 0) toggleClockSketch(EdgeShown == 2);
 }
 
 // The 100 by 100 block of the master and slave flip-flops.
@@ -390,10 +409,13 @@ void FlipFlop::MasterSlavePageDrawing() {
     if (QPushButton* clock = trigger(2)) clock->setEnabled(!disallowed);
     oneZeroBox(60, 113, 12, false);
     oneZeroBox(300, 125, 2, true);
+    if (EdgeShown != 0) masterSlaveEdge(EdgeShown);
 }
 
-// The edges of a master-slave pulse: the rising edge clocks the master, the trailing edge the slave.
-void FlipFlop::masterSlaveEdge(bool trailing) {
+// The edges of a master-slave pulse (1 rising, 2 trailing) over the page: the rising edge clocks the master, the
+// trailing edge the slave.
+void FlipFlop::masterSlaveEdge(int edge) {
+    const bool trailing = edge == 2;
     if (trailing) {
         commands(60, 280, QStringLiteral("c12 r25 u25 r25 d25 r25"));
         commands(200, 255, QStringLiteral("c2 r25 d25 r25 u25 r25"));
@@ -407,11 +429,11 @@ void FlipFlop::masterSlaveEdge(bool trailing) {
     }
     text(45, 285, QStringLiteral("Clock pulse."), 12, 8, true);
     text(165, 285, QStringLiteral("Inverted clock pulse."), 2, 8, true);
-    levelBox(250, 75, 1, InputA);
-    levelBox(250, 153, 1, InputB);
+    levelBox(250, 75, 1, MasterLatch[0]);
+    levelBox(250, 153, 1, MasterLatch[1]);
     if (trailing) {
-        levelBox(490, 92, 1, InputA);
-        levelBox(490, 135, 1, InputB);
+        levelBox(490, 92, 1, SlaveLatch[0]);
+        levelBox(490, 135, 1, SlaveLatch[1]);
     }
 }
 
@@ -456,6 +478,7 @@ void FlipFlop::JkPageDrawing() {
         ClockedRsNote();
     else
         NoChangeNote();
+    if (JkEdgeShown != 0) jkEdge(JkEdgeShown);
 }
 
 void FlipFlop::NoChangeNote() {
@@ -476,13 +499,13 @@ void FlipFlop::OutputTogglesNote() {
     text(397, 200, QStringLiteral("On clock trailing edge."), 5, 8, false);
 }
 
-// The edges of a JK pulse: the rising edge clocks the master, the trailing edge the slave; each takes its next
-// state from J and K as they are at that edge.
-void FlipFlop::jkEdge(bool trailing) {
+// The state a JK pulse's edge (1 rising, 2 trailing) leaves, over the page: the clock levels, the gate-side and
+// master boxes, and after the trailing edge the slave's outputs.
+void FlipFlop::jkEdge(int edge) {
+    const bool trailing = edge == 2;
     oneZeroBox(10, 180, 4, !trailing);
     oneZeroBox(380, 125, 2, trailing);
-    bool& state = ToggleState[trailing ? 1 : 0];
-    state = jkNext(state, InputA, InputB);
+    const bool state = ToggleState[trailing ? 1 : 0];
     oneZeroBox(165, 75, 1, !state);
     oneZeroBox(165, 135, 1, state);
     oneZeroBox(320, 75, 1, state);
@@ -514,13 +537,22 @@ static void afterResultsContext() {
 
 void FlipFlop::Timer1_Timer() {
     afterResultsContext();
-    if (page() == MasterSlavePage) masterSlaveEdge(false);
-    if (page() == JkPage) jkEdge(false);
+    // The rising edge clocks the master with the inputs as they are now.
+    if (page() == MasterSlavePage) {
+        MasterLatch = {InputA, InputB};
+        EdgeShown = 1;
+        masterSlaveEdge(EdgeShown);
+    }
+    if (page() == JkPage) {
+        ToggleState[0] = jkNext(ToggleState[0], InputA, InputB);
+        JkEdgeShown = 1;
+        jkEdge(JkEdgeShown);
+    }
     if (page() == TTypePage) {
         // The rising edge: T is 1, Q still shows the old state and the exclusive-OR the next one.
         InputA = true;
+        EdgeShown = 1;
         results();
-        toggleClockSketch(false);
     }
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(true);
@@ -528,16 +560,20 @@ void FlipFlop::Timer1_Timer() {
 
 void FlipFlop::Timer2_Timer() {
     afterResultsContext();
+    // The trailing edge clocks the slave from the master, which still follows the inputs.
     if (page() == MasterSlavePage) {
         if (Timer2) Timer2->setEnabled(false);
+        MasterLatch = {InputA, InputB};
+        SlaveLatch = MasterLatch;
+        EdgeShown = 2;
         results();
-        masterSlaveEdge(true);
         return;
     }
     if (page() == JkPage) {
         if (Timer2) Timer2->setEnabled(false);
+        ToggleState[1] = jkNext(ToggleState[1], InputA, InputB);
+        JkEdgeShown = 2;
         results();
-        jkEdge(true);
         return;
     }
     if (page() != TTypePage) return;
@@ -545,8 +581,8 @@ void FlipFlop::Timer2_Timer() {
     // The trailing edge: the flip-flop takes the state the exclusive-OR offered, and T returns to 0.
     InputC = InputA != InputC;
     InputA = false;
+    EdgeShown = 2;
     results();
-    toggleClockSketch(true);
     if (Timer2) Timer2->setEnabled(false);
 }
 

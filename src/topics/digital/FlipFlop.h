@@ -26,6 +26,15 @@ public:
     // run: neither set-up nor closing the window resets them.
     std::array<bool, 2> ToggleState{false, false};
 
+    // What the latest clock pulse showed, drawn again by every redraw of its page: 0 nothing (a pulse just
+    // started, or none yet), 1 its rising edge, 2 its trailing edge. The JK page's lasts with ToggleState; that
+    // of the T type and master-slave pages goes with their inputs at every set-up.
+    int EdgeShown = 0;
+    int JkEdgeShown = 0;
+    // The master-slave page's master and slave, each holding (S, R) as last clocked.
+    std::array<bool, 2> MasterLatch{false, false};
+    std::array<bool, 2> SlaveLatch{false, false};
+
     // The clock pulse: Timer1 marks the rising edge 200 ms after the click, Timer2 the trailing edge 500 ms later.
     QPointer<forms::Timer> Timer1, Timer2;
     void Timer1_Timer();
@@ -51,9 +60,9 @@ private:
     void TTypePageDrawing();
     void toggleClockSketch(bool whole);
     void MasterSlavePageDrawing();
-    void masterSlaveEdge(bool trailing);
+    void masterSlaveEdge(int edge);
     void JkPageDrawing();
-    void jkEdge(bool trailing);
+    void jkEdge(int edge);
     void NoChangeNote();
     void ClockedRsNote();
     void OutputTogglesNote();

@@ -1,0 +1,649 @@
+// The counting windows: the Counting window's latches and hand-clocked counters, the Counters window's pulse-driven
+// counters, and the flip-flop pulses that a redraw must show unchanged.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "DigitalTestSupport.h"
+#include "support/Fixture.h"
+#include "topics/digital/Counters.h"
+#include "topics/digital/Counting.h"
+#include "topics/digital/FlipFlop.h"
+
+using namespace digitaltest;
+using topics::digital::Counters;
+using topics::digital::Counting;
+using topics::digital::FlipFlop;
+
+namespace {
+
+// Counting draws with offset 0 and scale 1.25.
+QString countingAt(Counting* w, int x, int y) {
+    return lastTextAt(w, x, y, 0, 1.25);
+}
+
+// Counters draws with offset 50 (100 on the up/down page) and scale 1.28.
+QString countersAt(Counters* w, int x, int y) {
+    const int offset = w->page() == Counters::UpDownCounterPage ? 100 : 50;
+    return lastTextAt(w, x, y, offset, 1.28);
+}
+
+QString flipFlopAt(FlipFlop* w, int x, int y) {
+    return lastTextAt(w, x, y, 50, 1.28);
+}
+
+// The texts of a picture, as a redraw must reproduce them.
+QStringList drawnTexts(shell::TopicWindow* w) {
+    QStringList out;
+    for (const picture::DrawOp* op : w->Picture1->texts())
+        out << QStringLiteral("%1,%2 %3").arg(op->p1.x()).arg(op->p1.y()).arg(op->text);
+    return out;
+}
+
+// The four output tags of a counter page, Q3 first.
+QString bits(Counters* w, const std::array<QPoint, 4>& at) {
+    QString out;
+    for (int k = 3; k >= 0; --k) out += countersAt(w, at[size_t(k)].x(), at[size_t(k)].y());
+    return out;
+}
+
+const std::array<QPoint, 4> kRippleTags = {{{130, 60}, {270, 60}, {410, 60}, {550, 60}}};
+const std::array<QPoint, 4> kUpTags = {{{144, 155}, {282, 155}, {424, 155}, {560, 160}}};
+const std::array<QPoint, 4> kDownTags = {{{133, 138}, {273, 138}, {413, 138}, {553, 138}}};
+
+// One whole clock pulse of the Counters window: the click, the rising edge, the trailing edge.
+void pulse(Counters* w) {
+    QVERIFY(click(w, 0));
+    QVERIFY(w->Timer1->Enabled());
+    w->Timer1->fire();
+    QVERIFY(!w->Timer1->Enabled());
+    QVERIFY(w->Timer2->Enabled());
+    w->Timer2->fire();
+    QVERIFY(!w->Timer2->Enabled());
+}
+
+}  // namespace
+
+class TestCounting : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Both windows open from the contents, the other way round from their group texts ----
+
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("triggers");  // shown triggers, as digits
+        QTest::newRow("Counting 0") << "Counting" << 0 << "COUNTING:   Bistable or Flip Flop."
+                                    << "0";
+        QTest::newRow("Counting 1") << "Counting" << 1 << "COUNTING:   Clocked R,S Flip Flop."
+                                    << "01";
+        QTest::newRow("Counting 2") << "Counting" << 2 << "COUNTING:   D Type Data Latch."
+                                    << "01";
+        QTest::newRow("Counting 3") << "Counting" << 3 << "COUNTING:   Divide-by-Two Counter."
+                                    << "0";
+        QTest::newRow("Counting 4") << "Counting" << 4 << "COUNTING:   Divide-by-Four Counter."
+                                    << "0";
+        QTest::newRow("Counting 5") << "Counting" << 5 << "COUNTING:   4-Bit Binary Counter."
+                                    << "0";
+        QTest::newRow("Counters 0") << "Counters" << 0 << "COUNTERS:   Ripple Counter."
+                                    << "0";
+        QTest::newRow("Counters 1") << "Counters" << 1 << "COUNTERS:   Up/Down Counter."
+                                    << "012";
+        QTest::newRow("Counters 2") << "Counters" << 2 << "COUNTERS:   Divide by 7 Counter."
+                                    << "01";
+        QTest::newRow("Counters 3") << "Counters" << 3 << "COUNTERS:   Synchronous Up Counter."
+                                    << "0";
+        QTest::newRow("Counters 4") << "Counters" << 4 << "COUNTERS:   Synchronous Down Counter."
+                                    << "0";
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, triggers);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<shell::TopicWindow>(window, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QString shownNow;
+        for (int i = 0; i < 3; ++i)
+            if (shown(w, i)) shownNow += QString::number(i);
+        QCOMPARE(shownNow, triggers);
+        QVERIFY(!texts(w).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+    }
+
+    // ---- Counting: the latch pages ----
+
+    void bistableFollowsS1() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::BistablePage);
+        QVERIFY(w);
+        QCOMPARE(w->InputA, QStringLiteral("1"));
+        // S1 at S grounds the S line: Q is 1.
+        QCOMPARE(caption(w, 0), QStringLiteral("Reset S1"));
+        QCOMPARE(countingAt(w, 270, 75) + countingAt(w, 270, 198) + countingAt(w, 510, 85) + countingAt(w, 510, 207),
+                 QStringLiteral("0110"));
+        QVERIFY(click(w, 0));
+        QCOMPARE(caption(w, 0), QStringLiteral("Set S1"));
+        QCOMPARE(countingAt(w, 270, 75) + countingAt(w, 270, 198) + countingAt(w, 510, 85) + countingAt(w, 510, 207),
+                 QStringLiteral("1001"));
+        QCOMPARE(countingAt(w, 320, 117) + countingAt(w, 320, 173), QStringLiteral("10"));
+    }
+
+    void clockedRsFollowsS1OnlyWhileTheClockIsHigh() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::ClockedRsLatchPage);
+        QVERIFY(w);
+        // The clock has never been pressed: low, so the outputs are unknown whatever S1 says.
+        QVERIFY(w->InputB.isEmpty());
+        QCOMPARE(countingAt(w, 120, 140), QStringLiteral("0"));
+        QCOMPARE(caption(w, 1), QStringLiteral("Clock"));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(countingAt(w, 510, 95), QStringLiteral("?"));
+            QCOMPARE(countingAt(w, 510, 220), QStringLiteral("?"));
+            QCOMPARE(countingAt(w, 345, 85) + countingAt(w, 345, 233), QStringLiteral("00"));
+            QVERIFY(click(w, 0));
+        }
+        QVERIFY(click(w, 1));
+        QCOMPARE(caption(w, 1), QStringLiteral("Release Clock"));
+        QCOMPARE(countingAt(w, 510, 100), QStringLiteral("1"));
+        QCOMPARE(countingAt(w, 510, 220), QStringLiteral("0"));
+        QVERIFY(click(w, 0));
+        QCOMPARE(countingAt(w, 510, 95), QStringLiteral("0"));
+        QCOMPARE(countingAt(w, 510, 220), QStringLiteral("1"));
+        QCOMPARE(countingAt(w, 345, 85) + countingAt(w, 345, 231), QStringLiteral("10"));
+    }
+
+    void dataLatchHoldsWhileTheClockIsLow() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::DataLatchPage);
+        QVERIFY(w);
+        QVERIFY(w->StoredQ.isEmpty());
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
+        QCOMPARE(caption(w, 0), QStringLiteral("Data Line Low"));
+        QVERIFY(click(w, 0));  // data low, clock low: Q holds
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
+        QVERIFY(click(w, 1));  // the clock held high loads the data line
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
+        QVERIFY(click(w, 0));  // and every change of it
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("1"));
+        QVERIFY(click(w, 0));
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
+        QVERIFY(click(w, 1));  // released: Q holds
+        QVERIFY(click(w, 0));
+        QCOMPARE(w->InputA, QStringLiteral("1"));
+        QCOMPARE(countingAt(w, 530, 98), QStringLiteral("0"));
+        // Another page and back: the clock level and the stored level are kept, the data line is high again.
+        QVERIFY(click(w, 1));
+        QVERIFY(openPage<Counting>("Counting", Counting::BistablePage));
+        QCOMPARE(openPage<Counting>("Counting", Counting::DataLatchPage), w);
+        QCOMPARE(w->InputB, QStringLiteral("1"));
+        QCOMPARE(w->InputA, QStringLiteral("1"));
+        QCOMPARE(w->StoredQ, QStringLiteral("1"));
+    }
+
+    // ---- Counting: the counter pages count once per press, never on a redraw or a page choice ----
+
+    void divideByTwoCountsOnTheRisingPress() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::DivideByTwoPage);
+        QVERIFY(w);
+        // The opening shows the stored state (Q low) with the clock held high.
+        QCOMPARE(w->DividerState, 1);
+        QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
+        QCOMPARE(countingAt(w, 460, 105), QStringLiteral("0"));
+        struct Press {
+            const char* caption;
+            int state;
+        };
+        // Release (no count), raise (count), release, raise.
+        const Press presses[] = {{"Clock Pulse", 1}, {"Release Clock", 2}, {"Clock Pulse", 2}, {"Release Clock", 1}};
+        for (const Press& p : presses) {
+            QVERIFY(click(w, 0));
+            QCOMPARE(w->DividerState, p.state);
+            QCOMPARE(caption(w, 0), QString::fromUtf8(p.caption));
+            const QStringList drawn = drawnTexts(w);
+            w->results();
+            w->Form_Resize();
+            QCOMPARE(w->DividerState, p.state);
+            QCOMPARE(drawnTexts(w), drawn);
+            QCOMPARE(countingAt(w, 460, 105), p.state == 2 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(countingAt(w, 270, 165), p.state == 2 ? QStringLiteral("0") : QStringLiteral("1"));
+        }
+        // Choosing the page again does not count.
+        QCOMPARE(openPage<Counting>("Counting", Counting::DivideByTwoPage), w);
+        QCOMPARE(w->DividerState, 1);
+    }
+
+    void divideByFourSequence() {
+        // From the start both Q-bar are high and no count shows; each press is one whole pulse.
+        Counting::DivideByFour s{true, true, 0};
+        const char* const kQ2Q1[] = {"01", "10", "11", "00"};
+        for (int press = 1; press <= 32; ++press) {
+            s = Counting::divideByFourNext(s);
+            QCOMPARE(s.pulses, press % 16);
+            const QString q = QString::number(s.notQ2 ? 0 : 1) + QString::number(s.notQ1 ? 0 : 1);
+            QCOMPARE(q, QString::fromUtf8(kQ2Q1[(press - 1) % 4]));
+        }
+    }
+
+    void divideByFourPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::DivideByFourPage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock Pulse"));
+        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse.")));
+        QCOMPARE(countingAt(w, 300, 165) + countingAt(w, 535, 165), QStringLiteral("11"));
+        for (int press = 1; press <= 16; ++press) {
+            QVERIFY(click(w, 0));
+            w->results();
+            const bool counted = texts(w).contains(QStringLiteral("Clock Pulse.  %1").arg(press));
+            QCOMPARE(counted, press < 16);
+            QCOMPARE(w->DividerPulses, press % 16);
+            QCOMPARE(countingAt(w, 300, 105), QString::number(press % 2));
+        }
+        // Another page and back keeps the memories.
+        QVERIFY(click(w, 0));
+        QVERIFY(openPage<Counting>("Counting", Counting::BistablePage));
+        QCOMPARE(openPage<Counting>("Counting", Counting::DivideByFourPage), w);
+        QCOMPARE(w->DividerPulses, 1);
+        QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.  1")));
+    }
+
+    void fourBitCounterRisesCountAndFallsLoad() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counting>("Counting", Counting::FourBitCounterPage);
+        QVERIFY(w);
+        // Opening with the clock high counts nothing.
+        QCOMPARE(w->BinaryCount, 0);
+        QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.0")));
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
+        const auto outputs = [&] {
+            QString q;
+            for (int k = 3; k >= 0; --k) q += countingAt(w, 204 + 130 * k, 95);
+            return q;
+        };
+        QVERIFY(click(w, 0));  // the clock falls: the outputs load 0000
+        QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
+        QCOMPARE(outputs(), QStringLiteral("0000"));
+        for (int n = 1; n <= 16; ++n) {
+            QVERIFY(click(w, 0));  // rises: counts, outputs unchanged
+            QCOMPARE(w->BinaryCount, n);
+            QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.%1").arg(n)));
+            const QString before = outputs();
+            w->results();
+            QCOMPARE(outputs(), before);
+            QCOMPARE(w->BinaryCount, n);
+            QVERIFY(click(w, 0));  // falls: the outputs show the count
+            const QString expected = QString::number(n % 16, 2).rightJustified(4, '0');
+            QCOMPARE(outputs(), expected);
+        }
+        QCOMPARE(w->BinaryCount, 0);
+        QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.0")));
+    }
+
+    void fourBitPress_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("rises");
+        QTest::addColumn<int>("nextCount");
+        QTest::addColumn<int>("bits");  // Q4..Q1 as a number, after the press
+        QTest::newRow("rise counts") << 5 << true << 6 << 0;
+        QTest::newRow("fall loads") << 6 << false << 6 << 6;
+        QTest::newRow("rise to 16") << 15 << true << 16 << 0;
+        QTest::newRow("fall after 16 clears") << 16 << false << 0 << 0;
+        QTest::newRow("rise after 16 restarts") << 16 << true << 1 << 0;
+    }
+    void fourBitPress() {
+        QFETCH(int, count);
+        QFETCH(bool, rises);
+        QFETCH(int, nextCount);
+        QFETCH(int, bits);
+        const Counting::FourBit s = Counting::fourBitPress({count, {}}, rises);
+        QCOMPARE(s.count, nextCount);
+        int b = 0;
+        for (int k = 0; k < 4; ++k) b |= s.bits[size_t(k)] ? 1 << k : 0;
+        QCOMPARE(b, bits);
+    }
+
+    // ---- Counters: the state rule of each page at the trailing edge ----
+
+    void trailingEdge_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("ripple counts without pending") << 0 << 3 << false << true << 4 << "Clock Pulse  4";
+        QTest::newRow("ripple wraps") << 0 << 15 << true << true << 0 << "Clock Pulse  0";
+        QTest::newRow("up/down up") << 1 << 7 << true << true << 8 << "Clock Pulse  8";
+        QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Clock Pulse  255";
+        QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Clock Pulse  0";
+        QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Clock Pulse  9";
+        QTest::newRow("divide by 7 counts") << 2 << 6 << true << false << 7 << "Clock Pulse  7";
+        QTest::newRow("divide by 7 wraps") << 2 << 7 << true << false << 0 << "Clock Pulse  0";
+        QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Clock Pulse  0";
+        QTest::newRow("up counter to 16") << 3 << 15 << true << false << 16 << "Clock Pulse  16";
+        QTest::newRow("up counter after 16") << 3 << 16 << true << false << 1 << "Clock Pulse  1";
+        QTest::newRow("down counter to -1") << 4 << 0 << true << false << -1 << "Clock Pulse -1";
+        QTest::newRow("down counter after -1") << 4 << -1 << true << false << 14 << "Clock Pulse  14";
+        QTest::newRow("down counter cancelled") << 4 << 12 << false << false << 12 << "Clock Pulse  12";
+    }
+    void trailingEdge() {
+        QFETCH(int, page);
+        QFETCH(int, state);
+        QFETCH(bool, pending);
+        QFETCH(bool, control);
+        QFETCH(int, next);
+        QFETCH(QString, count);
+        const Counters::Step s = Counters::trailingEdge(page, {state, pending, control});
+        QCOMPARE(s.state, next);
+        // The ripple counter counts every pulse and never reads the pending flag.
+        if (page != Counters::RippleCounterPage)
+            QVERIFY(!s.clockPending);
+        else
+            QCOMPARE(s.clockPending, pending);
+        QCOMPARE(Counters::countText(s.state), count);
+    }
+
+    void stateBitsOutOfRange() {
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(!Counters::stateBit(Counters::SynchronousUpCounterPage, 16, k));
+            QVERIFY(Counters::stateBit(Counters::SynchronousDownCounterPage, -1, k));
+        }
+        QVERIFY(Counters::stateBit(Counters::UpDownCounterPage, 128, 7));
+    }
+
+    // ---- Counters: the pulses ----
+
+    // The first drawing of each page shows the state its set-up gives; each pulse moves it once, at the trailing
+    // edge; a redraw at any point changes nothing.
+    void countersPulseSequence_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("outputs");  // Q3..Q0 after set-up, then after each pulse, "|" between
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("ripple") << 0 << "0000|0001|0010|0011"
+                                << "0|1|2|3";
+        QTest::newRow("synchronous up") << 3 << "0000|0001|0010|0011"
+                                        << "0|1|2|3";
+        QTest::newRow("synchronous down") << 4 << "1111|1110|1101|1100"
+                                          << "15|14|13|12";
+    }
+    void countersPulseSequence() {
+        QFETCH(int, page);
+        QFETCH(QString, outputs);
+        QFETCH(QString, counts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", page);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock Pulse"));
+        const auto& tags = page == 0 ? kRippleTags : page == 3 ? kUpTags : kDownTags;
+        const QStringList q = outputs.split('|'), c = counts.split('|');
+        const int tagX = page == 0 ? 5 : 30, tagY = page == 0 ? 170 : 215;
+        for (int i = 0; i < q.size(); ++i) {
+            if (i > 0) {
+                QVERIFY(click(w, 0));
+                w->results();
+                QCOMPARE(w->CounterState, c[i - 1].toInt());
+                w->Timer1->fire();
+                QCOMPARE(countersAt(w, tagX, tagY), QStringLiteral("1"));
+                const QStringList between = drawnTexts(w);
+                w->Form_Resize();
+                QCOMPARE(w->CounterState, c[i - 1].toInt());
+                QCOMPARE(countersAt(w, tagX, tagY), QStringLiteral("1"));
+                QCOMPARE(drawnTexts(w).size(), between.size());
+                QVERIFY(!w->Timer1->Enabled());
+                w->Timer2->fire();
+                QVERIFY(!w->Timer2->Enabled());
+            }
+            QCOMPARE(bits(w, tags), q[i]);
+            QCOMPARE(countersAt(w, 20, 254), Counters::countText(c[i].toInt()).trimmed());
+            QCOMPARE(countersAt(w, tagX, tagY), QStringLiteral("0"));
+            const QStringList drawn = drawnTexts(w);
+            w->results();
+            w->Form_Resize();
+            QCOMPARE(drawnTexts(w), drawn);
+            QCOMPARE(w->CounterState, c[i].toInt());
+        }
+    }
+
+    void countersTwoClicksCancel() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::SynchronousUpCounterPage);
+        QVERIFY(w);
+        QVERIFY(click(w, 0));
+        QVERIFY(click(w, 0));
+        QVERIFY(!w->ClockPending);
+        w->Timer1->fire();
+        w->Timer2->fire();
+        QCOMPARE(w->CounterState, 0);
+        QCOMPARE(bits(w, kUpTags), QStringLiteral("0000"));
+    }
+
+    // A pulse cut short by deactivation is dropped: the next click is a whole new pulse that counts.
+    void countersDeactivationDropsThePulse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::SynchronousUpCounterPage);
+        QVERIFY(w);
+        QVERIFY(click(w, 0));
+        w->Timer1->fire();
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        QVERIFY(!w->ClockPending);
+        QCOMPARE(w->CounterState, 0);
+        w->results();
+        QCOMPARE(countersAt(w, 30, 215), QStringLiteral("0"));
+        pulse(w);
+        QCOMPARE(w->CounterState, 1);
+    }
+
+    void upDownCounter() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::UpDownCounterPage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 0), QStringLiteral("Count"));
+        QCOMPARE(caption(w, 1), QStringLiteral("Up/Down"));
+        QCOMPARE(caption(w, 2), QStringLiteral("Reset"));
+        QVERIFY(texts(w).contains(QStringLiteral("Counting Up")));
+        // The clock tag lands on picture x 225 on both the page's drawing and the rising edge.
+        QCOMPARE(lastTextAt(w, 225, 188, 0, 1.28), QStringLiteral("0"));
+        QVERIFY(click(w, 0));
+        w->Timer1->fire();
+        QCOMPARE(lastTextAt(w, 225, 188, 0, 1.28), QStringLiteral("1"));
+        // Up/Down acts on its click; the pending pulse then counts down at the trailing edge.
+        QVERIFY(click(w, 1));
+        QVERIFY(texts(w).contains(QStringLiteral("Counting Down")));
+        QCOMPARE(w->CounterState, 0);
+        QCOMPARE(lastTextAt(w, 225, 188, 0, 1.28), QStringLiteral("1"));
+        w->Timer2->fire();
+        QCOMPARE(w->CounterState, 255);
+        QString all;
+        for (int k = 0; k < 8; ++k) all += countersAt(w, 340, 76 + 18 * k);
+        QCOMPARE(all, QStringLiteral("11111111"));
+        QCOMPARE(countersAt(w, 20, 254), QStringLiteral("Clock Pulse  255"));
+        // Reset acts on its click and shows until the next change, redraws included.
+        QVERIFY(click(w, 2));
+        QCOMPARE(w->CounterState, 0);
+        QVERIFY(texts(w).contains(QStringLiteral("Counter Reset")));
+        w->Form_Resize();
+        QVERIFY(texts(w).contains(QStringLiteral("Counter Reset")));
+        QCOMPARE(countersAt(w, 254, 224), QStringLiteral("1"));
+        QVERIFY(click(w, 1));
+        QVERIFY(!texts(w).contains(QStringLiteral("Counter Reset")));
+        QCOMPARE(countersAt(w, 254, 224), QStringLiteral("0"));
+        // A pulse waiting when Reset is clicked ends in the reset.
+        QVERIFY(click(w, 1));
+        QVERIFY(click(w, 0));
+        QVERIFY(click(w, 2));
+        w->Timer1->fire();
+        w->Timer2->fire();
+        QCOMPARE(w->CounterState, 0);
+    }
+
+    void divideBySeven() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::DivideBySevenPage);
+        QVERIFY(w);
+        QCOMPARE(caption(w, 1), QStringLiteral("Master Reset"));
+        QCOMPARE(w->CounterState, 0);
+        QVERIFY(!w->ControlInput);
+        // No pulse applied yet: no count box.
+        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
+        for (int n = 1; n <= 9; ++n) {
+            pulse(w);
+            QCOMPARE(w->CounterState, n % 8);
+            QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 8).trimmed());
+            QCOMPARE(countersAt(w, 461, 125), n == 7 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(countersAt(w, 550, 160), n == 8 ? QStringLiteral("1") : QStringLiteral("0"));
+            const QStringList drawn = drawnTexts(w);
+            w->Form_Resize();
+            QCOMPARE(drawnTexts(w), drawn);
+        }
+        // Master Reset acts at once, drops a waiting pulse, and its box stays until the next change.
+        QVERIFY(click(w, 0));
+        QVERIFY(click(w, 1));
+        QCOMPARE(w->CounterState, 0);
+        QVERIFY(!w->ClockPending);
+        QVERIFY(texts(w).contains(QStringLiteral("Master Reset.")));
+        QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
+        w->results();
+        QVERIFY(texts(w).contains(QStringLiteral("Master Reset.")));
+        w->Timer1->fire();
+        w->Timer2->fire();
+        QCOMPARE(w->CounterState, 0);
+        QVERIFY(!texts(w).contains(QStringLiteral("Master Reset.")));
+    }
+
+    void countOutLatchOutlivesTheSetUp() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Counters>("Counters", Counters::DivideBySevenPage);
+        QVERIFY(w);
+        for (int n = 1; n <= 8; ++n) pulse(w);
+        QVERIFY(w->CountOutLatch);
+        QCOMPARE(openPage<Counters>("Counters", Counters::DivideBySevenPage), w);
+        QVERIFY(w->CountOutLatch);
+        QCOMPARE(countersAt(w, 550, 160), QStringLiteral("1"));
+    }
+
+    // ---- A pulse under way stops when the page changes ----
+
+    void pulseStopsOnPageChange_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Counters ripple to up") << "Counters" << 0 << 3;
+        QTest::newRow("Counters up to down") << "Counters" << 3 << 4;
+        QTest::newRow("FlipFlop JK to T") << "FlipFlop" << int(FlipFlop::JkPage) << int(FlipFlop::TTypePage);
+        QTest::newRow("FlipFlop T to JK") << "FlipFlop" << int(FlipFlop::TTypePage) << int(FlipFlop::JkPage);
+    }
+    void pulseStopsOnPageChange() {
+        QFETCH(QString, window);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<shell::TopicWindow>(window, from);
+        QVERIFY(w);
+        const int clock = window == "FlipFlop" && from == FlipFlop::JkPage ? 2 : 0;
+        QVERIFY(click(w, clock));
+        forms::Timer* t1 = nullptr;
+        forms::Timer* t2 = nullptr;
+        if (auto* c = dynamic_cast<Counters*>(w)) t1 = c->Timer1, t2 = c->Timer2;
+        if (auto* f = dynamic_cast<FlipFlop*>(w)) t1 = f->Timer1, t2 = f->Timer2;
+        QVERIFY(t1 && t2);
+        t1->fire();
+        QVERIFY(t2->Enabled());
+        QCOMPARE(openPage<shell::TopicWindow>(window, to), w);
+        QVERIFY(!t1->Enabled());
+        QVERIFY(!t2->Enabled());
+    }
+
+    // ---- FlipFlop: a redraw shows the state the pulse left ----
+
+    void jkRedrawKeepsTheState() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::JkPage);
+        QVERIFY(w);
+        QVERIFY(click(w, 2));
+        w->Timer1->fire();
+        const QStringList rising = drawnTexts(w);
+        w->Form_Resize();
+        QCOMPARE(flipFlopAt(w, 10, 180), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 320, 75), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 545, 75), QString());
+        QCOMPARE(drawnTexts(w).size(), rising.size());
+        w->Timer2->fire();
+        const QStringList trailing = drawnTexts(w);
+        QCOMPARE(flipFlopAt(w, 545, 75), QStringLiteral("1"));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(drawnTexts(w), trailing);
+        // Changing J or K redraws with the flip-flop's state still shown.
+        QVERIFY(click(w, 0));
+        QCOMPARE(flipFlopAt(w, 545, 75), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 545, 135), QStringLiteral("0"));
+        // Choosing the page again shows the kept state.
+        QCOMPARE(openPage<FlipFlop>("FlipFlop", FlipFlop::JkPage), w);
+        QCOMPARE(flipFlopAt(w, 545, 75), QStringLiteral("1"));
+    }
+
+    void masterSlaveRedrawKeepsTheLatches() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::MasterSlavePage);
+        QVERIFY(w);
+        QVERIFY(click(w, 2));
+        w->Timer1->fire();
+        w->results();
+        QCOMPARE(flipFlopAt(w, 250, 75), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 60, 113), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 490, 92), QString());
+        w->Timer2->fire();
+        const QStringList trailing = drawnTexts(w);
+        w->Form_Resize();
+        QCOMPARE(drawnTexts(w), trailing);
+        QCOMPARE(flipFlopAt(w, 490, 92), QStringLiteral("1"));
+        // The inputs change with the clock low: master and slave hold what they were clocked with.
+        QVERIFY(click(w, 0));
+        QCOMPARE(flipFlopAt(w, 60, 82), QStringLiteral("0"));
+        QCOMPARE(flipFlopAt(w, 490, 92), QStringLiteral("1"));
+        QCOMPARE(flipFlopAt(w, 490, 135), QStringLiteral("0"));
+    }
+
+    void tTypeStartsLowAndRedrawsItsPulse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", FlipFlop::TTypePage);
+        QVERIFY(w);
+        QVERIFY(!w->InputA);
+        const QStringList opened = drawnTexts(w);
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(drawnTexts(w), opened);
+        QVERIFY(!w->InputC);
+        QVERIFY(click(w, 0));
+        w->Timer1->fire();
+        // The rising edge: the state does not move yet, a redraw keeps the half-pulse sketch.
+        QVERIFY(!w->InputC);
+        const QStringList rising = drawnTexts(w);
+        w->Form_Resize();
+        QCOMPARE(drawnTexts(w), rising);
+        QVERIFY(rising.join('|').contains(QStringLiteral("Toggle Clock Pulse.")));
+        w->Timer2->fire();
+        // The trailing edge takes the next state: Q changes once.
+        QVERIFY(w->InputC);
+        QCOMPARE(flipFlopAt(w, 445, 60), QStringLiteral("0"));
+        const QStringList trailing = drawnTexts(w);
+        w->Form_Resize();
+        QCOMPARE(drawnTexts(w), trailing);
+        QVERIFY(w->InputC);
+        // A set-up restores the state and T.
+        QCOMPARE(openPage<FlipFlop>("FlipFlop", FlipFlop::TTypePage), w);
+        QVERIFY(!w->InputC);
+        QVERIFY(!w->InputA);
+        QVERIFY(!texts(w).contains(QStringLiteral("Toggle Clock Pulse.")));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestCounting)
+#include "test_counting.moc"
