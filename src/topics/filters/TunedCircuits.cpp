@@ -98,7 +98,7 @@ const reactive::TheoryNotes kTheory[] = {
      "or frequency selection.",
      nullptr},
     {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
-     "large R (above 100M\u2126) makes the impedance at resonance very high, yet it always stays below R because "
+     "large R (above 100 megohms) makes the impedance at resonance very high, yet it always stays below R because "
      "the branches are in parallel.",
      "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr,
      nullptr},
@@ -436,6 +436,25 @@ void reactanceCalculation(const Resonance& r, float c, float l, int xcY, int xlY
          k);
 }
 
+// The value column of pages 1 and 2, a line every 15 units from y.
+void resonanceValues(int x, int y, float ohms, float farads, float henries, const Resonance& r, int zColour) {
+    value(x, y, QStringLiteral("R = ") + values::ResistanceText(ohms), 9);
+    value(x, y + 15, QStringLiteral("C = ") + values::CapacitanceText(farads), 5);
+    value(x, y + 30, QStringLiteral("L = ") + values::InductanceText(henries), 12);
+    value(x, y + 45, QStringLiteral("Resonate Freq = ") + frequencyText(r.f), 2);
+    value(x, y + 60, QStringLiteral("Xc = ") + values::ResistanceText(r.xc), 5);
+    value(x, y + 75, QStringLiteral("XL = ") + values::ResistanceText(r.xl), 12);
+    value(x, y + 90, QStringLiteral("Impedance Z = ") + values::ResistanceText(r.z), zColour);
+}
+
+// The phasor diagram of pages 1 and 2, where XL and Xc cancel and Z lies along R, with its two-line note.
+void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, float ohms) {
+    text(textX, textY, QStringLiteral("Impedance vectors"), 0);
+    text(textX + 5, textY + 15, QStringLiteral("XL and Xc cancel"), 0);
+    phasorDiagram(originX, originY, 230, r.xl, r.xc, ohms, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
+                  QStringLiteral("R"), QStringLiteral("Z"));
+}
+
 // The formulas of f, Xc and XL that pages 1 and 2 print beside their circuits.
 void resonanceFormulas(int barLength, int oneX, bool rootGap) {
     const QString m = x();
@@ -462,20 +481,10 @@ void TunedCircuits::SeriesResonancePage() {
     commands(180, 85, QStringLiteral("c0 u60 r100 bd160 l100 u60"));
     sineSource(165, 107, 4);
     resistorV(280, 25, QString(), 9, rr);
-    value(350, 190, QStringLiteral("R = ") + values::ResistanceText(rr), 9);
     capacitorV(280, 80, QString(), 5, c);
-    value(350, 205, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
     inductorV(280, 129, false, QString(), 3, 12, l);
-    value(350, 220, QStringLiteral("L = ") + values::InductanceText(l), 12);
-    value(350, 235, QStringLiteral("Resonate Freq = ") + frequencyText(r.f), 2);
-    value(350, 250, QStringLiteral("Xc = ") + values::ResistanceText(r.xc), 5);
-    value(350, 265, QStringLiteral("XL = ") + values::ResistanceText(r.xl), 12);
-    value(350, 280, QStringLiteral("Impedance Z = ") + values::ResistanceText(r.z), 4);
-
-    text(430, 160, QStringLiteral("Impedance vectors"), 0);
-    text(435, 175, QStringLiteral("XL and Xc cancel"), 0);
-    phasorDiagram(420, 100, 230, r.xl, r.xc, rr, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
-                  QStringLiteral("R"), QStringLiteral("Z"));
+    resonanceValues(350, 190, rr, c, l, r, 4);
+    cancellingVectors(430, 160, 420, 100, r, rr);
 
     resonanceFormulas(90, 45, false);
     squareRoot(-20, 295, QStringLiteral("Z"), true,
@@ -508,18 +517,8 @@ void TunedCircuits::ParallelResonancePage() {
     smallDot(205, 55, 0);
     smallDot(205, 112, 0);
 
-    value(450, 30, QStringLiteral("R = ") + values::ResistanceText(rr), 9);
-    value(450, 45, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
-    value(450, 60, QStringLiteral("L = ") + values::InductanceText(l), 12);
-    value(450, 75, QStringLiteral("Resonate Freq = ") + frequencyText(r.f), 2);
-    value(450, 90, QStringLiteral("Xc = ") + values::ResistanceText(r.xc), 5);
-    value(450, 105, QStringLiteral("XL = ") + values::ResistanceText(r.xl), 12);
-    value(450, 120, QStringLiteral("Impedance Z = ") + values::ResistanceText(r.z), 6);
-
-    text(330, 280, QStringLiteral("Impedance vectors"), 0);
-    text(335, 295, QStringLiteral("XL and Xc cancel"), 0);
-    phasorDiagram(320, 220, 230, r.xl, r.xc, rr, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
-                  QStringLiteral("R"), QStringLiteral("Z"));
+    resonanceValues(450, 30, rr, c, l, r, 6);
+    cancellingVectors(330, 280, 320, 220, r, rr);
 
     resonanceFormulas(110, 60, true);
     value(60, 283, QStringLiteral("R") + m + QStringLiteral("XL") + m + QStringLiteral("Xc"), 9);
