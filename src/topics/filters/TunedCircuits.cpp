@@ -248,13 +248,13 @@ float mutualInductance(float volts, float i1, float i2, float seconds) {
 
 namespace {
 
-// Q as the whole number below XL / R; where that is 0 the ratio itself, and 1 only when there is no ratio.
+// Q as the whole number below XL / R. Where there is no such whole number (the ratio below 1, or beyond the
+// 16 bits the page holds it in) the ratio itself, so the bandwidth stays f / Q; 1 only when there is no ratio.
 float wholeQ(float xl, float ohms) {
     float ratio = 0;
     if (ohms != 0) assignFinite(ratio, xl / ohms);
     const float whole = std::floor(ratio);
     if (whole >= 1 && whole <= 32767) return whole;
-    if (whole > 32767) return 0;  // beyond the whole number the page holds Q in
     return ratio > 0 ? ratio : 1;
 }
 

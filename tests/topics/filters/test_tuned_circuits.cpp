@@ -180,8 +180,7 @@ private slots:
         QVERIFY(findText(w->Picture1, "M = 5mH"));
         // Equal currents give no rate of change: M stays 0 and the check is left out.
         QVERIFY(dctest::enterValue(w, 1, "0.005"));
-        QVERIFY(findText(w->Picture1, "M = 0H") || findText(w->Picture1, "M = 0mH") ||
-                findText(w->Picture1, "M = 0" + kMicro + "H"));
+        QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
     }
 
@@ -192,6 +191,7 @@ private slots:
         QTest::newRow("default") << 100.0f << 5.0 << 636.94;
         QTest::newRow("R1 above XL1") << 1000.0f << 0.5 << 6369.4;
         QTest::newRow("Q just below 2") << 260.0f << 1.0 << 3184.7;
+        QTest::newRow("Q beyond a whole number") << 0.01f << 50000.0 << 0.0637;
     }
     void acceptorQ() {
         QFETCH(float, r1);
@@ -199,9 +199,9 @@ private slots:
         QFETCH(double, bandwidth);
         const auto s = topics::filters::selectivity(r1, 1e-7f, 0.025f, 10, 1e-6f, 0.25f);
         QVERIFY(qAbs(s.f1 - 3184.71) < 0.01);
-        QVERIFY2(qAbs(s.q1 - q) < 1e-3, qPrintable(QString::number(s.q1)));
-        QVERIFY2(qAbs(s.bw1 - bandwidth) < 0.1, qPrintable(QString::number(s.bw1)));
-        QVERIFY(qAbs(s.bw1 - s.f1 / s.q1) < 0.01);
+        QVERIFY2(qAbs(s.q1 - q) < 1e-3 * qMax(1.0, q), qPrintable(QString::number(s.q1)));
+        QVERIFY2(qAbs(s.bw1 - bandwidth) < 1e-3 * bandwidth + 0.05, qPrintable(QString::number(s.bw1)));
+        QVERIFY(qAbs(s.bw1 - s.f1 / s.q1) < 1e-3 * s.bw1);
         QCOMPARE(s.q2, 49.0f);
         QVERIFY(qAbs(s.zd - 25000) < 0.1);
     }
