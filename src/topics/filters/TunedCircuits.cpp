@@ -100,8 +100,7 @@ const reactive::TheoryNotes kTheory[] = {
     {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
      "large R (above 100 megohms) makes the impedance at resonance very high, yet it always stays below R because "
      "the branches are in parallel.",
-     "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr,
-     nullptr},
+     "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
      "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f1 - f2.",
@@ -163,7 +162,8 @@ void responseSketch(const Sketch& s) {
     const auto height = [&](float a) { return (2.5f - (reactive::decay(a) + 1)) * s.b + s.c; };
     for (float a = 1.6f; a >= 0; a -= 0.005f) reactive::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
     circle(0, float(s.px), float(s.py), 5, s.colour, 0.5f, 0.017453292f, 180 * 0.017453292f);
-    reactive::forEachCurveStep([&](float a) { reactive::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
+    reactive::forEachCurveStep(
+        [&](float a) { reactive::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
 }
 
 }  // namespace
@@ -352,8 +352,8 @@ void TunedCircuits::TunedCircuitResonancePage() {
     commands(225, 45, QStringLiteral("C0 R60 BD56 L60 R30 D20 BU76 U20"));
     text(40, 130, QStringLiteral("Series Tuned Circuit."), 0);
     text(190, 130, QStringLiteral("Parallel Tuned Circuit."), 0);
-    fraction(185, 230, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + m + QStringLiteral("C"), 9,
-             8, true);
+    fraction(185, 230, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + m + QStringLiteral("C"),
+             9, 8, true);
     value(430, 230, QStringLiteral("XL = w") + m + QStringLiteral("L"), 12);
 
     commands(270, 270, QStringLiteral("C8 U70 BD70 R150 U70"));
@@ -397,9 +397,9 @@ void TunedCircuits::TunedCircuitResonancePage() {
     const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"), N(r.w) + m + N(c), k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
-    const int d = text(50, 115, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
-                                    QStringLiteral("    ") + N(l) + m + N(c),
-                       k);
+    const int d = text(
+        50, 115,
+        QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c), k);
     line(0, 50, 110, float(d), 0, k);
     text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
     text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);
@@ -467,8 +467,8 @@ void resonanceFormulas(int barLength, int oneX, bool rootGap) {
     fraction(-20, 245, QStringLiteral("Xc"), true, QStringLiteral("1"),
              QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("F") + m + QStringLiteral("C"), 5, 8,
              true);
-    value(-20, 270, QStringLiteral("XL = 2") + m + QStringLiteral("pi") + m + QStringLiteral("F") + m + QStringLiteral("L"),
-          12);
+    value(-20, 270,
+          QStringLiteral("XL = 2") + m + QStringLiteral("pi") + m + QStringLiteral("F") + m + QStringLiteral("L"), 12);
 }
 
 }  // namespace
@@ -535,12 +535,12 @@ void TunedCircuits::ParallelResonancePage() {
     resonanceCalculation(r.f, c, l, 15);
     reactanceCalculation(r, c, l, 60, 95);
     const int x0 = 10 + text(10, 130, QStringLiteral("Z = "), k) + 10;
-    const int e = x0 + 20 +
-                  text(x0 + 20, 143,
-                       N(r.xl) + squared() + m + N(r.xc) + squared() + QStringLiteral(" + ") + N(rr) + squared() + m +
-                           QStringLiteral("(") + N(r.xl) + QStringLiteral(" - ") + N(r.xc) + QStringLiteral(")") +
-                           squared(),
-                       k);
+    const int e =
+        x0 + 20 +
+        text(x0 + 20, 143,
+             N(r.xl) + squared() + m + N(r.xc) + squared() + QStringLiteral(" + ") + N(rr) + squared() + m +
+                 QStringLiteral("(") + N(r.xl) + QStringLiteral(" - ") + N(r.xc) + QStringLiteral(")") + squared(),
+             k);
     const int w = e - x0;
     commands(float(x0), 153, QStringLiteral("c9 m+3,+3 m+5,-15"));
     lineFromPen(float(w), 0, k);
@@ -669,7 +669,8 @@ void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
 
     drawing::ChartData rows;
     for (qsizetype i = 0; i < chart.labels.size(); ++i)
-        rows.push_back({QVariant(chart.labels[i]), chart.worked[size_t(i)] ? QVariant(chart.levels[size_t(i)]) : QVariant(),
+        rows.push_back({QVariant(chart.labels[i]),
+                        chart.worked[size_t(i)] ? QVariant(chart.levels[size_t(i)]) : QVariant(),
                         QVariant(double(chart.reference))});
     shell::CurrentForm = plot;
     vb::skip([] { setSeriesPenStyle(2, kDottedPen); });

@@ -15,10 +15,10 @@ namespace topics::filters {
 // with 3.1415927, so Xc and XL differ slightly there; page 1 uses 3.1415927 throughout.
 struct Resonance {
     float f = 0;
-    float w = 0;   // page 0 only
+    float w = 0;  // page 0 only
     float xc = 0;
     float xl = 0;
-    float z = 0;   // page 1: the series impedance; page 2: R, L and C in parallel
+    float z = 0;  // page 1: the series impedance; page 2: R, L and C in parallel
 };
 Resonance tunedCircuitResonance(float farads, float henries);
 Resonance seriesResonance(float ohms, float farads, float henries);

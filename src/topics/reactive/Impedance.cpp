@@ -272,15 +272,17 @@ void Impedance::seriesPage(bool inductive) {
     const QString x = spacedTimes();
     const QString xName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
 
-    commands(80, 60, inductive ? QStringLiteral("c0 u30 r100 bd104 l100 u30") : QStringLiteral("u30 r100 bd102 l100 u30"));
+    commands(80, 60,
+             inductive ? QStringLiteral("c0 u30 r100 bd104 l100 u30") : QStringLiteral("u30 r100 bd102 l100 u30"));
     sineSource(65, 80, 2);
     resistorV(180, 30, QString(), resistorColour, r);
     if (inductive)
         inductorV(180, 79, false, QString(), 3, 12, l);
     else
         capacitorV(180, 76, QString(), 12, c);
-    commands(182, 30, inductive ? QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65")
-                                : QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
+    commands(182, 30,
+             inductive ? QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65")
+                       : QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
     const int arrowX = inductive ? 246 : 236;
     verticalDimension(arrowX, 80, 17, resistorColour, false, values::ResistanceText(r), false, true);
     verticalDimension(arrowX, inductive ? 135 : 132, inductive ? 17 : 16, 12, false,
@@ -313,14 +315,14 @@ void Impedance::seriesPage(bool inductive) {
     if (inductive) {
         value(50, 195, wFormula, 9);
         value(50, 225, QStringLiteral("XL = w") + x + QStringLiteral("L"), 12);
-        squareRoot(50, 260, QStringLiteral("Z"), true, QStringLiteral("XL") + squared() + QStringLiteral(" + R") + squared(),
-                   6, 8, true);
+        squareRoot(50, 260, QStringLiteral("Z"), true,
+                   QStringLiteral("XL") + squared() + QStringLiteral(" + R") + squared(), 6, 8, true);
         const int end = 50 + text(50, 290, phi() + QStringLiteral(" = "), 1, 8, true);
         fraction(end + 10, 290, tan, false, QStringLiteral("XL"), QStringLiteral("R"), 1, 8, true);
     } else {
         value(50, 165, wFormula, 9);
-        fraction(50, 197, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + x + QStringLiteral("C"),
-                 12, 8, true);
+        fraction(50, 197, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                 QStringLiteral("w") + x + QStringLiteral("C"), 12, 8, true);
         squareRoot(50, 235, QStringLiteral("Z"), true,
                    QStringLiteral("Xc ") + squared() + QStringLiteral(" + R ") + squared(), 5, 8, true);
         fraction(50, 268, phi() + QStringLiteral(" = ") + tan, false, QStringLiteral("Xc"), QStringLiteral("R"), 1, 8,
@@ -329,8 +331,8 @@ void Impedance::seriesPage(bool inductive) {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString reactanceTail = QStringLiteral(" = ") + N(s.reactance) + QStringLiteral(" = ") +
-                                  values::ResistanceText(s.reactance);
+    const QString reactanceTail =
+        QStringLiteral(" = ") + N(s.reactance) + QStringLiteral(" = ") + values::ResistanceText(s.reactance);
     const QString zTail = QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z);
     const QString radicand = N(s.reactance) + squared() + QStringLiteral(" + ") + N(r) + squared();
     text(10, 25, QStringLiteral("w = 2") + x + N(kPi) + x + N(f) + QStringLiteral(" = ") + N(s.w), k);
@@ -402,8 +404,8 @@ void Impedance::RclSeriesImpedancePage() {
                           squared() + QStringLiteral(" + ") + N(r) + squared(),
                       k),
            120, QStringLiteral("= ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
-    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false,
-                    N(s.xl) + QStringLiteral(" - ") + N(s.xc), N(r), k),
+    result(fraction(10, 150, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.xl) + QStringLiteral(" - ") + N(s.xc),
+                    N(r), k),
            150, QStringLiteral("= ") + angle(s.phase));
 }
 
@@ -469,8 +471,8 @@ void Impedance::parallelPage(bool inductive) {
              zColour, 8, true);
     squareRoot(x0, 270, QString(), false, QStringLiteral("R") + squared() + QStringLiteral(" + ") + xName + squared(),
                zColour, 8, true);
-    fraction(50, 295, phi() + QStringLiteral(" = tansup(-1)"), false, iName, QStringLiteral("IR"), inductive ? 6 : 9,
-             8, true);
+    fraction(50, 295, phi() + QStringLiteral(" = tansup(-1)"), false, iName, QStringLiteral("IR"), inductive ? 6 : 9, 8,
+             true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
@@ -484,10 +486,10 @@ void Impedance::parallelPage(bool inductive) {
            80 + d, QStringLiteral(" = ") + N(s.i) + QStringLiteral(" = ") + values::CurrentText(s.i));
     const int zy = 112 + d;
     const int z0 = 10 + text(10, zy, QStringLiteral("Z = "), k) + 10;
-    fraction(inductive ? z0 + 5 : z0 + 10, zy - 2, QString(), false,
-             QString(5, u' ') + N(r) + x + N(s.reactance), QString(), k);
-    result(squareRoot(z0, zy + 9, QString(), false, N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(),
-                      k),
+    fraction(inductive ? z0 + 5 : z0 + 10, zy - 2, QString(), false, QString(5, u' ') + N(r) + x + N(s.reactance),
+             QString(), k);
+    result(squareRoot(z0, zy + 9, QString(), false,
+                      N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
     result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
@@ -618,7 +620,9 @@ void Impedance::AdmittancePage() {
     phasorDiagram(500, 280, 180, s.bc, 0, s.g, 5, 15, 12, 1, QStringLiteral("Bc"), QString(), QStringLiteral("G"),
                   QStringLiteral("Y"));
 
-    const auto after = [](int end, int y, const QString& tail, int colour) { text(end + 10, y, tail, colour, 8, true); };
+    const auto after = [](int end, int y, const QString& tail, int colour) {
+        text(end + 10, y, tail, colour, 8, true);
+    };
     after(fraction(50, 200, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), QStringLiteral("R"), 12, 8,
                    true),
           200, QStringLiteral(" = ") + values::ConductanceText(s.g), 12);
@@ -628,8 +632,9 @@ void Impedance::AdmittancePage() {
     after(squareRoot(50, 260, QStringLiteral("Admittance (Y)"), true,
                      QStringLiteral("G") + squared() + QStringLiteral(" + Bc") + squared(), 1, 8, true),
           260, QStringLiteral(" = ") + values::ConductanceText(s.y), 1);
-    after(fraction(50, 290, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), QStringLiteral("Y"), 2, 8, true),
-          290, QStringLiteral(" = ") + values::ResistanceText(s.z), 2);
+    after(
+        fraction(50, 290, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), QStringLiteral("Y"), 2, 8, true),
+        290, QStringLiteral(" = ") + values::ResistanceText(s.z), 2);
 
     beginCalculation(*this);
     const int k = kCalculationColour;

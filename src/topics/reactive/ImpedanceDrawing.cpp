@@ -25,9 +25,7 @@ void capacitorH(int x, int y, const QString& name, int colour, float farads, boo
 }
 
 void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
-    vb::skip([&] {
-        drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries);
-    });
+    vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
 }
 
 void inductorH(int x, int y, const QString& name, int colour, float henries) {
@@ -52,8 +50,8 @@ void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int c
                    const QString& labelZ) {
     if (!std::isfinite(vL) || !std::isfinite(vC) || !std::isfinite(vR)) return;
     vb::skip([&] {
-        drawing::symbols::RclPhasorDiagram(x, y, size, vL, vC, vR, colourL, colourC, colourR, colourZ, labelL,
-                                           labelC, labelR, labelZ);
+        drawing::symbols::RclPhasorDiagram(x, y, size, vL, vC, vR, colourL, colourC, colourR, colourZ, labelL, labelC,
+                                           labelR, labelZ);
     });
 }
 

@@ -1,14 +1,14 @@
 // The tuned circuits window: its pages at the defaults, the response chart of the bandwidth page, the exchange of
 // the two currents on the coupling page and the Q of the selectivity page's acceptor.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
-#include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
 #include "contents/GroupTable.h"
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
 #include "topics/filters/TunedCircuits.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -61,21 +61,18 @@ private slots:
                                   << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
                                   << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23"};
         QTest::newRow("Q") << 3 << "Finding the Q of a Tuned Circuit." << 15 << QStringList{"250R", c, "3mH"}
-                           << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"}
-                           << QStringList{"= 0.69"};
+                           << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"} << QStringList{"= 0.69"};
         QTest::newRow("bandwidth") << 4 << "Tuned Circuit Bandwidth." << 31 << QStringList{"100R", c, "3mH"}
                                    << QStringList{"R = 100R", "Q Factor = 1.73", "Bandwidth = 5.31kHz"}
                                    << QStringList{"= 5.31kHz"};
-        QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15
-                                  << QStringList{"20mV", "5mA", "2mA", "1ms"}
+        QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15 << QStringList{"20mV", "5mA", "2mA", "1ms"}
                                   << QStringList{"E2 = 20mV", "I1 = 5mA", "I2 = 2mA", "t = 1ms", "M = 6.67mH"}
                                   << QStringList{"0.002 - 0.005", "= 0.007 = 6.67mH", "Check.", "= 0.02 = 20mV"};
-        QTest::newRow("selectivity") << 6 << "Selectivity." << 7
-                                     << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
-                                     << QStringList{"Series Acceptor = 3.18kHz", "Z = 100R", "Q Factor = 5",
-                                                    "Bandwidth = 636.94Hz", "Parallel Rejector = 318.46Hz",
-                                                    "Z = 25k", "Q Factor = 49", "Bandwidth = 6.50Hz"}
-                                     << QStringList{};
+        QTest::newRow("selectivity")
+            << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
+            << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",
+                           "Parallel Rejector = 318.46Hz", "Z = 25k",  "Q Factor = 49", "Bandwidth = 6.50Hz"}
+            << QStringList{};
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);

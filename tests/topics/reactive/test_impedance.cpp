@@ -1,11 +1,11 @@
 // The impedance window: every page at the defaults, the series and parallel figures at resonance and in the
 // capacitive and inductive cases, the value buttons each page offers and how long an entered value lasts.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "ReactiveTests.h"
-#include "support/Fixture.h"
 #include "contents/GroupTable.h"
+#include "support/Fixture.h"
 #include "topics/reactive/Impedance.h"
 #include "values/ValueEntry.h"
 
@@ -44,51 +44,68 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         const QStringList rcf{"Resistor R", "Capacitor C", "Frequency F"};
         const QStringList rcfLabels{"100R", "100" + kMicro + "F", "50Hz"};
-        QTest::newRow("RC series")
-            << 0 << "RC Series Impedance." << rcf << rcfLabels
-            << QStringList{"R = 100R", "C = 100" + kMicro + "F", "Frequency = 50Hz", "w = 314", "Xc = 31.83R",
-                           "Impedance Z = 104.94R", "Phase Angle -17.66" + kDegree, "31.83R"}
-            << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.83 = 31.83R",
-                           "= 104.94 = 104.94R", ") = -17.66" + kDegree};
-        QTest::newRow("RL series")
-            << 1 << "RL Series Impedance." << QStringList{"Resistor R", "Inductor L", "Frequency F"}
-            << QStringList{"100R", "500mH", "50Hz"}
-            << QStringList{"L = 500mH", "XL = 157.08R", "Impedance Z = 186.21R",
-                           "Phase Angle " + kPhi + " 57.52" + kDegree}
-            << QStringList{"XL = 314" + kTimes + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
-                           "= 57.52" + kDegree};
-        QTest::newRow("RCL series")
-            << 2 << "RCL Series Impedance." << QStringList{"Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
-            << QStringList{"100R", "100" + kMicro + "F", "500mH", "50Hz"}
-            << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
-                           "Phase Angle = " + kPhi + " 51.37" + kDegree}
-            << QStringList{"XL = 314" + kTimes + "0.50", "= 157 = 157R", "= 160.20 = 160.20R",
-                           "= 51.37" + kDegree};
-        QTest::newRow("RC parallel")
-            << 3 << "R.C Parallel Impedance." << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Frequency F"}
-            << QStringList{"50V", "100R", "100" + kMicro + "F", "50Hz"}
-            << QStringList{"V = 50V", "Xc = 31.85R", "IR = 500mA", "IC = 1.57A", "I = 1.65A", "Z = 30.35R",
-                           "Phase " + kPhi + " = 72.33" + kDegree}
-            << QStringList{"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
-                           "= 72.33" + kDegree};
-        QTest::newRow("RL parallel")
-            << 4 << "R.L Parallel Impedance." << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
-            << QStringList{"50V", "100R", "500mH", "50Hz"}
-            << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
-                           "Phase " + kPhi + " = -32.49" + kDegree}
-            << QStringList{"= 0.32 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
-        QTest::newRow("RCL parallel")
-            << 5 << "RCL Parallel Impedance."
-            << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
-            << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
-            << QStringList{"Xc = 31.83R", "XL = 157.08R", "IR = 500mA", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
-                           "Phase " + kPhi + " = 68.24" + kDegree, "Z = 37.08R"}
-            << QStringList{"= 1.35 = 1.35A", "= 68.24" + kDegree, "= 37.08R", "100" + kTimes + "157.08" + kTimes + "31.83"};
-        QTest::newRow("admittance")
-            << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
-            << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS", "= 32.95mS",
-                           "= 30.35R"}
-            << QStringList{"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS", "= 30.35 = 30.35R"};
+        QTest::newRow("RC series") << 0 << "RC Series Impedance." << rcf << rcfLabels
+                                   << QStringList{"R = 100R",
+                                                  "C = 100" + kMicro + "F",
+                                                  "Frequency = 50Hz",
+                                                  "w = 314",
+                                                  "Xc = 31.83R",
+                                                  "Impedance Z = 104.94R",
+                                                  "Phase Angle -17.66" + kDegree,
+                                                  "31.83R"}
+                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.83 = 31.83R",
+                                                  "= 104.94 = 104.94R", ") = -17.66" + kDegree};
+        QTest::newRow("RL series") << 1 << "RL Series Impedance."
+                                   << QStringList{"Resistor R", "Inductor L", "Frequency F"}
+                                   << QStringList{"100R", "500mH", "50Hz"}
+                                   << QStringList{"L = 500mH", "XL = 157.08R", "Impedance Z = 186.21R",
+                                                  "Phase Angle " + kPhi + " 57.52" + kDegree}
+                                   << QStringList{"XL = 314" + kTimes + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
+                                                  "= 57.52" + kDegree};
+        QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
+                                    << QStringList{"Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
+                                    << QStringList{"100R", "100" + kMicro + "F", "500mH", "50Hz"}
+                                    << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
+                                                   "Phase Angle = " + kPhi + " 51.37" + kDegree}
+                                    << QStringList{"XL = 314" + kTimes + "0.50", "= 157 = 157R", "= 160.20 = 160.20R",
+                                                   "= 51.37" + kDegree};
+        QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
+                                     << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Frequency F"}
+                                     << QStringList{"50V", "100R", "100" + kMicro + "F", "50Hz"}
+                                     << QStringList{"V = 50V",
+                                                    "Xc = 31.85R",
+                                                    "IR = 500mA",
+                                                    "IC = 1.57A",
+                                                    "I = 1.65A",
+                                                    "Z = 30.35R",
+                                                    "Phase " + kPhi + " = 72.33" + kDegree}
+                                     << QStringList{"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A",
+                                                    "= 30.35 = 30.35R", "= 72.33" + kDegree};
+        QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
+                                     << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
+                                     << QStringList{"50V", "100R", "500mH", "50Hz"}
+                                     << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
+                                                    "Phase " + kPhi + " = -32.49" + kDegree}
+                                     << QStringList{"= 0.32 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
+        QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
+                                      << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
+                                                     "Frequency F"}
+                                      << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
+                                      << QStringList{"Xc = 31.83R",
+                                                     "XL = 157.08R",
+                                                     "IR = 500mA",
+                                                     "IC = 1.57A",
+                                                     "IL = 318.31mA",
+                                                     "I = 1.35A",
+                                                     "Phase " + kPhi + " = 68.24" + kDegree,
+                                                     "Z = 37.08R"}
+                                      << QStringList{"= 1.35 = 1.35A", "= 68.24" + kDegree, "= 37.08R",
+                                                     "100" + kTimes + "157.08" + kTimes + "31.83"};
+        QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
+                                    << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS",
+                                                   "= 31.40mS",   "= 32.95mS",   "= 30.35R"}
+                                    << QStringList{"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS",
+                                                   "= 30.35 = 30.35R"};
     }
     void pagesAtTheDefaults() {
         QFETCH(int, page);
@@ -106,8 +123,7 @@ private slots:
         QCOMPARE(shell::ToolbarMask(21), 15);
         QString missing;
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
-        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
-                 qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(!shell::TheoryText2.isEmpty());
@@ -170,7 +186,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(impedanceFirst() + 2);
         QVERIFY(reactivetest::enterValue(w, 1, "10"));  // 10 uF: capacitive
-        QVERIFY2(findText(w->Picture1, "C = 10" + kMicro + "F"), qPrintable(reactivetest::texts(w->Picture1).join('|')));
+        QVERIFY2(findText(w->Picture1, "C = 10" + kMicro + "F"),
+                 qPrintable(reactivetest::texts(w->Picture1).join('|')));
         QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
         w->results();
         QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
