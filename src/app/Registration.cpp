@@ -15,6 +15,7 @@
 #include "topics/ac/AcWindows.h"
 #include "topics/dc/DcWindows.h"
 #include "topics/digital/DigitalWindows.h"
+#include "topics/filters/FiltersWindows.h"
 #include "topics/micro/MicroWindows.h"
 #include "topics/reactive/ReactiveWindows.h"
 #include "topics/signals/SignalsWindows.h"
@@ -81,6 +82,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::ac::registerAcWindows(registry);
     topics::micro::registerMicroWindows(registry);
     topics::reactive::registerReactiveWindows(registry);
+    topics::filters::registerFiltersWindows(registry);
     topics::digital::registerDigitalWindows(registry);
     topics::signalcircuits::registerSignalsWindows(registry);
     topics::power::registerPowerWindows(registry);

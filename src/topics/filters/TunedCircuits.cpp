@@ -1,0 +1,818 @@
+// TunedCircuits: tuned circuits at resonance, Q and bandwidth with the series response in the graph window,
+// coupled circuits and selectivity.
+#include "topics/filters/TunedCircuits.h"
+
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
+#include "topics/reactive/ImpedanceDrawing.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <cmath>
+
+namespace topics::filters {
+
+using namespace topics::kit;
+using reactive::assignFinite;
+using reactive::capacitorH;
+using reactive::capacitorV;
+using reactive::earth;
+using reactive::inductorH;
+using reactive::inductorV;
+using reactive::phasorDiagram;
+using reactive::sineSource;
+using reactive::squared;
+using reactive::squareRoot;
+
+namespace {
+
+enum PageNumber { Resonant, Series, Parallel, QPage, Bandwidth, Coupling, Selective };
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 2 * kPi;
+// The pi the resonant frequency is worked with on pages 0, 2, 3 and 4, and the 2 pi of the selectivity page.
+constexpr double kRoundedPi = 3.142;
+constexpr double kSelectivityTwoPi = 6.28;
+// The applied voltage of the charted series circuit.
+constexpr float kChartVolts = 100;
+
+QString frequencyText(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+int cint(double v) {
+    if (!std::isfinite(v)) return 0;
+    return int(std::clamp(vb::roundHalfEven(v), -32768.0, 32767.0));
+}
+
+QString x() {
+    return reactive::spacedTimes();
+}
+
+using T = TunedCircuits;
+const ValueButton kResistance{"Resistor R", "Resistance.", &T::TunedResistance, values::ResistanceText};
+const ValueButton kCapacitance{"Capacitor C", "Capacitance.", &T::TunedCapacitance, values::CapacitanceText};
+const ValueButton kInductance{"Inductor L", "Inductance.", &T::TunedInductance, values::InductanceText};
+
+std::vector<Page> tunedPages() {
+    const std::vector<ValueButton> rcl{kResistance, kCapacitance, kInductance};
+    return {
+        {.title = "Tuned Circuit at Resonance.", .buttons = {kCapacitance, kInductance}, .calcboxHeight = 167},
+        {.title = "Series Circuit at Resonance.", .buttons = rcl, .calcboxHeight = 167},
+        {.title = "Parallel Circuit at Resonance.", .buttons = rcl, .calcboxHeight = 200},
+        {.title = "Finding the Q of a Tuned Circuit.", .buttons = rcl, .calcboxHeight = 148},
+        {.title = "Tuned Circuit Bandwidth.", .buttons = rcl, .calcboxHeight = 148},
+        {.title = "Coupling Tuned Circuits.",
+         .buttons = {{"Induced Voltage", "Positive Voltage.", &T::InducedVoltage, values::VoltageText},
+                     {"Current I1", "Current.", &T::CurrentI1, values::CurrentText},
+                     {"Current I2", "Current.", &T::CurrentI2, values::CurrentText},
+                     {"Time t", "Time.", &T::ChangeTime, values::TimeText}},
+         .calcboxHeight = 148},
+        {.title = "Selectivity.",
+         .buttons = {{"Resistance R1", "Resistance.", &T::AcceptorResistance, values::ResistanceText},
+                     {"Capacitance C1", "Capacitance.", &T::AcceptorCapacitance, values::CapacitanceText},
+                     {"Inductance L1", "Inductance.", &T::AcceptorInductance, values::InductanceText},
+                     {"Resistance R2", "Resistance.", &T::RejectorResistance, values::ResistanceText},
+                     {"Capacitance C2", "Capacitance.", &T::RejectorCapacitance, values::CapacitanceText},
+                     {"Inductance L2", "Inductance.", &T::RejectorInductance, values::InductanceText}}},
+    };
+}
+
+const reactive::TheoryNotes kTheory[] = {
+    {"Tuning rests on resonance. Series and parallel tuned circuits resonate at the frequency where the "
+     "reactances of C and L are equal. As the frequency rises, the reactance of the capacitor falls "
+     "exponentially while that of the inductor rises linearly.",
+     "At resonance a series tuned circuit offers the signal a low impedance, and a parallel tuned circuit a high "
+     "one.",
+     nullptr, nullptr},
+    {"C and L fix the natural resonant frequency of a series RCL circuit, where its impedance Z is low: there the "
+     "two reactances are equal and their opposing voltages cancel.",
+     "At resonance the impedance of the series circuit is no less than R, and away from resonance it is high. "
+     "Such a circuit is called an acceptor.",
+     "Changing C or L moves the resonant frequency, while the two reactances stay equal at it. This is tuning, "
+     "or frequency selection.",
+     nullptr},
+    {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
+     "large R (above 100 megohms) makes the impedance at resonance very high, yet it always stays below R because "
+     "the branches are in parallel.",
+     "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
+    {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
+     "and Q = XL / R, where R is the series loss resistance.",
+     "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f1 - f2.",
+     nullptr, nullptr},
+    {"A high Q gives a sharp response that peaks at resonance. The bandwidth is the band of frequencies about f "
+     "inside the 0.707 (70.7%) points of the peak; a wider bandwidth means a lower Q and a flatter curve. Vary R "
+     "to see the effect.",
+     "The graph window plots, on its vertical scale, the relative current through the series circuit on both "
+     "sides of resonance: the smaller R, the steeper the fall either side of the peak.",
+     "At resonance the impedance of the series circuit is low, and the current through C, L and R is the applied "
+     "voltage divided by Z. R damps the circuit, lowering Q and widening the bandwidth at the cost of gain.",
+     nullptr},
+    {"Mutual inductance: a changing current in the primary coil L1 induces a current in the secondary coil L2. "
+     "The mutual inductance is one henry when a primary current changing at one ampere per second induces one "
+     "volt in L2.",
+     nullptr, nullptr, nullptr},
+    {"Cin passes the input frequencies f1 to f3. The series acceptor shorts frequencies near f1 to ground, the "
+     "parallel rejector, tuned near f3, blocks those, and Cout offers a low-reactance path to the wanted f2.",
+     "The circuit as a whole removes the frequencies on either side of f2.", nullptr, nullptr},
+};
+
+float roundedPiResonance(float farads, float henries) {
+    float f = 0;
+    const double root = std::sqrt(double(farads * henries));
+    if (root > 0) assignFinite(f, 1 / (2 * kRoundedPi * root));
+    return f;
+}
+
+void reactancesAt(float f, float farads, float henries, float& xc, float& xl) {
+    assignFinite(xc, 1 / (f * kTwoPi * farads));
+    assignFinite(xl, f * kTwoPi * henries);
+}
+
+void value(int x, int y, const QString& s, int colour) {
+    text(x, y, s, colour, 8, true);
+}
+
+// The picture's pen position after DrawCommands, in the caller's units.
+QPoint penPoint() {
+    picture::PictureBox* p = drawing::CurrentPicture;
+    if (!p) return {};
+    return {cint(p->CurrentX - drawing::XOffset), cint(p->CurrentY)};
+}
+
+// A response curve sketched from fixed coordinates: two exponential flanks joined by the half ellipse of the peak.
+struct Sketch {
+    int colour;
+    float a, b, c;
+    int px, py;
+};
+const Sketch kQ100{6, 45, 120, -37, 320, 23};
+const Sketch kQ50{2, 75, 60, 63, 320, 93};
+const Sketch kQ25{12, 100, 30, 112, 320, 127};
+const Sketch kBandwidthSketch{4, 45, 120, -10, 200, 50};
+
+void responseSketch(const Sketch& s) {
+    const float xl = float(s.px - 5), xr = float(s.px + 5);
+    const float offset = float(drawing::XOffset), scale = drawing::YScale;
+    const auto height = [&](float a) { return (2.5f - (reactive::decay(a) + 1)) * s.b + s.c; };
+    for (float a = 1.6f; a >= 0; a -= 0.005f) reactive::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
+    circle(0, float(s.px), float(s.py), 5, s.colour, 0.5f, 0.017453292f, 180 * 0.017453292f);
+    reactive::forEachCurveStep(
+        [&](float a) { reactive::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
+}
+
+}  // namespace
+
+// ---- The figures ----
+
+Resonance tunedCircuitResonance(float farads, float henries) {
+    Resonance r;
+    r.f = roundedPiResonance(farads, henries);
+    assignFinite(r.w, r.f * kTwoPi);
+    assignFinite(r.xc, 1 / (kTwoPi * r.f * farads));
+    assignFinite(r.xl, kTwoPi * r.f * henries);
+    return r;
+}
+
+Resonance seriesResonance(float ohms, float farads, float henries) {
+    Resonance r;
+    const float root = std::sqrt(farads * henries);
+    if (root > 0) assignFinite(r.f, 1 / (root * 2 * kPi));
+    assignFinite(r.xc, 1 / (kTwoPi * r.f * farads));
+    assignFinite(r.xl, kTwoPi * r.f * henries);
+    const float d = r.xc - r.xl;
+    assignFinite(r.z, std::sqrt(ohms * ohms + d * d));
+    return r;
+}
+
+Resonance parallelResonance(float ohms, float farads, float henries) {
+    Resonance r;
+    r.f = roundedPiResonance(farads, henries);
+    reactancesAt(r.f, farads, henries, r.xc, r.xl);
+    float p = 0, d = 0;
+    assignFinite(p, r.xl * ohms * r.xc);
+    const float split = r.xl - r.xc;
+    assignFinite(d, std::sqrt(double(r.xl * r.xl * r.xc * r.xc) + double(ohms * ohms) * double(split * split)));
+    if (d != 0) assignFinite(r.z, p / d);
+    return r;
+}
+
+QualityFactor qualityFactor(float ohms, float farads, float henries) {
+    QualityFactor q;
+    q.f = roundedPiResonance(farads, henries);
+    reactancesAt(q.f, farads, henries, q.xc, q.xl);
+    if (ohms != 0) assignFinite(q.q, q.xl / ohms);
+    if (q.q == 0) q.q = 1;
+    assignFinite(q.bandwidth, q.f / q.q);
+    return q;
+}
+
+ResponseChart responseChart(float ohms, float farads, float henries) {
+    ResponseChart chart;
+    const float f = roundedPiResonance(farads, henries);
+    const float step = 2 * f / 100;
+    float at = f / 4;
+    const float lTwoPi = henries * kTwoPi;
+    for (int i = 0; i <= 100; ++i, at += step) {
+        chart.frequencies.push_back(at);
+        chart.labels << frequencyText(at);
+        const float xc = 1 / (farads * kTwoPi * at);
+        const float xl = at * lTwoPi;
+        const float z = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
+        const float vr = kChartVolts / z * ohms;
+        const double level = 20 * std::log(double(vr / kChartVolts)) / std::log(10.0);
+        const bool ok = std::isfinite(level) && vr > 0;
+        chart.levels.push_back(ok ? level : 0.0);
+        chart.worked.push_back(ok);
+    }
+    float xc = 0, xl = 0;
+    reactancesAt(f, farads, henries, xc, xl);
+    const float z0 = std::sqrt((xc - xl) * (xc - xl) + ohms * ohms);
+    const float h = kChartVolts / z0 * 0.5f;
+    if (h > 0) assignFinite(chart.reference, std::floor(std::log(double(h)) / std::log(10.0) * 10 * 100) / 100);
+    return chart;
+}
+
+float mutualInductance(float volts, float i1, float i2, float seconds) {
+    if (i2 == i1 || seconds == 0) return 0;
+    float m = 0;
+    const float rate = (i2 - i1) / seconds;
+    if (rate != 0 && std::isfinite(rate)) assignFinite(m, std::fabs(volts / rate));
+    return m;
+}
+
+namespace {
+
+// Q as the whole number below XL / R. Where there is no such whole number (the ratio below 1, or beyond the
+// 16 bits the page holds it in) the ratio itself, so the bandwidth stays f / Q; 1 only when there is no ratio.
+float wholeQ(float xl, float ohms) {
+    float ratio = 0;
+    if (ohms != 0) assignFinite(ratio, xl / ohms);
+    const float whole = std::floor(ratio);
+    if (whole >= 1 && whole <= 32767) return whole;
+    return ratio > 0 ? ratio : 1;
+}
+
+}  // namespace
+
+Selectivity selectivity(float r1, float c1, float l1, float r2, float c2, float l2) {
+    Selectivity s;
+    const double root1 = std::sqrt(double(l1 * c1));
+    if (root1 > 0) assignFinite(s.f1, 1 / (root1 * kSelectivityTwoPi));
+    assignFinite(s.xl1, s.f1 * kSelectivityTwoPi * l1);
+    if (s.f1 != 0) assignFinite(s.xc1, 1 / (s.f1 * kSelectivityTwoPi * c1));
+    const float d = s.xl1 - s.xc1;
+    assignFinite(s.z1, std::sqrt(d * d + r1 * r1));
+    s.q1 = wholeQ(s.xl1, r1);
+    if (s.q1 != 0) assignFinite(s.bw1, s.f1 / s.q1);
+
+    const double radicand = 1 / double(l2 * c2) - double(r2 * r2) / double(l2);
+    if (radicand >= 0) assignFinite(s.f2, (1 / kSelectivityTwoPi) * std::sqrt(radicand));
+    assignFinite(s.xl2, s.f2 * kSelectivityTwoPi * l2);
+    if (c2 * r2 != 0) assignFinite(s.zd, l2 / (c2 * r2));
+    s.q2 = wholeQ(s.xl2, r2);
+    if (s.q2 != 0) assignFinite(s.bw2, s.f2 / s.q2);
+    return s;
+}
+
+// ---- The window ----
+
+TunedCircuits::TunedCircuits()
+    : ReactiveWindow(reactive::reactiveFrame(QStringLiteral("TunedCircuits")), tunedPages(), kTheory) {}
+
+void TunedCircuits::presetDefaults(int page) {
+    TunedCapacitance = 1e-7f;
+    TunedInductance = 0.003f;
+    TunedResistance = page == Bandwidth ? 100 : 250;
+    InducedVoltage = 0.02f;
+    CurrentI1 = 0.005f;
+    CurrentI2 = 0.002f;
+    ChangeTime = 0.001f;
+    AcceptorResistance = 100;
+    AcceptorCapacitance = 1e-7f;
+    AcceptorInductance = 0.025f;
+    RejectorResistance = 10;
+    RejectorCapacitance = 1e-6f;
+    RejectorInductance = 0.25f;
+}
+
+void TunedCircuits::valueEntered(int page, int index) {
+    if (page != Coupling || index != 2 || !(CurrentI1 > CurrentI2)) return;
+    std::swap(CurrentI1, CurrentI2);
+    // Both labels show the currents as stored, so the panel agrees with the picture.
+    const bool latch = values::InputLatch;
+    values::InputLatch = true;
+    for (int i : {1, 2})
+        if (size_t(i) < InputLabel.size() && InputLabel[size_t(i)])
+            InputLabel[size_t(i)]->setCaption(values::CurrentText(i == 1 ? CurrentI1 : CurrentI2));
+    values::InputLatch = latch;
+}
+
+void TunedCircuits::drawPage(int page) {
+    switch (page) {
+        case Resonant:
+            TunedCircuitResonancePage();
+            break;
+        case Series:
+            SeriesResonancePage();
+            break;
+        case Parallel:
+            ParallelResonancePage();
+            break;
+        case QPage:
+            TunedCircuitQPage();
+            break;
+        case Bandwidth:
+            TunedCircuitBandwidthPage();
+            break;
+        case Coupling:
+            CouplingTunedCircuitsPage();
+            break;
+        case Selective:
+            SelectivityPage();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Page 0: tuned circuits at resonance ----
+
+void TunedCircuits::TunedCircuitResonancePage() {
+    captionPage();
+    const float c = TunedCapacitance, l = TunedInductance;
+    const Resonance r = tunedCircuitResonance(c, l);
+    const QString m = x();
+
+    commands(225, 45, QStringLiteral("C0 R60 BD56 L60 R30 D20 BU76 U20"));
+    text(40, 130, QStringLiteral("Series Tuned Circuit."), 0);
+    text(190, 130, QStringLiteral("Parallel Tuned Circuit."), 0);
+    fraction(185, 230, QStringLiteral("Xc"), true, QStringLiteral("1"), QStringLiteral("w") + m + QStringLiteral("C"),
+             9, 8, true);
+    value(430, 230, QStringLiteral("XL = w") + m + QStringLiteral("L"), 12);
+
+    commands(270, 270, QStringLiteral("C8 U70 BD70 R150 U70"));
+    line(0, 415, 195, -140, 70, 12);
+    text(310, 278, QStringLiteral("Increasing freq ") + vb::Chr(62) + vb::Chr(62), 6);
+    line(2, 318, 200, 0, 70, 4);
+    value(328, 195, QStringLiteral("f"), 6);
+    smallDot(255, 45, 0);
+    smallDot(255, 101, 0);
+    const float offset = float(drawing::XOffset), scale = drawing::YScale;
+    reactive::forEachCurveStep([&](float a) {
+        const float y = 2.5f - (reactive::decay(a) + 1);
+        reactive::curvePoint(a * 90 + 275 + offset, (y * 70 + 160) * scale, 9);
+    });
+
+    capacitorV(90, 20, QString(), 6, c);
+    capacitorV(225, 45, QString(), 6, c);
+    value(420, 20, QStringLiteral("C = ") + values::CapacitanceText(c), 4);
+    inductorV(90, 71, false, QString(), 3, 12, l);
+    inductorV(285, 46, false, QString(), 3, 12, l);
+    value(420, 35, QStringLiteral("L = ") + values::InductanceText(l), 12);
+    value(420, 50, QStringLiteral("Resonate f = ") + frequencyText(r.f), 6);
+    value(420, 65, QStringLiteral("w = ") + values::DecimalText(r.w, -1), 2);
+    value(420, 80, QStringLiteral("Xc = ") + values::ResistanceText(r.xc), 9);
+    value(420, 95, QStringLiteral("XL = ") + values::ResistanceText(r.xl), 12);
+
+    value(-20, 240, QStringLiteral("w = 2") + m + QStringLiteral("pi") + m + QStringLiteral("freq"), 2);
+    value(60, 275, QStringLiteral("1"), 6);
+    value(-20, 280, QStringLiteral("f = "), 6);
+    line(0, 20, 288, 85, 0, 6);
+    value(20, 293, QStringLiteral("2") + m + QStringLiteral("pi     L") + m + QStringLiteral("C"), 6);
+    commands(60 - drawing::ZoomStep, 304, QStringLiteral("c6 m+3,+3 m+5,-15 R45"));
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    text(10, 25, QStringLiteral("w = 2") + m + N(kPi) + m + N(r.f) + QStringLiteral(" = ") + N(r.w), k);
+    text(10, 50,
+         QStringLiteral("XL = ") + N(r.w) + m + N(l) + QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") +
+             values::ResistanceText(r.xl),
+         k);
+    const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"), N(r.w) + m + N(c), k);
+    text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
+    text(10, 105, QStringLiteral("f = "), k);
+    const int d = text(
+        50, 115,
+        QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c), k);
+    line(0, 50, 110, float(d), 0, k);
+    text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
+    text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);
+    commands(105 - drawing::ZoomStep, 125, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(float(d - 80), 0, k);
+}
+
+// ---- Page 1: series circuit at resonance ----
+
+namespace {
+
+// The resonant frequency worked as 1 over 2 x pi x the root of C x L, with its result after the bar.
+void resonanceCalculation(float f, float c, float l, int oneY) {
+    const int k = kCalculationColour;
+    const QString m = x();
+    text(10, 25, QStringLiteral("f = "), k);
+    const int start = 40 + text(40, 30, QStringLiteral("2") + m + N(kPi) + m, k);
+    const int p = squareRoot(start + 10, 30, QString(), false, N(c) + m + N(l), k);
+    lineTo(40, 25, float(p), 25, k);
+    text(cint((p - 40) / 2.0 + 45), oneY, QStringLiteral("1"), k);
+    text(p + 10, 30, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f), k);
+}
+
+// The reactance lines of pages 1 and 2.
+void reactanceCalculation(const Resonance& r, float c, float l, int xcY, int xlY) {
+    const int k = kCalculationColour;
+    const QString m = x();
+    const QString twoPiF = QStringLiteral("2") + m + N(kPi) + m + N(r.f) + m;
+    const int end = fraction(10, xcY, QStringLiteral("Xc"), true, QStringLiteral("1"), twoPiF + N(c), k);
+    text(end + 10, xcY, QStringLiteral(" = ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
+    text(10, xlY,
+         QStringLiteral("XL = ") + twoPiF + N(l) + QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") +
+             values::ResistanceText(r.xl),
+         k);
+}
+
+// The value column of pages 1 and 2, a line every 15 units from y.
+void resonanceValues(int x, int y, float ohms, float farads, float henries, const Resonance& r, int zColour) {
+    value(x, y, QStringLiteral("R = ") + values::ResistanceText(ohms), 9);
+    value(x, y + 15, QStringLiteral("C = ") + values::CapacitanceText(farads), 5);
+    value(x, y + 30, QStringLiteral("L = ") + values::InductanceText(henries), 12);
+    value(x, y + 45, QStringLiteral("Resonate Freq = ") + frequencyText(r.f), 2);
+    value(x, y + 60, QStringLiteral("Xc = ") + values::ResistanceText(r.xc), 5);
+    value(x, y + 75, QStringLiteral("XL = ") + values::ResistanceText(r.xl), 12);
+    value(x, y + 90, QStringLiteral("Impedance Z = ") + values::ResistanceText(r.z), zColour);
+}
+
+// The phasor diagram of pages 1 and 2, where XL and Xc cancel and Z lies along R, with its two-line note.
+void cancellingVectors(int textX, int textY, int originX, int originY, const Resonance& r, float ohms) {
+    text(textX, textY, QStringLiteral("Impedance vectors"), 0);
+    text(textX + 5, textY + 15, QStringLiteral("XL and Xc cancel"), 0);
+    phasorDiagram(originX, originY, 230, r.xl, r.xc, ohms, 12, 5, 9, 6, QStringLiteral("XL"), QStringLiteral("Xc"),
+                  QStringLiteral("R"), QStringLiteral("Z"));
+}
+
+// The formulas of f, Xc and XL that pages 1 and 2 print beside their circuits.
+void resonanceFormulas(int barLength, int oneX, bool rootGap) {
+    const QString m = x();
+    value(oneX, 200, QStringLiteral("1"), 2);
+    line(0, 10, 215, float(barLength), 0, 2);
+    value(-20, 215, QStringLiteral("f = "), 2);
+    const int end = 10 + text(10, 220, QStringLiteral("2") + m + QStringLiteral("pi") + m, 2, 8, true);
+    squareRoot(rootGap ? end + 10 : end, 220, QString(), false, QStringLiteral("C") + m + QStringLiteral("L"), 2, 8,
+               true);
+    fraction(-20, 245, QStringLiteral("Xc"), true, QStringLiteral("1"),
+             QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("F") + m + QStringLiteral("C"), 5, 8,
+             true);
+    value(-20, 270,
+          QStringLiteral("XL = 2") + m + QStringLiteral("pi") + m + QStringLiteral("F") + m + QStringLiteral("L"), 12);
+}
+
+}  // namespace
+
+void TunedCircuits::SeriesResonancePage() {
+    captionPage();
+    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const Resonance r = seriesResonance(rr, c, l);
+
+    commands(180, 85, QStringLiteral("c0 u60 r100 bd160 l100 u60"));
+    sineSource(165, 107, 4);
+    resistorV(280, 25, QString(), 9, rr);
+    capacitorV(280, 80, QString(), 5, c);
+    inductorV(280, 129, false, QString(), 3, 12, l);
+    resonanceValues(350, 190, rr, c, l, r, 4);
+    cancellingVectors(430, 160, 420, 100, r, rr);
+
+    resonanceFormulas(90, 45, false);
+    squareRoot(-20, 295, QStringLiteral("Z"), true,
+               QStringLiteral("R") + squared() + QStringLiteral(" + (Xc - XL)") + squared(), 4, 8, true);
+
+    beginCalculation(*this);
+    resonanceCalculation(r.f, c, l, 13);
+    reactanceCalculation(r, c, l, 55, 90);
+    const int k = kCalculationColour;
+    const int end = squareRoot(10, 125, QStringLiteral("Z"), true,
+                               N(rr) + squared() + QStringLiteral(" + (") + N(r.xc) + QStringLiteral(" - ") + N(r.xl) +
+                                   QStringLiteral(")") + squared(),
+                               k);
+    text(end + 10, 125, QStringLiteral(" = ") + N(r.z) + QStringLiteral(" = ") + values::ResistanceText(r.z), k);
+}
+
+// ---- Page 2: parallel circuit at resonance ----
+
+void TunedCircuits::ParallelResonancePage() {
+    captionPage();
+    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const Resonance r = parallelResonance(rr, c, l);
+    const QString m = x();
+
+    commands(80, 60, QStringLiteral("C0 U25 R125 D20 nL65 nr65 BD57 nL65 nr65 D20 L125 U25"));
+    sineSource(70, 85, 2);
+    resistorV(140, 56, QString(), 9, rr);
+    inductorV(205, 56, false, QString(), 3, 12, l);
+    capacitorV(270, 56, QString(), 5, c);
+    smallDot(205, 55, 0);
+    smallDot(205, 112, 0);
+
+    resonanceValues(450, 30, rr, c, l, r, 6);
+    cancellingVectors(330, 280, 320, 220, r, rr);
+
+    resonanceFormulas(110, 60, true);
+    value(60, 283, QStringLiteral("R") + m + QStringLiteral("XL") + m + QStringLiteral("Xc"), 9);
+    value(-20, 290, QStringLiteral("Z = "), 9);
+    value(20, 300,
+          QStringLiteral("XL") + squared() + m + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") + squared() +
+              m + QStringLiteral("(XL - Xc)") + squared(),
+          9);
+    commands(10, 310, QStringLiteral("c9 m+3,+3 m+5,-15 r150"));
+    line(0, 10, 296, 160, 0, 9);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    resonanceCalculation(r.f, c, l, 15);
+    reactanceCalculation(r, c, l, 60, 95);
+    const int x0 = 10 + text(10, 130, QStringLiteral("Z = "), k) + 10;
+    const int e =
+        x0 + 20 +
+        text(x0 + 20, 143,
+             N(r.xl) + squared() + m + N(r.xc) + squared() + QStringLiteral(" + ") + N(rr) + squared() + m +
+                 QStringLiteral("(") + N(r.xl) + QStringLiteral(" - ") + N(r.xc) + QStringLiteral(")") + squared(),
+             k);
+    const int w = e - x0;
+    commands(float(x0), 153, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(float(w), 0, k);
+    line(0, float(x0), 138, float(w), 0, k);
+    text(30, 170, QStringLiteral(" = ") + N(r.z) + QStringLiteral(" = ") + values::ResistanceText(r.z), k);
+    const QString numerator = N(rr) + m + N(r.xl) + m + N(r.xc);
+    // Measured out of sight, then centred over the bar.
+    const int width = text(1200, 123, numerator, 7, 8, true);
+    text(cint((e - x0) / 2.0 + 50 - width / 2.0), 125, numerator, k);
+}
+
+// ---- Page 3: the Q of a tuned circuit ----
+
+void TunedCircuits::TunedCircuitQPage() {
+    captionPage();
+    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+
+    commands(20, 56, QStringLiteral("c0 r40 u20 br145 d20 nr40 d20 l50 bl45 l50 u20"));
+    text(70, 105, QStringLiteral("Parallel tuned circuit."), 1);
+    text(10, 290, QStringLiteral("Series tuned circuit."), 1);
+    text(290, 170, QStringLiteral("f1") + QString(12, u' ') + QStringLiteral("f2"), 0);
+    line(3, 308, 30, 0, 140, 6);
+    line(3, 320, 20, 0, 140, 4);
+    line(3, 332, 30, 0, 140, 6);
+    line(3, 240, 80, 158, 0, 6);
+    text(318, 170, QStringLiteral("f"), 4);
+    text(400, 70, QStringLiteral("70.7% Q = 100"), 6);
+    smallDot(60, 56, 0);
+    smallDot(205, 56, 0);
+    responseSketch(kQ100);
+    line(3, 300, 30, 0, 140, 2);
+    line(3, 340, 30, 0, 140, 2);
+    line(3, 240, 113, 158, 0, 2);
+    text(400, 105, QStringLiteral("70.7% Q = 50"), 2);
+    responseSketch(kQ50);
+    line(3, 345, 30, 0, 140, 12);
+    line(3, 295, 30, 0, 140, 12);
+    line(3, 240, 138, 158, 0, 12);
+    text(400, 128, QStringLiteral("70.7% Q = 25"), 12);
+    responseSketch(kQ25);
+
+    resistorH(60, 36, QString(), 6, rr);
+    resistorV(40, 125, QString(), 6, rr);
+    value(450, 200, QStringLiteral("R = ") + values::ResistanceText(rr), 6);
+    capacitorH(105, 76, QString(), 5, c, true);
+    capacitorV(40, 180, QString(), 5, c);
+    value(450, 215, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
+    inductorH(130, 36, QString(), 12, l);
+    inductorV(40, 230, false, QString(), 3, 12, l);
+    value(450, 230, QStringLiteral("L = ") + values::InductanceText(l), 12);
+    const QualityFactor q = qualityFactor(rr, c, l);
+    value(450, 245, QStringLiteral("f = ") + frequencyText(q.f), 4);
+    value(450, 260, QStringLiteral("Xc = ") + values::ResistanceText(q.xc), 5);
+    value(450, 275, QStringLiteral("XL = ") + values::ResistanceText(q.xl), 12);
+    const QString qText = values::DecimalText(q.q, -1);
+    value(450, 290, QStringLiteral("Q Factor = ") + qText, 9);
+    fraction(220, 270, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"), 9, 10, true);
+
+    beginCalculation(*this);
+    const int end = fraction(10, 30, QStringLiteral("Q"), true, N(q.xl), N(rr), kCalculationColour);
+    text(end + 10, 30, QStringLiteral(" = ") + qText, kCalculationColour);
+}
+
+// ---- Page 4: bandwidth, with the response in the graph window ----
+
+void TunedCircuits::TunedCircuitBandwidthPage() {
+    captionPage();
+    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+
+    commands(120, 50, QStringLiteral("C8 D130 R158"));
+    text(180, 190, QStringLiteral("f1   f2"), 8);
+    line(3, 188, 50, 0, 140, 8);
+    line(3, 200, 40, 0, 140, 2);
+    line(3, 212, 50, 0, 140, 8);
+    line(3, 120, 84, 158, 0, 1);
+    text(200, 25, QStringLiteral("f"), 2);
+    text(280, 70, QStringLiteral("0.707 of Peak"), 1);
+    text(280, 85, QStringLiteral("Response "), 1);
+    responseSketch(kBandwidthSketch);
+
+    resistorV(350, 150, QString(), 4, rr);
+    value(450, 50, QStringLiteral("R = ") + values::ResistanceText(rr), 4);
+    capacitorV(350, 200, QString(), 5, c);
+    value(450, 65, QStringLiteral("C = ") + values::CapacitanceText(c), 5);
+    inductorV(350, 252, false, QString(), 3, 1, l);
+    value(450, 80, QStringLiteral("L = ") + values::InductanceText(l), 1);
+    const QualityFactor q = qualityFactor(rr, c, l);
+    value(450, 95, QStringLiteral("Resonate f = ") + frequencyText(q.f), 12);
+    value(450, 110, QStringLiteral("Xc = ") + values::ResistanceText(q.xc), 5);
+    value(450, 125, QStringLiteral("XL = ") + values::ResistanceText(q.xl), 1);
+    value(450, 140, QStringLiteral("Q Factor = ") + values::DecimalText(q.q, -1), 6);
+    value(450, 155, QStringLiteral("Bandwidth = ") + frequencyText(q.bandwidth), 9);
+    fraction(20, 250, QStringLiteral("Bandwidth"), true, QStringLiteral("f"), QStringLiteral("Q"), 9, 10, true);
+
+    beginCalculation(*this);
+    const int end = fraction(10, 30, QStringLiteral("Bandwidth"), true, N(q.f), N(q.q), kCalculationColour);
+    text(end + 10, 30, QStringLiteral(" = ") + frequencyText(q.bandwidth), kCalculationColour);
+
+    fillResponseGraph(q);
+}
+
+void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
+    shell::PlotWindow* plot = shell::plotWindow();
+    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
+    if (!plot->Picture1) return;
+    vb::skip([&] { plot->setCaption(Caption()); });
+    const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
+    const ResponseChart chart = responseChart(rr, c, l);
+
+    drawing::CurrentPicture = plot->Picture1.data();
+    drawing::YScale = 1;
+    drawing::XOffset = 0;
+    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
+    drawing::ZoomStep = 0;
+    text(10, 2, QStringLiteral("Capacitance = ") + values::CapacitanceText(c), 5);
+    text(10, 20, QStringLiteral("Inductance = ") + values::InductanceText(l), 1);
+    text(160, 2, QStringLiteral("Resistance = ") + values::ResistanceText(rr), 4);
+    text(160, 20, QStringLiteral("Resonate Freq. = ") + frequencyText(q.f), 12);
+    float xl = 0, circuitQ = 0, band = 0;
+    assignFinite(xl, l * kTwoPi * q.f);
+    if (rr != 0) assignFinite(circuitQ, xl / rr);
+    text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
+    if (circuitQ != 0 && assignFinite(band, q.f / circuitQ))
+        text(330, 20, QStringLiteral("Bandwith @ -3dB = ") + frequencyText(band), 9);
+    drawing::ZoomStep = zoom;
+
+    drawing::ChartData rows;
+    for (qsizetype i = 0; i < chart.labels.size(); ++i)
+        rows.push_back({QVariant(chart.labels[i]),
+                        chart.worked[size_t(i)] ? QVariant(chart.levels[size_t(i)]) : QVariant(),
+                        QVariant(double(chart.reference))});
+    shell::CurrentForm = plot;
+    vb::skip([] { setSeriesPenStyle(2, kDottedPen); });
+    vb::skip([&] {
+        drawing::FillChart(rows, {0, 12, 9}, vb::checkedInt16((long long)rows.size()), 2, QStringLiteral("Frequency"),
+                           QStringLiteral("dB"));
+    });
+}
+
+// ---- Page 5: coupled tuned circuits ----
+
+void TunedCircuits::CouplingTunedCircuitsPage() {
+    captionPage();
+    for (float radius : {16.0f, 32.0f, 48.0f, 64.0f}) circle(2, 212, 130, radius, 8, 2);
+    capacitorV(150, 100, QStringLiteral("1"), 12, 0);
+    inductorV(200, 100, false, QString(), 3, 0, 0);
+    inductorV(225, 100, true, QString(), 3, 0, 0);
+    capacitorV(275, 100, QStringLiteral("2"), 12, 0);
+    commands(150, 100, QStringLiteral("C0 R50 BR25 R50 BD56 L50 BL25 L50"));
+    sineSource(80, 130, 2);
+    commands(100, 110, QStringLiteral("C0 U30 R75 D20 BD56 D20 L75 U25 BR36 BD25 D30"));
+    static const int dots[][2] = {{136, 176}, {175, 100}, {175, 156}, {250, 100},
+                                  {250, 156}, {250, 207}, {136, 207}, {219, 207}};
+    for (const auto& d : dots) smallDot(d[0], d[1], 0);
+    earth(219, 207);
+    commands(250, 100, QStringLiteral("C0 U20 R20 BR40 R50"));
+    arrowRight(360, 80, 0, 7);
+    capacitorH(270, 80, QStringLiteral("out"), 4, 0, false);
+    commands(250, 157, QStringLiteral("C0 D50 BR30 L180"));
+    commands(210, 110, QStringLiteral("C1 D40 BR5 U40"));
+    text(185, 125, QStringLiteral("L1"), 1);
+    text(228, 125, QStringLiteral("L2"), 1);
+    text(350, 55, QStringLiteral("Output to next stage"), 0);
+
+    const float e2 = InducedVoltage, i1 = CurrentI1, i2 = CurrentI2, t = ChangeTime;
+    value(450, 75, QStringLiteral("E2 = ") + values::VoltageText(e2), 12);
+    value(450, 90, QStringLiteral("I1 = ") + values::CurrentText(i1), 5);
+    value(450, 105, QStringLiteral("I2 = ") + values::CurrentText(i2), 6);
+    value(450, 120, QStringLiteral("t = ") + values::TimeText(t), 9);
+    const float mutual = mutualInductance(e2, i1, i2, t);
+    value(450, 135, QStringLiteral("M = ") + values::InductanceText(mutual), 4);
+
+    text(10, 217, QStringLiteral("Mutual Inductance."), 4, 8, true, 1);
+    value(10, 250, QStringLiteral("M = "), 4);
+    value(56, 232, QStringLiteral("E2"), 4);
+    line(0, 47, 244, 33, 0, 4);
+    fraction(40, 250, QString(), false, QStringLiteral("I1 - I2"), QStringLiteral("t"), 4, 8, true);
+    value(10, 270, QStringLiteral("Induced EMF in L2"), 12);
+    const int end = 10 + text(10, 290, QStringLiteral("E2 = "), 12, 8, true);
+    fraction(end + 10, 290, QStringLiteral("M ") + times() + QStringLiteral(" "), false, QStringLiteral("I1 - I2"),
+             QStringLiteral("t"), 12, 8, true);
+
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    const QString change = N(i2) + QStringLiteral(" - ") + N(i1);
+    const int w = text(2500, 30, N(e2), k);
+    text(10, 25, QStringLiteral("M = "), k);
+    const int p = fraction(50, 35, QString(), false, change, N(t), k);
+    lineTo(float(p), 24, 50, 24, k);
+    text(cint(50 - w / 2.0 + (p - 50) / 2.0), 10, N(e2), k);
+    text(p + 10, 20, QStringLiteral(" = ") + N(mutual) + QStringLiteral(" = ") + values::InductanceText(mutual), k);
+    if (mutual != 0) {
+        text(10, 55, QStringLiteral("Check."), k);
+        const int start = 10 + text(10, 80, QStringLiteral("E2 = "), k);
+        const int bar = fraction(start + 10, 80, N(mutual) + x(), false, change, N(t), k);
+        text(bar + 10, 80, QStringLiteral(" = ") + N(e2) + QStringLiteral(" = ") + values::VoltageText(e2), k);
+    }
+}
+
+// ---- Page 6: selectivity ----
+
+namespace {
+
+// Waves of eight cycles 60 units wide and 12 high, one line a step, drawn side by side from their origins.
+void waves(std::initializer_list<QPoint> origins, int colour) {
+    int p = 0, q = 0;
+    for (int i = 1; i <= 180; ++i) {
+        const int yi = cint(std::sin(-(i * 16) * 0.017453292) * 12);
+        for (const QPoint& o : origins)
+            lineTo(float(p) / 3 + float(o.x()), float(q + o.y()), float(i) / 3 + float(o.x()), float(yi + o.y()),
+                   colour);
+        p = i;
+        q = yi;
+    }
+}
+
+}  // namespace
+
+void TunedCircuits::SelectivityPage() {
+    captionPage();
+    capacitorH(80, 100, QStringLiteral("in"), 8, 0, true);
+    capacitorH(340, 100, QStringLiteral("out"), 8, 0, true);
+    commands(70, 100, QStringLiteral("c0 R20 BR40 R70 U25 D50 r45 BR49 r45 U50 D25 R20 BR30 R30"));
+    QPoint pen = penPoint();
+    arrowRight(pen.x(), pen.y(), 0, 7);
+    commands(70, 110, QStringLiteral("C2 R65 D130"));
+    pen = penPoint();
+    arrowDown(pen.x(), pen.y(), 2, 7);
+    commands(70, 80, QStringLiteral("C12 R120"));
+    pen = penPoint();
+    arrowRight(pen.x(), pen.y(), 12, 7);
+    smallDot(150, 100, 0);
+    smallDot(200, 100, 0);
+    earth(150, 240);
+    smallDot(339, 100, 0);
+
+    waves({{20, 130}}, 2);
+    text(90, 120, QStringLiteral("f1"), 2);
+    text(90, 150, QStringLiteral("f2"), 6);
+    text(90, 180, QStringLiteral("f3"), 12);
+    waves({{20, 160}, {120, 30}, {350, 135}}, 6);
+    text(420, 125, QStringLiteral("f2"), 6);
+    waves({{20, 190}, {120, 60}}, 12);
+    text(190, 20, QStringLiteral("f2"), 6);
+    text(190, 50, QStringLiteral("f3"), 12);
+
+    const float r1 = AcceptorResistance, c1 = AcceptorCapacitance, l1 = AcceptorInductance;
+    const float r2 = RejectorResistance, c2 = RejectorCapacitance, l2 = RejectorInductance;
+    const Selectivity s = selectivity(r1, c1, l1, r2, c2, l2);
+    text(445, 25, QStringLiteral("Series Acceptor."), 0, 8, false, 1);
+    resistorV(150, 100, QStringLiteral("1"), 8, r1);
+    text(445, 40, QStringLiteral("R1 = ") + values::ResistanceText(r1), 8);
+    capacitorV(150, 195, QStringLiteral("1"), 5, c1);
+    text(445, 55, QStringLiteral("C1 = ") + values::CapacitanceText(c1), 5);
+    inductorV(150, 150, false, QStringLiteral("1"), 3, 4, l1);
+    text(445, 70, QStringLiteral("L1 = ") + values::InductanceText(l1), 4);
+    text(100, 260, QStringLiteral("Series Acceptor = ") + frequencyText(s.f1), 2);
+    text(445, 85, QStringLiteral("Z = ") + values::ResistanceText(s.z1), 9);
+    text(445, 100, QStringLiteral("Q Factor = ") + N(s.q1), 1);
+    text(445, 115, QStringLiteral("Bandwidth = ") + frequencyText(s.bw1), 6);
+
+    text(445, 140, QStringLiteral("Parallel Rejector."), 0, 8, false, 1);
+    resistorH(268, 75, QStringLiteral("2"), 8, r2);
+    text(445, 155, QStringLiteral("R2 = ") + values::ResistanceText(r2), 8);
+    capacitorH(245, 125, QStringLiteral("2"), 5, c2, true);
+    text(445, 170, QStringLiteral("C2 = ") + values::CapacitanceText(c2), 5);
+    inductorH(200, 75, QStringLiteral("2"), 4, l2);
+    text(445, 185, QStringLiteral("L2 = ") + values::InductanceText(l2), 4);
+    text(210, 165, QStringLiteral("Parallel Rejector = ") + frequencyText(s.f2), 12);
+    text(445, 200, QStringLiteral("Z = ") + values::ResistanceText(s.zd), 9);
+    text(445, 215, QStringLiteral("Q Factor = ") + N(s.q2), 4);
+    text(445, 230, QStringLiteral("Bandwidth = ") + frequencyText(s.bw2), 6);
+}
+
+}  // namespace topics::filters

@@ -1,0 +1,91 @@
+// The shared drawing statements of the impedance and tuned-circuit pages.
+#include "topics/reactive/ImpedanceDrawing.h"
+
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+
+#include <cmath>
+
+namespace topics::reactive {
+
+void sineSource(int x, int y, int colour) {
+    vb::skip([&] { drawing::symbols::SineCycle(x, y, 12, colour, 0); });
+}
+
+void capacitorV(int x, int y, const QString& name, int colour, float farads) {
+    vb::skip([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });
+}
+
+void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft) {
+    vb::skip([&] { drawing::symbols::HorizontalCapacitorSymbol(x, y, name, colour, farads, plusLeft ? -1 : 0); });
+}
+
+void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries) {
+    vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, facesLeft ? -1 : 0, name, loops, colour, henries); });
+}
+
+void inductorH(int x, int y, const QString& name, int colour, float henries) {
+    QString n = name;
+    vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, n, colour, henries); });
+}
+
+void earth(int x, int y) {
+    vb::skip([&] { drawing::symbols::EarthSymbol(x, y); });
+}
+
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
+               bool bold) {
+    if (!vb::skip(
+            [&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
+        return x;
+    return kit::penX();
+}
+
+void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
+                   int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
+                   const QString& labelZ) {
+    if (!std::isfinite(vL) || !std::isfinite(vC) || !std::isfinite(vR)) return;
+    vb::skip([&] {
+        drawing::symbols::RclPhasorDiagram(x, y, size, vL, vC, vR, colourL, colourC, colourR, colourZ, labelL, labelC,
+                                           labelR, labelZ);
+    });
+}
+
+void impedanceTriangle(int x, int y, float size, float horizontal, float vertical, int colourH, int colourV,
+                       int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
+                       bool upwards) {
+    if (!std::isfinite(horizontal) || !std::isfinite(vertical)) return;
+    vb::skip([&] {
+        drawing::symbols::ImpedanceTriangle(x, y, size, horizontal, vertical, colourH, colourV, colourHyp, labelH,
+                                            labelV, labelHyp, upwards ? -1 : 0);
+    });
+}
+
+QString phi() {
+    return vb::Chr(248);
+}
+
+QString squared() {
+    return vb::Chr(178);
+}
+
+QString spacedTimes() {
+    return QStringLiteral(" ") + kit::times() + QStringLiteral(" ");
+}
+
+float degreesFromTangent(float tangent) {
+    return float(std::atan(tangent)) / 0.017453292f;
+}
+
+bool assignFinite(float& target, double value) {
+    const float f = float(value);
+    if (!std::isfinite(value) || !std::isfinite(f)) return false;
+    target = f;
+    return true;
+}
+
+}  // namespace topics::reactive

@@ -1,0 +1,225 @@
+// The tuned circuits window: its pages at the defaults, the response chart of the bandwidth page, the exchange of
+// the two currents on the coupling page and the Q of the selectivity page's acceptor.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "contents/GroupTable.h"
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/filters/TunedCircuits.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+using dctest::findText;
+using dctest::openPosition;
+using topics::filters::TunedCircuits;
+
+namespace {
+
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kTimes = QStringLiteral(" \u00d7 ");
+
+int tunedFirst() {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == QLatin1String("TunedCircuits")) return contents::TopicFirst(g);
+    return 0;
+}
+
+QString missingOf(const picture::PictureBox* p, const QStringList& expected) {
+    const QStringList drawn = dctest::texts(p);
+    for (const QString& t : expected)
+        if (!drawn.contains(t)) return t + QStringLiteral(" in ") + drawn.join(u'|');
+    return {};
+}
+
+}  // namespace
+
+class TestTunedCircuits : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString c = "100nF";
+        QTest::newRow("resonance") << 0 << "Tuned Circuit at Resonance." << 15 << QStringList{c, "3mH"}
+                                   << QStringList{"Resonate f = 9.19kHz", "w = 57727.55", "Xc = 173.23R",
+                                                  "XL = 173.18R"}
+                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "9187.62 = 57727.55",
+                                                  "= 9187.62 = 9.19kHz", "= 173.23 = 173.23R"};
+        QTest::newRow("series") << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
+                                << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R",
+                                               "Impedance Z = 250R"}
+                                << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R"};
+        QTest::newRow("parallel") << 2 << "Parallel Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
+                                  << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
+                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23"};
+        QTest::newRow("Q") << 3 << "Finding the Q of a Tuned Circuit." << 15 << QStringList{"250R", c, "3mH"}
+                           << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"} << QStringList{"= 0.69"};
+        QTest::newRow("bandwidth") << 4 << "Tuned Circuit Bandwidth." << 31 << QStringList{"100R", c, "3mH"}
+                                   << QStringList{"R = 100R", "Q Factor = 1.73", "Bandwidth = 5.31kHz"}
+                                   << QStringList{"= 5.31kHz"};
+        QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15 << QStringList{"20mV", "5mA", "2mA", "1ms"}
+                                  << QStringList{"E2 = 20mV", "I1 = 5mA", "I2 = 2mA", "t = 1ms", "M = 6.67mH"}
+                                  << QStringList{"0.002 - 0.005", "= 0.007 = 6.67mH", "Check.", "= 0.02 = 20mV"};
+        QTest::newRow("selectivity")
+            << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
+            << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",
+                           "Parallel Rejector = 318.46Hz", "Z = 25k",  "Q Factor = 49", "Bandwidth = 6.50Hz"}
+            << QStringList{};
+    }
+    void pagesAtTheDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(int, mask);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + page);
+        QVERIFY(dynamic_cast<TunedCircuits*>(w));
+        QCOMPARE(w->Caption(), "TUNED CIRCUITS:   " + title);
+        QCOMPARE(shell::ToolbarMask(27), mask);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        QString missing = missingOf(w->Picture1, pictureTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        missing = missingOf(w->Calcbox, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        if (calculationTexts.isEmpty()) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        // Only the bandwidth page writes on the graph window; it stays hidden until the user shows it.
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(dctest::texts(plot->Picture1).isEmpty(), page != 4);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+
+    void responseChart_data() {
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100
+        QTest::addColumn<double>("reference");
+        QTest::newRow("100R") << 100.0f << QList<double>{-16.355, -0.005, -0.005, -10.325} << -3.02;
+        QTest::newRow("250R") << 250.0f << QList<double>{-8.894, -0.001, -0.001, -4.09} << -6.99;
+    }
+    void responseChart() {
+        QFETCH(float, ohms);
+        QFETCH(QList<double>, levels);
+        QFETCH(double, reference);
+        const auto chart = topics::filters::responseChart(ohms, 1e-7f, 0.003f);
+        QCOMPARE(chart.labels.size(), 101);
+        QCOMPARE(int(chart.levels.size()), 101);
+        const int rows[] = {0, 37, 38, 100};
+        const double hertz[] = {2296.91, 9095.75, 9279.50, 20672.16};
+        for (int k = 0; k < 4; ++k) {
+            const size_t r = size_t(rows[k]);
+            QVERIFY2(qAbs(chart.frequencies[r] - hertz[k]) < 0.05, qPrintable(QString::number(chart.frequencies[r])));
+            QCOMPARE(chart.labels[qsizetype(r)], values::FrequencyText(chart.frequencies[r], 0));
+            QVERIFY2(qAbs(chart.levels[r] - levels[k]) < 0.002, qPrintable(QString::number(chart.levels[r])));
+            QVERIFY(chart.levels[r] < 0);
+        }
+        QVERIFY(qAbs(chart.reference - reference) < 1e-4);
+    }
+
+    void bandwidthPageFillsTheGraph() {
+        testsupport::ShellFixture fx(true);
+        drawing::ZoomStep = 2;
+        auto* w = openPosition(tunedFirst() + 4);
+        QVERIFY(w);
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        shell::PlotWindow* plot = shell::plotWindow();
+        QCOMPARE(plot->Caption(), w->Caption());
+        // The heading keeps its normal size when the window is scaled up.
+        const picture::DrawOp* q = findText(plot->Picture1, "Circuit Q = 1.73");
+        QVERIFY(q);
+        QCOMPARE(q->fontSize, 9.0);
+        QVERIFY(findText(plot->Picture1, "Bandwith @ -3dB = 5.31kHz"));
+        QVERIFY(drawing::CurrentChart);
+        shell::CurrentForm = plot;
+        const drawing::ChartModel* chart = drawing::CurrentChart();
+        QVERIFY(chart);
+        QCOMPARE(int(chart->data.size()), 101);
+        QCOMPARE(chart->xTitle, QStringLiteral("Frequency"));
+        QCOMPARE(chart->yTitle, QStringLiteral("dB"));
+        QCOMPARE(chart->seriesPenStyles.at(2), 3);
+        QVERIFY(qAbs(chart->data[0][2].toDouble() + 3.02) < 1e-4);
+        QVERIFY(qAbs(chart->data[100][1].toDouble() + 10.32) < 0.01);
+        // A new R redraws the chart with its own reference level.
+        QVERIFY(dctest::enterValue(w, 0, "250"));
+        shell::CurrentForm = plot;
+        QVERIFY(qAbs(drawing::CurrentChart()->data[0][2].toDouble() + 6.99) < 1e-4);
+    }
+
+    void couplingExchangesTheCurrents() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 5);
+        auto* t = dynamic_cast<TunedCircuits*>(w);
+        QVERIFY(t);
+        QVERIFY(dctest::enterValue(w, 2, "0.001"));
+        QCOMPARE(t->CurrentI1, 0.001f);
+        QCOMPARE(t->CurrentI2, 0.005f);
+        // The labels show the currents as stored, as the picture does.
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"20mV", "1mA", "5mA", "1ms"}));
+        QVERIFY(findText(w->Picture1, "I1 = 1mA"));
+        QVERIFY(findText(w->Picture1, "I2 = 5mA"));
+        QVERIFY(findText(w->Picture1, "M = 5mH"));
+        // An entry for I1 is stored as it comes, even above I2.
+        QVERIFY(dctest::enterValue(w, 1, "0.009"));
+        QCOMPARE(t->CurrentI1, 0.009f);
+        QCOMPARE(t->CurrentI2, 0.005f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"20mV", "9mA", "5mA", "1ms"}));
+        QVERIFY(findText(w->Picture1, "M = 5mH"));
+        // Equal currents give no rate of change: M stays 0 and the check is left out.
+        QVERIFY(dctest::enterValue(w, 1, "0.005"));
+        QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
+        QVERIFY(!findText(w->Calcbox, "Check."));
+    }
+
+    void acceptorQ_data() {
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("bandwidth");
+        QTest::newRow("default") << 100.0f << 5.0 << 636.94;
+        QTest::newRow("R1 above XL1") << 1000.0f << 0.5 << 6369.4;
+        QTest::newRow("Q just below 2") << 260.0f << 1.0 << 3184.7;
+        QTest::newRow("Q beyond a whole number") << 0.01f << 50000.0 << 0.0637;
+    }
+    void acceptorQ() {
+        QFETCH(float, r1);
+        QFETCH(double, q);
+        QFETCH(double, bandwidth);
+        const auto s = topics::filters::selectivity(r1, 1e-7f, 0.025f, 10, 1e-6f, 0.25f);
+        QVERIFY(qAbs(s.f1 - 3184.71) < 0.01);
+        QVERIFY2(qAbs(s.q1 - q) < 1e-3 * qMax(1.0, q), qPrintable(QString::number(s.q1)));
+        QVERIFY2(qAbs(s.bw1 - bandwidth) < 1e-3 * bandwidth + 0.05, qPrintable(QString::number(s.bw1)));
+        QVERIFY(qAbs(s.bw1 - s.f1 / s.q1) < 1e-3 * s.bw1);
+        QCOMPARE(s.q2, 49.0f);
+        QVERIFY(qAbs(s.zd - 25000) < 0.1);
+    }
+
+    void largeR1OnTheSelectivityPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 6);
+        QVERIFY(dctest::enterValue(w, 0, "1000"));
+        QVERIFY2(findText(w->Picture1, "Q Factor = 0.50"), qPrintable(dctest::texts(w->Picture1).join('|')));
+        QVERIFY(findText(w->Picture1, "Bandwidth = 6.37kHz"));
+    }
+
+    void rejectorWithoutAResonance() {
+        // R2 squared over L2 above 1 / (L2 C2): no resonant frequency, and no bandwidth to speak of.
+        const auto s = topics::filters::selectivity(100, 1e-7f, 0.025f, 1e4f, 1e-6f, 0.25f);
+        QCOMPARE(s.f2, 0.0f);
+        QCOMPARE(s.q2, 1.0f);
+        QCOMPARE(s.bw2, 0.0f);
+        QVERIFY(s.zd > 0);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTunedCircuits)
+#include "test_tuned_circuits.moc"

@@ -1,0 +1,224 @@
+// The impedance window: every page at the defaults, the series and parallel figures at resonance and in the
+// capacitive and inductive cases, the value buttons each page offers and how long an entered value lasts.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ReactiveTests.h"
+#include "contents/GroupTable.h"
+#include "support/Fixture.h"
+#include "topics/reactive/Impedance.h"
+#include "values/ValueEntry.h"
+
+using reactivetest::findText;
+using reactivetest::openPosition;
+
+namespace {
+
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kTimes = QStringLiteral(" \u00d7 ");
+const QString kPhi = QStringLiteral("\u00f8");
+const QString kDegree = QStringLiteral("\u00b0");
+const QString kSquared = QStringLiteral("\u00b2");
+
+int impedanceFirst() {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == QLatin1String("Impedance")) return contents::TopicFirst(g);
+    return 0;
+}
+
+bool near(double a, double b, double tolerance = 0.01) {
+    return qAbs(a - b) <= tolerance;
+}
+
+}  // namespace
+
+class TestImpedance : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QStringList rcf{"Resistor R", "Capacitor C", "Frequency F"};
+        const QStringList rcfLabels{"100R", "100" + kMicro + "F", "50Hz"};
+        QTest::newRow("RC series") << 0 << "RC Series Impedance." << rcf << rcfLabels
+                                   << QStringList{"R = 100R",
+                                                  "C = 100" + kMicro + "F",
+                                                  "Frequency = 50Hz",
+                                                  "w = 314",
+                                                  "Xc = 31.83R",
+                                                  "Impedance Z = 104.94R",
+                                                  "Phase Angle -17.66" + kDegree,
+                                                  "31.83R"}
+                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.83 = 31.83R",
+                                                  "= 104.94 = 104.94R", ") = -17.66" + kDegree};
+        QTest::newRow("RL series") << 1 << "RL Series Impedance."
+                                   << QStringList{"Resistor R", "Inductor L", "Frequency F"}
+                                   << QStringList{"100R", "500mH", "50Hz"}
+                                   << QStringList{"L = 500mH", "XL = 157.08R", "Impedance Z = 186.21R",
+                                                  "Phase Angle " + kPhi + " 57.52" + kDegree}
+                                   << QStringList{"XL = 314" + kTimes + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
+                                                  "= 57.52" + kDegree};
+        QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
+                                    << QStringList{"Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
+                                    << QStringList{"100R", "100" + kMicro + "F", "500mH", "50Hz"}
+                                    << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
+                                                   "Phase Angle = " + kPhi + " 51.37" + kDegree}
+                                    << QStringList{"XL = 314" + kTimes + "0.50", "= 157 = 157R", "= 160.20 = 160.20R",
+                                                   "= 51.37" + kDegree};
+        QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
+                                     << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Frequency F"}
+                                     << QStringList{"50V", "100R", "100" + kMicro + "F", "50Hz"}
+                                     << QStringList{"V = 50V",
+                                                    "Xc = 31.85R",
+                                                    "IR = 500mA",
+                                                    "IC = 1.57A",
+                                                    "I = 1.65A",
+                                                    "Z = 30.35R",
+                                                    "Phase " + kPhi + " = 72.33" + kDegree}
+                                     << QStringList{"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A",
+                                                    "= 30.35 = 30.35R", "= 72.33" + kDegree};
+        QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
+                                     << QStringList{"Voltage V", "Resistor R", "Inductor L", "Frequency F"}
+                                     << QStringList{"50V", "100R", "500mH", "50Hz"}
+                                     << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
+                                                    "Phase " + kPhi + " = -32.49" + kDegree}
+                                     << QStringList{"= 0.32 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
+        QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
+                                      << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
+                                                     "Frequency F"}
+                                      << QStringList{"50V", "100R", "100" + kMicro + "F", "500mH", "50Hz"}
+                                      << QStringList{"Xc = 31.83R",
+                                                     "XL = 157.08R",
+                                                     "IR = 500mA",
+                                                     "IC = 1.57A",
+                                                     "IL = 318.31mA",
+                                                     "I = 1.35A",
+                                                     "Phase " + kPhi + " = 68.24" + kDegree,
+                                                     "Z = 37.08R"}
+                                      << QStringList{"= 1.35 = 1.35A", "= 68.24" + kDegree, "= 37.08R",
+                                                     "100" + kTimes + "157.08" + kTimes + "31.83"};
+        QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
+                                    << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS",
+                                                   "= 31.40mS",   "= 32.95mS",   "= 30.35R"}
+                                    << QStringList{"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS",
+                                                   "= 30.35 = 30.35R"};
+    }
+    void pagesAtTheDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + page);
+        QVERIFY(dynamic_cast<topics::reactive::Impedance*>(w));
+        QCOMPARE(w->Caption(), "IMPEDANCE:   " + title);
+        QCOMPARE(reactivetest::visibleButtons(w), buttons);
+        QCOMPARE(reactivetest::visibleLabels(w), labels);
+        QCOMPARE(shell::ToolbarMask(21), 15);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QVERIFY(!shell::TheoryText2.isEmpty());
+    }
+
+    void seriesFigures_data() {
+        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("defaults, inductive") << 1e-4f << 160.20 << 51.37;
+        QTest::newRow("near resonance") << 20.29e-6f << 100.0 << 0.02;
+        QTest::newRow("capacitive") << 1e-5f << 189.93 << -58.23;
+    }
+    void seriesFigures() {
+        QFETCH(float, farads);
+        QFETCH(double, z);
+        QFETCH(double, phase);
+        const auto s = topics::reactive::rclSeriesImpedance(100, farads, 0.5f, 50);
+        QVERIFY2(near(s.z, z), qPrintable(QString::number(s.z)));
+        QVERIFY2(near(s.phase, phase), qPrintable(QString::number(s.phase)));
+        // The two constants of 2 pi are kept apart: the RCL series page works with 6.28, the RC page with 2 pi.
+        QVERIFY(near(s.w, 314));
+        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4f, 50).reactance, 31.83));
+    }
+
+    void parallelFigures_data() {
+        QTest::addColumn<float>("farads");
+        QTest::addColumn<float>("henries");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("defaults, capacitive") << 1e-4f << 0.5f << 37.08 << 68.24;
+        QTest::newRow("10 uF, inductive") << 1e-5f << 0.5f << 95.17 << -17.87;
+        // 1 / (2 pi f)^2 L: the two reactances equal.
+        QTest::newRow("resonance") << float(1 / (4 * M_PI * M_PI * 2500 * 0.5)) << 0.5f << 100.0 << 0.0;
+    }
+    void parallelFigures() {
+        QFETCH(float, farads);
+        QFETCH(float, henries);
+        QFETCH(double, z);
+        QFETCH(double, phase);
+        const auto s = topics::reactive::rclParallelImpedance(50, 100, farads, henries, 50);
+        QVERIFY2(near(s.z, z), qPrintable(QString::number(s.z)));
+        QVERIFY2(near(s.phase, phase), qPrintable(QString::number(s.phase)));
+        QVERIFY(near(s.z, 50 / s.i));
+        if (phase == 0) QVERIFY(near(s.i, s.ir, 1e-3));
+    }
+
+    void parallelImpedanceIsBelowBothBranches() {
+        const auto rc = topics::reactive::rcParallelImpedance(50, 100, 1e-4f, 50);
+        const auto rl = topics::reactive::rlParallelImpedance(50, 100, 0.5f, 50);
+        for (const auto& s : {rc, rl}) {
+            QVERIFY(s.z < 100 && s.z < s.reactance);
+            QVERIFY(near(s.z, 50 / s.i));
+        }
+        const auto y = topics::reactive::rcAdmittance(100, 1e-4f, 50);
+        QVERIFY(near(y.z, rc.z));
+    }
+
+    void anEntryLastsWhileThePageStays() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 2);
+        QVERIFY(reactivetest::enterValue(w, 1, "10"));  // 10 uF: capacitive
+        QVERIFY2(findText(w->Picture1, "C = 10" + kMicro + "F"),
+                 qPrintable(reactivetest::texts(w->Picture1).join('|')));
+        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
+        w->results();
+        QVERIFY(findText(w->Picture1, "Phase Angle = " + kPhi + " -58.23" + kDegree));
+        // Any page chosen again brings every value back to its default.
+        w = openPosition(impedanceFirst() + 5);
+        QVERIFY(findText(w->Picture1, "C = 100" + kMicro + "F"));
+        QVERIFY(findText(w->Picture1, "V = 50V"));
+    }
+
+    void valueButtonsOpenTheirKinds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("RC series") << 0 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
+        QTest::newRow("RCL parallel") << 5
+                                      << QStringList{"Positive Voltage.", "Resistance.", "Capacitance.", "Inductance.",
+                                                     "Frequency."};
+        QTest::newRow("admittance") << 6 << QStringList{"Resistance.", "Capacitance.", "Frequency."};
+    }
+    void valueButtonsOpenTheirKinds() {
+        QFETCH(int, page);
+        QFETCH(QStringList, kinds);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + page);
+        for (int i = 0; i < kinds.size(); ++i) {
+            w->SelectButton[size_t(i)]->click();
+            QCOMPARE(values::CurrentInputKind, kinds[i]);
+            forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+            if (entry && entry->isLoaded()) entry->unload();
+        }
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestImpedance)
+#include "test_impedance.moc"
