@@ -27,6 +27,16 @@ function(voltarune_area_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   voltarune_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} voltarune_test_main)
-  # A file added to an existing build gets its moc: the code generator reruns when the list of files grows.
-  set_target_properties(${name} PROPERTIES AUTOGEN_TARGET_DEPENDS "${sources}")
+  # A file added to an existing build gets its moc: the code generator's stamp goes when the list of files
+  # changes (the glob reruns the configuration), so the next build runs it again.
+  set(listed_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_test_files.txt)
+  string(JOIN "\n" listed ${sources})
+  set(previous "")
+  if(EXISTS ${listed_file})
+    file(READ ${listed_file} previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE ${listed_file} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
 endfunction()
