@@ -67,8 +67,10 @@ ParallelPower parallelPower(float voltage, const std::array<float, 3>& ohms) {
         float in = 0;
         if (settle(in, quotient(voltage, ohms[n]).value_or(NAN))) p.current[n] = in;
         settleQuotient(p.power[n], v2, ohms[n]);
-        if (const auto g = quotient(1, ohms[n])) conductance += *g;
-        else open = true;
+        if (const auto g = quotient(1, ohms[n]))
+            conductance += *g;
+        else
+            open = true;
     }
     if (!open)
         if (const auto rp = quotient(1, conductance)) {

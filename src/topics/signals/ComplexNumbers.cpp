@@ -71,11 +71,10 @@ const std::vector<Page>& pageTable() {
               {"Capacitor C", "Capacitance.", &C::CapacitorC, CapacitanceText},
               hertz},
              234),
-        page("Circuit Values from Complex Numbers.",
-             {volts,
-              hertz,
-              {"Z r", "Decimal No.", &C::RealPart, decimalRounded},
-              {"Z j", "Decimal No.", &C::ImaginaryPart, decimalRounded}}),
+        page("Circuit Values from Complex Numbers.", {volts,
+                                                      hertz,
+                                                      {"Z r", "Decimal No.", &C::RealPart, decimalRounded},
+                                                      {"Z j", "Decimal No.", &C::ImaginaryPart, decimalRounded}}),
     };
     return pages;
 }
@@ -160,14 +159,15 @@ void DrawCircuitComplexPlane() {
     text(490, 140, QStringLiteral("form."), 0);
 }
 
-const QString kZeroMessage = QStringLiteral("Zero input could result in calculation errors your input") +
-                             QChar(u'\n') + QStringLiteral("has been increased to 1. Numbers less than one are valid.");
+const QString kZeroMessage = QStringLiteral("Zero input could result in calculation errors your input") + QChar(u'\n') +
+                             QStringLiteral("has been increased to 1. Numbers less than one are valid.");
 
 }  // namespace
 
 void PrintPolarNotation(int x0, int y, const QString& amplitudeText, float angle, int colour, bool bold) {
     text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
-    commands(float(after(6)), float(y), QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
+    commands(float(after(6)), float(y),
+             QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
     text(afterOffsetPen(-13), y, AngleText(angle), colour, 8, bold);
 }
 
@@ -181,7 +181,8 @@ void DrawComplexPlane() {
 }
 
 ComplexNumbers::ComplexNumbers()
-    : SignalWindow({.name = "ComplexNumbers", .topicNumber = kTopicNumber, .heading = "COMPLEX NUMBERS", .inputs = 4}) {}
+    : SignalWindow({.name = "ComplexNumbers", .topicNumber = kTopicNumber, .heading = "COMPLEX NUMBERS", .inputs = 4}) {
+}
 
 std::span<const Page> ComplexNumbers::pages() const {
     return pageTable();
@@ -325,13 +326,14 @@ void ComplexNumbers::DrawRectangularToPolar() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString p2 = decimalRounded(RealPart), q2 = decimalRounded(ImaginaryPart);
-    squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(),
-               c);
+    squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(), c);
     text(afterOffsetPen(10), 25, QStringLiteral("= ") + aText, c);
     fraction(10, 55, arctangent(), false, q2, p2, c);
     QString tail = QStringLiteral(" = ") + pText;
-    if (p.correction == -180) tail += QStringLiteral(" - 180") + degree();
-    else if (p.correction == 180) tail += QStringLiteral(" + 180") + degree() + QStringLiteral(" = ") + thetaText;
+    if (p.correction == -180)
+        tail += QStringLiteral(" - 180") + degree();
+    else if (p.correction == 180)
+        tail += QStringLiteral(" + 180") + degree() + QStringLiteral(" = ") + thetaText;
     text(after(10), 55, tail, c);
     PrintPolarNotation(10, 90, aText, p.angle, c, false);
 }
@@ -377,8 +379,8 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
     PrintPolarNotation(400, 180, tm, r.result.angle, polarColour, true);
     if (subtract) {
         text(-20, 280, QStringLiteral("Resultant real value = 1st real No - 2nd real No."), resultColour, 8, true);
-        text(-20, 300, QStringLiteral("Resultant imaginary value = 1st imaginary No - 2nd imaginary No."),
-             resultColour, 8, true);
+        text(-20, 300, QStringLiteral("Resultant imaginary value = 1st imaginary No - 2nd imaginary No."), resultColour,
+             8, true);
     } else {
         text(-20, 280, QStringLiteral("Resultant real value = 1st real No. + 2nd real No."), resultColour, 8, true);
         text(-20, 300, QStringLiteral("Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."),
@@ -389,8 +391,7 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
     const int c = kCalculationColour;
     const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
     text(10, 25, QStringLiteral("Resultant real value = ") + rText1 + op + rText2 + QStringLiteral(" = ") + tR, c);
-    text(10, 50, QStringLiteral("Resultant imaginary value = ") + jText1 + op + jText2 + QStringLiteral(" = ") + tJ,
-         c);
+    text(10, 50, QStringLiteral("Resultant imaginary value = ") + jText1 + op + jText2 + QStringLiteral(" = ") + tJ, c);
     text(10, 75, QStringLiteral("Rectangular Result = ") + tR + QStringLiteral(" ") + tJ, c);
     PrintPolarNotation(10, 100, tm, r.result.angle, c, false);
 }

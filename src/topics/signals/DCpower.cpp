@@ -69,8 +69,8 @@ const TheoryNotes kNotes[] = {
     {"In a parallel connection every resistor has the same voltage across it. With the voltage and each "
      "resistance known, the formulas shown give the power in R1, R2 and R3, and the total power is the sum of the "
      "individual powers.",
-     "Increasing one resistor reduces the current in its branch and so the power, the heat, it dissipates.",
-     nullptr, nullptr},
+     "Increasing one resistor reduces the current in its branch and so the power, the heat, it dissipates.", nullptr,
+     nullptr},
 };
 
 // Quantities and their colours throughout the window.
@@ -145,15 +145,19 @@ void DCpower::DrawPowerPage(int page) {
     captionPage();
     // The computed values go back into the window's variables before anything shows them.
     PowerCircuit c{VoltageV, CurrentI, ResistanceR, PowerP};
-    if (page == 0) powerFromVoltageAndCurrent(c);
-    else if (page == 1) powerFromCurrentAndResistance(c);
-    else powerFromVoltageAndResistance(c);
+    if (page == 0)
+        powerFromVoltageAndCurrent(c);
+    else if (page == 1)
+        powerFromCurrentAndResistance(c);
+    else
+        powerFromVoltageAndResistance(c);
     VoltageV = c.V;
     CurrentI = c.I;
     ResistanceR = c.R;
     PowerP = c.P;
 
-    const QString v = QStringLiteral("V = ") + VoltageText(VoltageV), i = QStringLiteral("I = ") + CurrentText(CurrentI),
+    const QString v = QStringLiteral("V = ") + VoltageText(VoltageV),
+                  i = QStringLiteral("I = ") + CurrentText(CurrentI),
                   r = QStringLiteral("R = ") + ResistanceText(ResistanceR);
     const struct {
         QString text;
@@ -173,7 +177,8 @@ void DCpower::DrawPowerPage(int page) {
     text(100, 85, QStringLiteral("V"), kVoltageColour);
     text(160, 50, QStringLiteral("I = ") + CurrentText(CurrentI), kCurrentColour);
 
-    if (page == 0) text(50, 200, QStringLiteral("Power P = V") + x() + QStringLiteral("I"), kPowerColour, 10, true);
+    if (page == 0)
+        text(50, 200, QStringLiteral("Power P = V") + x() + QStringLiteral("I"), kPowerColour, 10, true);
     else if (page == 1)
         text(50, 200, QStringLiteral("Power P = I") + sq() + x() + QStringLiteral("R"), kPowerColour, 10, true);
     else
@@ -189,10 +194,8 @@ void DCpower::DrawPowerFormulaWheel(int x0, int y0) {
     const int cx = x0 + 50, cy = y0;
     circle(float(cx), float(cy), 140, 0);
     // Pie-slice outlines: negative angles draw the radius lines at both ends of each arc.
-    constexpr float slices[4][2] = {{-0.5235988f, -1.0471976f},
-                                    {-2.0943952f, -2.6179938f},
-                                    {-3.6651914f, -4.1887903f},
-                                    {-5.2359877f, -5.7595863f}};
+    constexpr float slices[4][2] = {
+        {-0.5235988f, -1.0471976f}, {-2.0943952f, -2.6179938f}, {-3.6651914f, -4.1887903f}, {-5.2359877f, -5.7595863f}};
     for (const auto& s : slices) circle(0, float(cx), float(cy), 110, 0, 1, s[0], s[1]);
     circle(float(cx), float(cy), 110, 0);
     line(0, float(cx - 140), float(cy), 280, 0, 0);
@@ -270,14 +273,12 @@ void DCpower::DrawSeriesResistorPower() {
     text(150, 50, QStringLiteral("I = ") + CurrentText(i), kCurrentColour);
     text(450, 30, QStringLiteral("I = ") + CurrentText(i), kCurrentColour, 8, true);
 
-    const struct {
-        int symbolY, colour, rY, pY;
-    } rows[3] = {{40, 2, 50, 70}, {90, 5, 90, 110}, {140, 12, 130, 150}};
+    const struct { int symbolY, colour, rY, pY; } rows[3] = {{40, 2, 50, 70}, {90, 5, 90, 110}, {140, 12, 130, 150}};
     for (size_t n = 0; n < 3; ++n) {
         const QString k = QString::number(n + 1);
         resistorV(250, rows[n].symbolY, k, rows[n].colour, ohms[n]);
-        text(450, rows[n].rY, QStringLiteral("R") + k + QStringLiteral(" = ") + ResistanceText(ohms[n]),
-             rows[n].colour, 8, true);
+        text(450, rows[n].rY, QStringLiteral("R") + k + QStringLiteral(" = ") + ResistanceText(ohms[n]), rows[n].colour,
+             8, true);
         text(450, rows[n].pY, QStringLiteral("P") + k + QStringLiteral(" = ") + PowerText(s.power[n]), rows[n].colour,
              8, true);
     }
@@ -306,8 +307,8 @@ void DCpower::DrawSeriesResistorPower() {
     float sum = 0;
     settle(sum, double(ohms[0]) + double(ohms[1]) + double(ohms[2]));
     text(10, 100, QStringLiteral("Total Power = "), c);
-    text(after(10), 100,
-         ni2 + N(sum) + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total), c);
+    text(after(10), 100, ni2 + N(sum) + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total),
+         c);
 }
 
 void DCpower::DrawParallelResistorPower() {
@@ -345,11 +346,11 @@ void DCpower::DrawParallelResistorPower() {
     const QString v2 = QStringLiteral("V") + sq();
     for (size_t n = 0; n < 3; ++n) {
         const QString k = QString::number(n + 1);
-        fraction(20, 200 + 30 * int(n), QStringLiteral("P") + k, true, v2, QStringLiteral("R") + k,
-                 branches[n].colour, 8, true);
+        fraction(20, 200 + 30 * int(n), QStringLiteral("P") + k, true, v2, QStringLiteral("R") + k, branches[n].colour,
+                 8, true);
     }
-    fraction(20, 290, QStringLiteral("Total Power"), true, v2, QStringLiteral("R1 ") + bars() +
-             QStringLiteral(" R2 ") + bars() + QStringLiteral(" R3"), 12, 8, true);
+    fraction(20, 290, QStringLiteral("Total Power"), true, v2,
+             QStringLiteral("R1 ") + bars() + QStringLiteral(" R2 ") + bars() + QStringLiteral(" R3"), 12, 8, true);
     text(250, 300, bars() + QStringLiteral(" shorthand for 'in parallel'."), 0);
 
     beginCalculation(*this);

@@ -1,8 +1,8 @@
 // The complex numbers window and its phasor drawing: the j-notation texts, conversions and arithmetic, the pages
 // through the contents and the value entry, page 7's corrections, and which way every phasor points.
-#include "support/TestMain.h"
 #include <QtTest>
 #include <cmath>
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"
@@ -126,17 +126,30 @@ private slots:
         QTest::addColumn<QString>("amplitude");
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("firstAngle");
-        QTest::newRow("addition") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << false << "(-3.6) +j4.8" << "6.0"
-                                  << "126.87" << "-37.15";
-        QTest::newRow("subtraction") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << true << "10.2 -j9.8" << "14.14"
-                                     << "-43.85" << "-37.15";
-        QTest::newRow("real parts cancel") << QList<float>{3.3f, -2.5f, -3.3f, 7.3f} << false << ".0 +j4.8" << "4.8"
-                                           << " 90" << "-37.15";
-        QTest::newRow("cancel downwards") << QList<float>{3.3f, -7.5f, 3.3f, 2.5f} << true << ".0 -j10.0" << "10.0"
-                                          << "-90" << "-66.25";
+        QTest::newRow("addition") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << false << "(-3.6) +j4.8"
+                                  << "6.0"
+                                  << "126.87"
+                                  << "-37.15";
+        QTest::newRow("subtraction") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << true << "10.2 -j9.8"
+                                     << "14.14"
+                                     << "-43.85"
+                                     << "-37.15";
+        QTest::newRow("real parts cancel") << QList<float>{3.3f, -2.5f, -3.3f, 7.3f} << false << ".0 +j4.8"
+                                           << "4.8"
+                                           << " 90"
+                                           << "-37.15";
+        QTest::newRow("cancel downwards") << QList<float>{3.3f, -7.5f, 3.3f, 2.5f} << true << ".0 -j10.0"
+                                          << "10.0"
+                                          << "-90"
+                                          << "-66.25";
         QTest::newRow("first on the j axis") << QList<float>{0.0f, -2.5f, -6.9f, 0.0f} << false << "(-6.9) -j2.5"
-                                             << "7.34" << "-160.08" << "-90";
-        QTest::newRow("all zero") << QList<float>{0, 0, 0, 0} << false << ".0 +j.0" << ".0" << " 0" << " 0";
+                                             << "7.34"
+                                             << "-160.08"
+                                             << "-90";
+        QTest::newRow("all zero") << QList<float>{0, 0, 0, 0} << false << ".0 +j.0"
+                                  << ".0"
+                                  << " 0"
+                                  << " 0";
     }
     void sumsAndDifferences() {
         QFETCH(QList<float>, inputs);
@@ -164,10 +177,15 @@ private slots:
         QTest::addColumn<QString>("angle");
         QTest::addColumn<QString>("rectangular");
         QTest::addColumn<float>("scale");
-        QTest::newRow("product") << false << 45.0f << 250.0f << "6.0" << " 295" << "2.54-j5.44" << 300.0f / 11;
-        QTest::newRow("quotient") << true << 45.0f << 250.0f << ".67" << "-205" << "(-.6)+j.28"
-                                  << 300.0f / (5 + 2.0f / 3);
-        QTest::newRow("unreduced") << false << 120.0f << 300.0f << "6.0" << " 420" << "3.0+j5.2" << 300.0f / 11;
+        QTest::newRow("product") << false << 45.0f << 250.0f << "6.0"
+                                 << " 295"
+                                 << "2.54-j5.44" << 300.0f / 11;
+        QTest::newRow("quotient") << true << 45.0f << 250.0f << ".67"
+                                  << "-205"
+                                  << "(-.6)+j.28" << 300.0f / (5 + 2.0f / 3);
+        QTest::newRow("unreduced") << false << 120.0f << 300.0f << "6.0"
+                                   << " 420"
+                                   << "3.0+j5.2" << 300.0f / 11;
     }
     void productsAndQuotients() {
         QFETCH(bool, divide);
@@ -255,7 +273,7 @@ private slots:
         QCOMPARE(shell::ToolbarMask(77), 15);
         QVERIFY(!texts(w->Calcbox).isEmpty());
         w->TheoryButton();
-        const QString paragraphs[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        const QStringList paragraphs = theoryParagraphs();
         for (int k = 0; k < 4; ++k) QCOMPARE(paragraphs[k].isEmpty(), k >= notes);
     }
 
@@ -294,15 +312,40 @@ private slots:
         QTest::addColumn<QString>("tail");
         QTest::addColumn<double>("direction");
         const QString d = deg();
-        QTest::newRow("defaults") << "" << "" << "5.99" << "115.71" << "+ 180" + d
-                                  << "= -64.29" + d + " + 180" + d + " = 115.71" + d << 115.71;
-        QTest::newRow("third quadrant") << "-2.6" << "-5.4" << "5.99" << "-115.71" << "- 180" + d
-                                        << "= 64.29" + d + " - 180" + d << -115.71;
-        QTest::newRow("negative real") << "-5" << "0" << "5.0" << " 180" << "+ 180" + d
-                                       << "= " + values::AngleText(0) + " + 180" + d + " =  180" + d << 180.0;
-        QTest::newRow("fourth quadrant") << "3" << "-4" << "5.0" << "-53.13" << "" << "= -53.13" + d << -53.13;
-        QTest::newRow("real 0, up") << "0" << "5.4" << "5.4" << " 90" << "" << "=  90" + d << 90.0;
-        QTest::newRow("real 0, down") << "0" << "-5.4" << "5.4" << "-90" << "" << "= -90" + d << -90.0;
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << "5.99"
+                                  << "115.71"
+                                  << "+ 180" + d << "= -64.29" + d + " + 180" + d + " = 115.71" + d << 115.71;
+        QTest::newRow("third quadrant") << "-2.6"
+                                        << "-5.4"
+                                        << "5.99"
+                                        << "-115.71"
+                                        << "- 180" + d << "= 64.29" + d + " - 180" + d << -115.71;
+        QTest::newRow("negative real") << "-5"
+                                       << "0"
+                                       << "5.0"
+                                       << " 180"
+                                       << "+ 180" + d << "= " + values::AngleText(0) + " + 180" + d + " =  180" + d
+                                       << 180.0;
+        QTest::newRow("fourth quadrant") << "3"
+                                         << "-4"
+                                         << "5.0"
+                                         << "-53.13"
+                                         << ""
+                                         << "= -53.13" + d << -53.13;
+        QTest::newRow("real 0, up") << "0"
+                                    << "5.4"
+                                    << "5.4"
+                                    << " 90"
+                                    << ""
+                                    << "=  90" + d << 90.0;
+        QTest::newRow("real 0, down") << "0"
+                                      << "-5.4"
+                                      << "5.4"
+                                      << "-90"
+                                      << ""
+                                      << "= -90" + d << -90.0;
     }
     void rectangularToPolar() {
         QFETCH(QString, real);
@@ -335,18 +378,18 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("polar");
         QTest::addColumn<QList<double>>("directions");  // first, second, result; none when nothing is drawn
-        QTest::newRow("addition") << false << QStringList{} << "(-3.6) +j4.8" << "Polar form = 6.0"
-                                  << QList<double>{-37.15, 133.38, 126.87};
-        QTest::newRow("subtraction") << true << QStringList{} << "10.2 -j9.8" << "Polar form = 14.14"
-                                     << QList<double>{-37.15, 133.38, -43.85};
+        QTest::newRow("addition") << false << QStringList{} << "(-3.6) +j4.8"
+                                  << "Polar form = 6.0" << QList<double>{-37.15, 133.38, 126.87};
+        QTest::newRow("subtraction") << true << QStringList{} << "10.2 -j9.8"
+                                     << "Polar form = 14.14" << QList<double>{-37.15, 133.38, -43.85};
         QTest::newRow("real parts cancel") << false << QStringList{"", "", "-3.3", ""} << ".0 +j4.8"
                                            << "Polar form = 4.8" << QList<double>{-37.15, 114.32, 90};
         QTest::newRow("first on the j axis") << false << QStringList{"0", "", "", ""} << "(-6.9) +j4.8"
                                              << "Polar form = 8.41" << QList<double>{-90, 133.38, 145.18};
         QTest::newRow("second along -r") << true << QStringList{"", "", "", "0"} << "10.2 -j2.5"
                                          << "Polar form = 10.5" << QList<double>{-37.15, 180, -13.77};
-        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << ".0 +j.0" << "Polar form = .0"
-                                  << QList<double>{};
+        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << ".0 +j.0"
+                                  << "Polar form = .0" << QList<double>{};
     }
     void rectangularArithmetic() {
         QFETCH(bool, subtract);
@@ -398,7 +441,8 @@ private slots:
         QVERIFY(pic.contains("-32.28" + deg()));
         const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035f, 12);
         QVERIFY(pic.contains("(" + values::VoltageText(s.Vr) + ")"));
-        QVERIFY(texts(w->Calcbox).contains("Vc = 1.41 " + vb::Chr(215) + " 37.89 = 53.40 = " + values::VoltageText(s.Vc)));
+        QVERIFY(
+            texts(w->Calcbox).contains("Vc = 1.41 " + vb::Chr(215) + " 37.89 = 53.40 = " + values::VoltageText(s.Vc)));
         // The voltage triangle: Vr 91.9 across, -jVc 58.1 down on the screen.
         const auto vr = vectorFrom(w->Picture1, {220, 150 * 1.28f}, 6);
         QVERIFY(vr && qAbs(vr->dx() - 91.9) < 0.1 && vr->dy() == 0);
@@ -422,15 +466,16 @@ private slots:
             "are valid.");
         QTest::newRow("defaults") << -1 << "" << QStringList{} << 2.6f << 5.4f << "Reactance XL = +j5.4"
                                   << "= 71.62mH";
-        QTest::newRow("negative resistance")
-            << 2 << "-3" << QStringList{"Only positive resistor values are valid."} << 3.0f << 5.4f
-            << "Reactance XL = +j5.4" << "= " + values::InductanceText(5.4f / (2 * 3.14159274f * 12));
+        QTest::newRow("negative resistance") << 2 << "-3" << QStringList{"Only positive resistor values are valid."}
+                                             << 3.0f << 5.4f << "Reactance XL = +j5.4"
+                                             << "= " + values::InductanceText(5.4f / (2 * 3.14159274f * 12));
         QTest::newRow("zero resistance") << 2 << "0" << QStringList{zero} << 1.0f << 5.4f << "Reactance XL = +j5.4"
                                          << "= 71.62mH";
         QTest::newRow("zero reactance") << 3 << "0" << QStringList{zero} << 2.6f << 1.0f << "Reactance XL = +j1.0"
                                         << "= 13.26mH";
         QTest::newRow("capacitive") << 3 << "-5.4" << QStringList{} << 2.6f << -5.4f << "Reactance Xc = -j5.4"
-                                    << "= " + values::CapacitanceText(float(1 / (2 * double(3.14159274f) * 12 * double(5.4f))));
+                                    << "= " + values::CapacitanceText(
+                                                  float(1 / (2 * double(3.14159274f) * 12 * double(5.4f))));
     }
     void circuitValuesPage() {
         QFETCH(int, index);
@@ -509,12 +554,14 @@ private slots:
         QStringList labels;
         for (const auto& op : log()) {
             if (op.kind == picture::DrawOp::Line && op.style != 0) dotted.push_back(QLineF(op.p1, op.p2));
-            if (op.kind == picture::DrawOp::Text) labels << op.text + QStringLiteral("@%1,%2").arg(op.p1.x()).arg(op.p1.y());
+            if (op.kind == picture::DrawOp::Text)
+                labels << op.text + QStringLiteral("@%1,%2").arg(op.p1.x()).arg(op.p1.y());
         }
         QCOMPARE(dotted.size(), size_t(2));
         QVERIFY(QLineF(dotted[0].p2(), v->p2()).length() < 1e-3 && QLineF(dotted[1].p2(), v->p2()).length() < 1e-3);
         const double h = 100 * std::sin(45 * 0.017453292);
-        QCOMPARE(labels[0], QStringLiteral("(re)@%1,%2").arg(vb::roundHalfEven(202 + h)).arg(vb::roundHalfEven(140 * 1.28)));
+        QCOMPARE(labels[0],
+                 QStringLiteral("(re)@%1,%2").arg(vb::roundHalfEven(202 + h)).arg(vb::roundHalfEven(140 * 1.28)));
         QCOMPARE(labels[1].left(5), QStringLiteral("(im)@"));
         QCOMPARE(labels[1].section('@', 1).section(',', 0, 0), QStringLiteral("202"));
     }

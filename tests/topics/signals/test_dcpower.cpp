@@ -1,7 +1,7 @@
 // The DC power window: the power calculations, the pages at their defaults and after a change, the wheel and the
 // series and parallel sharing.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -33,13 +33,6 @@ QStringList resultTails(float v, float i, float r, float p) {
 void checkTwelveLines(const DCpower* w, float v, float i, float r, float p) {
     const QStringList calc = texts(w->Calcbox);
     for (const QString& tail : resultTails(v, i, r, p)) QCOMPARE(calc.count(tail), 3);
-}
-
-QStringList shownButtons(const shell::TopicWindow* w) {
-    QStringList out;
-    for (size_t i = 0; i < w->SelectButton.size(); ++i)
-        if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + "=" + w->InputLabel[i]->caption();
-    return out;
 }
 
 // The figures the page draws from the wheel's outer circle on, with positions, texts and colours.
@@ -99,9 +92,12 @@ private slots:
         QFETCH(float, wantP);
         using namespace topics::signalcircuits;
         PowerCircuit c{v, i, r, 7};
-        if (page == 0) powerFromVoltageAndCurrent(c);
-        else if (page == 1) powerFromCurrentAndResistance(c);
-        else powerFromVoltageAndResistance(c);
+        if (page == 0)
+            powerFromVoltageAndCurrent(c);
+        else if (page == 1)
+            powerFromCurrentAndResistance(c);
+        else
+            powerFromVoltageAndResistance(c);
         QVERIFY(qAbs(c.V - wantV) <= 1e-5f * qAbs(wantV));
         QVERIFY(qAbs(c.I - wantI) <= 1e-5f * qAbs(wantI));
         QVERIFY(qAbs(c.R - wantR) <= 1e-4f * qAbs(wantR));
@@ -139,10 +135,10 @@ private slots:
         const QStringList rs{"R1=10R", "R2=20R", "R3=30R"};
         QTest::newRow("V and I") << 0 << "DC Power V and I." << QStringList{"Voltage V=" + v, "Current I=" + i} << 0
                                  << 4;
-        QTest::newRow("I and R") << 1 << "DC Power I and R." << QStringList{"Current I=" + i, "Resistance R=" + r}
-                                 << 0 << 4;
-        QTest::newRow("V and R") << 2 << "DC Power V and R." << QStringList{"Voltage V=" + v, "Resistance R=" + r}
-                                 << 0 << 4;
+        QTest::newRow("I and R") << 1 << "DC Power I and R." << QStringList{"Current I=" + i, "Resistance R=" + r} << 0
+                                 << 4;
+        QTest::newRow("V and R") << 2 << "DC Power V and R." << QStringList{"Voltage V=" + v, "Resistance R=" + r} << 0
+                                 << 4;
         QTest::newRow("series") << 3 << "Series Resistor Power." << QStringList{"I=" + i} + rs << 60 << 3;
         QTest::newRow("parallel") << 4 << "Parallel Resistor Power." << QStringList{"V=" + v} + rs << 60 << 2;
     }
@@ -156,7 +152,7 @@ private slots:
         DCpower* w = openPower(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DC POWER:   ") + title);
-        QCOMPARE(shownButtons(w), buttons);
+        QCOMPARE(shownValueButtons(w), buttons);
         QCOMPARE(shell::ToolbarMask(31), 15);
         QVERIFY(!texts(w->Calcbox).isEmpty());
         // The value list stands at x 400 or 450 of the page, moved by the page's offset.
@@ -169,7 +165,7 @@ private slots:
         QVERIFY(listed);
         QCOMPARE(listed->p1.x(), double((page < 3 ? 400 : 450) + xOffset));
         w->TheoryButton();
-        const QString paragraphs[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        const QStringList paragraphs = theoryParagraphs();
         for (int k = 0; k < 4; ++k) QCOMPARE(paragraphs[k].isEmpty(), k >= notes);
     }
 
