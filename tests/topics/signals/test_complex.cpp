@@ -298,6 +298,27 @@ private slots:
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= 4.38 +j4.38")));
         checkDirection(w->Picture1, 1, 45);
         QVERIFY(qAbs(vectorFrom(w->Picture1, planeOrigin(), 1)->length() - 100) < 0.5);
+        // The polar notation: the text, 6 units on an angle sign (a stroke down to the left, then one 20 to the
+        // right) and the angle starting 13 units before the sign's right end.
+        const picture::DrawOp* polar = nullptr;
+        const picture::DrawOp* angle = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text == QStringLiteral("Polar form = 6.2")) polar = op;
+            if (polar && !angle && op->text == values::AngleText(45).trimmed()) angle = op;
+        }
+        QVERIFY(polar && angle);
+        const QColor signColour = drawing::paletteColour(6);
+        std::vector<QLineF> sign;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == signColour) sign.push_back(QLineF(op.p1, op.p2));
+        QCOMPARE(sign.size(), size_t(2));
+        QCOMPARE(sign[0].dx(), -5.0);
+        QVERIFY(sign[0].dy() > 0 && sign[1].p1() == sign[0].p2());
+        QCOMPARE(sign[1].dx(), 20.0);
+        QCOMPARE(sign[1].dy(), 0.0);
+        QCOMPARE(angle->p1.x(), sign[1].x2() - 13);
+        QCOMPARE(angle->p1.y(), polar->p1.y());
+
         QVERIFY(enter(w, 1, "135"));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Rectangular form = (-4.38) +j4.38")));
         checkDirection(w->Picture1, 1, 135);
