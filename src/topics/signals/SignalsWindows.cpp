@@ -1,12 +1,16 @@
 // Registration of the signal-circuit topic windows.
 #include "topics/signals/SignalsWindows.h"
 
+#include "topics/signals/ComplexNumbers.h"
+#include "topics/signals/DCpower.h"
 #include "topics/signals/Oscillators.h"
 
 namespace topics::signalcircuits {
 
 void registerSignalsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Oscillators"), [] { return std::make_unique<Oscillators>(); });
+    registry.registerForm(QStringLiteral("DCpower"), [] { return std::make_unique<DCpower>(); });
+    registry.registerForm(QStringLiteral("ComplexNumbers"), [] { return std::make_unique<ComplexNumbers>(); });
 }
 
 }  // namespace topics::signalcircuits

@@ -1,0 +1,207 @@
+// The DC power and complex number calculations.
+#include "topics/signals/ComplexCalculations.h"
+
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::signalcircuits {
+
+bool settle(float& target, double value) {
+    if (!std::isfinite(value)) return false;
+    const float f = float(value);
+    if (!std::isfinite(f)) return false;
+    target = f;
+    return true;
+}
+
+namespace {
+
+double square(float v) {
+    return std::pow(double(v), 2);
+}
+
+// a / b, or nothing when b is 0 or the quotient is not finite.
+std::optional<double> quotient(double a, double b) {
+    if (b == 0) return std::nullopt;
+    const double q = a / b;
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
+void settleQuotient(float& target, double a, double b) {
+    if (const auto q = quotient(a, b)) settle(target, *q);
+}
+
+}  // namespace
+
+void powerFromVoltageAndCurrent(PowerCircuit& c) {
+    settleQuotient(c.R, c.V, c.I);
+    settle(c.P, double(c.V) * double(c.I));
+}
+
+void powerFromCurrentAndResistance(PowerCircuit& c) {
+    settle(c.V, double(c.I) * double(c.R));
+    settle(c.P, square(c.I) * double(c.R));
+}
+
+void powerFromVoltageAndResistance(PowerCircuit& c) {
+    settleQuotient(c.I, c.V, c.R);
+    settleQuotient(c.P, square(c.V), c.R);
+}
+
+SeriesPower seriesPower(float current, const std::array<float, 3>& ohms) {
+    SeriesPower s;
+    const double i2 = square(current);
+    for (size_t n = 0; n < 3; ++n) settle(s.power[n], i2 * double(ohms[n]));
+    settle(s.total, i2 * (double(ohms[0]) + double(ohms[1]) + double(ohms[2])));
+    return s;
+}
+
+ParallelPower parallelPower(float voltage, const std::array<float, 3>& ohms) {
+    ParallelPower p;
+    const double v2 = square(voltage);
+    double conductance = 0;
+    bool open = false;
+    for (size_t n = 0; n < 3; ++n) {
+        float in = 0;
+        if (settle(in, quotient(voltage, ohms[n]).value_or(NAN))) p.current[n] = in;
+        settleQuotient(p.power[n], v2, ohms[n]);
+        if (const auto g = quotient(1, ohms[n]))
+            conductance += *g;
+        else
+            open = true;
+    }
+    if (!open)
+        if (const auto rp = quotient(1, conductance)) {
+            settle(p.parallel, *rp);
+            settleQuotient(p.total, v2, *rp);
+        }
+    return p;
+}
+
+void ComplexNumberText(float value, QString& text, int imaginary) {
+    if (imaginary != -1 && imaginary != 0) return;
+    QString number = values::nonFiniteText(std::fabs(value));
+    if (number.isEmpty()) {
+        number = values::Format(std::fabs(value), QStringLiteral("0.00"));
+        if (number.startsWith(QStringLiteral("0."))) number.remove(0, 1);
+        if (number.endsWith(QLatin1Char('0'))) number.chop(1);
+    }
+    if (imaginary == -1)
+        text = (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + number;
+    else
+        text = value < 0 ? QStringLiteral("(-") + number + QStringLiteral(")") : number;
+    text = text.trimmed();
+}
+
+QString realText(float value) {
+    QString t;
+    ComplexNumberText(value, t, 0);
+    return t;
+}
+
+QString imaginaryText(float value) {
+    QString t;
+    ComplexNumberText(value, t, -1);
+    return t;
+}
+
+Polar toPolar(float real, float imaginary) {
+    Polar p;
+    settle(p.amplitude, std::sqrt(square(real) + square(imaginary)));
+    // The direction from both parts, as atan2 gives it, written as the principal angle and its quadrant
+    // correction so that the texts can show both. A zero imaginary part (of either sign) counts as positive.
+    const double x = real, y = imaginary == 0 ? 0.0 : double(imaginary);
+    if (x == 0) {
+        p.principal = y < 0 ? -90.0f : y > 0 ? 90.0f : 0.0f;
+    } else {
+        settle(p.principal, std::atan(y / x) / double(kDegreeFactor));
+    }
+    if (x < 0) p.correction = y >= 0 ? 180 : -180;
+    settle(p.angle, double(p.principal) + p.correction);
+    return p;
+}
+
+Rectangular toRectangular(float amplitude, float degrees) {
+    Rectangular r;
+    const float radians = degrees * kDegreeFactor;
+    settle(r.real, double(amplitude) * std::cos(double(radians)));
+    settle(r.imaginary, double(amplitude) * std::sin(double(radians)));
+    return r;
+}
+
+std::optional<float> sharedScale(std::initializer_list<float> magnitudes, float span) {
+    double sum = 0;
+    for (float m : magnitudes) sum += std::fabs(double(m));
+    float scale = 0;
+    if (const auto q = quotient(span, sum); q && settle(scale, *q)) return scale;
+    return std::nullopt;
+}
+
+RectangularResult combine(float real1, float imaginary1, float real2, float imaginary2, bool subtract) {
+    RectangularResult r;
+    r.first = toPolar(real1, imaginary1);
+    r.second = toPolar(real2, imaginary2);
+    const double sign = subtract ? -1 : 1;
+    settle(r.real, double(real1) + sign * double(real2));
+    settle(r.imaginary, double(imaginary1) + sign * double(imaginary2));
+    r.result = toPolar(r.real, r.imaginary);
+    r.scale = sharedScale({r.first.amplitude, r.second.amplitude, r.result.amplitude}, 300);
+    return r;
+}
+
+namespace {
+
+PolarResult polarResult(float amplitudeA, float angleA, float amplitudeB, float angleB, bool product) {
+    PolarResult p;
+    p.a = toRectangular(amplitudeA, angleA);
+    p.b = toRectangular(amplitudeB, angleB);
+    if (product) {
+        settle(p.amplitude, double(amplitudeA) * double(amplitudeB));
+        settle(p.angle, double(angleA) + double(angleB));
+    } else {
+        settleQuotient(p.amplitude, amplitudeA, amplitudeB);
+        settle(p.angle, double(angleA) - double(angleB));
+    }
+    p.result = toRectangular(p.amplitude, p.angle);
+    p.scale = sharedScale({amplitudeA, amplitudeB, p.amplitude}, 300).value_or(0);
+    return p;
+}
+
+}  // namespace
+
+PolarResult multiply(float amplitudeA, float angleA, float amplitudeB, float angleB) {
+    return polarResult(amplitudeA, angleA, amplitudeB, angleB, true);
+}
+
+PolarResult divide(float amplitudeA, float angleA, float amplitudeB, float angleB) {
+    return polarResult(amplitudeA, angleA, amplitudeB, angleB, false);
+}
+
+RcSeries rcSeries(float volts, float ohms, float farads, float hertz) {
+    RcSeries s;
+    settleQuotient(s.Xc, 1, 2 * double(kCircuitPi) * double(hertz) * double(farads));
+    settle(s.Z, std::sqrt(square(s.Xc) + square(ohms)));
+    settleQuotient(s.I, volts, s.Z);
+    settle(s.Vr, double(s.I) * double(ohms));
+    settle(s.Vc, double(s.Xc) * double(s.I));
+    settle(s.phi, toPolar(ohms, s.Xc).angle);
+    return s;
+}
+
+ComplexCircuit circuitFromComplex(float volts, float hertz, float real, float imaginary, float capacitance) {
+    ComplexCircuit c;
+    c.C = capacitance;
+    c.X = std::fabs(imaginary);
+    c.inductive = imaginary >= 0;
+    const double w = 2 * double(kCircuitPi) * double(hertz);
+    settleQuotient(c.C, 1, w * double(c.X));
+    settleQuotient(c.L, c.X, w);
+    settle(c.Z, std::sqrt(square(real) + square(c.X)));
+    settleQuotient(c.I, volts, c.Z);
+    c.theta = toPolar(real, imaginary).angle;
+    return c;
+}
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,601 @@
+// The complex numbers window: its tables, set-up, notes, checks and the page drawings.
+#include "topics/signals/ComplexNumbers.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/forms/MsgBox.h"
+#include "topics/signals/ComplexCalculations.h"
+#include "topics/signals/ComplexPhasor.h"
+#include "values/Formatting.h"
+#include "values/InputKinds.h"
+#include "values/Units.h"
+
+#include <cmath>
+#include <optional>
+
+namespace topics::signalcircuits {
+
+using values::AngleText;
+using values::CapacitanceText;
+using values::CurrentText;
+using values::InductanceText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 77;
+constexpr int kXOffset = 60;
+
+QString decimalRounded(float v) {
+    return values::DecimalText(v, -1);
+}
+QString frequencyText(float v) {
+    return values::FrequencyText(v, 0);
+}
+
+using C = ComplexNumbers;
+
+Page page(const char* title, std::vector<ValueButton> buttons, int calcbox = 148) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .buttons = std::move(buttons),
+            .xOffset = kXOffset,
+            .calcboxHeight = calcbox};
+}
+
+const std::vector<Page>& pageTable() {
+    const std::vector<ValueButton> sum = {{"1st Real", "Decimal No.", &C::FirstReal, decimalRounded},
+                                          {"1st Imaginary", "Decimal No.", &C::FirstImaginary, decimalRounded},
+                                          {"2nd Real", "Decimal No.", &C::SecondReal, decimalRounded},
+                                          {"2nd Imaginary", "Decimal No.", &C::SecondImaginary, decimalRounded}};
+    const std::vector<ValueButton> product = {{"Polar Amp A", "Voltage.", &C::AmplitudeA, VoltageText},
+                                              {"Phase Angle A", "Angle.", &C::PhaseAngleA, AngleText},
+                                              {"Polar Amp B", "Voltage.", &C::AmplitudeB, VoltageText},
+                                              {"Phase Angle B", "Angle.", &C::PhaseAngleB, AngleText}};
+    const ValueButton volts{"V", "Voltage.", &C::AppliedVoltage, VoltageText};
+    const ValueButton hertz{"Frequency F", "Frequency.", &C::SupplyFrequency, frequencyText};
+    static const std::vector<Page> pages = {
+        page("Polar to Rectangular Number Conversion.",
+             {{"Polar Amplitude", "Voltage.", &C::PolarAmplitude, VoltageText},
+              {"Phase Angle", "Angle.", &C::PhaseAngle, AngleText}}),
+        page("Rectangular to Polar Form.", {{"Real", "Decimal No.", &C::RealPart, decimalRounded},
+                                            {"Imaginary", "Decimal No.", &C::ImaginaryPart, decimalRounded}}),
+        page("Rectangular Addition.", sum),
+        page("Rectangular Subtraction.", sum),
+        page("Complex Number Multiplication.", product),
+        page("Complex Number Division.", product),
+        page("RC Series in Complex Form.",
+             {volts,
+              {"Resistor R", "Resistance.", &C::ResistorR, ResistanceText},
+              {"Capacitor C", "Capacitance.", &C::CapacitorC, CapacitanceText},
+              hertz},
+             234),
+        page("Circuit Values from Complex Numbers.", {volts,
+                                                      hertz,
+                                                      {"Z r", "Decimal No.", &C::RealPart, decimalRounded},
+                                                      {"Z j", "Decimal No.", &C::ImaginaryPart, decimalRounded}}),
+    };
+    return pages;
+}
+
+const TheoryNotes kNotes[] = {
+    {"Equations in electronics often use the polar form, which gives the amplitude of an AC signal together with "
+     "its phase angle.",
+     "The rectangular form, also called j notation, is the complementary form: it lets the values be drawn as "
+     "phasors.",
+     "Real numbers (+r and -r) lie on the horizontal axis and imaginary numbers (+j and -j) on the vertical axis. "
+     "Positive phase angles turn anticlockwise and negative ones clockwise, starting from 0 degrees at +r, the "
+     "three o'clock position.",
+     nullptr},
+    {"A number in rectangular form does not show at a glance what it stands for, while the polar form shows its "
+     "amplitude and phase angle: that is why converting between the two is useful.",
+     "The length of the vector can stand for a voltage, a current or an impedance in an AC circuit, with its phase "
+     "angle.",
+     "The conversion rests on the trigonometry of the right-angled triangle.", nullptr},
+    {"Rectangular addition combines two voltage or current amplitudes that are out of phase.",
+     "The resultant is the sum of the real parts and the sum of the imaginary parts, plotted as new values on the "
+     "r and j axes.",
+     "The polar form of the answer follows from the rectangular to polar conversion shown before.", nullptr},
+    {"Subtraction takes the real parts and the imaginary parts from each other, giving a new resultant and phase "
+     "angle.",
+     "Complex numbers serve for voltages and currents that are out of phase and so cannot be added or subtracted "
+     "directly.",
+     "An impedance can also be written as a complex number, the voltages across R and C, or R and L, lying at "
+     "opposing phase angles.",
+     nullptr},
+    {"Multiplication is easier once both rectangular numbers have been converted to polar form.",
+     "The amplitudes A and B are multiplied and the phase angles are added.",
+     "The result can then be converted back to rectangular form.", nullptr},
+    {"To divide, convert both numbers to polar form, divide amplitude A by amplitude B and subtract the phase "
+     "angles.",
+     nullptr, nullptr, nullptr},
+    {"The current through R and C develops a voltage across R that is in phase with it, while the voltage across "
+     "C lags the current by 90 degrees. The applied voltage follows from Ohm's law across the circuit impedance.",
+     "The phasor diagram relates V, Vr and Vc. Vc lags Vr and so is written -jVc.",
+     "The polar form gives the applied voltage with the resultant phase angle; the rectangular form writes the "
+     "resultant as r, -j because of the lagging voltage across C.",
+     nullptr},
+    {"A complex number has a magnitude and a phase, and can be written in polar or in rectangular form.",
+     "AC calculations mostly use rectangular j notation: the real part stands for the voltages or currents in "
+     "phase, here those around R, and the j part for the reactive part, capacitive or inductive.",
+     "The imaginary part can be made positive or negative. Negative means a capacitive reactance, with the voltage "
+     "lagging the current; for an inductance the voltage leads.",
+     "Knowing the applied voltage and its frequency, the complex number gives the resistor value and the "
+     "reactance, capacitive or inductive, and from them the impedance, the current and the power."},
+};
+
+QString angleSign() {
+    return phi();
+}
+QString arctangent() {
+    return phi() + QStringLiteral(" = tansup(-1)");
+}
+QString x() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+// A phasor on a scale that could be formed; none otherwise.
+void phasor(int ox, int oy, std::optional<float> scale, float magnitude, float angle, const QString& realLabel,
+            const QString& imagLabel, int colour) {
+    if (!scale) return;
+    draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour); });
+}
+
+// The scale that makes one phasor 100 units long.
+std::optional<float> unitScale(float magnitude) {
+    return sharedScale({magnitude}, 100);
+}
+
+// The complex plane at the right of the circuit pages, crossing at (430, 220).
+void DrawCircuitComplexPlane() {
+    lineTo(325, 220, 535, 220, 0);
+    lineTo(430, 140, 430, 300, 0);
+    text(430, 125, QStringLiteral("+j"), 0, 8, true);
+    text(430, 300, QStringLiteral("-j"), 0, 8, true);
+    text(315, 210, QStringLiteral("-r"), 0, 8, true);
+    text(535, 210, QStringLiteral("+r"), 0, 8, true);
+    text(490, 130, QStringLiteral("Rectangular"), 0);
+    text(490, 140, QStringLiteral("form."), 0);
+}
+
+const QString kZeroMessage = QStringLiteral("Zero input could result in calculation errors your input") + QChar(u'\n') +
+                             QStringLiteral("has been increased to 1. Numbers less than one are valid.");
+
+}  // namespace
+
+void PrintPolarNotation(int x0, int y, const QString& amplitudeText, float angle, int colour, bool bold) {
+    text(x0, y, QStringLiteral("Polar form = ") + amplitudeText, colour, 8, bold);
+    commands(float(after(6)), float(y),
+             QStringLiteral("c") + drawing::IntegerText(colour) + QStringLiteral(" m-5,15 r20"));
+    text(afterOffsetPen(-13), y, AngleText(angle), colour, 8, bold);
+}
+
+void DrawComplexPlane() {
+    lineTo(75, 140, 315, 140, 0);
+    lineTo(200, 40, 200, 240, 0);
+    text(200, 25, QStringLiteral("+j"), 0, 8, true);
+    text(200, 240, QStringLiteral("-j"), 0, 8, true);
+    text(60, 135, QStringLiteral("-r"), 0, 8, true);
+    text(320, 135, QStringLiteral("+r"), 0, 8, true);
+}
+
+ComplexNumbers::ComplexNumbers()
+    : SignalWindow({.name = "ComplexNumbers", .topicNumber = kTopicNumber, .heading = "COMPLEX NUMBERS", .inputs = 4}) {
+}
+
+std::span<const Page> ComplexNumbers::pages() const {
+    return pageTable();
+}
+
+std::span<const TheoryNotes> ComplexNumbers::theoryNotes() const {
+    return kNotes;
+}
+
+void ComplexNumbers::presetDefaults(int page) {
+    PolarAmplitude = 6.2f;
+    PhaseAngle = 45;
+    RealPart = page == 7 ? 2.6f : -2.6f;
+    ImaginaryPart = 5.4f;
+    FirstReal = 3.3f;
+    FirstImaginary = -2.5f;
+    SecondReal = -6.9f;
+    SecondImaginary = 7.3f;
+    AppliedVoltage = 100;
+    ResistorR = 60;
+    CapacitorC = 0.00035f;
+    SupplyFrequency = 12;
+    if (page == 4 || page == 5) {
+        AmplitudeA = 2;
+        PhaseAngleA = 45;
+        AmplitudeB = 3;
+        PhaseAngleB = 250;
+    }
+}
+
+// Page 7's impedance: the resistive part must be positive and neither part zero. The label keeps what the
+// value entry wrote; only the stored value changes.
+void ComplexNumbers::valueEntered(int page, int index) {
+    if (page != 7) return;
+    const QString title = values::inputChangedTitle();
+    if (index == 2) {
+        if (RealPart < 0) {
+            forms::MsgBox(QStringLiteral("Only positive resistor values are valid."), forms::vbOKOnly, title);
+            RealPart = std::fabs(RealPart);
+        }
+        if (RealPart == 0) {
+            forms::MsgBox(kZeroMessage, forms::vbOKOnly, title);
+            RealPart = 1;
+        }
+    } else if (index == 3 && ImaginaryPart == 0) {
+        forms::MsgBox(kZeroMessage, forms::vbOKOnly, title);
+        ImaginaryPart = 1;
+    }
+}
+
+void ComplexNumbers::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawPolarToRectangular();
+            break;
+        case 1:
+            DrawRectangularToPolar();
+            break;
+        case 2:
+            DrawRectangularAddition();
+            break;
+        case 3:
+            DrawRectangularSubtraction();
+            break;
+        case 4:
+            DrawComplexMultiplication();
+            break;
+        case 5:
+            DrawComplexDivision();
+            break;
+        case 6:
+            DrawRcSeriesComplex();
+            break;
+        case 7:
+            DrawCircuitFromComplex();
+            break;
+        default:
+            captionPage();
+            break;
+    }
+}
+
+void ComplexNumbers::DrawPolarToRectangular() {
+    captionPage();
+    DrawComplexPlane();
+    const QString a = realText(PolarAmplitude);
+    text(400, 60, QStringLiteral("Polar Amplitude = ") + a, 1, 8, true);
+    text(400, 80, QStringLiteral("Phase Angle = ") + AngleText(PhaseAngle), 9, 8, true);
+    PrintPolarNotation(400, 100, a, PhaseAngle, 6, true);
+    const Rectangular r = toRectangular(PolarAmplitude, PhaseAngle);
+    const QString rText = realText(r.real), jText = imaginaryText(r.imaginary);
+    phasor(200, 140, unitScale(PolarAmplitude), PolarAmplitude, PhaseAngle, rText, jText, 1);
+    text(280, 240, QStringLiteral("Rectangular form = ") + rText + QStringLiteral(" ") + jText, 12, 8, true);
+    text(-20, 270, QStringLiteral("r = Polar Amplitude") + x() + QStringLiteral("Cos ") + angleSign(), 2, 8, true);
+    text(-20, 290, QStringLiteral("j = Polar Amplitude") + x() + QStringLiteral("Sin ") + angleSign(), 5, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const float radians = PhaseAngle * kDegreeFactor;
+    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(std::cos(radians)),
+                  sinText = decimalRounded(std::sin(radians));
+    text(10, 15,
+         QStringLiteral("r = V * Cos ") + angleSign() + QStringLiteral(" = ") + v + x() + cosText +
+             QStringLiteral(" = ") + rText,
+         c);
+    text(10, 45,
+         QStringLiteral("j = V") + x() + QStringLiteral("Sin ") + angleSign() + QStringLiteral(" = ") + v + x() +
+             sinText + QStringLiteral(" = ") + jText,
+         c);
+    text(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText, c);
+}
+
+void ComplexNumbers::DrawRectangularToPolar() {
+    captionPage();
+    DrawComplexPlane();
+    const QString rText = realText(RealPart), jText = imaginaryText(ImaginaryPart);
+    text(400, 60, QStringLiteral("Real No. = ") + rText, 9, 8, true);
+    text(400, 80, QStringLiteral("Imaginary No. = ") + jText, 12, 8, true);
+    text(400, 100, QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText, 8, 8, true);
+    line(2, 400, 116, 175, 0, 8);
+
+    // The true number throughout: a real part of 0 lies on the j axis.
+    const Polar p = toPolar(RealPart, ImaginaryPart);
+    const QString pText = AngleText(p.principal), thetaText = AngleText(p.angle), aText = realText(p.amplitude);
+    text(400, 120, QStringLiteral("Amplitude = ") + aText, 1, 8, true);
+    text(400, 140, QStringLiteral("Phase Angle = ") + thetaText, 6, 8, true);
+    PrintPolarNotation(400, 160, aText, p.angle, 4, true);
+    phasor(200, 140, unitScale(p.amplitude), p.amplitude, p.angle, rText, jText, 1);
+
+    text(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + degree(), 0, 8, true);
+    text(-20, 200, plusMinus() + QStringLiteral("r = Real Number."), 9, 8, true);
+    text(-20, 225, plusMinus() + QStringLiteral("j = Imaginary Number."), 12, 8, true);
+    squareRoot(-20, 260, QStringLiteral("Amplitude "), true,
+               QStringLiteral("r") + squared() + QStringLiteral(" + j") + squared(), 1, 8, true);
+    fraction(-20, 290, arctangent(), false, QStringLiteral("j"), QStringLiteral("r"), 6, 8, true);
+    const QString correction = p.correction == 180    ? QStringLiteral("+ 180") + degree()
+                               : p.correction == -180 ? QStringLiteral("- 180") + degree()
+                                                      : QString();
+    if (!correction.isEmpty()) text(after(10), 290, correction, 6, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString p2 = decimalRounded(RealPart), q2 = decimalRounded(ImaginaryPart);
+    squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(), c);
+    text(afterOffsetPen(10), 25, QStringLiteral("= ") + aText, c);
+    fraction(10, 55, arctangent(), false, q2, p2, c);
+    QString tail = QStringLiteral(" = ") + pText;
+    if (p.correction == -180)
+        tail += QStringLiteral(" - 180") + degree();
+    else if (p.correction == 180)
+        tail += QStringLiteral(" + 180") + degree() + QStringLiteral(" = ") + thetaText;
+    text(after(10), 55, tail, c);
+    PrintPolarNotation(10, 90, aText, p.angle, c, false);
+}
+
+void ComplexNumbers::DrawRectangularAddition() {
+    DrawRectangularSum(false);
+}
+
+void ComplexNumbers::DrawRectangularSubtraction() {
+    DrawRectangularSum(true);
+}
+
+void ComplexNumbers::DrawRectangularSum(bool subtract) {
+    captionPage();
+    DrawComplexPlane();
+    const int firstColour = subtract ? 4 : 2, secondColour = subtract ? 12 : 1, resultColour = subtract ? 2 : 6,
+              polarColour = subtract ? 2 : 12;
+    const QString rText1 = realText(FirstReal), jText1 = imaginaryText(FirstImaginary);
+    const QString rText2 = realText(SecondReal), jText2 = imaginaryText(SecondImaginary);
+    const struct {
+        const char* ordinal;
+        const QString& r;
+        const QString& j;
+        int colour;
+        int y;
+    } numbers[] = {{"1st", rText1, jText1, firstColour, 40}, {"2nd", rText2, jText2, secondColour, 100}};
+    for (const auto& n : numbers) {
+        const QString o = QLatin1String(n.ordinal);
+        text(400, n.y, o + QStringLiteral(" Real No. = ") + n.r, n.colour, 8, true);
+        text(400, n.y + 20, o + QStringLiteral(" Imaginary No. = ") + n.j, n.colour, 8, true);
+        text(400, n.y + 40, o + QStringLiteral(" Rectangular No. = ") + n.r + QStringLiteral(" ") + n.j, n.colour, 8,
+             true);
+        line(2, 400, float(n.y + 56), 175, 0, 8);
+    }
+
+    // The true parts and directions of all three numbers; with every magnitude 0 there is no scale and no phasor.
+    const RectangularResult r = combine(FirstReal, FirstImaginary, SecondReal, SecondImaginary, subtract);
+    phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour);
+    phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour);
+    const QString tm = realText(r.result.amplitude), tR = realText(r.real), tJ = imaginaryText(r.imaginary);
+    phasor(200, 140, r.scale, r.result.amplitude, r.result.angle, tR, tJ, resultColour);
+    text(400, 160, QStringLiteral("Result = ") + tR + QStringLiteral(" ") + tJ, resultColour, 8, true);
+    PrintPolarNotation(400, 180, tm, r.result.angle, polarColour, true);
+    if (subtract) {
+        text(-20, 280, QStringLiteral("Resultant real value = 1st real No - 2nd real No."), resultColour, 8, true);
+        text(-20, 300, QStringLiteral("Resultant imaginary value = 1st imaginary No - 2nd imaginary No."), resultColour,
+             8, true);
+    } else {
+        text(-20, 280, QStringLiteral("Resultant real value = 1st real No. + 2nd real No."), resultColour, 8, true);
+        text(-20, 300, QStringLiteral("Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."),
+             resultColour, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    text(10, 25, QStringLiteral("Resultant real value = ") + rText1 + op + rText2 + QStringLiteral(" = ") + tR, c);
+    text(10, 50, QStringLiteral("Resultant imaginary value = ") + jText1 + op + jText2 + QStringLiteral(" = ") + tJ, c);
+    text(10, 75, QStringLiteral("Rectangular Result = ") + tR + QStringLiteral(" ") + tJ, c);
+    PrintPolarNotation(10, 100, tm, r.result.angle, c, false);
+}
+
+void ComplexNumbers::DrawComplexMultiplication() {
+    DrawPolarProduct(false);
+}
+
+void ComplexNumbers::DrawComplexDivision() {
+    DrawPolarProduct(true);
+}
+
+void ComplexNumbers::DrawPolarProduct(bool quotient) {
+    captionPage();
+    DrawComplexPlane();
+    const PolarResult r = quotient ? divide(AmplitudeA, PhaseAngleA, AmplitudeB, PhaseAngleB)
+                                   : multiply(AmplitudeA, PhaseAngleA, AmplitudeB, PhaseAngleB);
+    // Colours of each number's amplitude line, angle line, rectangular line and phasor.
+    struct Colours {
+        int amplitude, angle, rectangular, phasor;
+    };
+    const Colours a = quotient ? Colours{9, 1, 9, 9} : Colours{1, 9, 1, 1};
+    const Colours b = quotient ? Colours{2, 4, 2, 2} : Colours{4, 2, 4, 4};
+    const Colours m = quotient ? Colours{5, 12, 5, 5} : Colours{12, 5, 12, 12};
+
+    const QString aA = realText(AmplitudeA), aB = realText(AmplitudeB), aR = realText(r.amplitude);
+    const struct {
+        QString amplitudeLine, angleLine, amplitude;
+        float magnitude, angle;
+        Rectangular rect;
+        Colours colours;
+        int y;
+    } numbers[] = {
+        {QStringLiteral("Polar Amplitude A = ") + aA, QStringLiteral("Phase Angle A = ") + AngleText(PhaseAngleA), aA,
+         AmplitudeA, PhaseAngleA, r.a, a, 20},
+        {QStringLiteral("Polar Amplitude B = ") + aB, QStringLiteral("Phase Angle B = ") + AngleText(PhaseAngleB), aB,
+         AmplitudeB, PhaseAngleB, r.b, b, 100},
+        {QStringLiteral("Resultant Amplitude = ") + aR, QStringLiteral("Resultant Phase = ") + AngleText(r.angle), aR,
+         r.amplitude, r.angle, r.result, m, 180},
+    };
+    for (size_t k = 0; k < 3; ++k) {
+        const auto& n = numbers[k];
+        text(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);
+        text(400, n.y + 20, n.angleLine, n.colours.angle, 8, true);
+        PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
+        const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
+        text(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
+        phasor(200, 140, r.scale, n.magnitude, n.angle, rText, jText, n.colours.phasor);
+        if (k < 2) line(2, 400, float(n.y + 76), 175, 0, 8);
+    }
+    if (quotient) {
+        fraction(-20, 280, QStringLiteral("Resultant Amplitude"), true, QStringLiteral("Polar Amplitude A"),
+                 QStringLiteral("Polar Amplitude B"), 5, 8, true);
+        text(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A - Phase Angle B"), 12, 8, true);
+    } else {
+        text(-20, 280,
+             QStringLiteral("Resultant Amplitude = Polar Amplitude A") + x() + QStringLiteral("Polar Amplitude B"), 12,
+             8, true);
+        text(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A + Phase Angle B"), 5, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    if (quotient) {
+        fraction(10, 25, QStringLiteral("Resultant Amplitude"), true, aA, aB, c);
+        text(after(10), 25, QStringLiteral(" = ") + aR, c);
+    } else {
+        text(10, 25, QStringLiteral("Resultant Amplitude = ") + aA + x() + aB + QStringLiteral(" = ") + aR, c);
+    }
+    text(10, 50,
+         QStringLiteral("Resultant Phase = ") + realText(PhaseAngleA) +
+             (quotient ? QStringLiteral(" - ") : QStringLiteral(" + ")) + realText(PhaseAngleB) +
+             QStringLiteral(" = ") + AngleText(r.angle),
+         c);
+    PrintPolarNotation(10, 75, aR, r.angle, c, false);
+}
+
+void ComplexNumbers::DrawRcSeriesComplex() {
+    captionPage();
+    const float V = AppliedVoltage, R = ResistorR, F = SupplyFrequency, Cf = CapacitorC;
+    const RcSeries s = rcSeries(V, R, Cf, F);
+    commands(80, 30, QStringLiteral("c0 r100 bd102 l100"));
+    dot(80, 30, 3);
+    dot(80, 132, 3);
+    verticalDimension(80, 130, 41, 3, true, QStringLiteral("V = ") + VoltageText(V), false, true);
+    resistorV(180, 30, QString(), 6, R);
+    draw([&] { drawing::symbols::VerticalCapacitorSymbol(180, 76, QString(), 12, Cf); });
+    commands(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+    verticalDimension(271, 80, 18, 6, true, VoltageText(s.Vr), false, true);
+    verticalDimension(271, 132, 16, 12, true, VoltageText(s.Vc), false, true);
+    horizontalDimension(70, 20, 50, 8, CurrentText(s.I), false, true);
+
+    text(400, 30, QStringLiteral("Frequency = ") + frequencyText(F), 2, 8, true);
+    text(400, 45, QStringLiteral("Xc = ") + ResistanceText(s.Xc), 12, 8, true);
+    text(400, 60, QStringLiteral("Impedance Z = ") + ResistanceText(s.Z), 5, 8, true);
+    text(400, 75, QStringLiteral("Phase Angle ") + AngleText(-s.phi), 1, 8, true);
+
+    // The voltage triangle: Vr across, -jVc down, V the hypotenuse, on one scale for both legs.
+    if (const auto u = sharedScale({s.Xc, R}, 150)) {
+        const float across = *u * R, down = *u * s.Xc / drawing::YScale;
+        line(0, 160, 150, across, 0, 6);
+        const auto at = [](float v) { return int(vb::roundHalfEven(v)); };
+        text(at(160 + across / 2), 138, QStringLiteral("Vr"), 6, 8, true);
+        line(0, 160 + across, 150, 0, down, 12);
+        text(at(165 + across), at(145 + down / 2), QStringLiteral("-jVc"), 12, 8, true);
+        lineTo(160, 150, 160 + across, 150 + down, 3);
+        text(at(160 + across / 2), at(153 + down / 2), QStringLiteral("V"), 3, 8, true);
+    }
+    text(150, 150, angleSign(), 1, 8, true);
+    PrintPolarNotation(200, 270, VoltageText(V), -s.phi, 3, true);
+    DrawCircuitComplexPlane();
+    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), VoltageText(s.Vc), 3);
+
+    fraction(-20, 180, QStringLiteral("Xc"), true, QStringLiteral("1"),
+             QStringLiteral("2") + x() + QStringLiteral("pi") + x() + QStringLiteral("F") + x() + QStringLiteral("C"),
+             12, 8, true);
+    squareRoot(-20, 210, QStringLiteral("Z"), true,
+               QStringLiteral("Xc ") + squared() + QStringLiteral(" + R ") + squared(), 5, 8, true);
+    fraction(-20, 240, arctangent(), false, QStringLiteral("Xc"), QStringLiteral("R"), 1, 8, true);
+    fraction(-20, 270, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("Z"), 8, 8, true);
+    text(-20, 295, QStringLiteral("Vr = I") + x() + QStringLiteral("R"), 6, 8, true);
+    text(after(20), 295, QStringLiteral("Vc = I") + x() + QStringLiteral("Xc"), 12, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
+             QStringLiteral("2") + x() + N(kCircuitPi) + x() + N(F) + x() + N(Cf), c);
+    text(after(10), 25, QStringLiteral(" = ") + N(s.Xc) + QStringLiteral(" = ") + ResistanceText(s.Xc), c);
+    squareRoot(10, 55, QStringLiteral("Z = "), false, N(s.Xc) + squared() + QStringLiteral(" + ") + N(R) + squared(),
+               c);
+    text(afterOffsetPen(10), 55, QStringLiteral(" = ") + N(s.Z) + QStringLiteral(" = ") + ResistanceText(s.Z), c);
+    text(10, 85, angleSign() + QStringLiteral(" = "), c);
+    fraction(penX(), 85, QStringLiteral("-(tansup(-1)"), false, N(s.Xc), N(R), c);
+    text(after(10), 85, QStringLiteral(" ) = ") + AngleText(-s.phi), c);
+    fraction(10, 115, QStringLiteral("I"), true, N(V), N(s.Z), c);
+    text(after(10), 115, QStringLiteral(" = ") + N(s.I) + QStringLiteral(" = ") + CurrentText(s.I), c);
+    text(10, 145,
+         QStringLiteral("Vr = ") + N(s.I) + x() + N(R) + QStringLiteral(" = ") + N(s.Vr) + QStringLiteral(" = ") +
+             VoltageText(s.Vr),
+         c);
+    text(10, 180,
+         QStringLiteral("Vc = ") + N(s.I) + x() + N(s.Xc) + QStringLiteral(" = ") + N(s.Vc) + QStringLiteral(" = ") +
+             VoltageText(s.Vc),
+         c);
+}
+
+void ComplexNumbers::DrawCircuitFromComplex() {
+    captionPage();
+    const float V = AppliedVoltage, F = SupplyFrequency, r = RealPart;
+    const ComplexCircuit cc = circuitFromComplex(V, F, r, ImaginaryPart, CapacitorC);
+    CapacitorC = cc.C;
+    const QString rText = realText(r), jText = imaginaryText(ImaginaryPart);
+    text(-20, 100, QStringLiteral("Rectangular form ") + rText + jText, 8, 8, true);
+
+    resistorH(200, 50, QString(), 9, r);
+    if (cc.inductive) {
+        QString name = QStringLiteral("0");
+        draw([&] { drawing::symbols::HorizontalInductorSymbol(285, 50, name, 5, cc.L); });
+    } else {
+        draw([&] { drawing::symbols::HorizontalCapacitorSymbol(297, 50, QString(), 5, cc.C, -1); });
+    }
+    commands(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
+    dot(180, 100, 4);
+    dot(388, 100, 4);
+    horizontalDimension(184, 100, 99, 4, VoltageText(V) + QStringLiteral(" @ ") + frequencyText(F), true, true);
+
+    DrawCircuitComplexPlane();
+    PrintPolarNotation(-20, 130, values::GeneralText(cc.Z), cc.theta, 3, true);
+    phasor(430, 220, unitScale(cc.Z), cc.Z, cc.theta, rText, jText, 8);
+
+    text(-20, 160, QStringLiteral("Resistance R = ") + rText, 9, 8, true);
+    const QString twoPiF = QStringLiteral("2") + x() + QStringLiteral("pi") + x() + QStringLiteral("f ");
+    if (cc.inductive) {
+        text(-20, 180, QStringLiteral("Reactance XL = ") + jText, 5, 8, true);
+        fraction(-20, 210, QStringLiteral("L"), true, QStringLiteral("XL"), twoPiF, 5, 8, true);
+        text(after(10), 210, QStringLiteral(" = ") + InductanceText(cc.L), 5, 8, true);
+        squareRoot(-20, 250, QStringLiteral("Z"), true,
+                   QStringLiteral("R") + squared() + QStringLiteral(" + XL") + squared(), 12, 8, true);
+    } else {
+        text(-20, 180, QStringLiteral("Reactance Xc = ") + jText, 5, 8, true);
+        fraction(-20, 210, QStringLiteral("C"), true, QStringLiteral("1"), twoPiF + times() + QStringLiteral(" Xc"), 5,
+                 8, true);
+        text(after(10), 210, QStringLiteral(" = ") + CapacitanceText(cc.C), 5, 8, true);
+        squareRoot(-20, 250, QStringLiteral("Z"), true,
+                   QStringLiteral("R") + squared() + QStringLiteral(" + Xc") + squared(), 12, 8, true);
+    }
+    text(afterOffsetPen(10), 250, QStringLiteral(" = ") + ResistanceText(cc.Z), 12, 8, true);
+    fraction(-20, 280, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("Z"), 1, 8, true);
+    text(after(10), 280, QStringLiteral(" = ") + CurrentText(cc.I), 1, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString w = QStringLiteral("2") + x() + N(kCircuitPi) + x() + N(F);
+    if (cc.inductive) {
+        fraction(10, 25, QStringLiteral("L"), true, N(cc.X), w, c);
+        text(after(10), 25, QStringLiteral(" = ") + N(cc.L) + QStringLiteral(" = ") + InductanceText(cc.L), c);
+    } else {
+        fraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"), w + x() + N(cc.X), c);
+        text(after(10), 25, QStringLiteral(" = ") + N(cc.C) + QStringLiteral(" = ") + CapacitanceText(cc.C), c);
+    }
+    squareRoot(10, 55, QStringLiteral("Z"), true, N(r) + squared() + QStringLiteral(" + ") + N(cc.X) + squared(), c);
+    text(afterOffsetPen(10), 55, QStringLiteral(" = ") + N(cc.Z) + QStringLiteral(" = ") + ResistanceText(cc.Z), c);
+    fraction(10, 85, QStringLiteral("I"), true, N(V), N(cc.Z), c);
+    text(after(10), 85, QStringLiteral(" = ") + N(cc.I) + QStringLiteral(" = ") + CurrentText(cc.I), c);
+}
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,60 @@
+// The complex numbers window: polar and rectangular forms, addition and subtraction, multiplication and division,
+// an RC series circuit in complex form and the circuit values of a complex impedance.
+#pragma once
+
+#include "topics/signals/SignalWindow.h"
+
+namespace topics::signalcircuits {
+
+class ComplexNumbers : public SignalWindow {
+    Q_OBJECT
+public:
+    ComplexNumbers();
+
+    // Every page choice puts these back to their defaults; the four of pages 4 and 5 only when one of those pages
+    // is chosen. Degrees, volts, ohms, farads, hertz.
+    float PolarAmplitude = 6.2f;
+    float PhaseAngle = 45;
+    float RealPart = -2.6f;
+    float ImaginaryPart = 5.4f;
+    float FirstReal = 3.3f;
+    float FirstImaginary = -2.5f;
+    float SecondReal = -6.9f;
+    float SecondImaginary = 7.3f;
+    float AmplitudeA = 2;
+    float PhaseAngleA = 45;
+    float AmplitudeB = 3;
+    float PhaseAngleB = 250;
+    float AppliedVoltage = 100;
+    float ResistorR = 60;
+    // Page 7 leaves the capacitance it finds here.
+    float CapacitorC = 0.00035f;
+    float SupplyFrequency = 12;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const TheoryNotes> theoryNotes() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+
+private:
+    void DrawPolarToRectangular();
+    void DrawRectangularToPolar();
+    void DrawRectangularAddition();
+    void DrawRectangularSubtraction();
+    void DrawComplexMultiplication();
+    void DrawComplexDivision();
+    void DrawRcSeriesComplex();
+    void DrawCircuitFromComplex();
+
+    void DrawRectangularSum(bool subtract);
+    void DrawPolarProduct(bool divide);
+};
+
+// "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour.
+void PrintPolarNotation(int x, int y, const QString& amplitudeText, float angle, int colour, bool bold);
+// The axes of the complex plane of the arithmetic pages, crossing at (200, 140).
+void DrawComplexPlane();
+
+}  // namespace topics::signalcircuits

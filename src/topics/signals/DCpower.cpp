@@ -1,0 +1,368 @@
+// The DC power window: its tables, set-up, notes and the page drawings.
+#include "topics/signals/DCpower.h"
+
+#include "topics/signals/ComplexCalculations.h"
+#include "values/Units.h"
+
+namespace topics::signalcircuits {
+
+using values::CurrentText;
+using values::PowerText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 31;
+
+using D = DCpower;
+
+const ValueButton kVoltage{"Voltage V", "Positive Voltage.", &D::VoltageV, VoltageText};
+const ValueButton kCurrent{"Current I", "Current.", &D::CurrentI, CurrentText};
+const ValueButton kResistance{"Resistance R", "Resistance.", &D::ResistanceR, ResistanceText};
+const ValueButton kR1{"R1", "Resistance.", &D::ResistanceR1, ResistanceText};
+const ValueButton kR2{"R2", "Resistance.", &D::ResistanceR2, ResistanceText};
+const ValueButton kR3{"R3", "Resistance.", &D::ResistanceR3, ResistanceText};
+
+Page page(const char* title, std::vector<ValueButton> buttons, int xOffset, int calcbox) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .buttons = std::move(buttons),
+            .xOffset = xOffset,
+            .calcboxHeight = calcbox};
+}
+
+const std::vector<Page>& pageTable() {
+    static const std::vector<Page> pages = {
+        page("DC Power V and I.", {kVoltage, kCurrent}, 0, 234),
+        page("DC Power I and R.", {kCurrent, kResistance}, 0, 234),
+        page("DC Power V and R.", {kVoltage, kResistance}, 0, 234),
+        page("Series Resistor Power.", {{"I", "Current.", &D::CurrentI, CurrentText}, kR1, kR2, kR3}, 60, 167),
+        page("Parallel Resistor Power.", {{"V", "Positive Voltage.", &D::VoltageV, VoltageText}, kR1, kR2, kR3}, 60,
+             167),
+    };
+    return pages;
+}
+
+const char* const kPowerNote1 =
+    "Power is the rate at which work is done when electrons flow around a circuit, measured in watts.";
+const char* const kPowerNote2 =
+    "A good conductor has many free electrons and takes little power. Where there is resistance, work must be done "
+    "to free enough electrons for the current to flow, and that work appears as heat: wasted energy.";
+const char* const kPowerNote3 =
+    "Ohm's law combined with the power formula gives the twelve equations of the power formula wheel: three for "
+    "each of power, voltage, resistance and current.";
+const char* const kPowerNote4 =
+    "Choose the formula that uses the two values you know to find the power rating a resistor needs in a DC "
+    "circuit.";
+
+const TheoryNotes kNotes[] = {
+    {kPowerNote1, kPowerNote2, kPowerNote3, kPowerNote4},
+    {kPowerNote1, kPowerNote2, kPowerNote3, kPowerNote4},
+    {kPowerNote1, kPowerNote2, kPowerNote3, kPowerNote4},
+    {"In a series circuit the same current flows through every resistor, so P = I squared times Rn gives the power "
+     "rating each resistor needs.",
+     "The powers of the individual resistors added together equal the total power of the circuit.",
+     "A resistor's share of the power is proportional to its resistance: at the same current a larger resistance "
+     "develops a larger voltage across it and so more heat.",
+     nullptr},
+    {"In a parallel connection every resistor has the same voltage across it. With the voltage and each "
+     "resistance known, the formulas shown give the power in R1, R2 and R3, and the total power is the sum of the "
+     "individual powers.",
+     "Increasing one resistor reduces the current in its branch and so the power, the heat, it dissipates.", nullptr,
+     nullptr},
+};
+
+// Quantities and their colours throughout the window.
+constexpr int kPowerColour = 5;
+constexpr int kVoltageColour = 4;
+constexpr int kResistanceColour = 2;
+constexpr int kCurrentColour = 1;
+
+QString sq() {
+    return squared();
+}
+QString x() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+}  // namespace
+
+DCpower::DCpower()
+    : SignalWindow({.name = "DCpower", .topicNumber = kTopicNumber, .heading = "DC POWER", .inputs = 4}) {}
+
+std::span<const Page> DCpower::pages() const {
+    return pageTable();
+}
+
+std::span<const TheoryNotes> DCpower::theoryNotes() const {
+    return kNotes;
+}
+
+void DCpower::presetDefaults(int) {
+    VoltageV = 30;
+    CurrentI = 0.02f;
+    ResistanceR = 1500;
+    ResistanceR1 = 10;
+    ResistanceR2 = 20;
+    ResistanceR3 = 30;
+}
+
+void DCpower::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawPowerVandI();
+            break;
+        case 1:
+            DrawPowerIandR();
+            break;
+        case 2:
+            DrawPowerVandR();
+            break;
+        case 3:
+            DrawSeriesResistorPower();
+            break;
+        case 4:
+            DrawParallelResistorPower();
+            break;
+        default:
+            captionPage();
+            break;
+    }
+}
+
+void DCpower::DrawPowerVandI() {
+    DrawPowerPage(0);
+}
+void DCpower::DrawPowerIandR() {
+    DrawPowerPage(1);
+}
+void DCpower::DrawPowerVandR() {
+    DrawPowerPage(2);
+}
+
+void DCpower::DrawPowerPage(int page) {
+    captionPage();
+    // The computed values go back into the window's variables before anything shows them.
+    PowerCircuit c{VoltageV, CurrentI, ResistanceR, PowerP};
+    if (page == 0)
+        powerFromVoltageAndCurrent(c);
+    else if (page == 1)
+        powerFromCurrentAndResistance(c);
+    else
+        powerFromVoltageAndResistance(c);
+    VoltageV = c.V;
+    CurrentI = c.I;
+    ResistanceR = c.R;
+    PowerP = c.P;
+
+    const QString v = QStringLiteral("V = ") + VoltageText(VoltageV),
+                  i = QStringLiteral("I = ") + CurrentText(CurrentI),
+                  r = QStringLiteral("R = ") + ResistanceText(ResistanceR);
+    const struct {
+        QString text;
+        int colour;
+    } lines[3][2] = {{{v, kVoltageColour}, {i, kCurrentColour}},
+                     {{i, kCurrentColour}, {r, kResistanceColour}},
+                     {{v, kVoltageColour}, {r, kResistanceColour}}};
+    text(400, 20, lines[page][0].text, lines[page][0].colour, 8, true);
+    text(400, 40, lines[page][1].text, lines[page][1].colour, 8, true);
+    text(400, 60, QStringLiteral("P = ") + PowerText(PowerP), kPowerColour, 8, true);
+
+    battery(130, 70, 4, true);
+    commands(130, 70, QStringLiteral("c0 U30 R120 D30"));
+    commands(250, 110, QStringLiteral("C0 D35 L120 U35"));
+    resistorV(250, 65, QString(), kResistanceColour, ResistanceR);
+    commands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
+    text(100, 85, QStringLiteral("V"), kVoltageColour);
+    text(160, 50, QStringLiteral("I = ") + CurrentText(CurrentI), kCurrentColour);
+
+    if (page == 0)
+        text(50, 200, QStringLiteral("Power P = V") + x() + QStringLiteral("I"), kPowerColour, 10, true);
+    else if (page == 1)
+        text(50, 200, QStringLiteral("Power P = I") + sq() + x() + QStringLiteral("R"), kPowerColour, 10, true);
+    else
+        fraction(50, 200, QStringLiteral("Power P"), true, QStringLiteral("V") + sq(), QStringLiteral("R"),
+                 kPowerColour, 10, true);
+    DrawPowerFormulaWheel(425, 195);
+
+    beginCalculation(*this);
+    WritePowerFormulaCalculations();
+}
+
+void DCpower::DrawPowerFormulaWheel(int x0, int y0) {
+    const int cx = x0 + 50, cy = y0;
+    circle(float(cx), float(cy), 140, 0);
+    // Pie-slice outlines: negative angles draw the radius lines at both ends of each arc.
+    constexpr float slices[4][2] = {
+        {-0.5235988f, -1.0471976f}, {-2.0943952f, -2.6179938f}, {-3.6651914f, -4.1887903f}, {-5.2359877f, -5.7595863f}};
+    for (const auto& s : slices) circle(0, float(cx), float(cy), 110, 0, 1, s[0], s[1]);
+    circle(float(cx), float(cy), 110, 0);
+    line(0, float(cx - 140), float(cy), 280, 0, 0);
+    line(0, float(cx), float(cy - 110), 0, 220, 0);
+
+    text(cx - 99, cy - 75, QStringLiteral("P"), kPowerColour, 14, true);
+    text(cx + 86, cy - 75, QStringLiteral("V"), kVoltageColour, 14, true);
+    text(cx - 99, cy + 55, QStringLiteral("R"), kResistanceColour, 14, true);
+    text(cx + 91, cy + 55, QStringLiteral("I"), kCurrentColour, 14, true);
+
+    const QString n;
+    const QString V = QStringLiteral("V"), I = QStringLiteral("I"), R = QStringLiteral("R"), P = QStringLiteral("P");
+    text(cx - 35, cy - 75, QStringLiteral("V ") + times() + QStringLiteral(" I "), kPowerColour, 8, true);
+    fraction(cx - 75, cy - 56, n, false, V + sq(), R, kPowerColour, 8, true);
+    text(cx - 100, cy - 21, QStringLiteral("R ") + times() + QStringLiteral(" I") + sq(), kPowerColour, 8, true);
+    text(cx + 5, cy - 75, QStringLiteral("R ") + times() + QStringLiteral(" I "), kVoltageColour, 8, true);
+    fraction(cx + 50, cy - 58, n, false, P, I, kVoltageColour, 8, true);
+    squareRoot(cx + 46, cy - 18, n, false, QStringLiteral("R ") + times() + QStringLiteral(" P"), kVoltageColour, 8,
+               true);
+    fraction(cx - 100, cy + 13, n, false, V, I, kResistanceColour, 8, true);
+    fraction(cx - 70, cy + 43, n, false, P, I + sq(), kResistanceColour, 8, true);
+    fraction(cx - 35, cy + 63, n, false, V + sq(), P, kResistanceColour, 8, true);
+    fraction(cx + 73, cy + 13, n, false, V, R, kCurrentColour, 8, true);
+    fraction(cx + 50, cy + 43, n, false, P, V, kCurrentColour, 8, true);
+    rootFraction(cx + 5, cy + 62, n, false, P, R, kCurrentColour, 8, true);
+
+    text(cx - 230, cy + 100, QStringLiteral("Power formula wheel"), 0, 8, true);
+}
+
+void DCpower::WritePowerFormulaCalculations() {
+    const int c = kCalculationColour;
+    const QString nV = N(VoltageV), nI = N(CurrentI), nR = N(ResistanceR), nP = N(PowerP);
+    const QString p = QStringLiteral("= ") + nP + QStringLiteral(" = ") + PowerText(PowerP);
+    const QString r = QStringLiteral("= ") + nR + QStringLiteral(" = ") + ResistanceText(ResistanceR);
+    const QString v = QStringLiteral("= ") + nV + QStringLiteral(" = ") + VoltageText(VoltageV);
+    const QString i = QStringLiteral("= ") + nI + QStringLiteral(" = ") + CurrentText(CurrentI);
+    const QString P = QStringLiteral("P"), R = QStringLiteral("R"), V = QStringLiteral("V"), I = QStringLiteral("I");
+
+    text(10, 30, QStringLiteral("P = ") + nV + x() + nI, c);
+    text(after(10), 30, p, c);
+    fraction(10, 60, P, true, nV + QStringLiteral(" ") + sq(), QStringLiteral(" ") + nR, c);
+    text(after(10), 60, p, c);
+    text(10, 90, QStringLiteral("P = ") + nR + x() + nI + sq(), c);
+    text(after(10), 90, p, c);
+    fraction(10, 120, R, true, nV, nI, c);
+    text(after(10), 120, r, c);
+    fraction(10, 150, R, true, nP, nI + sq(), c);
+    text(after(10), 150, r, c);
+    fraction(10, 180, R, true, nV + sq(), nP, c);
+    text(after(10), 180, r, c);
+
+    text(250, 30, QStringLiteral("V = ") + nR + x() + nI, c);
+    text(after(10), 30, v, c);
+    fraction(250, 60, V, true, nP, nI, c);
+    text(after(10), 60, v, c);
+    squareRoot(250, 90, V, true, nR + x() + nP, c);
+    text(afterOffsetPen(10), 90, v, c);
+    fraction(250, 120, I, true, nV, nR, c);
+    text(after(10), 120, i, c);
+    fraction(250, 150, I, true, nP, nV, c);
+    text(after(10), 150, i, c);
+    rootFraction(250, 180, I, true, nP, nR, c);
+    text(afterOffsetPen(10), 180, i, c);
+}
+
+void DCpower::DrawSeriesResistorPower() {
+    captionPage();
+    const float i = CurrentI;
+    const std::array<float, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
+    const SeriesPower s = seriesPower(i, ohms);
+    battery(130, 95, 4, true);
+    commands(130, 95, QStringLiteral("c0 U55 R120 D10"));
+    commands(250, 190, QStringLiteral("c0 D10 L120 U63"));
+    commands(137, 85, QStringLiteral("C1 U40 R100 D150 L100 U40"));
+    text(150, 50, QStringLiteral("I = ") + CurrentText(i), kCurrentColour);
+    text(450, 30, QStringLiteral("I = ") + CurrentText(i), kCurrentColour, 8, true);
+
+    const struct { int symbolY, colour, rY, pY; } rows[3] = {{40, 2, 50, 70}, {90, 5, 90, 110}, {140, 12, 130, 150}};
+    for (size_t n = 0; n < 3; ++n) {
+        const QString k = QString::number(n + 1);
+        resistorV(250, rows[n].symbolY, k, rows[n].colour, ohms[n]);
+        text(450, rows[n].rY, QStringLiteral("R") + k + QStringLiteral(" = ") + ResistanceText(ohms[n]), rows[n].colour,
+             8, true);
+        text(450, rows[n].pY, QStringLiteral("P") + k + QStringLiteral(" = ") + PowerText(s.power[n]), rows[n].colour,
+             8, true);
+    }
+    text(400, 175, QStringLiteral("Total Circuit Power = ") + PowerText(s.total), 8, 8, true);
+
+    const QString i2 = QStringLiteral("I") + sq() + x();
+    for (size_t n = 0; n < 3; ++n) {
+        const QString k = QString::number(n + 1);
+        const int y = 240 + 20 * int(n);
+        text(0, y, QStringLiteral("P") + k + QStringLiteral(" = "), rows[n].colour, 8, true);
+        text(after(10), y, i2 + QStringLiteral("R") + k, rows[n].colour, 8, true);
+    }
+    text(0, 300, QStringLiteral("Total Power = "), 8, 8, true);
+    text(after(10), 300, i2 + QStringLiteral("(R1 + R2 + R3)"), 8, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString ni2 = N(i) + sq() + x();
+    for (size_t n = 0; n < 3; ++n) {
+        const int y = 25 + 25 * int(n);
+        text(10, y, QStringLiteral("P") + QString::number(n + 1) + QStringLiteral(" = "), c);
+        text(after(10), y,
+             ni2 + N(ohms[n]) + QStringLiteral(" = ") + N(s.power[n]) + QStringLiteral(" = ") + PowerText(s.power[n]),
+             c);
+    }
+    float sum = 0;
+    settle(sum, double(ohms[0]) + double(ohms[1]) + double(ohms[2]));
+    text(10, 100, QStringLiteral("Total Power = "), c);
+    text(after(10), 100, ni2 + N(sum) + QStringLiteral(" = ") + N(s.total) + QStringLiteral(" = ") + PowerText(s.total),
+         c);
+}
+
+void DCpower::DrawParallelResistorPower() {
+    captionPage();
+    const float v = VoltageV;
+    const std::array<float, 3> ohms{ResistanceR1, ResistanceR2, ResistanceR3};
+    const ParallelPower p = parallelPower(v, ohms);
+    battery(130, 85, 4, true);
+    commands(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
+    commands(130, 128, QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R100 U30 BL50 D30"));
+    text(180, 140, QStringLiteral("I1"), 5);
+    text(230, 140, QStringLiteral("I2"), 9);
+    text(280, 140, QStringLiteral("I3"), 2);
+    commands(254, 47, QStringLiteral("C0 R100 bd120 L101"));
+    verticalDimension(350, 167, 52, kVoltageColour, true, QStringLiteral("V"), true, true);
+    smallDot(250, 60, 0);
+    smallDot(250, 156, 0);
+    text(450, 30, QStringLiteral("V = ") + VoltageText(v), kVoltageColour, 8, true);
+
+    const struct {
+        int x, colour, rY, iY, pY;
+    } branches[3] = {{200, 5, 45, 60, 75}, {250, 9, 90, 105, 120}, {300, 2, 135, 150, 165}};
+    for (size_t n = 0; n < 3; ++n) {
+        const auto& b = branches[n];
+        const QString k = QString::number(n + 1);
+        resistorV(b.x, 78, k, b.colour, ohms[n]);
+        text(450, b.rY, QStringLiteral("R") + k + QStringLiteral(" = ") + ResistanceText(ohms[n]), b.colour, 8, true);
+        // Each branch current is left in CurrentI as it is found.
+        if (p.current[n]) CurrentI = *p.current[n];
+        text(450, b.iY, QStringLiteral("I") + k + QStringLiteral(" = ") + CurrentText(CurrentI), b.colour, 8, true);
+        text(450, b.pY, QStringLiteral("P") + k + QStringLiteral(" = ") + PowerText(p.power[n]), b.colour, 8, true);
+    }
+    text(450, 185, QStringLiteral("Total Power = ") + PowerText(p.total), 12, 8, true);
+
+    const QString v2 = QStringLiteral("V") + sq();
+    for (size_t n = 0; n < 3; ++n) {
+        const QString k = QString::number(n + 1);
+        fraction(20, 200 + 30 * int(n), QStringLiteral("P") + k, true, v2, QStringLiteral("R") + k, branches[n].colour,
+                 8, true);
+    }
+    fraction(20, 290, QStringLiteral("Total Power"), true, v2,
+             QStringLiteral("R1 ") + bars() + QStringLiteral(" R2 ") + bars() + QStringLiteral(" R3"), 12, 8, true);
+    text(250, 300, bars() + QStringLiteral(" shorthand for 'in parallel'."), 0);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString nv2 = N(v) + sq();
+    for (size_t n = 0; n < 3; ++n) {
+        const int y = 30 + 30 * int(n);
+        fraction(10, y, QStringLiteral("P") + QString::number(n + 1), true, nv2, N(ohms[n]), c);
+        text(after(10), y, QStringLiteral(" = ") + N(p.power[n]) + QStringLiteral(" = ") + PowerText(p.power[n]), c);
+    }
+    fraction(10, 120, QStringLiteral("Total P"), true, nv2, N(p.parallel), c);
+    text(after(10), 120, QStringLiteral(" = ") + N(p.total) + QStringLiteral(" = ") + PowerText(p.total), c);
+}
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,44 @@
+// The DC power window: the power of one resistor from two of V, I and R with the power formula wheel, and the
+// power shared by three resistors in series and in parallel.
+#pragma once
+
+#include "topics/signals/SignalWindow.h"
+
+namespace topics::signalcircuits {
+
+class DCpower : public SignalWindow {
+    Q_OBJECT
+public:
+    DCpower();
+
+    // Volts, amperes, ohms and watts; every page choice puts the inputs back to their defaults. The pages write
+    // what they compute back here: page 0 R, page 1 V, page 2 I, pages 0 to 2 P, page 4 each branch current in
+    // turn.
+    float VoltageV = 30;
+    float CurrentI = 0.02f;
+    float ResistanceR = 1500;
+    float ResistanceR1 = 10;
+    float ResistanceR2 = 20;
+    float ResistanceR3 = 30;
+    float PowerP = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const TheoryNotes> theoryNotes() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+
+private:
+    void DrawPowerVandI();
+    void DrawPowerIandR();
+    void DrawPowerVandR();
+    void DrawSeriesResistorPower();
+    void DrawParallelResistorPower();
+
+    // The parts the first three pages share: the value lines, the circuit, the wheel and the twelve formulas.
+    void DrawPowerPage(int page);
+    void DrawPowerFormulaWheel(int x, int y);
+    void WritePowerFormulaCalculations();
+};
+
+}  // namespace topics::signalcircuits

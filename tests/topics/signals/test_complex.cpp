@@ -1,0 +1,625 @@
+// The complex numbers window and its phasor drawing: the j-notation texts, conversions and arithmetic, the pages
+// through the contents and the value entry, page 7's corrections, and which way every phasor points.
+#include <QtTest>
+#include <cmath>
+#include "support/TestMain.h"
+
+#include "SignalsTestSupport.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "topics/signals/ComplexCalculations.h"
+#include "topics/signals/ComplexNumbers.h"
+#include "topics/signals/ComplexPhasor.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <memory>
+#include <optional>
+
+using namespace signalstest;
+using topics::signalcircuits::ComplexNumbers;
+
+namespace {
+
+ComplexNumbers* openComplex(int page) {
+    return openPage<ComplexNumbers>(QStringLiteral("ComplexNumbers"), page);
+}
+
+QString deg() {
+    return vb::Chr(176);
+}
+
+// The solid line of a colour drawn from the origin (in picture units): the phasor's vector, or none.
+std::optional<QLineF> vectorFrom(const picture::PictureBox* pic, QPointF origin, int colour) {
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.style == 0 && op.colour == drawing::paletteColour(colour) &&
+            QLineF(op.p1, origin).length() < 0.01 && QLineF(op.p1, op.p2).length() > 0.5)
+            return QLineF(op.p1, op.p2);
+    return std::nullopt;
+}
+
+// The direction of a line on the screen, in degrees counter-clockwise from the right (the picture's y grows down).
+double screenAngle(const QLineF& l) {
+    return std::atan2(-(l.dy()), l.dx()) * 180 / M_PI;
+}
+
+// The phasor origin of the arithmetic pages, on a picture drawn with offset 60 and scale 1.28.
+QPointF planeOrigin() {
+    return {260, 140 * 1.28f};
+}
+
+void checkDirection(const picture::PictureBox* pic, int colour, double degrees) {
+    const auto v = vectorFrom(pic, planeOrigin(), colour);
+    QVERIFY2(v, qPrintable(QStringLiteral("no phasor of colour %1").arg(colour)));
+    double d = screenAngle(*v) - degrees;
+    while (d > 180) d -= 360;
+    while (d < -180) d += 360;
+    QVERIFY2(qAbs(d) < 0.2, qPrintable(QStringLiteral("%1 instead of %2").arg(screenAngle(*v)).arg(degrees)));
+}
+
+}  // namespace
+
+class TestComplex : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The calculations ----
+
+    void partTexts_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half") << 0.5f << 0 << ".5";
+        QTest::newRow("zero") << 0.0f << 0 << ".0";
+        QTest::newRow("whole") << 12.0f << 0 << "12.0";
+        QTest::newRow("rounded") << 4.384f << 0 << "4.38";
+        QTest::newRow("negative real") << -2.6f << 0 << "(-2.6)";
+        QTest::newRow("negative fraction") << -0.6f << 0 << "(-.6)";
+        QTest::newRow("imaginary") << 4.384f << -1 << "+j4.38";
+        QTest::newRow("negative imaginary") << -2.5f << -1 << "-j2.5";
+        QTest::newRow("zero imaginary") << 0.0f << -1 << "+j.0";
+        QTest::newRow("other flag") << 3.0f << 1 << "kept";
+    }
+    void partTexts() {
+        QFETCH(float, value);
+        QFETCH(int, flag);
+        QFETCH(QString, text);
+        QString t = QStringLiteral("kept");
+        topics::signalcircuits::ComplexNumberText(value, t, flag);
+        QCOMPARE(t, text);
+    }
+
+    void toPolarForm_data() {
+        QTest::addColumn<float>("real");
+        QTest::addColumn<float>("imaginary");
+        QTest::addColumn<float>("amplitude");
+        QTest::addColumn<float>("principal");
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<int>("correction");
+        QTest::newRow("second quadrant") << -2.6f << 5.4f << 5.9933f << -64.29f << 115.71f << 180;
+        QTest::newRow("third quadrant") << -2.6f << -5.4f << 5.9933f << 64.29f << -115.71f << -180;
+        QTest::newRow("fourth quadrant") << 3.0f << -4.0f << 5.0f << -53.13f << -53.13f << 0;
+        QTest::newRow("first quadrant") << 3.0f << 4.0f << 5.0f << 53.13f << 53.13f << 0;
+        QTest::newRow("negative real") << -5.0f << 0.0f << 5.0f << 0.0f << 180.0f << 180;
+        QTest::newRow("negative real, -0") << -5.0f << -0.0f << 5.0f << 0.0f << 180.0f << 180;
+        QTest::newRow("up the j axis") << 0.0f << 5.4f << 5.4f << 90.0f << 90.0f << 0;
+        QTest::newRow("down the j axis") << 0.0f << -5.4f << 5.4f << -90.0f << -90.0f << 0;
+        QTest::newRow("origin") << 0.0f << 0.0f << 0.0f << 0.0f << 0.0f << 0;
+    }
+    void toPolarForm() {
+        QFETCH(float, real);
+        QFETCH(float, imaginary);
+        QFETCH(float, amplitude);
+        QFETCH(float, principal);
+        QFETCH(float, angle);
+        QFETCH(int, correction);
+        const auto p = topics::signalcircuits::toPolar(real, imaginary);
+        QVERIFY(qAbs(p.amplitude - amplitude) < 1e-3f);
+        QVERIFY(qAbs(p.principal - principal) < 5e-3f);
+        QVERIFY(qAbs(p.angle - angle) < 5e-3f);
+        QCOMPARE(p.correction, correction);
+    }
+
+    void sumsAndDifferences_data() {
+        QTest::addColumn<QList<float>>("inputs");
+        QTest::addColumn<bool>("subtract");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("amplitude");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("firstAngle");
+        QTest::newRow("addition") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << false << "(-3.6) +j4.8"
+                                  << "6.0"
+                                  << "126.87"
+                                  << "-37.15";
+        QTest::newRow("subtraction") << QList<float>{3.3f, -2.5f, -6.9f, 7.3f} << true << "10.2 -j9.8"
+                                     << "14.14"
+                                     << "-43.85"
+                                     << "-37.15";
+        QTest::newRow("real parts cancel") << QList<float>{3.3f, -2.5f, -3.3f, 7.3f} << false << ".0 +j4.8"
+                                           << "4.8"
+                                           << " 90"
+                                           << "-37.15";
+        QTest::newRow("cancel downwards") << QList<float>{3.3f, -7.5f, 3.3f, 2.5f} << true << ".0 -j10.0"
+                                          << "10.0"
+                                          << "-90"
+                                          << "-66.25";
+        QTest::newRow("first on the j axis") << QList<float>{0.0f, -2.5f, -6.9f, 0.0f} << false << "(-6.9) -j2.5"
+                                             << "7.34"
+                                             << "-160.08"
+                                             << "-90";
+        QTest::newRow("all zero") << QList<float>{0, 0, 0, 0} << false << ".0 +j.0"
+                                  << ".0"
+                                  << " 0"
+                                  << " 0";
+    }
+    void sumsAndDifferences() {
+        QFETCH(QList<float>, inputs);
+        QFETCH(bool, subtract);
+        QFETCH(QString, result);
+        QFETCH(QString, amplitude);
+        QFETCH(QString, angle);
+        QFETCH(QString, firstAngle);
+        using namespace topics::signalcircuits;
+        const auto r = combine(inputs[0], inputs[1], inputs[2], inputs[3], subtract);
+        QCOMPARE(realText(r.real) + " " + imaginaryText(r.imaginary), result);
+        QCOMPARE(realText(r.result.amplitude), amplitude);
+        QCOMPARE(values::AngleText(r.result.angle), angle + deg());
+        QCOMPARE(values::AngleText(r.first.angle), firstAngle + deg());
+        const float sum = r.first.amplitude + r.second.amplitude + r.result.amplitude;
+        QCOMPARE(bool(r.scale), sum > 0);
+        if (r.scale) QVERIFY(qAbs(*r.scale * sum - 300) < 1e-3f);
+    }
+
+    void productsAndQuotients_data() {
+        QTest::addColumn<bool>("divide");
+        QTest::addColumn<float>("angleA");
+        QTest::addColumn<float>("angleB");
+        QTest::addColumn<QString>("amplitude");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("rectangular");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("product") << false << 45.0f << 250.0f << "6.0"
+                                 << " 295"
+                                 << "2.54-j5.44" << 300.0f / 11;
+        QTest::newRow("quotient") << true << 45.0f << 250.0f << ".67"
+                                  << "-205"
+                                  << "(-.6)+j.28" << 300.0f / (5 + 2.0f / 3);
+        QTest::newRow("unreduced") << false << 120.0f << 300.0f << "6.0"
+                                   << " 420"
+                                   << "3.0+j5.2" << 300.0f / 11;
+    }
+    void productsAndQuotients() {
+        QFETCH(bool, divide);
+        QFETCH(float, angleA);
+        QFETCH(float, angleB);
+        QFETCH(QString, amplitude);
+        QFETCH(QString, angle);
+        QFETCH(QString, rectangular);
+        QFETCH(float, scale);
+        using namespace topics::signalcircuits;
+        const auto r = divide ? topics::signalcircuits::divide(2, angleA, 3, angleB) : multiply(2, angleA, 3, angleB);
+        QCOMPARE(realText(r.amplitude), amplitude);
+        QCOMPARE(values::AngleText(r.angle), angle + deg());
+        QCOMPARE(realText(r.result.real) + imaginaryText(r.result.imaginary), rectangular);
+        QVERIFY(qAbs(r.scale - scale) < 1e-4f);
+        if (angleA == 45 && angleB == 250) {
+            QCOMPARE(realText(r.a.real) + imaginaryText(r.a.imaginary), QStringLiteral("1.41+j1.41"));
+            QCOMPARE(realText(r.b.real) + imaginaryText(r.b.imaginary), QStringLiteral("(-1.03)-j2.82"));
+        }
+    }
+
+    void circuits() {
+        using namespace topics::signalcircuits;
+        const RcSeries s = rcSeries(100, 60, 0.00035f, 12);
+        QCOMPARE(values::NumberText(s.Xc), QStringLiteral("37.89"));
+        QCOMPARE(values::NumberText(s.Z), QStringLiteral("70.96"));
+        QCOMPARE(values::NumberText(s.I), QStringLiteral("1.41"));
+        QCOMPARE(values::NumberText(s.Vr), QStringLiteral("84.55"));
+        QCOMPARE(values::NumberText(s.Vc), QStringLiteral("53.40"));
+        QCOMPARE(values::AngleText(-s.phi), "-32.28" + deg());
+        const ComplexCircuit l = circuitFromComplex(100, 12, 2.6f, 5.4f, 0.5f);
+        QVERIFY(l.inductive);
+        QCOMPARE(values::InductanceText(l.L), "71.62mH");
+        QCOMPARE(values::NumberText(l.Z), QStringLiteral("5.99"));
+        QCOMPARE(values::NumberText(l.I), QStringLiteral("16.69"));
+        QCOMPARE(values::AngleText(l.theta), "64.29" + deg());
+        const ComplexCircuit c = circuitFromComplex(100, 12, 2.6f, -5.4f, 0.5f);
+        QVERIFY(!c.inductive);
+        QVERIFY(qAbs(c.C - 2456e-6f) < 1e-6f);
+        QCOMPARE(values::AngleText(c.theta), "-64.29" + deg());
+        // No frequency: neither component can be found, and the capacitance stays as it was.
+        QCOMPARE(circuitFromComplex(100, 0, 2.6f, -5.4f, 0.5f).C, 0.5f);
+    }
+
+    // ---- The window ----
+
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("notes");
+        const auto dec = [](float v) { return values::DecimalText(v, -1); };
+        QTest::newRow("polar") << 0 << "Polar to Rectangular Number Conversion."
+                               << QStringList{values::VoltageText(6.2f), values::AngleText(45)} << 3;
+        QTest::newRow("rectangular") << 1 << "Rectangular to Polar Form." << QStringList{dec(-2.6f), dec(5.4f)} << 3;
+        const QStringList sum{dec(3.3f), dec(-2.5f), dec(-6.9f), dec(7.3f)};
+        QTest::newRow("addition") << 2 << "Rectangular Addition." << sum << 3;
+        QTest::newRow("subtraction") << 3 << "Rectangular Subtraction." << sum << 3;
+        const QStringList product{values::VoltageText(2), values::AngleText(45), values::VoltageText(3),
+                                  values::AngleText(250)};
+        QTest::newRow("multiplication") << 4 << "Complex Number Multiplication." << product << 3;
+        QTest::newRow("division") << 5 << "Complex Number Division." << product << 1;
+        QTest::newRow("rc") << 6 << "RC Series in Complex Form."
+                            << QStringList{values::VoltageText(100), values::ResistanceText(60),
+                                           values::CapacitanceText(0.00035f), values::FrequencyText(12)}
+                            << 3;
+        QTest::newRow("circuit") << 7 << "Circuit Values from Complex Numbers."
+                                 << QStringList{values::VoltageText(100), values::FrequencyText(12), dec(2.6f),
+                                                dec(5.4f)}
+                                 << 4;
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, labels);
+        QFETCH(int, notes);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("COMPLEX NUMBERS:   ") + title);
+        QStringList shown;
+        for (size_t i = 0; i < w->InputLabel.size(); ++i)
+            if (!w->InputLabel[i]->isHidden()) shown << w->InputLabel[i]->caption();
+        QCOMPARE(shown, labels);
+        QCOMPARE(shell::ToolbarMask(77), 15);
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        const QStringList paragraphs = theoryParagraphs();
+        for (int k = 0; k < 4; ++k) QCOMPARE(paragraphs[k].isEmpty(), k >= notes);
+    }
+
+    void productInputsAreSetOnlyOnTheirPages() {
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(4);
+        QVERIFY(enter(w, 0, "7"));
+        QCOMPARE(w->AmplitudeA, 7.0f);
+        w = openComplex(0);
+        QCOMPARE(w->AmplitudeA, 7.0f);
+        w = openComplex(5);
+        QCOMPARE(w->AmplitudeA, 2.0f);
+        QCOMPARE(w->PhaseAngleB, 250.0f);
+    }
+
+    void polarToRectangular() {
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(0);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY(pic.contains(QStringLiteral("Rectangular form = 4.38 +j4.38")));
+        QVERIFY(pic.contains(QStringLiteral("(4.38)")) && pic.contains(QStringLiteral("(+j4.38)")));
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= 4.38 +j4.38")));
+        checkDirection(w->Picture1, 1, 45);
+        QVERIFY(qAbs(vectorFrom(w->Picture1, planeOrigin(), 1)->length() - 100) < 0.5);
+        // The polar notation: the text, 6 units on an angle sign (a stroke down to the left, then one 20 to the
+        // right) and the angle starting 13 units before the sign's right end.
+        const picture::DrawOp* polar = nullptr;
+        const picture::DrawOp* angle = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            if (op->text == QStringLiteral("Polar form = 6.2")) polar = op;
+            if (polar && !angle && op->text == values::AngleText(45).trimmed()) angle = op;
+        }
+        QVERIFY(polar && angle);
+        const QColor signColour = drawing::paletteColour(6);
+        std::vector<QLineF> sign;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == signColour) sign.push_back(QLineF(op.p1, op.p2));
+        QCOMPARE(sign.size(), size_t(2));
+        QCOMPARE(sign[0].dx(), -5.0);
+        QVERIFY(sign[0].dy() > 0 && sign[1].p1() == sign[0].p2());
+        QCOMPARE(sign[1].dx(), 20.0);
+        QCOMPARE(sign[1].dy(), 0.0);
+        QCOMPARE(angle->p1.x(), sign[1].x2() - 13);
+        QCOMPARE(angle->p1.y(), polar->p1.y());
+
+        QVERIFY(enter(w, 1, "135"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Rectangular form = (-4.38) +j4.38")));
+        checkDirection(w->Picture1, 1, 135);
+    }
+
+    void rectangularToPolar_data() {
+        QTest::addColumn<QString>("real");
+        QTest::addColumn<QString>("imaginary");
+        QTest::addColumn<QString>("amplitude");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<double>("direction");
+        const QString d = deg();
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << "5.99"
+                                  << "115.71"
+                                  << "+ 180" + d << "= -64.29" + d + " + 180" + d + " = 115.71" + d << 115.71;
+        QTest::newRow("third quadrant") << "-2.6"
+                                        << "-5.4"
+                                        << "5.99"
+                                        << "-115.71"
+                                        << "- 180" + d << "= 64.29" + d + " - 180" + d << -115.71;
+        QTest::newRow("negative real") << "-5"
+                                       << "0"
+                                       << "5.0"
+                                       << " 180"
+                                       << "+ 180" + d << "= " + values::AngleText(0) + " + 180" + d + " =  180" + d
+                                       << 180.0;
+        QTest::newRow("fourth quadrant") << "3"
+                                         << "-4"
+                                         << "5.0"
+                                         << "-53.13"
+                                         << ""
+                                         << "= -53.13" + d << -53.13;
+        QTest::newRow("real 0, up") << "0"
+                                    << "5.4"
+                                    << "5.4"
+                                    << " 90"
+                                    << ""
+                                    << "=  90" + d << 90.0;
+        QTest::newRow("real 0, down") << "0"
+                                      << "-5.4"
+                                      << "5.4"
+                                      << "-90"
+                                      << ""
+                                      << "= -90" + d << -90.0;
+    }
+    void rectangularToPolar() {
+        QFETCH(QString, real);
+        QFETCH(QString, imaginary);
+        QFETCH(QString, amplitude);
+        QFETCH(QString, angle);
+        QFETCH(QString, note);
+        QFETCH(QString, tail);
+        QFETCH(double, direction);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(1);
+        if (!imaginary.isEmpty()) QVERIFY(enter(w, 1, imaginary));
+        if (!real.isEmpty()) QVERIFY(enter(w, 0, real));
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY2(pic.contains("Amplitude = " + amplitude), qPrintable(pic.join('|')));
+        QVERIFY(pic.contains("Phase Angle = " + angle + deg()));
+        QCOMPARE(pic.contains("+ 180" + deg()), note == "+ 180" + deg());
+        QCOMPARE(pic.contains("- 180" + deg()), note == "- 180" + deg());
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(tail), qPrintable(calc.join('|')));
+        QVERIFY(calc.contains("= " + amplitude));
+        checkDirection(w->Picture1, 1, direction);
+        // The real part is shown as entered, on the page and at the phasor's foot.
+        if (real == "0") QVERIFY(pic.contains(QStringLiteral("Real No. = .0")) && pic.contains(QStringLiteral("(.0)")));
+    }
+
+    void rectangularArithmetic_data() {
+        QTest::addColumn<bool>("subtract");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("polar");
+        QTest::addColumn<QList<double>>("directions");  // first, second, result; none when nothing is drawn
+        QTest::newRow("addition") << false << QStringList{} << "(-3.6) +j4.8"
+                                  << "Polar form = 6.0" << QList<double>{-37.15, 133.38, 126.87};
+        QTest::newRow("subtraction") << true << QStringList{} << "10.2 -j9.8"
+                                     << "Polar form = 14.14" << QList<double>{-37.15, 133.38, -43.85};
+        QTest::newRow("real parts cancel") << false << QStringList{"", "", "-3.3", ""} << ".0 +j4.8"
+                                           << "Polar form = 4.8" << QList<double>{-37.15, 114.32, 90};
+        QTest::newRow("first on the j axis") << false << QStringList{"0", "", "", ""} << "(-6.9) +j4.8"
+                                             << "Polar form = 8.41" << QList<double>{-90, 133.38, 145.18};
+        QTest::newRow("second along -r") << true << QStringList{"", "", "", "0"} << "10.2 -j2.5"
+                                         << "Polar form = 10.5" << QList<double>{-37.15, 180, -13.77};
+        QTest::newRow("all zero") << false << QStringList{"0", "0", "0", "0"} << ".0 +j.0"
+                                  << "Polar form = .0" << QList<double>{};
+    }
+    void rectangularArithmetic() {
+        QFETCH(bool, subtract);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, result);
+        QFETCH(QString, polar);
+        QFETCH(QList<double>, directions);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(subtract ? 3 : 2);
+        for (int i = 0; i < entries.size(); ++i)
+            if (!entries[i].isEmpty()) QVERIFY(enter(w, i, entries[i]));
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY2(pic.contains("Result = " + result), qPrintable(pic.join('|')));
+        QVERIFY(pic.contains(polar));
+        QVERIFY(texts(w->Calcbox).contains("Rectangular Result = " + result));
+        const int colours[] = {subtract ? 4 : 2, subtract ? 12 : 1, subtract ? 2 : 6};
+        if (directions.isEmpty()) {
+            for (int c : colours) QVERIFY(!vectorFrom(w->Picture1, planeOrigin(), c));
+            QVERIFY(pic.contains(values::AngleText(0).trimmed()));
+        } else {
+            for (int k = 0; k < 3; ++k) checkDirection(w->Picture1, colours[k], directions[k]);
+        }
+    }
+
+    void multiplicationAndDivisionPages() {
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(4);
+        QStringList pic = texts(w->Picture1);
+        for (const char* s : {"Rectangular form 1.41+j1.41", "Rectangular form (-1.03)-j2.82",
+                              "Rectangular form 2.54-j5.44", "Resultant Amplitude = 6.0"})
+            QVERIFY2(pic.contains(QLatin1String(s)), s);
+        QVERIFY(pic.contains("Resultant Phase = " + values::AngleText(295)));
+        QVERIFY(texts(w->Calcbox).contains("Resultant Phase = 45.0 + 250.0 = " + values::AngleText(295)));
+        checkDirection(w->Picture1, 1, 45);
+        checkDirection(w->Picture1, 4, 250);
+        checkDirection(w->Picture1, 12, 295);
+        w = openComplex(5);
+        pic = texts(w->Picture1);
+        QVERIFY(pic.contains(QStringLiteral("Rectangular form (-.6)+j.28")));
+        QVERIFY(texts(w->Calcbox).contains("Resultant Phase = 45.0 - 250.0 = " + values::AngleText(-205)));
+        checkDirection(w->Picture1, 5, -205);
+    }
+
+    void rcSeriesPage() {
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(6);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY(pic.contains("Phase Angle -32.28" + deg()));
+        QVERIFY(pic.contains("-32.28" + deg()));
+        const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035f, 12);
+        QVERIFY(pic.contains("(" + values::VoltageText(s.Vr) + ")"));
+        QVERIFY(
+            texts(w->Calcbox).contains("Vc = 1.41 " + vb::Chr(215) + " 37.89 = 53.40 = " + values::VoltageText(s.Vc)));
+        // The voltage triangle: Vr 91.9 across, -jVc 58.1 down on the screen.
+        const auto vr = vectorFrom(w->Picture1, {220, 150 * 1.28f}, 6);
+        QVERIFY(vr && qAbs(vr->dx() - 91.9) < 0.1 && vr->dy() == 0);
+        const auto vc = vectorFrom(w->Picture1, vr->p2(), 12);
+        QVERIFY(vc && vc->dx() == 0 && qAbs(vc->dy() - 58.1) < 0.1);
+        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28f}, 3);
+        QVERIFY(z);
+        QVERIFY(qAbs(screenAngle(*z) + 32.28) < 0.1);
+    }
+
+    void circuitValuesPage_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<float>("real");
+        QTest::addColumn<float>("imaginary");
+        QTest::addColumn<QString>("reactance");
+        QTest::addColumn<QString>("component");
+        const QString zero = QStringLiteral(
+            "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than one "
+            "are valid.");
+        QTest::newRow("defaults") << -1 << "" << QStringList{} << 2.6f << 5.4f << "Reactance XL = +j5.4"
+                                  << "= 71.62mH";
+        QTest::newRow("negative resistance") << 2 << "-3" << QStringList{"Only positive resistor values are valid."}
+                                             << 3.0f << 5.4f << "Reactance XL = +j5.4"
+                                             << "= " + values::InductanceText(5.4f / (2 * 3.14159274f * 12));
+        QTest::newRow("zero resistance") << 2 << "0" << QStringList{zero} << 1.0f << 5.4f << "Reactance XL = +j5.4"
+                                         << "= 71.62mH";
+        QTest::newRow("zero reactance") << 3 << "0" << QStringList{zero} << 2.6f << 1.0f << "Reactance XL = +j1.0"
+                                        << "= 13.26mH";
+        QTest::newRow("capacitive") << 3 << "-5.4" << QStringList{} << 2.6f << -5.4f << "Reactance Xc = -j5.4"
+                                    << "= " + values::CapacitanceText(
+                                                  float(1 / (2 * double(3.14159274f) * 12 * double(5.4f))));
+    }
+    void circuitValuesPage() {
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, messages);
+        QFETCH(float, real);
+        QFETCH(float, imaginary);
+        QFETCH(QString, reactance);
+        QFETCH(QString, component);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(7);
+        fx.boxes.clear();
+        QString label;
+        if (index >= 0) {
+            QVERIFY(enter(w, index, entry));
+            label = w->InputLabel[size_t(index)]->caption();
+        }
+        QStringList shown;
+        for (const auto& b : fx.boxes) {
+            QCOMPARE(b.title, QStringLiteral("Input changed."));
+            shown << b.prompt;
+        }
+        QCOMPARE(shown, messages);
+        QCOMPARE(w->RealPart, real);
+        QCOMPARE(w->ImaginaryPart, imaginary);
+        // The label keeps what the value entry wrote; the page computes with the corrected value.
+        if (index >= 0) QCOMPARE(label, values::DecimalText(entry.toFloat(), 0));
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY2(pic.contains(reactance), qPrintable(pic.join('|')));
+        QVERIFY(pic.contains(component));
+        QVERIFY(pic.contains("Resistance R = " + topics::signalcircuits::realText(real)));
+        // The impedance's phasor, 100 units long from the circuit pages' origin, at the angle of r + jX.
+        const auto z = vectorFrom(w->Picture1, {490, 220 * 1.28f}, 8);
+        QVERIFY(z);
+        QVERIFY(qAbs(z->length() - 100) < 0.5);
+        QVERIFY(qAbs(screenAngle(*z) - std::atan2(imaginary, real) * 180 / M_PI) < 0.1);
+    }
+};
+
+// The phasor procedure on a picture of its own: 701 units across, scale 1.28, no offset.
+class TestComplexPhasor : public QObject {
+    Q_OBJECT
+    std::unique_ptr<picture::PictureBox> pic_;
+
+    void draw(float magnitude, float angle, float yScale = 1.28f) {
+        pic_->Cls();
+        drawing::YScale = yScale;
+        topics::signalcircuits::ComplexPhasor(200, 140, 100, magnitude, angle, QStringLiteral("re"),
+                                              QStringLiteral("im"), 1);
+    }
+    std::vector<picture::DrawOp> log() const { return pic_->drawLog(); }
+
+private slots:
+    void init() {
+        testsupport::resetProgramState();
+        pic_ = std::make_unique<picture::PictureBox>();
+        pic_->setPixelGeometry(0, 0, 702, 407);
+        pic_->setScaleWidth(702);
+        pic_->setScaleHeight(407);
+        drawing::CurrentPicture = pic_.get();
+        drawing::XOffset = 0;
+    }
+    void cleanup() {
+        drawing::CurrentPicture = nullptr;
+        pic_.reset();
+    }
+
+    void fortyFiveDegreesStayTrueOnAStretchedPicture() {
+        draw(1, 45);
+        const auto v = vectorFrom(pic_.get(), {200, 140 * 1.28f}, 1);
+        QVERIFY(v);
+        QVERIFY(qAbs(screenAngle(*v) - 45) < 1e-3);
+        QVERIFY(qAbs(v->length() - 100) < 1e-3);
+        // The dotted projections meet at the tip, and the labels stand at their ends.
+        std::vector<QLineF> dotted;
+        QStringList labels;
+        for (const auto& op : log()) {
+            if (op.kind == picture::DrawOp::Line && op.style != 0) dotted.push_back(QLineF(op.p1, op.p2));
+            if (op.kind == picture::DrawOp::Text)
+                labels << op.text + QStringLiteral("@%1,%2").arg(op.p1.x()).arg(op.p1.y());
+        }
+        QCOMPARE(dotted.size(), size_t(2));
+        QVERIFY(QLineF(dotted[0].p2(), v->p2()).length() < 1e-3 && QLineF(dotted[1].p2(), v->p2()).length() < 1e-3);
+        const double h = 100 * std::sin(45 * 0.017453292);
+        QCOMPARE(labels[0],
+                 QStringLiteral("(re)@%1,%2").arg(vb::roundHalfEven(202 + h)).arg(vb::roundHalfEven(140 * 1.28)));
+        QCOMPARE(labels[1].left(5), QStringLiteral("(im)@"));
+        QCOMPARE(labels[1].section('@', 1).section(',', 0, 0), QStringLiteral("202"));
+    }
+
+    void ninetyDegreesIsVertical() {
+        draw(1, 90, 1);
+        const auto v = vectorFrom(pic_.get(), {200, 140}, 1);
+        QVERIFY(v);
+        QVERIFY(qAbs(v->dx()) < 1e-4 && qAbs(v->dy() + 100) < 1e-3);
+        QCOMPARE(pic_->texts().front()->p1.x(), 202.0);
+    }
+
+    void aNegativeMagnitudeIsTheNumberTurnedRound() {
+        draw(-1, 30);
+        const auto negative = log();
+        draw(1, 210);
+        const auto positive = log();
+        QCOMPARE(negative.size(), positive.size());
+        for (size_t i = 0; i < negative.size(); ++i) {
+            QVERIFY(QLineF(negative[i].p1, positive[i].p1).length() < 1e-3);
+            QVERIFY(QLineF(negative[i].p2, positive[i].p2).length() < 1e-3);
+            QCOMPARE(negative[i].text, positive[i].text);
+        }
+    }
+
+    void aZeroMagnitudeLabelsTheOrigin() {
+        draw(0, 30, 1);
+        // Only the arrowhead's strokes, 10 long, leave the origin: there is no vector.
+        for (const picture::DrawOp& op : log())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::paletteColour(1)) {
+                const double length = QLineF(op.p1, op.p2).length();
+                QVERIFY(op.p1 == QPointF(200, 140) && (length < 1e-6 || qAbs(length - 10) < 1e-3));
+            }
+        for (const picture::DrawOp* t : pic_->texts()) QCOMPARE(t->p1, QPointF(202, 140));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestComplex)
+VOLTARUNE_TEST_CLASS(TestComplexPhasor)
+#include "test_complex.moc"

@@ -1,0 +1,273 @@
+// The DC power window: the power calculations, the pages at their defaults and after a change, the wheel and the
+// series and parallel sharing.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "SignalsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "topics/signals/ComplexCalculations.h"
+#include "topics/signals/DCpower.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using namespace signalstest;
+using topics::signalcircuits::DCpower;
+
+namespace {
+
+DCpower* openPower(int page) {
+    return openPage<DCpower>(QStringLiteral("DCpower"), page);
+}
+
+QString num(float v) {
+    return values::NumberText(v, 0);
+}
+
+// The four result tails a worked line can end in.
+QStringList resultTails(float v, float i, float r, float p) {
+    return {"= " + num(p) + " = " + values::PowerText(p), "= " + num(r) + " = " + values::ResistanceText(r),
+            "= " + num(v) + " = " + values::VoltageText(v), "= " + num(i) + " = " + values::CurrentText(i)};
+}
+
+// How many texts of the calculations box are each of the result tails: three lines per quantity.
+void checkTwelveLines(const DCpower* w, float v, float i, float r, float p) {
+    const QStringList calc = texts(w->Calcbox);
+    for (const QString& tail : resultTails(v, i, r, p)) QCOMPARE(calc.count(tail), 3);
+}
+
+// The figures the page draws from the wheel's outer circle on, with positions, texts and colours.
+QStringList wheel(const DCpower* w) {
+    QStringList out;
+    bool started = false;
+    for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+        started = started || (op.kind == picture::DrawOp::Circle && op.radius == 140);
+        if (!started) continue;
+        out << QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
+                   .arg(op.kind)
+                   .arg(op.p1.x())
+                   .arg(op.p1.y())
+                   .arg(op.p2.x())
+                   .arg(op.p2.y())
+                   .arg(op.colour.name(), op.text);
+    }
+    return out;
+}
+
+const picture::DrawOp* findText(const picture::PictureBox* pic, const QString& s) {
+    for (const picture::DrawOp* op : pic->texts())
+        if (op->text == s) return op;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestDcPower : public QObject {
+    Q_OBJECT
+private slots:
+    void powerCalculations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<float>("v");
+        QTest::addColumn<float>("i");
+        QTest::addColumn<float>("r");
+        QTest::addColumn<float>("wantV");
+        QTest::addColumn<float>("wantI");
+        QTest::addColumn<float>("wantR");
+        QTest::addColumn<float>("wantP");
+        QTest::newRow("V and I") << 0 << 30.0f << 0.02f << 99.0f << 30.0f << 0.02f << 1500.0f << 0.6f;
+        QTest::newRow("I and R") << 1 << 99.0f << 0.1f << 1500.0f << 150.0f << 0.1f << 1500.0f << 15.0f;
+        QTest::newRow("V and R") << 2 << 30.0f << 99.0f << 1500.0f << 30.0f << 0.02f << 1500.0f << 0.6f;
+        QTest::newRow("no current keeps R") << 0 << 30.0f << 0.0f << 1234.0f << 30.0f << 0.0f << 1234.0f << 0.0f;
+        QTest::newRow("negative current") << 0 << 30.0f << -0.02f << 1.0f << 30.0f << -0.02f << -1500.0f << -0.6f;
+        QTest::newRow("negative voltage") << 2 << -30.0f << 0.0f << 1500.0f << -30.0f << -0.02f << 1500.0f << 0.6f;
+        QTest::newRow("overflow keeps P") << 1 << 1.0f << 3e30f << 3e30f << 1.0f << 3e30f << 3e30f << 7.0f;
+    }
+    void powerCalculations() {
+        QFETCH(int, page);
+        QFETCH(float, v);
+        QFETCH(float, i);
+        QFETCH(float, r);
+        QFETCH(float, wantV);
+        QFETCH(float, wantI);
+        QFETCH(float, wantR);
+        QFETCH(float, wantP);
+        using namespace topics::signalcircuits;
+        PowerCircuit c{v, i, r, 7};
+        if (page == 0)
+            powerFromVoltageAndCurrent(c);
+        else if (page == 1)
+            powerFromCurrentAndResistance(c);
+        else
+            powerFromVoltageAndResistance(c);
+        QVERIFY(qAbs(c.V - wantV) <= 1e-5f * qAbs(wantV));
+        QVERIFY(qAbs(c.I - wantI) <= 1e-5f * qAbs(wantI));
+        QVERIFY(qAbs(c.R - wantR) <= 1e-4f * qAbs(wantR));
+        QVERIFY(qAbs(c.P - wantP) <= 1e-5f * qAbs(wantP) + 1e-7f);
+    }
+
+    void sharing() {
+        using namespace topics::signalcircuits;
+        const SeriesPower s = seriesPower(0.02f, {10, 20, 30});
+        QVERIFY(qAbs(s.power[0] - 0.004f) < 1e-7f && qAbs(s.power[1] - 0.008f) < 1e-7f &&
+                qAbs(s.power[2] - 0.012f) < 1e-7f);
+        QVERIFY(qAbs(s.total - (s.power[0] + s.power[1] + s.power[2])) < 1e-7f);
+        const ParallelPower p = parallelPower(30, {10, 20, 30});
+        QCOMPARE(*p.current[0], 3.0f);
+        QCOMPARE(*p.current[1], 1.5f);
+        QCOMPARE(*p.current[2], 1.0f);
+        QCOMPARE(p.power[0], 90.0f);
+        QCOMPARE(p.power[1], 45.0f);
+        QCOMPARE(p.power[2], 30.0f);
+        QVERIFY(qAbs(p.total - 165) < 1e-3f);
+        QVERIFY(qAbs(p.parallel - 60.0f / 11) < 1e-5f);
+        // Reciprocals that cancel leave no parallel resistance: the total stays 0.
+        const ParallelPower open = parallelPower(30, {20, -10, 20});
+        QCOMPARE(open.total, 0.0f);
+        QCOMPARE(open.power[1], -90.0f);
+    }
+
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("xOffset");
+        QTest::addColumn<int>("notes");
+        const QString v = values::VoltageText(30), i = values::CurrentText(0.02f), r = values::ResistanceText(1500);
+        const QStringList rs{"R1=10R", "R2=20R", "R3=30R"};
+        QTest::newRow("V and I") << 0 << "DC Power V and I." << QStringList{"Voltage V=" + v, "Current I=" + i} << 0
+                                 << 4;
+        QTest::newRow("I and R") << 1 << "DC Power I and R." << QStringList{"Current I=" + i, "Resistance R=" + r} << 0
+                                 << 4;
+        QTest::newRow("V and R") << 2 << "DC Power V and R." << QStringList{"Voltage V=" + v, "Resistance R=" + r} << 0
+                                 << 4;
+        QTest::newRow("series") << 3 << "Series Resistor Power." << QStringList{"I=" + i} + rs << 60 << 3;
+        QTest::newRow("parallel") << 4 << "Parallel Resistor Power." << QStringList{"V=" + v} + rs << 60 << 2;
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, xOffset);
+        QFETCH(int, notes);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DC POWER:   ") + title);
+        QCOMPARE(shownValueButtons(w), buttons);
+        QCOMPARE(shell::ToolbarMask(31), 15);
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        // The value list stands at x 400 or 450 of the page, moved by the page's offset.
+        const picture::DrawOp* listed = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->bold && (op->text.startsWith("V = ") || op->text.startsWith("I = "))) {
+                listed = op;
+                break;
+            }
+        QVERIFY(listed);
+        QCOMPARE(listed->p1.x(), double((page < 3 ? 400 : 450) + xOffset));
+        w->TheoryButton();
+        const QStringList paragraphs = theoryParagraphs();
+        for (int k = 0; k < 4; ++k) QCOMPARE(paragraphs[k].isEmpty(), k >= notes);
+    }
+
+    void powerPagesAtTheDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("V and I") << 0;
+        QTest::newRow("I and R") << 1;
+        QTest::newRow("V and R") << 2;
+    }
+    void powerPagesAtTheDefaults() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(page);
+        QVERIFY(w);
+        QCOMPARE(w->VoltageV, 30.0f);
+        QVERIFY(qAbs(w->CurrentI - 0.02f) < 1e-8f);
+        QVERIFY(qAbs(w->ResistanceR - 1500) < 1e-2f);
+        QVERIFY(qAbs(w->PowerP - 0.6f) < 1e-6f);
+        checkTwelveLines(w, w->VoltageV, w->CurrentI, w->ResistanceR, w->PowerP);
+        const QStringList pic = texts(w->Picture1);
+        QVERIFY(pic.contains("P = " + values::PowerText(0.6f)));
+        QVERIFY(pic.contains("I = " + values::CurrentText(0.02f)));
+        QVERIFY(pic.contains(QStringLiteral("Power formula wheel")));
+    }
+
+    void aChangedValueReachesEveryLine() {
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(1);
+        QVERIFY(enter(w, 0, "0.1"));
+        QCOMPARE(w->VoltageV, 150.0f);
+        QVERIFY(qAbs(w->PowerP - 15) < 1e-4f);
+        checkTwelveLines(w, 150, 0.1f, 1500, w->PowerP);
+        QVERIFY(texts(w->Picture1).contains("I = " + values::CurrentText(0.1f)));
+        // Choosing a page again restores the defaults.
+        w = openPower(0);
+        QCOMPARE(w->VoltageV, 30.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), values::VoltageText(30));
+    }
+
+    void enteredCurrentKeepsItsSign_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<float>("resistance");
+        QTest::addColumn<float>("power");
+        QTest::newRow("negative") << "-0.02" << -0.02f << -1500.0f << -0.6f;
+        QTest::newRow("zero keeps R") << "0" << 0.0f << 1500.0f << 0.0f;
+    }
+    void enteredCurrentKeepsItsSign() {
+        QFETCH(QString, entry);
+        QFETCH(float, current);
+        QFETCH(float, resistance);
+        QFETCH(float, power);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(0);
+        QVERIFY(enter(w, 1, entry));
+        QCOMPARE(w->CurrentI, current);
+        QVERIFY(qAbs(w->ResistanceR - resistance) < 1e-2f);
+        QVERIFY(qAbs(w->PowerP - power) < 1e-6f);
+        QVERIFY(fx.boxes.empty());
+        checkTwelveLines(w, 30, current, w->ResistanceR, w->PowerP);
+    }
+
+    void theWheelIsTheSameOnEveryPowerPage() {
+        testsupport::ShellFixture fx(true);
+        const QStringList first = wheel(openPower(0));
+        QVERIFY(first.size() > 20);
+        const picture::DrawOp* p = findText(openPower(0)->Picture1, QStringLiteral("P"));
+        QVERIFY(p && p->bold && p->fontSize == 15);
+        QCOMPARE(p->p1.x(), 475.0 - 99);
+        QCOMPARE(wheel(openPower(1)), first);
+        DCpower* w = openPower(2);
+        QCOMPARE(wheel(w), first);
+        QVERIFY(enter(w, 0, "12"));
+        QCOMPARE(wheel(w), first);
+    }
+
+    void seriesAndParallelSharing() {
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(3);
+        QStringList pic = texts(w->Picture1);
+        for (auto [k, p] : {std::pair{1, 0.004f}, {2, 0.008f}, {3, 0.012f}})
+            QVERIFY2(pic.contains(QStringLiteral("P%1 = ").arg(k) + values::PowerText(p)), qPrintable(pic.join('|')));
+        QVERIFY(pic.contains("Total Circuit Power = " + values::PowerText(0.024f)));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(num(0.02f) + vb::Chr(178) + " " + vb::Chr(215) + " 60 = " + num(0.024f) + " = " +
+                               values::PowerText(0.024f)),
+                 qPrintable(calc.join('|')));
+
+        w = openPower(4);
+        pic = texts(w->Picture1);
+        for (auto [k, i, p] : {std::tuple{1, 3.0f, 90.0f}, {2, 1.5f, 45.0f}, {3, 1.0f, 30.0f}}) {
+            QVERIFY(pic.contains(QStringLiteral("I%1 = ").arg(k) + values::CurrentText(i)));
+            QVERIFY(pic.contains(QStringLiteral("P%1 = ").arg(k) + values::PowerText(p)));
+        }
+        QVERIFY(pic.contains("Total Power = " + values::PowerText(165)));
+        QCOMPARE(w->CurrentI, 1.0f);
+        QVERIFY(texts(w->Calcbox).contains("= 165 = " + values::PowerText(165)));
+        // The series page shows its own default current again.
+        w = openPower(3);
+        QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02f));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDcPower)
+#include "test_dcpower.moc"
