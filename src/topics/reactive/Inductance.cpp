@@ -129,6 +129,20 @@ void subSupText(int x, int y, const QString& s, int colour, bool bold) {
     draw([&] { drawing::PrintSubSupText(x, y, s, colour, 8, width); });
 }
 
+// The current loops of page 0: through the battery and the coil while the current builds up, through the coil
+// and R2 while it decays, each with its two arrowheads.
+void buildUpLoop(int colour) {
+    commands(55, 90, QStringLiteral("C%1 U20 R150 D110 L150 U20").arg(colour));
+    arrowUp(205, 75, colour, 7);
+    arrowUp(205, 170, colour, 7);
+}
+
+void decayLoop(int colour) {
+    commands(240, 90, QStringLiteral("C%1 U20 R50 D110 L50 U90").arg(colour));
+    arrowDown(290, 95, colour, 7);
+    arrowDown(290, 160, colour, 7);
+}
+
 // A point of a curve straight from the 16-colour palette (7 is light grey), with the picture's own point
 // operation: the caller has applied the offset and scale.
 void palettePoint(float px, float py, int colour) {
@@ -198,7 +212,8 @@ void Inductance::presetDefaults(int) {
 void Inductance::createOwnControls(QWidget* client) {
     ReactiveWindow::createOwnControls(client);
     for (int i = 0; i < 4; ++i)
-        Timer1[size_t(i)] = addTimer(QStringLiteral("Timer1"), kFieldTickMs, [this, i] { Timer1_Timer(i); }, i);
+        Timer1[size_t(i)] = addTimer(
+            QStringLiteral("Timer1"), kFieldTickMs, [this, i] { Timer1_Timer(i); }, i);
 }
 
 void Inductance::drawPage(int page) {
@@ -230,7 +245,8 @@ void Inductance::StoringInductorEnergyPage() {
     // The redraw clears the field and the current loops, so an animation under way stops with them.
     stopTimers();
     // The button names what its next click does, as S1 is drawn.
-    if (QPushButton* b = trigger(0)) b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
+    if (QPushButton* b = trigger(0))
+        b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
     const float v = AppliedVoltage, l = CoilInductance, r2 = DecayResistance, t = TimeInterval;
     DrawSolenoidCoil();
     battery(50, 95, 5, true);
@@ -254,9 +270,9 @@ void Inductance::StoringInductorEnergyPage() {
              QStringLiteral("V ") + divided() + QStringLiteral(" R2"), QStringLiteral("t"), 5, 8, true);
 
     beginCalculation(*this);
-    const int end = fraction(10, 25, QStringLiteral("Back EMF = -") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "),
-                             false, N(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + N(r2), N(t),
-                             kCalculationColour);
+    const int end =
+        fraction(10, 25, QStringLiteral("Back EMF = -") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "), false,
+                 N(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + N(r2), N(t), kCalculationColour);
     text(end + 10, 25, QStringLiteral("= -") + values::VoltageText(e), kCalculationColour);
     backToPicture(*this);
 }
@@ -279,26 +295,20 @@ void Inductance::DrawSolenoidCoil() {
 void Inductance::throwPageZeroSwitches() {
     pushToMake(105, 178, SwitchClosed, QStringLiteral("S1"));
     pushToMake(237, 42, !SwitchClosed, QStringLiteral("S2"));
+    // The loop of the other phase is erased before this one is drawn.
     if (SwitchClosed) {
-        commands(240, 90, QStringLiteral("C15 U20 R50 D110 L50 U90"));
-        arrowDown(290, 95, 15, 7);
-        arrowDown(290, 160, 15, 7);
-        commands(55, 90, QStringLiteral("C9 U20 R150 D110 L150 U20"));
-        arrowUp(205, 75, 9, 7);
-        arrowUp(205, 170, 9, 7);
+        decayLoop(15);
+        buildUpLoop(9);
         text(80, 80, QStringLiteral("I1"), 9);
         text(200, 35, QStringLiteral("+"), 12, 10, true);
         text(200, 200, QStringLiteral("-"), 12, 10, true);
     } else {
-        commands(55, 90, QStringLiteral("C15 U20 R150 D110 L150 U20"));
-        arrowUp(205, 75, 15, 7);
-        arrowUp(205, 170, 15, 7);
-        commands(240, 90, QStringLiteral("C2 U20 R50 D110 L50 U90"));
-        arrowDown(290, 95, 2, 7);
-        arrowDown(290, 160, 2, 7);
+        buildUpLoop(15);
+        decayLoop(2);
         text(260, 80, QStringLiteral("I2"), 2);
     }
-    if (QPushButton* b = trigger(0)) b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
+    if (QPushButton* b = trigger(0))
+        b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
     CoilCurrentCurves();
     // One chain at a time: a click during a run starts it again from the first ring, the other way.
     stopTimers();
@@ -311,12 +321,10 @@ void Inductance::CoilCurrentCurves() {
     text(365, 85, QStringLiteral("+"), 0, 10, true);
     setPointWidth(2);
     const float y = drawing::YScale;
-    forEachCurveStep([&](float c) {
-        palettePoint(400 + 50 * c, ((2.5f - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7);
-    });
-    forEachCurveStep([&](float c) {
-        palettePoint(480 + 50 * c, ((2.5f - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2);
-    });
+    forEachCurveStep(
+        [&](float c) { palettePoint(400 + 50 * c, ((2.5f - (1 - decay(c))) * 100 - 75) * y, SwitchClosed ? 9 : 7); });
+    forEachCurveStep(
+        [&](float c) { palettePoint(480 + 50 * c, ((2.5f - (decay(c) + 1)) * 100 + 32) * y, SwitchClosed ? 7 : 2); });
     setPointWidth(1);
 }
 
@@ -372,7 +380,8 @@ void Inductance::InducedVoltagePage() {
     text(end + 10, 25, QStringLiteral(" = ") + N(e) + QStringLiteral(" = ") + values::VoltageText(e), k);
     end = fraction(10, 60, QStringLiteral("L = ") + N(e) + QStringLiteral(" ") + divided() + QStringLiteral(" "), false,
                    change, N(t), k);
-    text(end + 10, 60, QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check), k);
+    text(end + 10, 60, QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check),
+         k);
 }
 
 // ---- Page 2 ----
@@ -396,9 +405,9 @@ void Inductance::InductiveEnergyPage() {
          QStringLiteral("Energy stored = .5 ") + x() + QStringLiteral(" L ") + x() + QStringLiteral(" I") + squared() +
              QStringLiteral("   Joules"),
          6, 8, true);
-    const int end = fraction(50, 275, QStringLiteral("Average power = .5 ") + x() + QStringLiteral(" "), false,
-                             QStringLiteral("L ") + x() + QStringLiteral(" I") + squared(), QStringLiteral("t"), 4, 8,
-                             true);
+    const int end =
+        fraction(50, 275, QStringLiteral("Average power = .5 ") + x() + QStringLiteral(" "), false,
+                 QStringLiteral("L ") + x() + QStringLiteral(" I") + squared(), QStringLiteral("t"), 4, 8, true);
     text(end + 10, 275, QStringLiteral("  Watts"), 4, 8, true);
 
     beginCalculation(*this);
@@ -448,10 +457,12 @@ void Inductance::InductiveWaveformsPage() {
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), true, QStringLiteral("L"), QStringLiteral("R"), 9, 8,
              true);
-    text(350, 280, QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = VL ") + x() + QStringLiteral(" .37"),
-         5, 8, true);
-    text(350, 300, QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = IL ") + x() + QStringLiteral(" .63"),
-         2, 8, true);
+    text(350, 280,
+         QStringLiteral("VL @ 1 ") + x() + QStringLiteral(" time constant = VL ") + x() + QStringLiteral(" .37"), 5, 8,
+         true);
+    text(350, 300,
+         QStringLiteral("IL @ 1 ") + x() + QStringLiteral(" time constant = IL ") + x() + QStringLiteral(" .63"), 2, 8,
+         true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;

@@ -168,7 +168,7 @@ ReactanceTwin::ReactanceTwin(const TwinWindow& table)
     : ReactiveWindow(reactiveFrame(QString::fromLatin1(table.name)), twinPages(table), table.notes), table_(table) {}
 
 void ReactanceTwin::presetDefaults(int) {
-    const WindowValue variables[] = {table_.value, table_.frequency, table_.voltage,
+    const WindowValue variables[] = {table_.value,         table_.frequency,     table_.voltage,
                                      table_.partValues[0], table_.partValues[1], table_.partValues[2]};
     for (size_t i = 0; i < std::size(variables); ++i) at(variables[i]) = table_.defaults[i];
 }
@@ -213,8 +213,7 @@ void ReactanceTwin::reactancePage() {
     const QString vText = table_.valueText(v), fText = frequencyText(f);
     text(l.textX, 40, letter + QStringLiteral(" = ") + vText, 12, l.textSize, true);
     text(l.textX, 60, QStringLiteral("Frequency = ") + fText, 2, l.textSize, true);
-    text(l.textX, 80, QStringLiteral("Reactance of ") + vText + QString::fromLatin1(l.at) + fText, 1, l.textSize,
-         true);
+    text(l.textX, 80, QStringLiteral("Reactance of ") + vText + QString::fromLatin1(l.at) + fText, 1, l.textSize, true);
     text(l.textX, 100, name + QStringLiteral(" = ") + reactance, 9, l.textSize, true);
     const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
     const QString product = QStringLiteral("2") + by + QStringLiteral("pi") + by + QStringLiteral("freq") + by + letter;
@@ -272,7 +271,7 @@ void ReactanceTwin::fillReactanceGraph() {
     text(350, 20, lowName + values::ResistanceText(chart.atLowest), 8);
     drawing::ZoomStep = zoom;
 
-    if (!chart.ranged) return;
+    // Without a range the chart is filled with no rows, so that it never shows the curve of an earlier supply.
     vb::skip([&] { fillGraphChart(chart.labels, {chart.values}, {9}, QStringLiteral("Frequency"), chart.unit); });
 }
 
@@ -286,8 +285,8 @@ void ReactanceTwin::circuitPage(bool series) {
 
     const float v = at(table_.voltage), f = at(table_.frequency);
     const float p[3] = {at(table_.partValues[0]), at(table_.partValues[1]), at(table_.partValues[2])};
-    const TwinCircuit s =
-        series ? seriesCircuit(table_.kind, v, f, p[0], p[1], p[2]) : parallelCircuit(table_.kind, v, f, p[0], p[1], p[2]);
+    const TwinCircuit s = series ? seriesCircuit(table_.kind, v, f, p[0], p[1], p[2])
+                                 : parallelCircuit(table_.kind, v, f, p[0], p[1], p[2]);
     const QString letter = QString::fromLatin1(table_.letter), name = QString::fromLatin1(table_.reactanceName);
     const auto column = [&](int row, const QString& line) {
         text(l.column.x, l.column.y + 15 * row, line, l.columnColours[size_t(row)], 8, true);

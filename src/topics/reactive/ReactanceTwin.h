@@ -63,12 +63,16 @@ struct FigureStep {
     float x, y;
     const char* text = nullptr;  // the commands or the label
     int colour = 0;
-    int half = 0;  // a dimension's half-length
+    int half = 0;                      // a dimension's half-length
     bool left = false, right = false;  // a dimension's arrowheads
     bool bold = false;                 // a label's
 };
-constexpr FigureStep commandsStep(float x, float y, const char* s) { return {FigureStep::Commands, x, y, s}; }
-constexpr FigureStep sourceStep(float x, float y, int colour) { return {FigureStep::Source, x, y, nullptr, colour}; }
+constexpr FigureStep commandsStep(float x, float y, const char* s) {
+    return {FigureStep::Commands, x, y, s};
+}
+constexpr FigureStep sourceStep(float x, float y, int colour) {
+    return {FigureStep::Source, x, y, nullptr, colour};
+}
 constexpr FigureStep dimensionStep(float x, float y, int half, int colour, const char* label, bool left, bool right) {
     return {FigureStep::Dimension, x, y, label, colour, half, left, right};
 }
@@ -106,7 +110,7 @@ struct ReactanceLayout {
     Spot wires, source, symbol;
     bool symbolFirst;  // the symbol is drawn before the wires
     int textX, textSize;
-    const char* at;  // " at " or " @ " between the value and the frequency
+    const char* at;      // " at " or " @ " between the value and the frequency
     bool captionsGraph;  // the page captions the graph window too
     int graphReactanceX;
 };

@@ -1,7 +1,7 @@
 // The capacitor and inductor twins from one table of cases, and the inductance window: its pages, the field
 // animation's ticks, the stepped waveforms and the RL time constant.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "ReactiveTests.h"
 #include "contents/GroupTable.h"
@@ -74,17 +74,16 @@ private slots:
         const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
         const QList<float> capacitors{10, 1000, 1e-7f, 4.7e-8f, 1e-7f};
         const QList<float> inductors{25, 10000, 0.0025f, 0.005f, 0.001f};
-        QTest::newRow("series capacitors") << c << true << capacitors << 24.23e-9 << 6572.7 << 1.5214e-3
-                                           << QList<double>{2.4227, 5.1546, 2.4227};
-        QTest::newRow("parallel capacitors") << c << false << capacitors << 247e-9 << 644.68 << 15.51e-3
-                                             << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
-        QTest::newRow("series inductors") << l << true << inductors << 8.5e-3 << 533.8 << 46.83e-3
-                                          << QList<double>{7.353, 14.706, 2.941};
-        QTest::newRow("parallel inductors") << l << false << inductors << 0.625e-3 << 39.25 << 636.9e-3
-                                            << QList<double>{159.2e-3, 79.6e-3, 398.1e-3};
+        QTest::newRow("series capacitors")
+            << c << true << capacitors << 24.23e-9 << 6572.7 << 1.5214e-3 << QList<double>{2.4227, 5.1546, 2.4227};
+        QTest::newRow("parallel capacitors")
+            << c << false << capacitors << 247e-9 << 644.68 << 15.51e-3 << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
+        QTest::newRow("series inductors")
+            << l << true << inductors << 8.5e-3 << 533.8 << 46.83e-3 << QList<double>{7.353, 14.706, 2.941};
+        QTest::newRow("parallel inductors")
+            << l << false << inductors << 0.625e-3 << 39.25 << 636.9e-3 << QList<double>{159.2e-3, 79.6e-3, 398.1e-3};
         QTest::newRow("series inductors at 20 V") << l << true << QList<float>{20, 10000, 0.0025f, 0.005f, 0.001f}
-                                                  << 8.5e-3 << 533.8 << 37.47e-3
-                                                  << QList<double>{5.882, 11.765, 2.353};
+                                                  << 8.5e-3 << 533.8 << 37.47e-3 << QList<double>{5.882, 11.765, 2.353};
     }
     void twinCircuits() {
         QFETCH(int, kind);
@@ -95,9 +94,9 @@ private slots:
         QFETCH(double, current);
         QFETCH(QList<double>, parts);
         const auto k = Reactance(kind);
-        const auto s = series ? topics::reactive::seriesCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3], inputs[4])
-                              : topics::reactive::parallelCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3],
-                                                                  inputs[4]);
+        const auto s =
+            series ? topics::reactive::seriesCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3], inputs[4])
+                   : topics::reactive::parallelCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
         QVERIFY2(close(s.total, total), qPrintable(QString::number(s.total, 'g', 9)));
         QVERIFY2(close(s.totalReactance, totalReactance), qPrintable(QString::number(s.totalReactance, 'g', 9)));
         QVERIFY2(close(s.current, current), qPrintable(QString::number(s.current, 'g', 9)));
@@ -155,14 +154,20 @@ private slots:
         QFETCH(QString, window);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(firstPosition(window));
+        drawing::ChartModel* model = shell::plotWindow()->chartModel();
+        QCOMPARE(model->rowCount, 51);
         QVERIFY(reactivetest::enterValue(w, 1, "1E12"));
+        // The chart keeps no rows of the earlier supply.
+        QCOMPARE(model->rowCount, 0);
+        QVERIFY(model->data.empty());
         const auto* plot = shell::plotWindow()->Picture1.data();
         // The figures at the supply and at 0.001 Hz stay; the range and the top figure are left out.
         QString drawn = reactivetest::texts(plot).join('|');
         QVERIFY2(drawn.contains("Reactance @ "), qPrintable(drawn));
         QVERIFY2(!drawn.contains("Freq. range"), qPrintable(drawn));
         QCOMPARE(drawn.count("Reactance = "), 1);
-        for (const QString& t : reactivetest::texts(plot)) QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
+        for (const QString& t : reactivetest::texts(plot))
+            QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
     }
 
     void twinPages_data() {
@@ -180,13 +185,16 @@ private slots:
         const QString uF = kMicro + "F";
         QTest::newRow("capacitor reactance")
             << "Capacitors" << 0 << "CAPACITORS:   Capacitor Reactance." << QStringList{"Capacitor C", "Frequency F"}
-            << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"}
-            << QStringList{"= 159.15R"}
+            << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"} << QStringList{"= 159.15R"}
             << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 0.001Hz to 10kHz"} << 4 << 0
             << "0.1" << QStringList{"Xc = 1.59k"};
         QTest::newRow("inductor reactance")
             << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
-            << QStringList{"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
+            << QStringList{"L = 250mH",
+                           "Frequency = 10kHz",
+                           "Reactance of 250mH @ 10kHz",
+                           "XL = 15.71k",
+                           "pi = 3.142",
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
             << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
@@ -195,13 +203,13 @@ private slots:
         QTest::newRow("capacitors in series")
             << "Capacitors" << 1 << "CAPACITORS:   Capacitors in Series."
             << QStringList{"Applied Voltage", "Frequency", "C1", "C2", "C3"}
-            << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"} << QStringList{"= 24.23nF"}
-            << QStringList{} << 4 << 0 << "20" << QStringList{"V2 = 10.31V"};
+            << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"} << QStringList{"= 24.23nF"} << QStringList{}
+            << 4 << 0 << "20" << QStringList{"V2 = 10.31V"};
         QTest::newRow("inductors in series")
             << "Inductors" << 1 << "INDUCTORS:   Inductors in Series."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
-            << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V",
-                           "V3 = 2.94V", "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
+            << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
+                           "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
             << QStringList{"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "= 46.83mA",
                            "V2 = 0.047 " + kTimes + " 314 = 14.71V"}
             << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
@@ -213,8 +221,12 @@ private slots:
         QTest::newRow("inductors in parallel")
             << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
-            << QStringList{"Total L = 625" + kMicro + "H", "Total XL = 39.25R", "I = 636.94mA", "I1 = 159.24mA",
-                           "I2 = 79.62mA", "I3 = 398.09mA"}
+            << QStringList{"Total L = 625" + kMicro + "H",
+                           "Total XL = 39.25R",
+                           "I = 636.94mA",
+                           "I1 = 159.24mA",
+                           "I2 = 79.62mA",
+                           "I3 = 398.09mA"}
             << QStringList{"= 636.94mA", "= 398.09mA"} << QStringList{} << 2 << 1 << "20000"
             << QStringList{"I = 318.47mA", "Total XL = 78.50R"};
     }
@@ -238,8 +250,7 @@ private slots:
         QCOMPARE(reactivetest::visibleButtons(w), buttons);
         QString missing;
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
-        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
-                 qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
         // Only the reactance page offers the graph; its graph window is filled and stays hidden.
         QCOMPARE(shell::ToolbarGraph, page == 0);
         const auto* plot = shell::plotWindow()->Picture1.data();
@@ -263,11 +274,11 @@ private slots:
         openPosition(firstPosition(QStringLiteral("Inductors")));
         QVERIFY(shell::plotWindow()->Caption() != QStringLiteral("INDUCTORS:   Inductive Reactance."));
         // The inductor page draws at no offset.
-        QCOMPARE(findText(shell::CurrentForm ? dynamic_cast<shell::TopicWindow*>(shell::CurrentForm)->Picture1
-                                             : nullptr,
-                          "L = 250mH")
-                     ->p1.x(),
-                 400.0);
+        QCOMPARE(
+            findText(shell::CurrentForm ? dynamic_cast<shell::TopicWindow*>(shell::CurrentForm)->Picture1 : nullptr,
+                     "L = 250mH")
+                ->p1.x(),
+            400.0);
     }
 
     // ---- The inductance figures ----
@@ -306,36 +317,38 @@ private slots:
             << 0 << "Storing Energy in an Inductor."
             << QStringList{"Applied Voltage", "Inductance L", "Resistor R2", "Switch Speed"}
             << QStringList{"100V", "250mH", "25R", "250" + kMicro + "s"} << QStringList{"Build Current"}
-            << QStringList{"Applied V = 100V", "I2 = 4A", "Switch time = 250" + kMicro + "s", "Back EMF. = -4kV", "S1",
-                           "S2"}
+            << QStringList{"Applied V = 100V", "I2 = 4A", "Switch time = 250" + kMicro + "s",
+                           "Back EMF. = -4kV", "S1",      "S2"}
             << QStringList{"= -4kV"} << 148 << 3;
-        QTest::newRow("induced voltage")
-            << 1 << "Calculating an Induced Voltage."
-            << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
-            << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"} << QStringList{}
-            << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
-                           "The unit of Inductance is the Henry, symbol L"}
-            << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
+        QTest::newRow("induced voltage") << 1 << "Calculating an Induced Voltage."
+                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
+                                         << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"}
+                                         << QStringList{}
+                                         << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
+                                                        "The unit of Inductance is the Henry, symbol L"}
+                                         << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
         QTest::newRow("inductive energy")
             << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Rate of Change"}
             << QStringList{"250mH", "300mA", "250" + kMicro + "s"} << QStringList{}
             << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W", "Watts"}
-            << QStringList{"Energy stored = .5 " + kTimes + " 0.25 " + kTimes + " 0.30\u00b2 = 11.25mJ", "= 45W"}
-            << 148 << 2;
-        QTest::newRow("waveforms")
-            << 3 << "Inductive Circuit Waveforms." << QStringList{"Applied Voltage", "Inductance L", "Resistor R1,R2"}
-            << QStringList{"100V", "250mH", "500R"} << QStringList{"S1 OFF : S2 ON"}
-            << QStringList{"IL = 200mA", "L,R Time constant 500" + kMicro + "s",
-                           "VL @ 1 " + kTimes + " time const = 37V", "IL @ 1 " + kTimes + " time const = 126mA"}
-            << QStringList{"= 0.001 = 500" + kMicro + "s", "VL @ 1 " + kTimes + " time constant = 100 " + kTimes +
-                                                                 " .37 = 37 = 37V"}
-            << 167 << 3;
-        QTest::newRow("time constant")
-            << 4 << "Calculating RL Time Constant."
-            << QStringList{"Applied Voltage", "Inductance L", "Resistor R1", "Time t1"}
-            << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
-            << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA", "250" + kMicro + "s"}
-            << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << 167 << 3;
+            << QStringList{"Energy stored = .5 " + kTimes + " 0.25 " + kTimes + " 0.30\u00b2 = 11.25mJ", "= 45W"} << 148
+            << 2;
+        QTest::newRow("waveforms") << 3 << "Inductive Circuit Waveforms."
+                                   << QStringList{"Applied Voltage", "Inductance L", "Resistor R1,R2"}
+                                   << QStringList{"100V", "250mH", "500R"} << QStringList{"S1 OFF : S2 ON"}
+                                   << QStringList{"IL = 200mA", "L,R Time constant 500" + kMicro + "s",
+                                                  "VL @ 1 " + kTimes + " time const = 37V",
+                                                  "IL @ 1 " + kTimes + " time const = 126mA"}
+                                   << QStringList{"= 0.001 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
+                                                                                      " time constant = 100 " + kTimes +
+                                                                                      " .37 = 37 = 37V"}
+                                   << 167 << 3;
+        QTest::newRow("time constant") << 4 << "Calculating RL Time Constant."
+                                       << QStringList{"Applied Voltage", "Inductance L", "Resistor R1", "Time t1"}
+                                       << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
+                                       << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA",
+                                                      "250" + kMicro + "s"}
+                                       << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << 167 << 3;
     }
     void inductancePages() {
         QFETCH(int, page);
@@ -356,8 +369,7 @@ private slots:
         QCOMPARE(reactivetest::visibleTriggers(w), triggers);
         QString missing;
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
-        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
-                 qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
         QCOMPARE(shell::ToolbarMask(19), 15);
         QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
         QCOMPARE(drawing::XOffset, 0);
@@ -538,10 +550,18 @@ private slots:
         QTest::addColumn<QString>("timeText");
         QTest::addColumn<double>("markerX");
         QTest::addColumn<QString>("voltage");
-        QTest::newRow("defaults") << "" << "" << "250" + kMicro + "s" << 125.0 << ") = 39.35V";
-        QTest::newRow("beyond saturation") << "0.01" << "" << "2.50ms" << 170.0 << ") = 99.33V";
-        QTest::newRow("then a larger L") << "0.01" << "10" << "10ms" << 125.0 << ") = 39.35V";
-        QTest::newRow("t1 of 0") << "0" << "" << "0" + kMicro + "s" << 120.0 << ") = 0" + kMicro + "V";
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << "250" + kMicro + "s" << 125.0 << ") = 39.35V";
+        QTest::newRow("beyond saturation") << "0.01"
+                                           << ""
+                                           << "2.50ms" << 170.0 << ") = 99.33V";
+        QTest::newRow("then a larger L") << "0.01"
+                                         << "10"
+                                         << "10ms" << 125.0 << ") = 39.35V";
+        QTest::newRow("t1 of 0") << "0"
+                                 << ""
+                                 << "0" + kMicro + "s" << 120.0 << ") = 0" + kMicro + "V";
     }
     void rlTimeConstantMarker() {
         QFETCH(QString, t1);
@@ -564,8 +584,9 @@ private slots:
         QVERIFY(timeFound);
         bool markerFound = false;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
-            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) && qAbs(op.p1.x() - markerX) < 0.01 &&
-                qAbs(op.p1.y() - 240 * 1.28) < 0.01 && qAbs(op.p2.y() - 190 * 1.28) < 0.01)
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) &&
+                qAbs(op.p1.x() - markerX) < 0.01 && qAbs(op.p1.y() - 240 * 1.28) < 0.01 &&
+                qAbs(op.p2.y() - 190 * 1.28) < 0.01)
                 markerFound = true;
         QVERIFY(markerFound);
         const picture::DrawOp* mark = findText(w->Picture1, "t1");
