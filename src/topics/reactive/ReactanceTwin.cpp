@@ -199,11 +199,8 @@ void ReactanceTwin::reactancePage() {
     const float v = at(table_.value), f = at(table_.frequency);
     const auto symbol = [&] { draw([&] { table_.verticalSymbol(l.symbol.x, l.symbol.y, l.symbol.colour, v); }); };
     if (l.symbolFirst) symbol();
-    commands(float(l.wires.x), float(l.wires.y), QStringLiteral("C0 U10 R50 BD56 L50 U10"));
-    draw([&] {
-        int x = l.source.x, y = l.source.y;
-        drawing::symbols::SineCycle(x, y, 12, l.source.colour, 0);
-    });
+    drawFigure({commandsStep(float(l.wires.x), float(l.wires.y), "C0 U10 R50 BD56 L50 U10"),
+                sourceStep(float(l.source.x), float(l.source.y), l.source.colour)});
     if (!l.symbolFirst) symbol();
 
     float x = 0;

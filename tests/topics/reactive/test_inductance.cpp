@@ -489,6 +489,11 @@ private slots:
         w->Trigger[0]->click();
         w->Trigger[0]->click();
         QVERIFY(w->Timer1[0]->Enabled());
+        // Leaving the window stops the chain too.
+        w->Form_Deactivate();
+        QCOMPARE(enabledTimers(w), kNoTimer);
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
         // Another page stops the chain, and a stray tick draws nothing there.
         w = openInductance(1);
         QCOMPARE(enabledTimers(w), kNoTimer);
