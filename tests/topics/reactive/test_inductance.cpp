@@ -170,6 +170,26 @@ private slots:
             QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
     }
 
+    void graphTextsKeepTheirSizeWhenZoomed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("capacitors") << "Capacitors";
+        QTest::newRow("inductors") << "Inductors";
+    }
+    void graphTextsKeepTheirSizeWhenZoomed() {
+        QFETCH(QString, window);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(firstPosition(window));
+        const auto* plot = shell::plotWindow()->Picture1.data();
+        const double normal = plot->texts().front()->fontSize;
+        const double picture = w->Picture1->texts().back()->fontSize;
+        drawing::ZoomStep = 2;
+        w->results();
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(plot->texts().front()->fontSize, normal);
+        QVERIFY(w->Picture1->texts().back()->fontSize > picture);
+        drawing::ZoomStep = 0;
+    }
+
     void twinPages_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("page");
