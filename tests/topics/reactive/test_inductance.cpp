@@ -291,14 +291,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         openPosition(firstPosition(QStringLiteral("Capacitors")));
         QCOMPARE(shell::plotWindow()->Caption(), QStringLiteral("CAPACITORS:   Capacitor Reactance."));
-        openPosition(firstPosition(QStringLiteral("Inductors")));
+        auto* w = openPosition(firstPosition(QStringLiteral("Inductors")));
         QVERIFY(shell::plotWindow()->Caption() != QStringLiteral("INDUCTORS:   Inductive Reactance."));
-        // The inductor page draws at no offset.
-        QCOMPARE(
-            findText(shell::CurrentForm ? dynamic_cast<shell::TopicWindow*>(shell::CurrentForm)->Picture1 : nullptr,
-                     "L = 250mH")
-                ->p1.x(),
-            400.0);
+        // The inductor pages draw at no offset.
+        QCOMPARE(findText(w->Picture1, "L = 250mH")->p1.x(), 400.0);
+        // A graph window left open by the reactance page closes with the next page's set-up.
+        shell::plotWindow()->show();
+        openPosition(firstPosition(QStringLiteral("Inductors")) + 1);
+        QVERIFY(!shell::plotWindow()->isVisible());
+        QVERIFY(!shell::ToolbarGraph);
     }
 
     // ---- The inductance figures ----
