@@ -48,9 +48,13 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float period) 
 }
 
 TimeConstant rcTimeConstant(float voltage, float resistance, float capacitance, float t1) {
-    TimeConstant tc;
     const float t = capacitance * resistance;
-    if (std::isfinite(t)) tc.constant = t;
+    return timeConstantAt(voltage, resistance, std::isfinite(t) ? t : 0, t1);
+}
+
+TimeConstant timeConstantAt(float voltage, float resistance, float constant, float t1) {
+    TimeConstant tc;
+    if (std::isfinite(constant)) tc.constant = constant;
     const float full = 5 * tc.constant;
     if (std::isfinite(full)) tc.fullCharge = full;
     tc.t1 = tc.fullCharge < t1 ? tc.fullCharge : t1;

@@ -40,6 +40,8 @@ struct TimeConstant {
     float markerX = 120;   // the t1 marker on the charging step, which runs from x 120 to 170
 };
 TimeConstant rcTimeConstant(float voltage, float resistance, float capacitance, float t1);
+// The same for any circuit of time constant T (C × R, or L / R for a coil): the entered t1 counts only up to 5T.
+TimeConstant timeConstantAt(float voltage, float resistance, float constant, float t1);
 
 // The stepped waveform: six steps 50 units apart from x 50; each step throws the switches (chargePosition true is
 // S1 closed) and adds the step drawn after the throw. The seventh restarts at the left on a cleared chart.

@@ -1,0 +1,88 @@
+// Inductance: storing energy in a coil with its animated magnetic field, the induced voltage, the inductive
+// energy, stepped RL waveforms and the RL time constant.
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "topics/reactive/ReactiveWindow.h"
+
+#include <QPointer>
+#include <array>
+#include <vector>
+
+namespace topics::reactive {
+
+// The induced voltage of a current change from I1 to I2 within t, E = (I1 - I2) / t x L, and the inductance worked
+// back from it; each stays 0 where its division fails (t = 0, or I1 = I2 for the check).
+struct InducedVoltage {
+    float e = 0;
+    float check = 0;
+};
+InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds);
+
+// The energy a current stores in L, I² x (0.5 x L), and its average power over t (0 for t = 0).
+struct InductiveEnergy {
+    float energy = 0;
+    float power = 0;
+};
+InductiveEnergy inductiveEnergy(float henries, float amps, float seconds);
+
+// The back EMF of the switching on page 0, V / R2 / t x L; 0 where a division fails.
+float backEmf(float volts, float r2, float seconds, float henries);
+
+// One ring of the field animation: its radius and colour (8 grey draws it, 15 white erases it).
+struct FieldRing {
+    int radius;
+    int colour;
+};
+// The ring tick `index` (0 to 3) draws while the field builds up or collapses.
+FieldRing fieldRing(int index, bool building);
+
+class Inductance : public ReactiveWindow {
+    Q_OBJECT
+public:
+    Inductance();
+
+    float AppliedVoltage = 0;
+    float CoilInductance = 0;
+    float DecayResistance = 0;
+    float TimeInterval = 0;  // page 0 the switch time, pages 1 and 2 the time t, page 3 stores L / R1, page 4 t1
+    float CurrentI1 = 0;
+    float CurrentI2 = 0;  // page 0 stores V / R2
+    float SeriesResistance = 0;
+    // The x of the next waveform step on page 3.
+    int WaveformX = 50;
+    // S1 closed and S2 open (the current building up); kept across set-ups.
+    bool SwitchClosed = false;
+
+    // The field animation's timers, Timer1(0) to Timer1(3).
+    std::array<QPointer<forms::Timer>, 4> Timer1{};
+    void Timer1_Timer(int index);
+
+    // The page-3 waveform steps on the chart since it was last cleared: S1's state after each, from x 50.
+    const std::vector<bool>& waveformSteps() const { return steps_; }
+
+protected:
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void StoringInductorEnergyPage();
+    void InducedVoltagePage();
+    void InductiveEnergyPage();
+    void InductiveWaveformsPage();
+    void RlTimeConstantPage();
+
+    void DrawSolenoidCoil();
+    void throwPageZeroSwitches();
+    void CoilCurrentCurves();
+    void drawWaveformSteps();
+    void DrawInductorWaveformSegment(bool closed, int x);
+    void DrawInductorLeakageWaveforms(int x, const QString& resistance);
+
+    std::vector<bool> steps_;
+};
+
+}  // namespace topics::reactive

@@ -1,0 +1,365 @@
+// The capacitor and inductor windows' one code path: the reactance page with its chart, the series page and the
+// parallel page, each drawn from the window's table.
+#include "topics/reactive/ReactanceTwin.h"
+
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "drawing/symbols/Diagrams.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::reactive {
+
+namespace {
+
+enum PageNumber { ReactancePage, SeriesPage, ParallelPage };
+
+constexpr float kPi = 3.1415927f;
+// 2 pi of the series and parallel pages.
+constexpr float kTwoPiRounded = 6.28f;
+
+QString frequencyText(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+// A result turned into its seven-digit text and read back.
+float readBack(float value) {
+    if (!std::isfinite(value)) return value;
+    return QString::number(double(value), 'g', 7).toFloat();
+}
+
+// The reactance of a component from the product 2 pi f times its value.
+float fromProduct(Reactance kind, float product) {
+    return kind == Reactance::Capacitive ? 1 / product : product;
+}
+
+std::vector<Page> twinPages(const TwinWindow& t) {
+    std::vector<ValueButton> circuit{
+        ValueButton(t.circuitButtons[0], "Positive Voltage.", t.voltage, values::VoltageText),
+        ValueButton(t.circuitButtons[1], "Frequency.", t.frequency, frequencyText),
+    };
+    for (size_t k = 0; k < 3; ++k)
+        circuit.emplace_back(t.circuitButtons[2 + k], t.inputKind, t.partValues[k], t.valueText);
+    return {
+        {.title = t.titles[0],
+         .triggers = kNoTriggers,
+         .buttons = {ValueButton(t.reactanceButtons[0], t.inputKind, t.value, t.valueText),
+                     ValueButton(t.reactanceButtons[1], "Frequency.", t.frequency, frequencyText)},
+         .calcboxHeight = 148},
+        {.title = t.titles[1], .triggers = kNoTriggers, .buttons = circuit, .calcboxHeight = 200},
+        {.title = t.titles[2], .triggers = kNoTriggers, .buttons = circuit, .calcboxHeight = 200},
+    };
+}
+
+void drawFigure(const std::vector<FigureStep>& figure) {
+    for (const FigureStep& s : figure) {
+        const QString label = QString::fromUtf8(s.text ? s.text : "");
+        switch (s.kind) {
+            case FigureStep::Commands:
+                commands(s.x, s.y, label);
+                break;
+            case FigureStep::Source:
+                draw([&] {
+                    int x = int(s.x), y = int(s.y);
+                    drawing::symbols::SineCycle(x, y, 12, s.colour, 0);
+                });
+                break;
+            case FigureStep::Dimension:
+                horizontalDimension(s.x, s.y, s.half, s.colour, label, s.left, s.right);
+                break;
+            case FigureStep::Label:
+                text(int(s.x), int(s.y), label, s.colour, 8, s.bold);
+                break;
+            case FigureStep::ArrowRight:
+                arrowRight(int(s.x), int(s.y), s.colour, 7);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- The figures ----
+
+bool reactanceAt(Reactance kind, float value, float hertz, float& ohms) {
+    const float product = float(2 * 3.1416) * hertz * value;
+    if (!std::isfinite(product) || (kind == Reactance::Capacitive && product == 0)) return false;
+    const float x = fromProduct(kind, product);
+    if (!std::isfinite(x)) return false;
+    ohms = x;
+    return true;
+}
+
+ReactanceChart reactanceChart(Reactance kind, float value, float hertz) {
+    ReactanceChart chart;
+    const auto reactance = [kind, value](float f) { return fromProduct(kind, 2 * kPi * value * f); };
+    chart.atSupply = reactance(hertz);
+    chart.atLowest = reactance(0.001f);
+    if (chart.atSupply >= 1000) {
+        chart.divisor = 1000;
+        chart.unit = QStringLiteral("kOhms");
+    }
+    if (chart.atSupply >= 1000000) {
+        chart.divisor = 1000000;
+        chart.unit = QStringLiteral("Mohms");
+    }
+    float top = 0;
+    values::NextPowerOfTen(hertz, top);
+    chart.top = top;
+    if (!(top > 0)) return chart;
+    chart.ranged = true;
+    chart.step = top / 50;
+    chart.atTop = reactance(top);
+    for (int r = 0; r <= 50; ++r) {
+        chart.labels << values::FrequencyText(float(r) * chart.step, 0);
+        const float v = reactance(float(r + 1) * chart.step) / chart.divisor;
+        chart.values.push_back(std::isfinite(v) ? double(v) : 0.0);
+    }
+    return chart;
+}
+
+namespace {
+
+// The three parts' reactances and the total: capacitors in series and inductors in parallel combine as
+// reciprocals, the others add.
+TwinCircuit combined(Reactance kind, bool series, float hertz, float a, float b, float c) {
+    TwinCircuit s;
+    const float v[3] = {a, b, c};
+    const bool reciprocal = series == (kind == Reactance::Capacitive);
+    s.total = reciprocal ? 1 / (1 / a + 1 / b + 1 / c) : a + b + c;
+    if (kind == Reactance::Capacitive && series) s.total = readBack(s.total);
+    s.totalReactance = fromProduct(kind, hertz * kTwoPiRounded * s.total);
+    for (int k = 0; k < 3; ++k) s.reactance[k] = fromProduct(kind, hertz * kTwoPiRounded * v[k]);
+    return s;
+}
+
+}  // namespace
+
+TwinCircuit seriesCircuit(Reactance kind, float volts, float hertz, float a, float b, float c) {
+    TwinCircuit s = combined(kind, true, hertz, a, b, c);
+    s.current = volts / (s.reactance[0] + s.reactance[1] + s.reactance[2]);
+    for (int k = 0; k < 3; ++k) {
+        s.parts[k] = s.current * s.reactance[k];
+        if (kind == Reactance::Capacitive) s.parts[k] = readBack(s.parts[k]);
+    }
+    return s;
+}
+
+TwinCircuit parallelCircuit(Reactance kind, float volts, float hertz, float a, float b, float c) {
+    TwinCircuit s = combined(kind, false, hertz, a, b, c);
+    s.current = volts / (1 / (1 / s.reactance[0] + 1 / s.reactance[1] + 1 / s.reactance[2]));
+    for (int k = 0; k < 3; ++k) {
+        s.parts[k] = volts / s.reactance[k];
+        if (kind == Reactance::Capacitive) s.parts[k] = readBack(s.parts[k]);
+    }
+    return s;
+}
+
+// ---- The window ----
+
+ReactanceTwin::ReactanceTwin(const TwinWindow& table)
+    : ReactiveWindow(reactiveFrame(QString::fromLatin1(table.name)), twinPages(table), table.notes), table_(table) {}
+
+void ReactanceTwin::presetDefaults(int) {
+    const WindowValue variables[] = {table_.value,         table_.frequency,     table_.voltage,
+                                     table_.partValues[0], table_.partValues[1], table_.partValues[2]};
+    for (size_t i = 0; i < std::size(variables); ++i) at(variables[i]) = table_.defaults[i];
+}
+
+void ReactanceTwin::drawPage(int page) {
+    switch (page) {
+        case ReactancePage:
+            reactancePage();
+            break;
+        case SeriesPage:
+            circuitPage(true);
+            break;
+        case ParallelPage:
+            circuitPage(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Page 0: the reactance of one component ----
+
+void ReactanceTwin::reactancePage() {
+    const ReactanceLayout& l = table_.reactance;
+    const bool capacitive = table_.kind == Reactance::Capacitive;
+    captionPage();
+    if (l.captionsGraph) vb::skip([&] { shell::plotWindow()->setCaption(Caption()); });
+    const float v = at(table_.value), f = at(table_.frequency);
+    const auto symbol = [&] { draw([&] { table_.verticalSymbol(l.symbol.x, l.symbol.y, l.symbol.colour, v); }); };
+    if (l.symbolFirst) symbol();
+    drawFigure({commandsStep(float(l.wires.x), float(l.wires.y), "C0 U10 R50 BD56 L50 U10"),
+                sourceStep(float(l.source.x), float(l.source.y), l.source.colour)});
+    if (!l.symbolFirst) symbol();
+
+    float x = 0;
+    const QString reactance =
+        reactanceAt(table_.kind, v, f, x) ? values::ResistanceText(x) : QStringLiteral("Infinity");
+    const QString letter = QString::fromLatin1(table_.letter), name = QString::fromLatin1(table_.reactanceName);
+    const QString vText = table_.valueText(v), fText = frequencyText(f);
+    text(l.textX, 40, letter + QStringLiteral(" = ") + vText, 12, l.textSize, true);
+    text(l.textX, 60, QStringLiteral("Frequency = ") + fText, 2, l.textSize, true);
+    text(l.textX, 80, QStringLiteral("Reactance of ") + vText + QString::fromLatin1(l.at) + fText, 1, l.textSize, true);
+    text(l.textX, 100, name + QStringLiteral(" = ") + reactance, 9, l.textSize, true);
+    const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    const QString product = QStringLiteral("2") + by + QStringLiteral("pi") + by + QStringLiteral("freq") + by + letter;
+    // The capacitor's reactance is a fraction, the inductor's a product.
+    if (capacitive) {
+        fraction(0, 250, name, true, QStringLiteral("1"), product, 9, 10, true);
+    } else {
+        text(50, 260, QStringLiteral("pi = 3.142"), 4, 10, true);
+        text(50, 290, name + QStringLiteral(" = ") + product, 9, 10, true);
+    }
+
+    beginCalculation(*this);
+    const QString worked = QStringLiteral("2") + by + QStringLiteral("3.142") + by + N(f) + by + N(v);
+    if (capacitive)
+        calculationFraction(25, name, QStringLiteral("1"), worked, QStringLiteral("= ") + reactance);
+    else
+        text(10, 25, name + QStringLiteral(" = ") + worked + QStringLiteral(" = ") + reactance, kCalculationColour);
+
+    fillReactanceGraph();
+}
+
+void ReactanceTwin::fillReactanceGraph() {
+    shell::PlotWindow* plot = shell::plotWindow();
+    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
+    if (!plot->Picture1) return;
+    shell::CurrentForm = plot;
+    drawing::CurrentPicture = plot->Picture1.data();
+    drawing::YScale = 1;
+    drawing::XOffset = 0;
+    const float v = at(table_.value), f = at(table_.frequency);
+    const ReactanceChart chart = reactanceChart(table_.kind, v, f);
+    // The figure at the top of the range is the minimum of a falling reactance and the maximum of a rising one.
+    const bool falls = table_.kind == Reactance::Capacitive;
+    const QString topName = falls ? QStringLiteral("Min Reactance = ") : QStringLiteral("Max Reactance = ");
+    const QString lowName = falls ? QStringLiteral("Max Reactance = ") : QStringLiteral("Min Reactance = ");
+    const int x = table_.reactance.graphReactanceX;
+
+    // The graph texts keep their size in a scaled-up window.
+    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
+    drawing::ZoomStep = 0;
+    text(10, 2, QString::fromLatin1(table_.quantity) + QStringLiteral(" = ") + table_.valueText(v), 12);
+    text(10, 20, QStringLiteral("Frequency = ") + frequencyText(f), 2);
+    text(x, 2,
+         QStringLiteral("Reactance @ ") + frequencyText(f) + QStringLiteral(" = ") +
+             values::ResistanceText(chart.atSupply),
+         1);
+    // Without a range there is no top frequency to chart up to or to work a figure at.
+    if (chart.ranged) {
+        text(350, 2, topName + values::ResistanceText(chart.atTop), 8);
+        text(x, 20,
+             QStringLiteral("Freq. range = ") + frequencyText(0.001f) + QStringLiteral(" to ") +
+                 frequencyText(chart.top),
+             0);
+    }
+    text(350, 20, lowName + values::ResistanceText(chart.atLowest), 8);
+    drawing::ZoomStep = zoom;
+
+    // Without a range the chart is filled with no rows, so that it never shows the curve of an earlier supply.
+    vb::skip([&] { fillGraphChart(chart.labels, {chart.values}, {9}, QStringLiteral("Frequency"), chart.unit); });
+}
+
+// ---- Pages 1 and 2: three components in series or in parallel ----
+
+void ReactanceTwin::circuitPage(bool series) {
+    const CircuitLayout& l = series ? table_.series : table_.parallel;
+    const bool capacitive = table_.kind == Reactance::Capacitive;
+    captionPage();
+    drawFigure(l.figure);
+
+    const float v = at(table_.voltage), f = at(table_.frequency);
+    const float p[3] = {at(table_.partValues[0]), at(table_.partValues[1]), at(table_.partValues[2])};
+    const TwinCircuit s = series ? seriesCircuit(table_.kind, v, f, p[0], p[1], p[2])
+                                 : parallelCircuit(table_.kind, v, f, p[0], p[1], p[2]);
+    const QString letter = QString::fromLatin1(table_.letter), name = QString::fromLatin1(table_.reactanceName);
+    const auto column = [&](int row, const QString& line) {
+        text(l.column.x, l.column.y + 15 * row, line, l.columnColours[size_t(row)], 8, true);
+    };
+    column(0, QStringLiteral("V = ") + values::VoltageText(v));
+    column(1, QStringLiteral("freq = ") + frequencyText(f));
+    for (int k = 0; k < 3; ++k) {
+        const Spot& c = l.components[size_t(k)];
+        draw([&] { table_.horizontalSymbol(c.x, c.y, QString::number(k + 1), c.colour, p[k], series); });
+        column(2 + k, letter + QString::number(k + 1) + QStringLiteral(" = ") + table_.valueText(p[k]));
+    }
+    column(5, QStringLiteral("Total ") + letter + QStringLiteral(" = ") + table_.valueText(s.total));
+    column(6, QStringLiteral("Total ") + name + QStringLiteral(" = ") + values::ResistanceText(s.totalReactance));
+    column(7, QStringLiteral("I = ") + values::CurrentText(s.current));
+    for (int k = 0; k < 3; ++k)
+        column(8 + k, series ? QStringLiteral("V%1 = ").arg(k + 1) + values::VoltageText(s.parts[k])
+                             : QStringLiteral("I%1 = ").arg(k + 1) + values::CurrentText(s.parts[k]));
+    for (const Spot& d : l.dots) smallDot(d.x, d.y, d.colour);
+
+    const bool reciprocal = series == capacitive;
+    const QString names[3] = {letter + QStringLiteral("1"), letter + QStringLiteral("2"), letter + QStringLiteral("3")};
+    if (reciprocal)
+        draw([&] {
+            int bold = 1;
+            drawing::PrintReciprocalSum(l.totalRule.x, l.totalRule.y, 8, QString::fromLatin1(l.reciprocalName),
+                                        l.totalRule.colour, 0, names[0], names[1], names[2], bold);
+        });
+    else
+        text(l.totalRule.x, l.totalRule.y,
+             letter + QStringLiteral(" = ") + names[0] + QStringLiteral(" + ") + names[1] + QStringLiteral(" + ") +
+                 names[2],
+             l.totalRule.colour, 8, true);
+    fraction(l.currentRule.x, l.currentRule.y, QStringLiteral("I"), true, QStringLiteral("V"),
+             QStringLiteral("Total ") + name, l.currentRule.colour, 8, true);
+    for (int k = 0; k < 3; ++k) {
+        const Spot& r = l.partRules[size_t(k)];
+        const int colour = l.columnColours[size_t(8 + k)];
+        if (series)
+            text(r.x, r.y, QString::fromLatin1(l.partRule).arg(QString::number(k + 1), times()), colour, 8, true);
+        else
+            fraction(r.x, r.y, QStringLiteral("I%1").arg(k + 1), true, QStringLiteral("V"),
+                     name + QString::number(k + 1), colour, 8, true);
+    }
+
+    beginCalculation(*this);
+    const int colour = kCalculationColour;
+    // The inductor pages give the total both as a number and with its unit.
+    const QString totalText = (capacitive ? QString() : N(s.total) + QStringLiteral(" = ")) + table_.valueText(s.total);
+    if (reciprocal) {
+        int end = 0;
+        draw([&] {
+            drawing::PrintReciprocalSum(10, l.calcTotalY, 8, QStringLiteral("Total ") + letter, colour, 0, N(p[0]),
+                                        N(p[1]), N(p[2]), end);
+        });
+        text(end + 10, l.calcTotalY, QStringLiteral("= ") + totalText, colour);
+    } else {
+        text(10, l.calcTotalY,
+             letter + QStringLiteral(" = ") + N(p[0]) + QStringLiteral(" + ") + N(p[1]) + QStringLiteral(" + ") +
+                 N(p[2]) + QStringLiteral(" = ") + totalText,
+             colour);
+    }
+    calculationFraction(l.calcCurrentY, QStringLiteral("I"), N(v), N(s.totalReactance),
+                        QStringLiteral("= ") + values::CurrentText(s.current));
+    const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    for (int k = 0; k < 3; ++k) {
+        const int y = l.calcPartY + l.calcPartStep * k;
+        if (series)
+            text(10, y,
+                 QStringLiteral("V%1 = ").arg(k + 1) +
+                     (capacitive ? N(s.reactance[k]) + by + N(s.current) : N(s.current) + by + N(s.reactance[k])) +
+                     QStringLiteral(" = ") + values::VoltageText(s.parts[k]),
+                 colour);
+        else
+            calculationFraction(y, QStringLiteral("I%1").arg(k + 1), N(v), N(s.reactance[k]),
+                                QStringLiteral("= ") + values::CurrentText(s.parts[k]));
+    }
+}
+
+}  // namespace topics::reactive

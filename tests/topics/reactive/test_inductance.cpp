@@ -1,0 +1,625 @@
+// The capacitor and inductor twins from one table of cases, and the inductance window: its pages, the field
+// animation's ticks, the stepped waveforms and the RL time constant.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ReactiveTests.h"
+#include "contents/GroupTable.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/reactive/Capacitors.h"
+#include "topics/reactive/Inductance.h"
+#include "topics/reactive/Inductors.h"
+#include "topics/reactive/ReactanceTwin.h"
+#include "values/Units.h"
+
+using reactivetest::findText;
+using reactivetest::openPosition;
+using topics::reactive::Inductance;
+using topics::reactive::Reactance;
+
+namespace {
+
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kTimes = QStringLiteral("\u00d7");
+const QString kDivided = QStringLiteral("\u00f7");
+
+int firstPosition(const QString& window) {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == window) return contents::TopicFirst(g);
+    return 0;
+}
+
+Inductance* openInductance(int page) {
+    return dynamic_cast<Inductance*>(openPosition(firstPosition(QStringLiteral("Inductance")) + page));
+}
+
+bool close(double a, double b, double relative = 1e-3) {
+    return qAbs(a - b) <= relative * qAbs(b) + 1e-12;
+}
+
+// The field rings drawn so far: radius and colour code (8 grey, 15 white), left ring of each pair.
+QList<QPair<int, int>> rings(const picture::PictureBox* p) {
+    QList<QPair<int, int>> out;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.aspect == 2 && op.p1.x() == 160 && op.style == picture::Solid)
+            out << qMakePair(qRound(op.radius), op.colour == drawing::colourOf(8) ? 8 : 15);
+    return out;
+}
+
+QList<bool> enabledTimers(const Inductance* w) {
+    QList<bool> out;
+    for (const auto& t : w->Timer1) out << (t && t->Enabled());
+    return out;
+}
+
+const QList<bool> kNoTimer{false, false, false, false};
+
+}  // namespace
+
+class TestInductance : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The twins ----
+
+    void twinCircuits_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<QList<float>>("inputs");  // V, f, three parts
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("totalReactance");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QList<double>>("parts");
+        const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
+        const QList<float> capacitors{10, 1000, 1e-7f, 4.7e-8f, 1e-7f};
+        const QList<float> inductors{25, 10000, 0.0025f, 0.005f, 0.001f};
+        QTest::newRow("series capacitors")
+            << c << true << capacitors << 24.23e-9 << 6572.7 << 1.5214e-3 << QList<double>{2.4227, 5.1546, 2.4227};
+        QTest::newRow("parallel capacitors")
+            << c << false << capacitors << 247e-9 << 644.68 << 15.51e-3 << QList<double>{6.28e-3, 2.9516e-3, 6.28e-3};
+        QTest::newRow("series inductors")
+            << l << true << inductors << 8.5e-3 << 533.8 << 46.83e-3 << QList<double>{7.353, 14.706, 2.941};
+        QTest::newRow("parallel inductors")
+            << l << false << inductors << 0.625e-3 << 39.25 << 636.9e-3 << QList<double>{159.2e-3, 79.6e-3, 398.1e-3};
+        QTest::newRow("series inductors at 20 V") << l << true << QList<float>{20, 10000, 0.0025f, 0.005f, 0.001f}
+                                                  << 8.5e-3 << 533.8 << 37.47e-3 << QList<double>{5.882, 11.765, 2.353};
+    }
+    void twinCircuits() {
+        QFETCH(int, kind);
+        QFETCH(bool, series);
+        QFETCH(QList<float>, inputs);
+        QFETCH(double, total);
+        QFETCH(double, totalReactance);
+        QFETCH(double, current);
+        QFETCH(QList<double>, parts);
+        const auto k = Reactance(kind);
+        const auto s =
+            series ? topics::reactive::seriesCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3], inputs[4])
+                   : topics::reactive::parallelCircuit(k, inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+        QVERIFY2(close(s.total, total), qPrintable(QString::number(s.total, 'g', 9)));
+        QVERIFY2(close(s.totalReactance, totalReactance), qPrintable(QString::number(s.totalReactance, 'g', 9)));
+        QVERIFY2(close(s.current, current), qPrintable(QString::number(s.current, 'g', 9)));
+        double sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(close(s.parts[i], parts[i]), qPrintable(QString::number(s.parts[i], 'g', 9)));
+            sum += s.parts[i];
+        }
+        // The drops add up to the supply, the branch currents to the total current.
+        QVERIFY(close(sum, series ? double(inputs[0]) : double(s.current)));
+    }
+
+    void reactanceCharts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("hertz");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("last");
+        const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
+        QTest::newRow("capacitor defaults") << c << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.77 << 15.6034;
+        QTest::newRow("capacitor below 1 kHz") << c << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.7 << 156.04;
+        QTest::newRow("inductor defaults") << l << 0.25f << 10000.0f << 100000.0 << "kOhms" << 3.14159 << 160.221;
+        QTest::newRow("inductor below 10 kHz") << l << 0.25f << 9999.0f << 10000.0 << "kOhms" << 0.314159 << 16.0221;
+        QTest::newRow("1 mH at 100 Hz") << l << 1e-3f << 100.0f << 1000.0 << "Ohms" << 0.125664 << 6.40885;
+        QTest::newRow("1 kH at 1 kHz") << l << 1000.0f << 1000.0f << 10000.0 << "Mohms" << 1.25664 << 64.0885;
+    }
+    void reactanceCharts() {
+        QFETCH(int, kind);
+        QFETCH(float, value);
+        QFETCH(float, hertz);
+        QFETCH(double, top);
+        QFETCH(QString, unit);
+        QFETCH(double, first);
+        QFETCH(double, last);
+        const auto chart = topics::reactive::reactanceChart(Reactance(kind), value, hertz);
+        QVERIFY(chart.ranged);
+        QCOMPARE(double(chart.top), top);
+        QCOMPARE(chart.unit, unit);
+        QCOMPARE(chart.labels.size(), 51);
+        QCOMPARE(int(chart.values.size()), 51);
+        QCOMPARE(chart.labels.first(), values::FrequencyText(0, 0));
+        QCOMPARE(chart.labels.last(), values::FrequencyText(float(top), 0));
+        QVERIFY2(close(chart.values.front(), first, 1e-4), qPrintable(QString::number(chart.values.front())));
+        QVERIFY2(close(chart.values.back(), last, 1e-4), qPrintable(QString::number(chart.values.back())));
+    }
+
+    void reactanceChartsWithoutARange_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("capacitors") << "Capacitors";
+        QTest::newRow("inductors") << "Inductors";
+    }
+    void reactanceChartsWithoutARange() {
+        QFETCH(QString, window);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(firstPosition(window));
+        drawing::ChartModel* model = shell::plotWindow()->chartModel();
+        QCOMPARE(model->rowCount, 51);
+        QVERIFY(reactivetest::enterValue(w, 1, "1E12"));
+        // The chart keeps no rows of the earlier supply.
+        QCOMPARE(model->rowCount, 0);
+        QVERIFY(model->data.empty());
+        const auto* plot = shell::plotWindow()->Picture1.data();
+        // The figures at the supply and at 0.001 Hz stay; the range and the top figure are left out.
+        QString drawn = reactivetest::texts(plot).join('|');
+        QVERIFY2(drawn.contains("Reactance @ "), qPrintable(drawn));
+        QVERIFY2(!drawn.contains("Freq. range"), qPrintable(drawn));
+        QCOMPARE(drawn.count("Reactance = "), 1);
+        for (const QString& t : reactivetest::texts(plot))
+            QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
+    }
+
+    void graphTextsKeepTheirSizeWhenZoomed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("capacitors") << "Capacitors";
+        QTest::newRow("inductors") << "Inductors";
+    }
+    void graphTextsKeepTheirSizeWhenZoomed() {
+        QFETCH(QString, window);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(firstPosition(window));
+        const auto* plot = shell::plotWindow()->Picture1.data();
+        const double normal = plot->texts().front()->fontSize;
+        const double picture = w->Picture1->texts().back()->fontSize;
+        drawing::ZoomStep = 2;
+        w->results();
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        QCOMPARE(plot->texts().front()->fontSize, normal);
+        QVERIFY(w->Picture1->texts().back()->fontSize > picture);
+        drawing::ZoomStep = 0;
+    }
+
+    void twinPages_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QStringList>("graphTexts");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("changedTexts");
+        const QString uF = kMicro + "F";
+        QTest::newRow("capacitor reactance")
+            << "Capacitors" << 0 << "CAPACITORS:   Capacitor Reactance." << QStringList{"Capacitor C", "Frequency F"}
+            << QStringList{"C = 1" + uF, "Reactance of 1" + uF + " at 1kHz", "Xc = 159.15R"} << QStringList{"= 159.15R"}
+            << QStringList{"Capacitance = 1" + uF, "Min Reactance = 15.92R", "Freq. range = 0.001Hz to 10kHz"} << 4 << 0
+            << "0.1" << QStringList{"Xc = 1.59k"};
+        QTest::newRow("inductor reactance")
+            << "Inductors" << 0 << "INDUCTORS:   Inductive Reactance." << QStringList{"Inductance L", "Frequency"}
+            << QStringList{"L = 250mH",
+                           "Frequency = 10kHz",
+                           "Reactance of 250mH @ 10kHz",
+                           "XL = 15.71k",
+                           "pi = 3.142",
+                           "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
+            << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
+            << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
+                           "Freq. range = 0.001Hz to 100kHz", "Min Reactance = 0.002R"}
+            << 4 << 1 << "100" << QStringList{"XL = 157.08R"};
+        QTest::newRow("capacitors in series")
+            << "Capacitors" << 1 << "CAPACITORS:   Capacitors in Series."
+            << QStringList{"Applied Voltage", "Frequency", "C1", "C2", "C3"}
+            << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"} << QStringList{"= 24.23nF"} << QStringList{}
+            << 4 << 0 << "20" << QStringList{"V2 = 10.31V"};
+        QTest::newRow("inductors in series")
+            << "Inductors" << 1 << "INDUCTORS:   Inductors in Series."
+            << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
+            << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
+                           "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
+            << QStringList{"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "= 46.83mA",
+                           "V2 = 0.047 " + kTimes + " 314 = 14.71V"}
+            << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
+        QTest::newRow("capacitors in parallel")
+            << "Capacitors" << 2 << "CAPACITORS:   Capacitors in Parallel."
+            << QStringList{"Applied Voltage", "Frequency", "C1", "C2", "C3"}
+            << QStringList{"Total C = 247nF", "I = 15.51mA", "C = C1 + C2 + C3"} << QStringList{"= 15.51mA"}
+            << QStringList{} << 4 << 0 << "20" << QStringList{"I = 31.02mA"};
+        QTest::newRow("inductors in parallel")
+            << "Inductors" << 2 << "INDUCTORS:   Inductors in Parallel."
+            << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
+            << QStringList{"Total L = 625" + kMicro + "H",
+                           "Total XL = 39.25R",
+                           "I = 636.94mA",
+                           "I1 = 159.24mA",
+                           "I2 = 79.62mA",
+                           "I3 = 398.09mA"}
+            << QStringList{"= 636.94mA", "= 398.09mA"} << QStringList{} << 2 << 1 << "20000"
+            << QStringList{"I = 318.47mA", "Total XL = 78.50R"};
+    }
+    void twinPages() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QStringList, graphTexts);
+        QFETCH(int, paragraphs);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, changedTexts);
+        testsupport::ShellFixture fx(true);
+        const int first = firstPosition(window);
+        auto* w = openPosition(first + page);
+        QVERIFY(dynamic_cast<topics::reactive::ReactanceTwin*>(w));
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(reactivetest::visibleButtons(w), buttons);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
+        // Only the reactance page offers the graph; its graph window is filled and stays hidden.
+        QCOMPARE(shell::ToolbarGraph, page == 0);
+        const auto* plot = shell::plotWindow()->Picture1.data();
+        QVERIFY(!shell::plotWindow()->isVisible());
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(plot), graphTexts, missing), qPrintable(missing));
+        if (page != 0) QVERIFY(reactivetest::texts(plot).isEmpty());
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(notes[i].isEmpty(), i >= paragraphs);
+        QVERIFY(reactivetest::enterValue(w, button, value));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), changedTexts, missing), qPrintable(missing));
+        // Choosing the page again restores the defaults.
+        w = openPosition(first + page);
+        QVERIFY(!findText(w->Picture1, changedTexts.first()));
+    }
+
+    void reactancePageCaptionsTheGraphForCapacitorsOnly() {
+        testsupport::ShellFixture fx(true);
+        openPosition(firstPosition(QStringLiteral("Capacitors")));
+        QCOMPARE(shell::plotWindow()->Caption(), QStringLiteral("CAPACITORS:   Capacitor Reactance."));
+        auto* w = openPosition(firstPosition(QStringLiteral("Inductors")));
+        QVERIFY(shell::plotWindow()->Caption() != QStringLiteral("INDUCTORS:   Inductive Reactance."));
+        // The inductor pages draw at no offset.
+        QCOMPARE(findText(w->Picture1, "L = 250mH")->p1.x(), 400.0);
+        // A graph window left open by the reactance page closes with the next page's set-up.
+        shell::plotWindow()->show();
+        openPosition(firstPosition(QStringLiteral("Inductors")) + 1);
+        QVERIFY(!shell::plotWindow()->isVisible());
+        QVERIFY(!shell::ToolbarGraph);
+    }
+
+    // ---- The inductance figures ----
+
+    void inductanceFigures() {
+        const auto v = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0.00025f);
+        QVERIFY(close(v.e, -300));
+        QVERIFY(close(v.check, 0.25));
+        const auto same = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.3f, 0.00025f);
+        QCOMPARE(same.e, 0.0f);
+        QCOMPARE(same.check, 0.0f);
+        const auto untimed = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0);
+        QCOMPARE(untimed.e, 0.0f);
+        const auto w = topics::reactive::inductiveEnergy(0.25f, 0.3f, 0.00025f);
+        QVERIFY(close(w.energy, 0.01125));
+        QVERIFY(close(w.power, 45));
+        QCOMPARE(topics::reactive::inductiveEnergy(0.25f, -0.3f, 0.00025f).power, w.power);
+        QCOMPARE(topics::reactive::inductiveEnergy(0.25f, 0.3f, 0).power, 0.0f);
+        QVERIFY(close(topics::reactive::backEmf(100, 25, 0.00025f, 0.25f), 4000));
+        QCOMPARE(topics::reactive::backEmf(100, 25, 0, 0.25f), 0.0f);
+    }
+
+    // ---- The inductance window ----
+
+    void inductancePages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::addColumn<int>("paragraphs");
+        QTest::newRow("storing energy")
+            << 0 << "Storing Energy in an Inductor."
+            << QStringList{"Applied Voltage", "Inductance L", "Resistor R2", "Switch Speed"}
+            << QStringList{"100V", "250mH", "25R", "250" + kMicro + "s"} << QStringList{"Build Current"}
+            << QStringList{"Applied V = 100V", "I2 = 4A", "Switch time = 250" + kMicro + "s",
+                           "Back EMF. = -4kV", "S1",      "S2"}
+            << QStringList{"= -4kV"} << 148 << 3;
+        QTest::newRow("induced voltage") << 1 << "Calculating an Induced Voltage."
+                                         << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
+                                         << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"}
+                                         << QStringList{}
+                                         << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
+                                                        "The unit of Inductance is the Henry, symbol L"}
+                                         << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
+        QTest::newRow("inductive energy")
+            << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Rate of Change"}
+            << QStringList{"250mH", "300mA", "250" + kMicro + "s"} << QStringList{}
+            << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W", "Watts"}
+            << QStringList{"Energy stored = .5 " + kTimes + " 0.25 " + kTimes + " 0.30\u00b2 = 11.25mJ", "= 45W"} << 148
+            << 2;
+        QTest::newRow("waveforms") << 3 << "Inductive Circuit Waveforms."
+                                   << QStringList{"Applied Voltage", "Inductance L", "Resistor R1,R2"}
+                                   << QStringList{"100V", "250mH", "500R"} << QStringList{"S1 OFF : S2 ON"}
+                                   << QStringList{"IL = 200mA", "L,R Time constant 500" + kMicro + "s",
+                                                  "VL @ 1 " + kTimes + " time const = 37V",
+                                                  "IL @ 1 " + kTimes + " time const = 126mA"}
+                                   << QStringList{"= 0.001 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
+                                                                                      " time constant = 100 " + kTimes +
+                                                                                      " .37 = 37 = 37V"}
+                                   << 167 << 3;
+        QTest::newRow("time constant") << 4 << "Calculating RL Time Constant."
+                                       << QStringList{"Applied Voltage", "Inductance L", "Resistor R1", "Time t1"}
+                                       << QStringList{"100V", "250mH", "500R", "250" + kMicro + "s"} << QStringList{}
+                                       << QStringList{"To Steady State 2.50ms", "Leakage path. R = 500R", "= 200mA",
+                                                      "250" + kMicro + "s"}
+                                       << QStringList{"t1/T = 0.5", ") = 39.35V", "= 200mA"} << 167 << 3;
+    }
+    void inductancePages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, triggers);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, calcboxHeight);
+        QFETCH(int, paragraphs);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "INDUCTANCE:   " + title);
+        QCOMPARE(reactivetest::visibleButtons(w), buttons);
+        QCOMPARE(reactivetest::visibleLabels(w), labels);
+        QCOMPARE(reactivetest::visibleTriggers(w), triggers);
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
+        QCOMPARE(shell::ToolbarMask(19), 15);
+        QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(drawing::XOffset, 0);
+        QCOMPARE(drawing::YScale, 1.28f);
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(notes[i].isEmpty(), i >= paragraphs);
+        QCOMPARE(enabledTimers(w), kNoTimer);
+    }
+
+    void pagesStoreWhatTheyWorkOut() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        QVERIFY(reactivetest::enterValue(w, 2, "50"));
+        QCOMPARE(w->CurrentI2, 2.0f);
+        QVERIFY(findText(w->Picture1, "Back EMF. = -2kV"));
+        w = openInductance(3);
+        QCOMPARE(w->TimeInterval, 0.0005f);
+        QVERIFY(reactivetest::enterValue(w, 2, "1000"));
+        QCOMPARE(w->TimeInterval, 0.00025f);
+        // Choosing a page again restores both.
+        w = openInductance(1);
+        QCOMPARE(w->CurrentI2, 0.6f);
+        QCOMPARE(w->TimeInterval, 0.00025f);
+    }
+
+    void inducedVoltageWithTheCurrentsSwapped() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(1);
+        QVERIFY(reactivetest::enterValue(w, 1, "0.9"));
+        QVERIFY(findText(w->Picture1, "I1 - I2"));
+        QVERIFY(findText(w->Picture1, "Induced Voltage = 300V"));
+        QVERIFY(findText(w->Calcbox, "0.90 - 0.60"));
+        // No time: the voltage and the check stay 0.
+        QVERIFY(reactivetest::enterValue(w, 3, "0"));
+        QVERIFY(findText(w->Picture1, "Induced Voltage = 0" + kMicro + "V"));
+    }
+
+    void fieldTicksInOrder_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<int>>("radii");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("building") << 1 << "Current Decay" << QList<int>{16, 32, 50, 63} << 8;
+        QTest::newRow("collapsing") << 2 << "Build Current" << QList<int>{63, 50, 32, 16} << 15;
+    }
+    void fieldTicksInOrder() {
+        QFETCH(int, clicks);
+        QFETCH(QString, caption);
+        QFETCH(QList<int>, radii);
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        QCOMPARE(w->Timer1[0]->Interval(), 250);
+        for (int i = 0; i < clicks; ++i) {
+            w->Trigger[0]->click();
+            for (int t = 0; t < 4; ++t) w->Timer1[size_t(t)]->fire();
+        }
+        QCOMPARE(w->SwitchClosed, clicks % 2 == 1);
+        QCOMPARE(w->Trigger[0]->text(), caption);
+        w->Picture1->Cls();
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QCOMPARE(enabledTimers(w), (QList<bool>{true, false, false, false}));
+        w->Picture1->Cls();
+        const int coilArcs = 7;
+        for (int t = 0; t < 4; ++t) {
+            // Each tick draws its ring, passes the chain on and redraws the coil.
+            w->Timer1[size_t(t)]->fire();
+            QList<bool> expected = kNoTimer;
+            if (t < 3) expected[t + 1] = true;
+            QCOMPARE(enabledTimers(w), expected);
+            const auto drawn = rings(w->Picture1);
+            QCOMPARE(drawn.size(), t + 1);
+            QCOMPARE(drawn.last(), qMakePair(radii[t], colour));
+        }
+        int arcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.width == 2) ++arcs;
+        QCOMPARE(arcs, 4 * coilArcs);
+        // The last collapsing tick draws the decay path again.
+        bool decayPath = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(2) && qAbs(op.p1.x() - 240) < 0.01 &&
+                qAbs(op.p1.y() - 90 * 1.28) < 0.01)
+                decayPath = true;
+        QCOMPARE(decayPath, colour == 15);
+        QVERIFY(!w->Trigger[0]->isHidden());
+    }
+
+    void clickDuringARunRestartsTheOneChain() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        w->Trigger[0]->click();
+        w->Timer1[0]->fire();
+        w->Timer1[1]->fire();
+        QCOMPARE(enabledTimers(w), (QList<bool>{false, false, true, false}));
+        w->Picture1->Cls();
+        w->Trigger[0]->click();
+        QVERIFY(!w->SwitchClosed);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Build Current"));
+        QCOMPARE(enabledTimers(w), (QList<bool>{true, false, false, false}));
+        w->Timer1[0]->fire();
+        QCOMPARE(rings(w->Picture1), (QList<QPair<int, int>>{{63, 15}}));
+    }
+
+    void fieldStaysOnItsPage() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        w->Trigger[0]->click();
+        w->Timer1[0]->fire();
+        // A redraw clears the field and stops the run; the caption and S1 follow the switch.
+        w->results();
+        QCOMPARE(enabledTimers(w), kNoTimer);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Current Decay"));
+        QVERIFY(rings(w->Picture1).isEmpty());
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QVERIFY(w->Timer1[0]->Enabled());
+        // Leaving the window stops the chain too.
+        w->Form_Deactivate();
+        QCOMPARE(enabledTimers(w), kNoTimer);
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        // Another page stops the chain, and a stray tick draws nothing there.
+        w = openInductance(1);
+        QCOMPARE(enabledTimers(w), kNoTimer);
+        const size_t ops = w->Picture1->drawLog().size();
+        w->Timer1[0]->fire();
+        QCOMPARE(w->Picture1->drawLog().size(), ops);
+        QVERIFY(w->Trigger[0]->isHidden());
+        // The switch keeps its state across set-ups.
+        QVERIFY(w->SwitchClosed);
+        // A tick draws on this window's picture whatever picture is current, and leaves the current one as it was.
+        w = openInductance(0);
+        w->Trigger[0]->click();
+        auto* calc = w->Calcbox.data();
+        drawing::CurrentPicture = calc;
+        const size_t calcOps = calc->drawLog().size();
+        w->Timer1[0]->fire();
+        QCOMPARE(calc->drawLog().size(), calcOps);
+        QCOMPARE(rings(w->Picture1).size(), 1);
+        QCOMPARE(drawing::CurrentPicture.data(), calc);
+    }
+
+    void waveformStepsByClicks() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(3);
+        const QColor vl = drawing::colourOf(5);
+        auto stepCount = [&] { return int(reactivetest::points(w->Picture1, vl).size()) / 161; };
+        // The window starts with S1 open, so the first step closes it.
+        QCOMPARE(w->waveformSteps(), std::vector<bool>{true});
+        QCOMPARE(w->WaveformX, 100);
+        QCOMPARE(stepCount(), 1);
+        for (int i = 2; i <= 6; ++i) {
+            w->Trigger[0]->click();
+            QCOMPARE(stepCount(), i);
+        }
+        QCOMPARE(w->waveformSteps(), (std::vector<bool>{true, false, true, false, true, false}));
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 ON : S2 OFF"));
+        // A redraw draws the same steps and takes none.
+        const QStringList before = reactivetest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(stepCount(), 6);
+        QVERIFY(!w->SwitchClosed);
+        QCOMPARE(reactivetest::texts(w->Picture1), before);
+        // The seventh restarts at the left on a cleared chart.
+        w->Trigger[0]->click();
+        QCOMPARE(w->waveformSteps(), std::vector<bool>{true});
+        QCOMPARE(stepCount(), 1);
+        // A value entry restarts with a step that opens S1.
+        w->Trigger[0]->click();
+        QVERIFY(reactivetest::enterValue(w, 0, "50"));
+        QCOMPARE(w->waveformSteps(), std::vector<bool>{false});
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 ON : S2 OFF"));
+        QCOMPARE(w->WaveformX, 100);
+        QVERIFY(findText(w->Picture1, "IL = 100mA"));
+    }
+
+    void rlTimeConstantMarker_data() {
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("inductance");
+        QTest::addColumn<QString>("timeText");
+        QTest::addColumn<double>("markerX");
+        QTest::addColumn<QString>("voltage");
+        QTest::newRow("defaults") << ""
+                                  << ""
+                                  << "250" + kMicro + "s" << 125.0 << ") = 39.35V";
+        QTest::newRow("beyond saturation") << "0.01"
+                                           << ""
+                                           << "2.50ms" << 170.0 << ") = 99.33V";
+        QTest::newRow("then a larger L") << "0.01"
+                                         << "10"
+                                         << "10ms" << 125.0 << ") = 39.35V";
+        QTest::newRow("t1 of 0") << "0"
+                                 << ""
+                                 << "0" + kMicro + "s" << 120.0 << ") = 0" + kMicro + "V";
+    }
+    void rlTimeConstantMarker() {
+        QFETCH(QString, t1);
+        QFETCH(QString, inductance);
+        QFETCH(QString, timeText);
+        QFETCH(double, markerX);
+        QFETCH(QString, voltage);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(4);
+        if (!t1.isEmpty()) QVERIFY(reactivetest::enterValue(w, 3, t1));
+        if (!inductance.isEmpty()) QVERIFY(reactivetest::enterValue(w, 1, inductance));
+        // The entered time stays stored; the page works with at most five time constants.
+        QCOMPARE(w->TimeInterval, t1.isEmpty() ? 0.00025f : t1.toFloat());
+        QVERIFY2(findText(w->Calcbox, voltage), qPrintable(reactivetest::texts(w->Calcbox).join('|')));
+        const picture::DrawOp* label = findText(w->Picture1, "To find current through L when t1 =");
+        QVERIFY(label);
+        bool timeFound = false;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == timeText && qAbs(op->p1.y() - label->p1.y()) < 0.01) timeFound = true;
+        QVERIFY(timeFound);
+        bool markerFound = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(1) &&
+                qAbs(op.p1.x() - markerX) < 0.01 && qAbs(op.p1.y() - 240 * 1.28) < 0.01 &&
+                qAbs(op.p2.y() - 190 * 1.28) < 0.01)
+                markerFound = true;
+        QVERIFY(markerFound);
+        const picture::DrawOp* mark = findText(w->Picture1, "t1");
+        QVERIFY(mark);
+        QVERIFY(qAbs(mark->p1.x() - (markerX - 5)) < 0.01);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestInductance)
+#include "test_inductance.moc"
