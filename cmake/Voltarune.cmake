@@ -1,5 +1,21 @@
 # Helpers every layer's CMakeLists uses, so a library or a test is declared in one line.
 
+# voltarune_rerun_moc_on_new_files(TARGET SOURCES): a file added to a globbed folder of an existing build gets its
+# moc. The glob reruns the configuration; when the list of files has changed, the code generator's stamp goes, so
+# the next build runs it again (it would otherwise only rerun for a change in a file it read before).
+function(voltarune_rerun_moc_on_new_files name sources)
+  set(listed_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_files.txt)
+  string(JOIN "\n" listed ${sources})
+  set(previous "")
+  if(EXISTS ${listed_file})
+    file(READ ${listed_file} previous)
+  endif()
+  if(NOT previous STREQUAL listed)
+    file(WRITE ${listed_file} "${listed}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 # voltarune_library(NAME SOURCES... DEPS ...): a static library of one layer or topic area.
 function(voltarune_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -7,6 +23,7 @@ function(voltarune_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC voltarune_qt ${ARG_DEPS} PRIVATE voltarune_warnings)
   target_precompile_headers(${name} REUSE_FROM voltarune_pch)
+  voltarune_rerun_moc_on_new_files(${name} "${ARG_SOURCES}")
 endfunction()
 
 # voltarune_test(NAME SOURCES... DEPS ...): one Qt Test executable registered with CTest, run headless.
@@ -27,16 +44,5 @@ function(voltarune_area_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   voltarune_test(${name} SOURCES ${sources} DEPS ${ARG_DEPS} voltarune_test_main)
-  # A file added to an existing build gets its moc: the code generator's stamp goes when the list of files
-  # changes (the glob reruns the configuration), so the next build runs it again.
-  set(listed_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_test_files.txt)
-  string(JOIN "\n" listed ${sources})
-  set(previous "")
-  if(EXISTS ${listed_file})
-    file(READ ${listed_file} previous)
-  endif()
-  if(NOT previous STREQUAL listed)
-    file(WRITE ${listed_file} "${listed}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
-  endif()
+  voltarune_rerun_moc_on_new_files(${name} "${sources}")
 endfunction()
