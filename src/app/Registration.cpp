@@ -19,6 +19,7 @@
 #include "topics/reactive/ReactiveWindows.h"
 #include "topics/signals/SignalsWindows.h"
 #include "topics/power/PowerWindows.h"
+#include "topics/supplies/SuppliesWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -84,6 +85,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::digital::registerDigitalWindows(registry);
     topics::signalcircuits::registerSignalsWindows(registry);
     topics::power::registerPowerWindows(registry);
+    topics::supplies::registerSuppliesWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);
