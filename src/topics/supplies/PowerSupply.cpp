@@ -28,7 +28,6 @@ using values::VoltageText;
 namespace {
 
 constexpr int kTopicNumber = 34;
-constexpr int kXOffset = 60;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -44,41 +43,37 @@ const ValueButton kSmoothing{"Smoothing C", "Capacitance.", &PowerSupply::Smooth
 const ValueButton kZenerInput{"Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText};
 const ValueButton kZener{"Zener Voltage", "Positive Voltage.", &PowerSupply::ZenerVolts, VoltageText};
 
-Page page(const char* title, std::vector<ValueButton> buttons, int calcboxHeight = 148) {
-    return {.title = title,
-            .tools = kCalculationTools,
-            .buttons = std::move(buttons),
-            .xOffset = kXOffset,
-            .calcboxHeight = calcboxHeight};
-}
-
 const Page kPageTable[] = {
-    page("Half Wave Rectifier.",
-         {kInput, {"Series Resistor", "Resistance.", &PowerSupply::SeriesResistance, ResistanceText}, kLoad, kSmoothing},
-         167),
-    page("Full Wave Bridge Rectifier.", {kInput, kLoad, kSmoothing}),
-    page("Zener Diode Characteristics.",
-         {{"Zener Voltage", "Positive Voltage.", &PowerSupply::CurveZenerVolts, VoltageText}}),
-    page("Zener Diode Voltage Regulation.",
-         {{"DC Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
-          {"R1", "Resistance.", &PowerSupply::DropperResistance, ResistanceText},
-          kZener}),
-    page("Zener Diode Series Resistor.",
-         {kZenerInput, kZener, {"Load Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
-          {"Zener Current", "Current.", &PowerSupply::ZenerCurrent, CurrentText}}),
-    page("Zener Diode Current.",
-         {kZenerInput, kZener, {"Total Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
-          {"Load Current", "Current.", &PowerSupply::LoadCurrent, CurrentText}}),
-    page("Zener Diode Power Rating.",
-         {{"Voltage Input", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
-          {"Voltage Output", "Positive Voltage.", &PowerSupply::OutputVolts, VoltageText},
-          {"Load min", "Resistance.", &PowerSupply::MinimumLoad, ResistanceText},
-          {"Load max", "Resistance.", &PowerSupply::MaximumLoad, ResistanceText}},
-         234),
-    page("Transformer Turns Ratio.",
-         {{"Supply Voltage", "Positive Voltage.", &PowerSupply::SupplyVolts, VoltageText},
-          {"Sec Volts", "Positive Voltage.", &PowerSupply::SecondaryVolts, VoltageText},
-          {"Pri Turns/Volt", "Positive Decimal No.", &PowerSupply::TurnsPerVolt, decimalRounded}}),
+    supplyPage(
+        "Half Wave Rectifier.",
+        {kInput, {"Series Resistor", "Resistance.", &PowerSupply::SeriesResistance, ResistanceText}, kLoad, kSmoothing},
+        167),
+    supplyPage("Full Wave Bridge Rectifier.", {kInput, kLoad, kSmoothing}),
+    supplyPage("Zener Diode Characteristics.",
+               {{"Zener Voltage", "Positive Voltage.", &PowerSupply::CurveZenerVolts, VoltageText}}),
+    supplyPage("Zener Diode Voltage Regulation.",
+               {{"DC Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
+                {"R1", "Resistance.", &PowerSupply::DropperResistance, ResistanceText},
+                kZener}),
+    supplyPage("Zener Diode Series Resistor.",
+               {kZenerInput,
+                kZener,
+                {"Load Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
+                {"Zener Current", "Current.", &PowerSupply::ZenerCurrent, CurrentText}}),
+    supplyPage("Zener Diode Current.", {kZenerInput,
+                                        kZener,
+                                        {"Total Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
+                                        {"Load Current", "Current.", &PowerSupply::LoadCurrent, CurrentText}}),
+    supplyPage("Zener Diode Power Rating.",
+               {{"Voltage Input", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
+                {"Voltage Output", "Positive Voltage.", &PowerSupply::OutputVolts, VoltageText},
+                {"Load min", "Resistance.", &PowerSupply::MinimumLoad, ResistanceText},
+                {"Load max", "Resistance.", &PowerSupply::MaximumLoad, ResistanceText}},
+               234),
+    supplyPage("Transformer Turns Ratio.",
+               {{"Supply Voltage", "Positive Voltage.", &PowerSupply::SupplyVolts, VoltageText},
+                {"Sec Volts", "Positive Voltage.", &PowerSupply::SecondaryVolts, VoltageText},
+                {"Pri Turns/Volt", "Positive Decimal No.", &PowerSupply::TurnsPerVolt, decimalRounded}}),
 };
 
 const power::Theory kTheory[] = {
@@ -129,8 +124,7 @@ const power::Theory kTheory[] = {
      "voltage greater than the primary.",
      "The output voltage depends on the ratio of primary (mains) turns to secondary turns. The primary "
      "turns-per-volt is a design factor related to impedance and current.",
-     "The transformer also gives electrical safety isolation: the secondary is insulated from the mains.",
-     nullptr},
+     "The transformer also gives electrical safety isolation: the secondary is insulated from the mains.", nullptr},
 };
 
 // The half-wave and bridge rectifiers differ in where their waveforms lie and how the ripple is marked.
@@ -557,8 +551,8 @@ void PowerSupply::ZenerSeriesResistorPage() {
 
     beginCalculation(*this);
     text(10, 25,
-         T("Total current Iin = ") + N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent) + T(" = ") +
-             N(d.totalCurrent) + T(" = ") + CurrentText(d.totalCurrent),
+         T("Total current Iin = ") + N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent) + T(" = ") + N(d.totalCurrent) +
+             T(" = ") + CurrentText(d.totalCurrent),
          kCalculationColour);
     calculationFraction(50, T("Series R"), N(InputVolts) + T(" - ") + N(ZenerVolts),
                         N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent),
@@ -643,8 +637,8 @@ void PowerSupply::ZenerPowerRatingPage() {
 
     // IZ = (Vin - Vout) / R1 - Vout / Rload, the bar of each fraction followed 3 units on by the next piece.
     const auto zenerFormula = [](int x, int y, int colour, const QString& name, const QString& supplied,
-                                 const QString& resistor, int minusColour, const QString& output,
-                                 const QString& load, bool bold, int gap, const QString& tail) {
+                                 const QString& resistor, int minusColour, const QString& output, const QString& load,
+                                 bool bold, int gap, const QString& tail) {
         fraction(x, y, name, true, supplied, resistor, colour, 8, bold);
         text(penX() + gap, y, T("-"), minusColour, 8, bold);
         fraction(penX() + 3, y, QString(), false, output, load, colour, 8, bold);
@@ -670,8 +664,8 @@ void PowerSupply::ZenerPowerRatingPage() {
     fraction(10, 120, T("IL(max)"), true, N(OutputVolts), N(MinimumLoad), c);
     text(penX() + 10, 120, T("= ") + CurrentText(p.loadMaximum), c);
     text(10, 150,
-         T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") +
-             N(p.zenerMaximum) + T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
+         T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") + N(p.zenerMaximum) +
+             T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
          c);
     text(10, 180,
          T("Power rating ZD1 = ") + N(OutputVolts) + T(" ") + times() + T(" ") + N(p.zenerMaximum) + T(" = ") +
@@ -702,8 +696,8 @@ void PowerSupply::TurnsRatioPage() {
     const int top = t.stepUp ? 31 : 72, bottom = t.stepUp ? 169 : 128, terminalColour = t.stepUp ? 6 : 1;
     terminal(400, top, terminalColour);
     terminal(400, bottom, terminalColour);
-    verticalDimension(400, float(bottom - 4), t.stepUp ? 57 : 17, t.stepUp ? 9 : 5, false,
-                      VoltageText(SecondaryVolts), false, true);
+    verticalDimension(400, float(bottom - 4), t.stepUp ? 57 : 17, t.stepUp ? 9 : 5, false, VoltageText(SecondaryVolts),
+                      false, true);
     commands(396, float(top), t.stepUp ? T("c0 l86 bd138 r86") : T("c0 l86 bd56 r86"));
     const int reach = t.stepUp ? 64 : 24, loopColour = t.stepUp ? 0 : 1;
     for (int s = -reach; s <= reach; s += 8) circle(0, 310, float(100 + s), 5, loopColour, 1, 90 * deg, 270 * deg);

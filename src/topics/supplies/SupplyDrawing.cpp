@@ -9,8 +9,17 @@
 #include "topics/kit/Statements.h"
 
 #include <QPointer>
+#include <utility>
 
 namespace topics::supplies {
+
+kit::Page supplyPage(const char* title, std::vector<kit::ValueButton> buttons, int calcboxHeight) {
+    return {.title = title,
+            .tools = kit::kCalculationTools,
+            .buttons = std::move(buttons),
+            .xOffset = 60,
+            .calcboxHeight = calcboxHeight};
+}
 
 void capacitorV(int x, int y, const QString& name, int colour, float farads) {
     kit::draw([&] { drawing::symbols::VerticalCapacitorSymbol(x, y, name, colour, farads); });

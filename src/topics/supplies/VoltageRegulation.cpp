@@ -27,8 +27,6 @@ using values::VoltageText;
 namespace {
 
 constexpr int kTopicNumber = 35;
-constexpr int kXOffset = 60;
-constexpr int kCalcboxHeight = 148;
 // The slider is created with 0 to 10; the regulated-supply page widens it each time it draws.
 constexpr int kSliderCreatedMaximum = 10;
 constexpr int kSliderMaximum = 25;
@@ -37,21 +35,14 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-Page page(const char* title, std::vector<ValueButton> buttons) {
-    return {.title = title,
-            .tools = kCalculationTools,
-            .buttons = std::move(buttons),
-            .xOffset = kXOffset,
-            .calcboxHeight = kCalcboxHeight};
-}
-
 const Page kPageTable[] = {
-    page("Fixed Voltage Regulator.",
-         {{"Unregulated V", "Positive Voltage.", &VoltageRegulation::UnregulatedVolts, VoltageText},
-          {"Regulated V", "Positive Voltage.", &VoltageRegulation::RegulatedVolts, VoltageText}}),
-    page("Variable Voltage Regulator.",
-         {{"Variable VR1", "Resistance.", &VoltageRegulation::AdjustResistance, ResistanceText}}),
-    page("Regulated Power Supply.", {{"Load R", "Resistance.", &VoltageRegulation::LoadResistance, ResistanceText}}),
+    supplyPage("Fixed Voltage Regulator.",
+               {{"Unregulated V", "Positive Voltage.", &VoltageRegulation::UnregulatedVolts, VoltageText},
+                {"Regulated V", "Positive Voltage.", &VoltageRegulation::RegulatedVolts, VoltageText}}),
+    supplyPage("Variable Voltage Regulator.",
+               {{"Variable VR1", "Resistance.", &VoltageRegulation::AdjustResistance, ResistanceText}}),
+    supplyPage("Regulated Power Supply.",
+               {{"Load R", "Resistance.", &VoltageRegulation::LoadResistance, ResistanceText}}),
 };
 
 const power::Theory kTheory[] = {
@@ -302,8 +293,8 @@ void VoltageRegulation::RegulatedSupplyPage() {
     line(0, 445, 150, 0, 50, 1);
     arrowDown(445, 200, 1, 6);
     static constexpr std::pair<int, int> kJunctions[] = {
-        {45, 50},   {45, 107},  {45, 180},  {45, 300},  {145, 300}, {359, 300}, {436, 300}, {119, 180},
-        {189, 107}, {290, 107}, {290, 50},  {359, 50},  {436, 50},  {359, 216}, {290, 216}, {290, 163}};
+        {45, 50},   {45, 107},  {45, 180}, {45, 300}, {145, 300}, {359, 300}, {436, 300}, {119, 180},
+        {189, 107}, {290, 107}, {290, 50}, {359, 50}, {436, 50},  {359, 216}, {290, 216}, {290, 163}};
     for (const auto& [jx, jy] : kJunctions) smallDot(jx, jy, 0);
 
     // Worked afresh from the slider's voltage on every drawing; the overload lowers only what is shown.

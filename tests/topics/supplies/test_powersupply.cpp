@@ -1,54 +1,36 @@
 // The power-supply window: rectifier, zener and transformer arithmetic, every page at its defaults, the ripple
 // warning once per change, the limits between related values and the two transformer drawings.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
-#include "contents/GroupTable.h"
 #include "drawing/Context.h"
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
 #include "topics/supplies/PowerSupply.h"
 #include "topics/supplies/SupplyCalculations.h"
-
-#include <cmath>
+#include "topics/supplies/SupplyTests.h"
 
 using namespace topics::supplies;
 using dctest::findText;
+using supplytest::joined;
+using supplytest::near;
 
 namespace {
 
-int positionOf(const QString& window, int page) {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == window) return contents::TopicFirst(g) + page;
-    return -1;
-}
-
 PowerSupply* openPage(int page) {
-    return dynamic_cast<PowerSupply*>(dctest::openPosition(positionOf(QStringLiteral("PowerSupply"), page)));
+    return supplytest::openPage<PowerSupply>(QStringLiteral("PowerSupply"), page);
 }
-
-bool near(double actual, double expected, double tolerance) {
-    return std::fabs(actual - expected) <= tolerance;
-}
-
-QString joined(const picture::PictureBox* p) {
-    return dctest::texts(p).join(QStringLiteral(" | "));
-}
-
-#define VERIFY_SHOWS(picture, text) \
-    QVERIFY2(findText(picture, text) != nullptr, qPrintable(QString(text) + " in " + joined(picture)))
 
 // The window variables the limit cases name.
 float PowerSupply::*variable(const QString& name) {
     static const std::pair<const char*, float PowerSupply::*> kVariables[] = {
-        {"InputVolts", &PowerSupply::InputVolts},         {"CurveZenerVolts", &PowerSupply::CurveZenerVolts},
-        {"ZenerVolts", &PowerSupply::ZenerVolts},         {"ZenerCurrent", &PowerSupply::ZenerCurrent},
-        {"LoadCurrent", &PowerSupply::LoadCurrent},       {"OutputVolts", &PowerSupply::OutputVolts},
-        {"MinimumLoad", &PowerSupply::MinimumLoad},       {"MaximumLoad", &PowerSupply::MaximumLoad},
-        {"SupplyVolts", &PowerSupply::SupplyVolts},       {"SecondaryVolts", &PowerSupply::SecondaryVolts},
-        {"TurnsPerVolt", &PowerSupply::TurnsPerVolt},     {"SmoothingCapacitance", &PowerSupply::SmoothingCapacitance},
+        {"InputVolts", &PowerSupply::InputVolts},     {"CurveZenerVolts", &PowerSupply::CurveZenerVolts},
+        {"ZenerVolts", &PowerSupply::ZenerVolts},     {"ZenerCurrent", &PowerSupply::ZenerCurrent},
+        {"LoadCurrent", &PowerSupply::LoadCurrent},   {"OutputVolts", &PowerSupply::OutputVolts},
+        {"MinimumLoad", &PowerSupply::MinimumLoad},   {"MaximumLoad", &PowerSupply::MaximumLoad},
+        {"SupplyVolts", &PowerSupply::SupplyVolts},   {"SecondaryVolts", &PowerSupply::SecondaryVolts},
+        {"TurnsPerVolt", &PowerSupply::TurnsPerVolt}, {"SmoothingCapacitance", &PowerSupply::SmoothingCapacitance},
     };
     for (const auto& [n, v] : kVariables)
         if (name == QLatin1String(n)) return v;
@@ -164,8 +146,8 @@ private slots:
         QTest::newRow("equal above 1000") << 250.0f << 250.0f << 5.0f << 1250.0f << 1250.0f << 1.0f << 1.0f << false;
         QTest::newRow("fractional turns") << 250.0f << 38.0f << 0.3f << 75.0f << 11.4f << 75.0f << 11.0f << false;
         // 1001 is beyond the divisors tried: the largest shared one up to 1000 is 143.
-        QTest::newRow("divisor beyond 1000") << 2002.0f << 3003.0f << 1.0f << 2002.0f << 3003.0f << 14.0f << 21.0f
-                                             << true;
+        QTest::newRow("divisor beyond 1000")
+            << 2002.0f << 3003.0f << 1.0f << 2002.0f << 3003.0f << 14.0f << 21.0f << true;
     }
     void turns() {
         QFETCH(float, supply);
@@ -202,8 +184,7 @@ private slots:
         QTest::newRow("bridge") << 1 << "Full Wave Bridge Rectifier."
                                 << QStringList{"AC Input V", "Resistor Load", "Smoothing C"}
                                 << QStringList{"100V", "1.50k", "100\u00b5F"}
-                                << QStringList{"V load peak = 98.80V", "I load peak = 65.87mA",
-                                               "V Ripple p-p = 6.59V"}
+                                << QStringList{"V load peak = 98.80V", "I load peak = 65.87mA", "V Ripple p-p = 6.59V"}
                                 << QStringList{"Vload = 100 - (2 \u00d7 0.6) = 98.80 = 98.80V"};
         QTest::newRow("characteristic") << 2 << "Zener Diode Characteristics." << QStringList{"Zener Voltage"}
                                         << QStringList{"5.10V"} << QStringList{"Zener", "Typical circuit arrangement."}
@@ -271,8 +252,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("calculation");
-        QTest::newRow("half wave 10uF") << 0 << "10" << "132.89V";
-        QTest::newRow("bridge 5uF") << 1 << "5" << "131.73V";
+        QTest::newRow("half wave 10uF") << 0 << "10"
+                                        << "132.89V";
+        QTest::newRow("bridge 5uF") << 1 << "5"
+                                    << "131.73V";
     }
     void rippleWarningOncePerChange() {
         QFETCH(int, page);
@@ -299,6 +282,38 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
+    void veryLargeC1EndsTheDischargeAtTheLastStep() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 3, "1000000"));
+        QCOMPARE(w->SmoothingCapacitance, 1.0f);
+        QVERIFY(fx.boxes.empty());
+        // The two discharge lines from the peaks end where the search ended, on its 22nd step.
+        QList<double> ends;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(12) &&
+                (op.p1.x() == 372 + 60 || op.p1.x() == 417 + 60))
+                ends << op.p2.x();
+        QCOMPARE(ends, (QList<double>{22 + 360 + 45 + 60, 22 + 360 + 90 + 60}));
+    }
+
+    void theory_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraphs");
+        const int filled[] = {4, 2, 4, 3, 2, 3, 3, 3};
+        for (int p = 0; p < 8; ++p) QTest::addRow("page %d", p) << p << filled[p];
+    }
+    void theory() {
+        QFETCH(int, page);
+        QFETCH(int, paragraphs);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        w->TheoryButton();
+        const QString texts[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(texts[i].isEmpty(), i >= paragraphs);
+        if (page == 0) QVERIFY(shell::TheoryText3.contains(QStringLiteral("say 25\u00b5F.")));
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
@@ -307,25 +322,57 @@ private slots:
         QTest::addColumn<float>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("limitedTo");
-        QTest::newRow("input at least 1V") << 0 << 0 << "0.5" << "InputVolts" << 1.0f << "1V" << "1V";
-        QTest::newRow("input within") << 0 << 0 << "50" << "InputVolts" << 50.0f << "50V" << "";
-        QTest::newRow("curve at most 8V") << 2 << 0 << "12" << "CurveZenerVolts" << 8.0f << "8V" << "8V";
-        QTest::newRow("curve at least 1V") << 2 << 0 << "0.2" << "CurveZenerVolts" << 1.0f << "1V" << "1V";
-        QTest::newRow("curve by magnitude") << 2 << 0 << "-3" << "CurveZenerVolts" << 3.0f << "-3V" << "";
-        QTest::newRow("zener at most input") << 3 << 2 << "150" << "ZenerVolts" << 100.0f << "100V" << "100V";
-        QTest::newRow("input at least zener") << 3 << 0 << "3" << "InputVolts" << 5.1f << "5.10V" << "5.10V";
-        QTest::newRow("design zener at most input") << 4 << 1 << "120" << "ZenerVolts" << 100.0f << "100V"
+        QTest::newRow("input at least 1V") << 0 << 0 << "0.5"
+                                           << "InputVolts" << 1.0f << "1V"
+                                           << "1V";
+        QTest::newRow("input within") << 0 << 0 << "50"
+                                      << "InputVolts" << 50.0f << "50V"
+                                      << "";
+        QTest::newRow("curve at most 8V") << 2 << 0 << "12"
+                                          << "CurveZenerVolts" << 8.0f << "8V"
+                                          << "8V";
+        QTest::newRow("curve at least 1V") << 2 << 0 << "0.2"
+                                           << "CurveZenerVolts" << 1.0f << "1V"
+                                           << "1V";
+        QTest::newRow("curve by magnitude") << 2 << 0 << "-3"
+                                            << "CurveZenerVolts" << 3.0f << "-3V"
+                                            << "";
+        QTest::newRow("zener at most input") << 3 << 2 << "150"
+                                             << "ZenerVolts" << 100.0f << "100V"
+                                             << "100V";
+        QTest::newRow("input at least zener") << 3 << 0 << "3"
+                                              << "InputVolts" << 5.1f << "5.10V"
+                                              << "5.10V";
+        QTest::newRow("design zener at most input") << 4 << 1 << "120"
+                                                    << "ZenerVolts" << 100.0f << "100V"
                                                     << "100V";
-        QTest::newRow("zener current at most load") << 4 << 3 << "0.1" << "ZenerCurrent" << 0.072f << "72mA"
+        QTest::newRow("zener current at most load") << 4 << 3 << "0.1"
+                                                    << "ZenerCurrent" << 0.072f << "72mA"
                                                     << "72mA";
-        QTest::newRow("load at most total") << 5 << 3 << "0.1" << "LoadCurrent" << 0.072f << "72mA" << "72mA";
-        QTest::newRow("load within total") << 5 << 3 << "0.05" << "LoadCurrent" << 0.05f << "50mA" << "";
-        QTest::newRow("output at most input") << 6 << 1 << "150" << "OutputVolts" << 100.0f << "100V" << "100V";
-        QTest::newRow("input at least output") << 6 << 0 << "10" << "InputVolts" << 12.0f << "12V" << "12V";
-        QTest::newRow("minimum at most maximum") << 6 << 2 << "6000" << "MinimumLoad" << 5000.0f << "5k" << "5k";
-        QTest::newRow("maximum at least minimum") << 6 << 3 << "500" << "MaximumLoad" << 1000.0f << "1k" << "1k";
-        QTest::newRow("supply by magnitude") << 7 << 0 << "-300" << "SupplyVolts" << 300.0f << "-300V" << "";
-        QTest::newRow("turns per volt unlimited") << 7 << 2 << "0.3" << "TurnsPerVolt" << 0.3f << "0.3" << "";
+        QTest::newRow("load at most total") << 5 << 3 << "0.1"
+                                            << "LoadCurrent" << 0.072f << "72mA"
+                                            << "72mA";
+        QTest::newRow("load within total") << 5 << 3 << "0.05"
+                                           << "LoadCurrent" << 0.05f << "50mA"
+                                           << "";
+        QTest::newRow("output at most input") << 6 << 1 << "150"
+                                              << "OutputVolts" << 100.0f << "100V"
+                                              << "100V";
+        QTest::newRow("input at least output") << 6 << 0 << "10"
+                                               << "InputVolts" << 12.0f << "12V"
+                                               << "12V";
+        QTest::newRow("minimum at most maximum") << 6 << 2 << "6000"
+                                                 << "MinimumLoad" << 5000.0f << "5k"
+                                                 << "5k";
+        QTest::newRow("maximum at least minimum") << 6 << 3 << "500"
+                                                  << "MaximumLoad" << 1000.0f << "1k"
+                                                  << "1k";
+        QTest::newRow("supply by magnitude") << 7 << 0 << "-300"
+                                             << "SupplyVolts" << 300.0f << "-300V"
+                                             << "";
+        QTest::newRow("turns per volt unlimited") << 7 << 2 << "0.3"
+                                                  << "TurnsPerVolt" << 0.3f << "0.3"
+                                                  << "";
     }
     void limits() {
         QFETCH(int, page);
@@ -341,7 +388,8 @@ private slots:
         QVERIFY(near(w->*variable(name), stored, 1e-6));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         if (limitedTo.isEmpty()) {
-            QVERIFY2(fx.boxes.empty(), qPrintable(fx.boxes.empty() ? QString() : fx.boxes[0].title + fx.boxes[0].prompt));
+            QVERIFY2(fx.boxes.empty(),
+                     qPrintable(fx.boxes.empty() ? QString() : fx.boxes[0].title + fx.boxes[0].prompt));
         } else {
             QCOMPARE(int(fx.boxes.size()), 1);
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));

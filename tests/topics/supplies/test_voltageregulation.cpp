@@ -1,43 +1,29 @@
 // The voltage-regulation window: the fixed regulator's overhead and its message once per change, the adjustable
 // regulator's output and limits, and the discrete regulator worked by its slider, overload included.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
-#include "contents/GroupTable.h"
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
 #include "topics/supplies/SupplyCalculations.h"
+#include "topics/supplies/SupplyTests.h"
 #include "topics/supplies/VoltageRegulation.h"
 #include "values/Units.h"
 
 #include <QSlider>
-#include <cmath>
 #include <functional>
 
 using namespace topics::supplies;
 using dctest::findText;
+using supplytest::joined;
+using supplytest::near;
 
 namespace {
 
 VoltageRegulation* openPage(int page) {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == QStringLiteral("VoltageRegulation"))
-            return dynamic_cast<VoltageRegulation*>(dctest::openPosition(contents::TopicFirst(g) + page));
-    return nullptr;
+    return supplytest::openPage<VoltageRegulation>(QStringLiteral("VoltageRegulation"), page);
 }
-
-bool near(double actual, double expected, double tolerance) {
-    return std::fabs(actual - expected) <= tolerance;
-}
-
-QString joined(const picture::PictureBox* p) {
-    return dctest::texts(p).join(QStringLiteral(" | "));
-}
-
-#define VERIFY_SHOWS(picture, text) \
-    QVERIFY2(findText(picture, text) != nullptr, qPrintable(QString(text) + " in " + joined(picture)))
 
 // The thumb dragged to a position and let go, as the user moves it; between the two, `whileMoving` runs.
 void dragSlider(QSlider* slider, int position, const std::function<void()>& whileMoving = {}) {
@@ -169,7 +155,8 @@ private slots:
         // The regulator still shows the entered 12V; the output and the calculation show 8V.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("+8V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Voltage across regulator (overhead) = 8 - 8 = ") + values::VoltageText(0));
+        VERIFY_SHOWS(w->Calcbox,
+                     QStringLiteral("Voltage across regulator (overhead) = 8 - 8 = ") + values::VoltageText(0));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
     }
@@ -208,8 +195,12 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("numerator");
-        QTest::newRow("default") << "" << "14.27V" << "2500";
-        QTest::newRow("limit") << "6500" << "35.10V" << "6500";
+        QTest::newRow("default") << ""
+                                 << "14.27V"
+                                 << "2500";
+        QTest::newRow("limit") << "6500"
+                               << "35.10V"
+                               << "6500";
     }
     void variableRegulatorPage() {
         QFETCH(QString, entry);
@@ -223,6 +214,17 @@ private slots:
         VERIFY_SHOWS(w->Calcbox, numerator);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("240"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral(") = ") + output);
+    }
+
+    void theoryFillsFourParagraphs() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 3; ++page) {
+            VoltageRegulation* w = openPage(page);
+            w->TheoryButton();
+            for (const QString& t : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
+                QVERIFY(!t.isEmpty());
+        }
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("180\u00b0")));
     }
 
     void newWindowSliderStartsAtZero() {
@@ -251,8 +253,7 @@ private slots:
         QTest::newRow("12V, 10 ohms") << 12 << "10" << true
                                       << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.60V", "13.80V"}
                                       << QStringList{"IL = 600mV \u00f7 .5 = 1.2A", "VL = 10 \u00d7 1.2A", "= 12V"};
-        QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"}
-                                      << QStringList{"= 12V"};
+        QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"} << QStringList{"= 12V"};
         QTest::newRow("25V, 100 ohms") << 25 << "100" << false
                                        << QStringList{"250mA", "Voltage across R4 = 126.23mV", "26.20V"}
                                        << QStringList{"R4 volts = (0.25 + 0.002) \u00d7 0.50 = 0.13 = 126.23mV"};
