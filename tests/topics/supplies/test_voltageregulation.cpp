@@ -312,7 +312,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("20mA"));
     }
 
-    void sliderShowsOnItsPageAndKeepsItsPosition() {
+    void sliderShowsOnItsPageAndKeepsItsPositionWhileOpen() {
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(2);
         dragSlider(w->Slider1, 12);
@@ -324,6 +324,14 @@ private slots:
         QCOMPARE(w->SetVolts, 12.0f);
         QCOMPARE(w->LoadResistance, 1000.0f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
+        // Closed and opened again, the window has a new slider at 0.
+        bool cancel = false;
+        w->Form_QueryUnload(cancel);
+        w->unload();
+        w = openPage(2);
+        QCOMPARE(w->Slider1->value(), 0);
+        QCOMPARE(w->SetVolts, 0.0f);
+        QCOMPARE(w->Label2->text(), values::VoltageText(0));
     }
 };
 
