@@ -20,6 +20,7 @@
 #include "topics/reactive/ReactiveWindows.h"
 #include "topics/signals/SignalsWindows.h"
 #include "topics/power/PowerWindows.h"
+#include "topics/supplies/SuppliesWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -86,6 +87,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::digital::registerDigitalWindows(registry);
     topics::signalcircuits::registerSignalsWindows(registry);
     topics::power::registerPowerWindows(registry);
+    topics::supplies::registerSuppliesWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

@@ -1,0 +1,722 @@
+// Power supplies: the half-wave and bridge rectifiers with their smoothing and ripple, the zener diode's
+// characteristic, regulation and designs, and the turns of a mains transformer.
+#include "topics/supplies/PowerSupply.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Diodes.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/supplies/SupplyCalculations.h"
+#include "topics/supplies/SupplyDrawing.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace topics::supplies {
+
+using namespace kit;
+using values::CapacitanceText;
+using values::CurrentText;
+using values::PowerText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 34;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString decimalRounded(float value) {
+    return values::DecimalText(value, -1);
+}
+
+const ValueButton kInput{"AC Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText};
+const ValueButton kLoad{"Resistor Load", "Resistance.", &PowerSupply::LoadResistance, ResistanceText};
+const ValueButton kSmoothing{"Smoothing C", "Capacitance.", &PowerSupply::SmoothingCapacitance, CapacitanceText};
+const ValueButton kZenerInput{"Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText};
+const ValueButton kZener{"Zener Voltage", "Positive Voltage.", &PowerSupply::ZenerVolts, VoltageText};
+
+const Page kPageTable[] = {
+    supplyPage(
+        "Half Wave Rectifier.",
+        {kInput, {"Series Resistor", "Resistance.", &PowerSupply::SeriesResistance, ResistanceText}, kLoad, kSmoothing},
+        167),
+    supplyPage("Full Wave Bridge Rectifier.", {kInput, kLoad, kSmoothing}),
+    supplyPage("Zener Diode Characteristics.",
+               {{"Zener Voltage", "Positive Voltage.", &PowerSupply::CurveZenerVolts, VoltageText}}),
+    supplyPage("Zener Diode Voltage Regulation.",
+               {{"DC Input V", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
+                {"R1", "Resistance.", &PowerSupply::DropperResistance, ResistanceText},
+                kZener}),
+    supplyPage("Zener Diode Series Resistor.",
+               {kZenerInput,
+                kZener,
+                {"Load Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
+                {"Zener Current", "Current.", &PowerSupply::ZenerCurrent, CurrentText}}),
+    supplyPage("Zener Diode Current.", {kZenerInput,
+                                        kZener,
+                                        {"Total Current", "Current.", &PowerSupply::LoadOrTotalCurrent, CurrentText},
+                                        {"Load Current", "Current.", &PowerSupply::LoadCurrent, CurrentText}}),
+    supplyPage("Zener Diode Power Rating.",
+               {{"Voltage Input", "Positive Voltage.", &PowerSupply::InputVolts, VoltageText},
+                {"Voltage Output", "Positive Voltage.", &PowerSupply::OutputVolts, VoltageText},
+                {"Load min", "Resistance.", &PowerSupply::MinimumLoad, ResistanceText},
+                {"Load max", "Resistance.", &PowerSupply::MaximumLoad, ResistanceText}},
+               234),
+    supplyPage("Transformer Turns Ratio.",
+               {{"Supply Voltage", "Positive Voltage.", &PowerSupply::SupplyVolts, VoltageText},
+                {"Sec Volts", "Positive Voltage.", &PowerSupply::SecondaryVolts, VoltageText},
+                {"Pri Turns/Volt", "Positive Decimal No.", &PowerSupply::TurnsPerVolt, decimalRounded}}),
+};
+
+const power::Theory kTheory[] = {
+    {"In each positive half cycle, once the input rises above 0.6V, D1 conducts: current flows into the load and "
+     "charges C1. In the negative half cycles the diode is cut off and C1 discharges through RL until the next "
+     "positive pulse arrives.",
+     "A larger C1 stores more charge and so reduces the ripple. Rs limits the diode's forward current, above all "
+     "at switch-on when C1 is empty.",
+     "Poor smoothing can be seen by giving C1 a low value, say 25\xc2\xb5"
+     "F.",
+     "Two things decide the choice of a rectifier diode: its steady and peak current (the peak flows while the "
+     "smoothing capacitor is being charged) and its Peak Inverse Voltage (PIV). Beyond its PIV the diode breaks "
+     "down by avalanche and, unlike a zener diode, is destroyed."},
+    {"The input is the 50Hz mains sine wave. The bridge passes output current on both half cycles, so the output "
+     "pulses at 100Hz.",
+     "C1 is therefore charged twice in each cycle and has less time to discharge between charges, so the ripple "
+     "is smaller.",
+     nullptr, nullptr},
+    {"Forward biased, a zener diode behaves like any p.n. device; unlike ordinary diodes it recovers from reverse "
+     "breakdown.",
+     "Its breakdown voltage is fixed in manufacture. Beyond it the reverse current rises rapidly as covalent bonds "
+     "are fractured by the field across the depletion layer. Typical breakdown voltages are 2.7V to 100V.",
+     "Low voltage diodes break down by the zener effect; higher voltage ones, with a wider depletion layer, by the "
+     "cumulative avalanche effect.",
+     "For this reason higher voltage devices have a sharper knee on the curve."},
+    {"Zener diodes make use of the reverse breakdown of a PN junction, which destroys ordinary diodes.",
+     "They break down and recover at precise voltages, hence their use in supply regulation. In this circuit the "
+     "output can never exceed the zener voltage.",
+     "An excessive load current pulls the output below the zener voltage through the drop across the series "
+     "resistor, so the circuit gives only 'over-voltage' regulation.",
+     nullptr},
+    {"The series resistor drops the voltage from Vin to Vload. The load and zener currents add up to the total "
+     "current Iin through R1.",
+     "The calculation takes the voltage across R1 as the supply voltage minus the zener voltage and applies Ohm's "
+     "law.",
+     nullptr, nullptr},
+    {"In action the zener diode is a variable current device: within limits a change of load current leaves the "
+     "supply current unchanged, and the zener current takes up the difference.",
+     "Zener current = total current - load current.",
+     "R1 must be high enough to protect ZD1 with no load (the maximum zener current) and low enough to supply the "
+     "maximum load current without the load voltage falling below the zener voltage.",
+     nullptr},
+    {"Connected as a 'shunt regulator' the zener diode keeps the output stable as the load current changes.",
+     "Without ZD1 the voltage at the R1/Rload junction would rise as the load current falls.",
+     "With ZD1 that rise increases its reverse bias and so the zener current, which opposes the rise.", nullptr},
+    {"The transformer is for a 'mains supply' connection. The UK mains of about 250V is too high for transistor "
+     "circuits, so its main purpose is to step the voltage down; step-up types are shown by making the secondary "
+     "voltage greater than the primary.",
+     "The output voltage depends on the ratio of primary (mains) turns to secondary turns. The primary "
+     "turns-per-volt is a design factor related to impedance and current.",
+     "The transformer also gives electrical safety isolation: the secondary is insulated from the mains.", nullptr},
+};
+
+// The half-wave and bridge rectifiers differ in where their waveforms lie and how the ripple is marked.
+struct RectifierLayout {
+    float inputX, inputAxis, inputScale;
+    int inputColour;
+    float outputX;
+    bool fullWave;
+    int rippleLabelX, rippleLabelTop;
+    float dischargeSpacing;
+    int dischargeLines;
+    int levelStyle;
+};
+const RectifierLayout kHalfWave{20, 110, 1, 4, 360, false, 470, 100, 45, 2, 2};
+const RectifierLayout kBridge{0, 60, 0.75f, 2, 400, true, 450, 80, 22, 4, 3};
+
+constexpr float kRadiansPerDegree = float(M_PI) / 180;
+
+// The input sine and the rectified output over 90 steps of 8 degrees, each on its axis; the half-wave output
+// follows the positive half cycles only, the bridge's folds the negative ones up.
+void rectifierWaveforms(const RectifierLayout& l, float inputAmplitude, float outputAmplitude) {
+    float previousX = 0, previousIn = 0, previousOut = 0;
+    float a = outputAmplitude;
+    for (int t = 1; t <= 90; ++t) {
+        const float s = std::sin(float(8 * t) * kRadiansPerDegree);
+        const float yi = -s * inputAmplitude * l.inputScale;
+        float yo = -s * a / 1.2f;
+        if (l.fullWave) {
+            if ((t >= 22 && t <= 45) || t >= 67) yo = -yo;
+        } else {
+            if (t > 21) a = 0;
+            if (t > 45) a = outputAmplitude;
+            if (t > 66) a = 0;
+        }
+        const float x = float(t);
+        lineTo(previousX + l.inputX, previousIn + l.inputAxis, x + l.inputX, yi + l.inputAxis, l.inputColour);
+        lineTo(previousX + l.inputX, l.inputAxis, x + l.inputX, l.inputAxis, 0);
+        lineTo(previousX + l.outputX, previousOut + 100, x + l.outputX, yo + 100, 9);
+        lineTo(previousX + l.outputX, 100, x + l.outputX, 100, 0);
+        previousX = x;
+        previousIn = yi;
+        previousOut = yo;
+    }
+}
+
+// The ripple on the output: its label, the discharge lines from each peak to where the next rising edge meets
+// the trough, and the levels of peak and trough.
+void rippleMarking(const RectifierLayout& l, float peak, float rippleUnits) {
+    text(l.rippleLabelX, int(vb::roundHalfEven(double(float(l.rippleLabelTop) - peak))), T("Ripple Voltage."), 6);
+    const RippleMark m = rippleMark(peak, rippleUnits);
+    const float xm = float(m.step) + l.outputX, ym = m.y;
+    for (int k = 0; k < l.dischargeLines; ++k)
+        lineTo(l.outputX + 12 + l.dischargeSpacing * float(k), 100 - peak, xm + l.dischargeSpacing * float(k + 1), ym,
+               12);
+    line(l.levelStyle, l.outputX, 100 - peak, 100, 0, 6);
+    line(l.levelStyle, l.outputX, ym, 100, 0, 6);
+}
+
+// Both waveforms and the ripple marked on the output, scaled so the input peak is 50 units.
+void rectifierGraphs(const RectifierLayout& l, float inputVolts, const Rectifier& r) {
+    float scale = 0;
+    divideInto(scale, 50, std::fabs(inputVolts));
+    rectifierWaveforms(l, scale * inputVolts, r.loadVolts * scale);
+    rippleMarking(l, r.loadVolts * scale / 1.2f, r.ripple * scale);
+}
+
+struct ValueLine {
+    QString text;
+    int colour;
+};
+
+// A column of value texts at x, one every `step` units from y.
+void valueColumn(int x, int y, int step, std::initializer_list<ValueLine> lines, bool bold = false) {
+    for (const ValueLine& v : lines) {
+        text(x, y, v.text, v.colour, 8, bold);
+        y += step;
+    }
+}
+
+}  // namespace
+
+PowerSupply::PowerSupply()
+    : StandardWindow({.name = "PowerSupply", .topicNumber = kTopicNumber, .heading = "POWER SUPPLY", .inputs = 4},
+                     power::Entry::AsEntered) {}
+
+std::span<const Page> PowerSupply::pages() const {
+    return kPageTable;
+}
+
+std::span<const power::Theory> PowerSupply::theory() const {
+    return kTheory;
+}
+
+void PowerSupply::presetDefaults(int) {
+    InputVolts = 100;
+    SeriesResistance = 5;
+    LoadResistance = 1500;
+    SmoothingCapacitance = 0.0001f;
+    DropperResistance = 500;
+    ZenerVolts = 5.1f;
+    CurveZenerVolts = 5.1f;
+    LoadOrTotalCurrent = 0.072f;
+    ZenerCurrent = 0.047f;
+    LoadCurrent = 0.025f;
+    MinimumLoad = 1000;
+    MaximumLoad = 5000;
+    OutputVolts = 12;
+    SupplyVolts = 250;
+    SecondaryVolts = 38;
+    TurnsPerVolt = 5;
+}
+
+void PowerSupply::limitValue(int page, int index) {
+    switch (page) {
+        case 2:
+            CurveZenerVolts = std::fabs(CurveZenerVolts);
+            limitEntered(CurveZenerVolts, 8, -1);
+            limitEntered(CurveZenerVolts, 1, 0);
+            break;
+        case 3:
+            if (index == 0) limitEntered(InputVolts, ZenerVolts, 0);
+            if (index == 2) limitEntered(ZenerVolts, InputVolts, -1);
+            break;
+        case 4:
+        case 5:
+            if (index == 0) limitEntered(InputVolts, ZenerVolts, 0);
+            if (index == 1) limitEntered(ZenerVolts, InputVolts, -1);
+            if (index == 3 && page == 4) limitEntered(ZenerCurrent, LoadOrTotalCurrent, -1);
+            if (index == 3 && page == 5) limitEntered(LoadCurrent, LoadOrTotalCurrent, -1);
+            break;
+        case 6:
+            if (index == 0) limitEntered(InputVolts, OutputVolts, 0);
+            if (index == 1) limitEntered(OutputVolts, InputVolts, -1);
+            if (index == 2) limitEntered(MinimumLoad, MaximumLoad, -1);
+            if (index == 3) limitEntered(MaximumLoad, MinimumLoad, 0);
+            break;
+        case 7:
+            if (index >= 0 && index < int(currentPage().buttons.size())) {
+                float& value = this->*currentPage().buttons[size_t(index)].value;
+                value = std::fabs(value);
+            }
+            break;
+        default:
+            break;
+    }
+    // The shared input voltage never falls below 1V, whatever page it was entered on.
+    limitEntered(InputVolts, 1, 0);
+}
+
+void PowerSupply::drawPage(int page) {
+    switch (page) {
+        case 0:
+            HalfWaveRectifierPage();
+            break;
+        case 1:
+            BridgeRectifierPage();
+            break;
+        case 2:
+            ZenerCharacteristicsPage();
+            break;
+        case 3:
+            ZenerRegulationPage();
+            break;
+        case 4:
+            ZenerSeriesResistorPage();
+            break;
+        case 5:
+            ZenerCurrentPage();
+            break;
+        case 6:
+            ZenerPowerRatingPage();
+            break;
+        case 7:
+            TurnsRatioPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void PowerSupply::warnOfRipple(bool exceeds) {
+    if (!exceeds || !firstDrawOfChange()) return;
+    const QString lf = QStringLiteral("\n");
+    messageWhileDrawing(T("The calculated ripple voltage is greater than") + lf +
+                            T("the available voltage across the load.") + lf + T("increase the value of C1."),
+                        forms::vbOKOnly, T("Result error."));
+}
+
+void PowerSupply::HalfWaveRectifierPage() {
+    captionPage();
+    commands(200, 70, T("C0 R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R32"));
+    commands(120, 100, T("C0 U30 R30 BR120 nd20 R60 D20 BD40 D20 l60 nu20 L150 U30"));
+    commands(113, 100, T("c9 U50 R145 nD37 R80 D37"));
+    arrowDown(258, 87, 9, 7);
+    arrowDown(338, 87, 9, 7);
+    text(80, 35, T("D1 forward biased."), 9);
+    commands(275, 75, T("c12 R40 D35"));
+    arrowDown(315, 110, 12, 7);
+    text(220, 35, T("D1 reverse biased."), 12);
+    text(230, 82, T("D1"), 5);
+    resistorH(141, 70, T("s"), 2, SeriesResistance);
+    resistorV(330, 80, T("L"), 8, LoadResistance);
+    capacitorV(270, 82, T("1"), 1, SmoothingCapacitance);
+    smallDot(270, 70, 0);
+    smallDot(270, 150, 0);
+    smallDot(120, 99, 4);
+    smallDot(120, 121, 4);
+
+    const Rectifier r = halfWaveRectifier(InputVolts, SeriesResistance, LoadResistance, SmoothingCapacitance);
+    if (r.currentValid) LoadCurrent = r.current;
+    valueColumn(450, 115, 15,
+                {{T("Input V. peak. = ") + VoltageText(InputVolts), 4},
+                 {T("Series Resistor = ") + ResistanceText(SeriesResistance), 2},
+                 {T("Load Resistor = ") + ResistanceText(LoadResistance), 12},
+                 {T("Voltage drop Rs = ") + VoltageText(r.seriesDrop), 2},
+                 {T("Voltage drop D1 = ") + VoltageText(0.6f), 5},
+                 {T("Peak voltage Load = ") + VoltageText(r.loadVolts), 9},
+                 {T("Peak Current Load = ") + CurrentText(r.current), 8},
+                 {T("C1 = ") + CapacitanceText(SmoothingCapacitance), 1},
+                 {T("Voltage Ripple p-p = ") + VoltageText(r.ripple), 6}});
+    rectifierGraphs(kHalfWave, InputVolts, r);
+
+    const QString x = times();
+    text(-20, 190, T("Voltage drop Rs = Iload ") + x + T(" Rs"), 2, 8, true);
+    text(-20, 210, T("Ignore diode forward resistance."), 8, 8, true);
+    text(-20, 225, T("Peak load voltage = Vin - (Vrs + 0.6)"), 9, 8, true);
+    fraction(-20, 247, T("Peak Current"), true, T("Vin"), T("Rload + Rs"), 8, 8, true);
+    fraction(-20, 275, T("Ripple voltage"), true, T("Iload"), T("50Hz ") + x + T(" C"), 6, 8, true);
+    text(50, 295, T("Some value combinations can produce unexpected results."), 8);
+    text(50, 305, T("Generally, as load current increases so should the value of C1."), 8);
+    warnOfRipple(rippleExceedsLoad(r));
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 30,
+         T("Voltage drop Rs = ") + N(r.current) + T(" ") + x + T(" ") + N(SeriesResistance) + T(" = ") +
+             N(r.seriesDrop) + T(" = ") + VoltageText(r.seriesDrop),
+         c);
+    text(10, 60,
+         T("Peak load Voltage = ") + N(InputVolts) + T(" - (") + N(r.seriesDrop) + T(" + 0.6) = ") + N(r.loadVolts) +
+             T(" = ") + VoltageText(r.loadVolts),
+         c);
+    calculationFraction(90, T("Peak Current"), N(InputVolts), N(LoadResistance) + T(" + ") + N(SeriesResistance),
+                        T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
+    calculationFraction(120, T("Ripple Voltage"), N(r.current), T("50 ") + x + T(" ") + N(SmoothingCapacitance),
+                        T(" = ") + N(r.ripple) + T(" = ") + VoltageText(r.ripple));
+}
+
+void PowerSupply::BridgeRectifierPage() {
+    captionPage();
+    const QString d1 = T("C0 m23,-19 m-10,-8 m20,16 m-10,-8 nr25 u18 m25,18 bm-13,-9 m23,-19");
+    const QString d2 = T("C0 m23,19 bm-10,9 m22,-18 bm-11,9 nd19 r23 m-22,18 bm10,-8 m23,19");
+    commands(143, 145, d1);
+    commands(202, 193, d1);
+    commands(143, 145, d2);
+    commands(202, 98, d2);
+    commands(202, 98, T("c0 L100 D35 BD26 D35 R100"));
+    commands(143, 144, T("c0 U53 R157 nd20 r70 D20 BD48 D30 l70 nu25 L41 U44"));
+    text(148, 100, T("D1"), 5);
+    text(148, 175, T("D2"), 5);
+    text(240, 100, T("D3"), 5);
+    text(240, 175, T("D4"), 5);
+    resistorV(370, 110, T("L"), 12, LoadResistance);
+    capacitorV(300, 110, T("1"), 1, SmoothingCapacitance);
+    for (const auto& [dx, dy] : {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
+        smallDot(dx, dy, 0);
+    smallDot(102, 132, 2);
+    smallDot(102, 159, 2);
+
+    const Rectifier r = bridgeRectifier(InputVolts, LoadResistance, SmoothingCapacitance);
+    if (r.currentValid) LoadCurrent = r.current;
+    valueColumn(450, 150, 20,
+                {{T("Input V peak = ") + VoltageText(InputVolts), 2},
+                 {T("R load = ") + ResistanceText(LoadResistance), 12},
+                 {T("V load peak = ") + VoltageText(r.loadVolts), 9},
+                 {T("I load peak = ") + CurrentText(r.current), 8},
+                 {T("C1 = ") + CapacitanceText(SmoothingCapacitance), 1},
+                 {T("V Ripple p-p = ") + VoltageText(r.ripple), 6}});
+    rectifierGraphs(kBridge, InputVolts, r);
+
+    const QString x = times();
+    text(30, 220, T("Note: D1 and D3 also D2 and D4 in series"), 8);
+    text(30, 230, T("Diode forward resistance and capacitor reactance are ignored."), 8);
+    text(-20, 250, T("Vload = Vin - (2 ") + x + T(" 0.6)"), 9, 8, true);
+    fraction(-20, 275, T("Iload"), true, T("Vload"), T("Rload"), 8, 8, true);
+    fraction(-20, 295, T("Ripple voltage"), true, T("Iload"), T("100Hz ") + x + T(" C"), 6, 8, true);
+    warnOfRipple(rippleExceedsLoad(r));
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Vload = ") + N(InputVolts) + T(" - (2 ") + x + T(" 0.6)") + T(" = ") + N(r.loadVolts) + T(" = ") +
+             VoltageText(r.loadVolts),
+         kCalculationColour);
+    calculationFraction(50, T("Iload"), N(r.loadVolts), N(LoadResistance),
+                        T(" = ") + N(r.current) + T(" = ") + CurrentText(r.current));
+    calculationFraction(75, T("Ripple voltage"), N(r.current), T("100 ") + x + T(" ") + N(SmoothingCapacitance),
+                        T(" = ") + N(r.ripple) + T(" = ") + VoltageText(r.ripple));
+}
+
+void PowerSupply::ZenerCharacteristicsPage() {
+    captionPage();
+    int v = -8;
+    for (int x = 185; x <= 530; x += 40, v += 2) {
+        if (v != 0) text(x, 168, VoltageText(float(std::abs(v))), 4);
+        line(0, float(x + 5), 165, 0, -6, 8);
+    }
+    float c = -0.025f;
+    for (int y = 285; y >= 20; y -= 25, c += 0.005f) {
+        if (!(c > -0.005f && c < 0.005f)) text(315, y, CurrentText(std::fabs(c)), 1);
+        line(0, 350, float(y + 5), 7, 0, 8);
+    }
+    subSupText(400, 20, T("Isub(Foward)"), 0);
+    subSupText(400, 295, T("Isub(Reverse)"), 0);
+    subSupText(510, 145, T("Vsub(Forward)"), 0);
+    subSupText(150, 145, T("Vsub(Reverse)"), 0);
+    line(0, 350, 40, 0, 250, 8);
+    line(0, 175, 165, 350, 0, 8);
+
+    const float deg = kRadiansPerDegree;
+    circle(12, 350, 157, 10, 12, 1, 270 * deg, 350 * deg);
+    line(12, 360, 161, 20, -120, 12);
+    line(12, 350, 165, 15 - 20 * CurveZenerVolts, 0, 9);
+    const int xz = int(vb::roundHalfEven(double(365 - 20 * CurveZenerVolts)));
+    line(12, float(xz - 11), 173, 0, 120, 9);
+    circle(12, float(xz), 173, 11, 9, 1, 90 * deg, 180 * deg);
+    line(2, float(xz - 13), 173, 0, -40, 8);
+    text(xz - 30, 113, T("Zener"), 8);
+    text(xz - 35, 123, T("Voltage"), 8);
+
+    const QString zener = VoltageText(CurveZenerVolts);
+    zenerDiode(100, 50, T("1"), 4, zener);
+    text(55, 110, T("Zener Diode Symbol."), 0);
+    commands(25, 165, T("c0 r75 bd60 nr50 bd50 r50 l125"));
+    verticalDimension(25, 275, 47, 6, false, T("Vin = 12V"), false, true);
+    verticalDimension(150, 275, 17, 3, false, T("Vsub(Reverse)"), false, true);
+    smallDot(100, 225, 0);
+    smallDot(100, 275, 0);
+    text(135, 212, T("+"), 0, 8, true);
+    text(135, 262, T("-"), 0, 8, true);
+    resistorV(100, 165, T("1"), 2, 1000);
+    zenerDiode(100, 220, T("1"), 4, zener);
+    text(25, 280, T("Typical circuit arrangement."), 0);
+    subSupText(25, 300, T("Volts drop across R1 = Vin - Vsub(Reverse)"), 2);
+
+    beginCalculation(*this);
+    text(10, 25, T("Volts drop across R1 = 12 - ") + N(CurveZenerVolts) + T(" = ") + VoltageText(12 - CurveZenerVolts),
+         kCalculationColour);
+}
+
+void PowerSupply::ZenerRegulationPage() {
+    captionPage();
+    commands(250, 93, T("c0 nl80 bd50 r80 bd58 l158"));
+    terminal(166, 93, 9);
+    terminal(166, 201, 9);
+    terminal(333, 143, 4);
+    terminal(333, 201, 4);
+    text(400, 50, T("Input Voltage = ") + VoltageText(InputVolts), 9, 8, true);
+    verticalDimension(166, 197, 43, 9, true, VoltageText(InputVolts), false, true);
+    resistorV(250, 93, T("1"), 2, DropperResistance);
+    text(400, 70, T("R1 = ") + ResistanceText(DropperResistance), 2, 8, true);
+    const QString zener = VoltageText(ZenerVolts);
+    text(400, 90, T("Zener Voltage = ") + zener, 4, 8, true);
+    zenerDiode(250, 147, T("1"), 4, zener);
+    verticalDimension(333, 198, 18, 4, false, zener, false, true);
+    const float drop = InputVolts - ZenerVolts;
+    text(400, 110, T("R1 voltage drop = ") + VoltageText(drop), 2, 8, true);
+    float current = 0;
+    divideInto(current, drop, DropperResistance);
+    text(170, 80, T("I = ") + CurrentText(current), 1);
+    smallDot(250, 143, 0);
+    smallDot(250, 201, 0);
+    text(-20, 250, T("Voltage dropped across R1 = Input Voltage - Zener Voltage"), 2, 8, true);
+    fraction(-20, 280, T("I"), true, T("Input Voltage - Zener voltage"), T("R1"), 1, 8, true);
+    text(-20, 300, T("Assuming there is no load connected and negligible zener current."), 8);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Voltage dropped across R1 = ") + N(InputVolts) + T(" - ") + N(ZenerVolts) + T(" = ") + N(drop) + T(" = ") +
+             VoltageText(drop),
+         kCalculationColour);
+    calculationFraction(50, T("I"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(DropperResistance),
+                        T(" = ") + N(current) + T(" = ") + CurrentText(current));
+}
+
+namespace {
+
+// The drop across R1 over the zener voltage beside the zener diodes of pages 4 and 5.
+void zenerDimensions(float drop, float zenerVolts, int joinColour) {
+    verticalDimension(180, 141, 16, 12, true, VoltageText(drop), false, true);
+    verticalDimension(180, 200, 21, 2, true, VoltageText(zenerVolts), false, true);
+    line(0, 170, 142, 20, 0, joinColour);
+    smallDot(250, 143, 0);
+    smallDot(250, 200, 0);
+}
+
+}  // namespace
+
+void PowerSupply::ZenerSeriesResistorPage() {
+    captionPage();
+    commands(250, 93, T("c0 nl80 bd50 r80 d21 bd14 d22 l158"));
+    terminal(166, 93, 4);
+    terminal(166, 200, 4);
+    box(0, 310, 165, 40, 12, 0, drawing::kBox);
+    text(317, 166, T("Load"), 0);
+    const QString vin = T("Vin = ") + VoltageText(InputVolts);
+    text(115, 65, vin, 5);
+    text(400, 20, vin, 5, 8, true);
+    const QString zener = VoltageText(ZenerVolts);
+    zenerDiode(250, 147, T("1"), 2, zener);
+    text(400, 40, T("Zener Voltage = ") + zener, 2, 8, true);
+    text(400, 60, T("Load Current = ") + CurrentText(LoadOrTotalCurrent), 4, 8, true);
+    text(335, 150, T("IL = ") + CurrentText(LoadOrTotalCurrent), 4);
+    text(260, 150, CurrentText(ZenerCurrent), 9);
+    text(400, 80, T("Zener Current = ") + CurrentText(ZenerCurrent), 9, 8, true);
+
+    const SeriesResistorDesign d = zenerSeriesResistor(InputVolts, ZenerVolts, LoadOrTotalCurrent, ZenerCurrent);
+    text(400, 120, T("Resistor value = ") + ResistanceText(d.resistance), 6, 8, true);
+    resistorV(250, 93, T("1"), 6, d.resistance);
+    zenerDimensions(d.drop, ZenerVolts, 0);
+    text(400, 100, T("Total Current Iin = ") + CurrentText(d.totalCurrent), 1, 8, true);
+    text(177, 80, T("Iin = ") + CurrentText(d.totalCurrent), 1);
+    text(-20, 250, T("Total current Iin = ILoad + IZD1"), 1, 8, true);
+    fraction(-20, 280, T("Series R"), true, T("Vin - ZD1"), T("ILoad + IZD1"), 6, 8, true);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Total current Iin = ") + N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent) + T(" = ") + N(d.totalCurrent) +
+             T(" = ") + CurrentText(d.totalCurrent),
+         kCalculationColour);
+    calculationFraction(50, T("Series R"), N(InputVolts) + T(" - ") + N(ZenerVolts),
+                        N(LoadOrTotalCurrent) + T(" + ") + N(ZenerCurrent),
+                        T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance));
+}
+
+void PowerSupply::ZenerCurrentPage() {
+    captionPage();
+    commands(250, 93, T("c0 nl80 bd50 r100 d21 bd14 d22 l178"));
+    terminal(166, 93, 0);
+    terminal(166, 200, 0);
+    box(0, 330, 165, 40, 12, 0, drawing::kBox);
+    text(337, 166, T("Load"), 0);
+
+    const ZenerCurrentDesign d = zenerCurrentDesign(InputVolts, ZenerVolts, LoadOrTotalCurrent, LoadCurrent);
+    const QString zener = VoltageText(ZenerVolts);
+    text(400, 20, T("Input Voltage. = ") + VoltageText(InputVolts), 6, 8, true);
+    text(100, 70, T("Vin = +") + VoltageText(InputVolts), 6);
+    text(400, 40, T("Zener Voltage = ") + zener, 2, 8, true);
+    zenerDiode(250, 147, T("1"), 8, zener);
+    text(400, 60, T("Total Current = ") + CurrentText(LoadOrTotalCurrent), 1, 8, true);
+    text(177, 80, T("Iin = ") + CurrentText(LoadOrTotalCurrent), 1);
+    text(400, 80, T("Load Current = ") + CurrentText(LoadCurrent), 9, 8, true);
+    text(355, 150, T("IL = ") + CurrentText(LoadCurrent), 9);
+    resistorV(250, 93, T("1"), 5, d.resistance);
+    text(400, 100, T("Zener Current = ") + CurrentText(d.zenerCurrent), 4, 8, true);
+    text(256, 147, T("Iz = ") + CurrentText(d.zenerCurrent), 4);
+    text(400, 120, T("Zener Power = ") + PowerText(d.zenerPower), 8, 8, true);
+    zenerDimensions(d.drop, ZenerVolts, 8);
+
+    const QString x = times();
+    fraction(-20, 250, T("R1"), true, T("Vin - ZDV"), T("Iin"), 5, 8, true);
+    text(-20, 280, T("Zener Current = Iin - ILoad."), 4, 8, true);
+    text(-20, 300, T("Zener Power Dissipation = ZDV ") + x + T(" Iz"), 8, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    calculationFraction(25, T("R1"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(LoadOrTotalCurrent),
+                        T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance));
+    text(10, 50,
+         T("Zener Current = ") + N(LoadOrTotalCurrent) + T(" - ") + N(LoadCurrent) + T(" = ") + N(d.zenerCurrent) +
+             T(" = ") + CurrentText(d.zenerCurrent),
+         c);
+    text(10, 75,
+         T("Zener Power = ") + N(ZenerVolts) + T(" ") + x + T(" ") + N(d.zenerCurrent) + T(" = ") + N(d.zenerPower) +
+             T(" = ") + PowerText(d.zenerPower),
+         c);
+}
+
+void PowerSupply::ZenerPowerRatingPage() {
+    captionPage();
+    commands(150, 62, T("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
+    commands(150, 68, T("C1 R32 D120"));
+    arrowDown(182, 188, 1, 7);
+    text(155, 120, T("Iz."), 1);
+    commands(150, 58, T("C5 R62 D60 R25 D70"));
+    arrowDown(237, 188, 5, 7);
+    text(215, 65, T("Iload."), 5);
+    text(100, 40, T("Voltage Source Vin."), 9);
+    text(260, 100, T("Regulated Output"), 6);
+    text(260, 113, T("Vout"), 6);
+    line(0, 200, 140, 0, -30, 0);
+    zenerDiode(200, 140, T("1"), 8, VoltageText(OutputVolts));
+    resistorV(200, 65, T("1"), 2, kRatingResistor);
+    smallDot(200, 122, 0);
+    smallDot(200, 194, 0);
+
+    const PowerRating p = zenerPowerRating(InputVolts, OutputVolts, MinimumLoad, MaximumLoad);
+    resistorV(250, 127, T("Load (average)"), 12, p.averageLoad);
+    valueColumn(450, 50, 15,
+                {{T("Vin. = ") + VoltageText(InputVolts), 9},
+                 {T("Vout. = ") + VoltageText(OutputVolts), 6},
+                 {T("R1 = ") + ResistanceText(kRatingResistor), 2},
+                 {T("Rload(min) = ") + ResistanceText(MinimumLoad), 12},
+                 {T("Rload(max) = ") + ResistanceText(MaximumLoad), 12},
+                 {T("Iz(min) = ") + CurrentText(p.zenerMinimum), 1},
+                 {T("Iz(max) = ") + CurrentText(p.zenerMaximum), 1},
+                 {T("Iload(min) = ") + CurrentText(p.loadMinimum), 5},
+                 {T("Iload(max) = ") + CurrentText(p.loadMaximum), 5},
+                 {T("Power rating ZD1 = ") + PowerText(p.rating), 0}},
+                true);
+
+    // IZ = (Vin - Vout) / R1 - Vout / Rload, the bar of each fraction followed 3 units on by the next piece.
+    const auto zenerFormula = [](int x, int y, int colour, const QString& name, const QString& supplied,
+                                 const QString& resistor, int minusColour, const QString& output, const QString& load,
+                                 bool bold, int gap, const QString& tail) {
+        fraction(x, y, name, true, supplied, resistor, colour, 8, bold);
+        text(penX() + gap, y, T("-"), minusColour, 8, bold);
+        fraction(penX() + 3, y, QString(), false, output, load, colour, 8, bold);
+        if (!tail.isEmpty()) text(penX() + 3, y, tail, colour);
+    };
+    zenerFormula(-20, 265, 1, T("IZ(min)"), T("Vin - Vout"), T("R1"), 1, T("Vout"), T("Rload(min)"), true, 3, {});
+    zenerFormula(-20, 295, 1, T("IZ(max)"), T("Vin - Vout"), T("R1"), 0, T("Vout"), T("Rload(max)"), true, 3, {});
+    fraction(250, 265, T("IL(min)"), true, T("Vout"), T("Rload(max)"), 5, 8, true);
+    fraction(250, 295, T("IL(max)"), true, T("Vout"), T("Rload(min)"), 5, 8, true);
+    text(-20, 210, T("Check ...Total I = Iz(min) + IL(max) or... Iz(max) + IL(min)"), 8);
+    // On its own line above the load fractions: beside them it would run off the picture.
+    text(400, 235, T("Power rating ZD1 = Vout ") + times() + T(" IZ(max)"), 0, 8, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString supplied = N(InputVolts) + T(" - ") + N(OutputVolts);
+    zenerFormula(10, 30, c, T("IZ(min)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MinimumLoad), false, 5,
+                 T("= ") + CurrentText(p.zenerMinimum));
+    zenerFormula(10, 60, c, T("IZ(max)"), supplied, N(kRatingResistor), c, N(OutputVolts), N(MaximumLoad), false, 5,
+                 T("= ") + CurrentText(p.zenerMaximum));
+    fraction(10, 90, T("IL(min)"), true, N(OutputVolts), N(MaximumLoad), c);
+    text(penX() + 10, 90, T("= ") + CurrentText(p.loadMinimum), c);
+    fraction(10, 120, T("IL(max)"), true, N(OutputVolts), N(MinimumLoad), c);
+    text(penX() + 10, 120, T("= ") + CurrentText(p.loadMaximum), c);
+    text(10, 150,
+         T("Check ..Total I = ") + N(p.zenerMinimum) + T(" + ") + N(p.loadMaximum) + T(" or...") + N(p.zenerMaximum) +
+             T(" + ") + N(p.loadMinimum) + T(" = ") + CurrentText(p.total),
+         c);
+    text(10, 180,
+         T("Power rating ZD1 = ") + N(OutputVolts) + T(" ") + times() + T(" ") + N(p.zenerMaximum) + T(" = ") +
+             PowerText(p.rating),
+         c);
+}
+
+void PowerSupply::TurnsRatioPage() {
+    captionPage();
+    const float deg = kRadiansPerDegree;
+    circle(0, 200, 100, 20, 4);
+    draw([] {
+        int x = 185, y = 100;
+        drawing::symbols::SineCycle(x, y, 10, 4, 0);
+    });
+    terminal(240, 56, 2);
+    terminal(240, 143, 2);
+    commands(200, 84, T("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
+    for (int s = -40; s <= 40; s += 8) circle(0, 280, float(100 + s), 5, 2, 1, 270 * deg, 90 * deg);
+
+    const Turns t = transformerTurns(SupplyVolts, SecondaryVolts, TurnsPerVolt);
+    const QString primary = values::DecimalText(t.primary, -1), secondary = values::DecimalText(t.secondary, -1);
+    text(120, 40, VoltageText(SupplyVolts) + T(" R.M.S."), 4);
+    text(100, 180, T("Primary Turns = ") + primary, 2, 8, true);
+    text(400, 180, T("Secondary Turns = ") + secondary, 1, 8, true);
+
+    // The secondary: taller, with more loops, when it steps the voltage up.
+    const int top = t.stepUp ? 31 : 72, bottom = t.stepUp ? 169 : 128, terminalColour = t.stepUp ? 6 : 1;
+    terminal(400, top, terminalColour);
+    terminal(400, bottom, terminalColour);
+    verticalDimension(400, float(bottom - 4), t.stepUp ? 57 : 17, t.stepUp ? 9 : 5, false, VoltageText(SecondaryVolts),
+                      false, true);
+    commands(396, float(top), t.stepUp ? T("c0 l86 bd138 r86") : T("c0 l86 bd56 r86"));
+    const int reach = t.stepUp ? 64 : 24, loopColour = t.stepUp ? 0 : 1;
+    for (int s = -reach; s <= reach; s += 8) circle(0, 310, float(100 + s), 5, loopColour, 1, 90 * deg, 270 * deg);
+
+    text(290, 37, T("T1"), 0);
+    commands(293, 52, T("d100 br3 u100 br3 d100"));
+    text(150, 200, T("Primary-to-Secondary Turns Ratio = ") + N(t.ratioPrimary) + T(" : ") + N(t.ratioSecondary), 12, 8,
+         true);
+    const QString x = times();
+    text(-20, 250, T("Primary turns = Supply voltage ") + x + T(" Turns per volt"), 2, 8, true);
+    text(-20, 275, T("Secondary turns required = Secondary voltage ") + x + T(" Primary turns per volt"), 1, 8, true);
+
+    beginCalculation(*this);
+    text(10, 25, T("Primary Turns = ") + N(SupplyVolts) + T(" ") + x + T(" ") + N(TurnsPerVolt) + T(" = ") + primary,
+         kCalculationColour);
+    text(10, 50,
+         T("Secondary Turns Required = ") + N(SecondaryVolts) + T(" ") + x + T(" ") + N(TurnsPerVolt) + T(" = ") +
+             secondary,
+         kCalculationColour);
+}
+
+}  // namespace topics::supplies

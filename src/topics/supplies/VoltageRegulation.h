@@ -1,0 +1,51 @@
+// Voltage regulation: the fixed three-terminal regulator, the adjustable regulator and a discrete series
+// regulator with current-overload protection, worked by a slider.
+#pragma once
+
+#include "topics/power/StandardWindow.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+
+namespace topics::supplies {
+
+class VoltageRegulation : public power::StandardWindow {
+    Q_OBJECT
+public:
+    VoltageRegulation();
+
+    // Volts and ohms, as the value buttons enter them.
+    float UnregulatedVolts = 0;
+    float RegulatedVolts = 0;
+    float AdjustResistance = 0;
+    float LoadResistance = 0;
+    // The whole volts the slider sets on page 2, and the load current that page works out.
+    float SetVolts = 0;
+    float LoadCurrent = 0;
+
+    QPointer<QSlider> Slider1;
+    QPointer<QLabel> Label2;
+    QPointer<QLabel> Label3;
+
+    // While the thumb moves: SetVolts and Label2 follow it.
+    void Slider1_Scroll();
+    // Once the value has changed: the page is drawn with it.
+    void Slider1_Change();
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const power::Theory> theory() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void limitValue(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void FixedRegulatorPage();
+    void VariableRegulatorPage();
+    void RegulatedSupplyPage();
+};
+
+}  // namespace topics::supplies

@@ -1,0 +1,473 @@
+// The power-supply window: rectifier, zener and transformer arithmetic, every page at its defaults, the ripple
+// warning once per change, the limits between related values and the two transformer drawings.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/supplies/PowerSupply.h"
+#include "topics/supplies/SupplyCalculations.h"
+#include "topics/supplies/SupplyTests.h"
+
+using namespace topics::supplies;
+using dctest::findText;
+using supplytest::joined;
+using supplytest::near;
+
+namespace {
+
+PowerSupply* openPage(int page) {
+    return supplytest::openPage<PowerSupply>(QStringLiteral("PowerSupply"), page);
+}
+
+// The window variables the limit cases name.
+float PowerSupply::*variable(const QString& name) {
+    static const std::pair<const char*, float PowerSupply::*> kVariables[] = {
+        {"InputVolts", &PowerSupply::InputVolts},     {"CurveZenerVolts", &PowerSupply::CurveZenerVolts},
+        {"ZenerVolts", &PowerSupply::ZenerVolts},     {"ZenerCurrent", &PowerSupply::ZenerCurrent},
+        {"LoadCurrent", &PowerSupply::LoadCurrent},   {"OutputVolts", &PowerSupply::OutputVolts},
+        {"MinimumLoad", &PowerSupply::MinimumLoad},   {"MaximumLoad", &PowerSupply::MaximumLoad},
+        {"SupplyVolts", &PowerSupply::SupplyVolts},   {"SecondaryVolts", &PowerSupply::SecondaryVolts},
+        {"TurnsPerVolt", &PowerSupply::TurnsPerVolt}, {"SmoothingCapacitance", &PowerSupply::SmoothingCapacitance},
+    };
+    for (const auto& [n, v] : kVariables)
+        if (name == QLatin1String(n)) return v;
+    return nullptr;
+}
+
+// The arcs of radius 5 whose centres lie at picture x, and their colour.
+int loopsAt(const picture::PictureBox* p, double x, QColor* colour = nullptr) {
+    int n = 0;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.radius == 5 && op.p1.x() == x) {
+            ++n;
+            if (colour) *colour = op.colour;
+        }
+    return n;
+}
+
+const QString kRippleMessage = QStringLiteral(
+    "The calculated ripple voltage is greater than\nthe available voltage across the load.\nincrease the value of C1.");
+
+}  // namespace
+
+class TestPowerSupply : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void rectifiers_data() {
+        QTest::addColumn<bool>("bridge");
+        QTest::addColumn<float>("capacitance");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("drop");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("ripple");
+        QTest::addColumn<bool>("exceeds");
+        QTest::newRow("half-wave defaults") << false << 1e-4f << 100.0 / 1505 << 0.3322 << 99.0678 << 13.289 << false;
+        QTest::newRow("half-wave 10uF") << false << 1e-5f << 100.0 / 1505 << 0.3322 << 99.0678 << 132.89 << true;
+        QTest::newRow("bridge defaults") << true << 1e-4f << 98.8 / 1500 << 0.0 << 98.8 << 6.5867 << false;
+        QTest::newRow("bridge 5uF") << true << 5e-6f << 98.8 / 1500 << 0.0 << 98.8 << 131.73 << true;
+        QTest::newRow("no capacitance") << false << 0.0f << 100.0 / 1505 << 0.3322 << 99.0678 << 0.0 << false;
+    }
+    void rectifiers() {
+        QFETCH(bool, bridge);
+        QFETCH(float, capacitance);
+        QFETCH(double, current);
+        QFETCH(double, drop);
+        QFETCH(double, load);
+        QFETCH(double, ripple);
+        QFETCH(bool, exceeds);
+        const Rectifier r =
+            bridge ? bridgeRectifier(100, 1500, capacitance) : halfWaveRectifier(100, 5, 1500, capacitance);
+        QVERIFY(near(r.current, current, 1e-6));
+        QVERIFY(near(r.seriesDrop, drop, 1e-4));
+        QVERIFY(near(r.loadVolts, load, 1e-4));
+        QVERIFY2(near(r.ripple, ripple, 0.01), qPrintable(QString::number(r.ripple)));
+        QCOMPARE(rippleExceedsLoad(r), exceeds);
+    }
+
+    void rippleSearch_data() {
+        QTest::addColumn<float>("ripple");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("met");
+        // The defaults' drawn peak of 41.28 units with their ripple of 6.64 units meets the rising edge early.
+        QTest::newRow("defaults") << 6.644f << 8 << true;
+        QTest::newRow("ripple over the whole peak") << 50.0f << 1 << true;
+        // A ripple below about 0.06% of the peak: the search ends at its last step.
+        QTest::newRow("very large C1") << 0.001f << 22 << false;
+    }
+    void rippleSearch() {
+        QFETCH(float, ripple);
+        QFETCH(int, step);
+        QFETCH(bool, met);
+        const float peak = 99.0678f * 0.5f / 1.2f;
+        const RippleMark m = rippleMark(peak, ripple);
+        QCOMPARE(m.step, step);
+        QCOMPARE(m.met, met);
+        const float expectedY = -std::sin(float(step) * 8 * float(M_PI) / 180) * peak + 100;
+        QVERIFY(near(m.y, expectedY, 1e-4));
+    }
+
+    void zenerDesigns() {
+        const SeriesResistorDesign s = zenerSeriesResistor(100, 5.1f, 0.072f, 0.047f);
+        QVERIFY(near(s.totalCurrent, 0.119, 1e-6));
+        QVERIFY(near(s.resistance, 94.9 / 0.119, 0.01));
+        const ZenerCurrentDesign c = zenerCurrentDesign(100, 5.1f, 0.072f, 0.025f);
+        QVERIFY(near(c.resistance, 94.9 / 0.072, 0.01));
+        QVERIFY(near(c.zenerCurrent, 0.047, 1e-6));
+        QVERIFY(near(c.zenerPower, 0.2397, 1e-5));
+        const PowerRating p = zenerPowerRating(100, 12, 1000, 5000);
+        QVERIFY(near(p.zenerMinimum, 0.076, 1e-6));
+        QVERIFY(near(p.zenerMaximum, 0.0856, 1e-6));
+        QVERIFY(near(p.loadMinimum, 0.0024, 1e-7));
+        QVERIFY(near(p.loadMaximum, 0.012, 1e-7));
+        QVERIFY(near(p.rating, 1.0272, 1e-5));
+        QVERIFY(near(p.total, 0.088, 1e-6));
+        QCOMPARE(p.averageLoad, 3000.0f);
+        const PowerRating equal = zenerPowerRating(100, 12, 2000, 2000);
+        QCOMPARE(equal.zenerMinimum, equal.zenerMaximum);
+        QCOMPARE(equal.loadMinimum, equal.loadMaximum);
+    }
+
+    void turns_data() {
+        QTest::addColumn<float>("supply");
+        QTest::addColumn<float>("secondary");
+        QTest::addColumn<float>("perVolt");
+        QTest::addColumn<float>("primaryTurns");
+        QTest::addColumn<float>("secondaryTurns");
+        QTest::addColumn<float>("ratioPrimary");
+        QTest::addColumn<float>("ratioSecondary");
+        QTest::addColumn<bool>("stepUp");
+        QTest::newRow("defaults") << 250.0f << 38.0f << 5.0f << 1250.0f << 190.0f << 125.0f << 19.0f << false;
+        QTest::newRow("step-up") << 250.0f << 300.0f << 5.0f << 1250.0f << 1500.0f << 5.0f << 6.0f << true;
+        QTest::newRow("equal above 1000") << 250.0f << 250.0f << 5.0f << 1250.0f << 1250.0f << 1.0f << 1.0f << false;
+        QTest::newRow("fractional turns") << 250.0f << 38.0f << 0.3f << 75.0f << 11.4f << 75.0f << 11.0f << false;
+        // 1001 is beyond the divisors tried: the largest shared one up to 1000 is 143.
+        QTest::newRow("divisor beyond 1000")
+            << 2002.0f << 3003.0f << 1.0f << 2002.0f << 3003.0f << 14.0f << 21.0f << true;
+    }
+    void turns() {
+        QFETCH(float, supply);
+        QFETCH(float, secondary);
+        QFETCH(float, perVolt);
+        QFETCH(float, primaryTurns);
+        QFETCH(float, secondaryTurns);
+        QFETCH(float, ratioPrimary);
+        QFETCH(float, ratioSecondary);
+        QFETCH(bool, stepUp);
+        const Turns t = transformerTurns(supply, secondary, perVolt);
+        QVERIFY(near(t.primary, primaryTurns, 1e-3));
+        QVERIFY(near(t.secondary, secondaryTurns, 1e-3));
+        QCOMPARE(t.ratioPrimary, ratioPrimary);
+        QCOMPARE(t.ratioSecondary, ratioSecondary);
+        QCOMPARE(t.stepUp, stepUp);
+    }
+
+    // ---- The window ----
+
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("half wave") << 0 << "Half Wave Rectifier."
+                                   << QStringList{"AC Input V", "Series Resistor", "Resistor Load", "Smoothing C"}
+                                   << QStringList{"100V", "5R", "1.50k", "100\u00b5F"}
+                                   << QStringList{"Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA",
+                                                  "Voltage Ripple p-p = 13.29V", "Ripple Voltage."}
+                                   << QStringList{"Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V"};
+        QTest::newRow("bridge") << 1 << "Full Wave Bridge Rectifier."
+                                << QStringList{"AC Input V", "Resistor Load", "Smoothing C"}
+                                << QStringList{"100V", "1.50k", "100\u00b5F"}
+                                << QStringList{"V load peak = 98.80V", "I load peak = 65.87mA", "V Ripple p-p = 6.59V"}
+                                << QStringList{"Vload = 100 - (2 \u00d7 0.6) = 98.80 = 98.80V"};
+        QTest::newRow("characteristic") << 2 << "Zener Diode Characteristics." << QStringList{"Zener Voltage"}
+                                        << QStringList{"5.10V"} << QStringList{"Zener", "Typical circuit arrangement."}
+                                        << QStringList{"Volts drop across R1 = 12 - 5.10 = 6.90V"};
+        QTest::newRow("regulation") << 3 << "Zener Diode Voltage Regulation."
+                                    << QStringList{"DC Input V", "R1", "Zener Voltage"}
+                                    << QStringList{"100V", "500R", "5.10V"}
+                                    << QStringList{"R1 voltage drop = 94.90V", "I = 189.80mA"}
+                                    << QStringList{"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V"};
+        QTest::newRow("series resistor") << 4 << "Zener Diode Series Resistor."
+                                         << QStringList{"Input V", "Zener Voltage", "Load Current", "Zener Current"}
+                                         << QStringList{"100V", "5.10V", "72mA", "47mA"}
+                                         << QStringList{"Total Current Iin = 119mA", "Resistor value = 797.48R"}
+                                         << QStringList{"Total current Iin = 0.072 + 0.047 = 0.12 = 119mA"};
+        QTest::newRow("zener current") << 5 << "Zener Diode Current."
+                                       << QStringList{"Input V", "Zener Voltage", "Total Current", "Load Current"}
+                                       << QStringList{"100V", "5.10V", "72mA", "25mA"}
+                                       << QStringList{"Zener Current = 47mA", "Zener Power = 239.70mW"}
+                                       << QStringList{"Zener Current = 0.072 - 0.025 = 0.047 = 47mA"};
+        QTest::newRow("power rating") << 6 << "Zener Diode Power Rating."
+                                      << QStringList{"Voltage Input", "Voltage Output", "Load min", "Load max"}
+                                      << QStringList{"100V", "12V", "1k", "5k"}
+                                      << QStringList{"Iz(min) = 76mA", "Iz(max) = 85.60mA", "Iload(min) = 2.40mA",
+                                                     "Iload(max) = 12mA", "Power rating ZD1 = 1.03W"}
+                                      << QStringList{"Power rating ZD1 = 12 \u00d7 0.086 = 1.03W"};
+        QTest::newRow("turns") << 7 << "Transformer Turns Ratio."
+                               << QStringList{"Supply Voltage", "Sec Volts", "Pri Turns/Volt"}
+                               << QStringList{"250V", "38V", "5"}
+                               << QStringList{"Primary Turns = 1250", "Secondary Turns = 190",
+                                              "Primary-to-Secondary Turns Ratio = 125 : 19"}
+                               << QStringList{"Primary Turns = 250 \u00d7 5 = 1250",
+                                              "Secondary Turns Required = 38 \u00d7 5 = 190"};
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("POWER SUPPLY:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        QCOMPARE(shell::ToolbarMask(34), 15);
+        QVERIFY(fx.boxes.empty());
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+    }
+
+    void rectifiersStoreTheirPeakLoadCurrent() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(0);
+        QVERIFY(near(w->LoadCurrent, 100.0 / 1505, 1e-6));
+        w = openPage(1);
+        QVERIFY(near(w->LoadCurrent, 98.8 / 1500, 1e-6));
+    }
+
+    void rippleWarningOncePerChange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("half wave 10uF") << 0 << "10"
+                                        << "132.89V";
+        QTest::newRow("bridge 5uF") << 1 << "5"
+                                    << "131.73V";
+    }
+    void rippleWarningOncePerChange() {
+        QFETCH(int, page);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        const int index = page == 0 ? 3 : 2;
+        QVERIFY(dctest::enterValue(w, index, capacitance));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Result error."));
+        QCOMPARE(fx.boxes[0].prompt, kRippleMessage);
+        // The page and its calculations are drawn in full.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Ripple Voltage."));
+        QVERIFY2(!dctest::texts(w->Calcbox).filter(calculation).isEmpty(), qPrintable(joined(w->Calcbox)));
+        // Redraws that the user did not ask for say nothing more; the next change says it again.
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(dctest::enterValue(w, index, capacitance));
+        QCOMPARE(int(fx.boxes.size()), 2);
+        // Choosing the page again restores 100uF: no warning.
+        shell::callProc1(w);
+        QCOMPARE(int(fx.boxes.size()), 2);
+    }
+
+    void veryLargeC1EndsTheDischargeAtTheLastStep() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 3, "1000000"));
+        QCOMPARE(w->SmoothingCapacitance, 1.0f);
+        QVERIFY(fx.boxes.empty());
+        // The two discharge lines from the peaks end where the search ended, on its 22nd step.
+        QList<double> ends;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.colour == drawing::colourOf(12) &&
+                (op.p1.x() == 372 + 60 || op.p1.x() == 417 + 60))
+                ends << op.p2.x();
+        QCOMPARE(ends, (QList<double>{22 + 360 + 45 + 60, 22 + 360 + 90 + 60}));
+    }
+
+    void theory_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraphs");
+        const int filled[] = {4, 2, 4, 3, 2, 3, 3, 3};
+        for (int p = 0; p < 8; ++p) QTest::addRow("page %d", p) << p << filled[p];
+    }
+    void theory() {
+        QFETCH(int, page);
+        QFETCH(int, paragraphs);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        w->TheoryButton();
+        const QString texts[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(texts[i].isEmpty(), i >= paragraphs);
+        if (page == 0) QVERIFY(shell::TheoryText3.contains(QStringLiteral("say 25\u00b5F.")));
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("limitedTo");
+        QTest::newRow("input at least 1V") << 0 << 0 << "0.5"
+                                           << "InputVolts" << 1.0f << "1V"
+                                           << "1V";
+        QTest::newRow("input within") << 0 << 0 << "50"
+                                      << "InputVolts" << 50.0f << "50V"
+                                      << "";
+        QTest::newRow("curve at most 8V") << 2 << 0 << "12"
+                                          << "CurveZenerVolts" << 8.0f << "8V"
+                                          << "8V";
+        QTest::newRow("curve at least 1V") << 2 << 0 << "0.2"
+                                           << "CurveZenerVolts" << 1.0f << "1V"
+                                           << "1V";
+        QTest::newRow("curve by magnitude") << 2 << 0 << "-3"
+                                            << "CurveZenerVolts" << 3.0f << "-3V"
+                                            << "";
+        QTest::newRow("zener at most input") << 3 << 2 << "150"
+                                             << "ZenerVolts" << 100.0f << "100V"
+                                             << "100V";
+        QTest::newRow("input at least zener") << 3 << 0 << "3"
+                                              << "InputVolts" << 5.1f << "5.10V"
+                                              << "5.10V";
+        QTest::newRow("design zener at most input") << 4 << 1 << "120"
+                                                    << "ZenerVolts" << 100.0f << "100V"
+                                                    << "100V";
+        QTest::newRow("zener current at most load") << 4 << 3 << "0.1"
+                                                    << "ZenerCurrent" << 0.072f << "72mA"
+                                                    << "72mA";
+        QTest::newRow("load at most total") << 5 << 3 << "0.1"
+                                            << "LoadCurrent" << 0.072f << "72mA"
+                                            << "72mA";
+        QTest::newRow("load within total") << 5 << 3 << "0.05"
+                                           << "LoadCurrent" << 0.05f << "50mA"
+                                           << "";
+        QTest::newRow("output at most input") << 6 << 1 << "150"
+                                              << "OutputVolts" << 100.0f << "100V"
+                                              << "100V";
+        QTest::newRow("input at least output") << 6 << 0 << "10"
+                                               << "InputVolts" << 12.0f << "12V"
+                                               << "12V";
+        QTest::newRow("minimum at most maximum") << 6 << 2 << "6000"
+                                                 << "MinimumLoad" << 5000.0f << "5k"
+                                                 << "5k";
+        QTest::newRow("maximum at least minimum") << 6 << 3 << "500"
+                                                  << "MaximumLoad" << 1000.0f << "1k"
+                                                  << "1k";
+        QTest::newRow("supply by magnitude") << 7 << 0 << "-300"
+                                             << "SupplyVolts" << 300.0f << "-300V"
+                                             << "";
+        QTest::newRow("turns per volt unlimited") << 7 << 2 << "0.3"
+                                                  << "TurnsPerVolt" << 0.3f << "0.3"
+                                                  << "";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, limitedTo);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(page);
+        QVERIFY(dctest::enterValue(w, index, entry));
+        QVERIFY(near(w->*variable(name), stored, 1e-6));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        if (limitedTo.isEmpty()) {
+            QVERIFY2(fx.boxes.empty(),
+                     qPrintable(fx.boxes.empty() ? QString() : fx.boxes[0].title + fx.boxes[0].prompt));
+        } else {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QVERIFY2(fx.boxes[0].prompt.endsWith(limitedTo), qPrintable(fx.boxes[0].prompt));
+        }
+    }
+
+    void everyChoiceRestoresTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(4);
+        QVERIFY(dctest::enterValue(w, 2, "0.09"));
+        QVERIFY(dctest::enterValue(w, 0, "50"));
+        w = openPage(5);
+        QCOMPARE(w->LoadOrTotalCurrent, 0.072f);
+        QCOMPARE(w->LoadCurrent, 0.025f);
+        QCOMPARE(w->InputVolts, 100.0f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "5.10V", "72mA", "25mA"}));
+    }
+
+    void characteristicFollowsTheZenerVoltage_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<double>("knee");
+        QTest::newRow("default") << "" << 263.0;
+        QTest::newRow("8V") << "8" << 205.0;
+        QTest::newRow("1V") << "1" << 345.0;
+    }
+    void characteristicFollowsTheZenerVoltage() {
+        QFETCH(QString, entry);
+        QFETCH(double, knee);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(2);
+        if (!entry.isEmpty()) QVERIFY(dctest::enterValue(w, 0, entry));
+        // The knee's arc of radius 11 is centred where the reverse line ends.
+        bool found = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 11) found = op.p1.x() == knee + 60;
+        QVERIFY(found);
+        // No current label at the axis; 5mA on both sides of it.
+        int fives = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("5mA")) ++fives;
+        QCOMPARE(fives, 2);
+    }
+
+    void turnsDrawing_data() {
+        QTest::addColumn<QString>("secondary");
+        QTest::addColumn<int>("loops");
+        QTest::addColumn<int>("loopColour");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("step-down") << "" << 7 << 1 << "125 : 19";
+        QTest::newRow("step-up") << "300" << 17 << 0 << "5 : 6";
+        QTest::newRow("equal") << "250" << 7 << 1 << "1 : 1";
+    }
+    void turnsDrawing() {
+        QFETCH(QString, secondary);
+        QFETCH(int, loops);
+        QFETCH(int, loopColour);
+        QFETCH(QString, ratio);
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(7);
+        if (!secondary.isEmpty()) QVERIFY(dctest::enterValue(w, 1, secondary));
+        QColor colour;
+        QCOMPARE(loopsAt(w->Picture1, 310 + 60, &colour), loops);
+        QCOMPARE(colour, drawing::colourOf(loopColour));
+        QCOMPARE(loopsAt(w->Picture1, 280 + 60), 11);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Primary-to-Secondary Turns Ratio = ") + ratio);
+    }
+
+    void fractionalTurnsKeepTheirFraction() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(7);
+        QVERIFY(dctest::enterValue(w, 2, "0.3"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Primary-to-Secondary Turns Ratio = 75 : 11"));
+        const QString shown = dctest::texts(w->Picture1).filter(QStringLiteral("Secondary Turns = ")).value(0);
+        QVERIFY2(shown.startsWith(QStringLiteral("Secondary Turns = 11.4")), qPrintable(shown));
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPowerSupply)
+#include "test_powersupply.moc"

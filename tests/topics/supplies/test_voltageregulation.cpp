@@ -1,0 +1,339 @@
+// The voltage-regulation window: the fixed regulator's overhead and its message once per change, the adjustable
+// regulator's output and limits, and the discrete regulator worked by its slider, overload included.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/supplies/SupplyCalculations.h"
+#include "topics/supplies/SupplyTests.h"
+#include "topics/supplies/VoltageRegulation.h"
+#include "values/Units.h"
+
+#include <QSlider>
+#include <functional>
+
+using namespace topics::supplies;
+using dctest::findText;
+using supplytest::joined;
+using supplytest::near;
+
+namespace {
+
+VoltageRegulation* openPage(int page) {
+    return supplytest::openPage<VoltageRegulation>(QStringLiteral("VoltageRegulation"), page);
+}
+
+// The thumb dragged to a position and let go, as the user moves it; between the two, `whileMoving` runs.
+void dragSlider(QSlider* slider, int position, const std::function<void()>& whileMoving = {}) {
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    if (whileMoving) whileMoving();
+    slider->setSliderDown(false);
+}
+
+bool overloadDrawn(const picture::PictureBox* p) {
+    return findText(p, QStringLiteral("Current overload T3 conducts")) != nullptr;
+}
+
+const QString kDesignMessage = QStringLiteral("You need to increase your unregulated DC voltage.");
+
+}  // namespace
+
+class TestVoltageRegulation : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void fixedRegulatorOverhead_data() {
+        QTest::addColumn<float>("in");
+        QTest::addColumn<float>("out");
+        QTest::addColumn<float>("output");
+        QTest::addColumn<float>("overhead");
+        QTest::addColumn<bool>("poor");
+        QTest::newRow("defaults: exactly 3V") << 8.0f << 5.0f << 5.0f << 3.0f << false;
+        QTest::newRow("too little overhead") << 7.0f << 5.0f << 5.0f << 2.0f << true;
+        QTest::newRow("output above input") << 8.0f << 12.0f << 8.0f << 0.0f << true;
+        QTest::newRow("plenty") << 30.0f << 5.0f << 5.0f << 25.0f << false;
+    }
+    void fixedRegulatorOverhead() {
+        QFETCH(float, in);
+        QFETCH(float, out);
+        QFETCH(float, output);
+        QFETCH(float, overhead);
+        QFETCH(bool, poor);
+        const FixedRegulator f = fixedRegulator(in, out);
+        QCOMPARE(f.outputVolts, output);
+        QCOMPARE(f.overhead, overhead);
+        QCOMPARE(f.poorlyStabilised, poor);
+        QVERIFY(near(f.levelOffset, 150.0 / (in + output) * output / 2, 1e-4));
+    }
+
+    void adjustableOutputs_data() {
+        QTest::addColumn<float>("resistance");
+        QTest::addColumn<double>("volts");
+        QTest::newRow("default") << 2500.0f << 14.2708;
+        QTest::newRow("limit") << 6500.0f << 35.104;
+        QTest::newRow("tiny") << 0.001f << 1.25;
+    }
+    void adjustableOutputs() {
+        QFETCH(float, resistance);
+        QFETCH(double, volts);
+        QVERIFY(near(adjustableOutput(resistance), volts, 1e-3));
+    }
+
+    void discreteRegulator_data() {
+        QTest::addColumn<float>("set");
+        QTest::addColumn<float>("load");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("sense");
+        QTest::addColumn<bool>("overload");
+        QTest::addColumn<float>("limited");
+        QTest::newRow("slider at 0") << 0.0f << 1000.0f << 0.0 << 0.0 << false << 0.0f;
+        QTest::newRow("12V, 1k") << 12.0f << 1000.0f << 0.012 << (0.012 + 12.0 / 10200) * 0.5 << false << 12.0f;
+        QTest::newRow("12V, 10 ohms") << 12.0f << 10.0f << 1.2 << (1.2 + 12.0 / 10200) * 0.5 << true << 12.0f;
+        QTest::newRow("25V, 10 ohms") << 25.0f << 10.0f << 2.5 << (2.5 + 25.0 / 10200) * 0.5 << true << 12.0f;
+        QTest::newRow("25V, 100 ohms") << 25.0f << 100.0f << 0.25 << (0.25 + 25.0 / 10200) * 0.5 << false << 25.0f;
+    }
+    void discreteRegulator() {
+        QFETCH(float, set);
+        QFETCH(float, load);
+        QFETCH(double, current);
+        QFETCH(double, sense);
+        QFETCH(bool, overload);
+        QFETCH(float, limited);
+        const DiscreteRegulator d = topics::supplies::discreteRegulator(set, load, 0);
+        QVERIFY(near(d.loadCurrent, current, 1e-6));
+        QVERIFY(near(d.senseVolts, sense, 1e-5));
+        QCOMPARE(d.overload, overload);
+        QCOMPARE(d.limitedVolts, limited);
+        // No load resistance: the load current keeps what it was.
+        QCOMPARE(topics::supplies::discreteRegulator(set, 0, 0.5f).loadCurrent, 0.5f);
+    }
+
+    // ---- The window ----
+
+    void fixedRegulatorPage() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("VOLTAGE REGULATION:   Fixed Voltage Regulator."));
+        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Unregulated V", "Regulated V"}));
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"8V", "5V"}));
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stabilised 'Smooth' DC Output."));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Voltage across regulator (overhead) = 8 - 5 = 3V"));
+        QCOMPARE(shell::ToolbarMask(35), 15);
+    }
+
+    void designErrorOncePerChange() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 0, "7"));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
+        QCOMPARE(fx.boxes[0].prompt, kDesignMessage);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Poorly Stabilised DC Output."));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(dctest::enterValue(w, 0, "7"));
+        QCOMPARE(int(fx.boxes.size()), 2);
+        // The page chosen again starts from 8V: no message.
+        shell::callProc1(w);
+        QCOMPARE(int(fx.boxes.size()), 2);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stabilised 'Smooth' DC Output."));
+    }
+
+    void outputAboveInputIsLowered() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 1, "12"));
+        QCOMPARE(w->RegulatedVolts, 8.0f);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("12V"));
+        // The regulator still shows the entered 12V; the output and the calculation show 8V.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("12V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+8V"));
+        VERIFY_SHOWS(w->Calcbox,
+                     QStringLiteral("Voltage across regulator (overhead) = 8 - 8 = ") + values::VoltageText(0));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("input over 50V") << 0 << "60" << 50.0f << "50V" << true;
+        QTest::newRow("input within") << 0 << "30" << 30.0f << "30V" << false;
+        QTest::newRow("RV1 over 6500") << 1 << "7000" << 6500.0f << "6.50k" << true;
+        QTest::newRow("RV1 by magnitude") << 1 << "-1000" << 1000.0f << "1k" << false;
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(page);
+        QVERIFY(dctest::enterValue(w, 0, entry));
+        QCOMPARE(page == 0 ? w->UnregulatedVolts : w->AdjustResistance, stored);
+        if (limited) {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(w->InputLabel[0]->caption(), label);
+        } else {
+            QVERIFY(fx.boxes.empty());
+        }
+    }
+
+    void variableRegulatorPage_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("numerator");
+        QTest::newRow("default") << ""
+                                 << "14.27V"
+                                 << "2500";
+        QTest::newRow("limit") << "6500"
+                               << "35.10V"
+                               << "6500";
+    }
+    void variableRegulatorPage() {
+        QFETCH(QString, entry);
+        QFETCH(QString, output);
+        QFETCH(QString, numerator);
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(1);
+        QCOMPARE(w->Caption(), QStringLiteral("VOLTAGE REGULATION:   Variable Voltage Regulator."));
+        if (!entry.isEmpty()) QVERIFY(dctest::enterValue(w, 0, entry));
+        VERIFY_SHOWS(w->Picture1, output);
+        VERIFY_SHOWS(w->Calcbox, numerator);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("240"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral(") = ") + output);
+    }
+
+    void theoryFillsFourParagraphs() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 3; ++page) {
+            VoltageRegulation* w = openPage(page);
+            w->TheoryButton();
+            for (const QString& t : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
+                QVERIFY(!t.isEmpty());
+        }
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("180\u00b0")));
+    }
+
+    void newWindowSliderStartsAtZero() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        QCOMPARE(w->Caption(), QStringLiteral("VOLTAGE REGULATION:   Regulated Power Supply."));
+        QVERIFY(w->Slider1 && w->Label2 && w->Label3);
+        QVERIFY(!w->Slider1->isHidden() && !w->Label2->isHidden() && !w->Label3->isHidden());
+        QCOMPARE(w->Slider1->value(), 0);
+        QCOMPARE(w->Slider1->maximum(), 25);
+        QCOMPARE(w->SetVolts, 0.0f);
+        QCOMPARE(w->Label2->text(), values::VoltageText(0));
+        QVERIFY(!overloadDrawn(w->Picture1));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("1.20V"));
+        QCOMPARE(shell::ToolbarMask(35), 15);
+    }
+
+    void sliderAndLoad_data() {
+        QTest::addColumn<int>("volts");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<bool>("overload");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("12V, 1k") << 12 << "" << false << QStringList{"12mA", "Voltage across R4 = 6.59mV", "13.20V"}
+                                 << QStringList{"R4 volts = (0.012 + 0.001) \u00d7 0.50 = 0.007 = 6.59mV"};
+        QTest::newRow("12V, 10 ohms") << 12 << "10" << true
+                                      << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.60V", "13.80V"}
+                                      << QStringList{"IL = 600mV \u00f7 .5 = 1.2A", "VL = 10 \u00d7 1.2A", "= 12V"};
+        QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"} << QStringList{"= 12V"};
+        QTest::newRow("25V, 100 ohms") << 25 << "100" << false
+                                       << QStringList{"250mA", "Voltage across R4 = 126.23mV", "26.20V"}
+                                       << QStringList{"R4 volts = (0.25 + 0.002) \u00d7 0.50 = 0.13 = 126.23mV"};
+    }
+    void sliderAndLoad() {
+        QFETCH(int, volts);
+        QFETCH(QString, load);
+        QFETCH(bool, overload);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        dragSlider(w->Slider1, volts);
+        if (!load.isEmpty()) QVERIFY(dctest::enterValue(w, 0, load));
+        QCOMPARE(overloadDrawn(w->Picture1), overload);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculation) VERIFY_SHOWS(w->Calcbox, t);
+        // The slider's voltage is what the window keeps, overload or not.
+        QCOMPARE(w->SetVolts, float(volts));
+        QCOMPARE(w->Label2->text(), values::VoltageText(float(volts)));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void loadChangeAfterOverloadUsesTheSlidersVoltage() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        dragSlider(w->Slider1, 25);
+        QVERIFY(dctest::enterValue(w, 0, "10"));
+        QVERIFY(overloadDrawn(w->Picture1));
+        QCOMPARE(w->SetVolts, 25.0f);
+        QVERIFY(dctest::enterValue(w, 0, "1000"));
+        QVERIFY(!overloadDrawn(w->Picture1));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("25V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("25mA"));
+        QVERIFY(near(w->LoadCurrent, 0.025, 1e-7));
+        QCOMPARE(w->Label2->text(), QStringLiteral("25V"));
+        // A redraw draws the same.
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+    }
+
+    void labelFollowsTheThumbAndThePageTheValue() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        const QStringList atZero = dctest::texts(w->Picture1);
+        dragSlider(w->Slider1, 12, [&] {
+            QCOMPARE(w->Label2->text(), QStringLiteral("12V"));
+            QCOMPARE(dctest::texts(w->Picture1), atZero);
+        });
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
+        // A value set without dragging (a click on the track, a key) redraws with it as well.
+        w->Slider1->setValue(20);
+        QCOMPARE(w->SetVolts, 20.0f);
+        QCOMPARE(w->Label2->text(), QStringLiteral("20V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("20mA"));
+    }
+
+    void sliderShowsOnItsPageAndKeepsItsPositionWhileOpen() {
+        testsupport::ShellFixture fx(true);
+        VoltageRegulation* w = openPage(2);
+        dragSlider(w->Slider1, 12);
+        w = openPage(0);
+        QVERIFY(w->Slider1->isHidden() && w->Label2->isHidden() && w->Label3->isHidden());
+        w = openPage(2);
+        QVERIFY(!w->Slider1->isHidden());
+        QCOMPARE(w->Slider1->value(), 12);
+        QCOMPARE(w->SetVolts, 12.0f);
+        QCOMPARE(w->LoadResistance, 1000.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
+        // Closed and opened again, the window has a new slider at 0.
+        bool cancel = false;
+        w->Form_QueryUnload(cancel);
+        w->unload();
+        w = openPage(2);
+        QCOMPARE(w->Slider1->value(), 0);
+        QCOMPARE(w->SetVolts, 0.0f);
+        QCOMPARE(w->Label2->text(), values::VoltageText(0));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestVoltageRegulation)
+#include "test_voltageregulation.moc"
