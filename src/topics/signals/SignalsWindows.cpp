@@ -1,12 +1,14 @@
 // Registration of the signal-circuit topic windows.
 #include "topics/signals/SignalsWindows.h"
 
+#include "topics/signals/Attenuators.h"
 #include "topics/signals/Oscillators.h"
 
 namespace topics::signalcircuits {
 
 void registerSignalsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Oscillators"), [] { return std::make_unique<Oscillators>(); });
+    registry.registerForm(QStringLiteral("Attenuators"), [] { return std::make_unique<Attenuators>(); });
 }
 
 }  // namespace topics::signalcircuits
