@@ -2,6 +2,7 @@
 #include "topics/signals/SignalsWindows.h"
 
 #include "topics/signals/Attenuators.h"
+#include "topics/signals/CircuitTheorems.h"
 #include "topics/signals/Oscillators.h"
 
 namespace topics::signalcircuits {
@@ -9,6 +10,7 @@ namespace topics::signalcircuits {
 void registerSignalsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Oscillators"), [] { return std::make_unique<Oscillators>(); });
     registry.registerForm(QStringLiteral("Attenuators"), [] { return std::make_unique<Attenuators>(); });
+    registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return std::make_unique<CircuitTheorems>(); });
 }
 
 }  // namespace topics::signalcircuits
