@@ -1,8 +1,8 @@
 // The signal-circuit windows: the shared frame, the oscillator and attenuator calculations and their windows.
-#include "support/TestMain.h"
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -647,8 +647,8 @@ private slots:
         QTest::newRow("symmetrical T, impedance")
             << 2 << false << given
             << QStringList{"= " + values::ResistanceText(2000), "= " + dec(3),
-                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
-                               "dB"}
+                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " +
+                               dec(tAnalysis.dB) + "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
@@ -713,7 +713,8 @@ private slots:
             << 2 << false << 0 << "1E30" << big + vb::Chr(178) + " + (2 " + x + " " + big + " " + x + " 1500)";
         QTest::newRow("T resistors, huge attenuation") << 2 << true << 1 << huge << "N = 10";
         QTest::newRow("asymmetrical T, huge attenuation") << 3 << false << 2 << huge << "N = (antilog) 10";
-        QTest::newRow("pi impedance, huge R2") << 4 << false << 1 << "1E30" << "1000 + (2 " + x + " " + big + ")";
+        QTest::newRow("pi impedance, huge R2") << 4 << false << 1 << "1E30"
+                                               << "1000 + (2 " + x + " " + big + ")";
         QTest::newRow("pi resistors, huge attenuation") << 4 << true << 1 << huge << "N = (antilog) 10";
         QTest::newRow("asymmetrical pi, huge attenuation") << 5 << false << 2 << huge << "N = (antilog) 10";
     }
@@ -729,8 +730,7 @@ private slots:
         if (w->FindResistorValues != design) w->Trigger[0]->click();
         QVERIFY(enter(w, index, value));
         const QStringList drawn = texts(w->Picture1) + texts(w->Calcbox);
-        for (const QString& t : drawn)
-            QVERIFY2(!t.contains(QChar(0x221E)) && !t.contains(u'?'), qPrintable(t));
+        for (const QString& t : drawn) QVERIFY2(!t.contains(QChar(0x221E)) && !t.contains(u'?'), qPrintable(t));
         QVERIFY2(texts(w->Calcbox).contains(kept), qPrintable(texts(w->Calcbox).join('|')));
         QVERIFY(texts(w->Picture1).size() > 3);
         QVERIFY(std::isfinite(w->ResistorR1) && std::isfinite(w->ResistorR2));
