@@ -436,11 +436,12 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
         QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
         c);
-    text(afterOffsetPen(5), 100, x, c);
+    // Without a ratio N the worked resistors have nothing to show.
     if (!finite({n.N})) {
         backToPicture(*this);
         return;
     }
+    text(afterOffsetPen(5), 100, x, c);
     fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
     if (finite({n.R2})) text(after(10), 100, resistorLine(n.R2), c);
     const struct {
