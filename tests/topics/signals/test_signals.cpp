@@ -656,6 +656,12 @@ private slots:
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
+        // At 0 dB the resistors cannot be formed: they show 0 and their symbols no value.
+        QTest::newRow("symmetrical T, resistors at 0 dB")
+            << 2 << true << design << QStringList{} << 1 << "0"
+            << QStringList{"= " + dec(1), "= 0 = " + values::ResistanceText(0)};
+        QTest::newRow("symmetrical pi, resistors at 0 dB")
+            << 4 << true << design << QStringList{} << 1 << "0" << QStringList{" = " + dec(1), resistorTail(0)};
         QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
                                         << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
@@ -697,6 +703,7 @@ private slots:
         for (const QString& l : lines) QVERIFY2(drawn(l), qPrintable(l));
         QVERIFY(enter(w, index, value));
         for (const QString& l : changed) QVERIFY2(drawn(l), qPrintable(l));
+        if (value == "0") QVERIFY(!texts(w->Picture1).contains(values::ResistanceText(0)));
     }
 
     // Values beyond single precision (an attenuation of 10^15 dB, resistors whose squares overflow) leave out the

@@ -33,7 +33,7 @@ QString thevenin() {
     return "Th" + vb::Chr(233) + "venin";
 }
 
-QString times() {
+QString cross() {
     return vb::Chr(215);
 }
 
@@ -309,6 +309,48 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), first);
         QVERIFY(drawnWith(w->Picture1, firstText) || drawnWith(w->Calcbox, firstText));
         w->AlternateCircuit = false;
+    }
+
+    void workedLinesAtDefaultsAndAfterAChange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("changed");
+        const auto tail = [](float v, QString (*unit)(float)) { return "= " + num(v) + " = " + unit(v); };
+        const VoltageSource s = voltageSource(25, 4.2f, 500), half = voltageSource(25, 4.2f, 4.2f);
+        QTest::newRow("voltage source") << 2 << tail(s.Is, values::CurrentText) << 2 << "4.2"
+                                        << "Vload = " + num(4.2f) + " " + cross() + " " + num(half.Iq) + " = " +
+                                               values::VoltageText(half.Vload);
+        const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500), none = currentGenerator(0, 0.25f, 500);
+        QTest::newRow("current generator") << 3
+                                           << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
+                                                  " " + tail(g.Itotal, values::CurrentText)
+                                           << 0 << "0" << tail(none.V, values::VoltageText);
+        const auto loaded = [&](const LoadedDivider& d, float iload) {
+            return " = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
+                   tail(d.VTH, values::VoltageText);
+        };
+        QTest::newRow("thevenin 1") << 4 << loaded(loadedDivider(25, 5000, 2000, 0.0025f), 0.0025f) << 2 << "3000"
+                                    << loaded(loadedDivider(25, 5000, 3000, 0.0025f), 0.0025f);
+        QTest::newRow("thevenin 2") << 5 << tail(*theveninSource(25, 4.2f, 5000, 2000).VTH, values::VoltageText) << 1
+                                    << "100" << tail(*theveninSource(25, 100, 5000, 2000).VTH, values::VoltageText);
+        QTest::newRow("norton") << 6 << tail(norton(25, 5000, 2000, 3000, 500).Vef, values::VoltageText) << 4 << "1000"
+                                << tail(norton(25, 5000, 2000, 3000, 1000).Vef, values::VoltageText);
+    }
+    void workedLinesAtDefaultsAndAfterAChange() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QString, changed);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(enter(w, index, value));
+        QVERIFY2(texts(w->Calcbox).contains(changed), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(fx.boxes.empty());
     }
 
     void entriesKeepOrDropTheirSign_data() {
