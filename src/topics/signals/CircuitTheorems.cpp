@@ -25,9 +25,12 @@ constexpr int kXOffset = 60;
 
 using C = CircuitTheorems;
 
-// Texts that name Thévenin hold "{233}" where the letter é is joined in from its code.
+// The window's stored texts hold "{233}" where é is joined in from its code, "{215}" for × and "{178}" for ².
 QString joined(const char* text) {
-    return QString::fromLatin1(text).replace(QStringLiteral("{233}"), eAcute());
+    return QString::fromLatin1(text)
+        .replace(QStringLiteral("{233}"), eAcute())
+        .replace(QStringLiteral("{215}"), times())
+        .replace(QStringLiteral("{178}"), squared());
 }
 QString thevenin(const char* rest) {
     return QStringLiteral("Th") + eAcute() + QStringLiteral("venin") + QLatin1String(rest);
@@ -129,7 +132,7 @@ const TheoryNotes kNotes[] = {
      "The example matches the voltage divider topics, which use Ohm's law.",
      "To find the loaded output voltage, take the unloaded divider output as the source voltage, and R1 in parallel "
      "with R2 (the input shorted) as the series resistance.",
-     "The load current through that resistance drops V = I x R, which subtracted from the source voltage gives the "
+     "The load current through that resistance drops V = I {215} R, which subtracted from the source voltage gives the "
      "Th{233}venin equivalent voltage."},
     {"Again the circuit is reduced to a source voltage and a series resistance, this time regardless of the load: "
      "the Th{233}venin voltage and resistance do not change with the load, and a change of load shows only as the "
@@ -148,7 +151,7 @@ const TheoryNotes kNotes[] = {
      "Rn and Rload form a current divider: with the load open all the current flows in Rn, with the load shorted all "
      "of it bypasses Rn, and the current in Rn is In less the load current. In never changes when Rload does."},
     {"The greatest power reaches the load when RL equals the internal resistance Rs of the source. The graph of the "
-     "load power against RL, from the formula I squared x RLoad, shows it.",
+     "load power against RL, from the formula I{178} {215} RLoad, shows it.",
      "Maximum power transfer is inefficient, because half of the power is lost in Rs inside the supply.",
      "Matching is essential where source impedances are high, as in communications: for example matching an antenna "
      "to the output impedance of a transmitter.",

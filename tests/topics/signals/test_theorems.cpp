@@ -261,6 +261,11 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 3);
+        // The letters joined from their codes, none left as a code.
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY(!notes.contains(u'{'));
+        QCOMPARE(notes.contains(thevenin()), page >= 4 && page <= 6);
+        if (page == 7) QVERIFY(notes.contains("I" + vb::Chr(178) + " " + cross() + " RLoad"));
     }
 
     void superpositionArrangements_data() {
