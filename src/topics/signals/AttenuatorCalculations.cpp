@@ -33,13 +33,12 @@ namespace topics::signalcircuits {
 
 namespace {
 
-// The quotient, or empty where the divisor is zero or the result is not a number.
+// The quotient, or empty where the divisor is zero. A quotient beyond single precision stays infinite or not a
+// number, so the values built on it are not finite either and the pages leave their texts out.
 template <class T>
 std::optional<T> quotient(T a, T b) {
     if (b == 0) return std::nullopt;
-    const T q = a / b;
-    if (!std::isfinite(q)) return std::nullopt;
-    return q;
+    return a / b;
 }
 
 void ratio(Network& n, float db) {
@@ -63,7 +62,7 @@ Network symmetricalTAnalysis(float r1, float r2) {
     n.R2 = r2;
     if (r1 * r1 + 2 * r1 * r2 >= 0) n.Ro = std::sqrt(r1 * r1 + 2 * r1 * r2);
     if (auto q = quotient(n.Ro + r1, n.Ro - r1)) n.N = *q;
-    if (n.N > 0) n.dB = float(20 * std::log(double(n.N)) / std::log(10.0));
+    if (!(n.N <= 0)) n.dB = float(20 * std::log(double(n.N)) / std::log(10.0));
     return n;
 }
 
@@ -94,7 +93,7 @@ Network symmetricalPiAnalysis(float r1, float r2) {
     Network n;
     n.R1 = r1;
     n.R2 = r2;
-    if (auto q = quotient(r2 * r2 * r1, 2 * r2 + r1); q && *q >= 0) n.Ro = std::sqrt(*q);
+    if (auto q = quotient(r2 * r2 * r1, 2 * r2 + r1); q && !(*q < 0)) n.Ro = std::sqrt(*q);
     return n;
 }
 
@@ -104,7 +103,7 @@ Network asymmetricalPi(float source, float load, float db, float r1, float r2) {
     n.R1 = r1;
     n.R2 = r2;
     const float N = n.N, n2 = N * N;
-    if (auto q = quotient(source, load); q && *q >= 0) n.S = std::sqrt(*q);
+    if (auto q = quotient(source, load); q && !(*q < 0)) n.S = std::sqrt(*q);
     if (auto q = quotient(n2 - 1, n2 - 2 * N * n.S + 1)) n.R1 = *q * source;
     if (source * load >= 0) n.P = std::sqrt(source * load);
     if (auto q = quotient(n2 - 1, N)) n.R2 = *q * (n.P / 2);

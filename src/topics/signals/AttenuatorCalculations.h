@@ -25,7 +25,8 @@ Cascade cascade(float vin, const std::array<float, 3>& gains);
 namespace topics::signalcircuits {
 
 // The values of a T or pi network. A value that cannot be formed (a division by zero) keeps the value it starts
-// with: 0, or for the asymmetrical pages' stored resistors the value they held.
+// with: 0, or for the asymmetrical pages' stored resistors the value they held. A value beyond single precision,
+// and every value built on it, is not finite.
 struct Network {
     float exponent = 0;  // attenuation / 20
     float N = 0;         // voltage ratio

@@ -7,6 +7,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::signalcircuits {
@@ -125,6 +126,21 @@ QString shown(float v, QString (*format)(float)) {
     return std::isfinite(v) ? format(v) : QString();
 }
 
+// Whether every value a text shows is finite: a value beyond single precision leaves its text out.
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// The value a resistor symbol is drawn with: none where the value is not finite.
+float ohms(float v) {
+    return std::isfinite(v) ? v : 0;
+}
+
+// The label of the impedance arrows.
+QString impedanceLabel(float ro) {
+    return std::isfinite(ro) ? QStringLiteral("Ro = ") + ResistanceText(ro) : QString();
+}
+
 QString dbText(float v) {
     return N(v) + QStringLiteral("dB");
 }
@@ -139,7 +155,7 @@ void ratioLines(const QString& nName, const QString& antilog, const QString& eq,
     text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
     text(10, 60, antilog, c);
     text(penX() + 1, 55, N(n.exponent), c);
-    text(after(10), 60, eq + decimalRounded(n.N), c);
+    if (finite({n.N})) text(after(10), 60, eq + decimalRounded(n.N), c);
 }
 
 // The four terminal dots at the left and right of a network, and the small dots where its shunt arms join.
@@ -195,6 +211,12 @@ void Attenuators::presetDefaults(int) {
 void Attenuators::setUpPage(int page) {
     if (page != 2 && page != 4)
         if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Resistor Values?"));
+}
+
+void Attenuators::keepResistors(const Network& n) {
+    // A resistor beyond single precision is not stored: the variable keeps the value it held.
+    if (std::isfinite(n.R1)) ResistorR1 = n.R1;
+    if (std::isfinite(n.R2)) ResistorR2 = n.R2;
 }
 
 void Attenuators::Trigger_Click(int) {
@@ -315,11 +337,10 @@ void Attenuators::DrawSymmetricalTAttenuator() {
         design ? symmetricalTDesign(ImpedanceRo, AttenuationDb) : symmetricalTAnalysis(ResistorR1, ResistorR2);
     const float ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
-    resistorH(180, 70, QStringLiteral("1"), 2, n.R1);
-    resistorH(330, 70, QStringLiteral("1"), 2, n.R1);
-    resistorV(290, 100, QStringLiteral("2"), 1, n.R2);
-    for (int dx : {160, 420})
-        verticalDimension(dx, 186, 49, 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
+    resistorH(180, 70, QStringLiteral("1"), 2, ohms(n.R1));
+    resistorH(330, 70, QStringLiteral("1"), 2, ohms(n.R1));
+    resistorV(290, 100, QStringLiteral("2"), 1, ohms(n.R2));
+    for (int dx : {160, 420}) verticalDimension(dx, 186, 49, 4, true, impedanceLabel(ro), true, true);
     junctions({290});
     if (design) {
         fraction(0, 215, QStringLiteral("n"), true, QStringLiteral("Attenuation (dB)"), QStringLiteral("20"), 5, 8,
@@ -344,26 +365,33 @@ void Attenuators::DrawSymmetricalTAttenuator() {
     const int c = kCalculationColour;
     if (design) {
         ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n);
-        fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                 N(n.N) + QStringLiteral(" - 1"), N(n.N) + QStringLiteral(" + 1"), c);
-        text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
-        fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                 QStringLiteral("2 ") + x + QStringLiteral(" ") + N(n.N), N(n.N) + sq + QStringLiteral(" - 1"), c);
-        text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
+        if (finite({n.N})) {
+            fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
+                     N(n.N) + QStringLiteral(" - 1"), N(n.N) + QStringLiteral(" + 1"), c);
+            if (finite({n.R1}))
+                text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
+            fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
+                     QStringLiteral("2 ") + x + QStringLiteral(" ") + N(n.N), N(n.N) + sq + QStringLiteral(" - 1"), c);
+            if (finite({n.R2}))
+                text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
+        }
     } else {
         squareRoot(10, 25, QStringLiteral("Ro"), true,
                    N(n.R1) + sq + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R1) + QStringLiteral(" ") +
                        x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"),
                    c);
-        text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
-        fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + N(n.Ro),
-                 N(n.Ro) + QStringLiteral(" - ") + N(n.R1), c);
-        text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
+        if (finite({n.Ro})) {
+            text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
+            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + N(n.Ro),
+                     N(n.Ro) + QStringLiteral(" - ") + N(n.R1), c);
+            if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
+        }
         const float log = n.N > 0 ? float(std::log(double(n.N)) / std::log(10.0)) : 0;
-        text(10, 85,
-             QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + N(log) + QStringLiteral(" = ") +
-                 decimalRounded(n.dB) + QStringLiteral("dB"),
-             c);
+        if (finite({log, n.dB}))
+            text(10, 85,
+                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + N(log) + QStringLiteral(" = ") +
+                     decimalRounded(n.dB) + QStringLiteral("dB"),
+                 c);
     }
     backToPicture(*this);
     commands(160, 70, kTWiring);
@@ -378,11 +406,10 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     terminals(160, 12, 420, 4);
     junctions({290});
     const Network n = asymmetricalT(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
-    ResistorR1 = n.R1;
-    ResistorR2 = n.R2;
-    resistorH(180, 70, QStringLiteral("1"), 3, n.R1);
-    resistorH(330, 70, QStringLiteral("3"), 1, n.R3);
-    resistorV(290, 100, QStringLiteral("2"), 6, n.R2);
+    keepResistors(n);
+    resistorH(180, 70, QStringLiteral("1"), 3, ohms(n.R1));
+    resistorH(330, 70, QStringLiteral("3"), 1, ohms(n.R3));
+    resistorV(290, 100, QStringLiteral("2"), 6, ohms(n.R2));
     resistorV(160, 100, QStringLiteral("source"), 12, SourceImpedance);
     resistorV(420, 100, QStringLiteral("load"), 4, LoadImpedance);
     fraction(0, 220, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
@@ -409,9 +436,14 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
         10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
         QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
         c);
+    // Without a ratio N the worked resistors have nothing to show.
+    if (!finite({n.N})) {
+        backToPicture(*this);
+        return;
+    }
     text(afterOffsetPen(5), 100, x, c);
     fraction(after(5), 100, QString(), false, ratio, ratio + sq + QStringLiteral(" -1"), c);
-    text(after(10), 100, resistorLine(n.R2), c);
+    if (finite({n.R2})) text(after(10), 100, resistorLine(n.R2), c);
     const struct {
         int y;
         const char* name;
@@ -421,8 +453,9 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     for (const auto& arm : arms) {
         fraction(10, arm.y, QLatin1String(arm.name) + N(arm.z) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                  ratio + sq + QStringLiteral(" + 1"), ratio + sq + QStringLiteral(" - 1"), c);
+        if (!finite({n.R2})) continue;
         text(after(5), arm.y, QStringLiteral("- ") + N(n.R2), c);
-        text(after(10), arm.y, resistorLine(arm.r), c);
+        if (finite({arm.r})) text(after(10), arm.y, resistorLine(arm.r), c);
     }
     backToPicture(*this);
 }
@@ -435,11 +468,10 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     const float ro = design ? ImpedanceRo : n.Ro;
     const QString x = times(), sq = squared();
     const int c1 = design ? 5 : 2, c2 = design ? 9 : 1;
-    resistorH(255, 70, QStringLiteral("1"), c1, n.R1);
-    resistorV(230, 100, QStringLiteral("2"), c2, n.R2);
-    resistorV(345, 100, QStringLiteral("2"), c2, n.R2);
-    for (int dx : {120, 460})
-        verticalDimension(dx, 186, 49, design ? 12 : 4, true, QStringLiteral("Ro = ") + ResistanceText(ro), true, true);
+    resistorH(255, 70, QStringLiteral("1"), c1, ohms(n.R1));
+    resistorV(230, 100, QStringLiteral("2"), c2, ohms(n.R2));
+    resistorV(345, 100, QStringLiteral("2"), c2, ohms(n.R2));
+    for (int dx : {120, 460}) verticalDimension(dx, 186, 49, design ? 12 : 4, true, impedanceLabel(ro), true, true);
     if (design) {
         fraction(0, 250, QStringLiteral("n = "), false, QStringLiteral("Attenuation dB."), QStringLiteral("20"), 2, 8,
                  true);
@@ -460,17 +492,19 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     if (design) {
         ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
         const QString ratio = decimalRounded(n.N);
-        fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
-                 ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
-        text(after(10), 95, resistorLine(n.R1), c);
-        fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
-                 ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
-        text(after(10), 130, resistorLine(n.R2), c);
+        if (finite({n.N})) {
+            fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                     ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
+            if (finite({n.R1})) text(after(10), 95, resistorLine(n.R1), c);
+            fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
+                     ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
+            if (finite({n.R2})) text(after(10), 130, resistorLine(n.R2), c);
+        }
     } else {
         rootFraction(10, 30, QStringLiteral("Ro"), true,
                      N(n.R1) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(n.R2) + sq,
                      N(n.R1) + QStringLiteral(" + (2 ") + x + QStringLiteral(" ") + N(n.R2) + QStringLiteral(")"), c);
-        text(afterOffsetPen(10), 30, resistorLine(n.Ro), c);
+        if (finite({n.Ro})) text(afterOffsetPen(10), 30, resistorLine(n.Ro), c);
     }
     backToPicture(*this);
     commands(120, 70, QStringLiteral("c0 r110 nd40 r40 br45 r30 nd40 r111 bd120 l111 nu40 l115 nu40 l115"));
@@ -482,11 +516,10 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     captionPage();
     const QString x = times(), sq = squared();
     const Network n = asymmetricalPi(SourceImpedance, LoadImpedance, AttenuationDb, ResistorR1, ResistorR2);
-    ResistorR1 = n.R1;
-    ResistorR2 = n.R2;
-    resistorH(255, 70, QStringLiteral("2"), 5, n.R2);
-    resistorV(230, 100, QStringLiteral("1"), 9, n.R1);
-    resistorV(345, 100, QStringLiteral("3"), 6, n.R3);
+    keepResistors(n);
+    resistorH(255, 70, QStringLiteral("2"), 5, ohms(n.R2));
+    resistorV(230, 100, QStringLiteral("1"), 9, ohms(n.R1));
+    resistorV(345, 100, QStringLiteral("3"), 6, ohms(n.R3));
     resistorV(120, 100, QStringLiteral("source"), 1, SourceImpedance);
     resistorV(460, 100, QStringLiteral("load"), 2, LoadImpedance);
     commands(120, 70,
@@ -518,27 +551,33 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
     rootFraction(10, 90, QStringLiteral("S"), true, N(SourceImpedance), N(LoadImpedance), c);
-    text(afterOffsetPen(10), 90, QStringLiteral(" = ") + N(n.S), c);
+    if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + N(n.S), c);
     squareRoot(10, 120, QStringLiteral("P"), true,
                N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
-    text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
+    if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
     const QString ratio = N(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
-    fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
-             false, shunt,
-             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
-                 QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
-             c);
-    text(after(10), 150, resistorLine(n.R1), c);
-    fraction(10, 190, QStringLiteral("R2"), true, N(n.P), QStringLiteral("2"), c);
-    text(after(5), 190, x, c);
-    fraction(penX(), 190, QString(), false, shunt, ratio, c);
-    text(after(10), 190, resistorLine(n.R2), c);
-    fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
-             shunt,
-             ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + divide() +
-                 QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
-             c);
-    text(after(10), 225, resistorLine(n.R3), c);
+    if (finite({n.N, n.S})) {
+        fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
+                 false, shunt,
+                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
+                     QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                 c);
+        if (finite({n.R1})) text(after(10), 150, resistorLine(n.R1), c);
+    }
+    if (finite({n.N, n.P})) {
+        fraction(10, 190, QStringLiteral("R2"), true, N(n.P), QStringLiteral("2"), c);
+        text(after(5), 190, x, c);
+        fraction(penX(), 190, QString(), false, shunt, ratio, c);
+        if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
+    }
+    if (finite({n.N, n.S})) {
+        fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
+                 false, shunt,
+                 ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
+                     divide() + QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                 c);
+        if (finite({n.R3})) text(after(10), 225, resistorLine(n.R3), c);
+    }
     backToPicture(*this);
 }
 

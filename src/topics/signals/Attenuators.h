@@ -1,6 +1,7 @@
 // The attenuators window: decibel loss, cascaded stages, symmetrical and asymmetrical T and pi attenuators.
 #pragma once
 
+#include "topics/signals/AttenuatorCalculations.h"
 #include "topics/signals/SignalWindow.h"
 
 namespace topics::signalcircuits {
@@ -39,6 +40,8 @@ private:
     void DrawAsymmetricalTAttenuator();
     void DrawSymmetricalPiAttenuator();
     void DrawAsymmetricalPiAttenuator();
+    // The asymmetrical pages leave their computed R1 and R2 in ResistorR1 and ResistorR2.
+    void keepResistors(const Network& n);
 };
 
 }  // namespace topics::signalcircuits

@@ -1,8 +1,8 @@
 // The signal-circuit windows: the shared frame, the oscillator and attenuator calculations and their windows.
-#include "support/TestMain.h"
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include "support/TestMain.h"
 
 #include "SignalsTestSupport.h"
 #include "platform/vb/Vb.h"
@@ -26,11 +26,7 @@ Oscillators* open(int page) {
     return openPage<Oscillators>(kWindow, page);
 }
 
-// The attenuators window is not registered until none of its pages draws a value that has none: the tests put
-// it in place of its placeholder.
 Attenuators* openAttenuators(int page) {
-    forms::FormRegistry::instance().registerForm(QStringLiteral("Attenuators"),
-                                                 [] { return std::make_unique<Attenuators>(); });
     return openPage<Attenuators>(QStringLiteral("Attenuators"), page);
 }
 
@@ -651,8 +647,8 @@ private slots:
         QTest::newRow("symmetrical T, impedance")
             << 2 << false << given
             << QStringList{"= " + values::ResistanceText(2000), "= " + dec(3),
-                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " + dec(tAnalysis.dB) +
-                               "dB"}
+                           "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " +
+                               dec(tAnalysis.dB) + "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
@@ -660,6 +656,12 @@ private slots:
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
+        // At 0 dB the resistors cannot be formed: they show 0 and their symbols no value.
+        QTest::newRow("symmetrical T, resistors at 0 dB")
+            << 2 << true << design << QStringList{} << 1 << "0"
+            << QStringList{"= " + dec(1), "= 0 = " + values::ResistanceText(0)};
+        QTest::newRow("symmetrical pi, resistors at 0 dB")
+            << 4 << true << design << QStringList{} << 1 << "0" << QStringList{" = " + dec(1), resistorTail(0)};
         QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
                                         << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
@@ -701,6 +703,44 @@ private slots:
         for (const QString& l : lines) QVERIFY2(drawn(l), qPrintable(l));
         QVERIFY(enter(w, index, value));
         for (const QString& l : changed) QVERIFY2(drawn(l), qPrintable(l));
+        if (value == "0") QVERIFY(!texts(w->Picture1).contains(values::ResistanceText(0)));
+    }
+
+    // Values beyond single precision (an attenuation of 10^15 dB, resistors whose squares overflow) leave out the
+    // texts that would show them; the rest of the page is drawn and the stored resistors keep their values.
+    void attenuatorPagesLeaveOutValuesWithoutANumber_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("design");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("kept");  // a worked text still drawn
+        const QString huge = QStringLiteral("999999999999999");
+        const QString x = ::times(), big = num(1e30f);
+        QTest::newRow("T impedance, huge R1")
+            << 2 << false << 0 << "1E30" << big + vb::Chr(178) + " + (2 " + x + " " + big + " " + x + " 1500)";
+        QTest::newRow("T resistors, huge attenuation") << 2 << true << 1 << huge << "N = 10";
+        QTest::newRow("asymmetrical T, huge attenuation") << 3 << false << 2 << huge << "N = (antilog) 10";
+        QTest::newRow("pi impedance, huge R2") << 4 << false << 1 << "1E30"
+                                               << "1000 + (2 " + x + " " + big + ")";
+        QTest::newRow("pi resistors, huge attenuation") << 4 << true << 1 << huge << "N = (antilog) 10";
+        QTest::newRow("asymmetrical pi, huge attenuation") << 5 << false << 2 << huge << "N = (antilog) 10";
+    }
+    void attenuatorPagesLeaveOutValuesWithoutANumber() {
+        QFETCH(int, page);
+        QFETCH(bool, design);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QString, kept);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(page);
+        QVERIFY(w);
+        if (w->FindResistorValues != design) w->Trigger[0]->click();
+        QVERIFY(enter(w, index, value));
+        const QStringList drawn = texts(w->Picture1) + texts(w->Calcbox);
+        for (const QString& t : drawn) QVERIFY2(!t.contains(QChar(0x221E)) && !t.contains(u'?'), qPrintable(t));
+        QVERIFY2(texts(w->Calcbox).contains(kept), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(texts(w->Picture1).size() > 3);
+        QVERIFY(std::isfinite(w->ResistorR1) && std::isfinite(w->ResistorR2));
     }
 
     void asymmetricalPagesStoreTheirResistors() {

@@ -1,0 +1,141 @@
+// The calculations of the circuit theorem pages.
+#include "topics/signals/CircuitTheoremCalculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::signalcircuits {
+
+namespace {
+
+// A step's result: taken when it is a single-precision number, else the target keeps its value.
+bool take(float& target, double value) {
+    const float v = float(value);
+    if (!std::isfinite(value) || !std::isfinite(v)) return false;
+    target = v;
+    return true;
+}
+
+std::optional<float> result(double value) {
+    float v = 0;
+    if (!take(v, value)) return std::nullopt;
+    return v;
+}
+
+// x squared as the pages' power operator gives it, in double precision.
+double sq(float x) {
+    return double(x) * double(x);
+}
+
+}  // namespace
+
+SuperpositionNetwork superposition(float v1, float v2, float r1, float r2, float r3) {
+    SuperpositionNetwork n;
+    take(n.P13, r1 * r3 / (r1 + r3));
+    take(n.P23, r2 * r3 / (r2 + r3));
+    take(n.Va, n.P13 / (n.P13 + r2) * v2);
+    take(n.Vb, n.P23 / (n.P23 + r1) * v1);
+    take(n.V3, n.Va + n.Vb);
+    take(n.I3, n.V3 / r3);
+    return n;
+}
+
+ConductorVoltages conductorVoltages(float v1, float v2, float r1, float ra, float rb, bool aiding) {
+    const float R = kConductorOhms;
+    ConductorVoltages c;
+    take(c.P1b, r1 * rb / (r1 + rb));
+    take(c.VR1, R / (ra + R + c.P1b) * v1);
+    take(c.P, (R + ra) * r1 / (R + ra + r1));
+    take(c.VR2, R / (ra + R) * v2 * c.P / (c.P + rb));
+    take(c.VR, aiding ? c.VR1 + c.VR2 : c.VR1 - c.VR2);
+    return c;
+}
+
+VoltageSource voltageSource(float vs, float rs, float rload) {
+    VoltageSource s;
+    take(s.Iload, vs / (rs + rload));
+    take(s.Vload, s.Iload * rload);
+    take(s.Is, vs / rs);
+    take(s.Idiv, rs / (rs + rload) * s.Is);
+    take(s.Iq, vs / (rs + rload));
+    take(s.Vrs, vs - s.Vload);
+    return s;
+}
+
+CurrentGenerator currentGenerator(float is, float rp, float rload) {
+    CurrentGenerator g;
+    take(g.V, (rp * rload) / (rp + rload) * is);
+    take(g.Iload, g.V / rload);
+    take(g.IRp, g.V / rp);
+    take(g.Itotal, g.IRp + g.Iload);
+    return g;
+}
+
+LoadedDivider loadedDivider(float vin, float r1, float r2, float iload) {
+    LoadedDivider d;
+    take(d.Vout, vin * r2 / (r1 + r2));
+    take(d.RTH, r1 * r2 / (r1 + r2));
+    take(d.VTH, d.Vout - d.RTH * iload);
+    d.Rload = result(d.VTH / iload);
+    return d;
+}
+
+TheveninSource theveninSource(float v, float rs, float r1, float r2) {
+    TheveninSource t;
+    if (r1 + rs == 0) return t;
+    t.VTH = result(r1 / (r1 + rs) * v);
+    t.RTH = result(r1 * rs / (r1 + rs) + r2);
+    return t;
+}
+
+NortonNetwork norton(float vin, float r1, float r2, float r3, float rload) {
+    NortonNetwork n;
+    take(n.Rn, r1 * r2 / (r1 + r2) + r3);
+    take(n.VTH, r2 / (r2 + r1) * vin);
+    take(n.Requiv, r2 * r3 / (r2 + r3) + r1);
+    take(n.I, vin / n.Requiv);
+    take(n.In, r2 / (r2 + r3) * n.I);
+    take(n.Vef, n.Rn * rload / (n.Rn + rload) * n.In);
+    n.Iload = result(n.Vef / rload);
+    return n;
+}
+
+PowerTransfer powerTransfer(float vs, float rs, float rload) {
+    PowerTransfer t;
+    take(t.I, vs / (rs + rload));
+    take(t.step, rload / 100);
+    float rl = 0;
+    for (size_t i = 1; i <= 100; ++i) {
+        take(t.P[i], sq(vs / (rl + rs)) * double(rl));
+        t.L[i] = rl;
+        take(rl, rl + t.step);
+    }
+    take(t.Pact, sq(t.I) * double(rload));
+    take(t.Imax, vs / rs);
+    take(t.Pmax, sq(t.Imax) * double(rs));
+    return t;
+}
+
+PowerChart powerChart(const PowerTransfer& t, float rload) {
+    PowerChart c;
+    c.yTitle = QStringLiteral("Power W");
+    if (!(t.Pact > 1)) {
+        c.factor = 1000;
+        c.yTitle = QStringLiteral("Power mW");
+    }
+    if (!(t.Pact > 0.001f)) {
+        c.factor = 1000000;
+        c.yTitle = QStringLiteral("Power ") + vb::Chr(181) + QStringLiteral("W");
+    }
+    for (size_t i = 0; i < t.L.size(); ++i) {
+        const float l = rload > 10 ? std::floor(t.L[i]) : t.L[i];
+        c.labels << values::ResistanceText(l);
+        float v = 0;
+        c.values.push_back(take(v, c.factor * double(t.P[i])) ? QVariant(double(v)) : QVariant());
+    }
+    return c;
+}
+
+}  // namespace topics::signalcircuits

@@ -1,0 +1,851 @@
+// The circuit theorems window: its tables, set-up, notes and the page drawings.
+#include "topics/signals/CircuitTheorems.h"
+
+#include "drawing/Chart.h"
+#include "drawing/Drawing.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/signals/CircuitTheoremCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+namespace topics::signalcircuits {
+
+using values::CurrentText;
+using values::PowerText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 30;
+constexpr int kXOffset = 60;
+
+using C = CircuitTheorems;
+
+// The window's stored texts hold "{233}" where é is joined in from its code, "{215}" for × and "{178}" for ².
+QString joined(const char* text) {
+    return QString::fromLatin1(text)
+        .replace(QStringLiteral("{233}"), eAcute())
+        .replace(QStringLiteral("{215}"), times())
+        .replace(QStringLiteral("{178}"), squared());
+}
+QString thevenin(const char* rest) {
+    return QStringLiteral("Th") + eAcute() + QStringLiteral("venin") + QLatin1String(rest);
+}
+
+Page page(const char* title, std::vector<ValueButton> buttons, int calcbox, Triggers triggers = kNoTriggers,
+          int tools = kCalculationTools) {
+    return {.title = title,
+            .tools = tools,
+            .triggers = triggers,
+            .buttons = std::move(buttons),
+            .xOffset = kXOffset,
+            .calcboxHeight = calcbox};
+}
+
+// Pages 0 and 1 show Trigger(0); their drawings caption it by the arrangement a click switches to.
+const std::vector<Page>& pageTable() {
+    static const std::vector<Page> table = [] {
+        const ValueButton v1{"V1", "Positive Voltage.", &C::SourceVoltage, VoltageText};
+        const ValueButton v2{"V2", "Positive Voltage.", &C::SecondSourceVoltage, VoltageText};
+        const ValueButton r1{"R1", "Resistance.", &C::Resistor1, ResistanceText};
+        const ValueButton r2{"R2", "Resistance.", &C::Resistor2, ResistanceText};
+        const ValueButton r3{"R3", "Resistance.", &C::Resistor3, ResistanceText};
+        const ValueButton rs{"Rs", "Resistance.", &C::SeriesResistance, ResistanceText};
+        const ValueButton rload{"Rload", "Resistance.", &C::LoadResistance, ResistanceText};
+        const ValueButton vs{"Vs", "Positive Voltage.", &C::SourceVoltage, VoltageText};
+        const ValueButton vin{"Vin", "Positive Voltage.", &C::SourceVoltage, VoltageText};
+        const Triggers shown{kShown};
+        return std::vector<Page>{
+            page("Superposition Theorem 1.", {v1, v2, r1, r2, r3}, 267, shown),
+            page("Superposition Theorem 2.",
+                 {v1,
+                  v2,
+                  r1,
+                  {"Ra", "Resistance.", &C::InternalResistanceA, ResistanceText},
+                  {"Rb", "Resistance.", &C::InternalResistanceB, ResistanceText}},
+                 167, shown),
+            page("Constant Voltage Source.", {vs, rs, rload}, 234),
+            page("Constant Current Generator.",
+                 {{"Is", "Current.", &C::SourceCurrent, CurrentText},
+                  {"Rp", "Resistance.", &C::ParallelResistance, ResistanceText},
+                  rload},
+                 167),
+            page("Th{233}venin's Theorem 1.", {vin, r1, r2, {"Iload", "Current.", &C::LoadCurrent, CurrentText}}, 167),
+            page("Th{233}venin's Theorem 2.", {{"V", "Positive Voltage.", &C::SourceVoltage, VoltageText}, rs, r1, r2},
+                 148),
+            page("Norton's Theorem.", {vin, r1, r2, r3, rload}, 267),
+            page("Maximum Power Transfer.", {vs, rs, rload}, 167, kNoTriggers, kCalculationTools | Graph),
+        };
+    }();
+    return table;
+}
+
+// Pages 0 to 3 and 7 store every entry as its magnitude; pages 4 to 6 keep the sign.
+const std::vector<EntryCheck>& checks() {
+    static const std::vector<EntryCheck> table = [] {
+        std::vector<EntryCheck> out;
+        for (int p : {0, 1, 2, 3, 7}) {
+            const auto& buttons = pageTable()[size_t(p)].buttons;
+            for (size_t i = 0; i < buttons.size(); ++i)
+                out.push_back({p, int(i), static_cast<float C::*>(buttons[i].value), true});
+        }
+        return out;
+    }();
+    return table;
+}
+
+const TheoryNotes kNotes[] = {
+    {"Where a circuit holds several sources, the current at any point is the sum of the currents that each source "
+     "drives there. Each supply behaves as a short circuit towards the other, so R3 carries current from both "
+     "batteries.",
+     "The superposition theorem treats the circuit as fed by one source at a time: first V1 with V2 shorted, then V2 "
+     "with V1 shorted. The two results are added to give the p.d. across R3.",
+     "Shorting a battery puts the resistor on that side in parallel with R3, a combination smaller than either. The "
+     "junction voltages Va and Vb are found as potential dividers and added.",
+     "The currents in the circuit then follow from Ohm's law."},
+    {"Here superposition finds the p.d. across a 5 ohm conductor fed by two generators with internal resistances. "
+     "It is calculated twice, each time with the opposite generator shorted.",
+     "A shorted generator's internal resistance stays in the circuit.",
+     "With the voltages opposing, the current in the cable follows from the difference of the potentials at its two "
+     "ends, and it flows in both directions.",
+     "Reversing V2 makes the voltages aid each other and the two results are added. Making R1 very large (15M ohms) "
+     "leaves a simple series circuit that Ohm's law checks."},
+    {"A constant voltage source is an ideal generator of zero impedance in series with a very small resistance Rs. "
+     "It holds its output whatever current is drawn; lead-acid and nickel-cadmium batteries and the mains come "
+     "close to it.",
+     "Keeping Rs small against Rload keeps the output constant.",
+     "A short circuit across the load puts the whole voltage across Rs.",
+     "The generator should supply enough current for the load voltage to be close to the generator voltage: the "
+     "larger the ratio of the load voltage to the voltage across Rs, the more stable the load voltage."},
+    {"An ideal constant current generator delivers a fixed current at whatever voltage that needs.",
+     "The circuit is a current divider: the current splits between Rp and Rload in inverse proportion to their "
+     "resistances. With the load removed all the current flows in Rp, and a rising load current reduces the current "
+     "in Rp.",
+     "The open-circuit voltage across Rp is that of an equivalent voltage source whose series resistance equals Rp.",
+     nullptr},
+    {"Th{233}venin's theorem reduces a network to a source voltage in series with one resistance, as a battery or "
+     "generator is seen as a source with a few ohms of internal resistance.",
+     "The example matches the voltage divider topics, which use Ohm's law.",
+     "To find the loaded output voltage, take the unloaded divider output as the source voltage, and R1 in parallel "
+     "with R2 (the input shorted) as the series resistance.",
+     "The load current through that resistance drops V = I {215} R, which subtracted from the source voltage gives the "
+     "Th{233}venin equivalent voltage."},
+    {"Again the circuit is reduced to a source voltage and a series resistance, this time regardless of the load: "
+     "the Th{233}venin voltage and resistance do not change with the load, and a change of load shows only as the "
+     "p.d. across RTH.",
+     "The advantage is that the source is found once, where Ohm's law needs a new set of calculations for every "
+     "load.",
+     "The procedure: VTH is the voltage at the junction of Rs and R1 without the load; then, with the generator "
+     "shorted and Rs left in the circuit, RTH is Rs in parallel with R1, plus R2.",
+     "Ohm's law then gives the load current, resistance or power."},
+    {"Norton's theorem replaces a network by one source with a parallel resistance: a constant current generator "
+     "whose current does not change with the load.",
+     "This page combines the Th{233}venin and Norton theorems. The Norton current In is found by shorting the output "
+     "terminals cd, which puts R3 in parallel with R2.",
+     "The load voltage then depends on Rload while the current supplied stays constant, Rn taking up the "
+     "variations.",
+     "Rn and Rload form a current divider: with the load open all the current flows in Rn, with the load shorted all "
+     "of it bypasses Rn, and the current in Rn is In less the load current. In never changes when Rload does."},
+    {"The greatest power reaches the load when RL equals the internal resistance Rs of the source. The graph of the "
+     "load power against RL, from the formula I{178} {215} RLoad, shows it.",
+     "Maximum power transfer is inefficient, because half of the power is lost in Rs inside the supply.",
+     "Matching is essential where source impedances are high, as in communications: for example matching an antenna "
+     "to the output impedance of a transmitter.",
+     "It gives the strongest signal and avoids reflections that could destroy the output stage."},
+};
+
+// Values printed after a fraction or text start 10 units on.
+void then(int y, const QString& s, int colour) {
+    text(after(10), y, s, colour);
+}
+
+QString eq(float v, QString (*unit)(float)) {
+    return QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + unit(v);
+}
+
+QString by(const QString& a, const QString& b) {
+    return a + QStringLiteral(" ") + times() + QStringLiteral(" ") + b;
+}
+
+QString plus(const QString& a, const QString& b) {
+    return a + QStringLiteral(" + ") + b;
+}
+
+}  // namespace
+
+CircuitTheorems::CircuitTheorems()
+    : SignalWindow({.name = "CircuitTheorems",
+                    .topicNumber = kTopicNumber,
+                    .heading = "CIRCUIT THEOREMS",
+                    .triggers = 3,
+                    .inputs = 5}) {}
+
+std::span<const Page> CircuitTheorems::pages() const {
+    return pageTable();
+}
+
+std::span<const EntryCheck> CircuitTheorems::entryChecks() const {
+    return checks();
+}
+
+std::span<const TheoryNotes> CircuitTheorems::theoryNotes() const {
+    return kNotes;
+}
+
+void CircuitTheorems::TheoryButton() {
+    const int p = page();
+    std::array<QString, 4> paragraphs;
+    if (p >= 0 && p < int(std::size(kNotes)))
+        for (size_t i = 0; i < paragraphs.size(); ++i)
+            if (const char* note = kNotes[p][i]) paragraphs[i] = joined(note);
+    showTheory(paragraphs);
+}
+
+void CircuitTheorems::presetDefaults(int) {
+    SourceVoltage = 25;
+    SecondSourceVoltage = 32;
+    Resistor1 = 5000;
+    Resistor2 = 2000;
+    Resistor3 = 3000;
+    InternalResistanceA = 2;
+    InternalResistanceB = 3;
+    SeriesResistance = 4.2f;
+    SourceCurrent = 0.3f;
+    ParallelResistance = 0.25f;
+    LoadCurrent = 0.0025f;
+    LoadResistance = 500;
+}
+
+void CircuitTheorems::setUpPage(int) {
+    // An open graph window closes whenever the window is set up; the page's toolbar brings its button back.
+    const bool graph = shell::ToolbarGraph;
+    shell::ToolbarGraph = false;
+    shell::closeWindow(QStringLiteral("Plotform"));
+    shell::ToolbarGraph = graph;
+}
+
+void CircuitTheorems::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    if (page() == 0 || page() == 1) AlternateCircuit = !AlternateCircuit;
+    results();
+}
+
+void CircuitTheorems::Picture1_Click() {
+    SignalWindow::Picture1_Click();
+    shell::hideWindow(QStringLiteral("Plotform"));
+}
+
+void CircuitTheorems::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawSuperpositionTheorem1();
+            break;
+        case 1:
+            DrawSuperpositionTheorem2();
+            break;
+        case 2:
+            DrawConstantVoltageSource();
+            break;
+        case 3:
+            DrawConstantCurrentGenerator();
+            break;
+        case 4:
+            DrawTheveninTheorem1();
+            break;
+        case 5:
+            DrawTheveninTheorem2();
+            break;
+        case 6:
+            DrawNortonTheorem();
+            break;
+        case 7:
+            DrawMaximumPowerTransfer();
+            break;
+        default:
+            captionPage();
+            break;
+    }
+}
+
+void CircuitTheorems::DrawSuperpositionTheorem1() {
+    captionPage();
+    const float V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3;
+    const SuperpositionNetwork n = superposition(V1, V2, R1, R2, R3);
+    const QString x = times();
+    if (QPushButton* b = trigger(0))
+        b->setText(AlternateCircuit ? QStringLiteral("Short V2") : QStringLiteral("Short V1"));
+
+    text(320, 10, QStringLiteral("|| means in parallel."), 0);
+    text(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), 0);
+    battery(50, 85, 1, true);
+    battery(225, 85, 1, true);
+    resistorH(55, 40, QStringLiteral("1"), 9, R1);
+    resistorH(150, 40, QStringLiteral("2"), 12, R2);
+    resistorV(138, 65, QStringLiteral("3"), 2, R3);
+    commands(50, 90, QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
+    smallDot(138, 40, 0);
+    smallDot(138, 149, 0);
+    line(0, 125, 50, 0, 85, 5);
+    arrowDown(125, 135, 5, 6);
+    text(58, 110, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+    text(235, 110, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+
+    if (!AlternateCircuit) {
+        battery(230, 240, 1, true);
+        resistorH(235, 190, QStringLiteral("1"), 9, R1);
+        resistorV(318, 215, QStringLiteral("3"), 2, R3);
+        resistorV(400, 215, QStringLiteral("2"), 12, R2);
+        commands(230, 240, QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
+        text(240, 265, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+        smallDot(318, 190, 0);
+        smallDot(318, 300, 0);
+        text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), 0);
+        verticalDimension(482, 300, 47, 1, false, QStringLiteral("Vb = ") + VoltageText(n.Vb), false, true);
+        line(0, 406, 190, 72, 0, 0);
+        line(0, 406, 300, 72, 0, 0);
+        fraction(300, 80, QStringLiteral("R2 || R3"), true, by(QStringLiteral("R2"), QStringLiteral("R3")),
+                 QStringLiteral("R2 + R3"), 0);
+        then(80, QStringLiteral(" = ") + ResistanceText(n.P23), 0);
+        fraction(300, 120, QStringLiteral("Vb = V1 ") + x, false, QStringLiteral("R2 || R3"),
+                 QStringLiteral("R1 + (R2 || R3)"), 1);
+        then(120, QStringLiteral(" = ") + VoltageText(n.Vb), 1);
+    } else {
+        battery(505, 240, 1, true);
+        resistorV(330, 215, QStringLiteral("1"), 9, R1);
+        resistorV(418, 215, QStringLiteral("3"), 2, R3);
+        resistorH(430, 190, QStringLiteral("2"), 12, R2);
+        commands(330, 220, QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
+        text(445, 265, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+        smallDot(418, 190, 0);
+        smallDot(418, 300, 0);
+        text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), 0);
+        verticalDimension(230, 300, 47, 4, false, QStringLiteral("Va = ") + VoltageText(n.Va), false, true);
+        line(0, 233, 190, 92, 0, 0);
+        line(0, 233, 300, 92, 0, 0);
+        fraction(300, 80, QStringLiteral("R1 || R3"), true, by(QStringLiteral("R1"), QStringLiteral("R3")),
+                 QStringLiteral("R1 + R3"), 0);
+        then(80, QStringLiteral(" = ") + ResistanceText(n.P13), 0);
+        fraction(300, 120, QStringLiteral("Va = V2 ") + x, false, QStringLiteral("R1 || R3"),
+                 QStringLiteral("R2 + (R1 || R3)"), 4);
+        then(120, QStringLiteral(" = ") + VoltageText(n.Va), 4);
+    }
+
+    text(-30, 190, QStringLiteral("Voltage across R3"), 2, 8, false, 1);
+    text(-30, 210, QStringLiteral("= Va + Vb = ") + VoltageText(n.V3), 2);
+    text(-30, 240, QStringLiteral("Current through R3"), 5, 8, false, 1);
+    fraction(-30, 270, QString(), true, QStringLiteral("Va + Vb"), QStringLiteral("R3"), 5);
+    then(270, QStringLiteral(" = ") + CurrentText(n.I3), 5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 15, QStringLiteral("With V2 shorted."), c);
+    fraction(10, 45, QStringLiteral("R2 || R3"), true, by(N(R2), N(R3)), plus(N(R2), N(R3)), c);
+    then(45, eq(n.P23, ResistanceText), c);
+    fraction(10, 80, QStringLiteral("Vb = ") + N(V1) + QStringLiteral(" ") + x, false, N(n.P23), plus(N(R1), N(n.P23)),
+             c);
+    then(80, eq(n.Vb, VoltageText), c);
+    text(10, 115, QStringLiteral("With V1 shorted."), c);
+    fraction(10, 145, QStringLiteral("R1 || R3"), true, by(N(R1), N(R3)), plus(N(R1), N(R3)), c);
+    then(145, eq(n.P13, ResistanceText), c);
+    fraction(10, 180, QStringLiteral("Va = ") + N(V2) + QStringLiteral(" ") + x, false, N(n.P13), plus(N(R2), N(n.P13)),
+             c);
+    then(180, eq(n.Va, VoltageText), c);
+    text(10, 210,
+         QStringLiteral("Voltage across R3 = ") + N(n.Va) + QStringLiteral(" +  ") + N(n.Vb) + eq(n.V3, VoltageText),
+         c);
+    fraction(10, 240, QStringLiteral("Current through R3"), true, N(n.V3), N(R3), c);
+    then(240, eq(n.I3, CurrentText), c);
+}
+
+void CircuitTheorems::DrawSuperpositionTheorem2() {
+    captionPage();
+    const float V1 = SourceVoltage, V2 = SecondSourceVoltage, R1 = Resistor1, Ra = InternalResistanceA,
+                Rb = InternalResistanceB;
+    const bool aiding = AlternateCircuit;
+    const ConductorVoltages v = conductorVoltages(V1, V2, R1, Ra, Rb, aiding);
+    const QString x = times();
+    if (QPushButton* b = trigger(0))
+        b->setText(aiding ? QStringLiteral("Voltage Opposing") : QStringLiteral("Voltage Aiding"));
+
+    // The full network: two generators with their internal resistances in dotted boxes, joined by the conductor.
+    commands(50, 65, QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
+    circle(50, 80, 18, 0);
+    sineCycle(35, 80, 8, 3);
+    circle(520, 80, 18, 0);
+    sineCycle(505, 80, 8, 3);
+    text(30, 55, QStringLiteral("+"), 0, 8, true);
+    text(30, 90, QStringLiteral("-"), 0, 8, true);
+    resistorH(75, 40, QStringLiteral("a"), 9, Ra);
+    resistorH(425, 40, QStringLiteral("b"), 12, Rb);
+    resistorV(380, 53, QStringLiteral("1"), 2, R1);
+    box(2, 20, 10, 135, 140, 8, drawing::kBox);
+    box(2, 415, 10, 135, 140, 8, drawing::kBox);
+    line(12, 210, 40, 20, 0, 4);
+    line(12, 320, 40, 40, 0, 4);
+    box(230, 32, 100, 16, 7, true);
+    circle(-3, 230, 40, 10, 14);
+    circle(-2, 330, 40, 10, 7);
+    text(255, 20, QStringLiteral("R = 5ohms"), 4);
+    dot(206, 40, 4);
+    dot(360, 40, 4);
+    for (auto [dx, dy] : {std::pair{155, 40}, {155, 121}, {415, 40}, {415, 121}}) dot(dx, dy, 0);
+    smallDot(380, 40, 0);
+    smallDot(380, 121, 0);
+    const char* upper = aiding ? "-" : "+";
+    const char* lower = aiding ? "+" : "-";
+    for (int y : {55, 195}) text(533, y, QLatin1String(upper), 0, 8, true);
+    for (int y : {90, 230}) text(533, y, QLatin1String(lower), 0, 8, true);
+    text(58, 100, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+    text(455, 100, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    line(0, 206, 50, 0, 30, 8);
+    line(0, 360, 50, 0, 30, 8);
+    horizontalDimension(206, 80, 75, 4, VoltageText(v.VR), true, true);
+    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    text(180, 130, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + QStringLiteral(" = ") + VoltageText(v.VR), 4);
+
+    // V2 shorted: R1 and Rb in parallel after Ra and the conductor.
+    commands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
+    resistorH(75, 180, QStringLiteral("a"), 9, Ra);
+    resistorH(150, 180, QString(), 4, kConductorOhms);
+    resistorV(150, 205, QStringLiteral("1"), 2, R1);
+    resistorV(220, 205, QStringLiteral("b"), 12, Rb);
+    circle(50, 220, 18, 0);
+    sineCycle(35, 220, 8, 3);
+    text(30, 195, QStringLiteral("+"), 0, 8, true);
+    text(30, 230, QStringLiteral("-"), 0, 8, true);
+    text(58, 245, QStringLiteral("V1 = ") + VoltageText(V1), 3);
+    smallDot(220, 204, 0);
+    smallDot(150, 260, 0);
+    text(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), 0);
+
+    // V1 shorted: Ra in series with the conductor, both across R1.
+    commands(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
+    resistorH(425, 180, QStringLiteral("b"), 12, Rb);
+    resistorH(340, 180, QString(), 4, kConductorOhms);
+    resistorV(420, 205, QStringLiteral("1"), 2, R1);
+    resistorV(340, 205, QStringLiteral("a"), 9, Ra);
+    circle(520, 220, 18, 0);
+    sineCycle(505, 220, 8, 3);
+    text(455, 245, QStringLiteral("V2 = ") + VoltageText(V2), 6);
+    smallDot(420, 180, 0);
+    smallDot(420, 260, 0);
+    text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), 0);
+
+    fraction(10, 290, QStringLiteral("VR = V1 ") + x, false, QStringLiteral("R"), QStringLiteral("Ra + R + (R1 || Rb)"),
+             4);
+    then(290, QStringLiteral(" = ") + VoltageText(v.VR1), 4);
+    fraction(270, 290, QStringLiteral("VR = V2 ") + x, false, QStringLiteral("R"), QStringLiteral("Ra + R"), 4);
+    fraction(after(5), 290, x, false, QStringLiteral("R1 || (R + Ra)"), QStringLiteral("R1 || (R + Ra) + Rb"), 4);
+    then(290, QStringLiteral(" = ") + VoltageText(v.VR2), 4);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 15, QStringLiteral("With V2 shorted."), c);
+    fraction(10, 40, QStringLiteral("VR = ") + N(V1) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             N(Ra) + QStringLiteral(" + 5 + ") + N(v.P1b), c);
+    then(40, eq(v.VR1, VoltageText), c);
+    text(10, 70, QStringLiteral("With V1 shorted."), c);
+    fraction(10, 100, QStringLiteral("VR = ") + N(V2) + QStringLiteral(" ") + x, false, QStringLiteral("5"),
+             N(Ra) + QStringLiteral(" +  5"), c);
+    fraction(after(5), 100, x, false, N(v.P), plus(N(v.P), N(Rb)), c);
+    then(100, eq(v.VR2, VoltageText), c);
+    text(10, 135, QStringLiteral("VR = ") + N(v.VR1) + sign + N(v.VR2) + eq(v.VR, VoltageText), c);
+}
+
+void CircuitTheorems::DrawConstantVoltageSource() {
+    captionPage();
+    const float Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
+    box(100, 10, 140, 180, 10, true);
+    box(100, 10, 140, 180, 0, false);
+    commands(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
+    resistorV(150, 50, QStringLiteral("s"), 12, Rs);
+    circle(150, 136, 18, 0);
+    sineCycle(135, 136, 8, 4);
+    resistorV(350, 70, QStringLiteral("load"), 9, Rload);
+    dot(240, 25, 2);
+    dot(240, 175, 2);
+    const VoltageSource s = voltageSource(Vs, Rs, Rload);
+    line(0, 355, 65, 80, 0, 8);
+    line(0, 355, 130, 80, 0, 8);
+    verticalDimension(440, 130, 25, 12, false, VoltageText(s.Vload), false, true);
+    verticalDimension(180, 160, 20, 4, false, QStringLiteral("Vs = ") + VoltageText(Vs), false, true);
+    horizontalDimension(255, 15, 60, 1, CurrentText(s.Iload), false, true);
+
+    const QString x = times();
+    fraction(220, 220, QStringLiteral("Short circuit current Is"), true, QStringLiteral("Vs"), QStringLiteral("Rs"), 5);
+    then(220, QStringLiteral(" = ") + CurrentText(s.Is), 5);
+    fraction(220, 250, QStringLiteral("Iload = Is ") + x, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload"), 1);
+    then(250, QStringLiteral(" = ") + CurrentText(s.Idiv), 1);
+    fraction(after(10), 250, QStringLiteral("or"), false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload"), 1);
+    then(250, QStringLiteral(" = ") + CurrentText(s.Iq), 1);
+    text(220, 275, QStringLiteral("Vload = Rload ") + x + QStringLiteral(" Iload = ") + VoltageText(s.Vload), 12);
+    text(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + VoltageText(s.Vrs), 9);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Short circuit current Is"), true, N(Vs), N(Rs), c);
+    then(25, eq(s.Is, CurrentText), c);
+    fraction(10, 55, QStringLiteral("Iload = ") + N(s.Is) + QStringLiteral(" ") + x, false, N(Rs),
+             plus(N(Rs), N(Rload)), c);
+    then(55, eq(s.Idiv, CurrentText), c);
+    text(10, 85, QStringLiteral("or"), c);
+    fraction(10, 115, QStringLiteral("Iload"), true, N(Vs), plus(N(Rs), N(Rload)), c);
+    then(115, eq(s.Iq, CurrentText), c);
+    text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), N(s.Iq)) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
+    text(10, 175,
+         QStringLiteral("Voltage appearing across Rs = ") + N(Vs) + QStringLiteral(" - ") + N(s.Vload) +
+             eq(s.Vrs, VoltageText),
+         c);
+}
+
+void CircuitTheorems::DrawConstantCurrentGenerator() {
+    captionPage();
+    const float Is = SourceCurrent, Rp = ParallelResistance, Rload = LoadResistance;
+    box(90, 10, 255, 140, 11, true);
+    box(90, 10, 255, 140, 0, false);
+    commands(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
+    circle(200, 70, 15, 0);
+    circle(200, 85, 15, 0);
+    resistorV(260, 50, QStringLiteral("p"), 2, Rp);
+    commands(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
+    resistorV(480, 50, QStringLiteral("load"), 12, Rload);
+    verticalDimension(110, 120, 33, 1, false, QStringLiteral("Is = ") + CurrentText(Is), false, true);
+    dot(345, 32, 13);
+    dot(345, 122, 13);
+    const CurrentGenerator g = currentGenerator(Is, Rp, Rload);
+    verticalDimension(360, 121, 36, 4, false, QStringLiteral("V = ") + VoltageText(g.V), false, true);
+    smallDot(260, 32, 0);
+    smallDot(260, 122, 0);
+
+    const QString x = times();
+    fraction(20, 220, QStringLiteral("V = Is ") + x, false, QStringLiteral("Rp ") + x + QStringLiteral(" Rload"),
+             QStringLiteral("Rp + Rload"), 4);
+    then(220, QStringLiteral(" = ") + VoltageText(g.V), 4);
+    divideInto(LoadCurrent, g.V, Rload);
+    fraction(20, 250, QStringLiteral("Iload"), true, QStringLiteral("V"), QStringLiteral("Rload"), 12);
+    then(250, QStringLiteral(" = ") + CurrentText(g.Iload), 12);
+    fraction(20, 280, QStringLiteral("IRp"), true, QStringLiteral("V"), QStringLiteral("Rp"), 2);
+    then(280, QStringLiteral(" = ") + CurrentText(g.IRp), 2);
+    text(270, 220, QStringLiteral("Open circuit current = ") + CurrentText(Is), 3);
+    text(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + CurrentText(g.Itotal), 6);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("V = ") + N(Is) + QStringLiteral(" ") + x, false, by(N(Rp), N(Rload)),
+             plus(N(Rp), N(Rload)), c);
+    then(25, eq(g.V, VoltageText), c);
+    fraction(10, 65, QStringLiteral("Iload"), true, N(g.V), N(Rload), c);
+    then(65, eq(g.Iload, CurrentText), c);
+    fraction(10, 105, QStringLiteral("IRp"), true, N(g.V), N(Rp), c);
+    then(105, eq(g.IRp, CurrentText), c);
+    text(10, 140,
+         QStringLiteral("Total generator current Is = ") + plus(N(g.IRp), N(g.Iload)) + eq(g.Itotal, CurrentText), c);
+}
+
+void CircuitTheorems::DrawTheveninTheorem1() {
+    captionPage(joined(currentPage().title));
+    const float Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, Iload = LoadCurrent;
+    const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
+    // The window's one check, told once for the change or page choice that made it, never again on a redraw.
+    if (!(d.VTH > 0) && firstDrawOfChange())
+        forms::MsgBox(QStringLiteral("Your inputs have produced a negative ") + thevenin(" equivalent voltage."),
+                      forms::vbOKOnly, QStringLiteral("Circuit results error."));
+    if (d.Rload) LoadResistance = *d.Rload;
+    const float Rload = LoadResistance;
+    const QString x = times();
+
+    // The divider without load, and with its input shorted.
+    commands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
+    resistorV(130, 30, QStringLiteral("1"), 2, R1);
+    resistorV(130, 80, QStringLiteral("2"), 6, R2);
+    commands(135, 85, QStringLiteral("c4 r60 bd65 l60"));
+    verticalDimension(48, 150, 62, 5, false, VoltageText(Vin), false, true);
+    verticalDimension(199, 150, 24, 4, false, VoltageText(d.Vout), false, true);
+    text(50, 160, QStringLiteral("Voltage divider without load."), 0);
+    commands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
+    resistorV(300, 55, QStringLiteral("1"), 2, R1);
+    resistorV(370, 55, QStringLiteral("2"), 6, R2);
+    smallDot(335, 45, 0);
+    smallDot(335, 121, 0);
+    line(0, 340, 20, 97, 0, 8);
+    line(0, 340, 147, 97, 0, 8);
+    verticalDimension(440, 147, 55, 4, false, VoltageText(d.Vout), false, true);
+    text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), 0);
+    subSupText(300, 164, QStringLiteral("Rsub(TH) ") + thevenin(" equivalent impedance."), 12);
+    subSupText(300, 176, QStringLiteral("Vsub(TH) ") + thevenin(" equivalent voltage."), 3);
+
+    // The Thévenin equivalent with its load.
+    box(220, 225, 190, 90, 8, false);
+    commands(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
+    circle(300, 275, 17, 0);
+    sineCycle(285, 275, 6, 3);
+    resistorH(320, 245, QStringLiteral("sub(TH)"), 12, d.RTH);
+    circle(434, 245, 4, 0);
+    circle(434, 305, 4, 0);
+    dot(410, 245, 8);
+    dot(410, 306, 8);
+    verticalDimension(240, 300, 20, 4, false, VoltageText(d.Vout), false, true);
+    commands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    horizontalDimension(420, 230, 60, 1, QStringLiteral("Iload = ") + CurrentText(Iload), false, true);
+    verticalDimension(434, 300, 18, 3, false, VoltageText(d.VTH), false, true);
+    resistorV(510, 248, QStringLiteral("load"), 9, Rload);
+    text(155, 270, thevenin(""), 0);
+    text(155, 282, QStringLiteral("equivalent"), 0);
+    text(155, 294, QStringLiteral("circuit."), 0);
+
+    fraction(-20, 200, QStringLiteral("Vout = Vin ") + x, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), 4);
+    then(200, QStringLiteral(" = ") + VoltageText(d.Vout), 4);
+    fraction(300, 200, QStringLiteral("Rsub(TH)"), true, QStringLiteral("R1 ") + x + QStringLiteral(" R2"),
+             QStringLiteral("R1 + R2"), 12);
+    then(200, QStringLiteral(" = ") + ResistanceText(d.RTH), 12);
+    subSupText(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ") + x, 3);
+    subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
+    subSupText(30, 255, QStringLiteral("Vsub(TH)"), 9);
+    fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
+    then(265, QStringLiteral(" = ") + ResistanceText(Rload), 9);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Vout = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
+    then(25, eq(d.Vout, VoltageText), c);
+    fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
+    then(55, eq(d.RTH, ResistanceText), c);
+    subSupText(10, 85,
+               QStringLiteral("Vsub(TH) = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
+                   QStringLiteral(")") + eq(d.VTH, VoltageText),
+               c);
+    fraction(10, 115, QStringLiteral("Rload"), true, N(d.VTH), N(Iload), c);
+    then(115, eq(Rload, ResistanceText), c);
+}
+
+void CircuitTheorems::DrawTheveninTheorem2() {
+    captionPage(joined(currentPage().title));
+    const float V = SourceVoltage, Rs = SeriesResistance, R1 = Resistor1, R2 = Resistor2;
+    // R1 + Rs of zero (negative entries keep their sign here) gives no Thévenin voltage or resistance: what
+    // depends on them is left out and the rest is drawn.
+    const TheveninSource t = theveninSource(V, Rs, R1, R2);
+    const QString x = times();
+
+    commands(260, 35, QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
+    circle(130, 65, 18, 0);
+    sineCycle(115, 65, 8, 4);
+    resistorH(150, 35, QStringLiteral("s"), 12, Rs);
+    box(70, 15, 190, 100, 8, false);
+    text(120, 102, QStringLiteral("Generator."), 0);
+    dot(260, 35, 8);
+    dot(260, 96, 8);
+    resistorV(320, 38, QStringLiteral("1"), 9, R1);
+    resistorH(345, 35, QStringLiteral("2"), 12, R2);
+    circle(434, 35, 4, 0);
+    circle(434, 96, 4, 0);
+    commands(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
+    resistorV(510, 38, QStringLiteral("load"), 9, 0);
+    verticalDimension(90, 90, 20, 4, true, VoltageText(V), false, true);
+    if (t.VTH) verticalDimension(434, 91, 18, 3, true, VoltageText(*t.VTH), false, true);
+    subSupText(330, 100, thevenin("'s equivalent voltage Vsub(TH)"), 3);
+
+    // The generator shorted, its internal resistance left in.
+    commands(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
+    resistorV(230, 138, QStringLiteral("int"), 12, Rs);
+    resistorV(320, 138, QStringLiteral("1"), 9, R1);
+    resistorH(345, 135, QStringLiteral("2"), 12, R2);
+    circle(434, 135, 4, 0);
+    circle(434, 196, 4, 0);
+    if (t.RTH) horizontalDimension(430, 168, 50, 5, ResistanceText(*t.RTH), true, false);
+    subSupText(230, 200, thevenin("'s equivalent resistance Rsub(TH)"), 5);
+
+    // The equivalent generator with its load.
+    commands(430, 235, QStringLiteral("c0 l120 bl55 l25 d16 bd29 d16 r200"));
+    resistorH(245, 235, QStringLiteral("sub(TH)"), 5, t.RTH.value_or(0));
+    circle(434, 235, 4, 0);
+    circle(434, 296, 4, 0);
+    line(0, 142, 235, 85, 0, 7);
+    line(0, 142, 295, 85, 0, 7);
+    if (t.VTH) verticalDimension(140, 295, 22, 3, true, VoltageText(*t.VTH), false, true);
+    circle(230, 265, 18, 0);
+    sineCycle(215, 265, 8, 3);
+    commands(438, 235, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    resistorV(510, 238, QStringLiteral("load"), 9, 0);
+    text(230, 300, QStringLiteral("Equivalent generator source."), 1);
+    for (int y : {35, 96, 135, 196}) smallDot(320, y, 0);
+
+    fraction(-10, 160, QStringLiteral("Vsub(TH) = V ") + x, false, QStringLiteral("R1"), QStringLiteral("Rs + R1"), 3);
+    if (t.VTH) then(160, QStringLiteral(" = ") + VoltageText(*t.VTH), 3);
+    fraction(-10, 200, QStringLiteral("Rsub(TH)"), true, QStringLiteral("Rs ") + x + QStringLiteral(" R1"),
+             QStringLiteral("Rs + R1"), 5);
+    if (t.RTH) then(200, QStringLiteral(" + R2 = ") + ResistanceText(*t.RTH), 5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    // R1 as the plain decimal form joins it, with its leading blank.
+    const QString sum = N(Rs) + QStringLiteral(" + ") + values::PlainText(R1);
+    fraction(10, 25, QStringLiteral("Vsub(TH) = ") + N(V) + QStringLiteral(" ") + x, false, N(R1), sum, c);
+    if (t.VTH) then(25, eq(*t.VTH, VoltageText), c);
+    fraction(10, 70, QStringLiteral("Rsub(TH)"), true, by(N(Rs), N(R1)), sum, c);
+    if (t.RTH) then(70, QStringLiteral(" + ") + N(R2) + eq(*t.RTH, ResistanceText), c);
+}
+
+void CircuitTheorems::DrawNortonTheorem() {
+    captionPage();
+    const float Vin = SourceVoltage, R1 = Resistor1, R2 = Resistor2, R3 = Resistor3, Rload = LoadResistance;
+    const NortonNetwork n = norton(Vin, R1, R2, R3, Rload);
+    if (n.Iload) LoadCurrent = *n.Iload;
+    const float Iload = LoadCurrent;
+    const QString x = times();
+
+    resistorH(85, 40, QStringLiteral("1"), 5, R1);
+    resistorH(325, 40, QStringLiteral("3"), 9, R3);
+    resistorV(188, 55, QStringLiteral("2"), 2, R2);
+    circle(50, 85, 18, 0);
+    sineCycle(35, 85, 8, 4);
+    commands(50, 70, QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
+    smallDot(188, 40, 0);
+    smallDot(188, 130, 0);
+    text(86, 42, QStringLiteral("a"), 8);
+    text(86, 118, QStringLiteral("b"), 8);
+    text(400, 42, QStringLiteral("c"), 8);
+    text(400, 118, QStringLiteral("d"), 8);
+    commands(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
+    text(525, 70, QStringLiteral("Short"), 8);
+    text(525, 82, QStringLiteral("circuit."), 8);
+    dot(416, 40, 13);
+    dot(416, 130, 13);
+    verticalDimension(80, 130, 37, 4, false, QStringLiteral("Vin = ") + VoltageText(Vin), false, true);
+    horizontalDimension(53, 15, 60, 1, QStringLiteral("I = ") + CurrentText(n.I), false, true);
+    horizontalDimension(303, 15, 65, 12, QStringLiteral("In = ") + CurrentText(n.In), false, true);
+    verticalDimension(260, 126, 34, 3, false, QStringLiteral("Vsub(TH) = ") + VoltageText(n.VTH), false, true);
+    subSupText(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), 0);
+
+    // The Norton equivalent: a constant current In with Rn across it, feeding the load.
+    commands(300, 237, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
+    circle(300, 250, 15, 0);
+    circle(300, 265, 15, 0);
+    resistorV(360, 230, QStringLiteral("n"), 0, n.Rn);
+    commands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
+    resistorV(520, 230, QStringLiteral("load"), 8, Rload);
+    smallDot(360, 212, 0);
+    smallDot(360, 302, 0);
+    dot(446, 212, 13);
+    dot(446, 302, 13);
+    text(430, 214, QStringLiteral("e"), 8);
+    text(430, 290, QStringLiteral("f"), 8);
+    verticalDimension(245, 300, 33, 12, true, QStringLiteral("Isub(n) = ") + CurrentText(n.In), false, true);
+    verticalDimension(446, 298, 34, 8, false, VoltageText(n.Vef), false, true);
+    text(320, 305, QStringLiteral("Norton equivalent circuit."), 0);
+
+    fraction(-20, 150, QStringLiteral("Requiv (ab) = R1 + "), false, QStringLiteral("R2 ") + x + QStringLiteral(" R3"),
+             QStringLiteral("R2 + R3"), 8);
+    then(150, QStringLiteral(" = ") + ResistanceText(n.Requiv), 8);
+    fraction(-20, 180, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Requiv"), 1);
+    then(180, QStringLiteral(" = ") + CurrentText(n.I), 1);
+    fraction(-20, 210, QStringLiteral("In = I ") + x, false, QStringLiteral("R2"), QStringLiteral("R2 + R3"), 12);
+    then(210, QStringLiteral(" = ") + CurrentText(n.In), 12);
+    fraction(-20, 240, QStringLiteral("V(ef) = In ") + x, false, QStringLiteral("Rn ") + x + QStringLiteral(" Rload"),
+             QStringLiteral("Rn + Rload"), 8);
+    text(10, 265, QStringLiteral(" = ") + VoltageText(n.Vef), 8);
+    fraction(-20, 290, QStringLiteral("Iload"), true, QStringLiteral("V(cd)"), QStringLiteral("Rload"), 6);
+    then(290, QStringLiteral(" = ") + CurrentText(Iload), 6);
+    fraction(300, 150, thevenin(" Vsub(TH) = Vin ") + x, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), 3);
+    then(150, QStringLiteral(" = ") + VoltageText(n.VTH), 3);
+    fraction(300, 180, thevenin(" Rsub(TH) = "), false, QStringLiteral("R1 ") + x + QStringLiteral(" R2"),
+             QStringLiteral("R1 + R2"), 8);
+    then(180, QStringLiteral("+ R3 = ") + ResistanceText(n.Rn), 8);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("Requiv (ab) = ") + N(R1) + QStringLiteral(" + "), false, by(N(R2), N(R3)),
+             plus(N(R2), N(R3)), c);
+    then(25, eq(n.Requiv, ResistanceText), c);
+    fraction(10, 55, QStringLiteral("I"), true, N(Vin), N(n.Requiv), c);
+    then(55, eq(n.I, CurrentText), c);
+    fraction(10, 85, QStringLiteral("In = ") + N(n.I) + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
+    then(85, eq(n.In, CurrentText), c);
+    fraction(10, 115, thevenin(" Vsub(TH) = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
+    then(115, eq(n.VTH, VoltageText), c);
+    fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
+    then(150, QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText), c);
+    fraction(10, 185, QStringLiteral("V(ef) = ") + N(n.In) + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
+             plus(N(n.Rn), N(Rload)), c);
+    then(185, eq(n.Vef, VoltageText), c);
+    fraction(10, 220, QStringLiteral("Iload"), true, N(n.Vef), N(Rload), c);
+    then(220, eq(Iload, CurrentText), c);
+}
+
+void CircuitTheorems::DrawMaximumPowerTransfer() {
+    captionPage();
+    const float Vs = SourceVoltage, Rs = SeriesResistance, Rload = LoadResistance;
+    const QString x = times(), sq = squared();
+    box(150, 10, 140, 180, 14, true);
+    box(150, 10, 140, 180, 0, false);
+    commands(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
+    resistorV(200, 50, QStringLiteral("s"), 12, Rs);
+    battery(200, 121, 3, true);
+    text(115, 200, thevenin("'s equivalent voltage source"), 0);
+    resistorV(400, 70, QStringLiteral("load"), 9, Rload);
+    dot(290, 25, 2);
+    dot(290, 175, 2);
+    const PowerTransfer t = powerTransfer(Vs, Rs, Rload);
+    verticalDimension(230, 160, 20, 4, false, QStringLiteral("Vs = ") + VoltageText(Vs), false, true);
+    horizontalDimension(305, 15, 60, 1, CurrentText(t.I), false, true);
+
+    fraction(10, 230, QStringLiteral("I"), true, QStringLiteral("Vs"), QStringLiteral("Rs + RL"), 1);
+    then(230, QStringLiteral(" = ") + CurrentText(t.I), 1);
+    text(10, 260, QStringLiteral("Actual Power transfer = I") + sq + QStringLiteral(" ") + x + QStringLiteral(" RL"),
+         9);
+    then(260, QStringLiteral(" = ") + PowerText(t.Pact), 9);
+    fraction(300, 230, QStringLiteral("Imax"), true, QStringLiteral("Vs"), QStringLiteral("Rs"), 4);
+    then(230, QStringLiteral(" = ") + CurrentText(t.Imax), 4);
+    then(230, QStringLiteral("(when Rload = 0)"), 8);
+    text(300, 260,
+         QStringLiteral("Max Available Power = Imax") + sq + QStringLiteral(" ") + x + QStringLiteral(" Rs = ") +
+             PowerText(t.Pmax),
+         5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fraction(10, 25, QStringLiteral("I"), true, N(Vs), plus(N(Rs), N(Rload)), c);
+    then(25, eq(t.I, CurrentText), c);
+    text(10, 50,
+         QStringLiteral("Actual Power transfer = ") + N(t.I) + sq + QStringLiteral(" ") + x + QStringLiteral(" ") +
+             N(Rload),
+         c);
+    then(50, eq(t.Pact, PowerText), c);
+    fraction(10, 80, QStringLiteral("Imax"), true, N(Vs), N(Rs), c);
+    then(80, eq(t.Imax, CurrentText), c);
+    text(10, 110,
+         QStringLiteral("Max Available Power = ") + N(t.Imax) + QStringLiteral(" ") + sq + QStringLiteral(" ") + x +
+             QStringLiteral(" ") + N(Rs) + eq(t.Pmax, PowerText),
+         c);
+
+    // The graph window: a heading line on its picture, then the chart of the sweep.
+    shell::PlotWindow* plot = shell::plotWindow();
+    shell::CurrentForm = plot;
+    vb::skip([&] {
+        if (!plot->isLoaded()) plot->load();
+    });
+    if (!plot->Picture1) return;
+    drawing::CurrentPicture = plot->Picture1.data();
+    drawing::YScale = 1;
+    drawing::XOffset = 0;
+    vb::skip([&] { plot->Picture1->Cls(); });
+    const float zoom = drawing::ZoomStep;
+    drawing::ZoomStep = 0;
+    text(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), 0);
+    text(10, 20, QStringLiteral("Rs = ") + ResistanceText(Rs), 1);
+    text(180, 20, QStringLiteral("RL = ") + ResistanceText(Rload), 4);
+    text(320, 20, QStringLiteral("Actual power transfer = ") + PowerText(t.Pact), 9);
+    drawing::ZoomStep = zoom;
+    plot->setCaption(Caption());
+
+    const PowerChart chart = powerChart(t, Rload);
+    drawing::ChartData data;
+    for (qsizetype i = 0; i < chart.labels.size(); ++i) data.push_back({chart.labels[i], chart.values[size_t(i)]});
+    shell::CurrentForm = plot;
+    vb::skip([&] { drawing::FillChart(data, {0, 12, 0}, 100, 1, QStringLiteral("Resistance"), chart.yTitle); });
+}
+
+}  // namespace topics::signalcircuits

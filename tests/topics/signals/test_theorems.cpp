@@ -1,0 +1,497 @@
+// The circuit theorems window: its calculations, its pages as the contents open them, the arrangement switch,
+// the one message and the graph of the power transfer.
+#include <QtTest>
+#include <cmath>
+#include "support/TestMain.h"
+
+#include "SignalsTestSupport.h"
+#include "platform/vb/Vb.h"
+#include "shell/SharedWindows.h"
+#include "topics/signals/CircuitTheoremCalculations.h"
+#include "topics/signals/CircuitTheorems.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using namespace signalstest;
+using namespace topics::signalcircuits;
+
+namespace {
+
+CircuitTheorems* open(int page) {
+    return openPage<CircuitTheorems>(QStringLiteral("CircuitTheorems"), page);
+}
+
+bool near(float got, float expected, float tolerance) {
+    return std::fabs(got - expected) <= tolerance;
+}
+
+QString num(float v) {
+    return values::NumberText(v, 0);
+}
+
+QString thevenin() {
+    return "Th" + vb::Chr(233) + "venin";
+}
+
+QString cross() {
+    return vb::Chr(215);
+}
+
+bool drawnWith(const picture::PictureBox* pic, const QString& part) {
+    for (const QString& t : texts(pic))
+        if (t.contains(part)) return true;
+    return false;
+}
+
+// No text shows a value that is not a number.
+bool allFinite(const shell::TopicWindow* w) {
+    for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+        if (t.contains(QChar(0x221E)) || t.contains(u'?')) return false;
+    return true;
+}
+
+QStringList shownButtons(const shell::TopicWindow* w) {
+    QStringList out;
+    for (size_t i = 0; i < w->SelectButton.size(); ++i)
+        if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + "=" + w->InputLabel[i]->caption();
+    return out;
+}
+
+}  // namespace
+
+class TestTheorems : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The calculations ----
+
+    void superpositionNetwork() {
+        const SuperpositionNetwork n = superposition(25, 32, 5000, 2000, 3000);
+        QVERIFY(near(n.P13, 1875, 0.01f));
+        QVERIFY(near(n.P23, 1200, 0.01f));
+        QVERIFY(near(n.Va, 32 * 1875 / 3875.0f, 1e-4f));
+        QVERIFY(near(n.Vb, 25 * 1200 / 6200.0f, 1e-4f));
+        QVERIFY(near(n.V3, 20.32f, 0.01f));
+        QVERIFY(near(n.I3, 0.00677f, 1e-5f));
+    }
+
+    void conductorVoltageSums_data() {
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<bool>("aiding");
+        QTest::addColumn<float>("vr1");
+        QTest::addColumn<float>("vr2");
+        QTest::addColumn<float>("vr");
+        QTest::newRow("opposing") << 5000.0f << false << 12.50f << 15.99f << -3.49f;
+        QTest::newRow("aiding") << 5000.0f << true << 12.50f << 15.99f << 28.50f;
+        // A very large R1 leaves the plain series loop of the two generators.
+        QTest::newRow("series loop") << 15e6f << false << 12.5f << 16.0f << -3.5f;
+    }
+    void conductorVoltageSums() {
+        QFETCH(float, r1);
+        QFETCH(bool, aiding);
+        QFETCH(float, vr1);
+        QFETCH(float, vr2);
+        QFETCH(float, vr);
+        const ConductorVoltages c = topics::signalcircuits::conductorVoltages(25, 32, r1, 2, 3, aiding);
+        QVERIFY2(near(c.VR1, vr1, 0.01f), qPrintable(QString::number(c.VR1)));
+        QVERIFY2(near(c.VR2, vr2, 0.01f), qPrintable(QString::number(c.VR2)));
+        QVERIFY2(near(c.VR, vr, 0.01f), qPrintable(QString::number(c.VR)));
+    }
+
+    void sources() {
+        const VoltageSource s = voltageSource(25, 4.2f, 500);
+        QVERIFY(near(s.Is, 25 / 4.2f, 1e-4f));
+        QVERIFY(near(s.Idiv, 0.0496f, 1e-4f));
+        QVERIFY(near(s.Iq, s.Idiv, 1e-7f));
+        QVERIFY(near(s.Vload, 24.79f, 0.01f));
+        QVERIFY(near(s.Vrs, 0.21f, 0.01f));
+        // A load equal to Rs takes half the source voltage.
+        QVERIFY(near(voltageSource(25, 4.2f, 4.2f).Vload, 12.5f, 1e-4f));
+
+        const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500);
+        QVERIFY(near(g.V, 0.075f, 1e-4f));
+        QVERIFY(near(g.Iload, 0.00015f, 1e-6f));
+        QVERIFY(near(g.Iload + g.IRp, 0.3f, 1e-6f));
+        const CurrentGenerator none = currentGenerator(0, 0.25f, 500);
+        QCOMPARE(none.V + none.Iload + none.IRp + none.Itotal, 0.0f);
+    }
+
+    void theveninValues() {
+        const LoadedDivider d = loadedDivider(25, 5000, 2000, 0.0025f);
+        QVERIFY(near(d.Vout, 7.142857f, 1e-4f));
+        QVERIFY(near(d.RTH, 1428.57f, 0.01f));
+        QVERIFY(near(d.VTH, 3.5714f, 1e-3f));
+        QVERIFY(d.Rload && near(*d.Rload, 1428.57f, 0.1f));
+        const LoadedDivider over = loadedDivider(25, 5000, 2000, 0.006f);
+        QVERIFY(near(over.VTH, -1.43f, 0.01f));
+        QVERIFY(over.Rload && near(*over.Rload, -238.1f, 0.1f));
+        QVERIFY(loadedDivider(25, 5000, 2000, -0.001f).VTH > 7.14f);
+        QVERIFY(!loadedDivider(25, 5000, 2000, 0).Rload);
+
+        const TheveninSource t = theveninSource(25, 4.2f, 5000, 2000);
+        QVERIFY(t.VTH && near(*t.VTH, 24.98f, 0.01f));
+        QVERIFY(t.RTH && near(*t.RTH, 2004.20f, 0.01f));
+        const TheveninSource none = theveninSource(25, 4.2f, -4.2f, 2000);
+        QVERIFY(!none.VTH && !none.RTH);
+    }
+
+    void nortonValues() {
+        const NortonNetwork n = norton(25, 5000, 2000, 3000, 500);
+        QVERIFY(near(n.Rn, 4428.57f, 0.01f));
+        QVERIFY(near(n.VTH, 7.1428f, 1e-3f));
+        QVERIFY(near(n.Requiv, 6200, 0.01f));
+        QVERIFY(near(n.I, 0.004032f, 1e-6f));
+        QVERIFY(near(n.In, n.VTH / n.Rn, 1e-7f));
+        QVERIFY(near(n.Vef, 0.7246f, 1e-3f));
+        QVERIFY(n.Iload && near(*n.Iload, 0.001449f, 1e-6f));
+        // The load changes only the load voltage and current.
+        const NortonNetwork big = norton(25, 5000, 2000, 3000, 1e9f);
+        QCOMPARE(big.In, n.In);
+        QVERIFY(near(big.Vef, n.VTH, 1e-3f));
+        QVERIFY(near(*norton(25, 5000, 2000, 3000, 1e-3f).Iload, n.In, 1e-8f));
+    }
+
+    void powerTransferSweep() {
+        const PowerTransfer t = powerTransfer(25, 4.2f, 500);
+        QCOMPARE(t.step, 5.0f);
+        QVERIFY(near(t.Pact, 1.23f, 0.01f));
+        QVERIFY(near(t.Imax, 5.95f, 0.01f));
+        QVERIFY(near(t.Pmax, 148.81f, 0.01f));
+        QCOMPARE(t.L[0], 0.0f);
+        QCOMPARE(t.L[1], 0.0f);
+        QCOMPARE(t.L[2], 5.0f);
+        QCOMPARE(t.L[100], 495.0f);
+        const auto peak = [](const PowerTransfer& p) {
+            return int(std::max_element(p.P.begin(), p.P.end()) - p.P.begin());
+        };
+        // The swept value nearest Rs, the first step; with Rload twice Rs the peak lies at RL = Rs, Vs² / 4Rs.
+        QCOMPARE(peak(t), 2);
+        const PowerTransfer twice = powerTransfer(25, 50, 100);
+        QCOMPARE(twice.L[size_t(peak(twice))], 50.0f);
+        QVERIFY(near(twice.P[size_t(peak(twice))], 25.0f * 25 / 200, 1e-4f));
+        // Rs not below Rload: the curve rises over the whole sweep.
+        QCOMPARE(peak(powerTransfer(25, 500, 400)), 100);
+    }
+
+    void powerChartScale_data() {
+        QTest::addColumn<float>("vs");
+        QTest::addColumn<float>("rs");
+        QTest::addColumn<float>("rload");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label2");
+        QTest::newRow("watts") << 25.0f << 4.2f << 500.0f << 1.0 << "Power W" << values::ResistanceText(5);
+        // 0.5 W and 0.5 mW into 2 ohms of 4.
+        QTest::newRow("milliwatts") << 1.5f << 2.0f << 2.0f << 1000.0 << "Power mW" << values::ResistanceText(0.02f);
+        QTest::newRow("microwatts") << 0.0474342f << 2.0f << 2.0f << 1e6 << "Power " + vb::Chr(181) + "W"
+                                    << values::ResistanceText(0.02f);
+        // Above 10 ohms the labels are whole ohms.
+        QTest::newRow("whole ohms") << 25.0f << 4.2f << 15.0f << 1.0 << "Power W" << values::ResistanceText(0);
+    }
+    void powerChartScale() {
+        QFETCH(float, vs);
+        QFETCH(float, rs);
+        QFETCH(float, rload);
+        QFETCH(double, factor);
+        QFETCH(QString, title);
+        QFETCH(QString, label2);
+        const PowerTransfer t = powerTransfer(vs, rs, rload);
+        const PowerChart c = powerChart(t, rload);
+        QCOMPARE(c.factor, factor);
+        QCOMPARE(c.yTitle, title);
+        QCOMPARE(c.labels.size(), 101);
+        QCOMPARE(c.labels[2], label2);
+        QCOMPARE(c.values[50].toDouble(), double(float(factor * double(t.P[50]))));
+    }
+
+    // ---- The window ----
+
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("trigger");
+        const QString v = values::VoltageText(25), r1 = values::ResistanceText(5000), r2 = values::ResistanceText(2000);
+        const QString rs = values::ResistanceText(4.2f), rl = values::ResistanceText(500);
+        QTest::newRow("superposition 1") << 0 << "Superposition Theorem 1." << 15
+                                         << QStringList{"V1=" + v, "V2=" + values::VoltageText(32), "R1=" + r1,
+                                                        "R2=" + r2, "R3=" + values::ResistanceText(3000)}
+                                         << true;
+        QTest::newRow("superposition 2") << 1 << "Superposition Theorem 2." << 15
+                                         << QStringList{"V1=" + v, "V2=" + values::VoltageText(32), "R1=" + r1,
+                                                        "Ra=" + values::ResistanceText(2),
+                                                        "Rb=" + values::ResistanceText(3)}
+                                         << true;
+        QTest::newRow("voltage source") << 2 << "Constant Voltage Source." << 15
+                                        << QStringList{"Vs=" + v, "Rs=" + rs, "Rload=" + rl} << false;
+        QTest::newRow("current generator")
+            << 3 << "Constant Current Generator." << 15
+            << QStringList{"Is=" + values::CurrentText(0.3f), "Rp=" + values::ResistanceText(0.25f), "Rload=" + rl}
+            << false;
+        QTest::newRow("thevenin 1") << 4 << thevenin() + "'s Theorem 1." << 15
+                                    << QStringList{"Vin=" + v, "R1=" + r1, "R2=" + r2,
+                                                   "Iload=" + values::CurrentText(0.0025f)}
+                                    << false;
+        QTest::newRow("thevenin 2") << 5 << thevenin() + "'s Theorem 2." << 15
+                                    << QStringList{"V=" + v, "Rs=" + rs, "R1=" + r1, "R2=" + r2} << false;
+        QTest::newRow("norton") << 6 << "Norton's Theorem." << 15
+                                << QStringList{"Vin=" + v, "R1=" + r1, "R2=" + r2, "R3=" + values::ResistanceText(3000),
+                                               "Rload=" + rl}
+                                << false;
+        QTest::newRow("maximum power") << 7 << "Maximum Power Transfer." << 31
+                                       << QStringList{"Vs=" + v, "Rs=" + rs, "Rload=" + rl} << false;
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(int, mask);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, trigger);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "CIRCUIT THEOREMS:   " + title);
+        QCOMPARE(shell::ToolbarMask(30), mask);
+        QCOMPARE(shownButtons(w), buttons);
+        QCOMPARE(!w->Trigger[0]->isHidden(), trigger);
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        QVERIFY(texts(w->Calcbox).size() > 3);
+        QVERIFY(allFinite(w));
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 3);
+        // The letters joined from their codes, none left as a code.
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY(!notes.contains(u'{'));
+        QCOMPARE(notes.contains(thevenin()), page >= 4 && page <= 6);
+        if (page == 7) QVERIFY(notes.contains("I" + vb::Chr(178) + " " + cross() + " RLoad"));
+    }
+
+    void superpositionArrangements_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("secondText");
+        const auto vr = [](bool aiding) {
+            const ConductorVoltages c = conductorVoltages(25, 32, 5000, 2, 3, aiding);
+            return "VR = " + num(c.VR1) + (aiding ? " + " : " - ") + num(c.VR2) + " = " + num(c.VR) + " = " +
+                   values::VoltageText(c.VR);
+        };
+        const SuperpositionNetwork n = superposition(25, 32, 5000, 2000, 3000);
+        QTest::newRow("page 0") << 0 << "Short V1"
+                                << "Short V2"
+                                << " = " + values::VoltageText(n.Vb) << " = " + values::VoltageText(n.Va);
+        QTest::newRow("page 1") << 1 << "Voltage Aiding"
+                                << "Voltage Opposing" << vr(false) << vr(true);
+    }
+    void superpositionArrangements() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, firstText);
+        QFETCH(QString, secondText);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->AlternateCircuit, false);
+        QCOMPARE(w->Trigger[0]->text(), first);
+        QVERIFY(drawnWith(w->Picture1, firstText) || drawnWith(w->Calcbox, firstText));
+        const QStringList network = texts(w->Picture1).mid(0, 12);
+        w->Trigger[0]->click();
+        QCOMPARE(w->AlternateCircuit, true);
+        QCOMPARE(w->Trigger[0]->text(), second);
+        QVERIFY(drawnWith(w->Picture1, secondText) || drawnWith(w->Calcbox, secondText));
+        // Page 0's full network at the top stays as it was; only the equivalent circuit and its formulas change.
+        if (page == 0) QCOMPARE(texts(w->Picture1).mid(0, 12), network);
+        // The arrangement lasts through another choice of either page, and a second click brings the first back.
+        w = open(1 - page);
+        QCOMPARE(w->AlternateCircuit, true);
+        w = open(page);
+        QCOMPARE(w->Trigger[0]->text(), second);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), first);
+        QVERIFY(drawnWith(w->Picture1, firstText) || drawnWith(w->Calcbox, firstText));
+        w->AlternateCircuit = false;
+    }
+
+    void workedLinesAtDefaultsAndAfterAChange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("changed");
+        const auto tail = [](float v, QString (*unit)(float)) { return "= " + num(v) + " = " + unit(v); };
+        const VoltageSource s = voltageSource(25, 4.2f, 500), half = voltageSource(25, 4.2f, 4.2f);
+        QTest::newRow("voltage source") << 2 << tail(s.Is, values::CurrentText) << 2 << "4.2"
+                                        << "Vload = " + num(4.2f) + " " + cross() + " " + num(half.Iq) + " = " +
+                                               values::VoltageText(half.Vload);
+        const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500), none = currentGenerator(0, 0.25f, 500);
+        QTest::newRow("current generator") << 3
+                                           << "Total generator current Is = " + num(g.IRp) + " + " + num(g.Iload) +
+                                                  " " + tail(g.Itotal, values::CurrentText)
+                                           << 0 << "0" << tail(none.V, values::VoltageText);
+        const auto loaded = [&](const LoadedDivider& d, float iload) {
+            return " = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
+                   tail(d.VTH, values::VoltageText);
+        };
+        QTest::newRow("thevenin 1") << 4 << loaded(loadedDivider(25, 5000, 2000, 0.0025f), 0.0025f) << 2 << "3000"
+                                    << loaded(loadedDivider(25, 5000, 3000, 0.0025f), 0.0025f);
+        QTest::newRow("thevenin 2") << 5 << tail(*theveninSource(25, 4.2f, 5000, 2000).VTH, values::VoltageText) << 1
+                                    << "100" << tail(*theveninSource(25, 100, 5000, 2000).VTH, values::VoltageText);
+        QTest::newRow("norton") << 6 << tail(norton(25, 5000, 2000, 3000, 500).Vef, values::VoltageText) << 4 << "1000"
+                                << tail(norton(25, 5000, 2000, 3000, 1000).Vef, values::VoltageText);
+    }
+    void workedLinesAtDefaultsAndAfterAChange() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        QFETCH(int, index);
+        QFETCH(QString, value);
+        QFETCH(QString, changed);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(enter(w, index, value));
+        QVERIFY2(texts(w->Calcbox).contains(changed), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void entriesKeepOrDropTheirSign_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("superposition 1, R3") << 0 << 4 << 12.0f;
+        QTest::newRow("superposition 2, Rb") << 1 << 4 << 12.0f;
+        QTest::newRow("voltage source, Rload") << 2 << 2 << 12.0f;
+        QTest::newRow("current generator, Is") << 3 << 0 << 12.0f;
+        QTest::newRow("maximum power, Rs") << 7 << 1 << 12.0f;
+        QTest::newRow("thevenin 1, R2") << 4 << 2 << -12.0f;
+        QTest::newRow("thevenin 2, Rs") << 5 << 1 << -12.0f;
+        QTest::newRow("norton, R3") << 6 << 3 << -12.0f;
+    }
+    void entriesKeepOrDropTheirSign() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(float, stored);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QVERIFY(enter(w, index, "-12"));
+        float* const values[] = {&w->SourceCurrent,  &w->Resistor3,        &w->InternalResistanceB,
+                                 &w->LoadResistance, &w->SeriesResistance, &w->Resistor2};
+        float got = 0;
+        for (float* v : values)
+            if (std::fabs(*v) == 12) got = *v;
+        QCOMPARE(got, stored);
+        QVERIFY(allFinite(w));
+    }
+
+    void defaultsComeBackOnEveryPageChoice() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(4);
+        QVERIFY(enter(w, 1, "1000"));
+        QCOMPARE(w->Resistor1, 1000.0f);
+        w = open(0);
+        QCOMPARE(w->Resistor1, 5000.0f);
+        QCOMPARE(shownButtons(w)[2], "R1=" + values::ResistanceText(5000));
+    }
+
+    // Page 3 and page 6 leave their load current, page 4 its load resistance; the next set-up restores them.
+    void pagesWriteTheirLoadValuesBack() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(3);
+        QCOMPARE(w->LoadCurrent, currentGenerator(0.3f, 0.25f, 500).Iload);
+        w = open(4);
+        QCOMPARE(w->LoadCurrent, 0.0025f);
+        QCOMPARE(w->LoadResistance, *loadedDivider(25, 5000, 2000, 0.0025f).Rload);
+        QVERIFY(
+            drawnWith(w->Calcbox, "= " + num(w->LoadResistance) + " = " + values::ResistanceText(w->LoadResistance)));
+        // No load current: the load resistance keeps the value it held.
+        const float held = w->LoadResistance;
+        QVERIFY(enter(w, 3, "0"));
+        QCOMPARE(w->LoadResistance, held);
+        w = open(6);
+        QCOMPARE(w->LoadResistance, 500.0f);
+        QCOMPARE(w->LoadCurrent, *norton(25, 5000, 2000, 3000, 500).Iload);
+        QVERIFY(enter(w, 4, "1000"));
+        QCOMPARE(w->LoadCurrent, *norton(25, 5000, 2000, 3000, 1000).Iload);
+        QVERIFY(drawnWith(w->Calcbox, "= " + values::CurrentText(norton(25, 5000, 2000, 3000, 1000).In)));
+    }
+
+    // The loaded Thévenin voltage at or below zero is told once for the change that made it, not on a redraw.
+    void negativeTheveninVoltageIsToldOnce() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(4);
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(enter(w, 3, "0.006"));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Circuit results error."));
+        QCOMPARE(fx.boxes[0].prompt, "Your inputs have produced a negative " + thevenin() + " equivalent voltage.");
+        QCOMPARE(fx.boxes[0].buttons, 0);
+        // The drawing goes on: the load resistance comes out negative and is drawn by its magnitude.
+        QVERIFY(w->LoadResistance < 0);
+        QVERIFY(texts(w->Picture1).contains(values::ResistanceText(w->LoadResistance)));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QVERIFY(enter(w, 2, "3000"));
+        QCOMPARE(fx.boxes.size(), size_t(2));
+        QVERIFY(enter(w, 3, "0.001"));
+        QCOMPARE(fx.boxes.size(), size_t(2));
+    }
+
+    // R1 + Rs of zero gives no Thévenin voltage or resistance: their texts are left out, the rest is drawn.
+    void theveninSourceWithoutADivisor() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(5);
+        QVERIFY(drawnWith(w->Calcbox, "= " + num(*theveninSource(25, 4.2f, 5000, 2000).VTH)));
+        QVERIFY(enter(w, 2, "-4.2"));
+        QCOMPARE(w->Resistor1, -4.2f);
+        QVERIFY(allFinite(w));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Equivalent generator source.")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Generator.")));
+        QVERIFY(drawnWith(w->Calcbox, "4.20 + " + values::PlainText(-4.2f)));
+        for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.contains(QRegularExpression("= .+ = ")), qPrintable(t));
+        QVERIFY(!drawnWith(w->Picture1, "R2 = "));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void maximumPowerFillsTheGraphWindow() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(7);
+        QVERIFY(w);
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(plot->isLoaded());
+        const drawing::ChartModel* chart = plot->chartModel();
+        QCOMPARE(chart->rowCount, 100);
+        QCOMPARE(chart->columnCount, 1);
+        QCOMPARE(chart->xTitle, QStringLiteral("Resistance"));
+        QCOMPARE(chart->yTitle, QStringLiteral("Power W"));
+        QCOMPARE(int(chart->data.size()), 101);
+        QCOMPARE(chart->data[1][0].toString(), values::ResistanceText(0));
+        QCOMPARE(chart->data[2][0].toString(), values::ResistanceText(5));
+        QCOMPARE(chart->data[100][0].toString(), values::ResistanceText(495));
+        QCOMPARE(chart->data[2][1].toDouble(), double(powerTransfer(25, 4.2f, 500).P[2]));
+        QCOMPARE(plot->Caption(), w->Caption());
+        const QStringList heading = texts(plot->Picture1);
+        QCOMPARE(heading,
+                 (QStringList{"Maximum power transfer occurs when RL = Rs.", "Rs = " + values::ResistanceText(4.2f),
+                              "RL = " + values::ResistanceText(500),
+                              "Actual power transfer = " + values::PowerText(powerTransfer(25, 4.2f, 500).Pact)}));
+        // A value change that brings the power under a watt rescales the chart.
+        QVERIFY(enter(w, 0, "1.5"));
+        QCOMPARE(chart->yTitle, QStringLiteral("Power mW"));
+        // A click on the picture hides the graph window; every set-up closes it.
+        plot->show();
+        w->Picture1->onClick();
+        QVERIFY(!plot->isVisible());
+        w = open(6);
+        QVERIFY(!plot->isLoaded());
+        QCOMPARE(shell::ToolbarMask(30), 15);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTheorems)
+#include "test_theorems.moc"
