@@ -483,7 +483,9 @@ void RCLseries::SinCosPage() {
     verticalDimension(255, 140, 45, 2, false, vText, false, true);
     verticalDimension(375, 85, 17, 9, false, vrText, false, true);
     verticalDimension(375, 140, 17, 12, false, vlText, false, true);
-    triangle(380, 250, 190, VR, VL, 9, 12, 2, QStringLiteral("VR"), QStringLiteral("VL"), QStringLiteral("V"), true);
+    // The triangle of the sizes: a phase beyond 90 degrees leaves it standing where it is, inside the picture.
+    triangle(380, 250, 190, std::fabs(VR), std::fabs(VL), 9, 12, 2, QStringLiteral("VR"), QStringLiteral("VL"),
+             QStringLiteral("V"), true);
 
     // The three waves share 120 units; with nothing to scale they are drawn flat.
     const double total = std::fabs(double(V)) + std::fabs(double(VL)) + std::fabs(double(VR));
@@ -504,8 +506,8 @@ void RCLseries::SinCosPage() {
         if (b > 1) lineTo(rx, ry, x, yR, 9);
         const float xV = x - shift, yV = 120 + Vs * std::cos(a);
         counter += 1;
-        // Only the part of the V curve over the axis is shown.
-        if (counter > 0 && xV <= 230) lineTo(vx, vy, xV, yV, 2);
+        // Only the part of the V curve over the axis is shown, without the first step up from the axis.
+        if (b > 1 && counter > 0 && xV <= 230) lineTo(vx, vy, xV, yV, 2);
         lx = x;
         ly = yL;
         rx = x;

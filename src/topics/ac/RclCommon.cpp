@@ -113,7 +113,41 @@ void inductorV(int x, int y, int colour) {
     vb::skip([&] { drawing::symbols::VerticalInductorSymbol(x, y, 0, QString(), 3, colour, 0); });
 }
 
+namespace {
+
+// The diagram without an in-phase part: the two reactive phasors on the vertical axis and their resultant along
+// it, at the scale the full diagram uses.
+void reactivePhasors(const PhasorDiagram& d) {
+    const double total = std::fabs(double(d.up)) + std::fabs(double(d.down));
+    const float ys = drawing::YScale != 0 ? drawing::YScale : 1.0f;
+    if (total == 0 || !std::isfinite(total)) return;
+    const float k = float(d.size / total) / ys;
+    const float up = k * d.up, down = k * d.down, reach = up - down;
+    const float x = float(d.x), y = float(d.y);
+    if (d.up != 0) {
+        lineTo(x, y, x, y - up, d.colourUp);
+        arrowUp(d.x, vb::cint(y - up), d.colourUp, 7);
+        text(d.x - 22, vb::cint(y - up / 2 - 10), QString::fromUtf8(d.labelUp), d.colourUp);
+    }
+    if (d.down != 0) {
+        lineTo(x, y, x, y + down, d.colourDown);
+        arrowDown(d.x, vb::cint(y + down), d.colourDown, 7);
+        text(d.x - 22, vb::cint(y + down / 2), QString::fromUtf8(d.labelDown), d.colourDown);
+    }
+    if (reach == 0) return;
+    lineTo(x, y, x, y - reach, d.colourResultant);
+    if (reach > 0) arrowUp(d.x, vb::cint(y - reach), d.colourResultant, 7);
+    else arrowDown(d.x, vb::cint(y - reach), d.colourResultant, 7);
+    text(d.x + 8, vb::cint(y - reach - 4), QString::fromUtf8(d.labelResultant), d.colourResultant);
+}
+
+}  // namespace
+
 void phasorDiagram(const PhasorDiagram& d) {
+    if (d.right == 0) {
+        reactivePhasors(d);
+        return;
+    }
     int x = d.x, y = d.y;
     vb::skip([&] {
         drawing::symbols::RclPhasorDiagram(x, y, d.size, d.up, d.down, d.right, d.colourUp, d.colourDown,

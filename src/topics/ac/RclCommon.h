@@ -67,7 +67,8 @@ bool rootSumSquares(float& target, double a, double b);
 void capacitorV(int x, int y, int colour);
 void inductorV(int x, int y, int colour);
 // A phasor diagram: the up value drawn upwards, the down value downwards, the right value to the right and their
-// resultant. It draws nothing when the right value or all three are 0.
+// resultant. Without a right value the reactive phasors and their resultant lie on the vertical axis; with no
+// value at all nothing is drawn.
 struct PhasorDiagram {
     int x, y;
     float size;

@@ -81,7 +81,7 @@ private slots:
                                    << QStringList{"5V", "10V"}
                                    << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"),
                                                   "Resultant Voltage = 11.18V", u("Resultant Phase = -63.43°")}
-                                   << QStringList{" = 11.18 = 11.18V", u(" = -63.43°")}
+                                   << QStringList{"= 11.18 = 11.18V", u("= -63.43°")}
                                    << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
                                                   u("Resultant Phase = -63.43°")}
                                    << "V" << 148 << 31;
@@ -89,7 +89,7 @@ private slots:
                                    << QStringList{"5V", "8V"}
                                    << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
                                                   u("Resultant Phase =  58°")}
-                                   << QStringList{" = 9.43 = 9.43V", u(" =  58°")}
+                                   << QStringList{"= 9.43 = 9.43V", u("=  58°")}
                                    << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
                                                   u("Resultant Phase =  58°")}
                                    << "V" << 148 << 31;
@@ -98,13 +98,13 @@ private slots:
                                     << QStringList{"VR = 5V", "VC = 10V", "VL = 25V", u("Current I = 500µA"),
                                                    "Resultant or Applied Voltage = 15.81V",
                                                    u("Resultant Phase = 71.57°")}
-                                    << QStringList{" = 15.81 = 15.81V", u(" = 71.57°")}
+                                    << QStringList{"= 15.81 = 15.81V", u("= 71.57°")}
                                     << QStringList{"VL = 25V", "Resultant Voltage = 15.81V"} << "V" << 148 << 31;
         QTest::newRow("rc voltages") << kSeries + 3 << "RCL SERIES:   Series RC Voltages."
                                      << QStringList{"Voltage VR", "Voltage VC"} << QStringList{"45V", "60V"}
                                      << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse",
                                                     "Vc"}
-                                     << QStringList{" = 75 = 75V", u(" = -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
+                                     << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
                                                     u("VC = V × Sin (-53.13) = 60 = 60V")}
                                      << QStringList{} << QString() << 167 << 15;
         QTest::newRow("rc phase angle") << kSeries + 4 << "RCL SERIES:   Series RC Phase Angle."
@@ -125,21 +125,21 @@ private slots:
                                      << QStringList{"Current IC", "Current IR"} << QStringList{"85mA", "200mA"}
                                      << QStringList{"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V",
                                                     "Resultant I = 217.31mA", u("Resultant ø = 23.03°")}
-                                     << QStringList{" = 0.22 = 217.31mA"}
+                                     << QStringList{"= 0.22 = 217.31mA", u("(0.43) = 23.03°")}
                                      << QStringList{"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
                                                     u("Resultant Phase = 23.03°")}
                                      << "mA" << 148 << 31;
         QTest::newRow("rl parallel") << kParallel + 1 << "RCL PARALLEL:   RL Parallel Circuit."
                                      << QStringList{"Current IL", "Current IR"} << QStringList{"180mA", "200mA"}
                                      << QStringList{"Resultant I = 269.07mA", u("Resultant ø = -41.99°")}
-                                     << QStringList{" = 0.27 = 269.07mA"}
+                                     << QStringList{"= 0.27 = 269.07mA", u("(0.90) = -41.99°")}
                                      << QStringList{"IL = 180mA", u("Resultant Phase = -41.99°")} << "mA" << 148 << 31;
         QTest::newRow("rcl parallel") << kParallel + 2 << "RCL PARALLEL:   RCL Parallel Circuit."
                                       << QStringList{"Current IC", "Current IL", "Current IR"}
                                       << QStringList{"85mA", "180mA", "200mA"}
                                       << QStringList{"Applied V = 5V", "Resultant I = 221.42mA",
                                                      u("Resultant ø = -25.41°")}
-                                      << QStringList{" = 221.42mA", u(") = -25.41°")}
+                                      << QStringList{"= 221.42mA", u(") = -25.41°")}
                                       << QStringList{"Resultant Current = 221.42mA", u("Resultant Phase = -25.41°")}
                                       << "mA" << 148 << 31;
         QTest::newRow("rcl waveforms") << kParallel + 3 << "RCL PARALLEL:   RCL Waveforms."
@@ -147,7 +147,7 @@ private slots:
                                        << QStringList{"100V", "1k", "2.50k", "5k"}
                                        << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA",
                                                       "Waveforms are re-scaled for each new value."}
-                                       << QStringList{" = 0.10 = 100mA", " = 0.04 = 40mA", " = 0.02 = 20mA"}
+                                       << QStringList{"= 0.10 = 100mA", "= 0.04 = 40mA", "= 0.02 = 20mA"}
                                        << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA"} << "mA" << 148 << 31;
     }
     void defaultPages() {
@@ -329,12 +329,13 @@ private slots:
         QTest::addColumn<QString>("resultant");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<QString>("graphPhase");
+        QTest::addColumn<QString>("calculationTail");
         QTest::newRow("rc") << kParallel << 1 << "Resultant I = 85mA" << u("Resultant ø =  90°")
-                            << u("Resultant Phase =  90°");
+                            << u("Resultant Phase =  90°") << u("=  90°");
         QTest::newRow("rl") << kParallel + 1 << 1 << "Resultant I = 180mA" << u("Resultant ø = -90°")
-                            << u("Resultant Phase = -90°");
+                            << u("Resultant Phase = -90°") << u("= -90°");
         QTest::newRow("rcl") << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°")
-                             << u("Resultant Phase = -90°");
+                             << u("Resultant Phase = -90°") << u(") = -90°");
     }
     void zeroResistorCurrent() {
         QFETCH(int, position);
@@ -342,16 +343,19 @@ private slots:
         QFETCH(QString, resultant);
         QFETCH(QString, phase);
         QFETCH(QString, graphPhase);
+        QFETCH(QString, calculationTail);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         QVERIFY(dctest::enterValue(w, button, "0"));
         for (int redraw = 0; redraw < 2; ++redraw) {
             QCOMPARE(parallel(w)->ResistorCurrent, 0.0f);
             const QStringList drawn = texts(w->Picture1);
-            verifyContains(drawn, {resultant, phase});
+            // The phasor diagram shows the reactive phasors and their resultant on the vertical axis.
+            verifyContains(drawn, {resultant, phase, "Resultant"});
             QVERIFY(!drawn.join('|').contains("10mA"));
             verifyContains(graphTexts(), {graphPhase});
-            for (const QString& t : texts(w->Calcbox)) QVERIFY2(!t.contains("(0.") && !t.contains("(-"), qPrintable(t));
+            // The phase line ends with the angle alone: no quotient by zero.
+            QCOMPARE(texts(w->Calcbox).last(), calculationTail);
             // The resistor series is flat and the resultant series is the reactive one alone.
             const int last = chart().columnCount;
             for (int degree : {0, 45, 90}) {
@@ -377,7 +381,7 @@ private slots:
     // The V curve of the trigonometry page lies where VR and VL add up, at every phase angle.
     void sinCosCurve_data() {
         QTest::addColumn<QString>("angle");
-        QTest::newRow("45") << "45";
+        QTest::newRow("40") << "40";
         QTest::newRow("150, VR negative") << "150";
         QTest::newRow("250") << "250";
     }
@@ -409,6 +413,9 @@ private slots:
             ++compared;
         }
         QVERIFY(compared > 20);
+        // Whatever the phase, the triangle and its labels stay inside the picture.
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            QVERIFY2(op->p1.y() >= 0 && op->p1.y() + 10 < w->Picture1->ScaleHeight(), qPrintable(op->text));
         verifyFinite(w);
     }
 
