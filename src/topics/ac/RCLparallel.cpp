@@ -83,6 +83,50 @@ QString q(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// The three-branch circuit of the RCL and waveform pages: the symbols from x in steps of 50, the rails, the source,
+// the branch labels, the source leads with the voltage arrow and the three current paths.
+struct ThreeBranches {
+    int x, y;
+    int resistorColour;
+    QPoint rails;
+    QPoint sine;
+    float sineAmplitude;
+    int sourceColour;
+    std::array<QPoint, 3> labels;  // IR, IC, IL
+    int irLabelColour;
+    QPoint leads;
+    const char* leadPath;
+    QPoint arrow;
+    float arrowLength;
+    QPoint paths;  // the IL path; IC and IR follow 2 and 4 units lower
+    std::array<const char*, 3> currentPaths;  // IL, IC, IR
+};
+
+const ThreeBranches kRclCircuit{320, 43, 9, {220, 48}, {207, 70}, 12, 6, {{{290, 51}, {340, 49}, {400, 47}}}, 4,
+                                {425, 45}, "C6 R30 BD52 L30", {455, 96}, 18, {225, 46},
+                                {"C5 R90 BR9 R42 BR9 R40 D50 L40 BL9 L42 BL9 L90",
+                                 "C12 R90 BR9 R38 d15 bD17 d14 L38 BL9 L90", "C9 R82 D42 L82"}};
+const ThreeBranches kWaveformCircuit{300, 38, 6, {200, 43}, {187, 65}, 10, 2, {{{267, 46}, {320, 44}, {375, 42}}}, 6,
+                                     {405, 41}, "C2 R50 bd50 L50", {455, 90}, 17, {210, 41},
+                                     {"C5 R85 BR10 R40 BR10 R40 D50 L40 BL10 L40 BL10 L85",
+                                      "C12 R85 BR10 R30 D45 L30 BL10 L85", "C6 R77 D40 L77"}};
+
+void drawThreeBranches(const ThreeBranches& c) {
+    resistorV(c.x, c.y, QString(), c.resistorColour, 0);
+    capacitorV(c.x + 50, c.y, 12);
+    inductorV(c.x + 100, c.y, 5);
+    commands(float(c.rails.x()), float(c.rails.y()), QStringLiteral("C0 U5 R200 BD56 L200 U5"));
+    sineCycle(c.sine.x(), c.sine.y(), c.sineAmplitude, c.sourceColour);
+    const int labelColours[] = {c.irLabelColour, 12, 5};
+    static const char* const names[] = {"IR", "IC", "IL"};
+    for (int i = 0; i < 3; ++i) text(c.labels[size_t(i)].x(), c.labels[size_t(i)].y(), q(names[i]), labelColours[i]);
+    commands(float(c.leads.x()), float(c.leads.y()), q(c.leadPath));
+    verticalDimension(float(c.arrow.x()), float(c.arrow.y()), c.arrowLength, c.sourceColour, true,
+                      QStringLiteral("V"), false, true);
+    for (int i = 0; i < 3; ++i)
+        commands(float(c.paths.x()), float(c.paths.y() + 2 * i), q(c.currentPaths[size_t(i)]));
+}
+
 }  // namespace
 
 RCLparallel::RCLparallel()
@@ -259,19 +303,7 @@ void RCLparallel::DrawRclCircuit() {
     AppliedVoltage = 10;
     const float IR = ResistorCurrent, IC = CapacitorCurrent, IL = InductorCurrent;
 
-    resistorV(320, 43, QString(), 9, 0);
-    capacitorV(370, 43, 12);
-    inductorV(420, 43, 5);
-    commands(220, 48, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
-    sineCycle(207, 70, 12, 6);
-    text(290, 51, QStringLiteral("IR"), 4);
-    text(340, 49, QStringLiteral("IC"), 12);
-    text(400, 47, QStringLiteral("IL"), 5);
-    commands(225, 46, QStringLiteral("C5 R90 BR9 R42 BR9 R40 D50 L40 BL9 L42 BL9 L90"));
-    commands(225, 48, QStringLiteral("C12 R90 BR9 R38 d15 bD17 d14 L38 BL9 L90"));
-    commands(225, 50, QStringLiteral("C9 R82 D42 L82"));
-    commands(425, 45, QStringLiteral("C6 R30 BD52 L30"));
-    verticalDimension(455, 96, 18, 6, true, QStringLiteral("V"), false, true);
+    drawThreeBranches(kRclCircuit);
 
     const QString irText = CurrentText(IR), icText = CurrentText(IC), ilText = CurrentText(IL);
     text(485, 110, QStringLiteral("IR = ") + irText, 9, 8, true);
@@ -337,19 +369,7 @@ void RCLparallel::DrawRclWaveforms() {
     clearGraphWindow(Caption());
     const float V = AppliedVoltage, R = ParallelResistance, Xc = CapacitiveReactance, XL = InductiveReactance;
 
-    resistorV(300, 38, QString(), 6, 0);
-    capacitorV(350, 38, 12);
-    inductorV(400, 38, 5);
-    commands(200, 43, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
-    sineCycle(187, 65, 10, 2);
-    text(267, 46, QStringLiteral("IR"), 6);
-    text(320, 44, QStringLiteral("IC"), 12);
-    text(375, 42, QStringLiteral("IL"), 5);
-    commands(405, 41, QStringLiteral("C2 R50 bd50 L50"));
-    verticalDimension(455, 90, 17, 2, true, QStringLiteral("V"), false, true);
-    commands(210, 41, QStringLiteral("C5 R85 BR10 R40 BR10 R40 D50 L40 BL10 L40 BL10 L85"));
-    commands(210, 43, QStringLiteral("C12 R85 BR10 R30 D45 L30 BL10 L85"));
-    commands(210, 45, QStringLiteral("C6 R77 D40 L77"));
+    drawThreeBranches(kWaveformCircuit);
 
     text(530, 25, QStringLiteral("V = ") + VoltageText(V), 2, 8, true);
     text(530, 45, QStringLiteral("R = ") + ResistanceText(R), 6, 8, true);
