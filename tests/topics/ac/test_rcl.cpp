@@ -3,7 +3,9 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
+#include "drawing/Context.h"
 #include "shell/Framework.h"
+#include "shell/MainWindow.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "topics/ac/RCLparallel.h"
@@ -310,6 +312,25 @@ private slots:
         for (int c = 0; c < columns; ++c)
             QVERIFY2(std::fabs(cell(degree, c + 1) - values[c]) < 1e-3,
                      qPrintable(QString("series %1: %2").arg(c + 1).arg(cell(degree, c + 1))));
+    }
+
+    // The graph shown for a circuit page closes when a triangle page is chosen; scaled up, the graph's labels keep
+    // their normal size.
+    void graphWindowLife() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries);
+        shell::runToolbarButton(5);
+        QVERIFY(shell::plotWindow()->isVisible());
+        drawing::ZoomStep = 2;
+        w->results();
+        const auto labels = shell::plotWindow()->Picture1->texts();
+        QCOMPARE(int(labels.size()), 5);
+        for (const picture::DrawOp* op : labels) QCOMPARE(op->fontSize, 9.0);
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        drawing::ZoomStep = 0;
+        QVERIFY(openPosition(kSeries + 3));
+        QVERIFY(!shell::plotWindow()->isLoaded());
+        QCOMPARE(shell::ToolbarMask(15) & 16, 0);
     }
 
     // Filling the graph window leaves the clipboard as the user left it.
