@@ -390,6 +390,43 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The illustrative series current and the parallel pages' applied voltage step at 100 of their inputs.
+    void illustrationSteps() {
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99f), 0.0005f);
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(100), 0.001f);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(99.99f), 5.0f);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(100), 10.0f);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries);
+        QVERIFY(dctest::enterValue(w, 0, "60"));
+        QVERIFY(dctest::enterValue(w, 1, "40"));
+        verifyContains(texts(w->Picture1), {"I = 1mA"});
+        w = openPosition(kParallel);
+        QVERIFY(dctest::enterValue(w, 1, "100"));
+        verifyContains(texts(w->Picture1), {"Applied V = 10V"});
+    }
+
+    // The waveform page's waves: scaled so the three currents span 75 units, a sine ending on its axis, a cosine
+    // starting at its first point.
+    void phaseWaves() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 3);
+        const double ys = 1.28;
+        const picture::DrawOp* firstIL = nullptr;
+        const picture::DrawOp* lastReference = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.style != picture::Solid || op.p1.y() < 130 * ys) continue;
+            if (op.colour == QColor(128, 0, 128) && op.p1.x() > 280 && op.p1.x() < 380 && !firstIL) firstIL = &op;
+            if (op.colour == QColor(0, 128, 0) && op.p2.x() > 35 && op.p2.x() <= 126) lastReference = &op;
+        }
+        QVERIFY(firstIL && lastReference);
+        QCOMPARE(lastReference->p2.x(), 126.0);
+        QVERIFY(std::fabs(lastReference->p2.y() - 180 * ys) < 1e-3);
+        // IL = 20 mA of 160 mA: 9.375 units, drawn from x + 2.
+        QCOMPARE(firstIL->p1.x(), 282.0);
+        QVERIFY(std::fabs(firstIL->p1.y() - (180 + 9.375 * std::cos(4 * M_PI / 180)) * ys) < 0.01);
+    }
+
     // A branch current is stored as its magnitude.
     void negativeCurrent() {
         testsupport::ShellFixture fx(true);
