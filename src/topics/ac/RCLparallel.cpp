@@ -58,10 +58,10 @@ struct CircuitPage {
 };
 
 const CircuitPage kCircuitPages[] = {
-    {"IC", &RCLparallel::CapacitorCurrent, false, 12, 2, 9, "C2 R85 BR10 R30 D47 L30 BL10 L85", "C12 R77 D42 L77",
-     250, 270, 60},
-    {"IL", &RCLparallel::InductorCurrent, true, 6, 9, 5, "C9 R85 BR10 R30 D47 L30 BL10 L85", "C6 R77 D42 L77", 170,
-     260, 50},
+    {"IC", &RCLparallel::CapacitorCurrent, false, 12, 2, 9, "C2 R85 BR10 R30 D47 L30 BL10 L85", "C12 R77 D42 L77", 250,
+     270, 60},
+    {"IL", &RCLparallel::InductorCurrent, true, 6, 9, 5, "C9 R85 BR10 R30 D47 L30 BL10 L85", "C6 R77 D42 L77", 170, 260,
+     50},
 };
 
 // The waveform page's three panels: where each stands, the wave kind of its current and its leader line.
@@ -98,18 +98,42 @@ struct ThreeBranches {
     const char* leadPath;
     QPoint arrow;
     float arrowLength;
-    QPoint paths;  // the IL path; IC and IR follow 2 and 4 units lower
+    QPoint paths;                             // the IL path; IC and IR follow 2 and 4 units lower
     std::array<const char*, 3> currentPaths;  // IL, IC, IR
 };
 
-const ThreeBranches kRclCircuit{320, 43, 9, {220, 48}, {207, 70}, 12, 6, {{{290, 51}, {340, 49}, {400, 47}}}, 4,
-                                {425, 45}, "C6 R30 BD52 L30", {455, 96}, 18, {225, 46},
-                                {"C5 R90 BR9 R42 BR9 R40 D50 L40 BL9 L42 BL9 L90",
-                                 "C12 R90 BR9 R38 d15 bD17 d14 L38 BL9 L90", "C9 R82 D42 L82"}};
-const ThreeBranches kWaveformCircuit{300, 38, 6, {200, 43}, {187, 65}, 10, 2, {{{267, 46}, {320, 44}, {375, 42}}}, 6,
-                                     {405, 41}, "C2 R50 bd50 L50", {455, 90}, 17, {210, 41},
-                                     {"C5 R85 BR10 R40 BR10 R40 D50 L40 BL10 L40 BL10 L85",
-                                      "C12 R85 BR10 R30 D45 L30 BL10 L85", "C6 R77 D40 L77"}};
+const ThreeBranches kRclCircuit{.x = 320,
+                                .y = 43,
+                                .resistorColour = 9,
+                                .rails = {220, 48},
+                                .sine = {207, 70},
+                                .sineAmplitude = 12,
+                                .sourceColour = 6,
+                                .labels = {{{290, 51}, {340, 49}, {400, 47}}},
+                                .irLabelColour = 4,
+                                .leads = {425, 45},
+                                .leadPath = "C6 R30 BD52 L30",
+                                .arrow = {455, 96},
+                                .arrowLength = 18,
+                                .paths = {225, 46},
+                                .currentPaths = {"C5 R90 BR9 R42 BR9 R40 D50 L40 BL9 L42 BL9 L90",
+                                                 "C12 R90 BR9 R38 d15 bD17 d14 L38 BL9 L90", "C9 R82 D42 L82"}};
+const ThreeBranches kWaveformCircuit{.x = 300,
+                                     .y = 38,
+                                     .resistorColour = 6,
+                                     .rails = {200, 43},
+                                     .sine = {187, 65},
+                                     .sineAmplitude = 10,
+                                     .sourceColour = 2,
+                                     .labels = {{{267, 46}, {320, 44}, {375, 42}}},
+                                     .irLabelColour = 6,
+                                     .leads = {405, 41},
+                                     .leadPath = "C2 R50 bd50 L50",
+                                     .arrow = {455, 90},
+                                     .arrowLength = 17,
+                                     .paths = {210, 41},
+                                     .currentPaths = {"C5 R85 BR10 R40 BR10 R40 D50 L40 BL10 L40 BL10 L85",
+                                                      "C12 R85 BR10 R30 D45 L30 BL10 L85", "C6 R77 D40 L77"}};
 
 void drawThreeBranches(const ThreeBranches& c) {
     resistorV(c.x, c.y, QString(), c.resistorColour, 0);
@@ -121,10 +145,9 @@ void drawThreeBranches(const ThreeBranches& c) {
     static const char* const names[] = {"IR", "IC", "IL"};
     for (int i = 0; i < 3; ++i) text(c.labels[size_t(i)].x(), c.labels[size_t(i)].y(), q(names[i]), labelColours[i]);
     commands(float(c.leads.x()), float(c.leads.y()), q(c.leadPath));
-    verticalDimension(float(c.arrow.x()), float(c.arrow.y()), c.arrowLength, c.sourceColour, true,
-                      QStringLiteral("V"), false, true);
-    for (int i = 0; i < 3; ++i)
-        commands(float(c.paths.x()), float(c.paths.y() + 2 * i), q(c.currentPaths[size_t(i)]));
+    verticalDimension(float(c.arrow.x()), float(c.arrow.y()), c.arrowLength, c.sourceColour, true, QStringLiteral("V"),
+                      false, true);
+    for (int i = 0; i < 3; ++i) commands(float(c.paths.x()), float(c.paths.y() + 2 * i), q(c.currentPaths[size_t(i)]));
 }
 
 }  // namespace
@@ -232,8 +255,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     const int rColour = d.resistorColour, xColour = d.reactiveColour, zColour = d.resultantColour;
 
     resistorV(200, 38, QString(), rColour, 0);
-    if (d.inductive) inductorV(250, 38, 2);
-    else capacitorV(250, 38, 2);
+    if (d.inductive)
+        inductorV(250, 38, 2);
+    else
+        capacitorV(250, 38, 2);
     commands(100, 43, QStringLiteral("C0 U5 R150 BD56 L150 U5"));
     sineCycle(87, 65, 12, 4);
     text(167, 48, QStringLiteral("IR"), rColour);
@@ -260,24 +285,21 @@ void RCLparallel::DrawRcRlCircuit(int page) {
     phasorDiagram({400, d.phasorY, 250, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});
-    squareRoot(40, d.rootY, QStringLiteral("Resultant I"), true,
-               name + squared() + QStringLiteral(" + IR") + squared(), zColour, true);
+    squareRoot(40, d.rootY, QStringLiteral("Resultant I"), true, name + squared() + QStringLiteral(" + IR") + squared(),
+               zColour, true);
     fraction(40, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, name, QStringLiteral("IR"), 1, 8, true);
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("Resultant I"), true,
                                N(Ix) + squared() + QStringLiteral(" + ") + N(IR) + squared(), kCalculationColour);
     if (r.finite)
-        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + iText,
-             kCalculationColour);
-    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(Ix), N(IR),
-             kCalculationColour);
+        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + iText, kCalculationColour);
+    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(Ix), N(IR), kCalculationColour);
     // Without a resistor current there is no quotient to show, only the angle.
     float ratio = 0;
     if (divideInto(ratio, Ix, IR))
         subSupText(penX() + 10, d.phaseLineY,
-                   QStringLiteral("= tansup(-1)(") + N(ratio) + QStringLiteral(") = ") + phaseText,
-                   kCalculationColour);
+                   QStringLiteral("= tansup(-1)(") + N(ratio) + QStringLiteral(") = ") + phaseText, kCalculationColour);
     else
         text(penX() + 10, d.phaseLineY, QStringLiteral("= ") + phaseText, kCalculationColour);
 
@@ -332,8 +354,8 @@ void RCLparallel::DrawRclCircuit() {
                2, true);
     const QString name = QStringLiteral("Resultant ") + phi() +
                          (inductive ? QStringLiteral(" = -( tansup(-1)") : QStringLiteral(" = tansup(-1)"));
-    const int bar = fraction(200, 285, name, false, first + QStringLiteral(" - ") + second, QStringLiteral("IR"), 1,
-                             8, true);
+    const int bar =
+        fraction(200, 285, name, false, first + QStringLiteral(" - ") + second, QStringLiteral("IR"), 1, 8, true);
     if (inductive) text(bar + 5, 285, QStringLiteral(")"), 1, 8, true);
 
     beginCalculation(*this);
@@ -346,8 +368,7 @@ void RCLparallel::DrawRclCircuit() {
              QStringLiteral("Resultant ") + phi() +
                  (inductive ? QStringLiteral(" = -(tansup(-1)") : QStringLiteral(" = tansup(-1)")),
              false, N(greater - lesser), N(IR), kCalculationColour);
-    text(penX() + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phaseText,
-         kCalculationColour);
+    text(penX() + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phaseText, kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IC = ") + icText, 12},
                                    {30, 20, QStringLiteral("IL = ") + ilText, 5},

@@ -191,8 +191,7 @@ void RCLseries::TheoryButton() {
          "apply: the hypotenuse is Z, the base R and the height XL.",
          "Pythagoras' theorem gives the missing side and tan\xe2\x81\xbb\xc2\xb9 the phase angle, which depends on "
          "R and XL.",
-         "In an inductive circuit the phase angle is always positive, the opposite of a capacitive circuit.",
-         nullptr},
+         "In an inductive circuit the phase angle is always positive, the opposite of a capacitive circuit.", nullptr},
         {"When the applied voltage and its phase angle are known, sine and cosine give the voltages across the "
          "resistor and the inductor, and likewise for an RC circuit. In practice the angle follows from R and XL.",
          "The calculation rests on the right-angled triangle: VR is the base, VL the height and the applied "
@@ -218,8 +217,10 @@ void RCLseries::RcRlCircuitPage(int page) {
     lineTo(230, 60, 230, 30, 0);
     lineTo(230, 30, 330, 30, 0);
     resistorV(330, 30, QString(), 2, 0);
-    if (d.inductive) inductorV(330, 77, rc);
-    else capacitorV(330, 77, rc);
+    if (d.inductive)
+        inductorV(330, 77, rc);
+    else
+        capacitorV(330, 77, rc);
     lineTo(330, 133, 230, 133, 0);
     lineTo(230, 133, 230, 103, 0);
     sineCycle(215, 82, 12, d.sourceColour);
@@ -245,8 +246,8 @@ void RCLseries::RcRlCircuitPage(int page) {
     phasorDiagram({50, d.phasorY, 150, d.inductive ? VX : 0, d.inductive ? 0 : VX, VR, d.inductive ? rc : 15,
                    d.inductive ? 15 : rc, 2, d.resultantColour, d.inductive ? "VL" : "", d.inductive ? "" : "VC", "VR",
                    d.resultantLabel});
-    squareRoot(20, d.rootY, QStringLiteral("Resultant"), true,
-               name + squared() + QStringLiteral(" + VR") + squared(), d.resultantColour, true);
+    squareRoot(20, d.rootY, QStringLiteral("Resultant"), true, name + squared() + QStringLiteral(" + VR") + squared(),
+               d.resultantColour, true);
     fraction(20, 280, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false, name,
              QStringLiteral("VR"), d.phaseColour, 8, true);
 
@@ -254,8 +255,7 @@ void RCLseries::RcRlCircuitPage(int page) {
     const int end = squareRoot(10, 25, QStringLiteral("Resultant"), true,
                                N(VX) + squared() + QStringLiteral(" + ") + N(VR) + squared(), kCalculationColour);
     if (r.finite)
-        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText,
-             kCalculationColour);
+        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
     fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false, PlainText(VX),
              PlainText(VR), kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
@@ -330,8 +330,7 @@ void RCLseries::RclCircuitPage() {
                                    QStringLiteral(")") + squared() + QStringLiteral(" + ") + N(VR) + squared(),
                                kCalculationColour);
     if (r.finite)
-        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText,
-             kCalculationColour);
+        text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
     fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false,
              PlainText(greater) + QStringLiteral(" - ") + PlainText(lesser), PlainText(VR), kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
@@ -384,8 +383,8 @@ void RCLseries::RcVoltagesPage() {
 
     fraction(450, 205, QStringLiteral("Phase angle ") + phi() + QStringLiteral(" = tansup(-1)"), false,
              QStringLiteral("VC"), QStringLiteral("VR"), 5, 8, true);
-    squareRoot(450, 230, QStringLiteral("V"), true, QStringLiteral("VR") + squared() + QStringLiteral(" + VC") + squared(),
-               6, true);
+    squareRoot(450, 230, QStringLiteral("V"), true,
+               QStringLiteral("VR") + squared() + QStringLiteral(" + VC") + squared(), 6, true);
     text(450, 250, QStringLiteral("Check"), 8);
     text(450, 270, QStringLiteral("VR = V ") + times() + QStringLiteral(" Cos ") + phi(), 12, 8, true);
     text(450, 290, QStringLiteral("VC = V ") + times() + QStringLiteral(" Sin ") + phi(), 9, 8, true);
@@ -420,8 +419,10 @@ void RCLseries::PhaseAnglePage(int page) {
     lineTo(30, 50, 100, 50, 2);
     dot(30, 50, d.dotColour);
     resistorV(100, 50, QString(), 0, 0);
-    if (d.inductive) inductorV(100, 105, 0);
-    else capacitorV(100, 105, 0);
+    if (d.inductive)
+        inductorV(100, 105, 0);
+    else
+        capacitorV(100, 105, 0);
     lineTo(30, 161, 100, 161, 0);
     dot(30, 161, d.dotColour);
     commands(105, 50, q(d.ticks));
@@ -444,8 +445,8 @@ void RCLseries::PhaseAnglePage(int page) {
     triangle(500, d.triangleY, d.triangleSize, R, X, 12, d.reactanceColour, 6, QStringLiteral("R"), name,
              QStringLiteral("Z"), d.inductive);
 
-    squareRoot(20, 250, QStringLiteral("Z"), true, QStringLiteral("R") + squared() + QStringLiteral(" + ") + name + squared(),
-               6, true);
+    squareRoot(20, 250, QStringLiteral("Z"), true,
+               QStringLiteral("R") + squared() + QStringLiteral(" + ") + name + squared(), 6, true);
     const int bar = fraction(20, 280, q(d.formula), false, name, QStringLiteral("R"), 9, 8, true);
     if (!d.inductive) text(bar + 5, 280, QStringLiteral(")"), 9, 8, true);
 
@@ -527,13 +528,13 @@ void RCLseries::SinCosPage() {
          12, 8, true);
 
     beginCalculation(*this);
-    const int w1 = text(10, 25, QStringLiteral("VR = Cos(") + N(angle) + QStringLiteral(") ") + times() +
-                                    QStringLiteral(" ") + N(V),
-                        kCalculationColour);
+    const int w1 = text(
+        10, 25, QStringLiteral("VR = Cos(") + N(angle) + QStringLiteral(") ") + times() + QStringLiteral(" ") + N(V),
+        kCalculationColour);
     text(10 + w1 + 10, 25, QStringLiteral("= ") + N(VR) + QStringLiteral(" = ") + vrText, kCalculationColour);
-    const int w2 = text(10, 50, QStringLiteral("VL = Sin(") + N(angle) + QStringLiteral(") ") + times() +
-                                    QStringLiteral(" ") + N(V),
-                        kCalculationColour);
+    const int w2 = text(
+        10, 50, QStringLiteral("VL = Sin(") + N(angle) + QStringLiteral(") ") + times() + QStringLiteral(" ") + N(V),
+        kCalculationColour);
     text(10 + w2 + 10, 50, QStringLiteral("= ") + N(VL) + QStringLiteral(" = ") + vlText, kCalculationColour);
 }
 

@@ -52,9 +52,8 @@ void fillWaveChart(const drawing::ChartData& table, std::span<const int> colours
     std::vector<int> pens{0};
     pens.insert(pens.end(), colours.begin(), colours.end());
     shell::CurrentForm = shell::plotWindow();
-    vb::skip([&] {
-        drawing::FillChart(table, pens, kWaveChartRows, int(colours.size()), QStringLiteral("Degrees"), unit);
-    });
+    vb::skip(
+        [&] { drawing::FillChart(table, pens, kWaveChartRows, int(colours.size()), QStringLiteral("Degrees"), unit); });
 }
 
 void clearGraphWindow(const QString& caption) {
@@ -136,8 +135,10 @@ void reactivePhasors(const PhasorDiagram& d) {
     }
     if (reach == 0) return;
     lineTo(x, y, x, y - reach, d.colourResultant);
-    if (reach > 0) arrowUp(d.x, vb::cint(y - reach), d.colourResultant, 7);
-    else arrowDown(d.x, vb::cint(y - reach), d.colourResultant, 7);
+    if (reach > 0)
+        arrowUp(d.x, vb::cint(y - reach), d.colourResultant, 7);
+    else
+        arrowDown(d.x, vb::cint(y - reach), d.colourResultant, 7);
     text(d.x + 8, vb::cint(y - reach - 4), QString::fromUtf8(d.labelResultant), d.colourResultant);
 }
 
@@ -150,8 +151,8 @@ void phasorDiagram(const PhasorDiagram& d) {
     }
     int x = d.x, y = d.y;
     vb::skip([&] {
-        drawing::symbols::RclPhasorDiagram(x, y, d.size, d.up, d.down, d.right, d.colourUp, d.colourDown,
-                                           d.colourRight, d.colourResultant, QString::fromUtf8(d.labelUp),
+        drawing::symbols::RclPhasorDiagram(x, y, d.size, d.up, d.down, d.right, d.colourUp, d.colourDown, d.colourRight,
+                                           d.colourResultant, QString::fromUtf8(d.labelUp),
                                            QString::fromUtf8(d.labelDown), QString::fromUtf8(d.labelRight),
                                            QString::fromUtf8(d.labelResultant));
     });

@@ -1,7 +1,7 @@
 // The series and parallel RCL windows: each page's defaults, the case switch of the RCL pages, the chart unit rule
 // and chart tables, a resistor current of 0, the V curve of the trigonometry page and values beyond range.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "drawing/Context.h"
 #include "shell/Framework.h"
@@ -81,8 +81,8 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::newRow("rc series") << kSeries << "RCL SERIES:   RC Series Circuit." << QStringList{"VR", "VC"}
                                    << QStringList{"5V", "10V"}
-                                   << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"),
-                                                  "Resultant Voltage = 11.18V", u("Resultant Phase = -63.43°")}
+                                   << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
+                                                  u("Resultant Phase = -63.43°")}
                                    << QStringList{"= 11.18 = 11.18V", u("= -63.43°")}
                                    << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
                                                   u("Resultant Phase = -63.43°")}
@@ -97,7 +97,10 @@ private slots:
                                    << "V" << 148 << 31;
         QTest::newRow("rcl series") << kSeries + 2 << "RCL SERIES:   RCL Series Circuit."
                                     << QStringList{"VR", "VC", "VL"} << QStringList{"5V", "10V", "25V"}
-                                    << QStringList{"VR = 5V", "VC = 10V", "VL = 25V", u("Current I = 500µA"),
+                                    << QStringList{"VR = 5V",
+                                                   "VC = 10V",
+                                                   "VL = 25V",
+                                                   u("Current I = 500µA"),
                                                    "Resultant or Applied Voltage = 15.81V",
                                                    u("Resultant Phase = 71.57°")}
                                     << QStringList{"= 15.81 = 15.81V", u("= 71.57°")}
@@ -117,10 +120,11 @@ private slots:
         QTest::newRow("rl phase angle") << kSeries + 5 << "RCL SERIES:   Series RL Phase Angle."
                                         << QStringList{"Resistor R", "Reactance XL"} << QStringList{"3k", "3.50k"}
                                         << QStringList{"Impedance Z = 4.61k", u("Angle ø = 49.40°")}
-                                        << QStringList{"= 4609.77 = 4.61k", u("= 49.40°")} << QStringList{}
-                                        << QString() << 148 << 15;
+                                        << QStringList{"= 4609.77 = 4.61k", u("= 49.40°")} << QStringList{} << QString()
+                                        << 148 << 15;
         QTest::newRow("sin and cos") << kSeries + 6 << "RCL SERIES:   Using Sin and Cos Trigonometric Functions."
-                                     << QStringList{"Applied Voltage", u("Resultant ø")} << QStringList{"100V", u(" 45°")}
+                                     << QStringList{"Applied Voltage", u("Resultant ø")}
+                                     << QStringList{"100V", u(" 45°")}
                                      << QStringList{"VR = 70.71V", "VL = 70.71V", u("Phase angle =  45°")}
                                      << QStringList{"= 70.71 = 70.71V"} << QStringList{} << QString() << 148 << 15;
         QTest::newRow("rc parallel") << kParallel << "RCL PARALLEL:   RC Parallel Circuit."
@@ -199,18 +203,24 @@ private slots:
         QTest::addColumn<int>("formulaX");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<bool>("bracket");
-        QTest::newRow("series, VL above VC") << kSeries + 2 << 1 << 2 << "10" << "25" << "(VL - VC)" << 420
-                                             << u("Resultant Phase = 71.57°") << false;
-        QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25" << "25" << "(VC - VL)" << 320
-                                       << u("Resultant Phase =  0°") << false;
-        QTest::newRow("series, VL below VC") << kSeries + 2 << 1 << 2 << "30" << "25" << "(VC - VL)" << 320
-                                             << u("Resultant Phase = -45°") << false;
-        QTest::newRow("parallel, IL above IC") << kParallel + 2 << 0 << 1 << "0.085" << "0.18" << "(IL - IC)" << 200
-                                               << u("Resultant ø = -25.41°") << true;
-        QTest::newRow("parallel, equal") << kParallel + 2 << 0 << 1 << "0.18" << "0.18" << "(IC - IL)" << 200
-                                         << u("Resultant ø =  0°") << false;
-        QTest::newRow("parallel, IL below IC") << kParallel + 2 << 0 << 1 << "0.38" << "0.18" << "(IC - IL)" << 200
-                                               << u("Resultant ø =  45°") << false;
+        QTest::newRow("series, VL above VC") << kSeries + 2 << 1 << 2 << "10"
+                                             << "25"
+                                             << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false;
+        QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25"
+                                       << "25"
+                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false;
+        QTest::newRow("series, VL below VC") << kSeries + 2 << 1 << 2 << "30"
+                                             << "25"
+                                             << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false;
+        QTest::newRow("parallel, IL above IC") << kParallel + 2 << 0 << 1 << "0.085"
+                                               << "0.18"
+                                               << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true;
+        QTest::newRow("parallel, equal") << kParallel + 2 << 0 << 1 << "0.18"
+                                         << "0.18"
+                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false;
+        QTest::newRow("parallel, IL below IC") << kParallel + 2 << 0 << 1 << "0.38"
+                                               << "0.18"
+                                               << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false;
     }
     void reactiveCases() {
         QFETCH(int, position);
@@ -453,7 +463,9 @@ private slots:
         std::map<int, double> rOffsets, lOffsets;
         std::vector<QPointF> vPoints;
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
-            if (op.kind != picture::DrawOp::Line || op.p1.x() < 49 || op.p2.x() > 231 || op.p1.y() < 40 * 1.28 || op.p1.y() > 200 * 1.28) continue;
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < 49 || op.p2.x() > 231 || op.p1.y() < 40 * 1.28 ||
+                op.p1.y() > 200 * 1.28)
+                continue;
             for (const QPointF& p : {op.p1, op.p2}) {
                 const double whole = std::round(p.x());
                 if (op.colour == vr && std::fabs(p.x() - whole) < 1e-6) rOffsets[int(whole)] = p.y() - axis;
@@ -466,7 +478,8 @@ private slots:
             const int x = int(std::round(p.x()));
             if (std::fabs(p.x() - x) > 1e-6 || !rOffsets.count(x) || !lOffsets.count(x)) continue;
             QVERIFY2(std::fabs(p.y() - axis - rOffsets[x] - lOffsets[x]) < 0.05,
-                     qPrintable(QString("at x %1: V %2, VR + VL %3").arg(x).arg(p.y() - axis).arg(rOffsets[x] + lOffsets[x])));
+                     qPrintable(
+                         QString("at x %1: V %2, VR + VL %3").arg(x).arg(p.y() - axis).arg(rOffsets[x] + lOffsets[x])));
             QVERIFY(p.x() >= 49.5 && p.x() <= 230);
             ++compared;
         }
@@ -507,7 +520,8 @@ private slots:
         // Every current wave lies on its axis.
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Line && op.style == picture::Solid &&
-                (op.colour == QColor(255, 0, 0) || op.colour == QColor(128, 0, 128) || op.colour == QColor(128, 128, 0)))
+                (op.colour == QColor(255, 0, 0) || op.colour == QColor(128, 0, 128) ||
+                 op.colour == QColor(128, 128, 0)))
                 if (op.p1.y() > 130 * 1.28 && op.p1.y() < 230 * 1.28 && op.p1.x() < 380)
                     QVERIFY(std::fabs(op.p1.y() - op.p2.y()) < 1e-6 || op.p1.x() == op.p2.x());
         QVERIFY(fx.boxes.empty());
