@@ -16,6 +16,7 @@
 #include "shell/ChartHolder.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
+#include "shell/SharedWindows.h"
 #include "shell/TopicWindow.h"
 #include "toolbox/CalculatorWindow.h"
 
@@ -107,7 +108,7 @@ forms::Form* openTarget(const QString& target) {
     return f;
 }
 
-void writeWindowDump(QTextStream& out, forms::Form* f) {
+void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
     out << "window: " << f->name() << "\n";
     out << "caption: " << oneLine(f->Caption()) << "\n";
     auto* topic = dynamic_cast<shell::TopicWindow*>(f);
@@ -176,6 +177,14 @@ void writeWindowDump(QTextStream& out, forms::Form* f) {
         dumpTexts("text", pic);
         for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
     }
+    // The graph window's chart and label strip, when the dumped page filled them.
+    shell::PlotWindow* plot = shell::plotWindow();
+    if (graphFilled && plot != f) {
+        const drawing::ChartModel* chart = plot->chartModel();
+        out << "chart: " << chart->rowCount << " " << chart->columnCount << " | " << oneLine(chart->xTitle) << " | "
+            << oneLine(chart->yTitle) << "\n";
+        if (plot->isLoaded()) dumpTexts("graph", plot->Picture1.data());
+    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
@@ -218,6 +227,7 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     timer.start();
     forms::Form* f = nullptr;
     const bool special = target == u"shell" || target == u"contents";
+    const int chartRevision = shell::plotWindow()->chartModel()->revision;
     if (!special) {
         f = openTarget(target);
         for (const auto& a : actions) pagedump::applyAction(f, a);
@@ -231,9 +241,10 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
         return false;
     }
     QTextStream out(&file);
+    const bool graphFilled = shell::plotWindow()->chartModel()->revision != chartRevision;
     if (target == u"shell") writeShellDump(out);
     else if (target == u"contents") writeContentsDump(out);
-    else if (f) writeWindowDump(out, f);
+    else if (f) writeWindowDump(out, f, graphFilled);
     else out << "window: \n";
     for (const auto& b : boxes) out << "message: " << oneLine(b.title) << " | " << oneLine(b.prompt) << "\n";
     out.flush();
@@ -243,6 +254,9 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
         // A calculator is reviewed as a whole window: its labels and frames carry the results.
         if (dynamic_cast<toolbox::CalculatorWindow*>(f) && f->client())
             f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));
+        // The graph the page filled, as its chart shows it.
+        if (graphFilled && shell::plotWindow() != f)
+            shell::plotWindow()->chartPicture().save(QDir(outDir).filePath(fileBase + QStringLiteral("-graph.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
         // A window without a picture, or whose picture only holds controls (the editors), is shown as it stands.

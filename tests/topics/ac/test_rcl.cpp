@@ -1,0 +1,532 @@
+// The series and parallel RCL windows: each page's defaults, the case switch of the RCL pages, the chart unit rule
+// and chart tables, a resistor current of 0, the V curve of the trigonometry page and values beyond range.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/Framework.h"
+#include "shell/MainWindow.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/ac/RCLparallel.h"
+#include "topics/ac/RCLseries.h"
+#include "topics/ac/RclCommon.h"
+#include "topics/dc/DcCircuitTests.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <map>
+
+using dctest::openPosition;
+using dctest::texts;
+
+namespace {
+
+// The first page of each window in the contents.
+constexpr int kSeries = 88;
+constexpr int kParallel = 96;
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// No text of the page shows a value that is not a number, and no coordinate is one.
+void verifyFinite(shell::TopicWindow* w) {
+    for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+        QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?"),
+                 qPrintable(t));
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        for (const QPointF& p : {op.p1, op.p2})
+            QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), "a coordinate that is not finite");
+}
+
+void verifyContains(const QStringList& drawn, const QStringList& expected) {
+    for (const QString& t : expected) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
+}
+
+const drawing::ChartModel& chart() {
+    return *shell::plotWindow()->chartModel();
+}
+
+double cell(int row, int column) {
+    return chart().data.at(size_t(row)).at(size_t(column)).toDouble();
+}
+
+QStringList graphTexts() {
+    return texts(shell::plotWindow()->Picture1.data());
+}
+
+topics::ac::RCLseries* series(shell::TopicWindow* w) {
+    return dynamic_cast<topics::ac::RCLseries*>(w);
+}
+topics::ac::RCLparallel* parallel(shell::TopicWindow* w) {
+    return dynamic_cast<topics::ac::RCLparallel*>(w);
+}
+
+}  // namespace
+
+class TestRcl : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QStringList>("graphLabels");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("rc series") << kSeries << "RCL SERIES:   RC Series Circuit." << QStringList{"VR", "VC"}
+                                   << QStringList{"5V", "10V"}
+                                   << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
+                                                  u("Resultant Phase = -63.43°")}
+                                   << QStringList{"= 11.18 = 11.18V", u("= -63.43°")}
+                                   << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
+                                                  u("Resultant Phase = -63.43°")}
+                                   << "V" << 148 << 31;
+        QTest::newRow("rl series") << kSeries + 1 << "RCL SERIES:   RL Series Circuit." << QStringList{"VR", "VL"}
+                                   << QStringList{"5V", "8V"}
+                                   << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
+                                                  u("Resultant Phase =  58°")}
+                                   << QStringList{"= 9.43 = 9.43V", u("=  58°")}
+                                   << QStringList{"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V",
+                                                  u("Resultant Phase =  58°")}
+                                   << "V" << 148 << 31;
+        QTest::newRow("rcl series") << kSeries + 2 << "RCL SERIES:   RCL Series Circuit."
+                                    << QStringList{"VR", "VC", "VL"} << QStringList{"5V", "10V", "25V"}
+                                    << QStringList{"VR = 5V",
+                                                   "VC = 10V",
+                                                   "VL = 25V",
+                                                   u("Current I = 500µA"),
+                                                   "Resultant or Applied Voltage = 15.81V",
+                                                   u("Resultant Phase = 71.57°")}
+                                    << QStringList{"= 15.81 = 15.81V", u("= 71.57°")}
+                                    << QStringList{"VL = 25V", "Resultant Voltage = 15.81V"} << "V" << 148 << 31;
+        QTest::newRow("rc voltages") << kSeries + 3 << "RCL SERIES:   Series RC Voltages."
+                                     << QStringList{"Voltage VR", "Voltage VC"} << QStringList{"45V", "60V"}
+                                     << QStringList{"Applied Voltage V = 75V", u("Angle ø = -53.13°"), "Hypotenuse",
+                                                    "Vc"}
+                                     << QStringList{"= 75 = 75V", u("= -53.13°"), u("VR = V × Cos (-53.13) = 45 = 45V"),
+                                                    u("VC = V × Sin (-53.13) = 60 = 60V")}
+                                     << QStringList{} << QString() << 167 << 15;
+        QTest::newRow("rc phase angle") << kSeries + 4 << "RCL SERIES:   Series RC Phase Angle."
+                                        << QStringList{"Resistor R", "Reactance Xc"} << QStringList{"3k", "5k"}
+                                        << QStringList{"Impedance Z = 5.83k", u("Angle ø = -59.04°"), ")"}
+                                        << QStringList{"= 5830.95 = 5.83k", u(") = -59.04°")} << QStringList{}
+                                        << QString() << 148 << 15;
+        QTest::newRow("rl phase angle") << kSeries + 5 << "RCL SERIES:   Series RL Phase Angle."
+                                        << QStringList{"Resistor R", "Reactance XL"} << QStringList{"3k", "3.50k"}
+                                        << QStringList{"Impedance Z = 4.61k", u("Angle ø = 49.40°")}
+                                        << QStringList{"= 4609.77 = 4.61k", u("= 49.40°")} << QStringList{} << QString()
+                                        << 148 << 15;
+        QTest::newRow("sin and cos") << kSeries + 6 << "RCL SERIES:   Using Sin and Cos Trigonometric Functions."
+                                     << QStringList{"Applied Voltage", u("Resultant ø")}
+                                     << QStringList{"100V", u(" 45°")}
+                                     << QStringList{"VR = 70.71V", "VL = 70.71V", u("Phase angle =  45°")}
+                                     << QStringList{"= 70.71 = 70.71V"} << QStringList{} << QString() << 148 << 15;
+        QTest::newRow("rc parallel") << kParallel << "RCL PARALLEL:   RC Parallel Circuit."
+                                     << QStringList{"Current IC", "Current IR"} << QStringList{"85mA", "200mA"}
+                                     << QStringList{"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V",
+                                                    "Resultant I = 217.31mA", u("Resultant ø = 23.03°")}
+                                     << QStringList{"= 0.22 = 217.31mA", u("(0.43) = 23.03°")}
+                                     << QStringList{"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
+                                                    u("Resultant Phase = 23.03°")}
+                                     << "mA" << 148 << 31;
+        QTest::newRow("rl parallel") << kParallel + 1 << "RCL PARALLEL:   RL Parallel Circuit."
+                                     << QStringList{"Current IL", "Current IR"} << QStringList{"180mA", "200mA"}
+                                     << QStringList{"Resultant I = 269.07mA", u("Resultant ø = -41.99°")}
+                                     << QStringList{"= 0.27 = 269.07mA", u("(0.90) = -41.99°")}
+                                     << QStringList{"IL = 180mA", u("Resultant Phase = -41.99°")} << "mA" << 148 << 31;
+        QTest::newRow("rcl parallel") << kParallel + 2 << "RCL PARALLEL:   RCL Parallel Circuit."
+                                      << QStringList{"Current IC", "Current IL", "Current IR"}
+                                      << QStringList{"85mA", "180mA", "200mA"}
+                                      << QStringList{"Applied V = 5V", "Resultant I = 221.42mA",
+                                                     u("Resultant ø = -25.41°")}
+                                      << QStringList{"= 221.42mA", u(") = -25.41°")}
+                                      << QStringList{"Resultant Current = 221.42mA", u("Resultant Phase = -25.41°")}
+                                      << "mA" << 148 << 31;
+        QTest::newRow("rcl waveforms") << kParallel + 3 << "RCL PARALLEL:   RCL Waveforms."
+                                       << QStringList{"AC Voltage V", "Resistance R", "Reactance Xc", "Reactance XL"}
+                                       << QStringList{"100V", "1k", "2.50k", "5k"}
+                                       << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA",
+                                                      "Waveforms are re-scaled for each new value."}
+                                       << QStringList{"= 0.10 = 100mA", "= 0.04 = 40mA", "= 0.02 = 20mA"}
+                                       << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA"} << "mA" << 148 << 31;
+    }
+    void defaultPages() {
+        QFETCH(int, position);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QStringList, graphLabels);
+        QFETCH(QString, unit);
+        QFETCH(int, calcboxHeight);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        verifyContains(texts(w->Picture1), pictureTexts);
+        verifyContains(texts(w->Calcbox), calculationTexts);
+        QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(shell::ToolbarMask(w->topicNumber()), mask);
+        shell::PlotWindow* plot = shell::plotWindow();
+        if (unit.isEmpty()) {
+            // The set-up closed the graph window and these pages leave it alone.
+            QVERIFY(!plot->isLoaded());
+        } else {
+            QVERIFY(plot->isLoaded());
+            QVERIFY(!plot->isVisible());
+            QCOMPARE(plot->Caption(), caption);
+            QCOMPARE(chart().yTitle, unit);
+            verifyContains(graphTexts(), graphLabels);
+        }
+        QVERIFY(fx.boxes.empty());
+        verifyFinite(w);
+    }
+
+    // The RCL pages switch their formulas with the greater reactive value; an inductive parallel result is bracketed.
+    void reactiveCases_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("capacitive");  // the buttons of the capacitive and inductive values
+        QTest::addColumn<int>("inductive");
+        QTest::addColumn<QString>("capacitiveValue");
+        QTest::addColumn<QString>("inductiveValue");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("formulaX");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<bool>("bracket");
+        QTest::newRow("series, VL above VC") << kSeries + 2 << 1 << 2 << "10"
+                                             << "25"
+                                             << "(VL - VC)" << 420 << u("Resultant Phase = 71.57°") << false;
+        QTest::newRow("series, equal") << kSeries + 2 << 1 << 2 << "25"
+                                       << "25"
+                                       << "(VC - VL)" << 320 << u("Resultant Phase =  0°") << false;
+        QTest::newRow("series, VL below VC") << kSeries + 2 << 1 << 2 << "30"
+                                             << "25"
+                                             << "(VC - VL)" << 320 << u("Resultant Phase = -45°") << false;
+        QTest::newRow("parallel, IL above IC") << kParallel + 2 << 0 << 1 << "0.085"
+                                               << "0.18"
+                                               << "(IL - IC)" << 200 << u("Resultant ø = -25.41°") << true;
+        QTest::newRow("parallel, equal") << kParallel + 2 << 0 << 1 << "0.18"
+                                         << "0.18"
+                                         << "(IC - IL)" << 200 << u("Resultant ø =  0°") << false;
+        QTest::newRow("parallel, IL below IC") << kParallel + 2 << 0 << 1 << "0.38"
+                                               << "0.18"
+                                               << "(IC - IL)" << 200 << u("Resultant ø =  45°") << false;
+    }
+    void reactiveCases() {
+        QFETCH(int, position);
+        QFETCH(int, capacitive);
+        QFETCH(int, inductive);
+        QFETCH(QString, capacitiveValue);
+        QFETCH(QString, inductiveValue);
+        QFETCH(QString, formula);
+        QFETCH(int, formulaX);
+        QFETCH(QString, phase);
+        QFETCH(bool, bracket);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(dctest::enterValue(w, capacitive, capacitiveValue));
+        QVERIFY(dctest::enterValue(w, inductive, inductiveValue));
+        verifyContains(texts(w->Picture1), {phase});
+        bool found = false;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text.startsWith(formula)) {
+                found = true;
+                QCOMPARE(qRound(op->p1.x()) > formulaX, true);
+                QVERIFY(op->p1.x() < formulaX + 120);
+            }
+        QVERIFY2(found, qPrintable(formula + " in " + texts(w->Picture1).join('|')));
+        QCOMPARE(texts(w->Picture1).contains(")"), bracket);
+        const QStringList calc = texts(w->Calcbox);
+        bool calcBracket = false;
+        for (const QString& t : calc) calcBracket |= t.startsWith(")");
+        QCOMPARE(calcBracket, bracket);
+        verifyFinite(w);
+    }
+
+    // The unit of a chart follows the size of its resultant, each window by its own rule.
+    void chartUnits_data() {
+        QTest::addColumn<bool>("voltage");
+        QTest::addColumn<float>("resultant");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("1 V") << true << 1.0f << "V" << 1.0f;
+        QTest::newRow("just below 1 V") << true << 0.999f << "mV" << 1000.0f;
+        QTest::newRow("1 mV") << true << 0.001f << "mV" << 1000.0f;
+        QTest::newRow("just below 1 mV") << true << 0.000999f << u("µV") << 1e6f;
+        QTest::newRow("just above 1 A") << false << 1.001f << "A" << 1.0f;
+        QTest::newRow("1 A") << false << 1.0f << "mA" << 1000.0f;
+        QTest::newRow("just above 1 mA") << false << 0.00101f << "mA" << 1000.0f;
+        QTest::newRow("1 mA") << false << 0.001f << u("µA") << 1e6f;
+        QTest::newRow("no current") << false << 0.0f << u("µA") << 1e6f;
+    }
+    void chartUnits() {
+        QFETCH(bool, voltage);
+        QFETCH(float, resultant);
+        QFETCH(QString, unit);
+        QFETCH(float, factor);
+        const topics::ac::ChartUnit u =
+            voltage ? topics::ac::voltageChartUnit(resultant) : topics::ac::currentChartUnit(resultant);
+        QCOMPARE(u.text, unit);
+        QCOMPARE(u.factor, factor);
+    }
+
+    // A resultant below 1 V charts in millivolts, the series multiplied to match.
+    void millivoltChart() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries);
+        QVERIFY(dctest::enterValue(w, 0, "0.3"));
+        QVERIFY(dctest::enterValue(w, 1, "0.4"));
+        verifyContains(texts(w->Picture1), {"Resultant Voltage = 500mV"});
+        QCOMPARE(chart().yTitle, QString("mV"));
+        QCOMPARE(cell(90, 1), 300.0);
+        QCOMPARE(cell(0, 2), -400.0);
+    }
+
+    // The chart tables: one row per degree from 0 to 360, the labels, and the series at chosen degrees.
+    void chartTables_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("degree");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("rc series at 0") << kSeries << 4 << 0 << QList<double>{0, -10, -10, 0};
+        QTest::newRow("rc series at 90") << kSeries << 4 << 90 << QList<double>{5, 0, 5, 1.25};
+        QTest::newRow("rcl series at 180") << kSeries + 2 << 4 << 180 << QList<double>{0, 10, -25, -15};
+        QTest::newRow("waveforms at 0") << kParallel + 3 << 3 << 0 << QList<double>{0, 40, -20};
+        QTest::newRow("waveforms at 90") << kParallel + 3 << 3 << 90 << QList<double>{100, 0, 0};
+        QTest::newRow("waveforms at 180") << kParallel + 3 << 3 << 180 << QList<double>{0, -40, 20};
+        QTest::newRow("rcl parallel at 0") << kParallel + 2 << 4 << 0 << QList<double>{0, -180, 85, -95};
+    }
+    void chartTables() {
+        QFETCH(int, position);
+        QFETCH(int, columns);
+        QFETCH(int, degree);
+        QFETCH(QList<double>, values);
+        testsupport::ShellFixture fx(true);
+        QVERIFY(openPosition(position));
+        QCOMPARE(chart().rowCount, 360);
+        QCOMPARE(chart().columnCount, columns);
+        QCOMPARE(chart().xTitle, QString("Degrees"));
+        QCOMPARE(int(chart().data.size()), 361);
+        QCOMPARE(chart().data[size_t(degree)][0].toString(), QString::number(degree) + u("°"));
+        QCOMPARE(chart().data[360][0].toString(), u("360°"));
+        for (int c = 0; c < columns; ++c)
+            QVERIFY2(std::fabs(cell(degree, c + 1) - values[c]) < 1e-3,
+                     qPrintable(QString("series %1: %2").arg(c + 1).arg(cell(degree, c + 1))));
+    }
+
+    // The graph shown for a circuit page closes when a triangle page is chosen; scaled up, the graph's labels keep
+    // their normal size.
+    void graphWindowLife() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries);
+        shell::runToolbarButton(5);
+        QVERIFY(shell::plotWindow()->isVisible());
+        drawing::ZoomStep = 2;
+        w->results();
+        const auto labels = shell::plotWindow()->Picture1->texts();
+        QCOMPARE(int(labels.size()), 5);
+        for (const picture::DrawOp* op : labels) QCOMPARE(op->fontSize, 9.0);
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        drawing::ZoomStep = 0;
+        QVERIFY(openPosition(kSeries + 3));
+        QVERIFY(!shell::plotWindow()->isLoaded());
+        QCOMPARE(shell::ToolbarMask(15) & 16, 0);
+    }
+
+    // Filling the graph window leaves the clipboard as the user left it.
+    void chartLeavesClipboard() {
+        testsupport::ShellFixture fx(true);
+        QGuiApplication::clipboard()->setText("the user's text");
+        QVERIFY(openPosition(kSeries));
+        QVERIFY(openPosition(kParallel + 3));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("the user's text"));
+    }
+
+    // No resistor current: the currents stay as entered, the resultant is the reactive current at a right angle,
+    // the calculation shows no quotient, and a redraw changes nothing.
+    void zeroResistorCurrent_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("resultant");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("graphPhase");
+        QTest::addColumn<QString>("calculationTail");
+        QTest::newRow("rc") << kParallel << 1 << "Resultant I = 85mA" << u("Resultant ø =  90°")
+                            << u("Resultant Phase =  90°") << u("=  90°");
+        QTest::newRow("rl") << kParallel + 1 << 1 << "Resultant I = 180mA" << u("Resultant ø = -90°")
+                            << u("Resultant Phase = -90°") << u("= -90°");
+        QTest::newRow("rcl") << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°")
+                             << u("Resultant Phase = -90°") << u(") = -90°");
+    }
+    void zeroResistorCurrent() {
+        QFETCH(int, position);
+        QFETCH(int, button);
+        QFETCH(QString, resultant);
+        QFETCH(QString, phase);
+        QFETCH(QString, graphPhase);
+        QFETCH(QString, calculationTail);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        QVERIFY(dctest::enterValue(w, button, "0"));
+        for (int redraw = 0; redraw < 2; ++redraw) {
+            QCOMPARE(parallel(w)->ResistorCurrent, 0.0f);
+            const QStringList drawn = texts(w->Picture1);
+            // The phasor diagram shows the reactive phasors and their resultant on the vertical axis.
+            verifyContains(drawn, {resultant, phase, "Resultant"});
+            QVERIFY(!drawn.join('|').contains("10mA"));
+            verifyContains(graphTexts(), {graphPhase});
+            // The phase line ends with the angle alone: no quotient by zero.
+            QCOMPARE(texts(w->Calcbox).last(), calculationTail);
+            // The resistor series is flat and the resultant series is the reactive one alone.
+            const int last = chart().columnCount;
+            for (int degree : {0, 45, 90}) {
+                double reactive = 0;
+                for (int c = 1; c < last; ++c) reactive += cell(degree, c);
+                QVERIFY(std::fabs(cell(degree, last) - reactive) < 1e-3);
+            }
+            verifyFinite(w);
+            w->results();
+        }
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The illustrative series current and the parallel pages' applied voltage step at 100 of their inputs.
+    void illustrationSteps() {
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(99.99f), 0.0005f);
+        QCOMPARE(topics::ac::RCLseries::seriesCurrent(100), 0.001f);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(99.99f), 5.0f);
+        QCOMPARE(topics::ac::RCLparallel::circuitVoltage(100), 10.0f);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries);
+        QVERIFY(dctest::enterValue(w, 0, "60"));
+        QVERIFY(dctest::enterValue(w, 1, "40"));
+        verifyContains(texts(w->Picture1), {"I = 1mA"});
+        w = openPosition(kParallel);
+        QVERIFY(dctest::enterValue(w, 1, "100"));
+        verifyContains(texts(w->Picture1), {"Applied V = 10V"});
+    }
+
+    // The waveform page's waves: scaled so the three currents span 75 units, a sine ending on its axis, a cosine
+    // starting at its first point.
+    void phaseWaves() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel + 3);
+        const double ys = 1.28;
+        const picture::DrawOp* firstIL = nullptr;
+        const picture::DrawOp* lastReference = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.style != picture::Solid || op.p1.y() < 130 * ys) continue;
+            if (op.colour == QColor(128, 0, 128) && op.p1.x() > 280 && op.p1.x() < 380 && !firstIL) firstIL = &op;
+            if (op.colour == QColor(0, 128, 0) && op.p2.x() > 35 && op.p2.x() <= 126) lastReference = &op;
+        }
+        QVERIFY(firstIL && lastReference);
+        QCOMPARE(lastReference->p2.x(), 126.0);
+        QVERIFY(std::fabs(lastReference->p2.y() - 180 * ys) < 1e-3);
+        // IL = 20 mA of 160 mA: 9.375 units, drawn from x + 2.
+        QCOMPARE(firstIL->p1.x(), 282.0);
+        QVERIFY(std::fabs(firstIL->p1.y() - (180 + 9.375 * std::cos(4 * M_PI / 180)) * ys) < 0.01);
+    }
+
+    // A branch current is stored as its magnitude.
+    void negativeCurrent() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kParallel);
+        QVERIFY(dctest::enterValue(w, 1, "-0.2"));
+        QCOMPARE(parallel(w)->ResistorCurrent, 0.2f);
+        verifyContains(texts(w->Picture1), {"Resultant I = 217.31mA"});
+    }
+
+    // The V curve of the trigonometry page lies where VR and VL add up, at every phase angle.
+    void sinCosCurve_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("40") << "40";
+        QTest::newRow("150, VR negative") << "150";
+        QTest::newRow("250") << "250";
+    }
+    void sinCosCurve() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries + 6);
+        QVERIFY(dctest::enterValue(w, 1, angle));
+        const QColor vr = QColor(0, 0, 255), vl = QColor(255, 0, 0), v = QColor(0, 128, 0);
+        const double axis = 120 * 1.28;
+        std::map<int, double> rOffsets, lOffsets;
+        std::vector<QPointF> vPoints;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() < 49 || op.p2.x() > 231 || op.p1.y() < 40 * 1.28 ||
+                op.p1.y() > 200 * 1.28)
+                continue;
+            for (const QPointF& p : {op.p1, op.p2}) {
+                const double whole = std::round(p.x());
+                if (op.colour == vr && std::fabs(p.x() - whole) < 1e-6) rOffsets[int(whole)] = p.y() - axis;
+                if (op.colour == vl && std::fabs(p.x() - whole) < 1e-6) lOffsets[int(whole)] = p.y() - axis;
+                if (op.colour == v) vPoints.push_back(p);
+            }
+        }
+        int compared = 0;
+        for (const QPointF& p : vPoints) {
+            const int x = int(std::round(p.x()));
+            if (std::fabs(p.x() - x) > 1e-6 || !rOffsets.count(x) || !lOffsets.count(x)) continue;
+            QVERIFY2(std::fabs(p.y() - axis - rOffsets[x] - lOffsets[x]) < 0.05,
+                     qPrintable(
+                         QString("at x %1: V %2, VR + VL %3").arg(x).arg(p.y() - axis).arg(rOffsets[x] + lOffsets[x])));
+            QVERIFY(p.x() >= 49.5 && p.x() <= 230);
+            ++compared;
+        }
+        QVERIFY(compared > 20);
+        // Whatever the phase, the triangle and its labels stay inside the picture.
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            QVERIFY2(op->p1.y() >= 0 && op->p1.y() + 10 < w->Picture1->ScaleHeight(), qPrintable(op->text));
+        verifyFinite(w);
+    }
+
+    // Values beyond what a page can work out: the texts built from them are left out or keep the value worked
+    // before, the waves are flat and nothing drawn is not a number.
+    void beyondRange() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries + 2);
+        auto* s = series(w);
+        s->ResistorVoltage = 3e38f;
+        s->InductorVoltage = 3e38f;
+        s->CapacitorVoltage = 0;
+        w->results();
+        QVERIFY(!texts(w->Picture1).join('|').contains("Resultant or Applied Voltage"));
+        verifyFinite(w);
+
+        w = openPosition(kSeries + 3);
+        s->ResistorVoltage = 3e38f;
+        s->CapacitorVoltage = 3e38f;
+        w->results();
+        QCOMPARE(s->AppliedVoltage, 75.0f);
+        verifyContains(texts(w->Picture1), {"Applied Voltage V = 75V"});
+        verifyFinite(w);
+
+        w = openPosition(kParallel + 3);
+        auto* p = parallel(w);
+        p->AppliedVoltage = 1e-30f;
+        p->ParallelResistance = p->CapacitiveReactance = p->InductiveReactance = 1e30f;
+        w->results();
+        verifyFinite(w);
+        // Every current wave lies on its axis.
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style == picture::Solid &&
+                (op.colour == QColor(255, 0, 0) || op.colour == QColor(128, 0, 128) ||
+                 op.colour == QColor(128, 128, 0)))
+                if (op.p1.y() > 130 * 1.28 && op.p1.y() < 230 * 1.28 && op.p1.x() < 380)
+                    QVERIFY(std::fabs(op.p1.y() - op.p2.y()) < 1e-6 || op.p1.x() == op.p2.x());
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestRcl)
+#include "test_rcl.moc"
