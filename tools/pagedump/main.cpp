@@ -173,10 +173,6 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
     if (const drawing::ChartModel* chart = shell::chartOf(f))
         out << "chart: " << chart->rowCount << " " << chart->columnCount << " | " << oneLine(chart->xTitle) << " | "
             << oneLine(chart->yTitle) << "\n";
-    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) {
-        dumpTexts("text", pic);
-        for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
-    }
     // The graph window's chart and label strip, when the dumped page filled them.
     shell::PlotWindow* plot = shell::plotWindow();
     if (graphFilled && plot != f) {
@@ -184,7 +180,11 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
         out << "chart: " << chart->rowCount << " " << chart->columnCount << " | " << oneLine(chart->xTitle) << " | "
             << oneLine(chart->yTitle) << "\n";
         if (plot->isLoaded()) dumpTexts("graph", plot->Picture1.data());
-    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) dumpTexts("text", pic);
+    }
+    if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) {
+        dumpTexts("text", pic);
+        for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
+    }
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
