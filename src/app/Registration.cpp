@@ -21,6 +21,12 @@
 #include "topics/signals/SignalsWindows.h"
 #include "topics/power/PowerWindows.h"
 #include "topics/supplies/SuppliesWindows.h"
+#include "topics/pic/PicWindows.h"
+#include "topics/instruments/InstrumentsWindows.h"
+#include "topics/opamps/OpampsWindows.h"
+#include "topics/transistors/TransistorsWindows.h"
+#include "topics/machines/MachinesWindows.h"
+#include "topics/radio/RadioWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -88,6 +94,12 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::signalcircuits::registerSignalsWindows(registry);
     topics::power::registerPowerWindows(registry);
     topics::supplies::registerSuppliesWindows(registry);
+    topics::pic::registerPicWindows(registry);
+    topics::instruments::registerInstrumentsWindows(registry);
+    topics::opamps::registerOpampsWindows(registry);
+    topics::transistors::registerTransistorsWindows(registry);
+    topics::machines::registerMachinesWindows(registry);
+    topics::radio::registerRadioWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<QObject> test = factory();
         if (QTest::qExec(test.get(), static_cast<int>(args.size()), args.data()) != 0) ++failed;
     }
-    if (!ran) {
+    // A folder whose windows have no tests yet runs none.
+    if (!ran && !only.empty()) {
         qWarning("No test class named %s", only.c_str());
         return 1;
     }
