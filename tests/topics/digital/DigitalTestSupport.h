@@ -8,6 +8,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "support/TopicPages.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -15,33 +16,14 @@
 
 namespace digitaltest {
 
-// The contents position of a window's page, or 0 when it has none.
-inline int positionOf(const QString& window, int page) {
-    for (int p = contents::ListFirstPosition; p <= contents::ListLastPosition; ++p) {
-        const auto t = contents::resolvePosition(p);
-        if (t.kind == contents::TargetKind::Topic && t.window == window && t.page == page) return p;
-    }
-    return 0;
-}
+using testsupport::openPage;
+using testsupport::positionOf;
 
 // The contents group that opens a window, or 0.
 inline int groupOf(const QString& window) {
     for (int g = 1; g <= contents::GroupCount; ++g)
         if (contents::groupWindow(g) == window) return g;
     return 0;
-}
-
-// Chooses the page in the contents, as a click on its node does, and returns the window it opened.
-template <class W>
-W* openPage(const QString& window, int page) {
-    const int position = positionOf(window, page);
-    if (position == 0) return nullptr;
-    bool blank = false;
-    contents::CurrentPosition = position;
-    contents::Contents(position, blank);
-    if (blank) return nullptr;
-    contents::setUpCurrentForm();
-    return dynamic_cast<W*>(shell::CurrentForm);
 }
 
 inline QStringList texts(const shell::TopicWindow* w) {

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "support/TopicPages.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,27 +14,8 @@
 
 namespace microtest {
 
-// The contents position of a window's page, or 0 when it has none.
-inline int positionOf(const QString& window, int page) {
-    for (int p = contents::ListFirstPosition; p <= contents::ListLastPosition; ++p) {
-        const auto t = contents::resolvePosition(p);
-        if (t.kind == contents::TargetKind::Topic && t.window == window && t.page == page) return p;
-    }
-    return 0;
-}
-
-// Chooses the page in the contents, as a click on its node does, and returns the window it opened.
-template <class W>
-W* openPage(const QString& window, int page) {
-    const int position = positionOf(window, page);
-    if (position == 0) return nullptr;
-    bool blank = false;
-    contents::CurrentPosition = position;
-    contents::Contents(position, blank);
-    if (blank) return nullptr;
-    contents::setUpCurrentForm();
-    return dynamic_cast<W*>(shell::CurrentForm);
-}
+using testsupport::openPage;
+using testsupport::positionOf;
 
 // Clicks value button index, types the value into the dialog and presses OK.
 inline bool enter(shell::TopicWindow* w, int index, const QString& value) {

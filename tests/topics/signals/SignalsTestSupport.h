@@ -7,32 +7,14 @@
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
 #include "support/Fixture.h"
+#include "support/TopicPages.h"
 
 #include <QStringList>
 
 namespace signalstest {
 
-// The contents position of a window's page, or 0 when it has none.
-inline int positionOf(const QString& window, int page) {
-    for (int p = contents::ListFirstPosition; p <= contents::ListLastPosition; ++p) {
-        const auto t = contents::resolvePosition(p);
-        if (t.kind == contents::TargetKind::Topic && t.window == window && t.page == page) return p;
-    }
-    return 0;
-}
-
-// Chooses the page in the contents, as a click on its node does, and returns the window it opened.
-template <class W>
-W* openPage(const QString& window, int page) {
-    const int position = positionOf(window, page);
-    if (position == 0) return nullptr;
-    bool blank = false;
-    contents::CurrentPosition = position;
-    contents::Contents(position, blank);
-    if (blank) return nullptr;
-    contents::setUpCurrentForm();
-    return dynamic_cast<W*>(shell::CurrentForm);
-}
+using testsupport::openPage;
+using testsupport::positionOf;
 
 // Every text drawn on a picture since it was last cleared.
 inline QStringList texts(const picture::PictureBox* pic) {
