@@ -19,6 +19,8 @@ public:
     BooleanAlgebra();
 
     void TheoryButton() override;
+    // Every index redraws; the indexes with an input flip it first.
+    void Trigger_Click(int index) override;
 
     // The inputs as level texts; anything but "1" counts as 0.
     QString InputA = QStringLiteral("1");
@@ -38,7 +40,6 @@ protected:
     void setUpPage(int page) override;
     void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Trigger_Click(int index) override;
 
 private:
     void captionTriggers();

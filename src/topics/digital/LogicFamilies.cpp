@@ -393,41 +393,74 @@ void LogicFamilies::Iil() {
 }
 
 void LogicFamilies::Mos() {
-    // The NMOS NAND on the left: two switching transistors in series under their load.
-    commands(120, 30,
-             QStringLiteral("c0 r20 nr90 d55 r30 br50 bd5 d25 nr75 d15 bl80 bd35 r30 br50 bd5 d40 bl80 bd35 r30 br50 "
-                            "bd5 d40"));
-    supply(220, 30);
-    mosfet(150, 70, true, "T1");
-    mosfet(150, 150, true, "T2");
-    mosfet(150, 230, true, "T3");
-    earth(220, 280);
-    junctions({{140, 30}, {220, 115}});
-    dot(140, 165, kInputColour);
-    dot(140, 245, kInputColour);
-    dot(293, 115, kOutputColour);
-    inputTexts({90, 160}, {90, 240}, InputA, InputB);
-    text(302, 110, stateText(!(InputA && InputB)), kOutputColour, 8, true);
-    equivalentGate(Symbol::Nand, {45, 197}, {10, 220}, {{{18, 191}, {18, 203}, {90, 197}}});
-
+    // The NMOS NAND on the left (two switching transistors in series under their load) and the NOR on the right
+    // (two in parallel), each as its column of the table.
+    struct Half {
+        QPoint from;
+        const char* wiring;
+        QPoint supply;
+        std::array<QPoint, 3> transistors;  // the load first
+        std::array<const char*, 3> names;
+        QPoint earth;
+        std::vector<QPoint> junctions;
+        std::array<QPoint, 2> inputDots;
+        QPoint outputDot;
+        std::array<QPoint, 2> inputTexts;
+        QPoint outputText;
+        Gate gate;
+        Symbol symbol;
+        QPoint symbolAt, captionAt;
+        std::array<QPoint, 3> symbolDots;
+    };
+    static const Half kHalves[2] = {
+        {{120, 30},
+         "c0 r20 nr90 d55 r30 br50 bd5 d25 nr75 d15 bl80 bd35 r30 br50 bd5 d40 bl80 bd35 r30 br50 bd5 d40",
+         {220, 30},
+         {{{150, 70}, {150, 150}, {150, 230}}},
+         {"T1", "T2", "T3"},
+         {220, 280},
+         {{140, 30}, {220, 115}},
+         {{{140, 165}, {140, 245}}},
+         {293, 115},
+         {{{90, 160}, {90, 240}}},
+         {302, 110},
+         Gate::Nand,
+         Symbol::Nand,
+         {45, 197},
+         {10, 220},
+         {{{18, 191}, {18, 203}, {90, 197}}}},
+        {{450, 30},
+         "c0 r20 nr90 d55 r30 br50 bd5 d25 nr75 d20 l70 d10 br145 u10 l80 bd50 bl120 l30 br147 r30 bd20 br53 d10 l75 "
+         "nd30 l70 u20",
+         {550, 30},
+         {{{480, 70}, {410, 170}, {555, 170}}},
+         {"T4", "T5", "T6"},
+         {550, 234},
+         {{470, 30}, {550, 115}, {550, 135}, {550, 215}},
+         {{{397, 184}, {544, 184}}},
+         {623, 115},
+         {{{345, 180}, {498, 180}}},
+         {632, 110},
+         Gate::Nor,
+         Symbol::Nor,
+         {475, 278},
+         {450, 300},
+         {{{458, 272}, {458, 284}, {530, 278}}}},
+    };
+    for (const Half& h : kHalves) {
+        commands(float(h.from.x()), float(h.from.y()), s(h.wiring));
+        supply(h.supply.x(), h.supply.y());
+        for (size_t i = 0; i < 3; ++i) mosfet(h.transistors[i].x(), h.transistors[i].y(), true, h.names[i]);
+        earth(h.earth.x(), h.earth.y());
+        for (const QPoint& p : h.junctions) smallDot(p.x(), p.y(), 0);
+        for (const QPoint& p : h.inputDots) dot(p.x(), p.y(), kInputColour);
+        dot(h.outputDot.x(), h.outputDot.y(), kOutputColour);
+        inputTexts(h.inputTexts[0], h.inputTexts[1], InputA, InputB);
+        text(h.outputText.x(), h.outputText.y(), stateText(gateOutput(h.gate, InputA, InputB)), kOutputColour, 8,
+             true);
+        equivalentGate(h.symbol, h.symbolAt, h.captionAt, h.symbolDots);
+    }
     line(12, 340, 20, 0, 280, 7);
-
-    // The NMOS NOR on the right: two switching transistors in parallel.
-    commands(450, 30,
-             QStringLiteral("c0 r20 nr90 d55 r30 br50 bd5 d25 nr75 d20 l70 d10 br145 u10 l80 bd50 bl120 l30 br147 r30 "
-                            "bd20 br53 d10 l75 nd30 l70 u20"));
-    supply(550, 30);
-    mosfet(480, 70, true, "T4");
-    mosfet(410, 170, true, "T5");
-    mosfet(555, 170, true, "T6");
-    earth(550, 234);
-    junctions({{470, 30}, {550, 115}, {550, 135}, {550, 215}});
-    dot(397, 184, kInputColour);
-    dot(544, 184, kInputColour);
-    dot(623, 115, kOutputColour);
-    inputTexts({345, 180}, {498, 180}, InputA, InputB);
-    text(632, 110, stateText(!(InputA || InputB)), kOutputColour, 8, true);
-    equivalentGate(Symbol::Nor, {475, 278}, {450, 300}, {{{458, 272}, {458, 284}, {530, 278}}});
 }
 
 void LogicFamilies::Cmos() {

@@ -14,6 +14,8 @@ public:
     LogicFamilies();
 
     void TheoryButton() override;
+    // Every index redraws; the indexes with an input flip it first.
+    void Trigger_Click(int index) override;
 
     // The two inputs (true is logic 1); they start false and are kept across pages and reopenings.
     bool InputA = false;
@@ -25,7 +27,6 @@ protected:
     std::span<const kit::Page> pages() const override;
     void drawPage(int page) override;
     void createOwnControls(QWidget* client) override;
-    void Trigger_Click(int index) override;
 
 private:
     void DiodeLogic();

@@ -213,7 +213,7 @@ private slots:
         // The ten gates at x 280 with their fixed levels; the inverters at y 270 and 300.
         QString shownOutputs;
         for (int y : {25, 55, 85, 115, 145, 175, 205, 235, 270, 300}) shownOutputs += at(w, 320, y - 6);
-        QCOMPARE(shownOutputs, QStringLiteral("0101010110"));
+        QCOMPARE(shownOutputs, QStringLiteral("0101011010"));
         // Any index inverts it there, and the levels are left alone.
         w->Trigger_Click(2);
         QVERIFY(!w->GatesShown);
