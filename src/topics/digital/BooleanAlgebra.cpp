@@ -538,7 +538,7 @@ void BooleanAlgebra::drawDeMorganSimplifying() {
     text(20, 5, QStringLiteral("Example 1."), 0, 8, true);
     twoInputGate(Gate::Nand, 250, 30, QString::fromUtf8(kA), InputA, QString::fromUtf8(kB), InputB, 3, 4, 15);
     barredText(270, 15, QStringLiteral("(A . B) = "), 12, false, " _____");
-    text(std::max(322, penX() + 3), 15, nandAB, 12);
+    text(std::max(322, penX() + 5), 15, nandAB, 12);
     twoInputGate(Gate::Nor, 375, 36, QString(), nandAB, QString::fromUtf8(kB), InputB, 15, 4, 9);
     line(0, 275, 30, 70, 0, 0);
     barredText(440, 42, QStringLiteral("(A . B) + B"), 9, false, " _____", "___________");
@@ -585,8 +585,9 @@ void BooleanAlgebra::drawDeMorganSimplifying() {
                                            "1 + A = 1: Theorem 5b.", "DeMorgan's Theorem."};
     for (size_t i = 0; i < std::size(kWorking); ++i) {
         const Txt& t = kWorking[i];
-        barredText(x2 - 5, t.y, QString::fromUtf8(t.s), t.colour, false, t.bar);
-        text(180, t.y, QString::fromUtf8(kReasons[i]), 0);
+        // The reason keeps clear of a working line that the font prints wider.
+        const int width = barredText(x2 - 5, t.y, QString::fromUtf8(t.s), t.colour, false, t.bar);
+        text(std::max(180, x2 - 5 + width + 8), t.y, QString::fromUtf8(kReasons[i]), 0);
     }
 }
 
