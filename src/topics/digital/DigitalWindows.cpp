@@ -1,12 +1,15 @@
 // Registers the digital logic topic windows.
 #include "topics/digital/DigitalWindows.h"
 
+#include "topics/digital/BooleanAlgebra.h"
 #include "topics/digital/CombinationalLogic.h"
 #include "topics/digital/Counters.h"
 #include "topics/digital/Counting.h"
 #include "topics/digital/FlipFlop.h"
+#include "topics/digital/LogicFamilies.h"
 #include "topics/digital/LogicGates1.h"
 #include "topics/digital/LogicGates2.h"
+#include "topics/digital/LogicInterfacing.h"
 #include "topics/digital/ShiftRegister.h"
 #include "topics/digital/Timer555.h"
 
@@ -23,6 +26,9 @@ void registerDigitalWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Timer555"), [] { return std::make_unique<Timer555>(); });
     registry.registerForm(QStringLiteral("Counting"), [] { return std::make_unique<Counting>(); });
     registry.registerForm(QStringLiteral("Counters"), [] { return std::make_unique<Counters>(); });
+    registry.registerForm(QStringLiteral("BooleanAlgebra"), [] { return std::make_unique<BooleanAlgebra>(); });
+    registry.registerForm(QStringLiteral("LogicFamilies"), [] { return std::make_unique<LogicFamilies>(); });
+    registry.registerForm(QStringLiteral("LogicInterfacing"), [] { return std::make_unique<LogicInterfacing>(); });
 }
 
 }  // namespace topics::digital
