@@ -113,10 +113,11 @@ void diode(int x, int y, int direction, const QString& label) {
     draw([&] { sym::DiodeSymbol(x, y, direction, label); });
 }
 
-// The pen after a line at an angle, in logical units as whole numbers.
-QPoint penPoint() {
-    if (!drawing::CurrentPicture) return {};
-    return {roundEven(drawing::CurrentPicture->CurrentX), roundEven(drawing::CurrentPicture->CurrentY)};
+// The tip of a line at an angle from (x, y), in logical units as whole numbers: the line is true length on the
+// screen, so its vertical part is divided by the y scale.
+QPoint tipOf(int x, int y, int length, float angle) {
+    const double a = double(angle) * double(kDegree);
+    return {roundEven(x + length * std::cos(a)), roundEven(y - length * std::sin(a) / double(drawing::YScale))};
 }
 
 QString F(float v) {
@@ -830,7 +831,7 @@ void Radio::DrawFmDemodulator() {
     text(195, 285, QStringLiteral("VL3"), 9, 7);
     auto half = [&](int theta, const QString& resultant, const QString& name, int labelDy) {
         lineAtAngle(0, 290, 295, 90, float(theta), 4, true);
-        const QPoint tip = penPoint();
+        const QPoint tip = tipOf(290, 295, 90, float(theta));
         line(2, float(tip.x()), float(tip.y()), -70, 0, 8);
         lineAtAngle(2, 220, 295, 90, float(theta), 8, false);
         const double dx = 290 - (tip.x() - 70), dy = (tip.y() - 295) * double(drawing::YScale);
