@@ -7,8 +7,9 @@
 
 namespace topics::radio {
 
+// The angle is turned in double precision, as the single-precision factor is widened for the product.
 float risingSine(float degrees) {
-    return std::sin(-degrees * kDegree);
+    return float(std::sin(-double(degrees) * double(kDegree)));
 }
 
 int roundEven(double v) {
@@ -57,8 +58,8 @@ AntennaLengths antennaLengths(int megahertz) {
 }
 
 DipolePoint dipoleAt(int position) {
-    const float a = float(position + 90) * kDegree;
-    DipolePoint p{-std::cos(a) * 1.0f, std::sin(-a) * 100.0f, 0};
+    const double a = double(position + 90) * double(kDegree);
+    DipolePoint p{float(-std::cos(a)), float(std::sin(-a) * 100), 0};
     if (p.current != 0) {
         const float z = p.voltage / p.current;
         if (std::isfinite(z)) p.impedance = z;

@@ -90,6 +90,9 @@ private slots:
             QVERIFY(q.current != 0 && std::isfinite(q.impedance));
         }
         QCOMPARE(topics::radio::dipoleAt(90).current, 1.0f);
+        // The factor just below pi / 180 leaves a few microvolts at the centre.
+        const float centre = topics::radio::dipoleAt(90).voltage;
+        QVERIFY(centre < -2e-6f && centre > -3e-6f);
     }
 
     void modulationFigures() {
