@@ -2,12 +2,14 @@
 #include "topics/radio/RadioWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/radio/Radio.h"
 
 #include <memory>
 
 namespace topics::radio {
 
-void registerRadioWindows([[maybe_unused]] forms::FormRegistry& registry) {
+void registerRadioWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("Radio"), [] { return std::make_unique<Radio>(); });
 }
 
 }  // namespace topics::radio

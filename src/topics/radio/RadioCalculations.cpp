@@ -1,0 +1,153 @@
+// The radio pages' calculations and stepped state.
+#include "topics/radio/RadioCalculations.h"
+
+#include "platform/vb/Vb.h"
+
+#include <cmath>
+
+namespace topics::radio {
+
+// The angle is turned in double precision, as the single-precision factor is widened for the product.
+float risingSine(float degrees) {
+    return float(std::sin(-double(degrees) * double(kDegree)));
+}
+
+int roundEven(double v) {
+    return int(vb::roundHalfEven(v));
+}
+
+WavelengthFigures wavelengthOf(float hertz) {
+    WavelengthFigures w;
+    if (hertz == 0) return w;
+    const float metres = kWaveSpeed / hertz;
+    if (!std::isfinite(metres) || metres == 0) return w;
+    const float check = kWaveSpeed / metres;
+    if (!std::isfinite(check)) return w;
+    w.valid = true;
+    w.metres = metres;
+    w.checkFrequency = check;
+    return w;
+}
+
+float frequencyOf(float wavelengthCm, float previousHertz) {
+    if (wavelengthCm == 0) return previousHertz;
+    const float f = kWaveSpeed / wavelengthCm * 100;
+    return std::isfinite(f) ? f : previousHertz;
+}
+
+AmFigures amFigures(float carrier, float audio) {
+    return {2 * audio, carrier - audio, carrier + audio};
+}
+
+FmFigures fmFigures(float audio, float deviation) {
+    FmFigures f{(audio + deviation) * 2, false, 0};
+    if (audio != 0) {
+        const float m = deviation / audio;
+        if (std::isfinite(m)) {
+            f.hasIndex = true;
+            f.modulationIndex = m;
+        }
+    }
+    return f;
+}
+
+AntennaLengths antennaLengths(int megahertz) {
+    const float f = float(megahertz);
+    const float lambda = megahertz == 0 ? 0 : 300 / f * 100;
+    return {lambda, lambda / 2, lambda * 0.25f, lambda * 0.625f, lambda * 0.75f};
+}
+
+DipolePoint dipoleAt(int position) {
+    const double a = double(position + 90) * double(kDegree);
+    DipolePoint p{float(-std::cos(a)), float(std::sin(-a) * 100), 0};
+    if (p.current != 0) {
+        const float z = p.voltage / p.current;
+        if (std::isfinite(z)) p.impedance = z;
+    }
+    return p;
+}
+
+const QStringList& morseTable() {
+    static const QStringList table = [] {
+        const char* codes[] = {".-",    "-...",  "-.-.",  "-..",   ".",     "..-.",  "--.",   "....",  "..",
+                               ".---",  "-.-",   ".-..",  "--",    "-.",    "---",   ".--.",  "--.-",  ".-.",
+                               "...",   "-",     "..-",   "...-",  ".--",   "-..-",  "-.--",  "--..",  ".----",
+                               "..---", "...--", "....-", ".....", "-....", "--...", "---..", "----.", "-----"};
+        const QString chars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890");
+        QStringList out;
+        for (int i = 0; i < chars.size(); ++i) {
+            QStringList symbols;
+            for (const char c : std::string(codes[i])) symbols << QString(QChar(c));
+            out << QString(chars[i]) + QStringLiteral(" ") + symbols.join(QStringLiteral(" "));
+        }
+        return out;
+    }();
+    return table;
+}
+
+const QString& walkedMessage() {
+    static const QString message = QStringLiteral("    'This_is_a_message_to_be_transmitted.'");
+    return message;
+}
+
+void walkMessage(MessageWalk& walk, bool step) {
+    if (!walk.started) {
+        walk.index = 0;
+        walk.started = true;
+    }
+    if (step && walk.index < 44) ++walk.index;
+    walk.shownIndex = walk.index;
+    if (walk.index >= 42) {
+        walk.index = 0;
+        walk.received.clear();
+    } else {
+        walk.received += inFlight(walk, 1);
+    }
+}
+
+QString inFlight(const MessageWalk& walk, int k) {
+    const int at = walk.shownIndex + k - 1;
+    return at >= 0 && at < walkedMessage().size() ? walkedMessage().mid(at, 1) : QString();
+}
+
+const QString& channelAMessage() {
+    static const QString m = QStringLiteral("abcdefghijk");
+    return m;
+}
+
+const QString& channelBMessage() {
+    static const QString m = QStringLiteral("lmnopqrstuv");
+    return m;
+}
+
+void sendTimeSlot(Multiplexer& m) {
+    if (m.countA + m.countB > 20) {
+        m.finished = true;
+        return;
+    }
+    m.finished = false;
+    int& count = m.channelB ? m.countB : m.countA;
+    const QString& message = m.channelB ? channelBMessage() : channelAMessage();
+    ++count;
+    if (count <= message.size()) m.sequence += message.mid(count - 1, 1);
+}
+
+void clearMultiplexer(Multiplexer& m) {
+    m.sequence.clear();
+    m.countA = 0;
+    m.countB = 0;
+    m.finished = false;
+}
+
+QString channelOutput(const Multiplexer& m) {
+    return m.channelB ? channelBMessage().left(m.countB) : channelAMessage().left(m.countA);
+}
+
+DemodulatorFigures demodulatorAt(int slider) {
+    const float s = float(slider);
+    float c = s / 5;
+    if (c < 1.5f) c = 1.5f;
+    return {roundEven(s / 2.0 + 45), c, 255 - s / 7};
+}
+
+}  // namespace topics::radio

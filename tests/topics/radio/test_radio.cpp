@@ -1,0 +1,420 @@
+// The radio and communication window: its calculations, stepped pages, hot-spots, slider and key timers.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../signals/SignalsTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/radio/Radio.h"
+#include "topics/radio/RadioCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using namespace signalstest;
+using topics::radio::Radio;
+
+namespace {
+
+Radio* open(int page) {
+    return openPage<Radio>(QStringLiteral("Radio"), page);
+}
+
+bool drawn(const Radio* w, const QString& s) {
+    return texts(w->Picture1).contains(s);
+}
+
+bool calculated(const Radio* w, const QString& s) {
+    return texts(w->Calcbox).contains(s);
+}
+
+void click(Radio* w, int index) {
+    w->Trigger[size_t(index)]->click();
+}
+
+}  // namespace
+
+class TestRadio : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The calculations ----
+
+    void wavelengthOfFrequency_data() {
+        QTest::addColumn<float>("hertz");
+        QTest::addColumn<QString>("wavelength");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("default") << 100000.0f << "3km" << "100kHz";
+        QTest::newRow("one hertz") << 1.0f << "300000km" << "1Hz";
+        // The check in single precision falls just short of 1 GHz.
+        QTest::newRow("one gigahertz") << 1e9f << "30cm" << "1000MHz";
+    }
+    void wavelengthOfFrequency() {
+        QFETCH(float, hertz);
+        QFETCH(QString, wavelength);
+        QFETCH(QString, check);
+        const auto w = topics::radio::wavelengthOf(hertz);
+        QVERIFY(w.valid);
+        QCOMPARE(values::LengthText(w.metres * 100), wavelength);
+        QCOMPARE(values::FrequencyText(w.checkFrequency), check);
+        QVERIFY(!topics::radio::wavelengthOf(0).valid);
+    }
+
+    void frequencyOfWavelength() {
+        QCOMPARE(topics::radio::frequencyOf(1500, 5), 2e7f);
+        // A wavelength of 0 gives no frequency: the previous one stays.
+        QCOMPARE(topics::radio::frequencyOf(0, 123456), 123456.0f);
+    }
+
+    void antennaLengths_data() {
+        QTest::addColumn<int>("mhz");
+        QTest::addColumn<QStringList>("lengths");
+        QTest::newRow("1 MHz") << 1 << QStringList{"300m", "150m", "75m", "187.50m", "225m"};
+        QTest::newRow("450 MHz") << 450 << QStringList{"66.67cm", "33.33cm", "16.67cm", "41.67cm", "50cm"};
+    }
+    void antennaLengths() {
+        QFETCH(int, mhz);
+        QFETCH(QStringList, lengths);
+        const auto a = topics::radio::antennaLengths(mhz);
+        const QStringList got{values::LengthText(a.wavelength), values::LengthText(a.halfWave),
+                              values::LengthText(a.quarterWave), values::LengthText(a.fiveEighths),
+                              values::LengthText(a.electrical)};
+        QCOMPARE(got, lengths);
+    }
+
+    void dipoleFigures() {
+        const auto p = topics::radio::dipoleAt(45);
+        QCOMPARE(values::CurrentText(p.current), QStringLiteral("707.11mA"));
+        QCOMPARE(values::VoltageText(p.voltage), QStringLiteral("-70.71V"));
+        QCOMPARE(values::ResistanceText(p.impedance), QStringLiteral("100R"));
+        // The ends divide by a tiny current, never by zero.
+        for (int v : {0, 90, 180}) {
+            const auto q = topics::radio::dipoleAt(v);
+            QVERIFY(q.current != 0 && std::isfinite(q.impedance));
+        }
+        QCOMPARE(topics::radio::dipoleAt(90).current, 1.0f);
+        // The factor just below pi / 180 leaves a few microvolts at the centre.
+        const float centre = topics::radio::dipoleAt(90).voltage;
+        QVERIFY(centre < -2e-6f && centre > -3e-6f);
+    }
+
+    void modulationFigures() {
+        const auto am = topics::radio::amFigures(1000000, 5000);
+        QCOMPARE(am.bandwidth, 10000.0f);
+        QCOMPARE(am.lowerSideband, 995000.0f);
+        QCOMPARE(am.upperSideband, 1005000.0f);
+        const auto fm = topics::radio::fmFigures(5000, 75000);
+        QCOMPARE(fm.bandwidth, 160000.0f);
+        QCOMPARE(fm.modulationIndex, 15.0f);
+        QCOMPARE(values::DecimalText(topics::radio::fmFigures(3000, 10000).modulationIndex, -1), QStringLiteral("3.33"));
+        QVERIFY(!topics::radio::fmFigures(0, 75000).hasIndex);
+    }
+
+    void morseTable() {
+        const QStringList& t = topics::radio::morseTable();
+        QCOMPARE(t.size(), 36);
+        QCOMPARE(t.first(), QStringLiteral("A . -"));
+        QCOMPARE(t[19], QStringLiteral("T -"));
+        QCOMPARE(t.last(), QStringLiteral("0 - - - - -"));
+    }
+
+    void demodulatorFigures_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("theta");
+        QTest::addColumn<float>("divisor");
+        QTest::newRow("centre") << 90 << 90 << 18.0f;
+        QTest::newRow("bottom, half to even") << 1 << 46 << 1.5f;
+        QTest::newRow("top") << 180 << 135 << 36.0f;
+    }
+    void demodulatorFigures() {
+        QFETCH(int, slider);
+        QFETCH(int, theta);
+        QFETCH(float, divisor);
+        const auto d = topics::radio::demodulatorAt(slider);
+        QCOMPARE(d.theta, theta);
+        QCOMPARE(d.cycleDivisor, divisor);
+    }
+
+    // ---- Wavelength and frequency ----
+
+    void measuringWavelengthPage() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(6);
+        QVERIFY(w);
+        QCOMPARE(shownValueButtons(w), QStringList{"Frequency=100kHz"});
+        QVERIFY(drawn(w, "Frequency = 100kHz"));
+        QVERIFY(drawn(w, "Wavelength = 3km"));
+        QVERIFY(calculated(w, "100000") && calculated(w, "3000") && calculated(w, "= 3km"));
+        QVERIFY(enter(w, 0, "1000000000"));
+        QVERIFY(drawn(w, "Wavelength = 30cm"));
+    }
+
+    void wavelengthToFrequencyPage() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(7);
+        QCOMPARE(shownValueButtons(w), QStringList{"Wavelength=15m"});
+        QVERIFY(drawn(w, "Frequency = 20MHz"));
+        QVERIFY(calculated(w, "15") && calculated(w, "= 20MHz") && calculated(w, "= 15m"));
+        QCOMPARE(w->SignalFrequency, 2e7f);
+        QVERIFY(enter(w, 0, "3000"));
+        QVERIFY(drawn(w, "Frequency = 10MHz"));
+        // A wavelength of 0 keeps the frequency computed before.
+        QVERIFY(enter(w, 0, "0"));
+        QVERIFY(drawn(w, "Wavelength = 0cm"));
+        QVERIFY(drawn(w, "Frequency = 10MHz"));
+        QCOMPARE(w->SignalFrequency, 1e7f);
+        // Page 6 gets its own default back when it is chosen.
+        w = open(6);
+        QVERIFY(drawn(w, "Frequency = 100kHz"));
+    }
+
+    // ---- AM and FM ----
+
+    void modulationPages() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(8);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Max Audio Freq=5kHz", "Carrier Freq=1MHz"}));
+        QVERIFY(drawn(w, "Bandwidth = 10kHz"));
+        QVERIFY(drawn(w, "Lower sideband = 995kHz"));
+        QVERIFY(drawn(w, "Upper sideband = 1.005MHz"));
+        QVERIFY(calculated(w, "Lower sideband = 1000000 - 5000 = 995000 = 995kHz"));
+        w = open(9);
+        QVERIFY(drawn(w, "Bandwidth = 160kHz"));
+        QVERIFY(drawn(w, "= 15"));
+        QVERIFY(calculated(w, "Bandwidth = (5000 + 75000) * 2 = 160000 = 160kHz"));
+    }
+
+    void carrierLimit() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(8);
+        fx.boxes.clear();
+        QVERIFY(enter(w, 1, "3000"));
+        QCOMPARE(w->CarrierFreq, 5000.0f);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QVERIFY(fx.boxes[0].prompt.startsWith("Your input value is out of range and must be greater than "));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("5kHz"));
+        // An equal carrier passes, and the audio frequency is never compared.
+        QVERIFY(enter(w, 1, "5000"));
+        QVERIFY(enter(w, 0, "2000000"));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(w->AudioFreq, 2e6f);
+    }
+
+    // ---- Hot-spots and the slider ----
+
+    void blockHotSpots_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("caption");  // empty: nothing opens
+        QTest::newRow("inside the audio amplifier") << 0 << 150.0 << 150.0 << "Audio Amplifier";
+        QTest::newRow("above it once scaled") << 0 << 150.0 << 100.0 << "";
+        QTest::newRow("on its left edge") << 0 << 107.0 << 150.0 << "";
+        QTest::newRow("the receiver's antenna") << 1 << 90.0 << 80.0 << "Antenna";
+        QTest::newRow("not on the transmitter") << 0 << 90.0 << 80.0 << "";
+        QTest::newRow("the loudspeaker") << 1 << 650.0 << 150.0 << "Loudspeaker";
+        QTest::newRow("no hot-spots on page 2") << 2 << 150.0 << 150.0 << "";
+    }
+    void blockHotSpots() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, caption);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(page);
+        QCOMPARE(w->Picture1->toolTip(), page < 2 ? QStringLiteral("Click over for details.") : QString());
+        QVERIFY(w->Panel3D1->isHidden() && w->SSPanel1->isHidden());
+        w->Picture1->onMouseDown(2, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !caption.isEmpty());
+        if (caption.isEmpty()) return;
+        QCOMPARE(sub->Caption(), caption);
+        if (caption == "Loudspeaker") QVERIFY(sub->labelText().endsWith("\n\n"));
+    }
+
+    void antennaSlider() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(2);
+        QVERIFY(w->Slider1 && w->Slider1->isVisible());
+        QCOMPARE(w->Slider1->value(), 1);
+        QVERIFY(drawn(w, "= 300m"));
+        QVERIFY(drawn(w, "electrical length = 225m"));
+        w->Slider1->setValue(450);
+        QVERIFY(drawn(w, "Frequency = 450MHz"));
+        QVERIFY(drawn(w, "electrical length = 50cm"));
+        // Choosing the page again puts the slider back.
+        w = open(2);
+        QCOMPARE(w->Slider1->value(), 1);
+        w = open(3);
+        QCOMPARE(w->Slider1->value(), 90);
+        QVERIFY(drawn(w, "Instantaneous Current = 1A"));
+        w = open(6);
+        QVERIFY(w->Slider1->isHidden());
+    }
+
+    // ---- The stepped pages ----
+
+    void communicationsSteps() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(4);
+        QCOMPARE(shownValueButtons(w), QStringList{});
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Transmit"));
+        // The first drawing of the run starts at the message's beginning and delivers its first character.
+        QCOMPARE(w->Message.received, QStringLiteral(" "));
+        QCOMPARE(topics::radio::inFlight(w->Message, 4), QStringLiteral(" "));
+        // Choosing the page again starts the message again.
+        w = open(4);
+        QCOMPARE(w->Message.received, QString());
+        click(w, 0);
+        QCOMPARE(w->Message.received, QStringLiteral(" "));
+        QVERIFY(drawn(w, "'"));
+        // A redraw shows the same step.
+        w->results();
+        w->results();
+        QCOMPARE(w->Message.received, QStringLiteral(" "));
+        for (int i = 0; i < 40; ++i) click(w, 0);
+        QCOMPARE(w->Message.received, topics::radio::walkedMessage().mid(1));
+        QCOMPARE(topics::radio::inFlight(w->Message, 1), QStringLiteral("'"));
+        click(w, 0);
+        QCOMPARE(w->Message.received, QString());
+        click(w, 0);
+        QCOMPARE(w->Message.received, QStringLiteral(" "));
+    }
+
+    void multiplexerSequence() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(12);
+        QCOMPARE(w->Multiplex.sequence, QStringLiteral("a"));
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Input/Output B"));
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clear"));
+        w->results();
+        QCOMPARE(w->Multiplex.sequence, QStringLiteral("a"));
+        for (int i = 0; i < 20; ++i) click(w, 0);
+        QCOMPARE(w->Multiplex.sequence, QStringLiteral("albmcndoepfqgrhsitjuk"));
+        QVERIFY(!drawn(w, "Transmission finished."));
+        click(w, 0);
+        QVERIFY(drawn(w, "Transmission finished."));
+        QVERIFY(!drawn(w, "albmcndoepfqgrhsitjuk"));
+        // Clear starts again and sends at once on the selected channel.
+        click(w, 1);
+        QCOMPARE(w->Multiplex.sequence, w->Multiplex.channelB ? QStringLiteral("l") : QStringLiteral("a"));
+    }
+
+    void multiplexerOneChannel() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(12);
+        // Staying on channel A: after its 11 characters nothing more is sent, the limit comes after 21 slots.
+        for (int i = 0; i < 20; ++i) {
+            click(w, 1);
+            QCOMPARE(w->Multiplex.sequence, QStringLiteral("a"));
+        }
+        topics::radio::Multiplexer m;
+        for (int i = 0; i < 21; ++i) topics::radio::sendTimeSlot(m);
+        QCOMPARE(m.sequence, QStringLiteral("abcdefghijk"));
+        QVERIFY(!m.finished);
+        QCOMPARE(topics::radio::channelOutput(m), QStringLiteral("abcdefghijk"));
+        topics::radio::sendTimeSlot(m);
+        QVERIFY(m.finished);
+    }
+
+    void detectorAndFibreSwitches() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(10);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Transmit"));
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Detected"));
+        click(w, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Stop Transmit"));
+        const QStringList views{"Audio", "Modulated", "Detected"};
+        for (const QString& next : views) {
+            click(w, 1);
+            QCOMPARE(w->Trigger[1]->text(), next);
+        }
+        w = open(13);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Press S1"));
+        click(w, 0);
+        QVERIFY(drawn(w, "3.5V"));
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Release S1"));
+        // The multiplexer keeps its own channel: S1 pressed does not select channel B.
+        w = open(12);
+        QVERIFY(!w->Multiplex.channelB);
+        w = open(10);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Stop Transmit"));
+    }
+
+    // ---- The Morse key ----
+
+    void morseKeyTimers_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("down");
+        QTest::newRow("dot") << 0 << 500;
+        QTest::newRow("dash") << 1 << 1000;
+    }
+    void morseKeyTimers() {
+        QFETCH(int, key);
+        QFETCH(int, down);
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(5);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Dot [.]"));
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Dash [-]"));
+        // Choosing the page sounds one symbol with the designer intervals.
+        QVERIFY(w->Timer1->Enabled() && !w->Timer2->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 500);
+        QVERIFY(!drawn(w, "Morse key."));
+        w->Timer1->fire();
+        w->Timer2->fire();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        // A redraw starts nothing.
+        w->results();
+        QVERIFY(!w->Timer1->Enabled());
+        const bool channel = w->Multiplex.channelB;
+
+        click(w, key);
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 10);
+        QCOMPARE(w->Timer2->Interval(), down);
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled() && w->Timer2->Enabled());
+        QCOMPARE(w->MorseKey, Radio::KeyDrawn::Pressed);
+        QVERIFY(drawn(w, "Morse key."));
+        // A redraw while the key is down shows it down.
+        w->results();
+        QVERIFY(drawn(w, "Morse key."));
+        QVERIFY(!w->Timer1->Enabled());
+        w->Timer2->fire();
+        QVERIFY(!w->Timer2->Enabled());
+        QCOMPARE(w->MorseKey, Radio::KeyDrawn::Released);
+        QCOMPARE(w->Multiplex.channelB, channel);
+    }
+
+    void morseTimersStop() {
+        testsupport::ShellFixture fx(true);
+        Radio* w = open(5);
+        click(w, 0);
+        w->Timer1->fire();
+        QVERIFY(w->Timer2->Enabled());
+        // Another page choice stops both; a stray tick there draws nothing.
+        w = open(4);
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w = open(5);
+        QVERIFY(w->Timer1->Enabled());
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+    }
+
+    void notesForEveryPage() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 14; ++page) {
+            Radio* w = open(page);
+            QVERIFY(w);
+            QVERIFY(w->Caption().startsWith("RADIO AND COMMUNICATION:   "));
+            w->TheoryButton();
+            QVERIFY(!shell::TheoryText1.isEmpty());
+        }
+        open(1)->TheoryButton();
+        QCOMPARE(shell::TheoryText3, QStringLiteral(" "));
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestRadio)
+#include "test_radio.moc"
