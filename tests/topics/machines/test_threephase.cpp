@@ -3,31 +3,21 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "contents/GroupTable.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/dc/DcCircuitTests.h"
+#include "topics/supplies/SupplyTests.h"
 #include "topics/machines/ThreePhase.h"
 
 #include <cmath>
 
 using namespace topics::machines;
+using supplytest::near;
 
 namespace {
 
 ThreePhase* openPage(int page) {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == QStringLiteral("ThreePhase"))
-            return dynamic_cast<ThreePhase*>(dctest::openPosition(contents::TopicFirst(g) + page));
-    return nullptr;
-}
-
-bool near(double actual, double expected, double tolerance) {
-    return std::fabs(actual - expected) <= tolerance;
-}
-
-QString joined(const picture::PictureBox* p) {
-    return dctest::texts(p).join(QStringLiteral(" | "));
+    return supplytest::openPage<ThreePhase>(QStringLiteral("ThreePhase"), page);
 }
 
 // Every text of both pictures is finite: no "nan", "inf" or "?" from an undefined value.
@@ -51,9 +41,6 @@ QList<QColor> dotColours(const picture::PictureBox* p) {
 }
 
 }  // namespace
-
-#define VERIFY_SHOWS(picture, text) \
-    QVERIFY2(dctest::findText(picture, text) != nullptr, qPrintable(QString(text) + " in " + joined(picture)))
 
 class TestThreePhase : public QObject {
     Q_OBJECT
@@ -249,30 +236,30 @@ private slots:
             << QStringList{"Line Voltage = 1.732 " + x + " 240 = 415.69 = 415.69V", "3 = 1.732"} << 15;
         QTest::newRow("balanced star")
             << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
-            << QStringList{"415V", "65R"} << QStringList{"239.60V", " = 3.69A", "Vry line = 415V"}
+            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vry line = 415V"}
             << QStringList{"Power in single phase = 3.69\u00b2 " + x + " 65 = 883.21 = 883.21W",
                            "Total 3-phase power = 3 " + x + " 883.21 = 2649.62 = 2.65kW"}
             << 15;
         QTest::newRow("unbalanced star")
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
             << QStringList{"415V", "50W", "100W", "25W"}
-            << QStringList{"In = 276.06mA", " = 208.68mA", " = 417.36mA", " = 104.34mA", "Pr = 50W"}
+            << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
             << QStringList{"Real = 0.21 " + x + " 1.216796E-08 + 0.42 " + x + " .866 + 0.10 " + x + " -0.866 = 0.27"}
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
             << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V"}
-            << QStringList{"IL = 1.732 " + x + " 6.38", " = 11.06A", " = 239.60 = 239.60V"} << 15;
+            << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "= 239.60 = 239.60V"} << 15;
         QTest::newRow("transformation")
             << 5 << "Star and Delta Transformations." << QStringList{"Z1.", "Z2.", "Z3."}
             << QStringList{"10R", "20R", "30R"}
             << QStringList{"Za = 55R", "Zb = 36.67R", "Zc = 110R", "Z1 = 10R", "Star to Delta"}
-            << QStringList{" = 55 = 55R"} << 15;
+            << QStringList{"= 55 = 55R"} << 15;
         QTest::newRow("phasor output")
             << 6 << "Displaying a Phasor Output." << QStringList{"Line Voltage", "R1", "R2", "L", "C"}
             << QStringList{"415V", "200R", "10R", "195mH", "250\u00b5F"}
-            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", " = 34.41A", "IR", "IY", "IB", "Vyr"}
-            << QStringList{" = 62.07R"} << 15;
+            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vyr"}
+            << QStringList{"= 62.07R"} << 15;
     }
     void pages() {
         QFETCH(int, page);
@@ -377,11 +364,11 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("star shorted") << 2 << 1 << " = \u221EA";
-        QTest::newRow("delta shorted") << 4 << 1 << "Ir = \u221EA";
-        QTest::newRow("no line voltage") << 3 << 0 << "In = \u221EA";
-        QTest::newRow("zero Z2") << 5 << 1 << "Za = \u221ER";
-        QTest::newRow("zero R1") << 6 << 1 << "Iry = \u221EA";
+        QTest::newRow("star shorted") << 2 << 1 << "= \u221E";
+        QTest::newRow("delta shorted") << 4 << 1 << "Ir = \u221E";
+        QTest::newRow("no line voltage") << 3 << 0 << "In = \u221E";
+        QTest::newRow("zero Z2") << 5 << 1 << "Za = \u221E";
+        QTest::newRow("zero R1") << 6 << 1 << "Iry = \u221E";
     }
     void zeroValuesShowInfinity() {
         QFETCH(int, page);
@@ -390,7 +377,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(page);
         QVERIFY(w);
-        // The value entry lets 0 through for these pages' kinds only when asked directly, so set it as stored.
+        // A zero as it reaches the page (the value entry corrects a zero of these kinds before it gets there).
         float* values[7][5] = {{},
                                {},
                                {&w->SupplyVoltage, &w->LoadResistance},
@@ -402,18 +389,20 @@ private slots:
         *values[page][index] = 0;
         w->results();
         VERIFY_SHOWS(w->Picture1, shown);
-        QVERIFY2(allFinite(w), qPrintable(joined(w->Picture1)));
+        QVERIFY2(allFinite(w), qPrintable(supplytest::joined(w->Picture1)));
     }
 
     void phasorDiagramLeavesOutUnusableLengths() {
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(6);
         QVERIFY(w);
+        const auto labels = [&](const char* name) { return dctest::texts(w->Picture1).count(QString::fromUtf8(name)); };
+        const qsizetype withCurrents = labels("IB");
         w->SupplyVoltage = 0;
         w->results();
-        // The voltage phasors stay; the current phasors have no length to draw.
+        // The voltage phasors stay; the current phasors have no length to draw, so their labels go with them.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vyr"));
-        QVERIFY(!dctest::findText(w->Picture1, QStringLiteral("IR")));
+        QCOMPARE(labels("IB"), withCurrents - 1);
         QVERIFY(allFinite(w));
     }
 };

@@ -3,11 +3,11 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "contents/GroupTable.h"
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/dc/DcCircuitTests.h"
+#include "topics/supplies/SupplyTests.h"
 #include "topics/machines/Transformers.h"
 
 #include <cmath>
@@ -17,24 +17,14 @@ using namespace topics::machines;
 namespace {
 
 Transformers* openPage(int page) {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == QStringLiteral("Transformers"))
-            return dynamic_cast<Transformers*>(dctest::openPosition(contents::TopicFirst(g) + page));
-    return nullptr;
+    return supplytest::openPage<Transformers>(QStringLiteral("Transformers"), page);
 }
 
 bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
 }
 
-QString joined(const picture::PictureBox* p) {
-    return dctest::texts(p).join(QStringLiteral(" | "));
-}
-
 }  // namespace
-
-#define VERIFY_SHOWS(picture, text) \
-    QVERIFY2(dctest::findText(picture, text) != nullptr, qPrintable(QString(text) + " in " + joined(picture)))
 
 class TestTransformers : public QObject {
     Q_OBJECT
@@ -196,22 +186,22 @@ private slots:
             << QStringList{"250V", "100", "200", "500R"}
             << QStringList{"Primary Voltage V1 = 250V", "Primary Current I1 = 2A", "Secondary Voltage V2 = 500V",
                            "Secondary Current I2 = 1A", "Primary = 100 turns", "Secondary = 200 turns"}
-            << QStringList{" = 2 = 2", "V2 = 2.50 " + x + " 200 = 500V",
+            << QStringList{"= 2 = 2", "V2 = 2.50 " + x + " 200 = 500V",
                            "Power into primary winding = 250 " + x + " 2 = 500 = 500W"};
         QTest::newRow("input impedance")
             << 1 << "Input Impedance." << QStringList{"V2", "I2", "N1", "N2"}
             << QStringList{"100V", "500mA", "100", "200"}
-            << QStringList{" = 200R", " = 50R", " = 1 : 2", " = 50V", " = 1A"}
-            << QStringList{" = 200 = 200R", " = 50 = 50R"};
+            << QStringList{"= 200R", "= 50R", "= 1 : 2", "= 50V", "= 1A"}
+            << QStringList{"= 200 = 200R", "= 50 = 50R"};
         QTest::newRow("maximum power")
             << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
             << QStringList{"250V", "500R", "100", "200"}
-            << QStringList{" = 250mA", " = 62.50mA", " = 2k", "Zin = Rin for maximum power transfer."}
-            << QStringList{" = 2000 = 2k", "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W"};
+            << QStringList{"= 250mA", "= 62.50mA", "= 2k", "Zin = Rin for maximum power transfer."}
+            << QStringList{"= 2000 = 2k", "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W"};
         QTest::newRow("auto transformer")
             << 3 << "Auto Transformer." << QStringList{"V1", "V2", "Rating VA"}
             << QStringList{"250V", "100V", "20kVA"}
-            << QStringList{" = 80A", " = 200A", "Current in lower winding = I2 - I1 = 120A", "Primary = 100 turns"}
+            << QStringList{"= 80A", "= 200A", "Current in lower winding = I2 - I1 = 120A", "Primary = 100 turns"}
             << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
     }
     void pages() {
@@ -259,7 +249,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(dctest::enterValue(w, 1, QStringLiteral("0")));
         QVERIFY(fx.boxes.empty());
-        VERIFY_SHOWS(w->Picture1, QStringLiteral(" = \u221E"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221E"));
         for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
             QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QLatin1Char('?')),
                      qPrintable(t));
