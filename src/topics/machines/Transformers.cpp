@@ -5,7 +5,6 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
 #include "topics/ac/AcCommon.h"
-#include "topics/machines/ThreePhase.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -131,56 +130,57 @@ void transformerSymbol() {
 
 // ---- Arithmetic ----
 
+namespace {
+
+// A division by a zero turns count or a zero current fails and leaves its result as it was before the run (0);
+// so does a result beyond single precision. Every quantity built from one is left at 0 in the same way.
+float settled(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
+float over(float numerator, float denominator) {
+    return denominator == 0 ? 0.0f : settled(numerator / denominator);
+}
+
+}  // namespace
+
 TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload) {
     TransformerCurrents t;
-    t.emfPerTurn = quotient(v1, n1);
-    t.v2 = t.emfPerTurn * n2;
-    if (std::isnan(t.v2)) t.v2 = 0;
-    t.ratio = quotient(n2, n1);
-    t.i2 = quotient(t.v2, rload);
-    t.i1 = t.ratio * t.i2;
-    if (std::isnan(t.i1)) t.i1 = 0;
-    t.loadPower = float(double(t.v2) * t.v2 / rload);
-    if (std::isnan(t.loadPower)) t.loadPower = 0;
-    t.inputPower = t.i1 * v1;
+    t.emfPerTurn = over(v1, n1);
+    t.v2 = settled(t.emfPerTurn * n2);
+    t.ratio = over(n2, n1);
+    t.i2 = over(t.v2, rload);
+    t.i1 = settled(t.ratio * t.i2);
+    t.loadPower = rload == 0 ? 0.0f : settled(float(double(t.v2) * t.v2 / rload));
+    t.inputPower = settled(t.i1 * v1);
     return t;
 }
 
 InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
     InputImpedance z;
-    z.v1 = quotient(n1, n2) * v2;
-    if (std::isnan(z.v1)) z.v1 = 0;
-    z.i1 = quotient(n2, n1) * i2;
-    if (std::isnan(z.i1)) z.i1 = 0;
-    z.voltageRatio = quotient(v2, z.v1);
-    z.rload = quotient(v2, i2);
-    const double squares = double(n1) * n1 / (double(n2) * n2);
-    const double zin = std::isnan(squares) ? 0.0 : squares * z.rload;
-    z.zin = std::isnan(zin) ? 0.0f : float(zin);
-    z.ratio = quotient(n2, n1);
+    z.v1 = settled(over(n1, n2) * v2);
+    z.i1 = settled(over(n2, n1) * i2);
+    z.voltageRatio = over(v2, z.v1);
+    z.rload = over(v2, i2);
+    z.zin = n2 == 0 ? 0.0f : settled(float(double(n1) * n1 / (double(n2) * n2) * z.rload));
+    z.ratio = over(n2, n1);
     return z;
 }
 
 PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
     PowerTransfer p;
-    p.i1 = quotient(v1, rin + rin);
-    const double down = double(n1) * n1 / (double(n2) * n2), up = double(n2) * n2 / (double(n1) * n1);
-    p.i2 = std::isnan(down) ? 0.0f : float(double(p.i1) * down);
-    if (std::isnan(p.i2)) p.i2 = 0;
-    p.rload = std::isnan(up) ? 0.0f : float(double(rin) * up);
-    if (std::isnan(p.rload)) p.rload = 0;
-    p.inputPower = p.i1 * p.i1 * rin;
-    p.outputPower = p.i2 * p.i2 * p.rload;
-    if (std::isnan(p.outputPower)) p.outputPower = 0;
+    p.i1 = over(v1, rin + rin);
+    p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) * n1 / (double(n2) * n2))));
+    p.rload = n1 == 0 ? 0.0f : settled(float(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
+    p.inputPower = settled(p.i1 * p.i1 * rin);
+    p.outputPower = settled(p.i2 * p.i2 * p.rload);
     return p;
 }
 
 AutoTransformer autoTransformer(float va, float v1, float v2) {
     AutoTransformer a;
-    a.i1 = quotient(va, v1);
-    a.i2 = quotient(va, v2);
-    a.lower = a.i2 - a.i1;
-    if (std::isnan(a.lower)) a.lower = 0;
+    a.i1 = over(va, v1);
+    a.i2 = over(va, v2);
+    a.lower = settled(a.i2 - a.i1);
     return a;
 }
 

@@ -146,16 +146,21 @@ private slots:
     }
 
     void zeroTurnsAndCurrent() {
-        // A zero primary count: the EMF per turn is unbounded, the rest is defined or left at 0.
+        // A division by a zero turns count or current leaves its result, and what is built from it, at 0.
         const TransformerCurrents t = transformerCurrents(250, 0, 200, 500);
-        QVERIFY(std::isinf(t.emfPerTurn));
-        QVERIFY(!std::isnan(t.i1) && !std::isnan(t.inputPower));
-        // No secondary current: an open secondary, infinite load and input impedance.
+        QCOMPARE(t.emfPerTurn, 0.0f);
+        QCOMPARE(t.v2, 0.0f);
+        QCOMPARE(t.inputPower, 0.0f);
         const InputImpedance z = topics::machines::inputImpedance(100, 0, 100, 200);
-        QVERIFY(std::isinf(z.rload));
-        QVERIFY(std::isinf(z.zin));
+        QCOMPARE(z.rload, 0.0f);
+        QCOMPARE(z.zin, 0.0f);
+        QCOMPARE(z.v1, 50.0f);
         const PowerTransfer p = topics::machines::powerTransfer(250, 500, 0, 0);
-        QVERIFY(!std::isnan(p.i2) && !std::isnan(p.rload) && !std::isnan(p.outputPower));
+        QCOMPARE(p.i2, 0.0f);
+        QCOMPARE(p.rload, 0.0f);
+        QCOMPARE(p.inputPower, 31.25f);
+        // A product beyond single precision is left at 0 too.
+        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20f, 1).outputPower, 0.0f);
     }
 
     // ---- The window ----
@@ -243,15 +248,26 @@ private slots:
         QCOMPARE(dctest::visibleLabels(w).at(1), QStringLiteral("500mA"));
     }
 
-    void zeroTurnsShowInfinity() {
+    void zeroTurnsAndCurrentDrawFiniteTexts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::newRow("no secondary current") << 1 << 1;
+        QTest::newRow("no primary turns") << 0 << 1;
+        QTest::newRow("no secondary turns") << 2 << 3;
+    }
+    void zeroTurnsAndCurrentDrawFiniteTexts() {
+        QFETCH(int, page);
+        QFETCH(int, index);
         testsupport::ShellFixture fx(true);
-        Transformers* w = openPage(1);
+        Transformers* w = openPage(page);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("0")));
+        QVERIFY(dctest::enterValue(w, index, QStringLiteral("0")));
         QVERIFY(fx.boxes.empty());
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221E"));
-        for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
-            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QLatin1Char('?')),
+        const QStringList drawn = dctest::texts(w->Picture1) + dctest::texts(w->Calcbox);
+        QVERIFY(drawn.size() > 10);
+        for (const QString& t : drawn)
+            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QChar(0x221E)) &&
+                         !t.contains(QLatin1Char('?')),
                      qPrintable(t));
     }
 
