@@ -767,7 +767,8 @@ void ThreePhase::BalancedDeltaLoadPage() {
     rootSign(float(400 + w + 2), 350, kRed);
     const int after = penX() - drawing::XOffset - 5;
     const int w2 = text(after, 340, T("3 ") + times() + T(" IP"), kRed);
-    text(after + w2, 340, T(" = ") + il, kRed);
+    // The pen ends at the last glyph; a space's width keeps the equals sign clear of it.
+    text(after + w2 + 4, 340, T(" = ") + il, kRed);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
