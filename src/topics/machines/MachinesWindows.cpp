@@ -2,12 +2,16 @@
 #include "topics/machines/MachinesWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/machines/ThreePhase.h"
+#include "topics/machines/Transformers.h"
 
 #include <memory>
 
 namespace topics::machines {
 
 void registerMachinesWindows([[maybe_unused]] forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("ThreePhase"), [] { return std::make_unique<ThreePhase>(); });
+    registry.registerForm(QStringLiteral("Transformers"), [] { return std::make_unique<Transformers>(); });
 }
 
 }  // namespace topics::machines

@@ -1,0 +1,438 @@
+// The ideal transformer on a closed steel core, its reflected input impedance, maximum power transfer from an AC
+// source through a matching transformer, and the auto transformer with its shared winding.
+#include "topics/machines/Transformers.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "topics/ac/AcCommon.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::machines {
+
+using namespace topics::kit;
+using power::squared;
+
+namespace {
+
+constexpr int kTopicNumber = 38;
+constexpr int kV1 = 4, kI1 = 2, kV2 = 5, kI2 = 1, kLoad = 12, kRelation = 3, kNote = 8;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString turnsText(float turns) {
+    return values::DecimalText(turns, -1);
+}
+
+const ValueButton kN1{"N1", "Positive Integer No.", &Transformers::PrimaryTurns, turnsText};
+const ValueButton kN2{"N2", "Positive Integer No.", &Transformers::SecondaryTurns, turnsText};
+
+const Page kPageTable[] = {
+    {.title = "Transformer Alternating Voltages and Currents.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"Primary V1", "Positive Voltage.", &Transformers::PrimaryVoltage, values::VoltageText},
+                 {"Primary N1", "Positive Integer No.", &Transformers::PrimaryTurns, turnsText},
+                 {"Secondary N2", "Positive Integer No.", &Transformers::SecondaryTurns, turnsText},
+                 {"RLoad", "Resistance.", &Transformers::LoadResistance, values::ResistanceText}},
+     .xOffset = 60,
+     .calcboxHeight = 234},
+    {.title = "Input Impedance.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"V2", "Positive Voltage.", &Transformers::SecondaryVoltage, values::VoltageText},
+                 {"I2", "Current.", &Transformers::SecondaryCurrent, values::CurrentText},
+                 kN1,
+                 kN2},
+     .xOffset = 60,
+     .calcboxHeight = 234},
+    {.title = "Maximum Power Transfer.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"V1", "Positive Voltage.", &Transformers::PrimaryVoltage, values::VoltageText},
+                 {"Rin", "Resistance.", &Transformers::LoadResistance, values::ResistanceText},
+                 kN1,
+                 kN2},
+     .xOffset = 60,
+     .calcboxHeight = 167},
+    {.title = "Auto Transformer.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"V1", "Positive Voltage.", &Transformers::PrimaryVoltage, values::VoltageText},
+                 {"V2", "Positive Voltage.", &Transformers::SecondaryVoltage, values::VoltageText},
+                 {"Rating VA", "Voltampere.", &Transformers::VoltAmpRating, values::ApparentPowerText}},
+     .xOffset = 60,
+     .calcboxHeight = 148},
+};
+
+#define PARA "\n\n"
+const power::Theory kTheory[] = {
+    {"Most power supplies start from a mains step-down transformer. A well-chosen winding ratio avoids wasting "
+     "surplus voltage in dropping resistors or regulators." PARA
+     "The ideal transformer shown is 100% efficient: there are no losses in the flux linking the two windings.",
+     "Changes in the primary are reflected in the secondary: the transformer steps up where N2 > N1 and steps down "
+     "where N2 < N1.",
+     "The flux (the dotted line) is common to both windings, so the EMF per turn is the same in both and all the "
+     "other calculations follow from it. The current ratio is the inverse of the turns ratio.",
+     "The power of the load is reflected back to the primary, whose input power must at least equal it."},
+    {"A transformer can be used as an impedance-matching device; its main advantage is an electrically isolated "
+     "output.",
+     "An unloaded secondary makes the primary impedance very high. Try a load of about 10 Mohms by making I2 very "
+     "small, then increase I2.",
+     "The turns ratio can also match two unmatched impedances." PARA
+     "As an exercise, work out the transformer that supplies 10A at 25V from a circuit with an output impedance of "
+     "2.5 kOhms.",
+     "A rating such as 12VA gives the maximum loading of the secondary." PARA
+     "12V \u00D7 1A or 40V \u00D7 0.3A both make 12VA. Mains transformers often have two secondaries in series "
+     "with a centre tap, for positive and negative supplies."},
+    {"An ideal AC source is a generator voltage with its internal resistance. Maximum power needs a load equal to "
+     "that resistance, and half of the generator's power is then lost in its internal resistance.",
+     "In practice the load rarely equals the internal resistance, hence a matching transformer.",
+     "The turns ratio compensates the mismatch, so that the load looks like the generator's own internal "
+     "resistance." PARA
+     "Maximum power goes to the load when the two resistances are equal.",
+     "The primary of a mains step-down transformer has more turns of thinner wire, the secondary fewer turns of "
+     "thicker wire."},
+    {"An auto transformer shares part of its winding between the primary and the secondary; the upper part has "
+     "N1 - N2 turns. It is specified by its rating in volt-amperes (apparent power).",
+     "It can be connected either way round, for step-up or for step-down.",
+     "It saves copper but gives no electrical isolation between input and output.", nullptr},
+};
+#undef PARA
+
+// A fraction followed 10 units after its bar by tail, in the same colour.
+void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator,
+                  const QString& denominator, const QString& tail, int colour) {
+    const int end = fraction(x, y, name, equals, numerator, denominator, colour);
+    text(end + 10, y, tail, colour);
+}
+
+void source(int y1, int y2) {
+    dot(60, y1, 4);
+    dot(60, y2, 4);
+    ac::sineCycle(25, 150, 10, 4);
+}
+
+void turnsLabels(int x1, int y1, int x2, int y2, float n1, float n2) {
+    text(x1, y1, T("Primary = ") + turnsText(n1) + T(" turns"), 0);
+    text(x2, y2, T("Secondary = ") + turnsText(n2) + T(" turns"), 0);
+}
+
+void transformerSymbol() {
+    draw([] { drawing::symbols::TransformerSymbol(140, 110, T("1"), 5, 1); });
+}
+
+}  // namespace
+
+// ---- Arithmetic ----
+
+namespace {
+
+// A division by a zero turns count or a zero current fails and leaves its result as it was before the run (0);
+// so does a result beyond single precision. Every quantity built from one is left at 0 in the same way.
+float settled(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
+float over(float numerator, float denominator) {
+    return denominator == 0 ? 0.0f : settled(numerator / denominator);
+}
+
+}  // namespace
+
+TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload) {
+    TransformerCurrents t;
+    t.emfPerTurn = over(v1, n1);
+    t.v2 = settled(t.emfPerTurn * n2);
+    t.ratio = over(n2, n1);
+    t.i2 = over(t.v2, rload);
+    t.i1 = settled(t.ratio * t.i2);
+    t.loadPower = rload == 0 ? 0.0f : settled(float(double(t.v2) * t.v2 / rload));
+    t.inputPower = settled(t.i1 * v1);
+    return t;
+}
+
+InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
+    InputImpedance z;
+    z.v1 = settled(over(n1, n2) * v2);
+    z.i1 = settled(over(n2, n1) * i2);
+    z.voltageRatio = over(v2, z.v1);
+    z.rload = over(v2, i2);
+    z.zin = n2 == 0 ? 0.0f : settled(float(double(n1) * n1 / (double(n2) * n2) * z.rload));
+    z.ratio = over(n2, n1);
+    return z;
+}
+
+PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
+    PowerTransfer p;
+    p.i1 = over(v1, rin + rin);
+    p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) * n1 / (double(n2) * n2))));
+    p.rload = n1 == 0 ? 0.0f : settled(float(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
+    p.inputPower = settled(p.i1 * p.i1 * rin);
+    p.outputPower = settled(p.i2 * p.i2 * p.rload);
+    return p;
+}
+
+AutoTransformer autoTransformer(float va, float v1, float v2) {
+    AutoTransformer a;
+    a.i1 = over(va, v1);
+    a.i2 = over(va, v2);
+    a.lower = settled(a.i2 - a.i1);
+    return a;
+}
+
+// ---- The window ----
+
+Transformers::Transformers()
+    : StandardWindow({.name = "Transformers", .topicNumber = kTopicNumber, .heading = "TRANSFORMERS", .inputs = 4},
+                     power::Entry::Magnitude) {}
+
+std::span<const Page> Transformers::pages() const {
+    return kPageTable;
+}
+
+std::span<const power::Theory> Transformers::theory() const {
+    return kTheory;
+}
+
+void Transformers::presetDefaults(int) {
+    PrimaryVoltage = 250;
+    SecondaryVoltage = 100;
+    SecondaryCurrent = 0.5f;
+    PrimaryTurns = 100;
+    SecondaryTurns = 200;
+    LoadResistance = 500;
+    VoltAmpRating = 20000;
+}
+
+void Transformers::limitValue(int page, int index) {
+    if (page == 3 && index == 1) limitEntered(SecondaryVoltage, PrimaryVoltage, -1);
+}
+
+void Transformers::drawPage(int page) {
+    switch (page) {
+        case 0:
+            VoltagesAndCurrentsPage();
+            break;
+        case 1:
+            InputImpedancePage();
+            break;
+        case 2:
+            MaximumPowerTransferPage();
+            break;
+        case 3:
+            AutoTransformerPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void Transformers::VoltagesAndCurrentsPage() {
+    captionPage();
+    const float v1 = PrimaryVoltage, n1 = PrimaryTurns, n2 = SecondaryTurns, rload = LoadResistance;
+    const TransformerCurrents t = transformerCurrents(v1, n1, n2, rload);
+    SecondaryCurrent = t.i2;
+    const QString v1t = values::VoltageText(v1), et = values::VoltageText(t.emfPerTurn),
+                  v2t = values::VoltageText(t.v2), kt = values::DecimalText(t.ratio, -1),
+                  i2t = values::CurrentText(t.i2), i1t = values::CurrentText(t.i1), n1t = turnsText(n1),
+                  n2t = turnsText(n2), pt = values::PowerText(t.loadPower), pint = values::PowerText(t.inputPower);
+    const QString x = times(), sq = squared();
+
+    box(0, 140, 50, 180, 200, 7, drawing::kFilledBox);
+    box(0, 140, 50, 180, 200, 1, drawing::kBox);
+    box(0, 190, 90, 80, 120, 15, drawing::kFilledBox);
+    box(0, 190, 90, 80, 120, 1, drawing::kBox);
+    text(185, 55, T("closed steel core."), 0);
+    box(4, 160, 75, 140, 157, 0, drawing::kBox);
+    for (int k = 0; k < 10; ++k) line(12, 137, float(92 + 12 * k), 56, 5, 9);
+    for (int k = 0; k < 9; ++k) line(12, 267, float(103 + 12 * k), 56, -5, 9);
+    resistorV(400, 120, T("load"), kLoad, rload);
+    commands(60, 134, T("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
+    source(134, 168);
+    turnsLabels(25, 210, 325, 205, n1, n2);
+    text(450, 10, T("Primary Voltage V1 = ") + v1t, kV1);
+    text(450, 25, T("Primary Current I1 = ") + i1t, kI1);
+    text(450, 40, T("Secondary Voltage V2 = ") + v2t, kV2);
+    text(450, 55, T("Secondary Current I2 = ") + i2t, kI2);
+    verticalDimension(80, 201, 45, kV1, false, v1t, false, true);
+    horizontalDimension(20, 80, 55, kI1, i1t, false, true);
+    verticalDimension(340, 193, 37, kV2, false, v2t, false, true);
+    horizontalDimension(325, 90, 55, kI2, i2t, false, true);
+    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), T(" = ") + kt, 0);
+    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), T(" = ") + et, kNote);
+    text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
+    fraction(450, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
+    text(450, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
+    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), T(" = ") + pt, kLoad);
+    text(20, 285, T("Check"), kNote);
+    text(10, 300, T("Power into primary winding = V1 ") + x + T(" I1 = ") + pint, kNote);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, T(" = ") + N(t.ratio) + T(" = ") + kt, c);
+    fractionThen(10, 50, T("EMF per turn"), true, N(v1), n1t, T(" = ") + N(t.emfPerTurn) + T(" = ") + et, c);
+    text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2t, c);
+    fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), T(" = ") + i2t, c);
+    text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1t, c);
+    fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), T(" = ") + N(t.loadPower) + T(" = ") + pt,
+                 c);
+    text(10, 175,
+         T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
+             T(" = ") + pint,
+         c);
+}
+
+void Transformers::InputImpedancePage() {
+    captionPage();
+    const float v2 = SecondaryVoltage, i2 = SecondaryCurrent, n1 = PrimaryTurns, n2 = SecondaryTurns;
+    const InputImpedance z = inputImpedance(v2, i2, n1, n2);
+    PrimaryVoltage = z.v1;
+    LoadResistance = z.rload;
+    const QString v1t = values::VoltageText(z.v1), v2t = values::VoltageText(v2), i2t = values::CurrentText(i2),
+                  i1t = values::CurrentText(z.i1), n1t = turnsText(n1), n2t = turnsText(n2),
+                  rt = values::DecimalText(z.voltageRatio, -1), Rt = values::ResistanceText(z.rload),
+                  zt = values::ResistanceText(z.zin), qt = values::DecimalText(z.ratio, -1);
+    const QString x = times(), sq = squared();
+
+    transformerSymbol();
+    commands(60, 134, T("c0 u25 r80 br35 r85 d20 bd40 d20 l85 bl35 l80 u25"));
+    dot(60, 134, 4);
+    dot(60, 166, 4);
+    ac::sineCycle(25, 150, 10, 4);
+    turnsLabels(25, 200, 175, 200, n1, n2);
+    text(350, 10, T("Secondary Voltage V2 = ") + v2t, kV2);
+    text(350, 25, T("Secondary Current I2 = ") + i2t, kI2);
+    verticalDimension(75, 183, 25, kV1, false, v1t, false, true);
+    horizontalDimension(20, 95, 55, kI1, i1t, false, true);
+    verticalDimension(190, 183, 25, kV2, false, v2t, false, true);
+    horizontalDimension(170, 95, 55, kI2, i2t, false, true);
+    text(30, 220, T("Known relationships."), kRelation, 8, false, drawing::Underlined);
+    int end = fraction(25, 245, QString(), false, T("V2"), T("V1"), kRelation);
+    end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
+    end = fraction(end + 10, 245, QString(), true, T("N2"), T("N1"), kRelation);
+    text(end + 10, 245, T(" = ") + rt, kRelation);
+    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), T(" = ") + Rt, kLoad);
+    resistorV(260, 123, T("load"), kLoad, z.rload);
+    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), T(" = ") + v1t, kV1);
+    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), T(" = ") + i1t, kI1);
+    fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, T(" = ") + zt, 6);
+    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), T(" = 1 : ") + qt, 0);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    end = fraction(10, 25, QString(), false, v2t, v1t, c);
+    end = fraction(end + 10, 25, QString(), true, i1t, i2t, c);
+    end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
+    text(end + 10, 25, T(" = ") + rt, c);
+    fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), T(" = ") + N(z.rload) + T(" = ") + Rt, c);
+    fractionThen(10, 85, T("V1 = ") + N(v2) + T(" ") + x, false, n1t, n2t, T(" = ") + N(z.v1) + T(" = ") + v1t, c);
+    fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, T(" = ") + N(z.i1) + T(" = ") + i1t, c);
+    fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq,
+                 T(" = ") + N(z.zin) + T(" = ") + zt, c);
+    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, T(" = 1 : ") + qt, c);
+}
+
+void Transformers::MaximumPowerTransferPage() {
+    captionPage();
+    const float v1 = PrimaryVoltage, rin = LoadResistance, n1 = PrimaryTurns, n2 = SecondaryTurns;
+    const PowerTransfer p = powerTransfer(v1, rin, n1, n2);
+    SecondaryCurrent = p.i2;
+    const QString v1t = values::VoltageText(v1), i1t = values::CurrentText(p.i1), i2t = values::CurrentText(p.i2),
+                  rt = values::ResistanceText(p.rload), n1t = turnsText(n1), n2t = turnsText(n2),
+                  pint = values::PowerText(p.inputPower), poutt = values::PowerText(p.outputPower);
+    const QString x = times(), sq = squared();
+
+    transformerSymbol();
+    commands(60, 90, T("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u25 bu5 u20 bu5 u40"));
+    arrowUp(60, 175, 4, 8);
+    circle(60, 185, 18, 0);
+    resistorV(60, 80, T("in"), 9, rin);
+    text(80, 130, T("Zin"), 0);
+    line(0, 80, 145, 45, 0, 0);
+    arrowRight(125, 145, 0, 6);
+    verticalDimension(85, 210, 15, kV1, false, v1t, false, true);
+    box(2, 20, 60, 90, 180, 8, drawing::kBox);
+    dot(110, 75, 3);
+    dot(110, 225, 3);
+    text(35, 245, T("AC source"), 8);
+    turnsLabels(25, 260, 175, 260, n1, n2);
+    text(30, 290, T("Zin = Rin for maximum power transfer."), 0);
+    horizontalDimension(20, 65, 55, kI1, i1t, false, true);
+    horizontalDimension(170, 65, 55, kI2, i2t, false, true);
+    resistorV(260, 123, T("load"), kLoad, p.rload);
+    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), T(" = ") + i1t, kI1);
+    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1") + sq, T("N2") + sq, T(" = ") + i2t,
+                 kI2);
+    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, T(" = ") + rt, kLoad);
+    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin = ") + pint, 6);
+    text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload = ") + poutt, 5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin),
+                 T(" = ") + N(p.i1) + T(" = ") + i1t, c);
+    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t + sq, n2t + sq,
+                 T(" = ") + N(p.i2) + T(" = ") + i2t, c);
+    fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq,
+                 T(" = ") + N(p.rload) + T(" = ") + rt, c);
+    text(10, 100,
+         T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
+             pint,
+         c);
+    text(10, 125,
+         T("Output power = ") + N(p.i2) + sq + T(" ") + x + T(" ") + N(p.rload) + T(" = ") + N(p.outputPower) +
+             T(" = ") + poutt,
+         c);
+}
+
+void Transformers::AutoTransformerPage() {
+    captionPage();
+    const float va = VoltAmpRating, v1 = PrimaryVoltage, v2 = SecondaryVoltage;
+    const AutoTransformer a = autoTransformer(va, v1, v2);
+    SecondaryCurrent = a.i2;
+    const QString v1t = values::VoltageText(v1), v2t = values::VoltageText(v2), i1t = values::CurrentText(a.i1),
+                  i2t = values::CurrentText(a.i2), ilt = values::CurrentText(a.lower);
+
+    line(0, 220, 100, 0, 12, 0);
+    lineFromPen(0, -5, 0);
+    draw([] {
+        for (int i = 0; i < 12; ++i) drawing::DrawCircle(-1, 0, 11, 7, 0, 4.712389f, 1.5707964f, 1);
+    });
+    line(0, 220, 245, 0, 12, 0);
+    line(0, 215, 115, 0, 130, 0);
+    line(0, 210, 115, 0, 130, 0);
+    turnsLabels(25, 280, 25, 300, PrimaryTurns, SecondaryTurns);
+    resistorV(378, 196, T("load"), kLoad, 0);
+    commands(60, 155, T("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
+    dot(60, 155, 4);
+    dot(60, 200, 4);
+    ac::sineCycle(25, 175, 10, 4);
+    commands(170, 110, T("g5 d60 g5 f5 d60 f5"));
+    text(140, 175, T("N1"), 0);
+    commands(200, 200, T("g5 d16 g5 f5 d16 f5"));
+    text(170, 220, T("N2"), 0);
+    smallDot(228, 195, 0);
+    smallDot(220, 257, 0);
+    verticalDimension(85, 252, 65, kV1, false, v1t, false, true);
+    verticalDimension(240, 252, 20, 9, false, ilt, false, true);
+    text(225, 260, T("I2 - I1"), 9);
+    verticalDimension(240, 190, 35, kI1, false, i1t, true, false);
+    verticalDimension(320, 252, 19, kV2, false, v2t, false, true);
+    horizontalDimension(250, 185, 55, kI2, i2t, false, true);
+    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), T(" = ") + i1t, kI1);
+    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), T(" = ") + i2t, kI2);
+    text(350, 100, T("Current in lower winding = I2 - I1 = ") + ilt, 9);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), T(" = ") + N(a.i1) + T(" = ") + i1t, c);
+    fractionThen(10, 55, T("Secondary current I2"), true, N(va), N(v2), T(" = ") + N(a.i2) + T(" = ") + i2t, c);
+    text(10, 85,
+         T("Current in lower winding = ") + N(a.i2) + T(" - ") + N(a.i1) + T(" = ") + N(a.lower) + T(" = ") + ilt, c);
+}
+
+}  // namespace topics::machines

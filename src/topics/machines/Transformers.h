@@ -1,0 +1,63 @@
+// The ideal transformer: its voltages and currents, the input impedance a loaded secondary reflects, maximum power
+// transfer through a matching transformer, and the auto transformer.
+#pragma once
+
+#include "topics/power/StandardWindow.h"
+
+namespace topics::machines {
+
+// ---- The arithmetic of the pages, without widgets ----
+
+// The two-winding transformer from its primary voltage, turns and load.
+struct TransformerCurrents {
+    float emfPerTurn = 0, v2 = 0, ratio = 0, i2 = 0, i1 = 0, loadPower = 0, inputPower = 0;
+};
+TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload);
+
+// The loaded secondary reflected into the primary.
+struct InputImpedance {
+    float v1 = 0, i1 = 0, voltageRatio = 0, rload = 0, zin = 0, ratio = 0;
+};
+InputImpedance inputImpedance(float v2, float i2, float n1, float n2);
+
+// A source with internal resistance rin matched to its load by the turns ratio.
+struct PowerTransfer {
+    float i1 = 0, i2 = 0, rload = 0, inputPower = 0, outputPower = 0;
+};
+PowerTransfer powerTransfer(float v1, float rin, float n1, float n2);
+
+struct AutoTransformer {
+    float i1 = 0, i2 = 0, lower = 0;
+};
+AutoTransformer autoTransformer(float va, float v1, float v2);
+
+class Transformers : public power::StandardWindow {
+    Q_OBJECT
+public:
+    Transformers();
+
+    // Volts, amperes, turns, ohms and volt-amperes, as the value buttons enter them; the pages write I2, V1 and
+    // Rload back for the later steps of the same drawing. The defaults hold from the window's creation.
+    float PrimaryVoltage = 250;
+    float SecondaryVoltage = 100;
+    float SecondaryCurrent = 0.5f;
+    float PrimaryTurns = 100;
+    float SecondaryTurns = 200;
+    float LoadResistance = 500;
+    float VoltAmpRating = 20000;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const power::Theory> theory() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void limitValue(int page, int index) override;
+
+private:
+    void VoltagesAndCurrentsPage();
+    void InputImpedancePage();
+    void MaximumPowerTransferPage();
+    void AutoTransformerPage();
+};
+
+}  // namespace topics::machines

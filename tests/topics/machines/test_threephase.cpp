@@ -1,0 +1,411 @@
+// The three-phase window: the arithmetic of the star, delta, transformation and phasor pages, every page at its
+// defaults and after a change, the rotor and mode cycles of the trigger, and pages that divide by zero.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/supplies/SupplyTests.h"
+#include "topics/machines/ThreePhase.h"
+
+#include <cmath>
+
+using namespace topics::machines;
+using supplytest::near;
+
+namespace {
+
+ThreePhase* openPage(int page) {
+    return supplytest::openPage<ThreePhase>(QStringLiteral("ThreePhase"), page);
+}
+
+// Every text of both pictures is finite: no "nan", "inf" or "?" from an undefined value.
+bool allFinite(const ThreePhase* w) {
+    for (const auto* p : {w->Picture1.data(), w->Calcbox.data()})
+        for (const QString& t : dctest::texts(p))
+            if (t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(QStringLiteral("inf")) ||
+                t.contains(QLatin1Char('?')))
+                return false;
+    return true;
+}
+
+// The colours of the rotor dots drawn on the picture, in drawing order (the ones at the rotors' coil sides).
+QList<QColor> dotColours(const picture::PictureBox* p) {
+    QList<QColor> out;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.fillStyle != picture::FillTransparent &&
+            std::fabs(op.radius - 3) < 0.01)
+            out << op.colour;
+    return out;
+}
+
+}  // namespace
+
+class TestThreePhase : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void starVoltagesBothWays() {
+        const StarVoltages up = starVoltages(240, false);
+        QVERIFY(near(up.line, 415.692, 1e-3));
+        QCOMPARE(up.phase, 240.0f);
+        const StarVoltages down = starVoltages(240, true);
+        QVERIFY(near(down.phase, 138.564, 1e-3));
+        QCOMPARE(down.line, 240.0f);
+    }
+
+    void balancedLoads_data() {
+        QTest::addColumn<float>("line");
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<double>("phaseVolts");
+        QTest::addColumn<double>("starCurrent");
+        QTest::addColumn<double>("starTotal");
+        QTest::addColumn<double>("deltaPhaseCurrent");
+        QTest::addColumn<double>("deltaLineCurrent");
+        QTest::newRow("defaults") << 415.0f << 65.0f << 239.601 << 3.6862 << 2649.62 << 6.3846 << 11.0585;
+        QTest::newRow("200V, 65 ohms") << 200.0f << 65.0f << 115.470 << 1.7765 << 615.38 << 3.0769 << 5.3294;
+    }
+    void balancedLoads() {
+        QFETCH(float, line);
+        QFETCH(float, ohms);
+        QFETCH(double, phaseVolts);
+        QFETCH(double, starCurrent);
+        QFETCH(double, starTotal);
+        QFETCH(double, deltaPhaseCurrent);
+        QFETCH(double, deltaLineCurrent);
+        const BalancedStar s = balancedStar(line, ohms);
+        QVERIFY(near(s.phaseVolts, phaseVolts, 1e-3));
+        QVERIFY(near(s.phaseCurrent, starCurrent, 1e-4));
+        QVERIFY(near(s.totalPower, starTotal, 0.01));
+        QVERIFY(near(s.totalPower, 3 * s.phasePower, 1e-3));
+        const BalancedDelta d = balancedDelta(line, ohms);
+        QVERIFY(near(d.phaseVolts, phaseVolts, 1e-3));
+        QVERIFY(near(d.phaseCurrent, deltaPhaseCurrent, 1e-4));
+        QVERIFY(near(d.lineCurrent, deltaLineCurrent, 1e-4));
+    }
+
+    void shortedLimbIsUnbounded() {
+        const BalancedStar s = balancedStar(415, 0);
+        QVERIFY(std::isinf(s.phaseCurrent));
+        QVERIFY(std::isinf(s.totalPower));
+        QVERIFY(std::isinf(balancedDelta(415, 0).lineCurrent));
+        // No voltage across no resistance: nothing flows, nothing is undefined.
+        QCOMPARE(balancedDelta(0, 0).phaseCurrent, 0.0f);
+    }
+
+    void unbalancedNeutral_data() {
+        QTest::addColumn<float>("pr");
+        QTest::addColumn<float>("py");
+        QTest::addColumn<float>("pb");
+        QTest::addColumn<double>("neutral");
+        QTest::newRow("defaults") << 50.0f << 100.0f << 25.0f << 0.27606;
+        QTest::newRow("only red") << 50.0f << 0.0f << 0.0f << 50 / 239.6012;
+        QTest::newRow("balanced") << 50.0f << 50.0f << 50.0f << 0.0;
+    }
+    void unbalancedNeutral() {
+        QFETCH(float, pr);
+        QFETCH(float, py);
+        QFETCH(float, pb);
+        QFETCH(double, neutral);
+        const UnbalancedStar u = unbalancedStar(415, pr, py, pb);
+        QVERIFY2(near(u.neutral, neutral, 1e-5), qPrintable(QString::number(u.neutral)));
+        QVERIFY(near(u.ir, pr / 239.6012, 1e-6));
+    }
+
+    void unbalancedDefaults() {
+        const UnbalancedStar u = unbalancedStar(415, 50, 100, 25);
+        QVERIFY(near(u.iy, 0.41736, 1e-5));
+        QVERIFY(near(u.ib, 0.10434, 1e-5));
+        QVERIFY(near(u.real, 0.2711, 1e-4));
+        QVERIFY(near(u.imaginary, -0.0522, 1e-4));
+        // The cosine of 90 degrees through the single-precision conversion factor.
+        QVERIFY(near(u.cos90, 1.2168e-8, 1e-11));
+    }
+
+    void transformations_data() {
+        QTest::addColumn<bool>("toStar");
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("c");
+        QTest::addColumn<double>("r0");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::newRow("star to delta") << false << 10.0f << 20.0f << 30.0f << 55.0 << 36.667 << 110.0;
+        QTest::newRow("delta to star") << true << 10.0f << 20.0f << 30.0f << 3.333 << 10.0 << 5.0;
+        QTest::newRow("equal star") << false << 65.0f << 65.0f << 65.0f << 195.0 << 195.0 << 195.0;
+        QTest::newRow("equal delta") << true << 195.0f << 195.0f << 195.0f << 65.0 << 65.0 << 65.0;
+    }
+    void transformations() {
+        QFETCH(bool, toStar);
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, c);
+        QFETCH(double, r0);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
+        const Transformed t = toStar ? deltaToStar(a, b, c) : starToDelta(a, b, c);
+        QVERIFY(near(t.z[0], r0, 1e-3));
+        QVERIFY(near(t.z[1], r1, 1e-3));
+        QVERIFY(near(t.z[2], r2, 1e-3));
+        // The round trip comes back to the given impedances.
+        const Transformed back = toStar ? starToDelta(t.z[0], t.z[1], t.z[2]) : deltaToStar(t.z[0], t.z[1], t.z[2]);
+        QVERIFY(near(back.z[0], a, 1e-3));
+        QVERIFY(near(back.z[1], b, 1e-3));
+        QVERIFY(near(back.z[2], c, 1e-3));
+    }
+
+    void zeroImpedances() {
+        QVERIFY(std::isinf(starToDelta(10, 0, 30).z[0]));
+        // All three zero: nothing is defined, so nothing changes from 0.
+        const Transformed t = deltaToStar(0, 0, 0);
+        QCOMPARE(t.z[0], 0.0f);
+        QCOMPARE(t.z[2], 0.0f);
+    }
+
+    void phasorOutputDefaults() {
+        const PhasorOutput p = phasorOutput(415, 200, 10, 0.195f, 0.00025f);
+        QVERIFY(near(p.xc, 12.732, 1e-3));
+        QVERIFY(near(p.xl, 61.261, 1e-3));
+        QVERIFY(near(p.zyb, 62.072, 1e-3));
+        QVERIFY(near(p.iry, 2.075, 1e-4));
+        QVERIFY(near(p.iyb, 6.686, 1e-3));
+        QVERIFY(near(p.ibr, 32.594, 1e-3));
+        QCOMPARE(p.thetaY, 20);
+        QCOMPARE(p.thetaB, 130);
+        QVERIFY(near(p.ir, 34.41, 0.01));
+        QVERIFY(near(p.iy, 8.665, 1e-3));
+        QVERIFY(near(p.ib, 28.756, 1e-3));
+        QVERIFY(near(p.scale, 2.784, 1e-3));
+        QCOMPARE(phasorLength(p.ir, p.scale), 96);
+        QCOMPARE(phasorLength(p.iy, p.scale), 24);
+        QCOMPARE(phasorLength(p.ib, p.scale), 80);
+        QCOMPARE(p.iyDirection, 250);
+    }
+
+    void phasorOutputEdges_data() {
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<float>("henries");
+        QTest::addColumn<float>("farads");
+        QTest::addColumn<int>("thetaY");
+        QTest::addColumn<int>("iyDirection");
+        QTest::addColumn<bool>("scaled");
+        QTest::newRow("small L") << 415.0f << 200.0f << 10.0f << 0.0063f << 0.00025f << -49 << 319 << true;
+        // A zero R2 leaves the Y-B limb purely inductive: 90 degrees.
+        QTest::newRow("zero R2") << 415.0f << 200.0f << 0.0f << 0.195f << 0.00025f << 30 << 240 << true;
+        QTest::newRow("zero R1") << 415.0f << 0.0f << 10.0f << 0.195f << 0.00025f << 20 << 250 << false;
+        QTest::newRow("no voltage") << 0.0f << 200.0f << 10.0f << 0.195f << 0.00025f << 20 << 250 << false;
+    }
+    void phasorOutputEdges() {
+        QFETCH(float, volts);
+        QFETCH(float, r1);
+        QFETCH(float, r2);
+        QFETCH(float, henries);
+        QFETCH(float, farads);
+        QFETCH(int, thetaY);
+        QFETCH(int, iyDirection);
+        QFETCH(bool, scaled);
+        const PhasorOutput p = phasorOutput(volts, r1, r2, henries, farads);
+        QCOMPARE(p.thetaY, thetaY);
+        QCOMPARE(p.thetaB, 150 - thetaY);
+        QCOMPARE(p.iyDirection, iyDirection);
+        QCOMPARE(p.scale > 0, scaled);
+        QVERIFY(!std::isnan(p.ir) && !std::isnan(p.iy) && !std::isnan(p.ib));
+    }
+
+    // ---- The window ----
+
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("generation") << 0 << "3-phase Generation of EMF." << QStringList{} << QStringList{}
+                                    << QStringList{"Single Phase System.", "Three Phase System.", "120\u00b0"}
+                                    << QStringList{} << 7;
+        QTest::newRow("star generator")
+            << 1 << "Balanced Star Generator." << QStringList{"Phase Voltage."} << QStringList{"240V"}
+            << QStringList{"240V", "Vry line = 415.69V", "Line current = phase current."}
+            << QStringList{"Line Voltage = 1.732 " + x + " 240 = 415.69 = 415.69V", "3 = 1.732"} << 15;
+        QTest::newRow("balanced star")
+            << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
+            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vry line = 415V"}
+            << QStringList{"Power in single phase = 3.69\u00b2 " + x + " 65 = 883.21 = 883.21W",
+                           "Total 3-phase power = 3 " + x + " 883.21 = 2649.62 = 2.65kW"}
+            << 15;
+        QTest::newRow("unbalanced star")
+            << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
+            << QStringList{"415V", "50W", "100W", "25W"}
+            << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
+            << QStringList{"Real = 0.21 " + x + " 1.216796E-08 + 0.42 " + x + " .866 + 0.10 " + x + " -0.866 = 0.27"}
+            << 15;
+        QTest::newRow("balanced delta")
+            << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
+            << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V"}
+            << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "= 239.60 = 239.60V"} << 15;
+        QTest::newRow("transformation")
+            << 5 << "Star and Delta Transformations." << QStringList{"Z1.", "Z2.", "Z3."}
+            << QStringList{"10R", "20R", "30R"}
+            << QStringList{"Za = 55R", "Zb = 36.67R", "Zc = 110R", "Z1 = 10R", "Star to Delta"}
+            << QStringList{"= 55 = 55R"} << 15;
+        QTest::newRow("phasor output")
+            << 6 << "Displaying a Phasor Output." << QStringList{"Line Voltage", "R1", "R2", "L", "C"}
+            << QStringList{"415V", "200R", "10R", "195mH", "250\u00b5F"}
+            << QStringList{"Line voltages = 415V @ 50Hz", "Iry = 2.08A", "= 34.41A", "IR", "IY", "IB", "Vyr"}
+            << QStringList{"= 62.07R"} << 15;
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("THREE PHASE SYSTEMS:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        QCOMPARE(shell::ToolbarMask(39), mask);
+        QCOMPARE(w->Picture1->BackColor(), QColor(Qt::black));
+        QVERIFY(fx.boxes.empty());
+        // A redraw draws the same picture.
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+        // The theory notes are there for every page.
+        w->TheoryButton();
+    }
+
+    void rotorSteps() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(0);
+        QVERIFY(w);
+        QPushButton* rotate = w->trigger(0);
+        QVERIFY(rotate && !rotate->isHidden());
+        QCOMPARE(rotate->text(), QStringLiteral("Rotate"));
+        const QList<QColor> opening = dotColours(w->Picture1);
+        QVERIFY(!opening.isEmpty());
+        const int states[] = {2, 1, 0};
+        for (int s : states) {
+            rotate->click();
+            QCOMPARE(w->TriggerState, s);
+            if (s != 0) QVERIFY(dotColours(w->Picture1) != opening);
+        }
+        QCOMPARE(dotColours(w->Picture1), opening);
+    }
+
+    void starGeneratorModes() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(1);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Line Voltage"));
+        w->trigger(0)->click();
+        QCOMPARE(w->TriggerState, -1);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Phase Voltage"));
+        QCOMPARE(dctest::visibleButtons(w), QStringList{"Line Voltage."});
+        // The same 240 read as the line voltage.
+        QCOMPARE(dctest::visibleLabels(w), QStringList{"240V"});
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("138.56V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 240V"));
+        w->trigger(0)->click();
+        QCOMPARE(w->TriggerState, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 415.69V"));
+    }
+
+    void transformationDirections() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(5);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Delta to Star"));
+        w->trigger(0)->click();
+        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Za.", "Zb.", "Zc."}));
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Star to Delta"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Z1 = 3.33R"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Z2 = 10R"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Z3 = 5R"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Za = 10R"));
+        QCOMPARE(w->ImpedanceZ1, 10.0f);
+        w->trigger(0)->click();
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Za = 55R"));
+        // A page choice starts again at star to delta.
+        w->trigger(0)->click();
+        QVERIFY(openPage(5));
+        QCOMPARE(w->TriggerState, 0);
+    }
+
+    void valuesChangeAndReset() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(2);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("-100")));
+        QCOMPARE(w->SupplyVoltage, 100.0f);
+        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("10")));
+        QCOMPARE(w->LoadResistance, 10.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("57.74V"));
+        QVERIFY(openPage(3));
+        QVERIFY(openPage(2));
+        QCOMPARE(w->LoadResistance, 65.0f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"415V", "65R"}));
+    }
+
+    void zeroValuesShowInfinity_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("star shorted") << 2 << 1 << "= \u221E";
+        QTest::newRow("delta shorted") << 4 << 1 << "Ir = \u221E";
+        QTest::newRow("no line voltage") << 3 << 0 << "In = \u221E";
+        QTest::newRow("zero Z2") << 5 << 1 << "Za = \u221E";
+        QTest::newRow("zero R1") << 6 << 1 << "Iry = \u221E";
+    }
+    void zeroValuesShowInfinity() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(page);
+        QVERIFY(w);
+        // A zero as it reaches the page (the value entry corrects a zero of these kinds before it gets there).
+        float* values[7][5] = {{},
+                               {},
+                               {&w->SupplyVoltage, &w->LoadResistance},
+                               {&w->SupplyVoltage, &w->LoadPowerRed, &w->LoadPowerYellow, &w->LoadPowerBlue},
+                               {&w->SupplyVoltage, &w->LoadResistance},
+                               {&w->ImpedanceZ1, &w->ImpedanceZ2, &w->ImpedanceZ3},
+                               {&w->SupplyVoltage, &w->ResistanceR1, &w->ResistanceR2, &w->InductanceL,
+                                &w->CapacitanceC}};
+        *values[page][index] = 0;
+        w->results();
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY2(allFinite(w), qPrintable(supplytest::joined(w->Picture1)));
+    }
+
+    void phasorDiagramLeavesOutUnusableLengths() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(6);
+        QVERIFY(w);
+        const auto labels = [&](const char* name) { return dctest::texts(w->Picture1).count(QString::fromUtf8(name)); };
+        const qsizetype withCurrents = labels("IB");
+        w->SupplyVoltage = 0;
+        w->results();
+        // The voltage phasors stay; the current phasors have no length to draw, so their labels go with them.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vyr"));
+        QCOMPARE(labels("IB"), withCurrents - 1);
+        QVERIFY(allFinite(w));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestThreePhase)
+#include "test_threephase.moc"

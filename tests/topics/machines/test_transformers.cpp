@@ -1,0 +1,305 @@
+// The transformer window: the arithmetic of its four pages, each page at its defaults and at a variation, the
+// values the pages write back, and the secondary voltage of the auto transformer held to the primary.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/supplies/SupplyTests.h"
+#include "topics/machines/Transformers.h"
+
+#include <cmath>
+
+using namespace topics::machines;
+
+namespace {
+
+Transformers* openPage(int page) {
+    return supplytest::openPage<Transformers>(QStringLiteral("Transformers"), page);
+}
+
+bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+}  // namespace
+
+class TestTransformers : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void voltagesAndCurrents_data() {
+        QTest::addColumn<float>("n2");
+        QTest::addColumn<float>("rload");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("i2");
+        QTest::addColumn<double>("i1");
+        QTest::addColumn<double>("power");
+        QTest::newRow("defaults: step-up") << 200.0f << 500.0f << 500.0 << 2.0 << 1.0 << 2.0 << 500.0;
+        QTest::newRow("step-down") << 50.0f << 500.0f << 125.0 << 0.5 << 0.25 << 0.125 << 31.25;
+        QTest::newRow("Rload alone") << 200.0f << 1000.0f << 500.0 << 2.0 << 0.5 << 1.0 << 250.0;
+    }
+    void voltagesAndCurrents() {
+        QFETCH(float, n2);
+        QFETCH(float, rload);
+        QFETCH(double, v2);
+        QFETCH(double, ratio);
+        QFETCH(double, i2);
+        QFETCH(double, i1);
+        QFETCH(double, power);
+        const TransformerCurrents t = transformerCurrents(250, 100, n2, rload);
+        QVERIFY(near(t.emfPerTurn, 2.5, 1e-6));
+        QVERIFY(near(t.v2, v2, 1e-6));
+        QVERIFY(near(t.ratio, ratio, 1e-6));
+        QVERIFY(near(t.i2, i2, 1e-6));
+        QVERIFY(near(t.i1, i1, 1e-6));
+        QVERIFY(near(t.loadPower, power, 1e-6));
+        // The power into the primary equals the power in the load.
+        QVERIFY(near(t.inputPower, t.loadPower, 1e-5));
+    }
+
+    void inputImpedance_data() {
+        QTest::addColumn<float>("i2");
+        QTest::addColumn<float>("n1");
+        QTest::addColumn<float>("n2");
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("i1");
+        QTest::addColumn<double>("rload");
+        QTest::addColumn<double>("zin");
+        QTest::newRow("defaults") << 0.5f << 100.0f << 200.0f << 50.0 << 1.0 << 200.0 << 50.0;
+        QTest::newRow("turns swapped") << 0.5f << 200.0f << 100.0f << 200.0 << 0.25 << 200.0 << 800.0;
+        QTest::newRow("tiny I2") << 1e-6f << 100.0f << 200.0f << 50.0 << 2e-6 << 1e8 << 2.5e7;
+    }
+    void inputImpedance() {
+        QFETCH(float, i2);
+        QFETCH(float, n1);
+        QFETCH(float, n2);
+        QFETCH(double, v1);
+        QFETCH(double, i1);
+        QFETCH(double, rload);
+        QFETCH(double, zin);
+        const InputImpedance z = topics::machines::inputImpedance(100, i2, n1, n2);
+        QVERIFY(near(z.v1, v1, 1e-6));
+        QVERIFY(near(z.i1, i1, 1e-5));
+        QVERIFY(near(z.rload, rload, 1e-5));
+        QVERIFY(near(z.zin, zin, 1e-5));
+        // The input impedance is what the primary sees.
+        QVERIFY(near(z.zin, z.v1 / z.i1, 1e-5));
+    }
+
+    void powerTransfer_data() {
+        QTest::addColumn<float>("rin");
+        QTest::addColumn<float>("n2");
+        QTest::addColumn<double>("i1");
+        QTest::addColumn<double>("i2");
+        QTest::addColumn<double>("rload");
+        QTest::addColumn<double>("pin");
+        QTest::addColumn<double>("pout");
+        QTest::newRow("defaults") << 500.0f << 200.0f << 0.25 << 0.0625 << 2000.0 << 31.25 << 7.8125;
+        QTest::newRow("equal turns") << 500.0f << 100.0f << 0.25 << 0.25 << 500.0 << 31.25 << 31.25;
+        QTest::newRow("Rin doubled") << 1000.0f << 200.0f << 0.125 << 0.03125 << 4000.0 << 15.625 << 3.90625;
+    }
+    void powerTransfer() {
+        QFETCH(float, rin);
+        QFETCH(float, n2);
+        QFETCH(double, i1);
+        QFETCH(double, i2);
+        QFETCH(double, rload);
+        QFETCH(double, pin);
+        QFETCH(double, pout);
+        const PowerTransfer p = topics::machines::powerTransfer(250, rin, 100, n2);
+        QVERIFY(near(p.i1, i1, 1e-6));
+        QVERIFY(near(p.i2, i2, 1e-6));
+        QVERIFY(near(p.rload, rload, 1e-6));
+        QVERIFY(near(p.inputPower, pin, 1e-6));
+        QVERIFY(near(p.outputPower, pout, 1e-6));
+    }
+
+    void autoTransformer_data() {
+        QTest::addColumn<float>("va");
+        QTest::addColumn<float>("v1");
+        QTest::addColumn<float>("v2");
+        QTest::addColumn<double>("i1");
+        QTest::addColumn<double>("i2");
+        QTest::addColumn<double>("lower");
+        QTest::newRow("defaults") << 20000.0f << 250.0f << 100.0f << 80.0 << 200.0 << 120.0;
+        QTest::newRow("V2 = V1") << 20000.0f << 250.0f << 250.0f << 80.0 << 80.0 << 0.0;
+        QTest::newRow("V1 lowered") << 20000.0f << 50.0f << 100.0f << 400.0 << 200.0 << -200.0;
+        QTest::newRow("rating doubled") << 40000.0f << 250.0f << 100.0f << 160.0 << 400.0 << 240.0;
+        QTest::newRow("no rating") << 0.0f << 250.0f << 100.0f << 0.0 << 0.0 << 0.0;
+    }
+    void autoTransformer() {
+        QFETCH(float, va);
+        QFETCH(float, v1);
+        QFETCH(float, v2);
+        QFETCH(double, i1);
+        QFETCH(double, i2);
+        QFETCH(double, lower);
+        const AutoTransformer a = topics::machines::autoTransformer(va, v1, v2);
+        QVERIFY(near(a.i1, i1, 1e-6));
+        QVERIFY(near(a.i2, i2, 1e-6));
+        QVERIFY(near(a.lower, lower, 1e-6));
+    }
+
+    void zeroTurnsAndCurrent() {
+        // A division by a zero turns count or current leaves its result, and what is built from it, at 0.
+        const TransformerCurrents t = transformerCurrents(250, 0, 200, 500);
+        QCOMPARE(t.emfPerTurn, 0.0f);
+        QCOMPARE(t.v2, 0.0f);
+        QCOMPARE(t.inputPower, 0.0f);
+        const InputImpedance z = topics::machines::inputImpedance(100, 0, 100, 200);
+        QCOMPARE(z.rload, 0.0f);
+        QCOMPARE(z.zin, 0.0f);
+        QCOMPARE(z.v1, 50.0f);
+        const PowerTransfer p = topics::machines::powerTransfer(250, 500, 0, 0);
+        QCOMPARE(p.i2, 0.0f);
+        QCOMPARE(p.rload, 0.0f);
+        QCOMPARE(p.inputPower, 31.25f);
+        // A product beyond single precision is left at 0 too.
+        QCOMPARE(topics::machines::powerTransfer(250, 500, 1e20f, 1).outputPower, 0.0f);
+    }
+
+    // ---- The window ----
+
+    void defaultsFromCreation() {
+        testsupport::ShellFixture fx(true);
+        Transformers w;
+        QCOMPARE(w.PrimaryVoltage, 250.0f);
+        QCOMPARE(w.SecondaryVoltage, 100.0f);
+        QCOMPARE(w.SecondaryCurrent, 0.5f);
+        QCOMPARE(w.PrimaryTurns, 100.0f);
+        QCOMPARE(w.SecondaryTurns, 200.0f);
+        QCOMPARE(w.LoadResistance, 500.0f);
+        QCOMPARE(w.VoltAmpRating, 20000.0f);
+    }
+
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("voltages and currents")
+            << 0 << "Transformer Alternating Voltages and Currents."
+            << QStringList{"Primary V1", "Primary N1", "Secondary N2", "RLoad"}
+            << QStringList{"250V", "100", "200", "500R"}
+            << QStringList{"Primary Voltage V1 = 250V", "Primary Current I1 = 2A", "Secondary Voltage V2 = 500V",
+                           "Secondary Current I2 = 1A", "Primary = 100 turns", "Secondary = 200 turns"}
+            << QStringList{"= 2 = 2", "V2 = 2.50 " + x + " 200 = 500V",
+                           "Power into primary winding = 250 " + x + " 2 = 500 = 500W"};
+        QTest::newRow("input impedance")
+            << 1 << "Input Impedance." << QStringList{"V2", "I2", "N1", "N2"}
+            << QStringList{"100V", "500mA", "100", "200"}
+            << QStringList{"= 200R", "= 50R", "= 1 : 2", "= 50V", "= 1A"}
+            << QStringList{"= 200 = 200R", "= 50 = 50R"};
+        QTest::newRow("maximum power")
+            << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
+            << QStringList{"250V", "500R", "100", "200"}
+            << QStringList{"= 250mA", "= 62.50mA", "= 2k", "Zin = Rin for maximum power transfer."}
+            << QStringList{"= 2000 = 2k", "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W"};
+        QTest::newRow("auto transformer")
+            << 3 << "Auto Transformer." << QStringList{"V1", "V2", "Rating VA"}
+            << QStringList{"250V", "100V", "20kVA"}
+            << QStringList{"= 80A", "= 200A", "Current in lower winding = I2 - I1 = 120A", "Primary = 100 turns"}
+            << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TRANSFORMERS:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        QCOMPARE(shell::ToolbarMask(38), 15);
+        QVERIFY(fx.boxes.empty());
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+    }
+
+    void pagesWriteBack() {
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(1);
+        QVERIFY(w);
+        QCOMPARE(w->PrimaryVoltage, 50.0f);
+        QCOMPARE(w->LoadResistance, 200.0f);
+        // The load resistor shows the computed load.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("200R"));
+        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("-1")));
+        QCOMPARE(w->SecondaryCurrent, 1.0f);
+        QCOMPARE(w->LoadResistance, 100.0f);
+        QVERIFY(openPage(0));
+        QCOMPARE(w->SecondaryCurrent, 1.0f);  // page 0 stores its I2
+        QVERIFY(openPage(1));
+        QCOMPARE(dctest::visibleLabels(w).at(1), QStringLiteral("500mA"));
+    }
+
+    void zeroTurnsAndCurrentDrawFiniteTexts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::newRow("no secondary current") << 1 << 1;
+        QTest::newRow("no primary turns") << 0 << 1;
+        QTest::newRow("no secondary turns") << 2 << 3;
+    }
+    void zeroTurnsAndCurrentDrawFiniteTexts() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, index, QStringLiteral("0")));
+        QVERIFY(fx.boxes.empty());
+        const QStringList drawn = dctest::texts(w->Picture1) + dctest::texts(w->Calcbox);
+        QVERIFY(drawn.size() > 10);
+        for (const QString& t : drawn)
+            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QChar(0x221E)) &&
+                         !t.contains(QLatin1Char('?')),
+                     qPrintable(t));
+    }
+
+    void secondaryLimitedToPrimary_data() {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("above") << "300" << 250.0f << true;
+        QTest::newRow("equal") << "250" << 250.0f << false;
+        QTest::newRow("below") << "120" << 120.0f << false;
+    }
+    void secondaryLimitedToPrimary() {
+        QFETCH(QString, entered);
+        QFETCH(float, stored);
+        QFETCH(bool, told);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 1, entered));
+        QCOMPARE(w->SecondaryVoltage, stored);
+        QCOMPARE(!fx.boxes.empty(), told);
+        if (told) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 250V"));
+            QCOMPARE(dctest::visibleLabels(w).at(1), QStringLiteral("250V"));
+        }
+        // The primary lowered below it afterwards is accepted: the lower winding's current turns negative.
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("50")));
+        QCOMPARE(w->SecondaryVoltage, stored);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTransformers)
+#include "test_transformers.moc"
