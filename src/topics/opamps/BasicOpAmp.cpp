@@ -197,13 +197,13 @@ void BasicOpAmp::DrawInvertingPage() {
     captionPage();
     const float rin = ResistorR1, rf = ResistorRf, vin = InputVoltage;
     opAmp(250, 85);
-    commands(100, 100, T("c0 r30"));
-    commands(199, 100, T("c0 r21"));
-    commands(210, 100, T("c0 u50 r33"));
-    commands(312, 50, T("c0 r38 d70"));
-    commands(345, 120, T("c0 r55"));
-    commands(220, 140, T("c0 l20 d60"));
-    commands(120, 200, T("c0 r280"));
+    wires({{100, 100, "c0 r30"},
+           {199, 100, "c0 r21"},
+           {210, 100, "c0 u50 r33"},
+           {312, 50, "c0 r38 d70"},
+           {345, 120, "c0 r55"},
+           {220, 140, "c0 l20 d60"},
+           {120, 200, "c0 r280"}});
     resistorH(130, 100, T("in"), 2, rin);
     resistorH(243, 50, T("f"), 5, rf);
     draw([] { drawing::symbols::EarthSymbol(280, 200); });
@@ -238,11 +238,11 @@ void BasicOpAmp::DrawNonInverting1Page() {
     opAmp(160, 80, true);
     dot(85, 95, 9);
     dot(276, 115, 12);
-    commands(85, 95, T("c0 r45"));
-    commands(130, 135, T("c0 d35 r32"));
-    commands(231, 170, T("c0 r19 u55"));
-    commands(255, 115, T("c0 r21"));
-    commands(50, 226, T("c0 r250"));
+    wires({{85, 95, "c0 r45"},
+           {130, 135, "c0 d35 r32"},
+           {231, 170, "c0 r19 u55"},
+           {255, 115, "c0 r21"},
+           {50, 226, "c0 r250"}});
     draw([] { drawing::symbols::EarthSymbol(200, 226); });
     // The input and output icons: one cycle each, always the same size and phase.
     sineCurve(30, 80, -12, 9, 360, 1, 1.0f / 12);
@@ -275,14 +275,14 @@ void BasicOpAmp::DrawNonInverting2Page() {
     opAmp(200, 85);
     dot(70, 140, 4);
     dot(370, 120, 9);
-    commands(70, 140, T("c0 r100"));
-    commands(120, 100, T("c0 r50"));
-    commands(120, 100, T("c0 d50"));
-    commands(120, 206, T("c0 d14"));
-    commands(50, 220, T("c0 r300"));
-    commands(120, 100, T("c0 u50 r65"));
-    commands(254, 50, T("c0 r66 d70"));
-    commands(295, 120, T("c0 r75"));
+    wires({{70, 140, "c0 r100"},
+           {120, 100, "c0 r50"},
+           {120, 100, "c0 d50"},
+           {120, 206, "c0 d14"},
+           {50, 220, "c0 r300"},
+           {120, 100, "c0 u50 r65"},
+           {254, 50, "c0 r66 d70"},
+           {295, 120, "c0 r75"}});
     resistorV(120, 150, T("1"), 2, r1);
     resistorH(185, 50, T("f"), 5, rf);
     draw([] { drawing::symbols::EarthSymbol(280, 220); });
@@ -313,9 +313,9 @@ void BasicOpAmp::DrawDualSupplyPage() {
     captionPage();
     text(250, 25, T("Positive supply rail +6V"), 4, 8, true);
     resistorV(80, 113, QString(), 15, 0);
-    commands(50, 40, T("c0 r400 bl370 d73 bd56 d102 bl30 r400"));
-    commands(268, 40, T("c0 d81"));
-    commands(268, 202, T("c0 d69"));
+    wires({{50, 40, "c0 r400 bl370 d73 bd56 d102 bl30 r400"},
+           {268, 40, "c0 d81"},
+           {268, 202, "c0 d69"}});
     // The wiper of VR1 to the (-) input.
     commands(90, 141, T("c0 r103"));
     arrowLeft(90, 141, 0, 6);
@@ -323,11 +323,11 @@ void BasicOpAmp::DrawDualSupplyPage() {
     resistorV(150, 59, T("1"), 0, 10000);
     resistorV(150, 199, T("2"), 0, 10000);
     resistorH(313, 161, T("3"), 0, 390);
-    commands(150, 40, T("c0 d19"));
-    commands(150, 115, T("c0 d84"));
-    commands(150, 181, T("c0 r43"));
-    commands(150, 255, T("c0 d16"));
-    commands(382, 161, T("c0 r28"));
+    wires({{150, 40, "c0 d19"},
+           {150, 115, "c0 d84"},
+           {150, 181, "c0 r43"},
+           {150, 255, "c0 d16"},
+           {382, 161, "c0 r28"}});
     text(250, 275, T("Negative supply rail -6V"), 1, 8, true);
     text(40, 130, T("VR1"), 2);
     text(40, 140, T("47k"), 2);
@@ -369,17 +369,17 @@ void BasicOpAmp::DrawInputDifferencePage() {
     resistorH(304, 171, T("3"), 0, 470);
     resistorV(302, 191, T("4"), 0, 1000);
     // The +12 V rail, the 0 V rail and the potentiometers across them.
-    commands(50, 35, T("c0 r339"));
-    commands(60, 247, T("c0 r422"));
-    commands(60, 35, T("c0 d66"));
-    commands(60, 157, T("c0 d90"));
-    commands(110, 35, T("c0 d127"));
-    commands(110, 218, T("c0 d29"));
-    commands(219, 171, T("c0 r15"));
-    commands(373, 171, T("c0 r16"));
-    commands(302, 171, T("c0 d20"));
-    commands(219, 90, T("c0 u55"));
-    commands(389, 92, T("c0 d3 r93"));
+    wires({{50, 35, "c0 r339"},
+           {60, 247, "c0 r422"},
+           {60, 35, "c0 d66"},
+           {60, 157, "c0 d90"},
+           {110, 35, "c0 d127"},
+           {110, 218, "c0 d29"},
+           {219, 171, "c0 r15"},
+           {373, 171, "c0 r16"},
+           {302, 171, "c0 d20"},
+           {219, 90, "c0 u55"},
+           {389, 92, "c0 d3 r93"}});
     // The wipers: VR1 to T1's base, VR2 round the pair to T2's base.
     commands(70, 129, T("c0 r80"));
     arrowLeft(70, 129, 4, 6);
@@ -467,12 +467,12 @@ void BasicOpAmp::DrawIntegratorPage() {
     battery(104, 155, 2, true);
     draw([] { drawing::symbols::EarthSymbol(104, 194); });
     draw([] { drawing::symbols::EarthSymbol(170, 194); });
-    commands(104, 151, T("c0 u26 r28"));
-    commands(104, 181, T("c0 d13"));
-    commands(210, 125, T("c0 u30 r20"));
-    commands(281, 95, T("c0 r19 d50"));
-    commands(325, 145, T("c0 r24"));
-    commands(200, 165, T("c0 l30 d29"));
+    wires({{104, 151, "c0 u26 r28"},
+           {104, 181, "c0 d13"},
+           {210, 125, "c0 u30 r20"},
+           {281, 95, "c0 r19 d50"},
+           {325, 145, "c0 r24"},
+           {200, 165, "c0 l30 d29"}});
     circle(353, 145, 4, 0);
 
     // The ramp sketch, the same whatever the values.
@@ -508,12 +508,12 @@ void BasicOpAmp::DrawDifferentialPage() {
     dot(125, 155, 4);
     dot(370, 135, 12);
     box(220, 211, 20, 3, 0, true);
-    commands(125, 115, T("c0 r35"));
-    commands(125, 155, T("c0 r35"));
-    commands(229, 115, T("c0 r1 u35 r20"));
-    commands(319, 80, T("c0 r21 d55"));
-    commands(229, 155, T("c0 r1"));
-    commands(355, 135, T("c0 r15"));
+    wires({{125, 115, "c0 r35"},
+           {125, 155, "c0 r35"},
+           {229, 115, "c0 r1 u35 r20"},
+           {319, 80, "c0 r21 d55"},
+           {229, 155, "c0 r1"},
+           {355, 135, "c0 r15"}});
     resistorH(160, 115, T("1"), 6, r1);
     resistorH(160, 155, T("1"), 6, r1);
     resistorH(250, 80, T("2"), 2, r2);

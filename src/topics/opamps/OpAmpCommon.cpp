@@ -33,6 +33,10 @@ void opAmp(int x, int y, bool swapped) {
     kit::text(x + 6, y + 46, QStringLiteral("-"), 0, 10, true);
 }
 
+void wires(std::initializer_list<Wire> list) {
+    for (const Wire& w : list) kit::commands(w.x, w.y, QString::fromUtf8(w.commands));
+}
+
 void labels(std::initializer_list<Label> rows) {
     for (const Label& l : rows) kit::text(l.x, l.y, l.text, l.colour, 8, l.bold);
 }

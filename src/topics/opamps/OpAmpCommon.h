@@ -19,6 +19,13 @@ kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> 
 // at (x + 95, y + 35); swapped puts the (+) sign on the upper input.
 void opAmp(int x, int y, bool swapped = false);
 
+// A wire: a drawing-command string from its start.
+struct Wire {
+    float x, y;
+    const char* commands;
+};
+void wires(std::initializer_list<Wire> list);
+
 // One text of a page's table of labels.
 struct Label {
     int x, y;

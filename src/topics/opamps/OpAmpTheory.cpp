@@ -268,6 +268,8 @@ void OpAmpTheory::feedbackPage(bool positive) {
     const float vin = InputVoltage, av = AmplifierGain, percent = FeedbackPercent;
     const FeedbackStage f = feedbackStage(vin, av, percent, positive);
     const QString sign = positive ? T("+") : T("-");
+    // The new gain's denominator: 1 + Av × ß with negative feedback, 1 - Av × ß with positive.
+    const QString loopSign = positive ? T("-") : T("+");
     const QString pp = T("p-p");
 
     line(0, 100, 120, 225, 0, 8);
@@ -288,7 +290,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
     text(20, 235, T("Original Output voltage = Input voltage ") + times() + T(" Av"), c.original, 8, true);
     text(20, 250, T("Feedback voltage = Input voltage ") + times() + T(" Av ") + times() + T(" ") + b, c.feedback, 8,
          true);
-    fraction(20, 270, T("New Av"), true, T("Av"), T("1 ") + sign + T(" (Av ") + times() + T(" ") + b + T(")"),
+    fraction(20, 270, T("New Av"), true, T("Av"), T("1 ") + loopSign + T(" (Av ") + times() + T(" ") + b + T(")"),
              c.newGain, 8, true);
     text(20, 290, T("Effective Input = Input voltage ") + sign + T(" (") + b + T(" ") + times() + T(" Vo)"),
          c.effective, 8, true);
@@ -309,7 +311,7 @@ void OpAmpTheory::feedbackPage(bool positive) {
          T("Feedback Voltage = ") + N(vin) + x + N(av) + x + N(fraction100) + T(" = ") + N(f.feedback) + T(" = ") +
              VoltageText(f.feedback),
          kCalculationColour);
-    fractionLine(10, 120, T("New Av"), true, N(av), T("1 ") + sign + T(" (") + N(av) + x + N(fraction100) + T(")"),
+    fractionLine(10, 120, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
                  kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : QString());
     text(10, 150,
          T("Effective Input = ") + N(vin) + spaced(sign) + N(f.feedback) + T(" = ") + N(f.effective) + T(" = ") +

@@ -64,8 +64,8 @@ inline bool showsAll(const picture::PictureBox* pic, const QStringList& wanted, 
 
 }  // namespace opamptest
 
-#define VERIFY_SHOWS_ALL(picture, list)                               \
-    do {                                                              \
-        QString missing_;                                             \
-        QVERIFY2(opamptest::showsAll(picture, list, &missing_), qPrintable(missing_)); \
+#define VERIFY_SHOWS_ALL(picture, ...)                                                   \
+    do {                                                                                 \
+        QString missing_;                                                                \
+        QVERIFY2(opamptest::showsAll(picture, __VA_ARGS__, &missing_), qPrintable(missing_)); \
     } while (0)

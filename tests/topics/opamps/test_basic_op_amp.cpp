@@ -36,15 +36,15 @@ private slots:
                                    << QStringList{"Resistor Rin=10k", "Resistor Rf=100k", "Input V=200mV"}
                                    << QStringList{"Rin = 10k", "Rf = 100k", "Gain (Av) = 10", "Vin = 200mV",
                                                   "Vout = -2V"}
-                                   << QStringList{" = 10", "Vout = 0.2" + x + "10 = 2 = -2V"} << 15;
+                                   << QStringList{"= 10", "Vout = 0.20" + x + "10 = 2 = -2V"} << 15;
         QTest::newRow("non-inverting 1") << 1 << "Non-Inverting Op-Amp 1."
                                          << QStringList{"Resistor R1=10k", "Resistor Rf=100k", "Input V=200mV"}
                                          << QStringList{"R1 = 10k", "Vout = 2.20V", "Voltage gain Av = 11"}
-                                         << QStringList{" = 11"} << 15;
+                                         << QStringList{"= 11"} << 15;
         QTest::newRow("non-inverting 2") << 2 << "Non-Inverting Op-Amp 2."
                                          << QStringList{"Resistor R1=10k", "Resistor Rf=100k", "Input V=200mV"}
                                          << QStringList{"Gain Av = 11", "Vin = 200mV", "Vout = 2.20V"}
-                                         << QStringList{"+ 1 = 11", "Vout = 0.2" + x + "11 = 2.20 = 2.20V"} << 15;
+                                         << QStringList{"+ 1 = 11", "Vout = 0.20" + x + "11 = 2.20 = 2.20V"} << 15;
         QTest::newRow("dual supply") << 3 << "Dual Supply Op-Amp." << QStringList{"VR1 Voltage V=4V"}
                                      << QStringList{"-6V", "Diode D1 conducts.", "4V", "Positive supply rail +6V"}
                                      << QStringList{} << 7;
@@ -53,8 +53,7 @@ private slots:
                                           << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V",
                                                          "Difference V1 and V2 = 1.10V", "Output Voltage = 1.38V"}
                                           << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
-                                                         "Voltage out = 1.10" + x.trimmed().prepend(' ') +
-                                                             " 1.25 = 1.38V"}
+                                                         "Voltage out = 1.10" + x + "1.25 = 1.38V"}
                                           << 15;
         QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
                                 << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV"} << QStringList{}
@@ -63,13 +62,12 @@ private slots:
                                     << QStringList{"Input V=2.30V", "Input R=10k", QStringLiteral("Feedback C=1\u00b5F"),
                                                    QStringLiteral("Period t=250\u00b5s")}
                                     << QStringList{"RC time constant = 10ms", "Voltage out @ t = -57.50mV"}
-                                    << QStringList{" = (-0.058) = -57.50mV"} << 15;
+                                    << QStringList{"= (-0.058) = -57.50mV"} << 15;
         QTest::newRow("differential") << 7 << "Differential Amplifier."
                                       << QStringList{"Voltage Vin A=2.30V", "Voltage Vin B=1.20V", "Resistor R1=10k",
                                                      "Resistor R2=100k"}
                                       << QStringList{"Vout = -11V", "Gain = 10"}
-                                      << QStringList{x.trimmed().prepend(' ') + " (1.20 - 2.30) = (-11) = -11V",
-                                                     " = 10"}
+                                      << QStringList{x.trimmed() + " (1.20 - 2.30) = (-11) = -11V", "= 10"}
                                       << 15;
     }
     void pagesAtTheirDefaults() {
@@ -104,14 +102,14 @@ private slots:
         QTest::newRow("non-inverting 12V unclamped") << 2 << 2 << "12" << QStringList{"Vout = 132V"};
         QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
                                                   << QStringList{"+6V", "Diode D2 conducts.", "I"};
-        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{"Output Voltage = 0V"};
+        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
         QTest::newRow("negative difference") << 4 << 0 << "0.1"
                                              << QStringList{"Difference V1 and V2 = -1.10V",
                                                             "Output Voltage = 1.38V"};
         QTest::newRow("buffer follows") << 5 << 0 << "3"
                                         << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
         QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
-        QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{"Vout = 0V"};
+        QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);
@@ -131,16 +129,17 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<float>("stored");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<bool>("limited");
-        QTest::newRow("input V above 12") << 0 << 2 << "15" << 12.0f << "12V" << true;
-        QTest::newRow("input V within") << 1 << 2 << "11" << 11.0f << "11V" << false;
-        QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0f << "6V" << true;
-        QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0f << "-6V" << true;
-        QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0f << "-3V" << false;
-        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0f << "12V" << true;
-        QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0f << "12V" << true;
-        QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0f << "12V" << true;
-        QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0f << "12V" << true;
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("input V above 12") << 0 << 2 << "15" << 12.0f << "12V" << 1;
+        QTest::newRow("input V within") << 1 << 2 << "11" << 11.0f << "11V" << 0;
+        QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0f << "6V" << 1;
+        QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0f << "-6V" << 1;
+        QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0f << "-3V" << 0;
+        // 12 against 2.3 also clamps the output.
+        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0f << "12V" << 2;
+        QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0f << "12V" << 1;
+        QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0f << "12V" << 1;
+        QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0f << "12V" << 1;
     }
     void entryLimits() {
         QFETCH(int, page);
@@ -148,7 +147,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(float, stored);
         QFETCH(QString, label);
-        QFETCH(bool, limited);
+        QFETCH(int, boxes);
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(page);
         QVERIFY(opamptest::enter(w, button, value));
@@ -164,30 +163,32 @@ private slots:
         };
         QCOMPARE(w->*variables[page][button], stored);
         QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
-        QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
-        if (limited) {
+        QCOMPARE(int(fx.boxes.size()), boxes);
+        if (boxes > 0) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
             QVERIFY(fx.boxes[0].prompt.startsWith(
                 QStringLiteral("Your input value is out of range and has been restricted to ")));
         }
+        if (boxes > 1) QCOMPARE(fx.boxes[1].title, kClampTitle);
     }
 
     void clampMessageOncePerChange() {
         testsupport::ShellFixture fx(true);
         BasicOpAmp* w = openPage(4);
+        // 12 against 1.2 gives 13.5 V, beyond the rail.
         QVERIFY(opamptest::enter(w, 0, "12"));
-        QVERIFY(opamptest::enter(w, 1, "2"));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, kClampTitle);
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The output is restricted to 12V by the supply rail."));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V", "Difference V1 and V2 = 10V"});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V", "Difference V1 and V2 = 10.80V"});
         // A redraw shows the same page without telling again; the next change that clamps tells once more.
         w->results();
         w->results();
         QCOMPARE(int(fx.boxes.size()), 1);
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V"});
-        QVERIFY(opamptest::enter(w, 1, "1"));
+        QVERIFY(opamptest::enter(w, 1, "2"));
         QCOMPARE(int(fx.boxes.size()), 2);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = 10V"});
         // 12 against 3 gives 11.25 V, inside the rail.
         QVERIFY(opamptest::enter(w, 1, "3"));
         QCOMPARE(int(fx.boxes.size()), 2);

@@ -32,27 +32,27 @@ private slots:
         QTest::newRow("inverting pair") << 0 << "Inverting Long Tail Pair."
                                         << QStringList{"AC Voltage V=200mV", "Amplification Av=5"}
                                         << QStringList{"Vout = -1V", "Invert input Vin. = 200mV"}
-                                        << QStringList{"Vout = -0.2" + kX + "5 = -1V"};
+                                        << QStringList{"Vout = -0.20" + kX + "5 = -1V"};
         QTest::newRow("non-inverting pair") << 1 << "Non-Inverting Long Tail Pair."
                                             << QStringList{"AC Voltage V=200mV", "Amplification Av=5"}
                                             << QStringList{"Vout = 1V", "Non-Invert input Vin. = 200mV"}
-                                            << QStringList{"Vout = 0.2" + kX + "5 = 1V"};
+                                            << QStringList{"Vout = 0.20" + kX + "5 = 1V"};
         QTest::newRow("negative feedback")
             << 2 << "Negative Feedback."
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
             << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -25mVp-p",
                            "Effective input = 175mVp-p", "Amplifier Av fallen to 4.44"}
-            << QStringList{"Effective Input = 0.2 - 0.025 = 0.175 = 175mV", "= 4.44"};
+            << QStringList{"Effective Input = 0.20 - 0.025 = 0.18 = 175mV", "1 + (5" + kX + "0.025)", "= 4.44"};
         QTest::newRow("positive feedback")
             << 3 << "Positive Feedback."
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
             << QStringList{"Feedback @ 2.50% = +25mVp-p", "Effective input = 225mVp-p",
                            "Amplifier Av risen to 5.71"}
-            << QStringList{"Effective Input = 0.2 + 0.025 = 0.225 = 225mV", "= 5.71"};
+            << QStringList{"Effective Input = 0.20 + 0.025 = 0.23 = 225mV", "1 - (5" + kX + "0.025)", "= 5.71"};
         QTest::newRow("virtual earth") << 4 << "Virtual Earth."
                                        << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
                                        << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}
-                                       << QStringList{"= 0.0002 = 200\u00b5A"};
+                                       << QStringList{"= .0002 = 200\u00b5A"};
         QTest::newRow("gain and frequency") << 5 << "Gain and Frequency Response."
                                             << QStringList{"Input R1=1k", "Feedback R2=100k"}
                                             << QStringList{"Closed Loop Gain.", "Frequency cut off point.", "10M"}
@@ -88,7 +88,7 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::newRow("pair gain rounded before use") << 0 << 1 << "2.346" << QStringList{"Vout = -470mV"};
         QTest::newRow("positive loop beyond one") << 3 << 1 << "50" << QStringList{"Amplifier Av risen to (-200)"};
-        QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 2.22"};
+        QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 3.33"};
         QTest::newRow("virtual earth double Rin") << 4 << 1 << "2000" << QStringList{"Iin = 100\u00b5A"};
         QTest::newRow("higher open-loop gain") << 6 << 2 << "1000" << QStringList{"= 93.62 dB"};
     }
@@ -176,7 +176,7 @@ private slots:
         // A zero stage gain leaves a zero output whose wave is drawn at full size on the 1 V base.
         w = openPage(2);
         QVERIFY(opamptest::enter(w, 1, "0"));
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Original Output (Vo) = 0V", "Effective input = 200mVp-p",
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0\u00b5Vp-p"), "Effective input = 200mVp-p",
                                                   "Original Output."});
     }
 };
