@@ -383,7 +383,7 @@ void BasicOpAmp::DrawInputDifferencePage() {
     // The wipers: VR1 to T1's base, VR2 round the pair to T2's base.
     commands(70, 129, T("c0 r80"));
     arrowLeft(70, 129, 4, 6);
-    commands(120, 190, T("c0 r30 d44 r370 u105 l62"));
+    wires({{120, 190, "c0 r30"}, {150, 191, "c0 r25 d44 r345 u105 l62"}});
     arrowLeft(120, 190, 1, 6);
     draw([] { drawing::symbols::EarthSymbol(230, 247); });
 
