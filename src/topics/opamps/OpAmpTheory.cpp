@@ -11,6 +11,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -435,8 +436,12 @@ void OpAmpTheory::DrawGainFrequencyPage() {
     });
     line(3, 320 + g.length, 264 - g.height, 0, g.height, 12);
     draw([&] {
-        text(vb::checkedInt16(vb::roundHalfEven(300 + g.length)), vb::checkedInt16(vb::roundHalfEven(234 - g.height)),
-             T("Frequency cut off point."), 12);
+        // Beside the dash-dot line, but kept inside the picture when the line lies near its right edge (low gains);
+        // the closed-loop label just printed has set the same font.
+        const QString label = T("Frequency cut off point.");
+        const double room = 701 - kOpAmpXOffset - 2 - drawing::textWidth(label);
+        const double x = std::min(double(300 + g.length), room);
+        text(vb::checkedInt16(vb::roundHalfEven(x)), vb::checkedInt16(vb::roundHalfEven(234 - g.height)), label, 12);
     });
     smallDots(0, {{130, 115}, {240, 135}});
     fraction(20, 270, T("Gain Av = -"), false, T("R2"), T("R1"), 5, 8, true);
