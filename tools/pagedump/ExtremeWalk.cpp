@@ -52,7 +52,9 @@ struct Allowed {
     int page;
     const char* why;
 };
-const std::vector<Allowed> kAllowed = {};
+const std::vector<Allowed> kAllowed = {
+    {"OpAmpTheory", 6, "the common input's label asks \"(interference or noise?)\" in its own words"},
+};
 
 bool allowed(const QString& window, int page) {
     for (const Allowed& a : kAllowed)

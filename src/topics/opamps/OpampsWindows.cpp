@@ -2,12 +2,16 @@
 #include "topics/opamps/OpampsWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/opamps/BasicOpAmp.h"
+#include "topics/opamps/OpAmpTheory.h"
 
 #include <memory>
 
 namespace topics::opamps {
 
-void registerOpampsWindows([[maybe_unused]] forms::FormRegistry& registry) {
+void registerOpampsWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("BasicOpAmp"), [] { return std::make_unique<BasicOpAmp>(); });
+    registry.registerForm(QStringLiteral("OpAmpTheory"), [] { return std::make_unique<OpAmpTheory>(); });
 }
 
 }  // namespace topics::opamps

@@ -1,0 +1,47 @@
+// Basic operational amplifiers: inverting, non-inverting, dual-supply comparator, input difference pair, buffer,
+// integrator and differential amplifier.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::opamps {
+
+class BasicOpAmp : public kit::KitWindow {
+    Q_OBJECT
+public:
+    BasicOpAmp();
+
+    void TheoryButton() override;
+
+    // Resistors in ohms, voltages in volts, the capacitance in farads and the period in seconds.
+    float ResistorR1 = 0;
+    float ResistorRf = 0;
+    float InputVoltage = 0;
+    float ResistorR2 = 0;
+    float WiperVoltage = 0;
+    float InputResistance = 0;
+    float FeedbackCapacitance = 0;
+    float RampPeriod = 0;
+    float InputVoltageA = 0;
+    float InputVoltageB = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+
+private:
+    void DrawInvertingPage();
+    void DrawNonInverting1Page();
+    void DrawNonInverting2Page();
+    void DrawDualSupplyPage();
+    void DrawInputDifferencePage();
+    void DrawBufferPage();
+    void DrawIntegratorPage();
+    void DrawDifferentialPage();
+    void DrawInputWaveform(int x, int y, float amplitude, int colour);
+    void DrawInvertedWaveform(int x, int y, float amplitude, int colour);
+};
+
+}  // namespace topics::opamps

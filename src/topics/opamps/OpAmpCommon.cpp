@@ -1,0 +1,88 @@
+// What the op-amp windows share.
+#include "topics/opamps/OpAmpCommon.h"
+
+#include "drawing/Context.h"
+#include "drawing/Lines.h"
+#include "drawing/symbols/Transistors.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace topics::opamps {
+
+kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> buttons, int calcboxHeight) {
+    return {.title = title,
+            .tools = tools,
+            .buttons = std::move(buttons),
+            .xOffset = kOpAmpXOffset,
+            .yScale = 1.28f,
+            .calcboxHeight = (tools & kit::Calculations) ? calcboxHeight : 0};
+}
+
+void opAmp(int x, int y, bool swapped) {
+    kit::draw([&] { drawing::symbols::OpAmpSymbol(x, y); });
+    if (!swapped) return;
+    // The picture's background covers the symbol's own signs.
+    kit::box(x + 2, y + 10, 15, 15, 7, true);
+    kit::box(x + 2, y + 45, 15, 15, 7, true);
+    kit::text(x + 6, y + 10, QStringLiteral("+"), 0, 10, true);
+    kit::text(x + 6, y + 46, QStringLiteral("-"), 0, 10, true);
+}
+
+void wires(std::initializer_list<Wire> list) {
+    for (const Wire& w : list) kit::commands(w.x, w.y, QString::fromUtf8(w.commands));
+}
+
+void labels(std::initializer_list<Label> rows) {
+    for (const Label& l : rows) kit::text(l.x, l.y, l.text, l.colour, 8, l.bold);
+}
+
+void smallDots(int colour, std::initializer_list<QPoint> points) {
+    for (const QPoint& p : points) kit::smallDot(p.x(), p.y(), colour);
+}
+
+void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx) {
+    float px = x, py = y;
+    for (int i = 1; i <= steps; ++i) {
+        const float s = std::sin(float(i * degrees) * -0.017453292f);
+        const float nx = x + float(i) * dx, ny = y + amplitude * s;
+        if (!std::isfinite(ny)) return;
+        kit::lineTo(px, py, nx, ny, colour);
+        px = nx;
+        py = ny;
+    }
+}
+
+void fractionLine(int x, int y, const QString& name, bool equals, const QString& numerator,
+                  const QString& denominator, int colour, const QString& tail, bool bold, int gap, bool boldTail) {
+    kit::fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
+    kit::text(kit::penX() + gap, y, tail, colour, 8, boldTail);
+}
+
+QString roundedDecimal(float value) {
+    return values::DecimalText(value, -1);
+}
+
+QString percentText(float value) {
+    return values::DecimalText(value, -1) + QStringLiteral("%");
+}
+
+void messageWhileDrawing(const QString& prompt, const QString& title) {
+    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
+    const int xOffset = drawing::XOffset;
+    const float yScale = drawing::YScale;
+    forms::MsgBox(prompt, forms::vbOKOnly, title);
+    drawing::CurrentPicture = picture;
+    drawing::XOffset = xOffset;
+    drawing::YScale = yScale;
+}
+
+QString beta() {
+    return vb::Chr(223);
+}
+
+}  // namespace topics::opamps

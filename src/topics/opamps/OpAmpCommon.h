@@ -1,0 +1,59 @@
+// What the op-amp windows share: the frame of their pages, the op-amp symbol, rows of labels, sine curves and the
+// formula lines that continue after a fraction.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+#include <QPoint>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+namespace topics::opamps {
+
+// The pages of these windows draw 60 units in at the vertical scale 1.28.
+constexpr int kOpAmpXOffset = 60;
+kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> buttons, int calcboxHeight = 148);
+
+// The op-amp triangle with its (-) input lead at (x - 30, y + 15), its (+) input at (x - 30, y + 55) and its output
+// at (x + 95, y + 35); swapped puts the (+) sign on the upper input.
+void opAmp(int x, int y, bool swapped = false);
+
+// A wire: a drawing-command string from its start.
+struct Wire {
+    float x, y;
+    const char* commands;
+};
+void wires(std::initializer_list<Wire> list);
+
+// One text of a page's table of labels.
+struct Label {
+    int x, y;
+    QString text;
+    int colour;
+    bool bold = false;
+};
+void labels(std::initializer_list<Label> rows);
+// Junction dots (DrawSmallDot) at each point.
+void smallDots(int colour, std::initializer_list<QPoint> points);
+
+// A sine curve of steps line segments from (x, y), step i at (x + i × dx, y + amplitude × sin(-i × degrees)):
+// a positive amplitude rises first.
+void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx = 1);
+
+// A fraction and, gap units after the end of its bar, the text that completes its line.
+void fractionLine(int x, int y, const QString& name, bool equals, const QString& numerator,
+                  const QString& denominator, int colour, const QString& tail, bool bold = false, int gap = 10,
+                  bool boldTail = false);
+
+// The label formatters of gains and percentages: two decimals at most.
+QString roundedDecimal(float value);
+QString percentText(float value);
+
+// A message box from inside a page procedure; the drawing carries on where it was when the box closes.
+void messageWhileDrawing(const QString& prompt, const QString& title);
+
+// The feedback fraction's symbol.
+QString beta();
+
+}  // namespace topics::opamps

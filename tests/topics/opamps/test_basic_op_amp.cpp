@@ -1,0 +1,224 @@
+// The basic op-amp window: every page at its defaults and after a change, the entry limits with their message,
+// the clamp message once per change, and the pages without calculations.
+#include "support/TestMain.h"
+#include <QtTest>
+
+#include "OpAmpTestSupport.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "topics/opamps/BasicOpAmp.h"
+
+using topics::opamps::BasicOpAmp;
+
+namespace {
+
+BasicOpAmp* openPage(int page) {
+    return opamptest::openPage<BasicOpAmp>(QStringLiteral("BasicOpAmp"), page);
+}
+
+const QString kHeading = QStringLiteral("BASIC OPERATIONAL AMPLIFIERS:   ");
+const QString kClampTitle = QStringLiteral("Output clamped.");
+
+}  // namespace
+
+class TestBasicOpAmp : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("inverting") << 0 << "Inverting Op-Amp."
+                                   << QStringList{"Resistor Rin=10k", "Resistor Rf=100k", "Input V=200mV"}
+                                   << QStringList{"Rin = 10k", "Rf = 100k", "Gain (Av) = 10", "Vin = 200mV",
+                                                  "Vout = -2V"}
+                                   << QStringList{"= 10", "Vout = 0.20" + x + "10 = 2 = -2V"} << 15;
+        QTest::newRow("non-inverting 1") << 1 << "Non-Inverting Op-Amp 1."
+                                         << QStringList{"Resistor R1=10k", "Resistor Rf=100k", "Input V=200mV"}
+                                         << QStringList{"R1 = 10k", "Vout = 2.20V", "Voltage gain Av = 11"}
+                                         << QStringList{"= 11"} << 15;
+        QTest::newRow("non-inverting 2") << 2 << "Non-Inverting Op-Amp 2."
+                                         << QStringList{"Resistor R1=10k", "Resistor Rf=100k", "Input V=200mV"}
+                                         << QStringList{"Gain Av = 11", "Vin = 200mV", "Vout = 2.20V"}
+                                         << QStringList{"+ 1 = 11", "Vout = 0.20" + x + "11 = 2.20 = 2.20V"} << 15;
+        QTest::newRow("dual supply") << 3 << "Dual Supply Op-Amp." << QStringList{"VR1 Voltage V=4V"}
+                                     << QStringList{"-6V", "Diode D1 conducts.", "4V", "Positive supply rail +6V"}
+                                     << QStringList{} << 7;
+        QTest::newRow("input difference") << 4 << "Input Difference Amplifier."
+                                          << QStringList{"Voltage V1=2.30V", "Voltage V2=1.20V"}
+                                          << QStringList{"Input V1 = 2.30V", "Input V2 = 1.20V",
+                                                         "Difference V1 and V2 = 1.10V", "Output Voltage = 1.38V"}
+                                          << QStringList{"Difference = 2.30 - 1.20 = 1.10 = 1.10V",
+                                                         "Voltage out = 1.10" + x + "1.25 = 1.38V"}
+                                          << 15;
+        QTest::newRow("buffer") << 5 << "Buffer Amplifier." << QStringList{"Voltage Vin=200mV"}
+                                << QStringList{"Input Amplitude = 200mV", "Output Amplitude = 200mV"} << QStringList{}
+                                << 7;
+        QTest::newRow("integrator") << 6 << "Integrator Amplifier."
+                                    << QStringList{"Input V=2.30V", "Input R=10k", QStringLiteral("Feedback C=1\u00b5F"),
+                                                   QStringLiteral("Period t=250\u00b5s")}
+                                    << QStringList{"RC time constant = 10ms", "Voltage out @ t = -57.50mV"}
+                                    << QStringList{"= (-0.058) = -57.50mV"} << 15;
+        QTest::newRow("differential") << 7 << "Differential Amplifier."
+                                      << QStringList{"Voltage Vin A=2.30V", "Voltage Vin B=1.20V", "Resistor R1=10k",
+                                                     "Resistor R2=100k"}
+                                      << QStringList{"Vout = -11V", "Gain = 10"}
+                                      << QStringList{x.trimmed() + " (1.20 - 2.30) = (-11) = -11V", "= 10"}
+                                      << 15;
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        if (calculationTexts.isEmpty()) QVERIFY(opamptest::texts(w->Calcbox).isEmpty());
+        QCOMPARE(shell::ToolbarMask(47), mask);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+    }
+
+    void enteredValuesRedraw_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("inverting at unity") << 0 << 1 << "10000" << QStringList{"Gain (Av) = 1", "Vout = -200mV"};
+        QTest::newRow("inverting 12V unclamped") << 0 << 2 << "12" << QStringList{"Vout = -120V"};
+        QTest::newRow("non-inverting 12V unclamped") << 2 << 2 << "12" << QStringList{"Vout = 132V"};
+        QTest::newRow("comparator just negative") << 3 << 0 << "-0.001"
+                                                  << QStringList{"+6V", "Diode D2 conducts.", "I"};
+        QTest::newRow("equal inputs") << 4 << 1 << "2.3" << QStringList{QStringLiteral("Output Voltage = 0\u00b5V")};
+        QTest::newRow("negative difference") << 4 << 0 << "0.1"
+                                             << QStringList{"Difference V1 and V2 = -1.10V",
+                                                            "Output Voltage = 1.38V"};
+        QTest::newRow("buffer follows") << 5 << 0 << "3"
+                                        << QStringList{"Input Amplitude = 3V", "Output Amplitude = 3V"};
+        QTest::newRow("integrator doubled period") << 6 << 3 << "0.0005" << QStringList{"Voltage out @ t = -115mV"};
+        QTest::newRow("differential swapped") << 7 << 0 << "1.2" << QStringList{QStringLiteral("Vout = 0\u00b5V")};
+    }
+    void enteredValuesRedraw() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("input V above 12") << 0 << 2 << "15" << 12.0f << "12V" << 1;
+        QTest::newRow("input V within") << 1 << 2 << "11" << 11.0f << "11V" << 0;
+        QTest::newRow("wiper above 6") << 3 << 0 << "7" << 6.0f << "6V" << 1;
+        QTest::newRow("wiper below -6") << 3 << 0 << "-9" << -6.0f << "-6V" << 1;
+        QTest::newRow("V1 negative stored as magnitude") << 4 << 0 << "-3" << 3.0f << "-3V" << 0;
+        // 12 against 2.3 also clamps the output.
+        QTest::newRow("V2 above 12") << 4 << 1 << "20" << 12.0f << "12V" << 2;
+        QTest::newRow("buffer above 12") << 5 << 0 << "13" << 12.0f << "12V" << 1;
+        QTest::newRow("integrator input above 12") << 6 << 0 << "100" << 12.0f << "12V" << 1;
+        QTest::newRow("Vin B above 12") << 7 << 1 << "12.5" << 12.0f << "12V" << 1;
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(opamptest::enter(w, button, value));
+        const float BasicOpAmp::*variables[8][4] = {
+            {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
+            {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
+            {&BasicOpAmp::ResistorR1, &BasicOpAmp::ResistorRf, &BasicOpAmp::InputVoltage},
+            {&BasicOpAmp::WiperVoltage},
+            {&BasicOpAmp::InputVoltageA, &BasicOpAmp::InputVoltageB},
+            {&BasicOpAmp::InputVoltage},
+            {&BasicOpAmp::InputVoltageA},
+            {&BasicOpAmp::InputVoltageA, &BasicOpAmp::InputVoltageB},
+        };
+        QCOMPARE(w->*variables[page][button], stored);
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        QCOMPARE(int(fx.boxes.size()), boxes);
+        if (boxes > 0) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QVERIFY(fx.boxes[0].prompt.startsWith(
+                QStringLiteral("Your input value is out of range and has been restricted to ")));
+        }
+        if (boxes > 1) QCOMPARE(fx.boxes[1].title, kClampTitle);
+    }
+
+    void clampMessageOncePerChange() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        // 12 against 1.2 gives 13.5 V, beyond the rail.
+        QVERIFY(opamptest::enter(w, 0, "12"));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, kClampTitle);
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The output is restricted to 12V by the supply rail."));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V", "Difference V1 and V2 = 10.80V"});
+        // A redraw shows the same page without telling again; the next change that clamps tells once more.
+        w->results();
+        w->results();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 12V"});
+        QVERIFY(opamptest::enter(w, 1, "2"));
+        QCOMPARE(int(fx.boxes.size()), 2);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Difference V1 and V2 = 10V"});
+        // 12 against 3 gives 11.25 V, inside the rail.
+        QVERIFY(opamptest::enter(w, 1, "3"));
+        QCOMPARE(int(fx.boxes.size()), 2);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Output Voltage = 11.25V"});
+    }
+
+    void choosingAPageRestoresTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(0);
+        QVERIFY(opamptest::enter(w, 2, "5"));
+        QCOMPARE(w->InputVoltage, 5.0f);
+        w = openPage(1);
+        QCOMPARE(w->InputVoltage, 0.2f);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("200mV"));
+        QCOMPARE(w->ResistorRf, 100000.0f);
+        QCOMPARE(w->RampPeriod, 0.00025f);
+    }
+
+    void redrawKeepsThePage() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(7);
+        QVERIFY(opamptest::enter(w, 3, "47000"));
+        const QStringList picture = opamptest::texts(w->Picture1), calc = opamptest::texts(w->Calcbox);
+        w->results();
+        QCOMPARE(opamptest::texts(w->Picture1), picture);
+        QCOMPARE(opamptest::texts(w->Calcbox), calc);
+        QCOMPARE(drawing::XOffset, 0);
+        QCOMPARE(drawing::YScale, 1.28f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestBasicOpAmp)
+#include "test_basic_op_amp.moc"

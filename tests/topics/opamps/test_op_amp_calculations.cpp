@@ -1,0 +1,272 @@
+// The arithmetic of the op-amp pages: gains, outputs, wave scales, the comparator, the feedback stages, the
+// gain-frequency graph and the common mode rejection.
+#include "support/TestMain.h"
+#include <QtTest>
+
+#include "topics/opamps/OpAmpCalculations.h"
+
+#include <cmath>
+
+using namespace topics::opamps;
+
+namespace {
+bool near(double actual, double expected, double tolerance = 1e-4) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+}  // namespace
+
+class TestOpAmpCalculations : public QObject {
+    Q_OBJECT
+private slots:
+    void invertingAndNonInverting_data() {
+        QTest::addColumn<bool>("inverting");
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<float>("rf");
+        QTest::addColumn<float>("vin");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("output");
+        QTest::addColumn<double>("inputAmplitude");
+        QTest::addColumn<double>("outputAmplitude");
+        QTest::newRow("inverting defaults") << true << 10000.0f << 100000.0f << 0.2f << 10.0 << 2.0 << 60 / 2.2 * 0.2
+                                            << 60 / 2.2 * 2;
+        QTest::newRow("inverting unity") << true << 4700.0f << 4700.0f << 1.0f << 1.0 << 1.0 << 30.0 << 30.0;
+        QTest::newRow("inverting 12V unclamped") << true << 10000.0f << 100000.0f << 12.0f << 10.0 << 120.0
+                                                 << 60 / 132.0 * 12 << 60 / 132.0 * 120;
+        QTest::newRow("inverting zero Rin") << true << 0.0f << 100000.0f << 0.2f << 0.0 << 0.0 << 60.0 << 0.0;
+        QTest::newRow("non-inverting defaults") << false << 10000.0f << 100000.0f << 0.2f << 11.0 << 2.2 << 5.0
+                                                << 55.0;
+        QTest::newRow("non-inverting 12V") << false << 10000.0f << 100000.0f << 12.0f << 11.0 << 132.0 << 5.0
+                                           << 55.0;
+        QTest::newRow("non-inverting small Rf") << false << 100000.0f << 1.0f << 1.0f << 1.00001 << 1.00001
+                                                << 60 / 2.00001 << 60 / 2.00001 * 1.00001;
+        QTest::newRow("non-inverting zero R1") << false << 0.0f << 100000.0f << 0.2f << 0.0 << 0.0 << 60.0 << 0.0;
+    }
+    void invertingAndNonInverting() {
+        QFETCH(bool, inverting);
+        QFETCH(float, r1);
+        QFETCH(float, rf);
+        QFETCH(float, vin);
+        QFETCH(double, gain);
+        QFETCH(double, output);
+        QFETCH(double, inputAmplitude);
+        QFETCH(double, outputAmplitude);
+        float g, o, a, b;
+        if (inverting) {
+            const InvertingStage s = invertingStage(r1, rf, vin);
+            g = s.gain, o = s.magnitude, a = s.inputAmplitude, b = s.outputAmplitude;
+        } else {
+            const NonInvertingStage s = nonInvertingStage(r1, rf, vin);
+            g = s.gain, o = s.output, a = s.inputAmplitude, b = s.outputAmplitude;
+        }
+        QVERIFY2(near(g, gain), qPrintable(QString::number(g)));
+        QVERIFY2(near(o, output), qPrintable(QString::number(o)));
+        QVERIFY2(near(a, inputAmplitude), qPrintable(QString::number(a)));
+        QVERIFY2(near(b, outputAmplitude), qPrintable(QString::number(b)));
+    }
+
+    void comparator_data() {
+        QTest::addColumn<float>("wiper");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("state");
+        QTest::newRow("default 4V") << 4.0f << "-6V" << -1;
+        QTest::newRow("just negative") << -0.001f << "+6V" << 0;
+        QTest::newRow("zero") << 0.0f << "0V" << -2;
+        QTest::newRow("negative rail") << -6.0f << "+6V" << 0;
+    }
+    void comparator() {
+        QFETCH(float, wiper);
+        QFETCH(QString, output);
+        QFETCH(int, state);
+        const ComparatorState c = comparatorState(wiper);
+        QCOMPARE(c.output, output);
+        QCOMPARE(c.diodeState, state);
+    }
+
+    void inputDifferencePair_data() {
+        QTest::addColumn<float>("v1");
+        QTest::addColumn<float>("v2");
+        QTest::addColumn<double>("difference");
+        QTest::addColumn<double>("output");
+        QTest::addColumn<bool>("clamped");
+        QTest::newRow("defaults") << 2.3f << 1.2f << 1.1 << 1.375 << false;
+        QTest::newRow("equal") << 5.0f << 5.0f << 0.0 << 0.0 << false;
+        QTest::newRow("negative difference") << 1.2f << 2.3f << -1.1 << 1.375 << false;
+        QTest::newRow("clamped at the rail") << 12.0f << 2.0f << 10.0 << 12.0 << true;
+        QTest::newRow("just inside the rail") << 12.0f << 3.0f << 9.0 << 11.25 << false;
+    }
+    void inputDifferencePair() {
+        QFETCH(float, v1);
+        QFETCH(float, v2);
+        QFETCH(double, difference);
+        QFETCH(double, output);
+        QFETCH(bool, clamped);
+        const InputDifference d = inputDifference(v1, v2);
+        QVERIFY(near(d.difference, difference));
+        QVERIFY(near(d.output, output));
+        QCOMPARE(d.clamped, clamped);
+    }
+
+    void integratorAndDifferential() {
+        IntegratorRamp i = integratorRamp(2.3f, 10000, 0.000001f, 0.00025f);
+        QVERIFY(near(i.timeConstant, 0.01));
+        QVERIFY(near(i.output, -0.0575));
+        QVERIFY(near(integratorRamp(2.3f, 10000, 0.000001f, 0.0005f).output, -0.115));
+        QVERIFY(near(integratorRamp(2.3f, 20000, 0.000001f, 0.00025f).output, -0.02875));
+        QVERIFY(near(integratorRamp(12, 1000, 0.000001f, 1).output, -12000));
+        QCOMPARE(integratorRamp(2.3f, 10000, 0.000001f, 0).output, 0.0f);
+        QCOMPARE(integratorRamp(2.3f, 0, 0.000001f, 1).output, 0.0f);
+
+        DifferentialStage d = differentialStage(2.3f, 1.2f, 10000, 100000);
+        QVERIFY(near(d.gain, 10));
+        QVERIFY(near(d.output, -11));
+        QCOMPARE(differentialStage(3, 3, 10000, 470000).output, 0.0f);
+        QVERIFY(near(differentialStage(0.1f, 12, 10000, 100000).output, 119));
+        QVERIFY(near(differentialStage(1.2f, 2.3f, 10000, 100000).output, 11));
+        d = differentialStage(2.3f, 1.2f, 0, 100000);
+        QCOMPARE(d.gain, 0.0f);
+        QCOMPARE(d.output, 0.0f);
+    }
+
+    void longTailedPairs_data() {
+        QTest::addColumn<bool>("inverting");
+        QTest::addColumn<float>("av");
+        QTest::addColumn<QString>("gainText");
+        QTest::addColumn<double>("output");
+        QTest::addColumn<double>("inputAmplitude");
+        QTest::addColumn<double>("outputAmplitude");
+        QTest::newRow("inverting defaults") << true << 5.0f << "5" << -1.0 << 80 / 1.4 * 0.2 << -80 / 1.4;
+        QTest::newRow("non-inverting defaults") << false << 5.0f << "5" << 1.0 << 80 / 1.4 * 0.2 << 80 / 1.4;
+        QTest::newRow("gain shown and used rounded") << true << 2.346f << "2.35" << -0.47 << 80 / 0.87 * 0.2
+                                                     << -80 / 0.87 * 0.47;
+    }
+    void longTailedPairs() {
+        QFETCH(bool, inverting);
+        QFETCH(float, av);
+        QFETCH(QString, gainText);
+        QFETCH(double, output);
+        QFETCH(double, inputAmplitude);
+        QFETCH(double, outputAmplitude);
+        const LongTailedPair p = longTailedPair(0.2f, av, inverting);
+        QCOMPARE(p.gainText, gainText);
+        QVERIFY(near(p.output, output));
+        QVERIFY(near(p.inputAmplitude, inputAmplitude));
+        QVERIFY(near(p.outputAmplitude, outputAmplitude));
+    }
+
+    void feedback_data() {
+        QTest::addColumn<bool>("positive");
+        QTest::addColumn<float>("av");
+        QTest::addColumn<float>("percent");
+        QTest::addColumn<double>("effective");
+        QTest::addColumn<double>("newGain");
+        QTest::addColumn<double>("newOutput");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("negative defaults") << false << 5.0f << 2.5f << 0.175 << 5 / 1.125 << 0.2 * 5 / 1.125 << 100.0
+                                           << true;
+        QTest::newRow("positive defaults") << true << 5.0f << 2.5f << 0.225 << 5 / 0.875 << 0.2 * 5 / 0.875 << 80.0
+                                           << true;
+        QTest::newRow("positive beyond unity loop") << true << 50.0f << 2.5f << 0.45 << -200.0 << -40.0 << 8.0
+                                                    << true;
+        QTest::newRow("negative heavy feedback") << false << 1000.0f << 10.0f << 0.2 - 20 << 1000 / 101.0
+                                                 << 0.2 * 1000 / 101.0 << 0.5 << true;
+        QTest::newRow("zero gain") << false << 0.0f << 2.5f << 0.2 << 0.0 << 0.0 << 100.0 << true;
+        QTest::newRow("positive loop gain of one") << true << 40.0f << 2.5f << 0.4 << 0.0 << 0.0 << 10.0 << false;
+    }
+    void feedback() {
+        QFETCH(bool, positive);
+        QFETCH(float, av);
+        QFETCH(float, percent);
+        QFETCH(double, effective);
+        QFETCH(double, newGain);
+        QFETCH(double, newOutput);
+        QFETCH(double, scale);
+        QFETCH(bool, valid);
+        const FeedbackStage f = feedbackStage(0.2f, av, percent, positive);
+        QVERIFY2(near(f.effective, effective), qPrintable(QString::number(f.effective)));
+        QVERIFY2(near(f.newGain, newGain), qPrintable(QString::number(f.newGain)));
+        QVERIFY(near(f.newOutput, newOutput));
+        QVERIFY2(near(f.scale, scale), qPrintable(QString::number(f.scale)));
+        QCOMPARE(f.newGainValid, valid);
+        // The original output is the waves' base, 1 V when it is 0.
+        QCOMPARE(f.base, av == 0 ? 1.0f : 0.2f * av);
+    }
+
+    void virtualEarthResidue() {
+        const VirtualEarth v = virtualEarth(0.2f, 1000);
+        QCOMPARE(v.current, 0.0002f);
+        QVERIFY(v.earth < 0 && v.earth > -1e-8);
+        for (const auto& [vin, rin] : {std::pair{0.2f, 2000.0f}, {12.0f, 3300.0f}, {0.7f, 1.0f}, {5.0f, 1e6f}}) {
+            const VirtualEarth e = virtualEarth(vin, rin);
+            QVERIFY(std::fabs(e.earth) <= 6e-8 * vin);
+            QVERIFY(near(e.current, double(vin) / rin));
+        }
+        QCOMPARE(virtualEarth(0.2f, 0).current, 0.0f);
+    }
+
+    void gainFrequencyGraph_data() {
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("length");
+        QTest::newRow("defaults") << 1000.0f << 100000.0f << 100.0 << 2000 / 45.0 << 2 * (110 - 2000 / 60.0) - 5;
+        QTest::newRow("unity gain") << 100000.0f << 100000.0f << 1.0 << 0.0 << 215.0;
+        QTest::newRow("R1 above R2 works at unity") << 200000.0f << 100000.0f << 1.0 << 0.0 << 215.0;
+        QTest::newRow("gain above a million") << 1.0f << 1e7f << 1e6 << 5999 / 45.0 << 2 * (110 - 5999 / 60.0) - 5;
+    }
+    void gainFrequencyGraph() {
+        QFETCH(float, r1);
+        QFETCH(float, r2);
+        QFETCH(double, gain);
+        QFETCH(double, height);
+        QFETCH(double, length);
+        const GainFrequency g = gainFrequency(r1, r2);
+        QVERIFY(near(g.plottedGain, gain));
+        QVERIFY2(near(g.height, height, 1e-3), qPrintable(QString::number(g.height)));
+        QVERIFY2(near(g.length, length, 1e-3), qPrintable(QString::number(g.length)));
+    }
+
+    void decades_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10") << 10.0f << "10";
+        QTest::newRow("100") << 100.0f << "100";
+        QTest::newRow("1k") << 1000.0f << "1k";
+        QTest::newRow("100k") << 100000.0f << "100k";
+        QTest::newRow("1M") << 1e6f << "1M";
+        QTest::newRow("10M") << 1e7f << "10M";
+    }
+    void decades() {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(DecadeText(value), text);
+    }
+
+    void commonMode_data() {
+        QTest::addColumn<float>("vo");
+        QTest::addColumn<float>("vcm");
+        QTest::addColumn<float>("aol");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("decibels");
+        QTest::newRow("defaults") << 0.05f << 2.4f << 250.0f << 12000.0 << 81.5836;
+        QTest::newRow("higher open-loop gain") << 0.05f << 2.4f << 1000.0f << 48000.0 << 93.6248;
+        QTest::newRow("unity common gain") << 2.0f << 2.0f << 250.0f << 250.0 << 47.9588;
+        QTest::newRow("open-loop below common gain") << 2.0f << 1.0f << 1.0f << 0.5 << -6.0206;
+        QTest::newRow("zero open-loop gain") << 0.05f << 2.4f << 0.0f << 0.0 << 0.0;
+    }
+    void commonMode() {
+        QFETCH(float, vo);
+        QFETCH(float, vcm);
+        QFETCH(float, aol);
+        QFETCH(double, ratio);
+        QFETCH(double, decibels);
+        const CommonModeRejection c = commonModeRejection(vo, vcm, aol);
+        QVERIFY(near(c.commonGain, double(vo) / vcm));
+        QVERIFY2(near(c.ratio, ratio, 1e-3), qPrintable(QString::number(c.ratio)));
+        QVERIFY2(near(c.decibels, decibels, 1e-3), qPrintable(QString::number(c.decibels)));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestOpAmpCalculations)
+#include "test_op_amp_calculations.moc"

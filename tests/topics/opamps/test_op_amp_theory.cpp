@@ -1,0 +1,185 @@
+// The op-amp theory window: every page at its defaults, the labels whose variable changes with the page, the
+// common mode values kept by other pages, the gain page's input resistor, and the failing divisions.
+#include "support/TestMain.h"
+#include <QtTest>
+
+#include "OpAmpTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/opamps/OpAmpTheory.h"
+
+using topics::opamps::OpAmpTheory;
+
+namespace {
+
+OpAmpTheory* openPage(int page) {
+    return opamptest::openPage<OpAmpTheory>(QStringLiteral("OpAmpTheory"), page);
+}
+
+const QString kHeading = QStringLiteral("OP-AMP THEORY:   ");
+const QString kX = QStringLiteral(" \u00d7 ");
+
+}  // namespace
+
+class TestOpAmpTheory : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("inverting pair") << 0 << "Inverting Long Tail Pair."
+                                        << QStringList{"AC Voltage V=200mV", "Amplification Av=5"}
+                                        << QStringList{"Vout = -1V", "Invert input Vin. = 200mV"}
+                                        << QStringList{"Vout = -0.20" + kX + "5 = -1V"};
+        QTest::newRow("non-inverting pair") << 1 << "Non-Inverting Long Tail Pair."
+                                            << QStringList{"AC Voltage V=200mV", "Amplification Av=5"}
+                                            << QStringList{"Vout = 1V", "Non-Invert input Vin. = 200mV"}
+                                            << QStringList{"Vout = 0.20" + kX + "5 = 1V"};
+        QTest::newRow("negative feedback")
+            << 2 << "Negative Feedback."
+            << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
+            << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -25mVp-p",
+                           "Effective input = 175mVp-p", "Amplifier Av fallen to 4.44"}
+            << QStringList{"Effective Input = 0.20 - 0.025 = 0.18 = 175mV", "1 + (5" + kX + "0.025)", "= 4.44"};
+        QTest::newRow("positive feedback")
+            << 3 << "Positive Feedback."
+            << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
+            << QStringList{"Feedback @ 2.50% = +25mVp-p", "Effective input = 225mVp-p",
+                           "Amplifier Av risen to 5.71"}
+            << QStringList{"Effective Input = 0.20 + 0.025 = 0.23 = 225mV", "1 - (5" + kX + "0.025)", "= 5.71"};
+        QTest::newRow("virtual earth") << 4 << "Virtual Earth."
+                                       << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
+                                       << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}
+                                       << QStringList{"= .0002 = 200\u00b5A"};
+        QTest::newRow("gain and frequency") << 5 << "Gain and Frequency Response."
+                                            << QStringList{"Input R1=1k", "Feedback R2=100k"}
+                                            << QStringList{"Closed Loop Gain.", "Frequency cut off point.", "10M"}
+                                            << QStringList{"= -100"};
+        QTest::newRow("common mode") << 6 << "Common Mode Rejection Ratio. CMRR."
+                                     << QStringList{"Output=50mV", "Common Input=2.40V", "Open-Loop Gain=250"}
+                                     << QStringList{"Open-Loop Voltage Gain = 250", "= 0.021", "= 81.58 dB"}
+                                     << QStringList{"= 0.021", "= 81.58 dB"};
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(48), 15);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+    }
+
+    void enteredValuesRedraw_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("pair gain rounded before use") << 0 << 1 << "2.346" << QStringList{"Vout = -470mV"};
+        QTest::newRow("positive loop beyond one") << 3 << 1 << "50" << QStringList{"Amplifier Av risen to (-200)"};
+        QTest::newRow("heavy negative feedback") << 2 << 2 << "10" << QStringList{"Amplifier Av fallen to 3.33"};
+        QTest::newRow("virtual earth double Rin") << 4 << 1 << "2000" << QStringList{"Iin = 100\u00b5A"};
+        QTest::newRow("higher open-loop gain") << 6 << 2 << "1000" << QStringList{"= 93.62 dB"};
+    }
+    void enteredValuesRedraw() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(page);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void oneLabelManyVariables() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 1, "2200"));
+        QCOMPARE(w->InputResistance, 2200.0f);
+        QCOMPARE(w->AmplifierGain, 5.0f);
+        w = openPage(5);
+        QVERIFY(opamptest::enter(w, 1, "47000"));
+        QCOMPARE(w->ResistorR2, 47000.0f);
+        w = openPage(6);
+        QVERIFY(opamptest::enter(w, 1, "3"));
+        QCOMPARE(w->CommonInputVoltage, 3.0f);
+        QCOMPARE(w->ResistorR2, 100000.0f);
+    }
+
+    void commonModeValuesResetOnlyOnTheirPage() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(6);
+        QVERIFY(opamptest::enter(w, 2, "1000"));
+        QVERIFY(opamptest::enter(w, 0, "0.1"));
+        w = openPage(0);
+        QCOMPARE(w->OpenLoopGain, 1000.0f);
+        QCOMPARE(w->OutputVoltage, 0.1f);
+        w = openPage(6);
+        QCOMPARE(w->OpenLoopGain, 250.0f);
+        QCOMPARE(w->OutputVoltage, 0.05f);
+        QCOMPARE(w->CommonInputVoltage, 2.4f);
+    }
+
+    void inputResistorNeverAboveFeedbackResistor() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(5);
+        QVERIFY(opamptest::enter(w, 0, "200000"));
+        QCOMPARE(w->ResistorR1, 100000.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("100k"));
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= -1"});
+        QVERIFY(fx.boxes.empty());
+        // Lowering R2 below R1 brings R1 down with it.
+        QVERIFY(opamptest::enter(w, 1, "50000"));
+        QCOMPARE(w->ResistorR1, 50000.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("50k"));
+        // The next set-up of the page restores the default.
+        w = openPage(5);
+        QCOMPARE(w->ResistorR1, 1000.0f);
+    }
+
+    void positiveLoopGainOfOneLeavesTheNewGainOut() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(3);
+        QVERIFY(opamptest::enter(w, 1, "40"));
+        const QStringList drawn = opamptest::texts(w->Picture1), calc = opamptest::texts(w->Calcbox);
+        for (const QString& t : drawn + calc) {
+            QVERIFY2(!t.startsWith("New Output (Vo')") && !t.startsWith("Amplifier Av risen"), qPrintable(t));
+            QVERIFY2(!t.startsWith("New Output Voltage =") && !t.contains("nan", Qt::CaseInsensitive) &&
+                         !t.contains(QChar(0x221e)),
+                     qPrintable(t));
+        }
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         QStringList{"Effective input = 400mVp-p", "Original Output.", "Effective Input."});
+        QVERIFY(!drawn.contains("New Output Amplitude."));
+    }
+
+    void zeroGains() {
+        testsupport::ShellFixture fx(true);
+        OpAmpTheory* w = openPage(6);
+        QVERIFY(opamptest::enter(w, 2, "0"));
+        QCOMPARE(w->OpenLoopGain, 0.0f);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Open-Loop Voltage Gain = 0", "= 0 dB"});
+        QVERIFY(fx.boxes.empty());
+        // A zero stage gain leaves a zero output whose wave is drawn at full size on the 1 V base.
+        w = openPage(2);
+        QVERIFY(opamptest::enter(w, 1, "0"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{QStringLiteral("Original Output (Vo) = 0\u00b5Vp-p"), "Effective input = 200mVp-p",
+                                                  "Original Output."});
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestOpAmpTheory)
+#include "test_op_amp_theory.moc"
