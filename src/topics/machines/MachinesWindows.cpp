@@ -2,12 +2,14 @@
 #include "topics/machines/MachinesWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/machines/ElectroMagnetism.h"
 
 #include <memory>
 
 namespace topics::machines {
 
 void registerMachinesWindows([[maybe_unused]] forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("ElectroMagnetism"), [] { return std::make_unique<ElectroMagnetism>(); });
 }
 
 }  // namespace topics::machines
