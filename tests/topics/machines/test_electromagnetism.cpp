@@ -118,11 +118,13 @@ private slots:
         QTest::addColumn<QString>("calculationText");
         QTest::addColumn<float>("current");  // CurrentValue after the drawing
         const QString x = vb::Chr(215);
-        QTest::newRow("flux density") << 0 << "= 2.5T" << "= 2.5 = 2.5T" << 10.0f;
+        const QString density = values::DecimalText(2.5f, -1), force = values::DecimalText(37.5f, -1);
+        QTest::newRow("flux density") << 0 << "= " + density + "T"
+                                      << "= " + values::NumberText(2.5f) + " = " + density + "T" << 10.0f;
         QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44f / 280) << "= 278.44" << 0.99443f;
         QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.02625" << "= 5847.26" << 20.8831f;
-        QTest::newRow("force") << 6 << "= 37.5 Newtons"
-                               << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = 37.5 Newtons" << 10.0f;
+        QTest::newRow("force") << 6 << "= " + force + " Newtons"
+                               << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0f;
         QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
                                              values::VoltageText(933.3333f)
                                  << "EMF across coil = -280 " + x + " 3.33 = -" + values::VoltageText(933.3333f)
@@ -216,7 +218,7 @@ private slots:
         QVERIFY(enter(w, 3, QStringLiteral("40000")));
         QCOMPARE(w->Conductors, 5.0f);
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("5"));
-        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 37.5 Newtons")));
+        QVERIFY(texts(w->Picture1).contains("= " + values::DecimalText(37.5f, -1) + " Newtons"));
         w = openPage(7);
         QVERIFY(enter(w, 2, QStringLiteral("-32768")));
         QCOMPARE(w->Turns, 280.0f);
