@@ -1254,10 +1254,11 @@ void ElectroMagnetism::SelfInductionPage() {
     DrawFluxSymbol(473, 88, 4);
     const QString emfText = values::VoltageText(backEmf);
     text(penX() + 10 - drawing::XOffset, 90, QStringLiteral(" = ") + emfText, 4);
-    fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"), QStringLiteral("Coil resistance"),
-             1);
+    const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
+                             QStringLiteral("Coil resistance"), 1);
     const QString currentText = values::CurrentText(CurrentValue);
-    text(440, 120, QStringLiteral(" = ") + currentText, 1);
+    // Clear of the bar where the font sets the fraction wider than its place allows.
+    text(std::max(440, bar + 10), 120, QStringLiteral(" = ") + currentText, 1);
 
     beginCalculation(*this);
     const int end = fraction(10, 25, "-EMF across coil = -" + turnsText + "  " + times(), false, N(Flux),
