@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "topics/machines/ThreePhase.h"
 #include "topics/machines/Transformers.h"
+#include "topics/machines/ElectroMagnetism.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace topics::machines {
 void registerMachinesWindows([[maybe_unused]] forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ThreePhase"), [] { return std::make_unique<ThreePhase>(); });
     registry.registerForm(QStringLiteral("Transformers"), [] { return std::make_unique<Transformers>(); });
+    registry.registerForm(QStringLiteral("ElectroMagnetism"), [] { return std::make_unique<ElectroMagnetism>(); });
 }
 
 }  // namespace topics::machines

@@ -1,0 +1,109 @@
+// Magnetism: attraction and repulsion of bar magnets, the fields of a conductor, a coil and an electro-magnet,
+// magnetic circuits, the force on a conductor, induction and self induction.
+#pragma once
+
+#include "topics/machines/MagnetismCommon.h"
+
+#include <QPointer>
+#include <array>
+
+namespace topics::machines {
+
+// The magnetic-circuit quantities of one drawing: flux density, permeability, reluctance (page 5: of the iron,
+// the air gap and their total), ampere turns. A quotient whose divisor is 0 is not formed and stays 0.
+struct MagneticCircuit {
+    float density = 0;
+    float permeability = 0;
+    float ironReluctance = 0;
+    float airReluctance = 0;
+    float totalReluctance = 0;
+    float ampereTurns = 0;
+};
+// The closed circuit, or with a 0.5 cm air gap of permeability 1.
+MagneticCircuit magneticCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, bool airGap);
+
+// The force on N conductors, B x I x L x N with L in cm.
+float conductorForce(float fluxDensity, float pathLength, float current, float conductors);
+
+// The induced EMF of a flux change within a time, turns x flux / time; 0 for a zero time.
+float inducedEmf(float flux, float seconds, float turns);
+
+class ElectroMagnetism : public KitWindow {
+    Q_OBJECT
+public:
+    ElectroMagnetism();
+
+    void TheoryButton() override;
+
+    // True while the magnet's left letter shows "S": entry 0 MagnetA, entry 1 MagnetB.
+    std::array<bool, 2> MagnetReversed{};
+    // The window's two switches, kept across page set-ups: S1 closed, current off, magnet moving in, primary
+    // current reducing or main current increasing by the page; the supply reversed.
+    bool TriggerState = false;
+    bool SupplyReversed = false;
+
+    float PoleArea = 40;
+    float Flux = 0.01f;
+    float FluxLines = 280000;
+    float Turns = 280;
+    float PathLength = 25;
+    float FieldStrength = 14;
+    float CoreArea = 20;
+    float FluxDensity = 3;
+    float CurrentValue = 10;
+    float Conductors = 5;
+    int MagnetPosition = 90;
+    float ChangeTime = 0.003f;
+    float CoilResistance = 20;
+
+    // The scattered iron filings of page 1, entries 1 to 500: a stroke from (FilingX, FilingY) by
+    // (FilingDX, FilingDY).
+    static constexpr int kFilings = 500;
+    std::array<int, kFilings + 1> FilingX{}, FilingY{}, FilingDX{}, FilingDY{};
+
+    // The two bar magnets of page 0, their pole letters Label1(0) to Label1(3) and name letters Label2(0), (1).
+    QPointer<picture::PictureBox> MagnetA, MagnetB;
+    std::array<QPointer<ClickLabel>, 4> Label1{};
+    std::array<QPointer<QLabel>, 2> Label2{};
+    void Label1_Click(int index);
+
+    void Form_Load() override;
+
+protected:
+    std::span<const Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void InputLabel_Change(int index) override;
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void AttractionRepulsionPage();
+    void StraightConductorPage();
+    void SingleCoilPage();
+    void ElectroMagnetPage();
+    void ClosedCircuitPage();
+    void AirGapCircuitPage();
+    void ConductorForcePage();
+    void MagnetInductionPage();
+    void ElectroInductionPage();
+    void SelfInductionPage();
+
+    void DrawFluxSymbol(int x, int y, int colour);
+    void DrawCentreZeroMeter(float angle);
+    void DrawCurrentCurves();
+    void DrawSupplyBattery();
+    void drawSecondaryCoil(bool inducedNorthLeft, int plusMarkOffset, float meterAngle);
+    void drawSecondaryTurns();
+    void drawSecondaryEnds();
+    void circuitPage(bool airGap);
+
+    // Turns a magnet round by its pole letters, without redrawing.
+    void turnMagnet(int magnet);
+    void placeMagnet(picture::PictureBox* magnet, double left, double top);
+    void scatterFilings();
+};
+
+}  // namespace topics::machines

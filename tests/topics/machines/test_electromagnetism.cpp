@@ -1,0 +1,389 @@
+// The magnetism window: page set-ups, worked calculations, value entry and its limits, the triggers, the pole
+// letters of the bar magnets and the iron filings.
+#include "support/TestMain.h"
+#include <QtTest>
+
+#include "contents/Dispatch.h"
+#include "contents/GroupTable.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/machines/ElectroMagnetism.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+using topics::machines::ElectroMagnetism;
+
+namespace {
+
+ElectroMagnetism* openPage(int page) {
+    int group = 1;
+    while (group < contents::GroupCount && contents::groupWindow(group) != QStringLiteral("ElectroMagnetism")) ++group;
+    const int position = contents::TopicFirst(group) + page;
+    bool blank = false;
+    contents::CurrentPosition = position;
+    contents::Contents(position, blank);
+    contents::setUpCurrentForm();
+    return dynamic_cast<ElectroMagnetism*>(shell::CurrentForm);
+}
+
+QStringList texts(const picture::PictureBox* pic) {
+    QStringList out;
+    if (!pic) return out;
+    for (const picture::DrawOp* op : pic->texts()) out << op->text;
+    return out;
+}
+
+bool enter(ElectroMagnetism* w, int index, const QString& value) {
+    return testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], value);
+}
+
+// The strokes of the scattered filings: every yellow line of the picture.
+std::vector<QLineF> filingStrokes(const picture::PictureBox* pic) {
+    std::vector<QLineF> out;
+    const QColor yellow = drawing::paletteColour(14);
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.colour == yellow) out.emplace_back(op.p1, op.p2);
+    return out;
+}
+
+bool everyNumberFinite(const picture::PictureBox* pic) {
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (!std::isfinite(op.p1.x()) || !std::isfinite(op.p1.y()) || op.text.contains(QStringLiteral("nan")) ||
+            op.text.contains(QStringLiteral("inf")))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestElectroMagnetism : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenWithTheirCaptionsButtonsAndTriggers_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("trigger0");  // empty: hidden
+        QTest::addColumn<QString>("trigger1");
+        QTest::newRow("magnets") << 0 << "Attraction and Repulsion." << 15 << 2 << "" << "";
+        QTest::newRow("conductor") << 1 << "Magnetic Field of a Straight Conductor." << 7 << 0 << "Switch S1"
+                                   << "Reverse Supply";
+        QTest::newRow("coil") << 2 << "Magnetic Field of a Single Coil." << 7 << 0 << "Reverse Field" << "";
+        QTest::newRow("electro-magnet") << 3 << "Electro-magnet." << 7 << 0 << "Switch S1" << "";
+        QTest::newRow("closed circuit") << 4 << "A Closed Magnetic Circuit." << 15 << 5 << "" << "";
+        QTest::newRow("air gap") << 5 << "Magnetic Circuit with an Air Gap." << 15 << 5 << "" << "";
+        QTest::newRow("force") << 6 << "Force on a Conductor in a Magnetic Field." << 15 << 4 << "Current OFF" << "";
+        QTest::newRow("magnet induction") << 7 << "Permanent Magnet Induction." << 15 << 4 << "Insert Magnet"
+                                          << "Remove Magnet";
+        QTest::newRow("induction") << 8 << "Electro-magnetic Induction." << 7 << 0 << "Reduce Current" << "";
+        QTest::newRow("self induction") << 9 << "Self Induction and Back EMF" << 15 << 4 << "Increase Current"
+                                        << "";
+    }
+    void pagesOpenWithTheirCaptionsButtonsAndTriggers() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(int, mask);
+        QFETCH(int, buttons);
+        QFETCH(QString, trigger0);
+        QFETCH(QString, trigger1);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("MAGNETISM:   ") + title);
+        QCOMPARE(w->SSPanel1->text(), w->Caption());
+        QCOMPARE(shell::ToolbarMask(36), mask);
+        for (int i = 0; i < 5; ++i) QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), i < buttons);
+        QCOMPARE(!w->Trigger[0]->isHidden(), !trigger0.isEmpty());
+        QCOMPARE(!w->Trigger[1]->isHidden(), !trigger1.isEmpty());
+        QVERIFY(w->Trigger[2]->isHidden());
+        if (!trigger0.isEmpty()) QCOMPARE(w->Trigger[0]->text(), trigger0);
+        if (!trigger1.isEmpty()) QCOMPARE(w->Trigger[1]->text(), trigger1);
+        QCOMPARE(!w->MagnetA->isHidden() && !w->MagnetB->isHidden(), page == 0);
+        QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page != 0);
+        QVERIFY(!w->Picture1->drawLog().empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 2 || page == 5 || page == 9);
+    }
+
+    void defaultCalculations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("pictureText");
+        QTest::addColumn<QString>("calculationText");
+        QTest::addColumn<float>("current");  // CurrentValue after the drawing
+        const QString x = vb::Chr(215);
+        const QString density = values::DecimalText(2.5f, -1), force = values::DecimalText(37.5f, -1);
+        QTest::newRow("flux density") << 0 << "= " + density + "T"
+                                      << "= " + values::NumberText(2.5f) + " = " + density + "T" << 10.0f;
+        QTest::newRow("closed circuit") << 4 << "= " + values::CurrentText(278.44f / 280) << "= 278.44" << 0.99443f;
+        QTest::newRow("air gap") << 5 << "Total reluctance = for air + for iron = 0.02625" << "= 5847.26" << 20.8831f;
+        QTest::newRow("force") << 6 << "= " + force + " Newtons"
+                               << "F = (3 " + x + " 10 " + x + " 0.25) " + x + " 5 = " + force + " Newtons" << 10.0f;
+        QTest::newRow("induced") << 7 << "EMF across coil = -No.turns " + x + " rate of flux change = -" +
+                                             values::VoltageText(933.3333f)
+                                 << "EMF across coil = -280 " + x + " 3.33 = -" + values::VoltageText(933.3333f)
+                                 << 37.33333f;
+        QTest::newRow("back emf") << 9 << "= " + values::VoltageText(-933.3333f)
+                                  << "= " + values::CurrentText(-46.66667f) << -46.66667f;
+    }
+    void defaultCalculations() {
+        QFETCH(int, page);
+        QFETCH(QString, pictureText);
+        QFETCH(QString, calculationText);
+        QFETCH(float, current);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        QVERIFY2(texts(w->Picture1).contains(pictureText), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join(" | ")));
+        QVERIFY(std::fabs(w->CurrentValue - current) < 1e-3f * std::max(1.0f, std::fabs(current)));
+    }
+
+    void magneticCircuitQuantities() {
+        const auto closed = topics::machines::magneticCircuit(280000, 25, 14, 20, false);
+        QCOMPARE(closed.density, 14000.0f);
+        QCOMPARE(closed.permeability, 1000.0f);
+        QCOMPARE(closed.totalReluctance, 0.00125f);
+        const auto gap = topics::machines::magneticCircuit(280000, 25, 14, 20, true);
+        QCOMPARE(gap.airReluctance, 0.025f);
+        QCOMPARE(gap.totalReluctance, 0.02625f);
+        QVERIFY(std::fabs(gap.ampereTurns - 5847.26f) < 0.01f);
+        // A zero core area or field strength leaves every later quotient at 0.
+        for (const auto& c : {topics::machines::magneticCircuit(280000, 25, 14, 0, true),
+                              topics::machines::magneticCircuit(280000, 25, 0, 20, false)}) {
+            QCOMPARE(c.permeability, 0.0f);
+            QCOMPARE(c.ironReluctance, 0.0f);
+            QCOMPARE(c.ampereTurns, 0.0f);
+        }
+    }
+
+    void valueEntryStoresMagnitudesWithinLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("area limited") << 0 << 1 << "20000" << 10000.0f
+                                      << "Your input value is out of range and has been restricted to " +
+                                             values::AreaText(10000);
+        QTest::newRow("negative area") << 0 << 1 << "-50" << 50.0f << "";
+        QTest::newRow("air-gap path raised") << 5 << 1 << "0.2" << 0.5f
+                                             << "Your input value is out of range and must be greater than " +
+                                                    values::LengthText(0.5f);
+        QTest::newRow("closed path unlimited") << 4 << 1 << "0.2" << 0.2f << "";
+        QTest::newRow("turns half down") << 4 << 4 << "2.5" << 2.0f << "";
+        QTest::newRow("turns half up") << 9 << 2 << "3.5" << 4.0f << "";
+        QTest::newRow("negative conductors") << 6 << 3 << "-7" << 7.0f << "";
+        QTest::newRow("flux lines unrounded") << 5 << 0 << "1000.5" << 1000.5f << "";
+    }
+    void valueEntryStoresMagnitudesWithinLimits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        QVERIFY(enter(w, index, entry));
+        float* const byButton[10][5] = {
+            {&w->Flux, &w->PoleArea},
+            {},
+            {},
+            {},
+            {&w->FluxLines, &w->PathLength, &w->FieldStrength, &w->CoreArea, &w->Turns},
+            {&w->FluxLines, &w->PathLength, &w->FieldStrength, &w->CoreArea, &w->Turns},
+            {&w->FluxDensity, &w->PathLength, &w->CurrentValue, &w->Conductors},
+            {&w->Flux, &w->ChangeTime, &w->Turns, &w->CoilResistance},
+            {},
+            {&w->Flux, &w->ChangeTime, &w->Turns, &w->CoilResistance},
+        };
+        QCOMPARE(*byButton[page][index], stored);
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+        } else {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+    }
+
+    void countsBeyondSixteenBitsAreRefused() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(6);
+        QVERIFY(enter(w, 3, QStringLiteral("40000")));
+        QCOMPARE(w->Conductors, 5.0f);
+        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("5"));
+        QVERIFY(texts(w->Picture1).contains("= " + values::DecimalText(37.5f, -1) + " Newtons"));
+        w = openPage(7);
+        QVERIFY(enter(w, 2, QStringLiteral("-32768")));
+        QCOMPARE(w->Turns, 280.0f);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("280"));
+        QVERIFY(enter(w, 2, QStringLiteral("32767")));
+        QCOMPARE(w->Turns, 32767.0f);
+    }
+
+    void zeroTimeLeavesTheInducedValuesAtZero() {
+        testsupport::ShellFixture fx(true);
+        for (int page : {7, 9}) {
+            ElectroMagnetism* w = openPage(page);
+            QVERIFY(enter(w, 1, QStringLiteral("0")));
+            QCOMPARE(w->CurrentValue, 0.0f);
+            QVERIFY(everyNumberFinite(w->Picture1));
+            QVERIFY(everyNumberFinite(w->Calcbox));
+            QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::VoltageText(0)) ||
+                    texts(w->Calcbox).contains(QStringLiteral("= -") + values::CurrentText(0)));
+        }
+    }
+
+    void poleLettersTurnTheirMagnetRound() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(0);
+        auto letters = [w] {
+            QString s;
+            for (const auto& l : w->Label1) s += l->text();
+            return s;
+        };
+        QCOMPARE(letters(), QStringLiteral("NSNS"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Attraction")));
+        // Either letter of a magnet turns it; the redraw shows the new state.
+        w->Label1[3]->click();
+        QCOMPARE(letters(), QStringLiteral("NSSN"));
+        QCOMPARE(w->MagnetReversed[1], true);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Repulsion")));
+        w->Label1[0]->click();
+        QCOMPARE(letters(), QStringLiteral("SNSN"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Attraction")));
+        // The loop arrowheads follow MagnetA's letters: pointing left while its left letter is S.
+        w->Label1[1]->click();
+        w->Label1[1]->click();
+        QCOMPARE(letters(), QStringLiteral("SNSN"));
+        // Choosing the page again sets both magnets back, drawing once.
+        openPage(0);
+        QCOMPARE(letters(), QStringLiteral("NSNS"));
+        QCOMPARE(w->MagnetReversed[0], false);
+        QCOMPARE(w->MagnetReversed[1], false);
+        const double magnetA = w->MagnetA->x(), magnetB = w->MagnetB->x();
+        QVERIFY(magnetA < magnetB);
+        QVERIFY(std::abs((magnetA + w->MagnetA->width()) - magnetB) <= 2);
+    }
+
+    void filingsKeepThroughRedrawsAndChangeOnTheSwitch() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(1);
+        QCOMPARE(w->TriggerState, false);
+        const std::vector<QLineF> first = filingStrokes(w->Picture1);
+        QCOMPARE(int(first.size()), 500);
+        for (const QLineF& l : first) {
+            QVERIFY(l.x1() >= 180 + 60 && l.x1() <= 401 + 60);
+            QVERIFY(l.dx() >= 0 && l.dx() <= 5 && l.dy() >= 0 && l.dy() <= 5 * 1.28 + 1);
+        }
+        w->results();
+        QVERIFY(filingStrokes(w->Picture1) == first);
+        // Closing S1 draws the rings; opening it again scatters new filings.
+        w->Trigger[0]->click();
+        QCOMPARE(w->TriggerState, true);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Open"));
+        QVERIFY(filingStrokes(w->Picture1).empty());
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Clockwise direction of field.")));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Closed"));
+        const std::vector<QLineF> second = filingStrokes(w->Picture1);
+        QCOMPARE(int(second.size()), 500);
+        QVERIFY(second != first);
+    }
+
+    void switchesCarryOverBetweenPages() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(1);
+        w->Trigger[0]->click();
+        w->Trigger[1]->click();
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Anti-clockwise direction of field.")));
+        w = openPage(3);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Switch S1"));
+        QVERIFY(w->TriggerState && w->SupplyReversed);
+        // Energised with the supply reversed: N at the left end of the core.
+        bool northLeft = false;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("N") && op->p1.x() == 187 + 60) northLeft = true;
+        QVERIFY(northLeft);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("S1 Closed"));
+        QVERIFY(!w->TriggerState);
+    }
+
+    void magnetStepsAndStopsAtTheEnds() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(7);
+        QCOMPARE(w->MagnetPosition, 90);
+        w->Trigger[1]->click();
+        QCOMPARE(w->MagnetPosition, 90);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("<< direction of movement")));
+        for (int i = 0; i < 30; ++i) w->Trigger[0]->click();
+        QCOMPARE(w->MagnetPosition, 220);
+        QVERIFY(w->TriggerState);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("direction of movement >>")));
+        w->results();
+        QCOMPARE(w->MagnetPosition, 220);
+        w->Trigger[1]->click();
+        QCOMPARE(w->MagnetPosition, 215);
+        QVERIFY(!w->TriggerState);
+        openPage(7);
+        QCOMPARE(w->MagnetPosition, 90);
+    }
+
+    void togglesNameTheNextChange_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("force") << 6 << "Current OFF" << "Current ON"
+                               << "I = current in one of the conductors = " + values::CurrentText(0);
+        QTest::newRow("induction") << 8 << "Reduce Current" << "Increase Current" << "Reducing current.";
+        QTest::newRow("self induction") << 9 << "Increase Current" << "Decrease Current"
+                                        << "Increasing main current";
+    }
+    void togglesNameTheNextChange() {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, shownAfter);
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        QCOMPARE(w->Trigger[0]->text(), before);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), after);
+        QVERIFY(texts(w->Picture1).contains(shownAfter));
+        w->results();
+        QCOMPARE(w->Trigger[0]->text(), after);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), before);
+    }
+
+    void curvesArePointsInPaletteColours() {
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(8);
+        int blue = 0, grey = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Point) {
+                if (op.colour == drawing::paletteColour(1)) ++blue;
+                if (op.colour == drawing::paletteColour(7)) ++grey;
+                QVERIFY(op.p1.x() >= 40 && op.p1.x() <= 200);
+            }
+        QVERIFY(blue > 150 && blue == grey);
+        w = openPage(9);
+        int filled = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.fillStyle == picture::FillSolid &&
+                op.fillColour == drawing::paletteColour(11))
+                ++filled;
+        QCOMPARE(filled, 10);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestElectroMagnetism)
+#include "test_electromagnetism.moc"
