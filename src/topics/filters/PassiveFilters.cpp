@@ -36,8 +36,10 @@ void quotient(float& target, float a, float b) {
     if (b != 0) assignFinite(target, a / b);
 }
 
+// A square root in single precision; 0 when the radicand or its root is out of range.
 float root(float v) {
-    return v >= 0 ? std::sqrt(v) : 0.0f;
+    if (!(v >= 0) || !std::isfinite(v)) return 0;
+    return std::sqrt(v);
 }
 
 using P = PassiveFilters;

@@ -8,32 +8,22 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "topics/filters/FiltersTestSupport.h"
 #include "topics/dc/DcCircuitTests.h"
 #include "topics/filters/ActiveFilters.h"
 #include "values/ValueEntry.h"
 
 using dctest::findText;
 using dctest::openPosition;
+using filterstest::missingOf;
+using filterstest::near;
 using topics::filters::ActiveFilters;
 using topics::filters::FilterChart;
 
 namespace {
 
 int activeFirst() {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == QLatin1String("ActiveFilters")) return contents::TopicFirst(g);
-    return 0;
-}
-
-QString missingOf(const picture::PictureBox* p, const QStringList& expected) {
-    const QStringList drawn = dctest::texts(p);
-    for (const QString& t : expected)
-        if (!drawn.contains(t)) return t + QStringLiteral(" in ") + drawn.join(u'|');
-    return {};
-}
-
-bool near(double a, double b, double tolerance) {
-    return qAbs(a - b) <= tolerance;
+    return filterstest::firstPosition("ActiveFilters");
 }
 
 }  // namespace

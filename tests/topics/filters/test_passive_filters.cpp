@@ -8,6 +8,7 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "topics/filters/FiltersTestSupport.h"
 #include "topics/dc/DcCircuitTests.h"
 #include "topics/filters/PassiveFilters.h"
 #include "values/Units.h"
@@ -15,26 +16,15 @@
 
 using dctest::findText;
 using dctest::openPosition;
+using filterstest::missingOf;
+using filterstest::near;
 using topics::filters::FilterChart;
 using topics::filters::PassiveFilters;
 
 namespace {
 
 int passiveFirst() {
-    for (int g = 1; g <= contents::GroupCount; ++g)
-        if (contents::groupWindow(g) == QLatin1String("PassiveFilters")) return contents::TopicFirst(g);
-    return 0;
-}
-
-QString missingOf(const picture::PictureBox* p, const QStringList& expected) {
-    const QStringList drawn = dctest::texts(p);
-    for (const QString& t : expected)
-        if (!drawn.contains(t)) return t + QStringLiteral(" in ") + drawn.join(u'|');
-    return {};
-}
-
-bool near(double a, double b, double tolerance) {
-    return qAbs(a - b) <= tolerance;
+    return filterstest::firstPosition("PassiveFilters");
 }
 
 // The reference column holds one level on every row.
@@ -154,6 +144,20 @@ private slots:
         QVERIFY(near(f.db, -3.0103, 1e-3));
         // The reference level stays at the cut-off point whatever C is.
         QVERIFY(constantReference(topics::filters::rcChart(highPass, 100, 2500, farads), -3.0103, 1e-3));
+    }
+
+    void overflowingValuesLeaveEmptyCells() {
+        // R squared overflows single precision: Z, Vout and every level of the chart stay unworked.
+        const auto f = topics::filters::rcFilter(false, 100, 1e30f, 1e-7f);
+        QCOMPARE(f.z, 0.0f);
+        QCOMPARE(f.vout, 0.0f);
+        const FilterChart chart = topics::filters::rcChart(false, 100, 1e30f, 1e-7f);
+        QCOMPARE(chart.labels.size(), 8);
+        for (const auto& series : chart.series)
+            for (const auto& cell : series) QVERIFY(!cell);
+        const auto b = topics::filters::bandPass(100, 1e30f, 1e-7f, 0.5f);
+        QCOMPARE(b.z, 0.0f);
+        QCOMPARE(b.i, 0.0f);
     }
 
     void rcCharts_data() {
