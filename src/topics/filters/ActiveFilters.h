@@ -1,0 +1,47 @@
+// ActiveFilters: an RC low-pass filter with a unity-gain buffer, an inverting low-pass filter (R2 and C2 in the
+// feedback path) and an inverting high-pass filter (R1 and C1 at the input), each with its response in decibels
+// at one frequency a decade in the graph window.
+#pragma once
+
+#include "topics/filters/FilterGraph.h"
+#include "topics/reactive/ReactiveWindow.h"
+
+namespace topics::filters {
+
+// 2 pi as the pages take it.
+inline constexpr float kActiveTwoPi = 6.2831855f;
+
+// The figures at the cut-off frequency fc, in single precision; a value whose calculation fails stays 0. Zin is the
+// input impedance on pages 0 and 2 and the feedback impedance on page 1; Av is the voltage gain of pages 1 and 2.
+struct ActiveFilter {
+    float fc = 0, xc = 0, zin = 0, av = 0, vout = 0;
+};
+ActiveFilter lowPassBuffer(float vin, float r1, float farads);
+ActiveFilter lowPassActive(float vin, float r1, float r2, float farads);
+ActiveFilter highPassActive(float vin, float r1, float r2, float farads);
+// Nine decades from 1 Hz to 100 MHz: the response and the level at fc, by page (0 to 2).
+FilterChart activeChart(int page, float r1, float r2, float farads);
+
+class ActiveFilters : public reactive::ReactiveWindow {
+    Q_OBJECT
+public:
+    ActiveFilters();
+
+    float InputVoltage = 0;
+    float ResistorR1 = 0;
+    float ResistorR2 = 0;
+    float FilterCapacitance = 0;
+
+protected:
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+
+private:
+    void LowPassBufferFilterPage();
+    void LowPassActiveFilterPage();
+    void HighPassActiveFilterPage();
+    void drawInvertingSketch(bool highPass);
+    void fillGraph(int page, const ActiveFilter& f, std::initializer_list<HeadingLine> heading);
+};
+
+}  // namespace topics::filters

@@ -1,0 +1,85 @@
+// The filter pages' charts, graph-window heading and response sketches.
+#include "topics/filters/FilterGraph.h"
+
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "topics/reactive/ImpedanceDrawing.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::filters {
+
+std::optional<double> decibels(float ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio)) return std::nullopt;
+    const double db = 20 * std::log(double(ratio)) / std::log(10.0);
+    if (!std::isfinite(db)) return std::nullopt;
+    return db;
+}
+
+QString frequencyLabel(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine> lines) {
+    shell::PlotWindow* plot = shell::plotWindow();
+    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
+    vb::skip([&] { plot->setCaption(caption); });
+    if (!plot->Picture1) return;
+    drawing::CurrentPicture = plot->Picture1.data();
+    drawing::YScale = 1;
+    drawing::XOffset = 0;
+    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
+    drawing::ZoomStep = 0;
+    for (const HeadingLine& l : lines) kit::text(l.x, l.y, l.text, l.colour);
+    drawing::ZoomStep = zoom;
+}
+
+void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
+                     const QString& yTitle) {
+    drawing::ChartData rows;
+    for (qsizetype r = 0; r < chart.labels.size(); ++r) {
+        std::vector<QVariant> row{QVariant(chart.labels[r])};
+        for (const auto& s : chart.series) {
+            const auto& cell = s[size_t(r)];
+            row.push_back(cell ? QVariant(*cell) : QVariant());
+        }
+        rows.push_back(std::move(row));
+    }
+    std::vector<int> colours{0};
+    colours.insert(colours.end(), pens.begin(), pens.end());
+    colours.resize(std::max(colours.size(), chart.series.size() + 1), 0);
+    shell::CurrentForm = shell::plotWindow();
+    const int dotted = int(chart.series.size());
+    vb::skip([&] { kit::setSeriesPenStyle(dotted, kit::kDottedPen); });
+    vb::skip([&] {
+        drawing::FillChart(rows, colours, vb::checkedInt16((long long)rows.size()), int(chart.series.size()),
+                           xTitle, yTitle);
+    });
+}
+
+void drawSketch(const SineSketch& s) {
+    float px = s.startX, py = s.startY;
+    for (int a = s.first; a <= s.last; ++a) {
+        const float x = s.cx + float(a) / s.divisor;
+        const float y = s.cy + s.amplitude * std::sin(-0.017453292f * float(a));
+        kit::lineTo(px, py, x, y, s.colour);
+        px = x;
+        py = y;
+    }
+}
+
+QString spacedTimes() {
+    return reactive::spacedTimes();
+}
+
+QString squared() {
+    return reactive::squared();
+}
+
+}  // namespace topics::filters

@@ -1,0 +1,82 @@
+// What the passive and active filter pages share: their response charts in decibels with an empty cell where a
+// level cannot be worked out, the heading they write on the graph window's picture at the normal text size, the
+// fill of the graph window's chart, and the sine-shaped response sketches drawn from fixed coordinates.
+#pragma once
+
+#include "shell/TopicWindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace topics::filters {
+
+// A level in decibels of a voltage ratio worked in single precision: 20 ln(ratio) / ln(10) as a Double; none for
+// a ratio of 0 or below or one that gives no finite level.
+std::optional<double> decibels(float ratio);
+
+// A response chart: one category label per row and one column per series, the reference series last.
+struct FilterChart {
+    QStringList labels;
+    std::vector<float> frequencies;
+    std::vector<std::vector<std::optional<double>>> series;
+};
+
+// One row per decade from 1 Hz (the frequency multiplied by 10 in single precision), labelled by FrequencyText;
+// level(f) gives each series' level at f (one entry per series).
+template <class Level>
+FilterChart decadeChart(int rows, int seriesCount, Level level);
+
+// A line of the graph window's heading.
+struct HeadingLine {
+    int x, y;
+    QString text;
+    int colour;
+};
+
+// The graph window takes the window's caption; its picture becomes the current picture at offset 0 and scale 1
+// and the lines are written at size 8 with ZoomStep held at 0 meanwhile, so they keep their size when the window
+// is scaled up.
+void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine> lines);
+
+// CurrentForm becomes the graph window (the window's results sets it back); the last series gets a dotted pen and
+// the chart is filled with pens by colour code (pens[0] for series 1) and the two axis titles.
+void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
+                     const QString& yTitle);
+
+// A response sketch: straight lines from the start point through (cx + a / divisor, cy + amplitude sin(-a°)) for a
+// from first to last in whole degrees, leaving the pen at the last point.
+struct SineSketch {
+    float cx, divisor, cy, amplitude;
+    int first, last;
+    float startX, startY;
+    int colour;
+};
+void drawSketch(const SineSketch& s);
+
+// The multiplication sign between blanks, and the superscript two.
+QString spacedTimes();
+QString squared();
+
+// ---- template ----
+
+QString frequencyLabel(float hertz);
+
+template <class Level>
+FilterChart decadeChart(int rows, int seriesCount, Level level) {
+    FilterChart chart;
+    chart.series.resize(size_t(seriesCount));
+    float f = 1;
+    for (int r = 0; r < rows; ++r, f *= 10) {
+        chart.labels << frequencyLabel(f);
+        chart.frequencies.push_back(f);
+        const std::vector<std::optional<double>> levels = level(f);
+        for (int s = 0; s < seriesCount; ++s)
+            chart.series[size_t(s)].push_back(size_t(s) < levels.size() ? levels[size_t(s)] : std::nullopt);
+    }
+    return chart;
+}
+
+}  // namespace topics::filters

@@ -1,0 +1,688 @@
+// PassiveFilters: RC low-pass and high-pass, band-pass, band-stop and wide-band filters with their responses in
+// decibels in the graph window.
+#include "topics/filters/PassiveFilters.h"
+
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "topics/reactive/ImpedanceDrawing.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::filters {
+
+using namespace topics::kit;
+using reactive::assignFinite;
+using reactive::capacitorH;
+using reactive::capacitorV;
+using reactive::inductorH;
+using reactive::inductorV;
+using reactive::squareRoot;
+
+namespace {
+
+enum PageNumber { LowPass, HighPass, BandPassPage, BandStopPage, WideBandPage };
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 2 * kPi;
+
+QString frequencyText(float hertz) {
+    return values::FrequencyText(hertz, 0);
+}
+
+// A/B in single precision; a zero divisor or a result that is not finite leaves target as it was.
+void quotient(float& target, float a, float b) {
+    if (b != 0) assignFinite(target, a / b);
+}
+
+// A square root in single precision; 0 when the radicand or its root is out of range.
+float root(float v) {
+    if (!(v >= 0) || !std::isfinite(v)) return 0;
+    return std::sqrt(v);
+}
+
+using P = PassiveFilters;
+const ValueButton kVin{"Vin", "Positive Voltage.", &P::InputVoltage, values::VoltageText};
+const ValueButton kResistor{"Resistor R", "Resistance.", &P::FilterResistance, values::ResistanceText};
+const ValueButton kCapacitor{"Capacitor C", "Capacitance.", &P::FilterCapacitance, values::CapacitanceText};
+const ValueButton kInductor{"Inductor L", "Inductance.", &P::FilterInductance, values::InductanceText};
+
+std::vector<Page> passivePages() {
+    return {
+        {.title = "RC Low Pass Passive Filter.", .buttons = {kVin, kResistor, kCapacitor}, .calcboxHeight = 200},
+        {.title = "RC High Pass Passive Filter.", .buttons = {kVin, kResistor, kCapacitor}, .calcboxHeight = 200},
+        {.title = "Band Pass Passive Filter.", .buttons = {kVin, kResistor, kCapacitor, kInductor},
+         .calcboxHeight = 234},
+        {.title = "Band Stop Passive Filter.", .buttons = {kVin, kResistor, kCapacitor, kInductor},
+         .calcboxHeight = 200},
+        {.title = "Wide Band Passive Filter.",
+         .buttons = {kVin, kResistor,
+                     {"Frequency Fl", "Frequency.", &P::LowerCutOffFrequency, [](float f) { return frequencyText(f); }},
+                     {"Pass Band", "Frequency.", &P::PassBandWidth, [](float f) { return frequencyText(f); }}},
+         .calcboxHeight = 167},
+    };
+}
+
+const reactive::TheoryNotes kTheory[] = {
+    {"Filters are found wherever some frequencies must pass and others be rejected: smoothing the output of a "
+     "power supply, splitting the bass, mid-range and treble of a loudspeaker enclosure, and processing the "
+     "signals of radio and television receivers.",
+     "The pass band of a low-pass filter lies below its cut-off frequency fc; above fc the signal is attenuated "
+     "more and more. At fc the reactance of C equals the series resistance R, the two forming a voltage divider. "
+     "Below fc the reactance of C is high and most of the input reaches the output.",
+     "Above fc, Xc falls against R and so does Vout. The response is given in decibels of the output relative to "
+     "the input, by the voltage formula dB = 20 log (Vout / Vin).",
+     nullptr},
+    {"The pass band is measured to the -3 dB point of the amplitude. Frequency is shown on a logarithmic scale "
+     "because the reactance of a capacitor changes exponentially; this shows a wide range and the slope of the "
+     "attenuation, the roll-off.",
+     "The high-pass filter is the low-pass filter with R and C exchanged, so that Xc forms the upper part of the "
+     "voltage divider. All the calculations are the same except the formula for Vout.",
+     "Wide-band filters combine a low-pass and a high-pass filter; for a narrow-band acceptor circuit the "
+     "series-resonant filter is simpler.",
+     nullptr},
+    {"The series-resonant filter has its minimum impedance at resonance, where the current is greatest and nearly "
+     "all of the input voltage lies across the resistor. The reactances of the capacitor and the inductor cancel "
+     "there, being in 180\u00b0 phase opposition.",
+     "The voltage across the DC resistance of the coil is ignored.",
+     "The bandwidth of the pass band depends on the Q factor of the circuit, set mainly by the resistance; the "
+     "output is measured at the -3 dB points. Exchanging R with the series C and L, and taking the output across "
+     "C and L, gives a series band-stop (rejector) circuit.",
+     nullptr},
+    {"The band-stop filter, or notch, removes a narrow band of frequencies. Such circuits often have a high Q and "
+     "so a narrow bandwidth, yet the attenuation rate is still 20 dB per decade (6 dB per octave, a doubling of "
+     "frequency), which may not be sharp enough.",
+     "Cascading filters, each output feeding the next input, improves the attenuation to 40 dB or 60 dB per "
+     "decade.",
+     "The DC resistance of the inductor's winding (Rwnd) must be taken into account here, because part of the "
+     "signal is developed across it: the lower Rwnd, the better the rejection at the resonant frequency.",
+     "The bandwidth and Q are found as for the band-pass filter."},
+    {"A wide-band filter passes (or rejects) a wide range of frequencies: a low-pass filter removes the "
+     "frequencies above the upper cut-off point and feeds a high-pass filter that attenuates those below the "
+     "lower cut-off point.",
+     "The pass band is the difference between the two cut-off points at the -3 dB roll-off.",
+     "On this page you set the lower frequency and the pass band. Both sections use the same resistor, and the "
+     "capacitors are calculated to give the lower and upper cut-off points.",
+     "Another way is to start from the centre frequency of the pass band and set the two cut-off points a "
+     "\u00b1 frequency above and below it."},
+};
+
+// The response of an RC section at f, the output across C (low pass) or R (high pass).
+std::optional<double> rcLevel(bool highPass, float vin, float ohms, float farads, float f) {
+    float xc = 0, vout = 0;
+    quotient(xc, 1, kTwoPi * farads * f);
+    const float z = root(xc * xc + ohms * ohms);
+    quotient(vout, highPass ? ohms : xc, z);
+    vout = vin * vout;
+    float ratio = 0;
+    quotient(ratio, vout, vin);
+    return decibels(ratio);
+}
+
+// The series circuit of the band filters at f: the impedance with the series resistance given.
+float seriesImpedance(float farads, float henries, float resistance, float f) {
+    float xc = 0;
+    quotient(xc, 1, kTwoPi * farads * f);
+    const float xl = kTwoPi * henries * f;
+    const float d = xc - xl;
+    return root(d * d + resistance * resistance);
+}
+
+float resonance(float farads, float henries) {
+    float fr = 0;
+    quotient(fr, 1, kTwoPi * root(henries * farads));
+    return fr;
+}
+
+// The sweeps of the band filters: rows from 1 Hz in steps of span / 100, the output level at each, and the
+// reference level worked once one step past the last row.
+template <class Output>
+FilterChart sweepChart(int rows, float span, float vin, Output output) {
+    FilterChart chart;
+    chart.series.resize(2);
+    const float step = span / 100;
+    float f = 1;
+    for (int i = 0; i < rows; ++i, f += step) {
+        chart.labels << frequencyText(f);
+        chart.frequencies.push_back(f);
+        float ratio = 0;
+        quotient(ratio, output(f, false), vin);
+        chart.series[0].push_back(decibels(ratio));
+    }
+    float ratio = 0;
+    quotient(ratio, output(f, true), vin);
+    const std::optional<double> reference = decibels(ratio);
+    const std::optional<double> level = reference ? std::optional<double>(0.293 * *reference) : std::nullopt;
+    chart.series[1].assign(size_t(rows), level);
+    return chart;
+}
+
+}  // namespace
+
+// ---- The figures ----
+
+RcFilter rcFilter(bool highPass, float vin, float ohms, float farads) {
+    RcFilter r;
+    quotient(r.fc, 1, kTwoPi * ohms * farads);
+    quotient(r.xc, 1, kTwoPi * farads * r.fc);
+    r.z = root(r.xc * r.xc + ohms * ohms);
+    float share = 0;
+    quotient(share, highPass ? ohms : r.xc, r.z);
+    assignFinite(r.vout, share * vin);
+    float ratio = 0;
+    quotient(ratio, r.vout, vin);
+    if (const auto db = decibels(ratio)) r.db = float(*db);
+    return r;
+}
+
+FilterChart rcChart(bool highPass, float vin, float ohms, float farads) {
+    const float fc = rcFilter(highPass, vin, ohms, farads).fc;
+    const std::optional<double> atCutOff = rcLevel(highPass, vin, ohms, farads, fc);
+    return decadeChart(highPass ? 9 : 8, 2, [&](float f) {
+        return std::vector<std::optional<double>>{rcLevel(highPass, vin, ohms, farads, f), atCutOff};
+    });
+}
+
+BandPass bandPass(float vin, float ohms, float farads, float henries) {
+    BandPass b;
+    b.fr = resonance(farads, henries);
+    quotient(b.xc, 1, kTwoPi * farads * b.fr);
+    assignFinite(b.xl, kTwoPi * henries * b.fr);
+    quotient(b.q, b.xl, ohms);
+    quotient(b.bandwidth, b.fr, b.q);
+    const float d = b.xc - b.xl;
+    b.z = root(d * d + ohms * ohms);
+    quotient(b.i, vin, b.z);
+    assignFinite(b.vout3, b.i * ohms * 0.707f);
+    return b;
+}
+
+FilterChart bandPassChart(float vin, float ohms, float farads, float henries) {
+    const float fr = resonance(farads, henries);
+    return sweepChart(71, 3 * fr, vin, [&](float f, bool reference) {
+        const float z = seriesImpedance(farads, henries, ohms, f);
+        float i = 0;
+        quotient(i, vin, z);
+        return reference ? (z - ohms) * i : i * ohms;
+    });
+}
+
+BandStop bandStop(float vin, float ohms, float farads, float henries) {
+    BandStop b;
+    const float rw = kWindingResistance;
+    b.fr = resonance(farads, henries);
+    float share = 0;
+    quotient(share, rw, rw + ohms);
+    assignFinite(b.vout, share * vin);
+    assignFinite(b.xl, kTwoPi * henries * b.fr);
+    quotient(b.q, b.xl, rw + ohms);
+    quotient(b.bandwidth, b.fr, b.q);
+    return b;
+}
+
+FilterChart bandStopChart(float vin, float ohms, float farads, float henries) {
+    const float fr = resonance(farads, henries);
+    return sweepChart(101, 2 * fr, vin, [&](float f, bool) {
+        const float z = seriesImpedance(farads, henries, kWindingResistance + ohms, f);
+        float i = 0;
+        quotient(i, vin, z);
+        return (z - ohms) * i;
+    });
+}
+
+WideBand wideBand(float vin, float ohms, float lowerHertz, float passBand) {
+    WideBand w;
+    assignFinite(w.fh, lowerHertz + passBand);
+    quotient(w.cLow, 1, kTwoPi * ohms * lowerHertz);
+    quotient(w.cHigh, 1, kTwoPi * ohms * (lowerHertz + passBand));
+    assignFinite(w.vout3, vin * 0.707f);
+    return w;
+}
+
+FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBand) {
+    const WideBand w = wideBand(vin, ohms, lowerHertz, passBand);
+    // The output across R (rising with frequency) or across C (falling).
+    const auto level = [&](float farads, bool acrossR, float f) {
+        float xc = 0, share = 0, ratio = 0;
+        quotient(xc, 1, farads * kTwoPi * f);
+        quotient(share, acrossR ? ohms : xc, root(xc * xc + ohms * ohms));
+        quotient(ratio, vin * share, vin);
+        return decibels(ratio);
+    };
+    const std::optional<double> reference = level(w.cLow, true, lowerHertz);
+    return decadeChart(10, 3, [&](float f) {
+        return std::vector<std::optional<double>>{level(w.cLow, true, f), level(w.cHigh, false, f), reference};
+    });
+}
+
+// ---- The window ----
+
+PassiveFilters::PassiveFilters()
+    : ReactiveWindow(reactive::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
+
+void PassiveFilters::presetDefaults(int) {
+    FilterCapacitance = 1e-7f;
+    FilterInductance = 0.5f;
+    FilterResistance = 2500;
+    InputVoltage = 100;
+    LowerCutOffFrequency = 1000;
+    PassBandWidth = 1000000;
+}
+
+void PassiveFilters::drawPage(int page) {
+    switch (page) {
+        case LowPass:
+            RcFilterPage(false);
+            break;
+        case HighPass:
+            RcFilterPage(true);
+            break;
+        case BandPassPage:
+            LcrBandPassPage();
+            break;
+        case BandStopPage:
+            LcrBandStopPage();
+            break;
+        case WideBandPage:
+            RcWideBandPage();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Pages 0 and 1: RC low pass and high pass ----
+
+namespace {
+
+// What the high-pass page draws otherwise than the low-pass page.
+struct RcLook {
+    const char* wires;
+    int inputDots, outputDots, vinTexts;
+    int freqY;
+    int passX, passY, passColour;
+    int cutX, cutY, cutColour;
+    SineSketch curve;
+    float firstY, firstDx, firstDy;
+    int firstColour;
+    float tailDy;
+    float levelX;
+    int levelColour;
+    float markerX;
+    int markerColour;
+    int values[5];  // C, R, fc, Xc, Vout
+    int fcFormula, xcFormula, outFormula;
+    int graph[3];  // C, R, fc
+    std::vector<int> pens;
+};
+
+const RcLook kLowPassLook{"c0 R50 br60 R130 l80 d20 bd40 d20 nr80 l165",
+                          6, 1, 1, 285, 120, 285, 1, 175, 297, 9,
+                          {120, 2, 243, 32, 90, 275, 165, 211, 12},
+                          211, 68, 0, 12, 2, 100, 1, 192, 9,
+                          {4, 2, 9, 4, 1}, 9, 4, 1, {4, 2, 9}, {12, 9}};
+const RcLook kHighPassLook{"c0 R60 br40 R140 l80 d20 bd40 d20 nr80 l165",
+                           5, 6, 6, 265, 220, 283, 2, 180, 295, 4,
+                           {180, 2, 243, 32, -90, 90, 135, 275, 1},
+                           278, 38, -2, 1, 0, 200, 2, 200, 4,
+                           {9, 5, 4, 9, 6}, 4, 9, 6, {5, 9, 4}, {1, 4}};
+
+}  // namespace
+
+void PassiveFilters::RcFilterPage(bool highPass) {
+    captionPage();
+    const RcLook& k = highPass ? kHighPassLook : kLowPassLook;
+    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance;
+    const QString m = spacedTimes();
+
+    if (highPass) {
+        capacitorH(75, 50, QString(), 9, c, true);
+        resistorV(180, 60, QString(), 5, r);
+    } else {
+        resistorH(70, 50, QString(), 2, r);
+        capacitorV(180, 60, QString(), 4, c);
+    }
+    commands(20, 50, QString::fromLatin1(k.wires));
+    dot(20, 50, k.inputDots);
+    dot(20, 130, k.inputDots);
+    dot(260, 50, k.outputDots);
+    dot(260, 130, k.outputDots);
+    smallDot(180, 50, 0);
+    smallDot(180, 130, 0);
+
+    commands(100, 200, QStringLiteral("c0 d80 r200"));
+    arrowRight(300, 280, 0, 7);
+    arrowUp(100, 195, 0, 7);
+    text(68, 200, QStringLiteral("Vin"), k.vinTexts);
+    text(25, 220, QStringLiteral("Vin ") + times() + QStringLiteral(" 0.707"), k.vinTexts);
+    text(55, 232, QStringLiteral("= -3dB"), k.vinTexts);
+    text(280, k.freqY, QStringLiteral("Freq"), 2);
+    text(k.passX, k.passY, QStringLiteral("Pass Band"), k.passColour);
+    text(k.cutX, k.cutY, QStringLiteral("fc cut-off"), k.cutColour);
+    line(0, 100, k.firstY, k.firstDx, k.firstDy, k.firstColour);
+    drawSketch(k.curve);
+    lineFromPen(50, k.tailDy, k.curve.colour);
+    line(2, k.levelX, 225, 92, 0, k.levelColour);
+    line(2, k.markerX, 225, 0, 70, k.markerColour);
+
+    const RcFilter f = rcFilter(highPass, vin, r, c);
+    const QString cText = values::CapacitanceText(c), fcText = frequencyText(f.fc);
+    text(370, 20, QStringLiteral("Capacitance = ") + cText, k.values[0]);
+    text(370, 40, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.values[1]);
+    text(370, 60, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, k.values[2]);
+    text(370, 80,
+         QStringLiteral("Xc of ") + cText + QStringLiteral(" @ ") + fcText + QStringLiteral(" = ") +
+             values::ResistanceText(f.xc),
+         k.values[3]);
+    text(370, 100, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(f.vout), k.values[4]);
+
+    verticalDimension(20, 127, 29, k.inputDots, false, values::VoltageText(vin), false, true);
+    verticalDimension(260, 127, 29, k.outputDots, true, values::VoltageText(f.vout), false, true);
+
+    fraction(340, 130, QStringLiteral("fc"), true, QStringLiteral("1"),
+             QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("R") + m + QStringLiteral("C"),
+             k.fcFormula, 8, true);
+    fraction(340, 160, QStringLiteral("Xc"), true, QStringLiteral("1"),
+             QStringLiteral("2") + m + QStringLiteral("pi") + m + QStringLiteral("fc") + m + QStringLiteral("C"),
+             k.xcFormula, 8, true);
+    squareRoot(340, 190, QStringLiteral("Filter impedance Z"), true,
+               QStringLiteral("R") + squared() + QStringLiteral(" + Xc") + squared(), 8, 8, true);
+    fraction(340, 220, QStringLiteral("Vout = Vin ") + times() + QStringLiteral(" "), false,
+             highPass ? QStringLiteral("R") : QStringLiteral("Xc"), QStringLiteral("Z"), k.outFormula, 8, true);
+    fraction(340, 250, QStringLiteral("Voltage ratio dB = 20 log"), false, QStringLiteral("Vout"),
+             QStringLiteral("Vin"), 3, 8, true);
+
+    beginCalculation(*this);
+    const int cc = kCalculationColour;
+    calculationFraction(20, QStringLiteral("fc"), QStringLiteral("1"),
+                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(c),
+                        QStringLiteral(" = ") + N(f.fc) + QStringLiteral(" = ") + fcText);
+    calculationFraction(50, QStringLiteral("Xc"), QStringLiteral("1"),
+                        QStringLiteral("2") + m + N(kPi) + m + N(f.fc) + m + N(c),
+                        QStringLiteral(" = ") + N(f.xc) + QStringLiteral(" = ") + values::ResistanceText(f.xc));
+    const int end = squareRoot(10, 80, QStringLiteral("Filter Z"), true,
+                               N(r) + squared() + QStringLiteral(" + ") + N(f.xc) + squared(), cc);
+    text(end, 80, QStringLiteral(" = ") + N(f.z) + QStringLiteral(" = ") + values::ResistanceText(f.z), cc);
+    int bar = fraction(10, 110, QStringLiteral("Vout = ") + N(vin) + m, false, highPass ? N(r) : N(f.xc), N(f.z), cc);
+    text(bar + 10, 110, QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout), cc);
+    bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, N(f.vout), N(vin), cc);
+    text(bar + 10, 140, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
+
+    writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, k.graph[0]},
+                                  {10, 20, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.graph[1]},
+                                  {180, 2, QStringLiteral("Frequency cut-off @ -3dB point = ") + fcText, k.graph[2]}});
+    fillFilterChart(rcChart(highPass, vin, r, c), k.pens, QStringLiteral("Frequency"), QStringLiteral("dB"));
+}
+
+// ---- Page 2: band pass ----
+
+void PassiveFilters::LcrBandPassPage() {
+    captionPage();
+    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
+    const QString m = spacedTimes();
+
+    inductorH(70, 50, QString(), 2, l);
+    capacitorH(160, 50, QString(), 4, c, true);
+    resistorV(260, 59, QString(), 3, r);
+    commands(20, 50, QStringLiteral("c0 R50 br65 r30 br40 R135 l80 d20 bd40 d20 nr80 l235"));
+    dot(20, 50, 4);
+    dot(20, 130, 4);
+    dot(337, 50, 6);
+    dot(337, 130, 6);
+    smallDot(260, 50, 0);
+    smallDot(260, 130, 0);
+    commands(40, 75, QStringLiteral("c1 r205 d50"));
+    arrowDown(245, 125, 1, 7);
+
+    text(90, 180, QStringLiteral("I"), 1);
+    text(68, 220, QStringLiteral("-3dB"), 1);
+    text(280, 285, QStringLiteral("Freq"), 2);
+    text(150, 295, QStringLiteral("Pass Band"), 5);
+    text(140, 180, QStringLiteral("fr at resonance"), 9);
+    drawSketch({150, 3, 240, 35, -95, 275, 150 - 95.0f / 3, 240 + 35, 12});
+    commands(100, 170, QStringLiteral("c0 d110 r150"));
+    arrowRight(250, 280, 0, 7);
+    arrowUp(100, 170, 0, 7);
+    line(2, 100, 225, 110, 0, 1);
+    line(2, 180, 195, 0, 85, 9);
+    line(3, 160, 205, 0, 90, 5);
+    line(3, 200, 205, 0, 90, 5);
+
+    const BandPass b = bandPass(vin, r, c, l);
+    const QString cText = values::CapacitanceText(c), lText = values::InductanceText(l),
+                  rText = values::ResistanceText(r), frText = frequencyText(b.fr),
+                  bwText = frequencyText(b.bandwidth), qText = values::DecimalText(b.q, -1);
+    text(370, 160, QStringLiteral("Capacitance = ") + cText, 4);
+    text(370, 180, QStringLiteral("Inductance = ") + lText, 2);
+    text(370, 200, QStringLiteral("Resistance = ") + rText, 3);
+    text(370, 220, QStringLiteral("fr at resonance = ") + frText, 9);
+    text(370, 240,
+         QStringLiteral("Xc of ") + cText + QStringLiteral(" @ ") + frText + QStringLiteral(" = ") +
+             values::ResistanceText(b.xc),
+         8);
+    text(370, 260,
+         QStringLiteral("XL of ") + lText + QStringLiteral(" @ ") + frText + QStringLiteral(" = ") +
+             values::ResistanceText(b.xl),
+         8);
+    text(370, 280, QStringLiteral("Q = ") + qText, 0);
+    text(370, 300, QStringLiteral("Pass Band = ") + bwText, 5);
+
+    verticalDimension(20, 127, 29, 4, false, values::VoltageText(vin), false, true);
+    text(100, 80, QStringLiteral("I = ") + values::CurrentText(b.i), 1);
+    verticalDimension(337, 127, 29, 6, false, values::VoltageText(b.vout3), false, true);
+
+    text(450, 3, QStringLiteral("1"), 9, 8, true);
+    text(395, 13, QStringLiteral("fr = "), 9, 8, true);
+    line(0, 420, 18, 84, 0, 9);
+    commands(float(penX() - 50 - drawing::XOffset), 34, QStringLiteral("c9 m+3,+3 m+5,-15 R45"));
+    text(420, 23, QStringLiteral("2") + m + QStringLiteral("pi    L") + m + QStringLiteral("C"), 9, 8, true);
+    fraction(420, 50, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"), 0, 8, true);
+    fraction(420, 80, QStringLiteral("Pass Band"), true, QStringLiteral("fr"), QStringLiteral("Q"), 5, 8, true);
+    squareRoot(380, 110, QStringLiteral("Series Z "), true,
+               QStringLiteral("R") + squared() + QStringLiteral(" + (Xc - XL)") + squared(), 1, 8, true);
+    text(380, 135, QStringLiteral("Vout -3dB = I") + m + QStringLiteral("R") + m + QStringLiteral("0.707"), 6, 8,
+         true);
+
+    beginCalculation(*this);
+    const int cc = kCalculationColour;
+    text(10, 30, QStringLiteral("fr = "), cc);
+    const int u = text(50, 40, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
+                                   QStringLiteral("    ") + N(l) + m + N(c),
+                       cc);
+    line(0, 50, 35, float(u), 0, cc);
+    text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
+    text(u / 2 + 50, 20, QStringLiteral("1"), cc);
+    commands(105 - drawing::ZoomStep, 50, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(float(u - 70), 0, cc);
+    int bar = fraction(10, 70, QStringLiteral("Q"), true, N(b.xl), N(r), cc);
+    text(bar + 10, 70, QStringLiteral(" = ") + N(b.q) + QStringLiteral(" = ") + N(b.q), cc);
+    bar = fraction(10, 100, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    text(bar + 10, 100, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+    const int end = squareRoot(10, 130, QStringLiteral("Series Z "), true,
+                               N(r) + squared() + QStringLiteral(" + (") + N(b.xc) + QStringLiteral(" - ") + N(b.xl) +
+                                   QStringLiteral(")") + squared(),
+                               cc);
+    text(end + 10, 130, QStringLiteral(" = ") + N(b.z) + QStringLiteral(" = ") + values::ResistanceText(b.z), cc);
+    bar = fraction(10, 160, QStringLiteral("I"), true, N(vin), N(b.z), cc);
+    text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
+    const int w = text(10, 190, QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m + QStringLiteral("0.707"), cc);
+    text(10 + w + 10, 190, QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3),
+         cc);
+
+    writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 4},
+                                  {10, 20, QStringLiteral("Inductance = ") + lText, 2},
+                                  {150, 2, QStringLiteral("Resistance = ") + rText, 3},
+                                  {150, 20, QStringLiteral("Resonate Freq. = ") + frText, 9},
+                                  {330, 2, QStringLiteral("Circuit Q = ") + qText, 0},
+                                  {330, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 5}});
+    fillFilterChart(bandPassChart(vin, r, c, l), {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
+}
+
+// ---- Page 3: band stop ----
+
+void PassiveFilters::LcrBandStopPage() {
+    captionPage();
+    const float vin = InputVoltage, r = FilterResistance, c = FilterCapacitance, l = FilterInductance;
+    const float rw = kWindingResistance;
+    const QString m = spacedTimes();
+
+    resistorH(70, 20, QString(), 5, r);
+    resistorV(210, 20, QStringLiteral("wnd"), 8, rw);
+    inductorV(210, 70, false, QString(), 3, 4, l);
+    capacitorV(210, 115, QString(), 2, c);
+    commands(20, 20, QStringLiteral("c0 R60 br55 r170 l95 bd150 nr95 l190"));
+    dot(20, 20, 5);
+    dot(20, 170, 5);
+    dot(305, 20, 1);
+    dot(305, 170, 1);
+    smallDot(210, 20, 0);
+    smallDot(210, 170, 0);
+    text(90, 40, QStringLiteral("Rwnd = inductor"), 8);
+    text(90, 50, QStringLiteral("DC resistance."), 8);
+
+    text(65, 190, QStringLiteral("Vout"), 1);
+    text(200, 305, QStringLiteral("Freq"), 2);
+    text(140, 200, QStringLiteral("fr at resonance"), 6);
+    drawSketch({150, 3, 260, -35, -95, 275, 150 - 95.0f / 3, 260 - 35, 12});
+    commands(100, 190, QStringLiteral("c0 d110 r150"));
+    arrowRight(250, 300, 0, 7);
+    arrowUp(100, 190, 0, 7);
+    line(2, 180, 205, 0, 85, 6);
+
+    const BandStop b = bandStop(vin, r, c, l);
+    const QString cText = values::CapacitanceText(c), lText = values::InductanceText(l),
+                  rText = values::ResistanceText(r), frText = frequencyText(b.fr),
+                  bwText = frequencyText(b.bandwidth), qText = values::DecimalText(b.q, -1);
+    text(370, 200, QStringLiteral("Capacitance = ") + cText, 2);
+    text(370, 220, QStringLiteral("Inductance = ") + lText, 4);
+    text(370, 240, QStringLiteral("Resistance = ") + rText, 3);
+    text(370, 260, QStringLiteral("fr at resonance = ") + frText, 6);
+
+    verticalDimension(20, 166, 63, 5, false, values::VoltageText(vin), false, true);
+    verticalDimension(305, 166, 63, 1, false, values::VoltageText(b.vout), false, true);
+
+    text(470, 33, QStringLiteral("1"), 6, 8, true);
+    text(410, 42, QStringLiteral("fr = "), 6, 8, true);
+    line(0, 440, 48, 85, 0, 6);
+    text(440, 53, QStringLiteral("2") + m + QStringLiteral("pi    L") + m + QStringLiteral("C"), 6, 8, true);
+    commands(475 - drawing::ZoomStep, 64, QStringLiteral("c6 m+3,+3 m+5,-15 R45"));
+    text(400, 100, QStringLiteral("XL = Xc at resonance"), 3, 8, true);
+    fraction(400, 140, QStringLiteral("Vout = Vin ") + times() + QStringLiteral(" "), false, QStringLiteral("Rwnd"),
+             QStringLiteral("R + Rwnd"), 1, 8, true);
+
+    beginCalculation(*this);
+    const int cc = kCalculationColour;
+    text(10, 30, QStringLiteral("fr = "), cc);
+    const int u = text(50, 45, QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() +
+                                   QStringLiteral("    ") + N(l) + m + N(c),
+                       cc);
+    line(0, 50, 40, float(u), 0, cc);
+    text(50 + u + 10, 30, QStringLiteral("= ") + N(b.fr) + QStringLiteral(" = ") + frText, cc);
+    commands(105 - drawing::ZoomStep, 55, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    lineFromPen(float(u - 70), 0, cc);
+    text(u / 2 + 40, 23, QStringLiteral("1"), cc);
+    int bar = fraction(10, 75, QStringLiteral("Vout = ") + N(vin) + m, false, N(rw),
+                       N(r) + QStringLiteral(" + ") + N(rw), cc);
+    text(bar + 10, 75, QStringLiteral(" = ") + N(b.vout) + QStringLiteral(" = ") + values::VoltageText(b.vout), cc);
+    bar = fraction(10, 110, QStringLiteral("Q"), true, N(b.xl), N(r) + QStringLiteral(" + ") + N(rw), cc);
+    text(bar + 10, 110, QStringLiteral(" = ") + qText, cc);
+    bar = fraction(10, 145, QStringLiteral("Pass Band"), true, N(b.fr), N(b.q), cc);
+    text(bar + 10, 145, QStringLiteral(" = ") + N(b.bandwidth) + QStringLiteral(" = ") + bwText, cc);
+
+    writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 2},
+                                  {10, 20, QStringLiteral("Inductance = ") + lText, 4},
+                                  {150, 2, QStringLiteral("Resistance = ") + rText, 3},
+                                  {150, 20, QStringLiteral("Resonate Freq. = ") + frText, 6},
+                                  {330, 2, QStringLiteral("Circuit Q = ") + qText, 9},
+                                  {330, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 5}});
+    fillFilterChart(bandStopChart(vin, r, c, l), {12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
+}
+
+// ---- Page 4: wide band ----
+
+void PassiveFilters::RcWideBandPage() {
+    captionPage();
+    const float vin = InputVoltage, r = FilterResistance, fl = LowerCutOffFrequency, bw = PassBandWidth;
+    const QString m = spacedTimes();
+
+    resistorH(135, 50, QStringLiteral(" low"), 2, r);
+    commands(85, 50, QStringLiteral("c0 R50 br60 R130 l80 d20 bd40 d20 nr80 l165"));
+    dot(85, 50, 6);
+    dot(85, 130, 6);
+    commands(95, 200, QStringLiteral("c0 d80 r350"));
+    arrowRight(445, 280, 0, 7);
+    arrowUp(95, 200, 0, 7);
+    resistorV(405, 60, QStringLiteral(" high"), 2, r);
+    commands(245, 50, QStringLiteral("c0 R60 br40 R140 l80 d20 bd40 d20 nr80 l165"));
+    dot(485, 50, 3);
+    dot(485, 130, 3);
+    for (int x : {245, 405}) {
+        smallDot(x, 50, 0);
+        smallDot(x, 130, 0);
+    }
+    for (float x : {125.0f, 295.0f, 465.0f}) line(2, x, 30, 0, 120, 8);
+    line(0, 295, 75, 0, 30, 15);
+    text(155, 15, QStringLiteral("Low Pass Section."), 8);
+    text(320, 15, QStringLiteral("High Pass Section."), 8);
+
+    text(68, 200, QStringLiteral("Vin"), 1);
+    text(25, 220, QStringLiteral("Vin ") + times() + QStringLiteral(" 0.707"), 1);
+    text(55, 232, QStringLiteral("= -3dB"), 1);
+    text(380, 285, QStringLiteral("Freq"), 2);
+    text(230, 282, QStringLiteral("Pass Band"), 1);
+    text(175, 297, QStringLiteral("fl cut-off"), 9);
+    text(300, 297, QStringLiteral("fh cut-off"), 9);
+    line(0, 100, 278, 38, -2, 2);
+    line(0, 227, 211, 68, 0, 8);
+    drawSketch({180, 2, 243, 32, -90, 90, 135, 275, 2});
+    drawSketch({250, 2, 243, 32, 90, 275, 295, 211, 12});
+    lineFromPen(50, 2, 12);
+    line(2, 100, 225, 250, 0, 1);
+    line(2, 200, 225, 0, 70, 5);
+    line(2, 320, 225, 0, 70, 5);
+    line(2, 260, 180, 0, 100, 8);
+    text(195, 180, QStringLiteral("High Pass"), 8);
+    text(195, 190, QStringLiteral("Response."), 8);
+    text(270, 180, QStringLiteral("Low Pass"), 8);
+    text(270, 190, QStringLiteral("Response."), 8);
+
+    const WideBand w = wideBand(vin, r, fl, bw);
+    const QString rText = values::ResistanceText(r), flText = frequencyText(fl), fhText = frequencyText(w.fh),
+                  bwText = frequencyText(bw), lowText = values::CapacitanceText(w.cLow),
+                  highText = values::CapacitanceText(w.cHigh);
+    text(420, 160, QStringLiteral("R low & R high = ") + rText, 2);
+    text(420, 180, QStringLiteral("fl cut-off @ -3dB = ") + flText, 9);
+    text(420, 200, QStringLiteral("fh cut-off @ -3dB = ") + fhText, 9);
+    text(420, 220, QStringLiteral("Pass band = ") + bwText, 1);
+    capacitorV(245, 60, QStringLiteral(" low"), 4, w.cLow);
+    text(420, 240, QStringLiteral("C low = ") + lowText, 4);
+    capacitorH(305, 50, QStringLiteral(" high"), 5, w.cHigh, true);
+    text(420, 260, QStringLiteral("C high = ") + highText, 5);
+
+    verticalDimension(85, 127, 29, 6, false, values::VoltageText(vin), false, true);
+    verticalDimension(485, 127, 29, 3, false, values::VoltageText(w.vout3), false, true);
+
+    beginCalculation(*this);
+    const int cc = kCalculationColour;
+    calculationFraction(25, QStringLiteral("C low"), QStringLiteral("1"),
+                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(fl),
+                        QStringLiteral(" = ") + N(w.cLow) + QStringLiteral(" = ") + lowText);
+    calculationFraction(60, QStringLiteral("C high"), QStringLiteral("1"),
+                        QStringLiteral("2") + m + N(kPi) + m + N(r) + m + N(w.fh),
+                        QStringLiteral(" = ") + N(w.cHigh) + QStringLiteral(" = ") + highText);
+    text(10, 100,
+         QStringLiteral("Vout = ") + N(vin) + m + QStringLiteral("0.707 = ") + N(w.vout3) + QStringLiteral(" = ") +
+             values::VoltageText(w.vout3),
+         cc);
+
+    writeGraphHeading(Caption(), {{10, 2, QStringLiteral("C low = ") + lowText, 5},
+                                  {10, 20, QStringLiteral("C high = ") + highText, 4},
+                                  {120, 2, QStringLiteral("R low & R high = ") + rText, 2},
+                                  {120, 20, QStringLiteral("Pass Band @ -3dB = ") + bwText, 1},
+                                  {330, 2, QStringLiteral("Freq low cut-off = ") + flText, 9},
+                                  {330, 20, QStringLiteral("Freq high cut-off = ") + fhText, 9}});
+    fillFilterChart(wideBandChart(vin, r, fl, bw), {2, 12, 9}, QStringLiteral("Frequency"), QStringLiteral("dB"));
+}
+
+}  // namespace topics::filters

@@ -1,0 +1,221 @@
+// The active filters window: its pages at the defaults and after a value change, the figures at the cut-off
+// frequency, the decade charts against the levels they must give, and the value buttons of each page.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "contents/GroupTable.h"
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/filters/FiltersTestSupport.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/filters/ActiveFilters.h"
+#include "values/ValueEntry.h"
+
+using dctest::findText;
+using dctest::openPosition;
+using filterstest::missingOf;
+using filterstest::near;
+using topics::filters::ActiveFilters;
+using topics::filters::FilterChart;
+
+namespace {
+
+int activeFirst() {
+    return filterstest::firstPosition("ActiveFilters");
+}
+
+}  // namespace
+
+class TestActiveFilters : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QStringList>("graphTexts");
+        QTest::addColumn<bool>("fourNotes");
+        QTest::newRow("buffer") << 0 << "RC Low Pass Buffer Active Filter."
+                                << QStringList{"Vin", "Resistor R1", "Capacitor C"} << QStringList{"1mV", "1k", "100nF"}
+                                << QStringList{"fc cut-off @ -3dB point = 1.59kHz", "Vout @ -3dB = 707.11" +
+                                                   QStringLiteral("\u00b5") + "V"}
+                                << QStringList{"= 1000 = 1k", "= 1414.21 = 1.41k", "= 0.001 = 707.11" + QStringLiteral("\u00b5") + "V"}
+                                << QStringList{"Capacitance = 100nF", "Resistance = 1k",
+                                               "Frequency cut-off @ -3dB point = 1.59kHz"}
+                                << true;
+        QTest::newRow("low pass") << 1 << "RC Low Pass Active Filter."
+                                  << QStringList{"Vin", "Resistor R1", "Resistor R2", "Capacitor C2"}
+                                  << QStringList{"1mV", "1k", "10k", "100nF"}
+                                  << QStringList{"fc cut-off @ -3dB point = 159.15Hz", "Av = (-5)",
+                                                 "Vout @ -3dB = -5mV"}
+                                  << QStringList{"= 159.15 = 159.15Hz", "= 5000 = 5k", "= (-5) = (-5)"}
+                                  << QStringList{"R2 = 10k", "C2 = 100nF", "Frequency cut-off @ -3dB point = 159.15Hz"}
+                                  << true;
+        QTest::newRow("high pass") << 2 << "RC High Pass Active Filter."
+                                   << QStringList{"Vin", "Resistor R1", "Resistor R2", "Capacitor C1"}
+                                   << QStringList{"1mV", "1k", "10k", "100nF"}
+                                   << QStringList{"fc cut-off @ -3dB point = 1.59kHz", "Av = (-7.07)",
+                                                  "Vout @ -3dB = -7.07mV"}
+                                   << QStringList{"= 1591.55 = 1.59kHz", "= 1414.21 = 1.41k", "= (-7.07) = (-7.07)"}
+                                   << QStringList{"R1 = 1k", "C1 = 100nF", "Frequency cut-off @ -3dB point = 1.59kHz"}
+                                   << false;
+    }
+    void pagesAtTheDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QStringList, graphTexts);
+        QFETCH(bool, fourNotes);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(activeFirst() + page);
+        QVERIFY(dynamic_cast<ActiveFilters*>(w));
+        QCOMPARE(w->Caption(), "ACTIVE FILTERS:   " + title);
+        QCOMPARE(shell::ToolbarMask(26), 31);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        QString missing = missingOf(w->Picture1, pictureTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        missing = missingOf(w->Calcbox, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(!plot->isVisible());
+        missing = missingOf(plot->Picture1, graphTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        shell::CurrentForm = plot;
+        const drawing::ChartModel* chart = drawing::CurrentChart();
+        QVERIFY(chart);
+        QCOMPARE(int(chart->data.size()), 9);
+        QCOMPARE(chart->xTitle, QStringLiteral("Frequency. (log scale)"));
+        QCOMPARE(chart->yTitle, QStringLiteral("dB"));
+        QCOMPARE(chart->seriesPenStyles.at(2), 3);
+        QCOMPARE(chart->data[8][0].toString(), QStringLiteral("100MHz"));
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText2.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), !fourNotes);
+    }
+
+    void figuresAtCutOff_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("fc");
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("av");
+        QTest::addColumn<double>("vout");
+        QTest::newRow("buffer") << 0 << 1000.0f << 10000.0f << 1591.55 << 1414.21 << 0.0 << 0.00070711;
+        QTest::newRow("buffer, R1 doubled") << 0 << 2000.0f << 10000.0f << 795.77 << 2828.43 << 0.0 << 0.00070711;
+        QTest::newRow("low pass") << 1 << 1000.0f << 10000.0f << 159.15 << 5000.0 << -5.0 << -0.005;
+        QTest::newRow("low pass, R1 doubled") << 1 << 2000.0f << 10000.0f << 159.15 << 5000.0 << -2.5 << -0.0025;
+        QTest::newRow("high pass") << 2 << 1000.0f << 10000.0f << 1591.55 << 1414.21 << -7.0711 << -0.0070711;
+        QTest::newRow("high pass, R2 doubled") << 2 << 1000.0f << 20000.0f << 1591.55 << 1414.21 << -14.142
+                                               << -0.014142;
+    }
+    void figuresAtCutOff() {
+        QFETCH(int, page);
+        QFETCH(float, r1);
+        QFETCH(float, r2);
+        QFETCH(double, fc);
+        QFETCH(double, zin);
+        QFETCH(double, av);
+        QFETCH(double, vout);
+        using namespace topics::filters;
+        const ActiveFilter a = page == 0   ? lowPassBuffer(0.001f, r1, 1e-7f)
+                               : page == 1 ? lowPassActive(0.001f, r1, r2, 1e-7f)
+                                           : highPassActive(0.001f, r1, r2, 1e-7f);
+        QVERIFY2(near(a.fc, fc, 0.01), qPrintable(QString::number(a.fc)));
+        QVERIFY2(near(a.zin, zin, 0.01), qPrintable(QString::number(a.zin)));
+        QVERIFY(near(a.av, av, 1e-3));
+        QVERIFY2(near(a.vout, vout, 1e-6), qPrintable(QString::number(a.vout)));
+    }
+
+    void decadeCharts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<double>>("levels");
+        QTest::addColumn<double>("reference");
+        QTest::newRow("buffer") << 0 << QList<double>{0, 0, -0.02, -1.45, -16.07, -35.96, -55.96, -75.96, -95.96}
+                                << -3.01;
+        QTest::newRow("low pass") << 1
+                                  << QList<double>{19.95, 19.47, 15.77, 2.75, -16.10, -35.98, -55.98, -75.97, -95.96}
+                                  << 13.98;
+        QTest::newRow("high pass") << 2 << QList<double>{-44.04, -24.04, -4.05, 14.52, 19.89, 20, 20, 20, 20}
+                                   << 16.99;
+    }
+    void decadeCharts() {
+        QFETCH(int, page);
+        QFETCH(QList<double>, levels);
+        QFETCH(double, reference);
+        const FilterChart chart = topics::filters::activeChart(page, 1000, 10000, 1e-7f);
+        QCOMPARE(chart.labels.size(), 9);
+        QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
+        QCOMPARE(chart.labels.last(), QStringLiteral("100MHz"));
+        for (int r = 0; r < 9; ++r) {
+            QVERIFY(chart.series[0][size_t(r)]);
+            QVERIFY2(near(*chart.series[0][size_t(r)], levels[r], 0.02),
+                     qPrintable(QString("%1: %2").arg(r).arg(*chart.series[0][size_t(r)])));
+            QVERIFY(chart.series[1][size_t(r)]);
+            QVERIFY(near(*chart.series[1][size_t(r)], reference, 0.01));
+        }
+    }
+
+    void valueButtonsPerPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("kinds");
+        const QString v = "Positive Voltage.", r = "Resistance.", c = "Capacitance.";
+        QTest::newRow("buffer") << 0 << QStringList{v, r, c};
+        QTest::newRow("low pass") << 1 << QStringList{v, r, r, c};
+        QTest::newRow("high pass") << 2 << QStringList{v, r, r, c};
+    }
+    void valueButtonsPerPage() {
+        QFETCH(int, page);
+        QFETCH(QStringList, kinds);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(activeFirst() + page);
+        QVERIFY(w);
+        for (int i = 0; i < kinds.size(); ++i) {
+            shell::plotWindow()->show();
+            w->SelectButton[size_t(i)]->click();
+            QCOMPARE(values::CurrentInputKind, kinds[i]);
+            QVERIFY(!shell::plotWindow()->isVisible());
+            forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+            if (entry && entry->isLoaded()) entry->unload();
+        }
+    }
+
+    void buttonTwoStoresPerPage() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(activeFirst());
+        auto* a = dynamic_cast<ActiveFilters*>(w);
+        QVERIFY(a);
+        // Button 2 is the capacitor on page 0.
+        QVERIFY(dctest::enterValue(w, 2, "0.2"));
+        QCOMPARE(a->FilterCapacitance, 2e-7f);
+        QCOMPARE(a->ResistorR2, 10000.0f);
+        QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 795.77Hz"));
+        // ... and the resistor R2 on page 1, whose set-up restores the defaults.
+        w = openPosition(activeFirst() + 1);
+        QCOMPARE(a->FilterCapacitance, 1e-7f);
+        QVERIFY(dctest::enterValue(w, 2, "20000"));
+        QCOMPARE(a->ResistorR2, 20000.0f);
+        QCOMPARE(a->FilterCapacitance, 1e-7f);
+        QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 79.58Hz"));
+        QVERIFY(findText(w->Picture1, "Av = (-10)"));
+        QVERIFY(findText(shell::plotWindow()->Picture1, "R2 = 20k"));
+        // The chart follows: the reference line lies 6.02 dB below the pass-band gain of 20.
+        shell::CurrentForm = shell::plotWindow();
+        const drawing::ChartModel* chart = drawing::CurrentChart();
+        QVERIFY(chart);
+        QVERIFY(near(chart->data[0][1].toDouble(), 25.91, 0.01));
+        QVERIFY(near(chart->data[0][2].toDouble(), 20, 0.01));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestActiveFilters)
+#include "test_active_filters.moc"

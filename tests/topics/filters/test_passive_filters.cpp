@@ -1,0 +1,339 @@
+// The passive filters window: its pages at the defaults and after a value change, the figures of every page, the
+// response charts against the levels they must give, and the graph window's heading and chart.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "contents/GroupTable.h"
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/filters/FiltersTestSupport.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/filters/PassiveFilters.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+using dctest::findText;
+using dctest::openPosition;
+using filterstest::missingOf;
+using filterstest::near;
+using topics::filters::FilterChart;
+using topics::filters::PassiveFilters;
+
+namespace {
+
+int passiveFirst() {
+    return filterstest::firstPosition("PassiveFilters");
+}
+
+// The reference column holds one level on every row.
+bool constantReference(const FilterChart& chart, double level, double tolerance) {
+    const auto& ref = chart.series.back();
+    if (ref.size() != size_t(chart.labels.size())) return false;
+    for (const auto& cell : ref)
+        if (!cell || !near(*cell, level, tolerance)) return false;
+    return true;
+}
+
+const drawing::ChartModel* graphChart() {
+    shell::CurrentForm = shell::plotWindow();
+    return drawing::CurrentChart ? drawing::CurrentChart() : nullptr;
+}
+
+}  // namespace
+
+class TestPassiveFilters : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QStringList>("graphTexts");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("fourthNote");
+        const QStringList rc{"100V", "2.50k", "100nF"};
+        QTest::newRow("low pass") << 0 << "RC Low Pass Passive Filter." << rc
+                                  << QStringList{"fc cut-off @ -3dB point = 636.62Hz", "Vout @ -3dB = 70.71V",
+                                                 "Xc of 100nF @ 636.62Hz = 2.50k"}
+                                  << QStringList{"= 636.62 = 636.62Hz", "= 3535.53 = 3.54k", "= 70.71 = 70.71V",
+                                                 "= (-3.01)dB"}
+                                  << QStringList{"Capacitance = 100nF", "Resistance = 2.50k",
+                                                 "Frequency cut-off @ -3dB point = 636.62Hz"}
+                                  << 8 << false;
+        QTest::newRow("high pass") << 1 << "RC High Pass Passive Filter." << rc
+                                   << QStringList{"fc cut-off @ -3dB point = 636.62Hz", "Vout @ -3dB = 70.71V"}
+                                   << QStringList{"= 70.71 = 70.71V", "= (-3.01)dB"}
+                                   << QStringList{"Frequency cut-off @ -3dB point = 636.62Hz"} << 9 << false;
+        QTest::newRow("band pass") << 2 << "Band Pass Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
+                                   << QStringList{"fr at resonance = 711.76Hz", "Q = 0.89", "Pass Band = 795.77Hz",
+                                                  "I = 40mA"}
+                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.89 = 0.89", "= 2500 = 2.50k",
+                                                  "= 70.70 = 70.70V"}
+                                   << QStringList{"Resonate Freq. = 711.76Hz", "Circuit Q = 0.89",
+                                                  "Pass Band @ -3dB = 795.77Hz"}
+                                   << 71 << false;
+        QTest::newRow("band stop") << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
+                                   << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
+                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.32 = 318.98mV", "= 0.89"}
+                                   << QStringList{"Circuit Q = 0.89", "Pass Band @ -3dB = 798.32Hz"} << 101 << true;
+        QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
+                                   << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}
+                                   << QStringList{"Vout = 100 \u00d7 0.707 = 70.70 = 70.70V"}
+                                   << QStringList{"C low = 63.66nF", "Freq high cut-off = 1MHz"} << 10 << true;
+    }
+    void pagesAtTheDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QStringList, graphTexts);
+        QFETCH(int, rows);
+        QFETCH(bool, fourthNote);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(dynamic_cast<PassiveFilters*>(w));
+        QCOMPARE(w->Caption(), "PASSIVE FILTERS:   " + title);
+        QCOMPARE(shell::ToolbarMask(25), 31);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        QString missing = missingOf(w->Picture1, pictureTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        missing = missingOf(w->Calcbox, calculationTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(plot->Caption(), w->Caption());
+        missing = missingOf(plot->Picture1, graphTexts);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        const drawing::ChartModel* chart = graphChart();
+        QVERIFY(chart);
+        QCOMPARE(int(chart->data.size()), rows);
+        QCOMPARE(chart->xTitle, QStringLiteral("Frequency"));
+        QCOMPARE(chart->yTitle, QStringLiteral("dB"));
+        const int reference = page == 4 ? 3 : 2;
+        QCOMPARE(chart->seriesPenStyles.at(reference), 3);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), !fourthNote);
+    }
+
+    void rcFigures_data() {
+        QTest::addColumn<bool>("highPass");
+        QTest::addColumn<float>("farads");
+        QTest::addColumn<double>("fc");
+        QTest::addColumn<double>("vout");
+        QTest::newRow("low pass") << false << 1e-7f << 636.62 << 70.71;
+        QTest::newRow("high pass") << true << 1e-7f << 636.62 << 70.71;
+        QTest::newRow("low pass, C doubled") << false << 2e-7f << 318.31 << 70.71;
+        QTest::newRow("high pass, C doubled") << true << 2e-7f << 318.31 << 70.71;
+    }
+    void rcFigures() {
+        QFETCH(bool, highPass);
+        QFETCH(float, farads);
+        QFETCH(double, fc);
+        QFETCH(double, vout);
+        const auto f = topics::filters::rcFilter(highPass, 100, 2500, farads);
+        QVERIFY2(near(f.fc, fc, 0.01), qPrintable(QString::number(f.fc)));
+        QVERIFY(near(f.xc, 2500, 0.05));
+        QVERIFY(near(f.z, 3535.53, 0.05));
+        QVERIFY(near(f.vout, vout, 0.01));
+        QVERIFY(near(f.db, -3.0103, 1e-3));
+        // The reference level stays at the cut-off point whatever C is.
+        QVERIFY(constantReference(topics::filters::rcChart(highPass, 100, 2500, farads), -3.0103, 1e-3));
+    }
+
+    void overflowingValuesLeaveEmptyCells() {
+        // R squared overflows single precision: Z, Vout and every level of the chart stay unworked.
+        const auto f = topics::filters::rcFilter(false, 100, 1e30f, 1e-7f);
+        QCOMPARE(f.z, 0.0f);
+        QCOMPARE(f.vout, 0.0f);
+        const FilterChart chart = topics::filters::rcChart(false, 100, 1e30f, 1e-7f);
+        QCOMPARE(chart.labels.size(), 8);
+        for (const auto& series : chart.series)
+            for (const auto& cell : series) QVERIFY(!cell);
+        const auto b = topics::filters::bandPass(100, 1e30f, 1e-7f, 0.5f);
+        QCOMPARE(b.z, 0.0f);
+        QCOMPARE(b.i, 0.0f);
+    }
+
+    void rcCharts_data() {
+        QTest::addColumn<bool>("highPass");
+        QTest::addColumn<QList<double>>("levels");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("low pass") << false
+                                  << QList<double>{-0.00001, -0.0011, -0.106, -5.40, -23.94, -43.92, -63.92, -83.92}
+                                  << 0.01;
+        QTest::newRow("high pass") << true
+                                   << QList<double>{-56.08, -36.08, -16.18, -1.478, -0.0176, -0.0002, 0, 0, 0} << 0.01;
+    }
+    void rcCharts() {
+        QFETCH(bool, highPass);
+        QFETCH(QList<double>, levels);
+        QFETCH(double, tolerance);
+        const FilterChart chart = topics::filters::rcChart(highPass, 100, 2500, 1e-7f);
+        QCOMPARE(chart.labels.size(), levels.size());
+        QCOMPARE(chart.labels.first(), QStringLiteral("1Hz"));
+        QCOMPARE(chart.labels.last(), highPass ? QStringLiteral("100MHz") : QStringLiteral("10MHz"));
+        for (int r = 0; r < levels.size(); ++r) {
+            const auto& cell = chart.series[0][size_t(r)];
+            QVERIFY(cell);
+            QVERIFY2(near(*cell, levels[r], tolerance), qPrintable(QString("%1: %2").arg(r).arg(*cell)));
+        }
+    }
+
+    void bandFilters() {
+        const auto p = topics::filters::bandPass(100, 2500, 1e-7f, 0.5f);
+        QVERIFY(near(p.fr, 711.7625, 0.01));
+        QVERIFY(near(p.xc, 2236.068, 0.05));
+        QVERIFY(near(p.xl, 2236.068, 0.05));
+        QVERIFY(near(p.q, 0.89443, 1e-4));
+        QVERIFY(near(p.bandwidth, 795.775, 0.02));
+        QVERIFY(near(p.z, 2500, 0.01));
+        QVERIFY(near(p.i, 0.04, 1e-6));
+        QVERIFY(near(p.vout3, 70.7, 1e-3));
+
+        const auto s = topics::filters::bandStop(100, 2500, 1e-7f, 0.5f);
+        QVERIFY(near(s.fr, 711.7625, 0.01));
+        QVERIFY(near(s.vout, 0.318979, 1e-5));
+        QVERIFY(near(s.q, 0.891574, 1e-5));
+        QVERIFY(near(s.bandwidth, 798.321, 0.02));
+        // The winding resistance is part of the figures whatever R is.
+        const auto s2 = topics::filters::bandStop(100, 100, 1e-7f, 0.5f);
+        QVERIFY(near(s2.vout, 100 * 8 / 108.0, 1e-4));
+    }
+
+    void bandCharts_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("extremeRow");  // the peak of the pass band or the bottom of the notch
+        QTest::addColumn<QList<double>>("levels");  // row 0, the extreme row, the last row
+        QTest::addColumn<double>("reference");
+        QTest::newRow("band pass") << false << 71 << 33 << QList<double>{-56.08, -0.001, -4.93} << -2.08;
+        QTest::newRow("band stop") << true << 101 << 50 << QList<double>{-0.014, -49.92, -7.88} << -2.27;
+    }
+    void bandCharts() {
+        QFETCH(bool, stop);
+        QFETCH(int, rows);
+        QFETCH(int, extremeRow);
+        QFETCH(QList<double>, levels);
+        QFETCH(double, reference);
+        const FilterChart chart = stop ? topics::filters::bandStopChart(100, 2500, 1e-7f, 0.5f)
+                                       : topics::filters::bandPassChart(100, 2500, 1e-7f, 0.5f);
+        QCOMPARE(chart.labels.size(), rows);
+        QCOMPARE(chart.frequencies.front(), 1.0f);
+        const double step = (stop ? 2 : 3) * 711.7625 / 100;
+        QVERIFY(near(chart.frequencies.back(), 1 + (rows - 1) * step, 0.05));
+        QCOMPARE(chart.labels.back(), values::FrequencyText(chart.frequencies.back(), 0));
+        const int at[] = {0, extremeRow, rows - 1};
+        for (int k = 0; k < 3; ++k) {
+            const auto& cell = chart.series[0][size_t(at[k])];
+            QVERIFY(cell);
+            QVERIFY2(near(*cell, levels[k], 0.01), qPrintable(QString("%1: %2").arg(at[k]).arg(*cell)));
+        }
+        // The extreme row is the peak (or the bottom of the notch) of the sweep.
+        for (const auto& cell : chart.series[0])
+            QVERIFY(stop ? *cell >= *chart.series[0][size_t(extremeRow)] : *cell <= *chart.series[0][size_t(extremeRow)]);
+        QVERIFY(constantReference(chart, reference, 0.01));
+    }
+
+    void wideBandFigures() {
+        const auto w = topics::filters::wideBand(100, 2500, 1000, 1e6f);
+        QVERIFY(near(w.fh, 1.001e6, 0.5));
+        QVERIFY(near(w.cLow, 6.3662e-8, 1e-12));
+        QVERIFY(near(w.cHigh, 6.3598e-11, 1e-14));
+        QVERIFY(near(w.vout3, 70.7, 1e-3));
+        const FilterChart chart = topics::filters::wideBandChart(100, 2500, 1000, 1e6f);
+        QCOMPARE(chart.labels.size(), 10);
+        QCOMPARE(chart.labels.last(), QStringLiteral("1GHz"));
+        QCOMPARE(int(chart.series.size()), 3);
+        QVERIFY(near(*chart.series[0][0], -60, 0.01));
+        QVERIFY(near(*chart.series[0][3], -3.01, 0.01));
+        QVERIFY(near(*chart.series[0][5], 0, 0.01));
+        QVERIFY(near(*chart.series[1][4], 0, 0.01));
+        QVERIFY(near(*chart.series[1][6], -3.01, 0.01));
+        QVERIFY(near(*chart.series[1][9], -60, 0.05));
+        QVERIFY(constantReference(chart, -3.0103, 1e-3));
+        // The rows stay the same ten decades; only the responses move with fl.
+        const FilterChart moved = topics::filters::wideBandChart(100, 2500, 10, 1e6f);
+        QCOMPARE(moved.labels, chart.labels);
+        QVERIFY(near(*moved.series[0][1], -3.01, 0.01));
+        QVERIFY(constantReference(moved, -3.0103, 1e-3));
+    }
+
+    void valueChangesRedraw_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("pictureText");
+        QTest::addColumn<QString>("graphText");
+        QTest::newRow("low pass C") << 0 << 2 << "0.2" << "fc cut-off @ -3dB point = 318.31Hz"
+                                    << "Frequency cut-off @ -3dB point = 318.31Hz";
+        QTest::newRow("high pass Vin") << 1 << 0 << "10" << "Vout @ -3dB = 7.07V" << "Capacitance = 100nF";
+        QTest::newRow("band pass L") << 2 << 3 << "2" << "fr at resonance = 355.88Hz" << "Resonate Freq. = 355.88Hz";
+        QTest::newRow("band stop R") << 3 << 1 << "92" << "Resistance = 92R" << "Circuit Q = 22.36";
+        QTest::newRow("wide band fl") << 4 << 2 << "100" << "C low = 636.62nF" << "Freq low cut-off = 100Hz";
+    }
+    void valueChangesRedraw() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, pictureText);
+        QFETCH(QString, graphText);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY2(findText(w->Picture1, pictureText), qPrintable(dctest::texts(w->Picture1).join('|')));
+        QVERIFY2(findText(shell::plotWindow()->Picture1, graphText),
+                 qPrintable(dctest::texts(shell::plotWindow()->Picture1).join('|')));
+        // Choosing a page again restores every default.
+        w = openPosition(passiveFirst() + 4);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "2.50k", "1kHz", "1MHz"}));
+    }
+
+    void graphHeadingKeepsItsSize() {
+        testsupport::ShellFixture fx(true);
+        drawing::ZoomStep = 2;
+        auto* w = openPosition(passiveFirst() + 3);
+        QVERIFY(w);
+        QCOMPARE(drawing::ZoomStep, 2.0f);
+        const picture::DrawOp* q = findText(shell::plotWindow()->Picture1, "Circuit Q = 0.89");
+        QVERIFY(q);
+        QCOMPARE(q->fontSize, 9.0);
+        const picture::DrawOp* p = findText(w->Picture1, "fr at resonance = 711.76Hz");
+        QVERIFY(p);
+        QCOMPARE(p->fontSize, 11.0);
+    }
+
+    void valueButtonKinds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("kinds");
+        const QString v = "Positive Voltage.", r = "Resistance.";
+        QTest::newRow("low pass") << 0 << QStringList{v, r, "Capacitance."};
+        QTest::newRow("band stop") << 3 << QStringList{v, r, "Capacitance.", "Inductance."};
+        QTest::newRow("wide band") << 4 << QStringList{v, r, "Frequency.", "Frequency."};
+    }
+    void valueButtonKinds() {
+        QFETCH(int, page);
+        QFETCH(QStringList, kinds);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(passiveFirst() + page);
+        QVERIFY(w);
+        for (int i = 0; i < kinds.size(); ++i) {
+            shell::plotWindow()->show();
+            w->SelectButton[size_t(i)]->click();
+            QCOMPARE(values::CurrentInputKind, kinds[i]);
+            // A value button hides the graph window.
+            QVERIFY(!shell::plotWindow()->isVisible());
+            forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+            if (entry && entry->isLoaded()) entry->unload();
+        }
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPassiveFilters)
+#include "test_passive_filters.moc"
