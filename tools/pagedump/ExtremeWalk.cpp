@@ -52,7 +52,9 @@ struct Allowed {
     int page;
     const char* why;
 };
-const std::vector<Allowed> kAllowed = {};
+const std::vector<Allowed> kAllowed = {
+    {"DiodeTheory", 4, "a current of 0 is an open circuit: the forward resistance V / I shows as infinite"},
+};
 
 bool allowed(const QString& window, int page) {
     for (const Allowed& a : kAllowed)
