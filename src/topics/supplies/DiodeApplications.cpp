@@ -280,6 +280,13 @@ void DiodeApplications::startTimers() {
         if (t && !t->Enabled()) t->setEnabled(true);
 }
 
+void DiodeApplications::Form_Load() {
+    const int flag0 = TriggerFlag0, flag1 = TriggerFlag1;
+    StandardWindow::Form_Load();
+    TriggerFlag0 = flag0;
+    TriggerFlag1 = flag1;
+}
+
 void DiodeApplications::Form_Activate() {
     if (page() == kOptoPage) startTimers();
     StandardWindow::Form_Activate();

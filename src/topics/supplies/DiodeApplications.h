@@ -38,6 +38,8 @@ public:
     QPointer<forms::Timer> Timer1;
     QPointer<forms::Timer> Timer2;
 
+    // The load's own set-up draws the page stored before the one chosen; it leaves the shared flags alone.
+    void Form_Load() override;
     void Form_Activate() override;
     // Fires once after each start and hands over to the pulse timer.
     void Timer1_Timer();

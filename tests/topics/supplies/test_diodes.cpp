@@ -11,6 +11,7 @@
 #include "topics/supplies/DiodeApplications.h"
 #include "topics/supplies/DiodeTheory.h"
 #include "topics/supplies/SupplyTests.h"
+#include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QSet>
@@ -233,7 +234,7 @@ class TestDiodeApplications : public QObject {
     Q_OBJECT
 private slots:
     void segmentsAndCount() {
-        const int lit[] = {6, 2, 5, 5, 4, 5, 5, 3, 7, 6, 1};
+        const int lit[] = {6, 2, 5, 5, 4, 5, 5, 3, 7, 5, 1};
         for (int c = 0; c <= 10; ++c) QCOMPARE(std::popcount(unsigned(litSegments(c))), lit[c]);
         QCOMPARE(litSegments(6) & 1, 0);  // no A in 6
         QCOMPARE(litSegments(9) & 8, 0);  // no D in 9
