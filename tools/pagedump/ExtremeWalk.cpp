@@ -54,6 +54,7 @@ struct Allowed {
 };
 const std::vector<Allowed> kAllowed = {
     {"OpAmpTheory", 6, "the common input's label asks \"(interference or noise?)\" in its own words"},
+    {"DiodeTheory", 4, "a current of 0 is an open circuit: the forward resistance V / I shows as infinite"},
 };
 
 bool allowed(const QString& window, int page) {

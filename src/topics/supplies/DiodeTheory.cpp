@@ -1,0 +1,495 @@
+// Diode theory: the PN junction, its bias, a simple lamp circuit and the forward resistance read from the curve.
+#include "topics/supplies/DiodeTheory.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+namespace topics::supplies {
+
+using namespace kit;
+using values::CurrentText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 40;
+constexpr int kCalcboxHeight = 148;
+constexpr float kDefaultBias = 0.0005f;
+constexpr float kForwardLimit = 2;
+constexpr float kReverseLimit = 50;
+constexpr float kPointVoltsLimit = 0.9f;
+constexpr float kPointCurrentLimit = 0.015f;
+// Where the junction's resistance falls to its forward value.
+constexpr float kKnee = 0.6f;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString trimmed(const QString& s) {
+    return s.trimmed();
+}
+
+const ValueButton kForwardBias{"Forward Bias", "Positive Voltage.", &DiodeTheory::DiodeVolts, VoltageText};
+const ValueButton kReverseBias{"Reverse Bias", "Positive Voltage.", &DiodeTheory::DiodeVolts, VoltageText};
+
+const Page kPageTable[] = {
+    {.title = "The PN Junction Diode Characteristics.", .tools = kPlainTools, .triggers = kNoTriggers, .xOffset = 60},
+    {.title = "Simple Diode Circuit.", .tools = kPlainTools, .triggers = {kShown}, .xOffset = 60},
+    {.title = "Forward Biased PN Junction.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kForwardBias},
+     .xOffset = 60,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Reverse Biased PN Junction.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {kReverseBias},
+     .xOffset = 60,
+     .calcboxHeight = kCalcboxHeight},
+    {.title = "Finding the Diode Forward Resistance.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"V", "Positive Voltage.", &DiodeTheory::DiodeVolts, VoltageText},
+                 {"I", "Current.", &DiodeTheory::DiodeCurrent, CurrentText}},
+     .xOffset = 60,
+     .yScale = 1,
+     .calcboxHeight = kCalcboxHeight},
+};
+
+const power::Theory kTheory[] = {
+    {"Diodes (rectifiers) pass a high current in one direction, through a forward resistance of only a few ohms, "
+     "and block it in the other direction.",
+     "A diode is a piece of p-type material (holes, from trivalent atoms) joined to a piece of n-type material "
+     "(electrons, from pentavalent atoms). At the junction electrons and holes recombine, leaving a neutral "
+     "region with very few carriers: the depletion region.\n\n"
+     "An atom that has gained or lost an electron carries a charge and is called an 'ion'.",
+     "The depletion region acts as a poor insulator. Forward bias (the p-type material to the battery's +) makes it "
+     "contract until the diode's resistance is only a few ohms; reverse bias expands it to a very high resistance.",
+     "The I, V curve shows a typical forward and reverse characteristic."},
+    {"The circuit shows a diode either forward or reverse biased, with alternative symbols for the diode.",
+     "Forward biased (anode positive) the diode conducts and the lamp lights; its forward resistance is typically "
+     "less than 100ohms. Reverse biased its resistance is several Mohms and the lamp goes out.",
+     "The cathode is marked by a band on the body. The arrow of the symbol shows the direction of conventional "
+     "current.",
+     nullptr},
+    {"A positive voltage on the p-type material forward-biases the junction: electrons cross into the p-region and "
+     "holes into the n-region.",
+     "About 0.6V overcomes the barrier of a silicon diode (about 0.25V for germanium), after which the current "
+     "rises steeply.",
+     "The resistance is high below the knee of the curve and almost linear above it. The last page shows how to "
+     "find the forward resistance.",
+     nullptr},
+    {"Reverse bias widens the PN region and gives the junction a high resistance.",
+     "The + of the battery on the n-type material pulls the carriers away from the junction, so they cannot "
+     "recombine.",
+     "A reverse-biased junction can reach a resistance of many millions of ohms.",
+     "Values up to 50V can be tried. Above the reverse breakdown voltage of 40V the current rises sharply."},
+    {"A resistance gives a straight-line graph of current against voltage (Ohm's law).",
+     "A PN junction is non-linear: its curve has a flat portion up to the knee, then a steep rise.",
+     "The resistance at any point of the curve is found from the voltage and current at that point (Ohm's law).",
+     "The resistance is high on the flat portion, falls around the knee and is low and constant on the steep "
+     "line from 0.7V."},
+};
+
+// The two example circuits share the diode and battery strings; only their colour and battery order differ.
+QString exampleDiode(int colour) {
+    return T("C") + QString::number(colour) + T(" R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R34");
+}
+
+QString exampleBattery(int colour, bool longPlateOnAnode) {
+    return T("C") + QString::number(colour) +
+           (longPlateOnAnode ? T(" D30 R35 U15 D30 U15 BR10 U10 D20 U10 R35 U30")
+                             : T(" D30 R35 U10 D20 U10 BR10 U15 D30 U15 R35 U30"));
+}
+
+// The hole, ion and electron key beside the junction.
+void carrierLegend(int top) {
+    circle(-2, 376, float(top + 9), 2, 2);
+    circle(-2, 370, float(top + 15), 4, 4);
+    circle(-2, 376, float(top + 34), 2, 9);
+    circle(-2, 370, float(top + 40), 4, 1);
+    text(380, top, T("+ hole"), 2);
+    text(380, top + 10, T("+ ion"), 4);
+    text(382, top + 25, T("- electron"), 9);
+    text(382, top + 35, T("- ion"), 1);
+}
+
+// The junction block with its contacts, the dotted junction line and the leads.
+void junction(int top, int junctionColour) {
+    box(0, 100, float(top), 200, 50, 0, drawing::kBox);
+    box(0, 89, float(top), 10, 50, 1, drawing::kFilledBox);
+    box(0, 301, float(top), 10, 50, 1, drawing::kFilledBox);
+    line(2, 200, float(top), 0, 50, junctionColour);
+    commands(60, float(top + 25), T("C0 R29 BR222 R29 "));
+}
+
+constexpr float kRad = 0.017453292f;
+
+}  // namespace
+
+ForwardJunction forwardJunction(float volts) {
+    if (volts < kKnee) return {float(std::pow(std::exp(1.0 - volts), 10) + 100), 20, false};
+    return {60, 5, true};
+}
+
+ReverseJunction reverseJunction(float volts) {
+    if (volts < 11) return {20, 1e-8f};
+    if (volts < 21) return {40, 1e-8f};
+    if (volts < 31) return {60, 1e-8f};
+    if (volts < 41) return {80, 1e-8f};
+    return {100, 0.1f};
+}
+
+bool columnDepleted(int x, int halfWidth) {
+    return std::abs(x - 200) < halfWidth;
+}
+
+int reverseMarkerX(int halfWidth) {
+    return int(vb::roundHalfEven(475 - halfWidth / 1.5));
+}
+
+void CarrierColumn(float x, float y, int ionColour, int carrierColour) {
+    for (int k = 0; k < 4; ++k) {
+        circle(-2, x, y + 10 * k, 4, ionColour);
+        circle(-2, x + 6, y - 6 + 10 * k, 2, carrierColour);
+    }
+}
+
+void CircuitDiode(int x, int y, bool forward) {
+    circle(0, float(x + 5), float(y), 15, 12);
+    text(x - 21, y - 15, forward ? T("a            k") : T("k            a"), 12);
+    if (forward) {
+        commands(float(x - 20), float(y), T("c12 r18 u7 m+12,+7 r15 l15 m-12,+7 u7"));
+        box(0, float(x + 11), float(y - 7), 2, 14, 12, drawing::kFilledBox);
+    } else {
+        commands(float(x - 18), float(y), T("c12 r18 m+12,-7 d7 r15 l15 d7 m-12,-7"));
+        box(0, float(x - 3), float(y - 7), 2, 14, 12, drawing::kFilledBox);
+    }
+}
+
+DiodeTheory::DiodeTheory()
+    : StandardWindow({.name = "DiodeTheory",
+                      .topicNumber = kTopicNumber,
+                      .heading = "DIODE THEORY",
+                      .triggers = 3,
+                      .inputs = 2},
+                     power::Entry::AsEntered) {}
+
+std::span<const Page> DiodeTheory::pages() const {
+    return kPageTable;
+}
+
+std::span<const power::Theory> DiodeTheory::theory() const {
+    return kTheory;
+}
+
+void DiodeTheory::Form_Load() {
+    StandardWindow::Form_Load();
+    // The load's own set-up draws the circuit reverse biased; from now on the diode starts forward biased.
+    ForwardBiased = -1;
+}
+
+void DiodeTheory::presetDefaults(int page) {
+    DiodeVolts = kDefaultBias;
+    if (page == 4) {
+        DiodeVolts = 0.64f;
+        DiodeCurrent = 0.003f;
+    }
+}
+
+void DiodeTheory::setUpPage(int page) {
+    if (Panel3D1) Panel3D1->setVisible(page != 0);
+}
+
+void DiodeTheory::limitValue(int page, int index) {
+    if ((page == 2 || page == 3) && index == 0) {
+        DiodeVolts = std::fabs(DiodeVolts);
+        limitEntered(DiodeVolts, page == 2 ? kForwardLimit : kReverseLimit, -1);
+    } else if (page == 4 && index == 0) {
+        limitEntered(DiodeVolts, kPointVoltsLimit, -1);
+    } else if (page == 4 && index == 1) {
+        limitEntered(DiodeCurrent, kPointCurrentLimit, -1);
+    }
+}
+
+void DiodeTheory::Trigger_Click(int) {
+    shell::CurrentForm = this;
+    ForwardBiased = ForwardBiased ? 0 : -1;
+    results();
+}
+
+void DiodeTheory::drawPage(int page) {
+    switch (page) {
+        case 0:
+            JunctionCharacteristicsPage();
+            break;
+        case 1:
+            SimpleDiodeCircuitPage();
+            break;
+        case 2:
+            ForwardBiasedJunctionPage();
+            break;
+        case 3:
+            ReverseBiasedJunctionPage();
+            break;
+        case 4:
+            ForwardResistancePage();
+            break;
+        default:
+            break;
+    }
+}
+
+void DiodeTheory::JunctionCharacteristicsPage() {
+    captionPage();
+    commands(195, 60, T("C8 D120 U60 BL80 R160"));
+    text(97, 110, T("-V"), 0);
+    text(190, 40, T("+I"), 0);
+    text(280, 110, T("+V"), 0);
+    text(190, 180, T("-I"), 0);
+    line(0, 195, 120, 15, 0, 4);
+    circle(0, 210, 104, 20, 4, 1, 4.712389f, 6.108652f);
+    line(0, 230, 107, 5, -70, 4);
+    line(0, 195, 120, -100, 3, 1);
+    circle(0, 95, 131, 10, 1, 1, 90 * kRad, 180 * kRad);
+    line(0, 85, 131, -10, 60, 1);
+    line(2, 90, 100, 0, 100, 6);
+    text(100, 160, T("Reverse"), 6, 8, true);
+    text(100, 170, T("Breakdown"), 6, 8, true);
+    text(100, 180, T("Voltage."), 6, 8, true);
+    text(30, 50, T("Reverse Bias"), 1, 8, true);
+    text(280, 50, T("Forward Bias"), 4, 8, true);
+    line(2, 230, 130, 0, -80, 2);
+    text(240, 128, T("Forward Conduction"), 2, 8, true);
+    // The two biased examples: a diode over its battery, in a coloured panel.
+    for (const bool forward : {false, true}) {
+        const int top = forward ? 145 : 25, colour = forward ? 4 : 1;
+        box(0, 430, float(top), 120, 100, 11, drawing::kFilledBox);
+        box(0, 430, float(top), 120, 100, colour, drawing::kBox);
+        text(465, top + 11, T("a          k"), colour);
+        text(468, top + 52, forward ? T("+          -") : T("-          +"), colour);
+        commands(450, float(top + 35), exampleDiode(colour));
+        commands(450, float(top + 35), exampleBattery(colour, forward));
+        text(440, top + 85, forward ? T("Forward Biased") : T("Reverse Biased"), colour);
+    }
+    junction(240, 9);
+    text(55, 215, T("p-type (trivalent atoms)"), 0);
+    text(225, 215, T("n-type (pentavalent atoms)"), 0);
+    for (int x : {170, 150, 130, 110}) CarrierColumn(float(x), 250, 4, 2);
+    for (int x : {230, 250, 270, 290}) CarrierColumn(float(x), 250, 1, 9);
+    CarrierColumn(190, 250, 4, 15);
+    CarrierColumn(210, 250, 1, 15);
+    carrierLegend(257);
+    line(2, 180, 230, 0, 70, 0);
+    line(2, 220, 230, 0, 70, 0);
+    text(190, 295, T("p-n"), 0);
+    text(176, 305, T("junction"), 0);
+}
+
+void DiodeTheory::SimpleDiodeCircuitPage() {
+    captionPage();
+    battery(70, 120, 4, true);
+    commands(70, 120, T("c0 U50 R40 br30 r40 D58 bd25 d58 L110 U49"));
+    draw([] { drawing::symbols::LampSymbol(180, 140, 7); });
+    text(130, 148, T("100mA"), 9);
+    box(0, 220, 70, 170, 165, 11, drawing::kFilledBox);
+    box(0, 220, 70, 170, 165, 12, drawing::kBox);
+    text(272, 80, T("Symbols"), 1, 8, true);
+    text(245, 105, T("ANODE-CATHODE"), 1);
+    commands(283, 120, T("c2 l20 r30 u7 m+12,+7 r30 l30 m-12,+7 u7 br2 bd2 p2,2"));
+    box(0, 305, 113, 2, 14, 2, drawing::kFilledBox);
+    text(290, 138, T("OR"), 1);
+    commands(283, 160, T("c9 l20 r70 l40 u7 m+12,+7 m-12,+7 u7"));
+    box(0, 305, 153, 2, 14, 9, drawing::kFilledBox);
+    text(290, 175, T("OR"), 1);
+    circle(0, 300, 200, 15, 12);
+    commands(283, 200, T("c12 l20 r70 l40 u7 m+12,+7 m-12,+7 u7"));
+    box(0, 305, 193, 2, 14, 12, drawing::kFilledBox);
+    text(385, 35, T("ANODE (a)          CATHODE (k)"), 8);
+    box(0, 450, 50, 50, 14, 0, drawing::kBox);
+    line(0, 420, 57, 30, 0, 0);
+    line(0, 500, 57, 30, 0, 0);
+    box(0, 485, 50, 5, 14, 0, drawing::kFilledBox);
+    text(457, 105, T("(a)           (k)"), 8);
+    commands(470, 120, T("c0 l40 r50 u7 m+12,+7 r50 l50 m-12,+7 u7 br2 bd2 p8,8"));
+    box(0, 493, 113, 2, 14, 0, drawing::kFilledBox);
+    text(118, 35, T("D1"), 12);
+    text(108, 45, T("IN4001"), 12);
+    const bool forward = ForwardBiased != 0;
+    if (QPushButton* b = trigger(0)) b->setText(forward ? T("Reverse Biased") : T("Forward Biased"));
+    text(40, 250, forward ? T("Forward Biased Diode.") : T("Reverse Biased Diode."), 0, 8, true, 1);
+    CircuitDiode(119, 70, forward);
+    draw([&] { drawing::symbols::LampSymbol(180, 140, forward ? 14 : 7); });
+}
+
+void DiodeTheory::biasFrame(bool forward) {
+    captionPage();
+    junction(50, forward ? 6 : 11);
+    text(130, 25, T("p type"), 0);
+    text(forward ? 245 : 240, 25, T("n type"), 0);
+    text(178, 30, T("Junction"), 0);
+    if (forward) {
+        for (int x : {170, 150, 130, 110}) CarrierColumn(float(x), 60, 4, 2);
+        for (int x : {230, 250, 270, 290}) CarrierColumn(float(x), 60, 1, 9);
+    }
+    carrierLegend(27);
+    text(180, 130, forward ? T("+          -") : T("-          +"), 0);
+    commands(60, 75,
+             forward ? T("C0 D70 R135 U15 D30 U15 BR10 U10 D20 U10 R135 U70")
+                     : T("C0 D70 R135 U10 D20 U10 BR10 U15 D30 U15 R135 U70"));
+    if (forward) horizontalDimension(120, 115, 85, 1, T("Electron Direction."), true, false);
+    const int colour = forward ? 4 : 2, ex = forward ? 120 : 140, ey = forward ? 170 : 190;
+    text(ex + 15, ey - 18, T("a          k"), colour);
+    text(ex + 18, ey + 17, forward ? T("+          -") : T("-          +"), colour);
+    commands(float(ex), float(ey), exampleDiode(colour));
+    commands(float(ex), float(ey), exampleBattery(colour, forward));
+    if (forward)
+        text(115, 220, T("Forward Biased"), colour);
+    else
+        text(130, 240, T("Reverse Biased"), colour);
+    // The small characteristic.
+    commands(472, 68, forward ? T("C8 D100 U50 BL70 R140") : T("C0 D100 U50 BL70 R140"));
+    const int vColour = forward ? 0 : 4, iColour = forward ? 0 : 1;
+    text(385, 108, T("-V"), vColour);
+    text(470, 50, T("+I"), iColour);
+    text(545, 108, T("+V"), vColour);
+    text(470, 170, T("-I"), iColour);
+    if (forward) {
+        circle(0, 473, 102, 20, 9, 1, 270 * kRad, 360 * kRad);
+        line(0, 494, 102, 5, -50, 9);
+        line(0, 472, 119, -50, 3, 9);
+        circle(0, 422, 130, 10, 9, 1, 90 * kRad, 180 * kRad);
+        line(0, 412, 130, -5, 40, 9);
+    } else {
+        line(0, 472, 118, 5, 0, 0);
+        circle(0, 477, 111, 10, 0, 1, 270 * kRad, 360 * kRad);
+        line(0, 487, 111, 4, -45, 0);
+        line(0, 472, 119, -50, 3, 12);
+        circle(0, 422, 129, 10, 12, 1, 90 * kRad, 180 * kRad);
+        line(0, 412, 129, -5, 40, 12);
+    }
+}
+
+void DiodeTheory::ForwardBiasedJunctionPage() {
+    biasFrame(true);
+    const QString bias = VoltageText(DiodeVolts);
+    const ForwardJunction j = forwardJunction(DiodeVolts);
+    DiodeResistance = j.resistance;
+    CarrierColumn(190, 60, 4, j.middleCarriers ? 2 : 15);
+    CarrierColumn(210, 60, 1, j.middleCarriers ? 9 : 15);
+    line(2, float(200 - j.halfWidth), 40, 0, 70, 0);
+    line(2, float(200 + j.halfWidth), 40, 0, 70, 0);
+    const float h = std::fabs(DiodeVolts) * 25;
+    divideInto(DiodeCurrent, DiodeVolts, DiodeResistance);
+    const QString current = CurrentText(DiodeCurrent);
+    divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
+    const QString resistance = ResistanceText(DiodeResistance);
+    box(0, 350, 200, 190, 60, 7, drawing::kFilledBox);
+    box(0, 350, 200, 190, 60, 0, drawing::kBox);
+    text(360, 210, T("+I = ") + current, 12);
+    text(360, 225, T("Forward Bias = ") + trimmed(bias), 4);
+    text(360, 240, T("Diode Resistance = ") + resistance, 9);
+    line(2, 475, 115 - h, 30, 0, 12);
+    text(505, int(vb::roundHalfEven(105 - h)), T("+I"), 12);
+    fraction(-20, 250, T("Diode Forward Current"), true, T("Bias Voltage."), T("Diode Slope Resistance."), 12, 8, true);
+    text(-20, 280, T("Note: values are selected to demonstrate principle only. To see the effect on"), 0);
+    text(-20, 295, T("the width of the depletion region, input values above and below 0.6V"), 0);
+
+    beginCalculation(*this);
+    calculationFraction(25, T("Diode Forward Current"), N(DiodeVolts), N(DiodeResistance),
+                        T(" = ") + N(DiodeCurrent) + T(" = ") + current);
+}
+
+void DiodeTheory::ReverseBiasedJunctionPage() {
+    biasFrame(false);
+    const QString bias = VoltageText(DiodeVolts);
+    const ReverseJunction j = reverseJunction(DiodeVolts);
+    DiodeCurrent = j.current;
+    for (int x = 110; x <= 290; x += 20) {
+        if (columnDepleted(x, j.halfWidth))
+            CarrierColumn(float(x), 60, 7, 15);
+        else if (x <= 190)
+            CarrierColumn(float(x), 60, 4, 2);
+        else
+            CarrierColumn(float(x), 60, 1, 9);
+    }
+    line(2, float(200 - j.halfWidth), 40, 0, 70, 0);
+    line(2, float(200 + j.halfWidth), 40, 0, 70, 0);
+    const int mx = reverseMarkerX(j.halfWidth);
+    line(2, float(mx), 93, 0, 50, 4);
+    text(mx, 145, bias, 4);
+    divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
+    const QString resistance = ResistanceText(DiodeResistance);
+    box(0, 370, 210, 190, 60, 7, drawing::kFilledBox);
+    box(0, 370, 210, 190, 60, 0, drawing::kBox);
+    const QString current = trimmed(CurrentText(DiodeCurrent));
+    text(380, 220, T("-I = -") + current, 1);
+    text(380, 235, T("Reverse Bias = -") + trimmed(bias), 4);
+    text(380, 250, T("Resistance = ") + resistance, 9);
+    fraction(-20, 260, T("Diode Reverse Current"), true, T("Reverse Bias Voltage."), T("Diode Slope Resistance."), 1,
+             8, true);
+    text(-20, 284, T("Note: values are selected to demonstrate principle only. To see the effect on"), 0);
+    text(-20, 298, T("the width of the depletion region, input reverse bias voltages up to 50V"), 0);
+
+    beginCalculation(*this);
+    calculationFraction(25, T("Diode Reverse Current"), N(DiodeVolts), N(DiodeResistance),
+                        T(" = -") + trimmed(N(DiodeCurrent)) + T(" = -") + current);
+}
+
+void DiodeTheory::ResistanceGraph() {
+    for (int x = 70; x <= 520; x += 10) line(0, float(x), 20, 0, 360, 7);
+    for (int y = 20; y <= 380; y += 10) line(0, 70, float(y), 450, 0, 7);
+    for (int x = 70; x <= 520; x += 50) line(0, float(x), 382, 0, -5, 8);
+    for (int y = 20; y <= 360; y += 20) line(0, 68, float(y), 5, 0, 8);
+    line(0, 70, 10, 0, 370, 8);
+    line(0, 70, 380, 450, 0, 8);
+    // The labels are single-precision sums, as the scale is stepped.
+    float amps = 0;
+    for (int n = 0; n <= 18; ++n, amps += 0.001f) rightText(55, 369 - 20 * n, CurrentText(amps), 1);
+    float volts = 0;
+    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, N(volts) + T("V"), 4);
+    const float zoom = drawing::ZoomStep;
+    lineTo(70, 380, 324, 378, 12);
+    circle(0, 325, 128 + zoom, 250, 12, 2.5f, 4.712389f, 5.934119f);
+    line(0, 419, 214 + zoom, 20, -195, 12);
+}
+
+void DiodeTheory::ForwardResistancePage() {
+    captionPage();
+    const float px = 70 + 500 * DiodeVolts, py = 380 - 20000 * DiodeCurrent;
+    ResistanceGraph();
+    lineTo(2, px, py, 70, py, 1);
+    lineTo(2, px, py, px, 380, 1);
+    line(2, px, py, 15, 0, 1);
+    line(2, px, py, 0, -15, 1);
+    draw([&] { drawing::DrawSmallDot(vb::roundHalfEven(px), vb::roundHalfEven(py), 1); });
+    const QString volts = VoltageText(DiodeVolts), current = CurrentText(DiodeCurrent);
+    // No current is an open circuit: the resistance is infinite.
+    if (DiodeCurrent == 0)
+        DiodeResistance = std::numeric_limits<float>::infinity();
+    else
+        divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
+    const QString resistance = ResistanceText(DiodeResistance);
+    box(0, 120, 60, 240, 100, 15, drawing::kFilledBox);
+    text(140, 80, T("V = ") + volts, 4);
+    text(140, 100, T("I = ") + current, 1);
+    const int end = fraction(140, 125, T("Foward resistance"), true, T("V"), T("I"), 2);
+    text(end + 10, 125, T(" = ") + resistance, 2);
+
+    beginCalculation(*this);
+    calculationFraction(30, T("Foward resistance"), N(DiodeVolts), N(DiodeCurrent),
+                        T(" = ") + N(DiodeResistance) + T(" = ") + resistance);
+}
+
+}  // namespace topics::supplies

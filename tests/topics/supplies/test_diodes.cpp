@@ -1,0 +1,463 @@
+// The diode windows: the junction model and its limits, the simple circuit's bias, the forward resistance with no
+// current; the LED pages, the opto coupler's animation, the seven-segment count and the relay's protection diode.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Drawing.h"
+#include "platform/forms/Form.h"
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/supplies/DiodeApplications.h"
+#include "topics/supplies/DiodeTheory.h"
+#include "topics/supplies/SupplyTests.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QSet>
+#include <bit>
+#include <cmath>
+
+using namespace topics::supplies;
+using dctest::findText;
+using supplytest::near;
+
+namespace {
+
+DiodeTheory* theoryPage(int page) {
+    return supplytest::openPage<DiodeTheory>(QStringLiteral("DiodeTheory"), page);
+}
+
+DiodeApplications* applicationsPage(int page) {
+    return supplytest::openPage<DiodeApplications>(QStringLiteral("DiodeApplications"), page);
+}
+
+bool anyTextContains(const picture::PictureBox* p, const QString& part) {
+    for (const QString& t : dctest::texts(p))
+        if (t.contains(part)) return true;
+    return false;
+}
+
+// The fill of the opto coupler's package, as the picture last drew it (an invalid colour when it is not drawn).
+QColor packageFill(const picture::PictureBox* p) {
+    QColor fill;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox && std::fabs(op.p1.x() - 280) < 0.5 &&
+            std::fabs(op.p1.y() - 105 * 1.28) < 0.5)
+            fill = op.colour;
+    return fill;
+}
+
+const QString kLimited = QStringLiteral("Input range limited.");
+
+}  // namespace
+
+class TestDiodeTheory : public QObject {
+    Q_OBJECT
+private slots:
+    void forwardModel_data() {
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<int>("halfWidth");
+        QTest::addColumn<bool>("carriers");
+        QTest::newRow("default bias") << 0.0005f << std::pow(std::exp(0.9995), 10) + 100 << 20 << false;
+        QTest::newRow("0.5V") << 0.5f << 248.4 << 20 << false;
+        QTest::newRow("just below the knee") << 0.59f << std::pow(std::exp(0.41), 10) + 100 << 20 << false;
+        QTest::newRow("at the knee") << 0.6f << 60.0 << 5 << true;
+        QTest::newRow("limit") << 2.0f << 60.0 << 5 << true;
+    }
+    void forwardModel() {
+        QFETCH(float, volts);
+        QFETCH(double, ohms);
+        QFETCH(int, halfWidth);
+        QFETCH(bool, carriers);
+        const ForwardJunction j = forwardJunction(volts);
+        QVERIFY2(near(j.resistance, ohms, ohms * 1e-3), qPrintable(QString::number(j.resistance)));
+        QCOMPARE(j.halfWidth, halfWidth);
+        QCOMPARE(j.middleCarriers, carriers);
+    }
+
+    void reverseBands_data() {
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<int>("halfWidth");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<int>("emptyColumns");
+        QTest::newRow("10.9V") << 10.9f << 20 << 1e-8f << 462 << 2;
+        QTest::newRow("11V") << 11.0f << 40 << 1e-8f << 448 << 4;
+        QTest::newRow("21V") << 21.0f << 60 << 1e-8f << 435 << 6;
+        QTest::newRow("40.9V") << 40.9f << 80 << 1e-8f << 422 << 8;
+        QTest::newRow("41V breaks down") << 41.0f << 100 << 0.1f << 408 << 10;
+        QTest::newRow("50V") << 50.0f << 100 << 0.1f << 408 << 10;
+    }
+    void reverseBands() {
+        QFETCH(float, volts);
+        QFETCH(int, halfWidth);
+        QFETCH(float, current);
+        QFETCH(int, marker);
+        QFETCH(int, emptyColumns);
+        const ReverseJunction j = reverseJunction(volts);
+        QCOMPARE(j.halfWidth, halfWidth);
+        QCOMPARE(j.current, current);
+        QCOMPARE(reverseMarkerX(j.halfWidth), marker);
+        int empty = 0;
+        for (int x = 110; x <= 290; x += 20) empty += columnDepleted(x, j.halfWidth) ? 1 : 0;
+        QCOMPARE(empty, emptyColumns);
+    }
+
+    void forwardPageAtDefault() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(2);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DIODE THEORY:   Forward Biased PN Junction."));
+        QCOMPARE(dctest::visibleButtons(w), QStringList{"Forward Bias"});
+        QCOMPARE(dctest::visibleLabels(w), QStringList{values::VoltageText(0.0005f)});
+        const float r = forwardJunction(0.0005f).resistance;
+        const float i = 0.0005f / r;
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = ") + values::CurrentText(i));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005f).trimmed());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(0.0005f / i));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(i, 0) + QStringLiteral(" = ") +
+                                     values::CurrentText(i));
+        QCOMPARE(shell::ToolbarMask(40), 15);
+        // A value entered here lasts until the page is chosen again.
+        QVERIFY(dctest::enterValue(w, 0, "1"));
+        QCOMPARE(w->DiodeVolts, 1.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(60));
+        shell::callProc1(w);
+        QCOMPARE(w->DiodeVolts, 0.0005f);
+    }
+
+    void reversePageAtLimit() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(3);
+        QVERIFY(dctest::enterValue(w, 0, "60"));
+        QCOMPARE(w->DiodeVolts, 50.0f);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, kLimited);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Reverse Bias = -50V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("-I = -") + values::CurrentText(0.1f).trimmed());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Resistance = ") + values::ResistanceText(500));
+        QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("= -")));
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("forward over 2V") << 2 << 0 << "5" << 2.0f << true;
+        QTest::newRow("forward magnitude") << 2 << 0 << "-0.5" << 0.5f << false;
+        QTest::newRow("reverse within") << 3 << 0 << "40" << 40.0f << false;
+        QTest::newRow("V keeps its sign") << 4 << 0 << "-0.5" << -0.5f << false;
+        QTest::newRow("V over 0.9") << 4 << 0 << "2" << 0.9f << true;
+        QTest::newRow("V below -0.9") << 4 << 0 << "-2" << -0.9f << true;
+        QTest::newRow("I over 15mA") << 4 << 1 << "0.02" << 0.015f << true;
+        QTest::newRow("I negative") << 4 << 1 << "-0.001" << -0.001f << false;
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(page);
+        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY(near(button == 0 ? w->DiodeVolts : w->DiodeCurrent, stored, 1e-7));
+        QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
+        if (limited) QCOMPARE(fx.boxes[0].title, kLimited);
+    }
+
+    void forwardResistance() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(4);
+        QCOMPARE(dctest::visibleButtons(w), (QStringList{"V", "I"}));
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{values::VoltageText(0.64f), values::CurrentText(0.003f)}));
+        QVERIFY(near(w->DiodeResistance, 213.333, 0.01));
+        const QString r = values::ResistanceText(0.64f / 0.003f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + r);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(0.64f / 0.003f, 0) + QStringLiteral(" = ") + r);
+        // The point at (390, 320), drawn 60 units in at scale 1.
+        bool point = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 2 && op.p1 == QPointF(450, 320)) point = true;
+        QVERIFY(point);
+        QCOMPARE(drawing::YScale, 1.28f);
+        // No current: an open circuit, shown as infinite, with no message.
+        QVERIFY(dctest::enterValue(w, 1, "0"));
+        QCOMPARE(w->DiodeCurrent, 0.0f);
+        QVERIFY(std::isinf(w->DiodeResistance));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221e"));
+        QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("\u221e")));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void simpleCircuitBias() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(1);
+        QCOMPARE(w->ForwardBiased, -1);
+        QPushButton* b = w->trigger(0);
+        QVERIFY(b && !b->isHidden());
+        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QCOMPARE(b->text(), QStringLiteral("Reverse Biased"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Biased Diode."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("a            k"));
+        b->click();
+        QCOMPARE(w->ForwardBiased, 0);
+        QCOMPARE(b->text(), QStringLiteral("Forward Biased"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Reverse Biased Diode."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("k            a"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("100mA"));
+        // The bias lasts across set-ups; a second click returns to forward.
+        shell::callProc1(w);
+        QCOMPARE(w->ForwardBiased, 0);
+        b->click();
+        QCOMPARE(w->ForwardBiased, -1);
+        QCOMPARE(shell::ToolbarMask(40), 7);
+        DiodeTheory* first = theoryPage(0);
+        QVERIFY(first->Panel3D1->isHidden());
+        VERIFY_SHOWS(first->Picture1, QStringLiteral("Forward Conduction"));
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 5; ++page) {
+            theoryPage(page)->TheoryButton();
+            QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        }
+    }
+};
+
+class TestDiodeApplications : public QObject {
+    Q_OBJECT
+private slots:
+    void segmentsAndCount() {
+        const int lit[] = {6, 2, 5, 5, 4, 5, 5, 3, 7, 5, 1};
+        for (int c = 0; c <= 10; ++c) QCOMPARE(std::popcount(unsigned(litSegments(c))), lit[c]);
+        QCOMPARE(litSegments(6) & 1, 0);  // no A in 6
+        QCOMPARE(litSegments(9) & 8, 0);  // no D in 9
+        QCOMPARE(litSegments(10), 0x80);
+        QCOMPARE(stepSegmentCount(10, 1), 0);
+        QCOMPARE(stepSegmentCount(0, -1), 10);
+        QCOMPARE(stepSegmentCount(4, 1), 5);
+        QCOMPARE(starterInterval(0), 100);
+        QCOMPARE(starterInterval(0.9999f), 299);
+        QCOMPARE(pulseInterval(0), 20);
+        QCOMPARE(pulseInterval(0.9999f), 519);
+    }
+
+    void ledLogicInput() {
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DIODE APPLICATIONS:   Light Emitting Diode 1."));
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Logic Input"));
+        QCOMPARE(dctest::visibleLabels(w), QStringList{values::ResistanceText(390)});
+        struct State {
+            const char *vf, *level, *numerator;
+            float current;
+            int flag1;
+        };
+        const State dark{"Vf = 0V", "= 5V", "5 - 5", 0, -1};
+        const State lit{"Vf = 1.7V", "= 0V", "5 - 1.7", (5 - 1.7f) / 390, 0};
+        for (const State& s : {dark, lit, dark}) {
+            QCOMPARE(w->TriggerFlag1, s.flag1);
+            VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.vf));
+            VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.level));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(s.current));
+            VERIFY_SHOWS(w->Calcbox, QString::fromUtf8(s.numerator));
+            QCOMPARE(findText(w->Picture1, QStringLiteral("If")) != nullptr, s.flag1 == 0);
+            w->trigger(0)->click();
+        }
+        QCOMPARE(shell::ToolbarMask(41), 15);
+    }
+
+    void ledBattery_data() {
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QString>("resistor");
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("defaults") << "" << "" << 6.0f << false;
+        QTest::newRow("100 ohms") << "" << "100" << 6.0f << false;
+        QTest::newRow("low battery") << "1" << "" << 1.0f << false;
+        QTest::newRow("at the limit") << "12" << "" << 12.0f << false;
+        QTest::newRow("over the limit") << "20" << "" << 12.0f << true;
+        QTest::newRow("by magnitude") << "-9" << "" << 9.0f << false;
+    }
+    void ledBattery() {
+        QFETCH(QString, battery);
+        QFETCH(QString, resistor);
+        QFETCH(float, volts);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(1);
+        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Battery V", "Series R1"}));
+        if (!battery.isEmpty()) QVERIFY(dctest::enterValue(w, 0, battery));
+        if (!resistor.isEmpty()) QVERIFY(dctest::enterValue(w, 1, resistor));
+        QCOMPARE(w->BatteryVolts, volts);
+        const float r = resistor.isEmpty() ? 390 : resistor.toFloat();
+        const float vr = volts - 1.9f;
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = ") + values::VoltageText(vr));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(vr / r));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VR = ") + values::NumberText(volts, 0) + QStringLiteral(" - 1.9 = ") +
+                                     values::NumberText(volts - 1.9f, 0) + QStringLiteral(" = ") +
+                                     values::VoltageText(vr));
+        QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
+        if (limited) {
+            QCOMPARE(fx.boxes[0].title, kLimited);
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 12V"));
+            QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("12V"));
+        }
+    }
+
+    void sevenSegmentCount() {
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(3);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Increment Count"));
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Decrement Count"));
+        const auto supplies = [&] { return int(dctest::texts(w->Picture1).count(QStringLiteral("5V"))); };
+        QCOMPARE(w->SegmentCount, 0);
+        QCOMPARE(supplies(), 6);
+        for (int expected : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
+            w->trigger(0)->click();
+            QCOMPARE(w->SegmentCount, expected);
+            QCOMPARE(supplies(), std::popcount(unsigned(litSegments(expected))));
+        }
+        w->trigger(1)->click();
+        QCOMPARE(w->SegmentCount, 10);
+        w->trigger(1)->click();
+        QCOMPARE(w->SegmentCount, 9);
+        // Redraws show the same number.
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(w->SegmentCount, 9);
+        QCOMPARE(w->TriggerFlag0, 0);
+        QCOMPARE(w->TriggerFlag1, 0);
+        QCOMPARE(shell::ToolbarMask(41), 7);
+    }
+
+    void segmentPageIgnoresFlagsOfOtherPages() {
+        testsupport::ShellFixture fx(true);
+        // The LED page with its LED dark leaves its second flag set as it draws.
+        DiodeApplications* w = applicationsPage(0);
+        QCOMPARE(w->TriggerFlag1, -1);
+        applicationsPage(3);
+        QCOMPARE(w->SegmentCount, 0);
+        w->Form_Resize();
+        QCOMPARE(w->SegmentCount, 0);
+        w->trigger(0)->click();
+        QCOMPARE(w->SegmentCount, 1);
+    }
+
+    void relayStates_data() {
+        QTest::addColumn<int>("clicks0");
+        QTest::addColumn<int>("clicks1");
+        QTest::addColumn<QString>("caption0");
+        QTest::addColumn<QString>("caption1");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("trace");
+        QTest::newRow("first showing") << 0 << 0 << "Energize Relay" << "Connect Diode" << "Diode Disconnected."
+                                       << QStringList{"+6V", "0V", "-301V"};
+        QTest::newRow("diode connected") << 0 << 1 << "Energize Relay" << "Disconnect Diode" << "Diode Connected."
+                                         << QStringList{"+6V", "0V", "-0.732V"};
+        QTest::newRow("energised") << 1 << 0 << "De-energize" << "Connect Diode" << "Diode Disconnected."
+                                   << QStringList{"+6V", "0V"};
+        QTest::newRow("energised with diode") << 1 << 1 << "De-energize" << "Disconnect Diode" << "Diode Connected."
+                                              << QStringList{"+6V", "0V"};
+    }
+    void relayStates() {
+        QFETCH(int, clicks0);
+        QFETCH(int, clicks1);
+        QFETCH(QString, caption0);
+        QFETCH(QString, caption1);
+        QFETCH(QString, state);
+        QFETCH(QStringList, trace);
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(4);
+        for (int i = 0; i < clicks0; ++i) w->trigger(0)->click();
+        for (int i = 0; i < clicks1; ++i) w->trigger(1)->click();
+        QCOMPARE(w->trigger(0)->text(), caption0);
+        QCOMPARE(w->trigger(1)->text(), caption1);
+        VERIFY_SHOWS(w->Picture1, state);
+        for (const QString& t : trace) VERIFY_SHOWS(w->Picture1, t);
+        QCOMPARE(findText(w->Picture1, QStringLiteral("-301V")) != nullptr, trace.contains(QStringLiteral("-301V")));
+        // The diode is drawn in light blue when connected, in the picture's white when not.
+        const picture::DrawOp* d1 = findText(w->Picture1, QStringLiteral("D1"));
+        QVERIFY(d1);
+        QCOMPARE(d1->colour, drawing::colourOf(clicks1 ? 9 : 15));
+    }
+
+    void relayAfterLitLed() {
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(0);
+        w->trigger(0)->click();
+        applicationsPage(4);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("De-energize"));
+        QVERIFY(!w->trigger(2) || w->trigger(2)->isHidden());
+    }
+
+    void optoCouplerAnimates() {
+        testsupport::ShellFixture fx(true);
+        DiodeApplications* w = applicationsPage(2);
+        QCOMPARE(w->Caption(), QStringLiteral("DIODE APPLICATIONS:   Opto Coupler."));
+        QVERIFY(w->Panel3D1->isHidden());
+        QVERIFY(w->Timer1 && w->Timer2);
+        QVERIFY(w->Timer1->Enabled() && w->Timer2->Enabled());
+        QCOMPARE(w->Timer2->Interval(), 500);
+        // The page is drawn at once, at the level in force (0: the LED lit).
+        QCOMPARE(packageFill(w->Picture1), drawing::colourOf(14));
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled() && w->Timer2->Enabled());
+        int level = w->TriggerFlag0;
+        for (int tick = 0; tick < 12; ++tick) {
+            w->Timer2->fire();
+            QCOMPARE(w->TriggerFlag0, level == 0 ? -1 : 0);
+            level = w->TriggerFlag0;
+            QCOMPARE(packageFill(w->Picture1), drawing::colourOf(level == 0 ? 14 : 8));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("Random Data Pulses."));
+            QVERIFY(w->Timer1->Interval() >= 100 && w->Timer1->Interval() <= 299);
+            QVERIFY(w->Timer2->Interval() >= 20 && w->Timer2->Interval() <= 519);
+        }
+        // A redraw shows the present level and changes nothing.
+        w->Form_Resize();
+        QCOMPARE(w->TriggerFlag0, level);
+        QCOMPARE(packageFill(w->Picture1), drawing::colourOf(level == 0 ? 14 : 8));
+        // Only while the window is active and the page is set up.
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(w->Timer1->Enabled() && w->Timer2->Enabled());
+        applicationsPage(3);
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(!w->Timer1->Enabled() && !w->Timer2->Enabled());
+        QCOMPARE(shell::ToolbarMask(41), 7);
+    }
+
+    void optoIntervalsVary() {
+        testsupport::ShellFixture fx(true, 7);
+        DiodeApplications* w = applicationsPage(2);
+        QSet<int> seen;
+        for (int tick = 0; tick < 20; ++tick) {
+            w->Timer2->fire();
+            seen.insert(w->Timer2->Interval());
+        }
+        QVERIFY(seen.size() > 5);
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 5; ++page) {
+            applicationsPage(page)->TheoryButton();
+            for (const QString& t : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
+                QVERIFY(!t.isEmpty());
+        }
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDiodeTheory)
+VOLTARUNE_TEST_CLASS(TestDiodeApplications)
+#include "test_diodes.moc"
