@@ -1,0 +1,153 @@
+#include "drawing/DiagramPieces.h"
+
+#include "drawing/Lines.h"
+#include "drawing/Text.h"
+
+#include <array>
+#include <numbers>
+
+namespace drawing {
+
+namespace {
+
+struct BusColours {
+    const char* name;
+    int horizontal;
+    int vertical;
+};
+
+constexpr std::array kBusColours{
+    BusColours{"Data", Rgb(158, 163, 143), Rgb(158, 163, 143)},
+    BusColours{"Timing", Rgb(19, 63, 238), 0},
+    BusColours{"Program Bus", Rgb(58, 163, 13), Rgb(58, 163, 13)},
+    BusColours{"Instruction", Rgb(255, 63, 213), Rgb(255, 63, 213)},
+    BusColours{"Direct addr", Rgb(181, 190, 242), Rgb(181, 190, 242)},
+    BusColours{"Indirect addr", 0, Rgb(176, 68, 131)},
+    BusColours{"Program addr", Rgb(231, 45, 86), Rgb(231, 45, 86)},
+    BusColours{"Short path", Rgb(245, 94, 101), Rgb(245, 194, 101)},
+    BusColours{"MUX output", 0, Rgb(45, 194, 245)},
+    BusColours{"ALU input", Rgb(195, 105, 5), Rgb(195, 105, 5)},
+    BusColours{"RA input", Rgb(255, 60, 5), 0},
+    BusColours{"RB input", Rgb(5, 60, 255), 0},
+    BusColours{"Instruction decode", Rgb(136, 251, 255), 0},
+};
+
+const BusColours* busColours(const QString& busName) {
+    for (const auto& row : kBusColours)
+        if (busName == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+constexpr float kDegree = float(std::numbers::pi / 180.0);
+
+// A filled pie slice of radius 7 between two angles in degrees.
+void slice(float x, float y, int colour, float from, float to) {
+    DrawCircle(-4, x, y, 7, colour, from * kDegree, to * kDegree, 1);
+}
+
+void fillOff() {
+    if (CurrentPicture) CurrentPicture->FillStyle = picture::FillTransparent;
+}
+
+int measured(const QString& text, int colour) {
+    if (text.isEmpty()) return 0;
+    int width = 0;
+    PrintText(1000, 1000, text, colour, 8, width, PlainText);
+    return width;
+}
+
+}  // namespace
+
+int HorizontalBusColour(const QString& busName) {
+    const auto* row = busColours(busName);
+    return row ? row->horizontal : 0;
+}
+
+int VerticalBusColour(const QString& busName) {
+    const auto* row = busColours(busName);
+    return row ? row->vertical : 0;
+}
+
+void BusWidthMark(int x, int y, const QString& label) {
+    DrawLine(0, float(x), float(y), Relative, 11, -10, 0, kLine);
+    PrintText(x + 13, y - 18, label, 0, 8, 0, PlainText);
+}
+
+void ColourSwatch(int x, int y, int red, int green, int blue) {
+    DrawLine(0, float(x), float(y), Relative, 15, 15, Rgb(red, green, blue), kFilledBox);
+}
+
+int RegisterBox(int x, int y, int fillColour, int textColour, const QString& name, const QString& hexValue,
+                const QString& binaryValue) {
+    float h = 0;
+    float m = 0;
+    if (!name.isEmpty() && !hexValue.isEmpty() && !binaryValue.isEmpty()) {
+        h = 70;
+        m = float(y) + 70.0f / 2 - 6;
+    } else if (!name.isEmpty() && !hexValue.isEmpty()) {
+        h = 35;
+        m = float(y) + 35.0f / 2 + 1;
+    } else if (!name.isEmpty() && binaryValue.isEmpty()) {
+        h = 25;
+        m = float(y) + 25.0f / 2 + 8;
+    }
+    const int middle = Int16(m);
+    const int nameWidth = measured(name, textColour);
+    const int hexWidth = measured(hexValue, textColour);
+    const int binaryWidth = measured(binaryValue, textColour);
+    const int a = std::max({nameWidth, hexWidth, binaryWidth, 50});
+    const int w = a + 25;
+    DrawLine(0, float(x), float(y), Relative, float(w), h, fillColour, kFilledBox);
+    DrawLine(0, float(x + 3), float(y + 2), Relative, float(a + 19), h - 4, textColour, kBox);
+    auto left = [&](int width, int shift) { return Int16(float(w - width) / 2 + float(x) - float(shift)); };
+    PrintText(left(nameWidth, 5), middle - 15, name, textColour, 8, 0, PlainText);
+    PrintText(left(hexWidth, 0), middle, hexValue, textColour, 8, 0, PlainText);
+    PrintText(left(binaryWidth, 5), middle + 15, binaryValue, textColour, 8, 0, PlainText);
+    return w;
+}
+
+void HorizontalBus(int x, int y, int length, const QString& busName, int arrows) {
+    const int c = HorizontalBusColour(busName);
+    const float fx = float(x);
+    const float fy = float(y);
+    if (arrows == ArrowAtStart || arrows == ArrowsAtBoth) {
+        slice(fx, fy - 1, c, 339, 21);
+        slice(fx, fy + 4, c, 339, 21);
+    }
+    if (arrows == ArrowAtEnd || arrows == ArrowsAtBoth) {
+        slice(fx + float(length), fy - 1, c, 167, 208);
+        slice(fx + float(length), fy + 4, c, 167, 208);
+    }
+    DrawLine(0, fx, fy, Relative, float(length), 4, c, kFilledBox);
+    fillOff();
+}
+
+void VerticalBus(int x, int y, int length, const QString& busName, int arrows) {
+    const int c = VerticalBusColour(busName);
+    const float fx = float(x);
+    const float fy = float(y);
+    if (arrows == ArrowAtStart || arrows == ArrowsAtBoth) {
+        slice(fx, fy, c, 260, 285);
+        slice(fx + 5, fy, c, 260, 285);
+    }
+    if (arrows == ArrowAtEnd || arrows == ArrowsAtBoth) {
+        slice(fx, fy + float(length), c, 70, 105);
+        slice(fx + 5, fy + float(length), c, 70, 105);
+    }
+    DrawLine(0, fx, fy, Relative, 5, float(length), c, kFilledBox);
+    fillOff();
+}
+
+void DrawBitLamp(int x, int y, int colour) {
+    if (CurrentPicture) {
+        CurrentPicture->FillColor = colourOf(colour);
+        CurrentPicture->FillStyle = picture::FillSolid;
+    }
+    DrawCircle(0, float(x), float(y), 6, colour, 0, 0, 1);
+    fillOff();
+    DrawCircle(0, float(x), float(y), 6, 8, 0, 0, 1);
+    DrawCircle(0, float(x), float(y), 4, 15, 110 * kDegree, 220 * kDegree, 1);
+    DrawCircle(0, float(x), float(y), 3, 15, 100 * kDegree, 200 * kDegree, 1);
+}
+
+}  // namespace drawing

@@ -1,0 +1,35 @@
+// Block-diagram pieces of the microcontroller pages: register boxes, coloured bus bars, bus-width marks, legend
+// swatches and one-bit indicator lamps. Coordinates are caller coordinates (XOffset and YScale apply).
+#pragma once
+
+#include <QString>
+
+namespace drawing {
+
+// The colour code of an RGB value (red in the lowest byte).
+constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+// Arrow codes of HorizontalBus and VerticalBus.
+enum BusArrows : int { NoArrow = 0, ArrowAtStart = 1, ArrowAtEnd = 2, ArrowsAtBoth = 3 };
+
+// The colour a named bus is drawn in, horizontally or vertically; a name not known (the match is exact, with
+// case) gives black.
+int HorizontalBusColour(const QString& busName);
+int VerticalBusColour(const QString& busName);
+
+// The slash across a bus from (x, y) by (11, -10), its label at (x + 13, y - 18).
+void BusWidthMark(int x, int y, const QString& label);
+// A filled 15 x 15 legend square.
+void ColourSwatch(int x, int y, int red, int green, int blue);
+// A filled, outlined box with one to three centred lines (name, hexValue, binaryValue, top to bottom); its height
+// follows the non-empty lines (70, 35 or 25), its width the widest line (at least 50) plus 25. Returns the width.
+int RegisterBox(int x, int y, int fillColour, int textColour, const QString& name, const QString& hexValue,
+                const QString& binaryValue);
+// A bus bar 4 high (horizontal) or 5 wide (vertical) from (x, y), arrowheads by the arrow code.
+void HorizontalBus(int x, int y, int length, const QString& busName, int arrows);
+void VerticalBus(int x, int y, int length, const QString& busName, int arrows);
+// A round lamp of radius 6 centred at (x, y) with a grey rim and a white highlight; 12 for a set bit, 15 for a
+// clear one.
+void DrawBitLamp(int x, int y, int colour);
+
+}  // namespace drawing
