@@ -935,12 +935,10 @@ void TransistorTheory::HybridPage() {
     if (h.forward) subText(420, 95, T("hsub(fe) = ") + D(*h.forward), 6);
     if (h.output) subText(420, 110, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
     if (h.reverse) subText(420, 125, T("hsub(re) = ") + D(*h.reverse), 1);
-    const std::optional<float> source =
-        h.reverse ? std::optional<float>(float(double(*h.reverse) * vce)) : std::nullopt;
-    const std::optional<float> generator =
-        h.forward ? std::optional<float>(float(double(*h.forward) * ib)) : std::nullopt;
-    if (source) subText(subText(420, 160, T("hsub(re)"), 1), 160, T("Vsub(ce) = ") + VoltageText(*source), 1);
-    if (generator) subText(subText(420, 180, T("hsub(fe)"), 6), 180, T("Isub(b) = ") + CurrentText(*generator), 6);
+    // The source and the generator, hre times Vce and hfe times Ib, where their parameters exist.
+    const float source = h.reverse.value_or(0) * vce, generator = h.forward.value_or(0) * ib;
+    if (h.reverse) subText(subText(420, 160, T("hsub(re)"), 1), 160, T("Vsub(ce) = ") + VoltageText(source), 1);
+    if (h.forward) subText(subText(420, 180, T("hsub(fe)"), 6), 180, T("Isub(b) = ") + CurrentText(generator), 6);
     if (h.outputResistance) subText(420, 200, T("Rsub(out) = ") + ResistanceText(*h.outputResistance), 4);
 
     // The simplified circuit.
@@ -966,12 +964,12 @@ void TransistorTheory::HybridPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    if (source)
+    if (h.reverse)
         subText(subText(10, 25, T("hsub(re)"), c), 25,
-                T("Vsub(ce) = ") + N(*h.reverse) + T(" ") + x + T(" ") + N(vce) + T(" = ") + VoltageText(*source), c);
-    if (generator)
+                T("Vsub(ce) = ") + N(*h.reverse) + T(" ") + x + T(" ") + N(vce) + T(" = ") + VoltageText(source), c);
+    if (h.forward)
         subText(subText(10, 50, T("hsub(fe)"), c), 50,
-                T("Isub(b) = ") + N(*h.forward) + T(" ") + x + T(" ") + N(ib) + T(" = ") + CurrentText(*generator), c);
+                T("Isub(b) = ") + N(*h.forward) + T(" ") + x + T(" ") + N(ib) + T(" = ") + CurrentText(generator), c);
     if (h.outputResistance)
         calculationFraction(75, T("Rsub(out)"), N(vce), N(ic), T("= ") + ResistanceText(*h.outputResistance));
     if (h.forward) calculationFraction(105, T("Current Gain"), N(ic), N(ib), T("= ") + D(*h.forward));

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
         QVERIFY(dctest::visibleButtons(w).isEmpty());
         QCOMPARE(shell::ToolbarMask(45), 15);
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0 \u00d7 10000000 = 11.99V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 1.198801E-06 \u00d7 10000000 = 11.99V"));
         transistortest::click(w, 0);
         QVERIFY(w->LightOrHot);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
@@ -105,7 +105,7 @@ private slots:
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp ON."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Light = 2.50V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral(" \u00d7 1000 = 2.5 = 2.50V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral(" \u00d7 1000 = 2.50 = 2.50V"));
         w = openPage(4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Cold"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
@@ -52,65 +53,64 @@ private slots:
     }
 
     void stages_data() {
-        QTest::addColumn<QString>("quantity");
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("expected");
         QTest::addColumn<double>("tolerance");
         const ConfigurationGains g = configurationGains(0.00001f, 0.001f);
-        QTest::newRow("IE") << "IE" << double(g.emitter) << 0.00101 << 1e-9;
-        QTest::newRow("gain CE") << "CE" << double(*g.commonEmitter) << 100.0 << 1e-3;
-        QTest::newRow("gain CB") << "CB" << double(*g.commonBase) << 0.990099 << 1e-5;
-        QTest::newRow("gain CC") << "CC" << double(*g.commonCollector) << 101.0 << 1e-3;
+        QTest::newRow("IE") << double(g.emitter) << 0.00101 << 1e-9;
+        QTest::newRow("gain CE") << double(*g.commonEmitter) << 100.0 << 1e-3;
+        QTest::newRow("gain CB") << double(*g.commonBase) << 0.990099 << 1e-5;
+        QTest::newRow("gain CC") << double(*g.commonCollector) << 101.0 << 1e-3;
         const OperatingPoint p = operatingPoint(100000, 3300);
-        QTest::newRow("page 3 IB") << "IB" << double(*p.base) << 9e-6 << 1e-10;
-        QTest::newRow("page 3 IC") << "IC" << double(p.collector) << 0.0009 << 1e-9;
-        QTest::newRow("page 3 VC") << "VC" << double(p.collectorVolts) << 7.53 << 1e-4;
+        QTest::newRow("page 3 IB") << double(*p.base) << 9e-6 << 1e-10;
+        QTest::newRow("page 3 IC") << double(p.collector) << 0.0009 << 1e-9;
+        QTest::newRow("page 3 VC") << double(p.collectorVolts) << 7.53 << 1e-4;
         const SwitchState on = switchState(true), off = switchState(false);
-        QTest::newRow("closed IB") << "IB" << double(on.base) << 0.0019 << 1e-9;
-        QTest::newRow("closed IC") << "IC" << double(on.collector) << 12.0 / 260 << 1e-7;
-        QTest::newRow("closed VC") << "VC" << double(on.collectorVolts) << 120.0 / 260 << 1e-6;
-        QTest::newRow("open IB") << "IB" << double(off.base) << 0.0 << 0.0;
-        QTest::newRow("open IC") << "IC" << double(off.collector) << 12.0 / 10000250 << 1e-10;
-        QTest::newRow("open VC") << "VC" << double(off.collectorVolts) << 11.9997 << 1e-4;
+        QTest::newRow("closed IB") << double(on.base) << 0.0019 << 1e-9;
+        QTest::newRow("closed IC") << double(on.collector) << 12.0 / 260 << 1e-7;
+        QTest::newRow("closed VC") << double(on.collectorVolts) << 120.0 / 260 << 1e-6;
+        QTest::newRow("open IB") << double(off.base) << 0.0 << 0.0;
+        QTest::newRow("open IC") << double(off.collector) << 12.0 / 10000250 << 1e-10;
+        QTest::newRow("open VC") << double(off.collectorVolts) << 11.9997 << 1e-4;
         const BiasDesign d = biasDesign(12, 0.005f);
-        QTest::newRow("VC") << "VC" << double(d.collectorVolts) << 8.396 << 1e-3;
-        QTest::newRow("VE") << "VE" << double(d.emitterVolts) << 1.8018 << 1e-3;
-        QTest::newRow("VCE") << "VCE" << double(d.collectorEmitterVolts) << 6.595 << 1e-3;
-        QTest::newRow("RC") << "RC" << double(*d.collectorResistor) << 735.4 << 0.1;
-        QTest::newRow("RE") << "RE" << double(*d.emitterResistor) << 360.4 << 0.1;
-        QTest::newRow("VB") << "VB" << double(d.baseVolts) << 2.402 << 1e-3;
-        QTest::newRow("IB") << "IB" << double(d.base) << 0.0001 << 1e-9;
-        QTest::newRow("R1") << "R1" << double(*d.biasResistor1) << 8726 << 1;
-        QTest::newRow("R2") << "R2" << double(*d.biasResistor2) << 2402 << 1;
+        QTest::newRow("VC") << double(d.collectorVolts) << 8.396 << 1e-3;
+        QTest::newRow("VE") << double(d.emitterVolts) << 1.8018 << 1e-3;
+        QTest::newRow("VCE") << double(d.collectorEmitterVolts) << 6.595 << 1e-3;
+        QTest::newRow("RC") << double(*d.collectorResistor) << 735.4 << 0.1;
+        QTest::newRow("RE") << double(*d.emitterResistor) << 360.4 << 0.1;
+        QTest::newRow("VB") << double(d.baseVolts) << 2.402 << 1e-3;
+        QTest::newRow("IB") << double(d.base) << 0.0001 << 1e-9;
+        QTest::newRow("R1") << double(*d.biasResistor1) << 8726 << 1;
+        QTest::newRow("R2") << double(*d.biasResistor2) << 2402 << 1;
         const BiasDesign top = biasDesign(18, 0.02f);
-        QTest::newRow("limits RC") << "RC" << double(*top.collectorResistor) << 275.8 << 0.1;
-        QTest::newRow("limits RE") << "RE" << double(*top.emitterResistor) << 135.1 << 0.1;
-        QTest::newRow("limits R1") << "R1" << double(*top.biasResistor1) << 3340 << 1;
-        QTest::newRow("limits R2") << "R2" << double(*top.biasResistor2) << 825.7 << 0.1;
+        QTest::newRow("limits RC") << double(*top.collectorResistor) << 275.8 << 0.1;
+        QTest::newRow("limits RE") << double(*top.emitterResistor) << 135.1 << 0.1;
+        QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340 << 1;
+        QTest::newRow("limits R2") << double(*top.biasResistor2) << 825.7 << 0.1;
         const float w = angularFrequency(3000);
-        QTest::newRow("w") << "w" << double(w) << 18840.0 << 1e-2;
-        QTest::newRow("Xc in") << "Xc" << double(*reactance(w, 1e-6f)) << 53.08 << 0.01;
-        QTest::newRow("Xc out") << "Xc" << double(*reactance(w, 1e-5f)) << 5.308 << 0.001;
-        QTest::newRow("Xce") << "Xc" << double(*reactance(w, 1e-4f)) << 0.5308 << 1e-4;
-        QTest::newRow("Xc in at 300Hz") << "Xc" << double(*reactance(angularFrequency(300), 1e-6f)) << 530.8 << 0.1;
+        QTest::newRow("w") << double(w) << 18840.0 << 1e-2;
+        QTest::newRow("Xc in") << double(*reactance(w, 1e-6f)) << 53.08 << 0.01;
+        QTest::newRow("Xc out") << double(*reactance(w, 1e-5f)) << 5.308 << 0.001;
+        QTest::newRow("Xce") << double(*reactance(w, 1e-4f)) << 0.5308 << 1e-4;
+        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6f)) << 530.8 << 0.1;
         const HParameters h = hParameters(1.5f, 12, 0.002f, 0.005f);
-        QTest::newRow("hie") << "h" << double(*h.input) << 750.0 << 1e-3;
-        QTest::newRow("hfe") << "h" << double(*h.forward) << 2.5 << 1e-6;
-        QTest::newRow("hoe") << "h" << double(*h.output) << 0.005 / 12 << 1e-9;
-        QTest::newRow("hre") << "h" << double(*h.reverse) << 0.125 << 1e-7;
-        QTest::newRow("Rout") << "R" << double(*h.outputResistance) << 2400.0 << 1e-2;
-        QTest::newRow("voltage gain") << "Av" << double(*h.voltageGain) << 8.0 << 1e-6;
+        QTest::newRow("hie") << double(*h.input) << 750.0 << 1e-3;
+        QTest::newRow("hfe") << double(*h.forward) << 2.5 << 1e-6;
+        QTest::newRow("hoe") << double(*h.output) << 0.005 / 12 << 1e-9;
+        QTest::newRow("hre") << double(*h.reverse) << 0.125 << 1e-7;
+        QTest::newRow("Rout") << double(*h.outputResistance) << 2400.0 << 1e-2;
+        QTest::newRow("voltage gain") << double(*h.voltageGain) << 8.0 << 1e-6;
         const HParameters h3 = hParameters(3, 12, 0.002f, 0.005f);
-        QTest::newRow("Vbe 3V hie") << "h" << double(*h3.input) << 1500.0 << 1e-3;
-        QTest::newRow("Vbe 3V gain") << "Av" << double(*h3.voltageGain) << 4.0 << 1e-6;
+        QTest::newRow("Vbe 3V hie") << double(*h3.input) << 1500.0 << 1e-3;
+        QTest::newRow("Vbe 3V gain") << double(*h3.voltageGain) << 4.0 << 1e-6;
         const EquivalentCircuit e = equivalentCircuit(h, 56000, 12000, 2200);
-        QTest::newRow("Rin") << "R" << double(*e.inputResistance) << 697.1 << 0.1;
-        QTest::newRow("eq Rout") << "R" << double(*e.outputResistance) << 2400.0 << 1e-3;
-        QTest::newRow("R'L") << "R" << double(*e.load) << 1147.8 << 0.1;
-        QTest::newRow("Ai") << "A" << double(*e.currentGain) << 1.304 << 1e-3;
+        QTest::newRow("Rin") << double(*e.inputResistance) << 697.1 << 0.1;
+        QTest::newRow("eq Rout") << double(*e.outputResistance) << 2400.0 << 1e-3;
+        QTest::newRow("R'L") << double(*e.load) << 1147.8 << 0.1;
+        QTest::newRow("Ai") << double(*e.currentGain) << 1.304 << 1e-3;
         const EquivalentCircuit big = equivalentCircuit(h, 56000, 12000, 1000000);
-        QTest::newRow("RL 1M R'L") << "R" << double(*big.load) << 2394.3 << 0.1;
-        QTest::newRow("RL 1M Ai") << "A" << double(*big.currentGain) << 0.006 << 1e-4;
+        QTest::newRow("RL 1M R'L") << double(*big.load) << 2394.3 << 0.1;
+        QTest::newRow("RL 1M Ai") << double(*big.currentGain) << 0.006 << 1e-4;
     }
     void stages() {
         QFETCH(double, actual);
