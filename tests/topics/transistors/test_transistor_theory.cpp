@@ -80,12 +80,12 @@ private slots:
         QTest::newRow("RE") << double(*d.emitterResistor) << 360.4 << 0.1;
         QTest::newRow("VB") << double(d.baseVolts) << 2.402 << 1e-3;
         QTest::newRow("IB") << double(d.base) << 0.0001 << 1e-9;
-        QTest::newRow("R1") << double(*d.biasResistor1) << 8726 << 1;
-        QTest::newRow("R2") << double(*d.biasResistor2) << 2402 << 1;
+        QTest::newRow("R1") << double(*d.biasResistor1) << 8726.0 << 1.0;
+        QTest::newRow("R2") << double(*d.biasResistor2) << 2402.0 << 1.0;
         const BiasDesign top = biasDesign(18, 0.02f);
         QTest::newRow("limits RC") << double(*top.collectorResistor) << 275.8 << 0.1;
         QTest::newRow("limits RE") << double(*top.emitterResistor) << 135.1 << 0.1;
-        QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340 << 1;
+        QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340.0 << 1.0;
         QTest::newRow("limits R2") << double(*top.biasResistor2) << 825.7 << 0.1;
         const float w = angularFrequency(3000);
         QTest::newRow("w") << double(w) << 18840.0 << 1e-2;
