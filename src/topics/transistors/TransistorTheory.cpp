@@ -242,9 +242,18 @@ void TransistorTheory::setUpPage(int page) {
 }
 
 void TransistorTheory::limitValue(int page, int index) {
+    // The entries below are kept as magnitudes within their limits; whenever the page works with another value
+    // than the one entered (a dropped sign, a floor), the label shows the value in use.
+    auto bound = [&](float& value, double limit, float floor, Formatter format) {
+        const bool negative = value < 0;
+        value = std::fabs(value);
+        limitEntered(value, limit, -1);
+        const bool floored = value < floor;
+        if (floored) value = floor;
+        if (negative || floored) relabel(*this, index, format(value));
+    };
     if (page == kSignalPage && index == 0) {
-        InputVoltage = std::fabs(InputVoltage);
-        limitEntered(InputVoltage, kInputLimit, -1);
+        bound(InputVoltage, kInputLimit, 0, VoltageText);
     } else if (page == kSignalPage && index == 1) {
         const double gain = vb::roundHalfEven(std::fabs(double(GainEntry)));
         // A gain beyond a whole-number variable is refused: the label goes back to the gain in use.
@@ -252,20 +261,10 @@ void TransistorTheory::limitValue(int page, int index) {
         GainEntry = VoltageGain;
         relabel(*this, index, gainText(GainEntry));
     } else if (page == kDcAmplifierPage && index == 0) {
-        SupplyVoltage = std::fabs(SupplyVoltage);
-        limitEntered(SupplyVoltage, kSupplyLimit, -1);
-        // The design needs 6V at least: the label shows the supply it works with.
-        if (SupplyVoltage < kSupplyFloor) {
-            SupplyVoltage = kSupplyFloor;
-            relabel(*this, index, VoltageText(SupplyVoltage));
-        }
+        // The design needs 6V and 1mA at least.
+        bound(SupplyVoltage, kSupplyLimit, kSupplyFloor, VoltageText);
     } else if (page == kDcAmplifierPage && index == 1) {
-        EmitterCurrent = std::fabs(EmitterCurrent);
-        limitEntered(EmitterCurrent, kEmitterLimit, -1);
-        if (EmitterCurrent < kEmitterFloor) {
-            EmitterCurrent = kEmitterFloor;
-            relabel(*this, index, CurrentText(EmitterCurrent));
-        }
+        bound(EmitterCurrent, kEmitterLimit, kEmitterFloor, CurrentText);
     }
 }
 

@@ -195,7 +195,20 @@ private slots:
                                       << QStringList{};
         QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA"}
                                       << QStringList{"w = 2 \u00d7 3.14 \u00d7 3000 = 18840"};
-        QTest::newRow("hybrid") << 9 << QStringList{"Rsub(out) = 2.40k"} << QStringList{};
+        QTest::newRow("two port") << 8
+                                  << QStringList{"Input resistance hsub(i) = 750R", "Current gain ratio hsub(f) = 2.50",
+                                                 "Output Conductance G hsub(o) = 416.67" + QString(QChar(0xb5)) + "S",
+                                                 "Reverse transfer voltage ratio hsub(r) = 0.13"}
+                                  << QStringList{"= 750R", "= 2.50", "= 416.67" + QString(QChar(0xb5)) + "S", "= 0.13"};
+        QTest::newRow("hybrid") << 9
+                                << QStringList{"Rsub(out) = 2.40k", "hsub(ie) = 750R", "hsub(re)Vsub(ce) = 1.50V",
+                                               "hsub(fe)Isub(b) = 5mA", "= 2.50", "= 8"}
+                                << QStringList{" = 0.13 \u00d7 12 = 1.50V", " = 2.50 \u00d7 0.002 = 5mA", "= 2.40k",
+                                               "= 8"};
+        QTest::newRow("equivalent circuit") << 10
+                                            << QStringList{"Rsub(out) = 2.40k", "= 697.10R", "= 1.15k", "= 1.30",
+                                                           "R1 = 56k", "RL = 2.20k"}
+                                            << QStringList{"= 697.10R", "= 1.15k", "= 1.30"};
     }
     void defaultResults() {
         QFETCH(int, page);
@@ -204,7 +217,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(page);
         QVERIFY(w);
-        for (const QString& t : picture) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : picture) VERIFY_SHOWS_SUBTEXT(w->Picture1, t);
         for (const QString& t : calculation)
             QVERIFY2(transistortest::showsPart(w->Calcbox, t), qPrintable(t + " in " + transistortest::joined(w->Calcbox)));
         QVERIFY(fx.boxes.empty());
@@ -243,7 +256,7 @@ private slots:
         QCOMPARE(w->BiasLevel, 1);
         w = openPage(4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Close S1"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 0A"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 0") + QChar(0xb5) + QStringLiteral("A"));
         transistortest::click(w, 0);
         QVERIFY(w->SwitchClosed);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Open S1"));
@@ -323,7 +336,8 @@ private slots:
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Transistor Saturated."));
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Large values of IB will drive the transistor into saturation,\n"
                                                      "i.e. collector clamped to zero volts. Reduce Rc value."));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0V"));
+        // The collector is drawn clamped at zero volts (the formatter writes zero in its smallest unit).
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
         w->results();
         w->Form_Resize();
@@ -341,14 +355,20 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         w = openPage(9);
         QVERIFY(dctest::enterValue(w, 2, "0"));
-        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("hsub(ie) ="));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Rsub(out) = 2.40k"));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(ie) = "));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(fe) = "));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("hsub(oe) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Rsub(out) = 2.40k"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Approximated circuit simplification."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 8"));
         w = openPage(8);
-        QVERIFY(dctest::enterValue(w, 1, "0"));
-        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Output Conductance G hsub(o) ="));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Input resistance hsub(i) = 750R"));
+        QVERIFY(dctest::enterValue(w, 2, "0"));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Input resistance hsub(i) = "));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Current gain ratio hsub(f) = "));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1,
+                             QStringLiteral("Output Conductance G hsub(o) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Reverse transfer voltage ratio hsub(r) = 0.13"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("h-parameters."));
     }
 
     void setUpRestoresDefaults() {
