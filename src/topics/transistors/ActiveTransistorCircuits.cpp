@@ -193,24 +193,21 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
     const int currentColour = thermistorPage ? 9 : 4;
     const QString current = T("I = ") + CurrentText(d.current);
 
-    // Circuit A: the sensor at the bottom.
-    arrowDown(145, 130, currentColour, 7);
-    line(0, 145, 130, 0, -50, currentColour);
-    if (thermistorPage)
-        thermistor(160, 150, LightOrHot);
-    else
-        ldr(160, 150, T("1"), ldrColour);
-    verticalDimension(274, 221, 34, thermistorPage ? 5 : 6, true, VoltageText(d.sensorVolts), false, true);
-    text(170, thermistorPage ? 78 : 80, current, currentColour);
-    // Circuit B: the sensor at the top.
-    arrowDown(345, 200, currentColour, 7);
-    line(0, 345, 200, 0, -50, currentColour);
-    if (thermistorPage)
-        thermistor(360, 75, LightOrHot);
-    else
-        ldr(360, 75, T("2"), ldrColour);
-    verticalDimension(474, 221, 34, 5, true, VoltageText(d.resistorVolts), false, true);
-    text(thermistorPage ? 370 : 375, 145, current, currentColour);
+    // One divider's current arrow, sensor, output voltage and current text.
+    auto divider = [&](int arrowX, int arrowY, int sensorY, const char* name, int outputX, int outputColour,
+                       float volts, int textX, int textY) {
+        arrowDown(arrowX, arrowY, currentColour, 7);
+        line(0, float(arrowX), float(arrowY), 0, -50, currentColour);
+        if (thermistorPage)
+            thermistor(arrowX + 15, sensorY, LightOrHot);
+        else
+            ldr(arrowX + 15, sensorY, T(name), ldrColour);
+        verticalDimension(outputX, 221, 34, outputColour, true, VoltageText(volts), false, true);
+        text(textX, textY, current, currentColour);
+    };
+    // Circuit A has the sensor at the bottom, circuit B at the top.
+    divider(145, 130, 150, "1", 274, thermistorPage ? 5 : 6, d.sensorVolts, 170, thermistorPage ? 78 : 80);
+    divider(345, 200, 75, "2", 474, 5, d.resistorVolts, thermistorPage ? 370 : 375, 145);
 
     const QString sensor = thermistorPage ? T("Thermistor") : T("LDR");
     fraction(20, 250, T("I"), true, T("Supply Voltage"), T("R1 + ") + sensor + T(" resistance"), currentColour, 8,

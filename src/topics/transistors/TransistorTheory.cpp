@@ -43,6 +43,8 @@ constexpr double kEmitterLimit = 0.02;
 constexpr float kSupplyFloor = 6;
 constexpr float kEmitterFloor = 0.001f;
 constexpr int kGainMaximum = 32767;
+// The Ib beside a current generator's hfe, far enough right that the two do not run into each other.
+constexpr int kGeneratorIbX = 277;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -658,8 +660,9 @@ void TransistorTheory::DcAmplifierPage() {
     dot(70, 145, 3);
     dot(70, 180, 3);
     dot(250, 95, 3);
-    commands(238, 195, T("C2 U40"));
-    arrowDown(238, 195, 2, 6);
+    // The emitter current arrow stands clear of RE's value, where the AC amplifier draws its emitter path.
+    commands(272, 195, T("C2 U40"));
+    arrowDown(272, 195, 2, 6);
     commands(193, 90, T("c4 U50"));
     arrowDown(193, 90, 4, 6);
     commands(190, 185, T("C1 U30 M-30,-20 L20 U55"));
@@ -917,7 +920,7 @@ void TransistorTheory::HybridPage() {
     verticalDimension(148, 130, 12, 1, false, T("Vsub(ce)"), false, true);
     subText(125, 105, T("hsub(re)"), 1);
     verticalDimension(260, 130, 12, 6, false, T("hsub(fe)"), true, false);
-    subText(275, 105, T("Isub(b)"), 6);
+    subText(kGeneratorIbX, 105, T("Isub(b)"), 6);
     subText(315, 105, T("hsub(oe)"), 4);
     text(100, 145, T("Common emitter equivalent circuit."), 0, 8, true, 1);
     text(60, 30, T("Base input."), 8, 8, true);
@@ -954,7 +957,7 @@ void TransistorTheory::HybridPage() {
     verticalDimension(365, 250, 12, 3, false, T("Vsub(ce)"), false, true);
     subText(148, 225, T("hsub(ie)"), 2);
     verticalDimension(260, 250, 12, 6, false, T("hsub(fe)"), true, false);
-    subText(275, 225, T("Isub(b)"), 6);
+    subText(kGeneratorIbX, 225, T("Isub(b)"), 6);
     text(100, 265, T("Approximated circuit simplification."), 0, 8, true, 1);
     int end = fraction(390, 260, T("Current Gain"), true, T("Ic"), T("Ib"), 8);
     if (h.forward) text(end + 10, 260, T("= ") + D(*h.forward), 8);
@@ -1015,7 +1018,7 @@ void TransistorTheory::EquivalentCircuitPage() {
     verticalDimension(458, 300, 17, 3, false, T("Vsub(ce)"), false, true);
     subText(218, 270, T("hsub(ie)"), 2);
     verticalDimension(330, 295, 12, 6, false, T("hsub(fe)"), true, false);
-    subText(345, 270, T("Isub(b)"), 6);
+    subText(kGeneratorIbX + 70, 270, T("Isub(b)"), 6);
     box(0, 240, 259, 16, 32, 0, drawing::kBox);
     commands(64, 247, T("r184 d13 bd32 d11 l186 r248 nr189 u15 bu26 u15 r189 "));
     currentGenerator(310, 270);

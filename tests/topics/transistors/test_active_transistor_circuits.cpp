@@ -116,6 +116,54 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Cold = 4.12V"));
     }
 
+    void twoClicksRestoreEveryPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("switched");
+        QTest::newRow("LDR divider") << 0 << "Light" << "Dark";
+        QTest::newRow("thermistor divider") << 1 << "Hot" << "Cold";
+        QTest::newRow("light switch") << 2 << "Light" << "Dark";
+        QTest::newRow("LDR relay") << 3 << "Light" << "Dark";
+        QTest::newRow("thermostat") << 4 << "Hot" << "Cold";
+    }
+    void twoClicksRestoreEveryPage() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, switched);
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(page);
+        QVERIFY(w && !w->LightOrHot);
+        QCOMPARE(w->trigger(0)->text(), first);
+        const QStringList picture = dctest::texts(w->Picture1), calculation = dctest::texts(w->Calcbox);
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), switched);
+        QVERIFY(dctest::texts(w->Picture1) != picture);
+        QVERIFY(dctest::texts(w->Calcbox) != calculation);
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), first);
+        QCOMPARE(dctest::texts(w->Picture1), picture);
+        QCOMPARE(dctest::texts(w->Calcbox), calculation);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void thermistorDividerStates() {
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(1);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature COLD"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("3.84V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("8.16V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 4700 = 3.84V"));
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("I = 1.18mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("11.82V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 150 = 177.34mV"));
+        // Hot on the thermistor page is lit on the LDR page.
+        w = openPage(0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("10.91V"));
+    }
+
     void theoryNotes() {
         testsupport::ShellFixture fx(true);
         ActiveTransistorCircuits* w = openPage(4);
