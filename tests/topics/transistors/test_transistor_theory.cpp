@@ -280,6 +280,8 @@ private slots:
         QTest::newRow("supply over 18V") << 6 << 0 << "20" << 18.0f << "18V" << true;
         QTest::newRow("emitter over 20mA") << 6 << 1 << "0.05" << 0.02f << "20mA" << true;
         QTest::newRow("emitter by magnitude") << 6 << 1 << "-0.01" << 0.01f << "10mA" << false;
+        QTest::newRow("input by magnitude") << 5 << 0 << "-0.2" << 0.2f << "200mV" << false;
+        QTest::newRow("supply at its limit") << 6 << 0 << "18" << 18.0f << "18V" << false;
         QTest::newRow("supply floor") << 6 << 0 << "3" << 6.0f << "6V" << false;
         QTest::newRow("emitter floor") << 6 << 1 << "0.0005" << 0.001f << "1mA" << false;
     }
@@ -316,6 +318,8 @@ private slots:
         QTest::newRow("2.5") << "2.5" << 2;
         QTest::newRow("3.5") << "3.5" << 4;
         QTest::newRow("50") << "50" << 50;
+        // Beyond a whole-number variable: refused, the label goes back to the gain in use.
+        QTest::newRow("too large") << "40000" << 100;
     }
     void gainRoundsHalvesToEven() {
         QFETCH(QString, entry);
