@@ -191,9 +191,12 @@ private slots:
                                          << QStringList{};
         QTest::newRow("signal amplifier") << 5 << QStringList{"Output Distorted.", "Output = 12Vp-p"}
                                           << QStringList{"Output amplitude = 0.15 \u00d7 100 = 12 = 12V"};
-        QTest::newRow("DC amplifier") << 6 << QStringList{"Vcc = 12V", "IB = 100" + QString(QChar(0xb5)) + "A"}
-                                      << QStringList{};
-        QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA"}
+        QTest::newRow("DC amplifier") << 6 << QStringList{"Vcc = 12V", "IB = 100" + QString(QChar(0xb5)) + "A",
+                                                           "VC = 8.40V", "RC = 735.43R", "RE = 360.36R",
+                                                           "R1 = 8.73k", "R2 = 2.40k"}
+                                      << QStringList{"= 8725.64 = 8.73k", "= 2401.80 = 2.40k"};
+        QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA", "Rc = 735.43R", "R1 = 8.73k",
+                                                           "Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R"}
                                       << QStringList{"w = 2 \u00d7 3.14 \u00d7 3000 = 18840"};
         QTest::newRow("two port") << 8
                                   << QStringList{"Input resistance hsub(i) = 750R", "Current gain ratio hsub(f) = 2.50",
