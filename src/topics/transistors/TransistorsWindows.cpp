@@ -2,12 +2,17 @@
 #include "topics/transistors/TransistorsWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/transistors/ActiveTransistorCircuits.h"
+#include "topics/transistors/TransistorTheory.h"
 
 #include <memory>
 
 namespace topics::transistors {
 
-void registerTransistorsWindows([[maybe_unused]] forms::FormRegistry& registry) {
+void registerTransistorsWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("TransistorTheory"), [] { return std::make_unique<TransistorTheory>(); });
+    registry.registerForm(QStringLiteral("ActiveTransistorCircuits"),
+                          [] { return std::make_unique<ActiveTransistorCircuits>(); });
 }
 
 }  // namespace topics::transistors
