@@ -76,7 +76,7 @@ private slots:
             << 3 << "Effect of Meter Loading."
             << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
             << QStringList{"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"}
-            << QStringList{" = 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
+            << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
                            "= 59.64 = 59.64V", kTimes + " 100 = 0.6"}
             << 10000.0f;
         QTest::newRow("overload, clamped") << 4 << "Meter Overload Protection."
@@ -114,8 +114,8 @@ private slots:
         QTest::addColumn<bool>("connect");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("shunt of a range equal to FSD") << 1 << 2 << "0.0001" << false << QStringList{"100mR"}
-                                                       << QStringList{"1", kTimes + " 1000 = 0.10 = 100mR"};
+        QTest::newRow("shunt of a range equal to FSD") << 1 << 2 << "0.0001" << false << QStringList{"0.10R"}
+                                                       << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
         QTest::newRow("wiper below Ra x FSD") << 2 << 2 << "0.05" << false << QStringList{"= 500R"}
                                               << QStringList{"- 1000 = (-500) = 500R"};
         QTest::newRow("loading at 20k per volt")

@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<float>("ohms");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("bands");
-        QTest::newRow("4.7M") << 17 << 5 << 4700000.0f << "47" << "YELLOW VIOLET GREEN";
+        QTest::newRow("4.7M") << 17 << 6 << 4700000.0f << "47" << "YELLOW VIOLET GREEN";
         QTest::newRow("9.1k") << 24 << 3 << 9100.0f << "91" << "WHITE BROWN RED";
         QTest::newRow("47R") << 17 << 1 << 47.0f << "47" << "YELLOW VIOLET BLACK";
         QTest::newRow("100R") << 1 << 2 << 100.0f << "100" << "BROWN BLACK BROWN";
@@ -165,7 +165,7 @@ private slots:
             QVERIFY(drawn.supply >= 1 && drawn.supply < 31);
             const QStringList shown = texts(w->Picture1);
             QVERIFY(shown.contains(QStringLiteral("V1 = ") + values::VoltageText(drawn.supply)));
-            QVERIFY(shown.contains(QStringLiteral(" = ") + values::ResistanceText(drawn.ohms)));
+            QVERIFY(shown.contains(QStringLiteral("= ") + values::ResistanceText(drawn.ohms)));
             QVERIFY(shown.contains(QStringLiteral("I1 = ") + values::CurrentText(drawn.supply / drawn.ohms)));
             w->results();
             QCOMPARE(w->Resistor.ohms, drawn.ohms);
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(w->MeterNeedleAngle, 140);
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
         QVERIFY(w->TestCapacitance != 0.0001f);
-        QVERIFY(texts(w->Calcbox).contains(QStringLiteral(" = ") + values::CapacitanceText(w->TestCapacitance)));
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::CapacitanceText(w->TestCapacitance)));
         const float c = w->TestCapacitance;
         for (int tick = 1; tick <= 11; ++tick) {
             w->Timer1->fire();
