@@ -397,8 +397,6 @@ void AnalogueMeter::DrawOhmmeterPage() {
     text(400, 215, QStringLiteral("Resistance."), 12, 8, true);
     line(0, 425, 244, 0, 10, 0);
     resistorV(425, 250, QStringLiteral("?"), 12, 0);
-    lineTo(115, 244, 115, 305, 0);
-    lineTo(425, 306, 425, 305, 0);
     box(0, 105, 305, 20, 3, 0, drawing::kFilledBox);
     box(0, 415, 305, 20, 3, 0, drawing::kFilledBox);
     verticalDimension(114, 305, 22, 4, true, VoltageText(VoltageRange), false, true);

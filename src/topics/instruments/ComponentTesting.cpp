@@ -389,7 +389,7 @@ void ComponentTesting::DrawResistorTestPage() {
 
     // Ohm's law.
     resistorH(150, 210, QString(), 2, r);
-    commands(100, 210, QStringLiteral("c0 r50 br69 r31 d47 l62 bl10 l88 u47"));
+    commands(100, 210, QStringLiteral("c0 r50 br69 r31 d47 l62 bl10 l78 u47"));
     horizontalDimension(115, 185, 70, 1, QStringLiteral("I1 = ") + CurrentText(i1), true, false);
     text(192, 240, QStringLiteral("+"), 4, 8, true);
     box(0, 178, 250, 2, 15, 4, drawing::kFilledBox);
@@ -455,7 +455,8 @@ void ComponentTesting::DrawCapacitorTestPage() {
     smallDot(500, 276, 9);
     draw([] { int width = 0; values::PrintColouredText(478, 281, QStringLiteral("Y input"), 9, width); });
     draw([] { drawing::symbols::VerticalCapacitorSymbol(570, 230, QString(), 0, 0); });
-    commands(500, 240, QStringLiteral("c0 r70 bd46 c0 l70"));
+    commands(500, 240, QStringLiteral("c0 r35 u10 r35"));
+    commands(500, 276, QStringLiteral("c0 r40 d10 r30"));
     smallDot(570, 230, 0);
     smallDot(570, 286, 0);
     // The short-circuit test on 12 V.
@@ -570,7 +571,7 @@ void ComponentTesting::drawRampSegment() {
     text(490, 19, QStringLiteral("+"), 0, 10, true);
     text(510, 115, QStringLiteral("Charge measured across 'C'"), 0);
     // The charge circuit, the resistor, the cell and the capacitor.
-    commands(220, 140, QStringLiteral("c0 r30 br60 r32 br15 r50 br13 r50 d30 l50 bl40 l82 br0 l80 u30"));
+    commands(220, 140, QStringLiteral("c0 r30 br60 r32 br15 r50 br13 r50 d30 l45 bl40 l165 u30"));
     resistorH(250, 140, QString(), 3, 0);
     box(0, 416, 133, 2, 15, 4, drawing::kFilledBox);
     box(0, 408, 128, 2, 25, 4, drawing::kFilledBox);
