@@ -167,8 +167,6 @@ void DrawScrUnderTest(int x, int y) {
 
 // The two-diode model of a transistor at the upper left, NPN or PNP.
 void drawTwoDiodeModel(bool npn) {
-    box(0, 49, 18, 2, 125, 0, drawing::kFilledBox);
-    box(0, 20, 77, 28, 2, 0, drawing::kFilledBox);
     if (npn) {
         wedge(50, 45, 25, 0, 242, 298);
         box(0, 37, 42, 24, 3, 0, drawing::kFilledBox);
@@ -183,6 +181,9 @@ void drawTwoDiodeModel(bool npn) {
         box(0, 35, 41, 30, 8, 15, drawing::kFilledBox);
         box(0, 35, 109, 30, 10, 15, drawing::kFilledBox);
     }
+    // The line and the base lead over the white boxes that cut the wedges flat.
+    box(0, 49, 18, 2, 125, 0, drawing::kFilledBox);
+    box(0, 20, 77, 28, 2, 0, drawing::kFilledBox);
     text(15, 65, QStringLiteral("b"), 0);
     text(60, 20, QStringLiteral("c"), 0);
     text(60, 125, QStringLiteral("e"), 0);
@@ -680,10 +681,12 @@ void ComponentTesting::sub5() {
                  [](int k) { return kTypeSteps[size_t(k)].test; }, int(kTypeSteps.size()));
     draw([] { drawing::DrawBrace(630, 35, 10, 11, QString(), QStringLiteral("= NPN"), QString(), 0); });
     draw([] { drawing::DrawBrace(630, 78, 10, 11, QString(), QStringLiteral("= PNP"), QString(), 0); });
-    text(450, 200, QStringLiteral("The transistor Base can be found through"), 0);
-    text(450, 215, QStringLiteral("elimination, as the Emitter to Collector will"), 0);
-    text(450, 230, QStringLiteral("read high in both directions for each type."), 0);
-    text(450, 245, QStringLiteral("See topic notes."), 0);
+    // The note stands a little left of the list so its longest line ends inside the picture.
+    constexpr int kNoteX = 435;
+    text(kNoteX, 200, QStringLiteral("The transistor Base can be found through"), 0);
+    text(kNoteX, 215, QStringLiteral("elimination, as the Emitter to Collector will"), 0);
+    text(kNoteX, 230, QStringLiteral("read high in both directions for each type."), 0);
+    text(kNoteX, 245, QStringLiteral("See topic notes."), 0);
     drawTwoDiodeModel(s.symbol == TypeStep::Npn || s.symbol == TypeStep::NpnLeft);
     const QString name = QString::fromLatin1(s.name);
     switch (s.symbol) {
@@ -715,8 +718,8 @@ void ComponentTesting::DrawDiodeProbePage() {
     const int rise = 10 * s, fall = 100 - 10 * s;
     float x = 50;
     for (int period = 0; period < 4; ++period) {
-        line(kWide, x, 80, float(rise), -50, 6);
-        lineFromPen(float(fall), 50, 1);
+        lineTo(kWide, x, 80, x + float(rise), 30, 6);
+        lineTo(kWide, x + float(rise), 30, x + float(rise + fall), 80, 1);
         x += 100;
     }
     line(kDotted, 50, float(80 - 5 * s), 400, 0, 4);
@@ -839,7 +842,8 @@ void ComponentTesting::DrawLogicProbe(int x, int y, int state) {
     commands(float(x - 6), float(y - 20), QStringLiteral("w2 c0 r20 d40 r20"));
     commands(float(x - 6), float(y - 20), QStringLiteral("w2 c12 u40 r20"));
     text(x - 30, y - 25, QStringLiteral("OV"), 0, 8, true);
-    text(x + 55, y - 25, QStringLiteral("+5V"), 12, 8, true);
+    // On the gate output the probe stands near the right edge: the label stays inside the picture.
+    text(std::min(x + 55, 670), y - 25, QStringLiteral("+5V"), 12, 8, true);
     box(0, float(x), float(y), 45, 120, 3, drawing::kFilledBox);
     const char* labels[] = {"High", "Low", "Pulse", "Memory"};
     const int labelX[] = {10, 12, 5, 1};
