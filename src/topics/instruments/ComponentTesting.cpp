@@ -199,6 +199,15 @@ void symbolAt(const std::function<void()>& statement) {
     draw(statement);
 }
 
+// The charge graph's value at a time of the ramp, and its segment between two points on the picture.
+float rampValue(float time, bool discharging) {
+    return discharging ? 3.5f - std::pow(10.0f, -time) : 2.5f - (1 - std::pow(10.0f, -time));
+}
+void rampLine(float fromTime, float fromValue, float toTime, float toValue, bool discharging) {
+    const float base = discharging ? 240.0f : 120.0f;
+    lineTo(kWide, 495 + 100 * fromTime, 100 * fromValue - base, 495 + 100 * toTime, 100 * toValue - base, 9);
+}
+
 // One digit of the meter display: lit segments black, dark ones in the button face.
 void DrawSevenSegmentDigit(int x, int y, int digit) {
     struct Segment {
@@ -551,9 +560,8 @@ void ComponentTesting::drawRamp() {
     const bool discharging = ToggleState == -1;
     for (int k = 1; k <= RampTicks; ++k) {
         time += 0.14f;
-        const float value = discharging ? 3.5f - std::pow(10.0f, -time) : 2.5f - (1 - std::pow(10.0f, -time));
-        const float base = discharging ? 240.0f : 120.0f;
-        lineTo(kWide, 495 + 100 * previousTime, 100 * previousValue - base, 495 + 100 * time, 100 * value - base, 9);
+        const float value = rampValue(time, discharging);
+        rampLine(previousTime, previousValue, time, value, discharging);
         previousTime = time;
         previousValue = value;
     }
@@ -884,10 +892,8 @@ void ComponentTesting::Timer1_Timer() {
         const bool discharging = ToggleState == -1;
         MeterNeedleAngle += discharging ? 10 : -10;
         CurveTime += 0.14f;
-        CurveValue = discharging ? 3.5f - std::pow(10.0f, -CurveTime) : 2.5f - (1 - std::pow(10.0f, -CurveTime));
-        const float base = discharging ? 240.0f : 120.0f;
-        lineTo(kWide, 495 + 100 * PreviousCurveTime, 100 * PreviousCurveValue - base, 495 + 100 * CurveTime,
-               100 * CurveValue - base, 9);
+        CurveValue = rampValue(CurveTime, discharging);
+        rampLine(PreviousCurveTime, PreviousCurveValue, CurveTime, CurveValue, discharging);
         PreviousCurveTime = CurveTime;
         PreviousCurveValue = CurveValue;
         ++RampTicks;
