@@ -59,9 +59,8 @@ const Page kPageTable[kPages] = {
                {"R2", "Resistance.", &W::DividerR2, ResistanceText},
                {"Meter Ohms/volt", "Resistance.", &W::OhmsPerVolt, ResistanceText}},
               {"Connect Meter"}, 200),
-    meterPage("Meter Overload Protection.",
-              {{"Pk-Pk input", "Positive Voltage.", &W::InputVoltage, VoltageText},
-               {"Rm", "Resistance.", &W::MultiplierResistance, ResistanceText}}),
+    meterPage("Meter Overload Protection.", {{"Pk-Pk input", "Positive Voltage.", &W::InputVoltage, VoltageText},
+                                             {"Rm", "Resistance.", &W::MultiplierResistance, ResistanceText}}),
 };
 
 const std::array<std::array<const char*, 4>, kPages> kTheory = {{
@@ -72,9 +71,11 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "Each series resistor follows the formula shown. Vary the voltage range and the movement's FSD current and "
      "coil resistance to see how the multiplier changes.",
      "For example, measuring 50V on the 100V range: the circuit resistance is 999k + 1k = 1MOhm, so the current is "
-     "50 / 1,000,000 = 50\xc2\xb5" "A, half of full-scale deflection. The total meter circuit resistance (Rm + Ra) "
+     "50 / 1,000,000 = 50\xc2\xb5"
+     "A, half of full-scale deflection. The total meter circuit resistance (Rm + Ra) "
      "always equals the voltage range divided by the FSD current."},
-    {"A typical movement reaches full-scale deflection at a current of some \xc2\xb5" "A. Larger currents need a "
+    {"A typical movement reaches full-scale deflection at a current of some \xc2\xb5"
+     "A. Larger currents need a "
      "shunt resistor in parallel with the coil to bypass most of the current; the formula gives its value.",
      "The voltage between points A and B divided by the coil resistance gives the coil current, and divided by the "
      "shunt resistance the shunt current. The two add up to the measured current I.",
@@ -99,7 +100,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "loading negligible."},
     {"The fine winding of the coil is easily destroyed by excessive current, so two back-to-back diodes are "
      "connected across the movement.",
-     "They clamp any excursion to \xc2\xb1" " 0.6V, while the normal voltage across the movement at full scale is "
+     "They clamp any excursion to \xc2\xb1"
+     " 0.6V, while the normal voltage across the movement at full scale is "
      "0.0001 \xc3\x97 1000 = 100mV by Ohm's law, which is not exceeded on the correct range.",
      "The diodes act when Rm is too low for the voltage being measured. On an AC waveform D1 and D2 clamp the "
      "positive and negative half-cycles to 600mV in turn.",
@@ -152,11 +154,21 @@ void AnalogueMeter::setUpPage(int page) {
 
 void AnalogueMeter::drawPage(int page) {
     switch (page) {
-    case 0: DrawVoltmeterPage(); break;
-    case 1: DrawAmmeterPage(); break;
-    case 2: DrawOhmmeterPage(); break;
-    case 3: DrawMeterLoadingPage(); break;
-    case 4: DrawOverloadProtectionPage(); break;
+        case 0:
+            DrawVoltmeterPage();
+            break;
+        case 1:
+            DrawAmmeterPage();
+            break;
+        case 2:
+            DrawOhmmeterPage();
+            break;
+        case 3:
+            DrawMeterLoadingPage();
+            break;
+        case 4:
+            DrawOverloadProtectionPage();
+            break;
     }
 }
 
@@ -225,8 +237,8 @@ void AnalogueMeter::DrawVoltmeterPage() {
         const char* label;
         float ohms;
     };
-    const Multiplier multipliers[] = {{180, "1V", 9000}, {220, "10V", 99000}, {260, "100V", 999000},
-                                      {300, "1kV", 9999000}};
+    const Multiplier multipliers[] = {
+        {180, "1V", 9000}, {220, "10V", 99000}, {260, "100V", 999000}, {300, "1kV", 9999000}};
     for (size_t i = 0; i < 4; ++i) {
         const Multiplier& m = multipliers[i];
         lineTo(110, float(m.y), 150, float(m.y), 0);
@@ -316,8 +328,8 @@ void AnalogueMeter::DrawAmmeterPage() {
         lineTo(12, 442, float(i == 1 ? y : y - 7), 462, float(y), 2);
         text(467, y - 12, QString::fromLatin1(labels[i]), 1);
     }
-    for (const QPoint p : {QPoint(324, 220), QPoint(324, 260), QPoint(510, 220), QPoint(510, 260),
-                           QPoint(120, 75), QPoint(280, 75)})
+    for (const QPoint p :
+         {QPoint(324, 220), QPoint(324, 260), QPoint(510, 220), QPoint(510, 260), QPoint(120, 75), QPoint(280, 75)})
         smallDot(p.x(), p.y(), 0);
 
     beginCalculation(*this);
@@ -403,8 +415,8 @@ void AnalogueMeter::DrawOhmmeterPage() {
     smallDot(125, 147, 0);
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, NumberText(VoltageRange),
-                                 NumberText(FsdCurrent), kCalculationColour);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, NumberText(VoltageRange), NumberText(FsdCurrent),
+                                 kCalculationColour);
     after(calcEnd, 10, 25,
           QStringLiteral("- ") + NumberText(MeterResistance) + QStringLiteral(" = ") + NumberText(rm) +
               QStringLiteral(" = ") + ResistanceText(rm),
@@ -444,9 +456,9 @@ void AnalogueMeter::DrawMeterLoadingPage() {
         shown = VoltageText(l.loaded);
         text(20, 230, QStringLiteral("Effect of connecting"), 0, 8, true);
         text(20, 245, QStringLiteral("a meter across R2."), 0, 8, true);
-        fraction(20, 270, QStringLiteral("Vout = Vin ") + times() + u' ', false, QStringLiteral("R2 ") + bars() +
-                 QStringLiteral(" meter"), QStringLiteral("R1 + (R2 ") + bars() + QStringLiteral(" meter)"), 4, 8,
-                 true);
+        fraction(20, 270, QStringLiteral("Vout = Vin ") + times() + u' ', false,
+                 QStringLiteral("R2 ") + bars() + QStringLiteral(" meter"),
+                 QStringLiteral("R1 + (R2 ") + bars() + QStringLiteral(" meter)"), 4, 8, true);
         const int end = fraction(250, 230, QStringLiteral("Percentage error"), true,
                                  QStringLiteral("Vout(unloaded) - Vout(loaded)"), QStringLiteral("Vout(unloaded)"), 5);
         after(end, 5, 230, times() + QStringLiteral(" 100"), 5);
@@ -483,8 +495,7 @@ void AnalogueMeter::DrawMeterLoadingPage() {
     text(5, 100, QStringLiteral("'Meter connected.'"), c);
     end = fraction(10, 125, name, false, NumberText(l.parallel),
                    NumberText(DividerR1) + QStringLiteral(" + ") + NumberText(l.parallel), c);
-    after(end, 10, 125, QStringLiteral("= ") + NumberText(l.loaded) + QStringLiteral(" = ") + VoltageText(l.loaded),
-          c);
+    after(end, 10, 125, QStringLiteral("= ") + NumberText(l.loaded) + QStringLiteral(" = ") + VoltageText(l.loaded), c);
     end = fraction(10, 160, QStringLiteral("Percentage error"), true,
                    NumberText(l.unloaded) + QStringLiteral(" - ") + NumberText(l.loaded), NumberText(l.unloaded), c);
     after(end, 5, 160, times() + QStringLiteral(" 100 = ") + errorText, c);
@@ -577,11 +588,9 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     }
 
     beginCalculation(*this);
-    const int calcEnd = fraction(10, 25,
-                                 QStringLiteral("Volts across meter = ") + NumberText(InputVoltage) + u' ' + times() +
-                                     u' ',
-                                 false, QStringLiteral("1000"), NumberText(MultiplierResistance) +
-                                 QStringLiteral(" + 1000"), kCalculationColour);
+    const int calcEnd = fraction(
+        10, 25, QStringLiteral("Volts across meter = ") + NumberText(InputVoltage) + u' ' + times() + u' ', false,
+        QStringLiteral("1000"), NumberText(MultiplierResistance) + QStringLiteral(" + 1000"), kCalculationColour);
     after(calcEnd, 10, 25,
           QStringLiteral("= ") + NumberText(o.meterVolts) + QStringLiteral(" = ") + VoltageText(o.meterVolts),
           kCalculationColour);

@@ -2,10 +2,10 @@
 #include "topics/instruments/ComponentTesting.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Passives.h"
 #include "drawing/symbols/Transistors.h"
-#include "drawing/symbols/Diagrams.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/instruments/MeterDrawing.h"
@@ -91,8 +91,16 @@ struct NpnStep {
     int route;
     int needle;
     const char* reading;
-    enum Mark { None, BaseCollectorLink, CollectorOpen, Mirrored, BaseEmitterLink, EmitterOpen, Leakage,
-                CollectorEmitterLink } mark;
+    enum Mark {
+        None,
+        BaseCollectorLink,
+        CollectorOpen,
+        Mirrored,
+        BaseEmitterLink,
+        EmitterOpen,
+        Leakage,
+        CollectorEmitterLink
+    } mark;
 };
 const std::array<NpnStep, 9> kNpnSteps = {{
     {"Collector Base Forward Bias.", 1, 75, "1k", NpnStep::None},
@@ -289,7 +297,8 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
 }  // namespace
 
 ComponentTesting::ComponentTesting()
-    : KitWindow({.name = "ComponentTesting", .topicNumber = kTopicNumber, .heading = "COMPONENT TESTING", .triggers = 3}) {}
+    : KitWindow(
+          {.name = "ComponentTesting", .topicNumber = kTopicNumber, .heading = "COMPONENT TESTING", .triggers = 3}) {}
 
 std::span<const Page> ComponentTesting::pages() const {
     return kPageTable;
@@ -323,14 +332,30 @@ void ComponentTesting::setUpPage(int) {
 
 void ComponentTesting::drawPage(int page) {
     switch (page) {
-    case 0: DrawResistorTestPage(); break;
-    case 1: DrawCapacitorTestPage(); break;
-    case 2: DrawDiodeTestPage(); break;
-    case 3: DrawScrTestPage(); break;
-    case 4: DrawNpnTestPage(); break;
-    case 5: sub5(); break;
-    case 6: DrawDiodeProbePage(); break;
-    case 7: DrawLogicProbePage(); break;
+        case 0:
+            DrawResistorTestPage();
+            break;
+        case 1:
+            DrawCapacitorTestPage();
+            break;
+        case 2:
+            DrawDiodeTestPage();
+            break;
+        case 3:
+            DrawScrTestPage();
+            break;
+        case 4:
+            DrawNpnTestPage();
+            break;
+        case 5:
+            sub5();
+            break;
+        case 6:
+            DrawDiodeProbePage();
+            break;
+        case 7:
+            DrawLogicProbePage();
+            break;
     }
 }
 
@@ -461,9 +486,15 @@ void ComponentTesting::DrawCapacitorTestPage() {
     box(0, 360, 230, 100, 60, 0, drawing::kBox);
     commands(370, 255, QStringLiteral("c15 u10 r10 d10 r10 u10 r10 d10 r10 u10 r10 d10 r10 u10 r10"));
     smallDot(500, 240, 12);
-    draw([] { int width = 0; values::PrintColouredText(468, 245, QStringLiteral("Probe ADJ"), 12, width); });
+    draw([] {
+        int width = 0;
+        values::PrintColouredText(468, 245, QStringLiteral("Probe ADJ"), 12, width);
+    });
     smallDot(500, 276, 9);
-    draw([] { int width = 0; values::PrintColouredText(478, 281, QStringLiteral("Y input"), 9, width); });
+    draw([] {
+        int width = 0;
+        values::PrintColouredText(478, 281, QStringLiteral("Y input"), 9, width);
+    });
     draw([] { drawing::symbols::VerticalCapacitorSymbol(570, 230, QString(), 0, 0); });
     commands(500, 240, QStringLiteral("c0 r35 u10 r35"));
     commands(500, 276, QStringLiteral("c0 r40 d10 r30"));
@@ -604,21 +635,27 @@ void ComponentTesting::DrawDiodeTestPage() {
     const int step = std::clamp(TestStep, 0, int(kDiodeSteps.size()) - 1);
     const DiodeStep& s = kDiodeSteps[size_t(step)];
     text(500, 30, QStringLiteral("Diode Tests."), 0, 10, true, drawing::Underlined);
-    drawTestList({470, 50, 220, 140, 14, 475, 210, 11, 58, 480, 60, 9}, step,
-                 [](int k) { return kDiodeSteps[size_t(k)].test; }, int(kDiodeSteps.size()));
+    drawTestList(
+        {470, 50, 220, 140, 14, 475, 210, 11, 58, 480, 60, 9}, step, [](int k) { return kDiodeSteps[size_t(k)].test; },
+        int(kDiodeSteps.size()));
     DrawDiodeUnderTest(260, 205, s.direction);
     DrawOhmmeter(180, 15, s.needle, 0);
     switch (s.mark) {
-    case DiodeStep::ShortLink: commands(200, 205, QStringLiteral("c13 y2 d35 r100 u35")); break;
-    case DiodeStep::Break: line(14, 250, 185, -10, 45, 15); break;
-    case DiodeStep::Leakage:
-        line(14, 250, 185, -10, 45, 15);
-        commands(200, 205, QStringLiteral("c6 d45 r15"));
-        commands(284, 250, QStringLiteral("c6 r16 u45"));
-        resistorH(215, 250, QStringLiteral("leakage"), 6, 5000000);
-        text(180, 280, QStringLiteral("Same in both directions."), 6, 8, true);
-        break;
-    case DiodeStep::None: break;
+        case DiodeStep::ShortLink:
+            commands(200, 205, QStringLiteral("c13 y2 d35 r100 u35"));
+            break;
+        case DiodeStep::Break:
+            line(14, 250, 185, -10, 45, 15);
+            break;
+        case DiodeStep::Leakage:
+            line(14, 250, 185, -10, 45, 15);
+            commands(200, 205, QStringLiteral("c6 d45 r15"));
+            commands(284, 250, QStringLiteral("c6 r16 u45"));
+            resistorH(215, 250, QStringLiteral("leakage"), 6, 5000000);
+            text(180, 280, QStringLiteral("Same in both directions."), 6, 8, true);
+            break;
+        case DiodeStep::None:
+            break;
     }
     DrawReadingBox(455, 255, QString::fromLatin1(s.reading));
 }
@@ -627,22 +664,25 @@ void ComponentTesting::DrawScrTestPage() {
     captionPage();
     const int step = std::clamp(TestStep, 0, int(kScrSteps.size()) - 1);
     text(480, 30, QStringLiteral("SCR Tests."), 0, 10, true, drawing::Underlined);
-    drawTestList({450, 50, 240, 100, 11, 455, 230, 14, 58, 460, 60, 4}, step,
-                 [](int k) { return kScrSteps[size_t(k)].test; }, int(kScrSteps.size()));
+    drawTestList(
+        {450, 50, 240, 100, 11, 455, 230, 14, 58, 460, 60, 4}, step, [](int k) { return kScrSteps[size_t(k)].test; },
+        int(kScrSteps.size()));
     DrawScrUnderTest(260, 205);
     DrawOhmmeter(180, 15, kScrSteps[size_t(step)].needle, 0);
     switch (step) {
-    case 1:
-        // The meter's black (positive) lead briefly joined to the gate.
-        commands(200, 205, QStringLiteral("w2 c9 d50 r85"));
-        arrowUp(200, 205, 9, 10);
-        arrowRight(285, 255, 9, 10);
-        break;
-    case 2:
-        text(130, 230, QStringLiteral("Gate disconnected"), 9, 8, true);
-        text(110, 250, QStringLiteral("SCR remains conducting."), 9, 8, true);
-        break;
-    case 3: DrawOpenCircuitMark(185, 195); break;
+        case 1:
+            // The meter's black (positive) lead briefly joined to the gate.
+            commands(200, 205, QStringLiteral("w2 c9 d50 r85"));
+            arrowUp(200, 205, 9, 10);
+            arrowRight(285, 255, 9, 10);
+            break;
+        case 2:
+            text(130, 230, QStringLiteral("Gate disconnected"), 9, 8, true);
+            text(110, 250, QStringLiteral("SCR remains conducting."), 9, 8, true);
+            break;
+        case 3:
+            DrawOpenCircuitMark(185, 195);
+            break;
     }
 }
 
@@ -653,8 +693,9 @@ void ComponentTesting::DrawNpnTestPage() {
     const int step = std::clamp(TestStep, 0, int(kNpnSteps.size()) - 1);
     const NpnStep& s = kNpnSteps[size_t(step)];
     text(480, 10, QStringLiteral("NPN Transistor Tests."), 0, 10, true, drawing::Underlined);
-    drawTestList({470, 30, 230, 200, 9, 475, 210, 1, 38, 480, 40, 15}, step,
-                 [](int k) { return kNpnSteps[size_t(k)].test; }, int(kNpnSteps.size()));
+    drawTestList(
+        {470, 30, 230, 200, 9, 475, 210, 1, 38, 480, 40, 15}, step, [](int k) { return kNpnSteps[size_t(k)].test; },
+        int(kNpnSteps.size()));
     drawTwoDiodeModel(true);
     const bool mirrored = s.mark == NpnStep::Mirrored;
     if (mirrored)
@@ -664,18 +705,29 @@ void ComponentTesting::DrawNpnTestPage() {
     terminalDots(mirrored);
     DrawOhmmeter(180, 15, s.needle, s.route);
     switch (s.mark) {
-    case NpnStep::BaseCollectorLink: commands(196, 249, QStringLiteral("c4 u40 r70")); break;
-    case NpnStep::CollectorOpen: DrawOpenCircuitMark(250, 223); break;
-    case NpnStep::BaseEmitterLink: commands(196, 249, QStringLiteral("c4 d42 r70")); break;
-    case NpnStep::EmitterOpen: DrawOpenCircuitMark(250, 253); break;
-    case NpnStep::Leakage:
-        line(0, 196, 249, 0, -41, 0);
-        resistorH(196, 209, QStringLiteral("leakage"), 6, 5000000);
-        DrawOpenCircuitMark(250, 225);
-        break;
-    case NpnStep::CollectorEmitterLink: commands(267, 219, QStringLiteral("c13 r35 d56 l35")); break;
-    case NpnStep::None:
-    case NpnStep::Mirrored: break;
+        case NpnStep::BaseCollectorLink:
+            commands(196, 249, QStringLiteral("c4 u40 r70"));
+            break;
+        case NpnStep::CollectorOpen:
+            DrawOpenCircuitMark(250, 223);
+            break;
+        case NpnStep::BaseEmitterLink:
+            commands(196, 249, QStringLiteral("c4 d42 r70"));
+            break;
+        case NpnStep::EmitterOpen:
+            DrawOpenCircuitMark(250, 253);
+            break;
+        case NpnStep::Leakage:
+            line(0, 196, 249, 0, -41, 0);
+            resistorH(196, 209, QStringLiteral("leakage"), 6, 5000000);
+            DrawOpenCircuitMark(250, 225);
+            break;
+        case NpnStep::CollectorEmitterLink:
+            commands(267, 219, QStringLiteral("c13 r35 d56 l35"));
+            break;
+        case NpnStep::None:
+        case NpnStep::Mirrored:
+            break;
     }
     DrawReadingBox(500, 280, QString::fromLatin1(s.reading));
 }
@@ -685,8 +737,9 @@ void ComponentTesting::sub5() {
     const int step = std::clamp(TestStep, 0, int(kTypeSteps.size()) - 1);
     const TypeStep& s = kTypeSteps[size_t(step)];
     text(480, 10, QStringLiteral("NPN or PNP Type Test."), 0, 9, true, drawing::Underlined);
-    drawTestList({405, 30, 292, 110, 4, 410, 219, 12, 38, 410, 40, 15}, step,
-                 [](int k) { return kTypeSteps[size_t(k)].test; }, int(kTypeSteps.size()));
+    drawTestList(
+        {405, 30, 292, 110, 4, 410, 219, 12, 38, 410, 40, 15}, step, [](int k) { return kTypeSteps[size_t(k)].test; },
+        int(kTypeSteps.size()));
     draw([] { drawing::DrawBrace(630, 35, 10, 11, QString(), QStringLiteral("= NPN"), QString(), 0); });
     draw([] { drawing::DrawBrace(630, 78, 10, 11, QString(), QStringLiteral("= PNP"), QString(), 0); });
     // The note stands a little left of the list so its longest line ends inside the picture.
@@ -698,10 +751,18 @@ void ComponentTesting::sub5() {
     drawTwoDiodeModel(s.symbol == TypeStep::Npn || s.symbol == TypeStep::NpnLeft);
     const QString name = QString::fromLatin1(s.name);
     switch (s.symbol) {
-    case TypeStep::Npn: symbolAt([&] { drawing::symbols::NpnSymbol(198, 249, name); }); break;
-    case TypeStep::NpnLeft: symbolAt([&] { drawing::symbols::NpnFacingLeftSymbol(278, 249, name); }); break;
-    case TypeStep::PnpLeft: symbolAt([&] { drawing::symbols::PnpFacingLeftSymbol(278, 249, name); }); break;
-    case TypeStep::PnpDown: symbolAt([&] { drawing::symbols::PnpEmitterDownSymbol(198, 249, name); }); break;
+        case TypeStep::Npn:
+            symbolAt([&] { drawing::symbols::NpnSymbol(198, 249, name); });
+            break;
+        case TypeStep::NpnLeft:
+            symbolAt([&] { drawing::symbols::NpnFacingLeftSymbol(278, 249, name); });
+            break;
+        case TypeStep::PnpLeft:
+            symbolAt([&] { drawing::symbols::PnpFacingLeftSymbol(278, 249, name); });
+            break;
+        case TypeStep::PnpDown:
+            symbolAt([&] { drawing::symbols::PnpEmitterDownSymbol(198, 249, name); });
+            break;
     }
     const bool mirrored = s.route == 5;
     terminalDots(mirrored);
@@ -811,8 +872,8 @@ void ComponentTesting::DrawLogicProbePage() {
     commands(447, 250, QStringLiteral("c0 r17 d40 l6"));
     commands(270, 250, QStringLiteral("c0 u45 r85"));
     commands(379, 205, QStringLiteral("c0 r85 d45"));
-    for (const QPoint p : {QPoint(270, 290), QPoint(270, 250), QPoint(373, 250), QPoint(373, 290), QPoint(464, 250),
-                           QPoint(464, 290)})
+    for (const QPoint p :
+         {QPoint(270, 290), QPoint(270, 250), QPoint(373, 250), QPoint(373, 290), QPoint(464, 250), QPoint(464, 290)})
         smallDot(p.x(), p.y(), 0);
     // The gating.
     draw([] { drawing::symbols::AndGateSymbol(540, 230); });

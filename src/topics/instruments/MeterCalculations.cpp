@@ -34,9 +34,9 @@ struct BandColour {
     int red, green, blue;
 };
 const BandColour kBands[10] = {
-    {"BLACK", 0, 0, 0},       {"BROWN", 126, 64, 56},  {"RED", 255, 0, 0},      {"ORANGE", 253, 139, 0},
-    {"YELLOW", 255, 255, 0},  {"GREEN", 0, 255, 0},    {"BLUE", 0, 0, 255},     {"VIOLET", 175, 18, 175},
-    {"GREY", 180, 181, 184},  {"WHITE", 255, 255, 255},
+    {"BLACK", 0, 0, 0},      {"BROWN", 126, 64, 56},   {"RED", 255, 0, 0},  {"ORANGE", 253, 139, 0},
+    {"YELLOW", 255, 255, 0}, {"GREEN", 0, 255, 0},     {"BLUE", 0, 0, 255}, {"VIOLET", 175, 18, 175},
+    {"GREY", 180, 181, 184}, {"WHITE", 255, 255, 255},
 };
 
 // Bits: 0 upper left, 1 lower left, 2 upper right, 3 lower right, 4 top, 5 middle, 6 bottom.

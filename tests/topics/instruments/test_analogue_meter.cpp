@@ -1,7 +1,7 @@
 // The analogue multi-meter window: each page's worked results at its defaults and after an entry, the magnitudes
 // and entered values, the input limit of the overload page, the connect button, and a full-scale current of 0.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "platform/picture/PictureBox.h"
 #include "shell/SharedWindows.h"
@@ -69,21 +69,19 @@ private slots:
                                  << QStringList{kTimes + " 1000 = 10.10 = 10.10R"} << 10000.0f;
         QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
                                   << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "RV1 Volts=1.50V"}
-                                  << QStringList{"3V", "= 14k", "14k", "100" + kMicro + "A FSD.",
-                                                 "1k coil resistance."}
+                                  << QStringList{"3V", "= 14k", "14k", "100" + kMicro + "A FSD.", "1k coil resistance."}
                                   << QStringList{"- 1000 = 14000 = 14k"} << 14000.0f;
         QTest::newRow("loading, disconnected")
-            << 3 << "Effect of Meter Loading."
-            << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
+            << 3 << "Effect of Meter Loading." << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
             << QStringList{"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"}
             << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
                            "= 59.64 = 59.64V", kTimes + " 100 = 0.6"}
             << 10000.0f;
-        QTest::newRow("overload, clamped") << 4 << "Meter Overload Protection."
-                                           << QStringList{"Pk-Pk input=100V", "Rm=10k"}
-                                           << QStringList{"= 9.09V", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.",
-                                                          "Diode D2 conducts.", "FSD = 100" + kMicro + "A"}
-                                           << QStringList{"= 9.09 = 9.09V"} << 10000.0f;
+        QTest::newRow("overload, clamped")
+            << 4 << "Meter Overload Protection." << QStringList{"Pk-Pk input=100V", "Rm=10k"}
+            << QStringList{"= 9.09V", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts.",
+                           "FSD = 100" + kMicro + "A"}
+            << QStringList{"= 9.09 = 9.09V"} << 10000.0f;
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -114,20 +112,19 @@ private slots:
         QTest::addColumn<bool>("connect");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("shunt of a range equal to FSD") << 1 << 2 << "0.0001" << false << QStringList{"0.10R"}
-                                                       << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
-        QTest::newRow("wiper below Ra x FSD") << 2 << 2 << "0.05" << false << QStringList{"= 500R"}
-                                              << QStringList{"- 1000 = (-500) = 500R"};
+        QTest::newRow("shunt of a range equal to FSD")
+            << 1 << 2 << "0.0001" << false << QStringList{"0.10R"} << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
+        QTest::newRow("wiper below Ra x FSD")
+            << 2 << 2 << "0.05" << false << QStringList{"= 500R"} << QStringList{"- 1000 = (-500) = 500R"};
         QTest::newRow("loading at 20k per volt")
             << 3 << 2 << "20000" << true
             << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3",
                            "Effective meter resistance = 2M"}
             << QStringList{kTimes + " 100 = 0.3"};
-        QTest::newRow("overload unclamped at 200k") << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"}
-                                                    << QStringList{"= 0.50 = 497.51mV"};
-        QTest::newRow("overload clamped at 20V on 1k") << 4 << 0 << "20" << false
-                                                       << QStringList{"Diode D1 conducts.", "= 1.82V"}
-                                                       << QStringList{};
+        QTest::newRow("overload unclamped at 200k")
+            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"};
+        QTest::newRow("overload clamped at 20V on 1k")
+            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{};
     }
     void entriesRecompute() {
         QFETCH(int, page);
@@ -159,10 +156,14 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("variable");
         QTest::addColumn<float>("stored");
-        QTest::newRow("FSD as its magnitude") << 0 << 1 << "-0.0002" << "FsdCurrent" << 0.0002f;
-        QTest::newRow("current range as its magnitude") << 1 << 2 << "-0.05" << "CurrentRange" << 0.05f;
-        QTest::newRow("supply as entered") << 3 << 0 << "-50" << "InputVoltage" << -50.0f;
-        QTest::newRow("sensitivity as entered") << 3 << 2 << "-20000" << "OhmsPerVolt" << -20000.0f;
+        QTest::newRow("FSD as its magnitude") << 0 << 1 << "-0.0002"
+                                              << "FsdCurrent" << 0.0002f;
+        QTest::newRow("current range as its magnitude") << 1 << 2 << "-0.05"
+                                                        << "CurrentRange" << 0.05f;
+        QTest::newRow("supply as entered") << 3 << 0 << "-50"
+                                           << "InputVoltage" << -50.0f;
+        QTest::newRow("sensitivity as entered") << 3 << 2 << "-20000"
+                                                << "OhmsPerVolt" << -20000.0f;
     }
     void magnitudesAndEnteredValues() {
         QFETCH(int, page);
@@ -186,7 +187,8 @@ private slots:
         QVERIFY(enter(w, 0, QStringLiteral("250")));
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your input value is out of range and has been restricted to 200V"));
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("Your input value is out of range and has been restricted to 200V"));
         QCOMPARE(w->InputVoltage, 200.0f);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("200V"));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Peak-to-Peak measured AC voltage = 200V")));

@@ -1,7 +1,7 @@
 // The component-testing window: the resistor values and bands, the stepped tests with their wrap, the diode-probe
 // readings, the capacitor ramp and the logic-probe pulse tick by tick, and random values that a redraw keeps.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
@@ -90,12 +90,18 @@ private slots:
         QTest::addColumn<float>("ohms");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("bands");
-        QTest::newRow("4.7M") << 17 << 6 << 4700000.0f << "47" << "YELLOW VIOLET GREEN";
-        QTest::newRow("9.1k") << 24 << 3 << 9100.0f << "91" << "WHITE BROWN RED";
-        QTest::newRow("47R") << 17 << 1 << 47.0f << "47" << "YELLOW VIOLET BLACK";
-        QTest::newRow("100R") << 1 << 2 << 100.0f << "100" << "BROWN BLACK BROWN";
-        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0f << "1" << "BROWN BLACK BLACK";
-        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0f << "1" << "BROWN BLACK ORANGE";
+        QTest::newRow("4.7M") << 17 << 6 << 4700000.0f << "47"
+                              << "YELLOW VIOLET GREEN";
+        QTest::newRow("9.1k") << 24 << 3 << 9100.0f << "91"
+                              << "WHITE BROWN RED";
+        QTest::newRow("47R") << 17 << 1 << 47.0f << "47"
+                             << "YELLOW VIOLET BLACK";
+        QTest::newRow("100R") << 1 << 2 << 100.0f << "100"
+                              << "BROWN BLACK BROWN";
+        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0f << "1"
+                                          << "BROWN BLACK BLACK";
+        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0f << "1"
+                                          << "BROWN BLACK ORANGE";
     }
     void bandsOfAResistor() {
         QFETCH(int, index);
@@ -202,9 +208,12 @@ private slots:
         QTest::addColumn<QList<int>>("needles");
         QTest::addColumn<QStringList>("readings");
         QTest::newRow("diode") << 2 << "Select Test" << 475.0 << 58.0
-                               << QStringList{"Forward Bias Diode OK.", "Reverse Bias Diode OK.",
-                                              "Forward Bias Diode Short Circuit.", "Reverse Bias Diode Short Circuit.",
-                                              "Open Circuit Diode.", "High Resistance Diode."}
+                               << QStringList{"Forward Bias Diode OK.",
+                                              "Reverse Bias Diode OK.",
+                                              "Forward Bias Diode Short Circuit.",
+                                              "Reverse Bias Diode Short Circuit.",
+                                              "Open Circuit Diode.",
+                                              "High Resistance Diode."}
                                << QList<int>{80, 150, 30, 30, 160, 140}
                                << QStringList{"1.5k", "10M", "0R", "0R", ">10M", "5M"};
         QTest::newRow("SCR") << 3 << "Select Test" << 455.0 << 58.0
@@ -214,8 +223,8 @@ private slots:
         QTest::newRow("NPN") << 4 << "Select Test." << 475.0 << 38.0
                              << QStringList{"Collector Base Forward Bias.", "Collector Base Junction S/C.",
                                             "Collector Base Junction O/C.", "Collector Base Reverse Bias.",
-                                            "Base Emitter Forward Bias.", "Base Emitter Junction S/C.",
-                                            "Base Emitter Junction O/C.", "Collector Base High Resistance.",
+                                            "Base Emitter Forward Bias.",   "Base Emitter Junction S/C.",
+                                            "Base Emitter Junction O/C.",   "Collector Base High Resistance.",
                                             "Collector Emitter S/C."}
                              << QList<int>{75, 30, 160, 150, 75, 30, 160, 150, 30}
                              << QStringList{"1k", "0R", ">10M", "5M", "1k", "0R", ">10M", "5M", "0R"};
@@ -249,8 +258,10 @@ private slots:
             const std::optional<double> angle = needleAngle(w->Picture1);
             QVERIFY2(angle && std::abs(*angle - needles[step]) < 1.5,
                      qPrintable(QStringLiteral("step %1: %2").arg(step).arg(angle ? *angle : -999)));
-            if (!readings.isEmpty()) QVERIFY2(drawn.contains(readings[step]), qPrintable(readings[step]));
-            else QVERIFY(!drawn.contains(QStringLiteral("Typical Resistance.")));
+            if (!readings.isEmpty())
+                QVERIFY2(drawn.contains(readings[step]), qPrintable(readings[step]));
+            else
+                QVERIFY(!drawn.contains(QStringLiteral("Typical Resistance.")));
             // A redraw shows the same step.
             w->results();
             QCOMPARE(w->TestStep, step);
@@ -366,9 +377,10 @@ private slots:
 
     void theoryAndToolbarOfEveryPage() {
         testsupport::ShellFixture fx(true);
-        const QStringList titles = {"Resistors.", "Capacitors.", "Diodes.", "Silicon Controlled Rectifier.",
-                                    "NPN Transistor.", "Identifying Transistor Types.", "Diode Probe.",
-                                    "Logic Probe."};
+        const QStringList titles = {"Resistors.",      "Capacitors.",
+                                    "Diodes.",         "Silicon Controlled Rectifier.",
+                                    "NPN Transistor.", "Identifying Transistor Types.",
+                                    "Diode Probe.",    "Logic Probe."};
         for (int page = 0; page < titles.size(); ++page) {
             ComponentTesting* w = openPage(page);
             QVERIFY(w);
