@@ -55,6 +55,8 @@ struct Allowed {
 const std::vector<Allowed> kAllowed = {
     {"OpAmpTheory", 6, "the common input's label asks \"(interference or noise?)\" in its own words"},
     {"DiodeTheory", 4, "a current of 0 is an open circuit: the forward resistance V / I shows as infinite"},
+    {"AnalogueMeter", 0, "a full-scale current of 0 leaves the multiplier V / FSD - Ra infinite"},
+    {"AnalogueMeter", 2, "a full-scale current of 0 leaves the multiplier V / FSD - Ra infinite"},
 };
 
 bool allowed(const QString& window, int page) {
