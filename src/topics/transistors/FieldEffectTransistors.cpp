@@ -336,7 +336,8 @@ void FieldEffectTransistors::JfetPage() {
         line(0, 329, 192, 18 - w, 0, 11);
         line(0, 329, 85, 0, 106, 11);
         line(0, 319, 96, 110, -28, 0);
-        text(305, 44, T("Depletion Region."), 0, 8, true);
+        // The names on the right stand clear of the drain supply wire at x 420.
+        text(296, 44, T("Depletion Region."), 0, 8, true);
         text(20, 195, T("Gate Voltage -") + N(JfetGateVoltage) + T("Volts"), 12, 8, true);
     }
     box(250, 75, 80, 5, 9, true);
@@ -360,7 +361,7 @@ void FieldEffectTransistors::JfetPage() {
     line(0, 244, 85, -60, -20, 6);
     text(120, 50, T("p-type gate (+)"), 6, 8, true);
     line(0, 325, 197, 120, 25, 2);
-    text(400, 228, T("n-type channel (-)"), 2, 8, true);
+    text(425, 228, T("n-type channel (-)"), 2, 8, true);
     commands(300, 70, T("c7 u10 r30"));
     text(330, 55, T("Electron flow."), 8, 8, true);
     smallDot(233, 140, 0);
@@ -395,7 +396,8 @@ void FieldEffectTransistors::MosfetPage() {
     text(405, 223, T("p-type substrate"), 2);
     line(0, 230, 90, 50, -40, 5);
     text(285, 45, T("Electron flow."), 5);
-    text(275, 55, T("in n-type channel."), 5);
+    // Clear of the drain supply wire at x 370.
+    text(265, 55, T("in n-type channel."), 5);
     captionSteps("Increase Bias", "Decrease Bias");
     line(0, 115, 188, 0, 10, 15);
     battery(115, 187, 1, true);
@@ -578,7 +580,9 @@ void FieldEffectTransistors::DualModePage() {
 
     box(320, 180, 195, 125, 14, true);
     box(320, 180, 195, 125, 4, false);
-    for (int i = -6; i <= 6; ++i) text(10 * i + 418, 275, QString::number(i), 8, 7);
+    // Ten units apart: each digit stands over its volt with the minus sign before it, in a size that keeps "-1"
+    // and "0" apart.
+    for (int i = -6; i <= 6; ++i) draw([&] { drawing::PrintTextRight(10 * i + 423, 275, QString::number(i), 8, 6, 0); });
     text(375, 288, T("Operating Region."), 13);
     if (!DualModeReady) {
         DualModeDrainCurrent = 4;
@@ -589,7 +593,8 @@ void FieldEffectTransistors::DualModePage() {
     line(0, 420, 270, 0, -70, 1);
     text(415, 185, T("ID mA"), 1);
     text(360, 195, T("Depletion."), 2);
-    text(430, 195, T("Enhancement."), 2);
+    // Inside the graph area's right edge.
+    text(424, 195, T("Enhancement."), 2);
     transferValues({DualModeGateVoltage, DualModeDrainCurrent, DualModeBiasMarker}, {110, 180}, {180, 60}, 340);
 }
 

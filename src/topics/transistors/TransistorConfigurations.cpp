@@ -435,12 +435,13 @@ void TransistorConfigurations::InputImpedancePage() {
     sineCycle(105, 121, 12, 12);
     sineCycle(430, 140, 12, 9);
     resistorV(170, 140, T("Source"), 1, 10000);
-    commands(170, 120, T("d30 bd40 d26"));
+    commands(170, 120, T("c0 d30 bd40 d26"));
     resistorV(449, 160, T("Load"), 9, 1000);
     line(2, 240, 35, 0, 220, 7);
     line(2, 400, 35, 0, 220, 7);
     text(100, 220, T("Signal Source."), 12);
-    text(262, 220, T("Emitter Follower Buffer."), 4);
+    // Clear of the dotted stage separator at x 400.
+    text(256, 220, T("Emitter Follower Buffer."), 4);
     text(440, 220, T("Load."), 9);
     resistorV(319, 160, T("e"), 4, EmitterResistor);
     text(150, 78, T("Input"), 6);
@@ -477,7 +478,7 @@ void TransistorConfigurations::BiasingVoltagePage() {
     text(90, 145, T("0V"), 9);
     text(445, 180, T("Vcc = 5V"), 4);
     npn(370, 225);
-    commands(360, 225, T("R30 br50 bd27 r40"));
+    commands(360, 225, T("c0 R30 br50 bd27 r40"));
     dot(360, 225, 6);
     text(350, 235, T("Vb"), 6);
     dot(483, 252, 12);
@@ -544,9 +545,9 @@ void sineTrace(float x0, float centre, int colour) {
     }
 }
 
-const SmallGraph kInputGraph{26, 60, "d50 r120", 120, 110, 80, 0,
+const SmallGraph kInputGraph{26, 60, "c0 d50 r120", 120, 110, 80, 0,
                              {{{"7", {10, 60}}, {"5.5", {5, 75}}, {"4", {10, 90}}, {"0", {10, 105}}}}};
-const SmallGraph kBaseGraph{26, 180, "d55 r120", 120, 235, 200, 8,
+const SmallGraph kBaseGraph{26, 180, "c0 d55 r120", 120, 235, 200, 8,
                             {{{"7.5", {5, 180}}, {"6", {10, 195}}, {"4.5", {5, 210}}, {"0", {10, 230}}}}};
 const SmallGraph kEmitterGraph{436, 60, "c0 d50 r120", 530, 110, 80, 8,
                                {{{"6.8", {415, 60}}, {"5.3", {415, 75}}, {"3.8", {415, 90}}, {"0", {420, 105}}}}};
@@ -651,9 +652,10 @@ void TransistorConfigurations::CommonEmitterPage() {
 void TransistorConfigurations::StabilisationPage() {
     captionPage();
     const QString x = times();
-    text(5, 240, T("Voltage biasing with emitter feedback."), 1);
-    text(220, 240, T("Current biasing with collector feedback."), 4);
-    text(445, 240, T("Simple current biasing."), 2);
+    // The three names in the small size, so that each stays under its own circuit.
+    text(5, 240, T("Voltage biasing with emitter feedback."), 1, 7);
+    text(220, 240, T("Current biasing with collector feedback."), 4, 7);
+    text(445, 240, T("Simple current biasing."), 2, 7);
     for (int vx : {120, 310, 460}) text(vx, 5, T("Vs = ") + VoltageText(SupplyVs), 12);
 
     // The page works with its own resistors; the common-emitter page gets its own back at its next set-up.
