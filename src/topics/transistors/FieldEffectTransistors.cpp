@@ -2,9 +2,9 @@
 #include "topics/transistors/FieldEffectTransistors.h"
 
 #include "drawing/Drawing.h"
-#include "drawing/symbols/Diagrams.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/transistors/StageDrawing.h"
 #include "topics/transistors/TransistorCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr int kTopicNumber = 46;
 constexpr int kXOffset = 60;
 constexpr float kYScale = 1.28f;
-constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kGateLeakVolts = 1e-4f;
 
 enum PageNumber : int { Jfet, Mosfet, NegativeBiasing, AutomaticBiasing, DualMode, Enhancement };
@@ -127,13 +126,10 @@ void outputCycle(float x0, float y0) {
     }
 }
 
-void sineCycle(int x, int y, float amplitude, int colour) {
-    draw([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
-}
-
-// An arc of the picture's circle primitive, its angles in degrees anticlockwise from three o'clock.
-void arc(float x, float y, float radius, int colour, float from, float to) {
-    circle(0, x, y, radius, colour, 1, radians(from), radians(to));
+// The FET symbol's terminal letters, the gate at (210, 110 + dy).
+void terminalLetters(int dy, int colour) {
+    const Label letters[] = {{210, 110 + dy, "g", colour}, {265, 94 + dy, "d", colour}, {265, 130 + dy, "s", colour}};
+    labels(letters);
 }
 
 }  // namespace
@@ -349,15 +345,10 @@ void FieldEffectTransistors::JfetPage() {
     battery(193, 197, 1, true);
     battery(420, 115, 4, true);
     commands(243, 140, T("C0 L50 D60 BD10 D55 R227 U108 BU42 U75 L130 D35 BD132 D58"));
-    struct Label {
-        int x, y;
-        const char* s;
-        int colour;
-    };
-    static constexpr Label kLabels[] = {{230, 30, "Drain", 9},  {255, 50, "ID", 9},    {290, 25, "VDD", 1},
-                                        {310, 230, "Source", 5}, {265, 240, "IS", 5},   {295, 250, "VSS", 1},
-                                        {170, 120, "Gate", 6},   {165, 145, "IG", 6},   {155, 175, "-VGG", 12}};
-    for (const Label& l : kLabels) text(l.x, l.y, T(l.s), l.colour, 8, true);
+    static constexpr Label kTerminals[] = {{230, 30, "Drain", 9},  {255, 50, "ID", 9},  {290, 25, "VDD", 1},
+                                           {310, 230, "Source", 5}, {265, 240, "IS", 5}, {295, 250, "VSS", 1},
+                                           {170, 120, "Gate", 6},   {165, 145, "IG", 6}, {155, 175, "-VGG", 12}};
+    labels(kTerminals, true);
     line(0, 244, 85, -60, -20, 6);
     text(120, 50, T("p-type gate (+)"), 6, 8, true);
     line(0, 325, 197, 120, 25, 2);
@@ -381,15 +372,10 @@ void FieldEffectTransistors::MosfetPage() {
     box(449, 70, 5, 30, 0, true);
     battery(370, 116, 4, true);
     commands(165, 140, T("C0 L50 D60 D60 R255 U101 BU44 U75 L190 D36 R20 BR55 BD135 D49 L75 U58 R20"));
-    struct Label {
-        int x, y;
-        const char* s;
-        int colour;
-    };
-    static constexpr Label kLabels[] = {{183, 50, "Drain", 9},  {180, 25, "ID", 9},   {240, 25, "VDD", 1},
-                                        {185, 220, "Source", 1}, {160, 240, "IS", 1},  {185, 240, "VSS", 1},
-                                        {120, 120, "Gate", 12},  {120, 145, "IG", 12}, {75, 175, "VGG", 12}};
-    for (const Label& l : kLabels) text(l.x, l.y, T(l.s), l.colour);
+    static constexpr Label kTerminals[] = {{183, 50, "Drain", 9},  {180, 25, "ID", 9},   {240, 25, "VDD", 1},
+                                           {185, 220, "Source", 1}, {160, 240, "IS", 1},  {185, 240, "VSS", 1},
+                                           {120, 120, "Gate", 12},  {120, 145, "IG", 12}, {75, 175, "VGG", 12}};
+    labels(kTerminals);
     line(0, 194, 85, -60, -20, 8);
     text(70, 55, T("insulator"), 8);
     line(0, 275, 197, 120, 25, 2);
@@ -448,9 +434,7 @@ void FieldEffectTransistors::NegativeBiasPage() {
     line(0, 230, 180, 180, 0, 0);
     text(30, 120, T("Signal in"), 1);
     text(370, 85, T("Signal out"), 6);
-    text(210, 110, T("g"), 8);
-    text(265, 94, T("d"), 8);
-    text(265, 130, T("s"), 8);
+    terminalLetters(0, 8);
     dot(191, 225, 4);
     dot(355, 90, 6);
     dot(96, 125, 1);
@@ -497,9 +481,7 @@ void FieldEffectTransistors::AutomaticBiasPage() {
     capacitorV(330, 145, T("S"), 3, 0);
     capacitorH(370, 85, T("out"), 6, 0, false);
     commands(170, 125, T("c0 d22 bd48 d20 r90 nu25 r70 nr100 u25 bu45 l70 bu60 r130 br30 r20"));
-    text(210, 110, T("g"), 0);
-    text(265, 94, T("d"), 0);
-    text(265, 130, T("s"), 0);
+    terminalLetters(0, 0);
     text(30, 120, T("Signal in"), 1);
     text(450, 85, T("Signal out"), 6);
     dot(438, 85, 6);
@@ -572,9 +554,7 @@ void FieldEffectTransistors::DualModePage() {
     text(415, 85, T("Signal out"), 6);
     dot(100, 145, 12);
     dot(410, 110, 6);
-    text(210, 130, T("g"), 8);
-    text(265, 114, T("d"), 8);
-    text(265, 150, T("s"), 8);
+    terminalLetters(20, 8);
     sineCycle(50, 170, 20, 12);
     for (auto [x, y] : {std::pair{261, 40}, {261, 110}, {190, 145}, {190, 220}, {261, 220}}) smallDot(x, y, 0);
 
@@ -613,9 +593,7 @@ void FieldEffectTransistors::EnhancementPage() {
     commands(236, 105, T("c0 r25 u15 r88 br40 r20"));
     commands(190, 190, T("c0 d20 nl50 r71 nr50 u20 bu100 u10"));
     capacitorH(340, 90, T("out"), 8, 0, false);
-    text(210, 110, T("g"), 8);
-    text(265, 94, T("d"), 8);
-    text(265, 130, T("s"), 8);
+    terminalLetters(0, 8);
     text(50, 120, T("Signal in"), 12);
     text(415, 75, T("Signal out"), 6);
     dot(115, 125, 12);

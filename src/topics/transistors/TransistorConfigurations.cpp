@@ -3,11 +3,11 @@
 
 #include "drawing/Chart.h"
 #include "drawing/Drawing.h"
-#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Switches.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/transistors/StageDrawing.h"
 #include "topics/transistors/TransistorCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -35,7 +35,6 @@ constexpr int kLevelShiftPage = 3;
 constexpr int kStabilisationPage = 5;
 constexpr float kJunctionDrop = 0.6f;
 constexpr float kCommonEmitterSupply = 12;
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -140,10 +139,6 @@ const power::Theory kTheory[] = {
      "The graph plots IE across the permissible range, so the three methods can be compared at the same point of "
      "the horizontal scale."},
 };
-
-void sineCycle(int x, int y, float amplitude, int colour) {
-    draw([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
-}
 
 int rounded(float v) {
     return int(vb::roundHalfEven(double(v)));
