@@ -345,7 +345,7 @@ void FieldEffectTransistors::JfetPage() {
     battery(193, 197, 1, true);
     battery(420, 115, 4, true);
     commands(243, 140, T("C0 L50 D60 BD10 D55 R227 U108 BU42 U75 L130 D35 BD132 D58"));
-    static constexpr Label kTerminals[] = {{230, 30, "Drain", 9},  {255, 50, "ID", 9},  {290, 25, "VDD", 1},
+    static constexpr Label kTerminals[] = {{230, 30, "Drain", 9},   {255, 50, "ID", 9},  {290, 25, "VDD", 1},
                                            {310, 230, "Source", 5}, {265, 240, "IS", 5}, {295, 250, "VSS", 1},
                                            {170, 120, "Gate", 6},   {165, 145, "IG", 6}, {155, 175, "-VGG", 12}};
     labels(kTerminals, true);
@@ -372,7 +372,7 @@ void FieldEffectTransistors::MosfetPage() {
     box(449, 70, 5, 30, 0, true);
     battery(370, 116, 4, true);
     commands(165, 140, T("C0 L50 D60 D60 R255 U101 BU44 U75 L190 D36 R20 BR55 BD135 D49 L75 U58 R20"));
-    static constexpr Label kTerminals[] = {{183, 50, "Drain", 9},  {180, 25, "ID", 9},   {240, 25, "VDD", 1},
+    static constexpr Label kTerminals[] = {{183, 50, "Drain", 9},   {180, 25, "ID", 9},   {240, 25, "VDD", 1},
                                            {185, 220, "Source", 1}, {160, 240, "IS", 1},  {185, 240, "VSS", 1},
                                            {120, 120, "Gate", 12},  {120, 145, "IG", 12}, {75, 175, "VGG", 12}};
     labels(kTerminals);
@@ -562,7 +562,8 @@ void FieldEffectTransistors::DualModePage() {
     box(320, 180, 195, 125, 4, false);
     // Ten units apart: each digit stands over its volt with the minus sign before it, in a size that keeps "-1"
     // and "0" apart.
-    for (int i = -6; i <= 6; ++i) draw([&] { drawing::PrintTextRight(10 * i + 423, 275, QString::number(i), 8, 6, 0); });
+    for (int i = -6; i <= 6; ++i)
+        draw([&] { drawing::PrintTextRight(10 * i + 423, 275, QString::number(i), 8, 6, 0); });
     text(375, 288, T("Operating Region."), 13);
     if (!DualModeReady) {
         DualModeDrainCurrent = 4;

@@ -196,8 +196,7 @@ CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, fl
     c.hasCurrent = ie.has_value();
     c.emitterCurrent = ie.value_or(0);
     c.collectorResistorVolts = float(double(c.emitterCurrent) * double(r3));
-    c.collectorEmitter =
-        float(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
+    c.collectorEmitter = float(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
     c.output = float(double(c.collectorEmitter) + double(c.emitter));
     return c;
 }
@@ -540,15 +539,39 @@ void sineTrace(float x0, float centre, int colour) {
     }
 }
 
-const SmallGraph kInputGraph{26, 60, "c0 d50 r120", 120, 110, 80, 0,
-                             {{{"7", {10, 60}}, {"5.5", {5, 75}}, {"4", {10, 90}}, {"0", {10, 105}}}}};
-const SmallGraph kBaseGraph{26, 180, "c0 d55 r120", 120, 235, 200, 8,
+const SmallGraph kInputGraph{
+    26, 60, "c0 d50 r120", 120, 110, 80, 0, {{{"7", {10, 60}}, {"5.5", {5, 75}}, {"4", {10, 90}}, {"0", {10, 105}}}}};
+const SmallGraph kBaseGraph{26,
+                            180,
+                            "c0 d55 r120",
+                            120,
+                            235,
+                            200,
+                            8,
                             {{{"7.5", {5, 180}}, {"6", {10, 195}}, {"4.5", {5, 210}}, {"0", {10, 230}}}}};
-const SmallGraph kEmitterGraph{436, 60, "c0 d50 r120", 530, 110, 80, 8,
+const SmallGraph kEmitterGraph{436,
+                               60,
+                               "c0 d50 r120",
+                               530,
+                               110,
+                               80,
+                               8,
                                {{{"6.8", {415, 60}}, {"5.3", {415, 75}}, {"3.8", {415, 90}}, {"0", {420, 105}}}}};
-const SmallGraph kSelectedEmitter{336, 255, "c0 d50 r120", 430, 305, 275, 8,
+const SmallGraph kSelectedEmitter{336,
+                                  255,
+                                  "c0 d50 r120",
+                                  430,
+                                  305,
+                                  275,
+                                  8,
                                   {{{"6.8", {315, 255}}, {"5.3", {315, 270}}, {"3.8", {315, 285}}, {"0", {320, 300}}}}};
-const SmallGraph kSelectedBase{336, 255, "c0 d50 r120", 430, 305, 270, 8,
+const SmallGraph kSelectedBase{336,
+                               255,
+                               "c0 d50 r120",
+                               430,
+                               305,
+                               270,
+                               8,
                                {{{"7.5", {315, 250}}, {"6", {315, 265}}, {"4.5", {315, 280}}, {"0", {320, 300}}}}};
 
 }  // namespace
@@ -635,8 +658,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     const int c9 = kCalculationColour;
     const int end = fraction(10, 25, T("Base V"), true, T("12"), N(ResistorR1) + T(" + ") + N(ResistorR2), c9);
     text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.base) + T(" = ") + VoltageText(c.base), c9);
-    text(10, 50,
-         T("Emitter V = ") + N(c.base) + T(" - 0.6 = ") + N(c.emitter) + T(" = ") + VoltageText(c.emitter), c9);
+    text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 = ") + N(c.emitter) + T(" = ") + VoltageText(c.emitter), c9);
     if (!c.hasCurrent) return;
     const int currentEnd = fraction(10, 75, T("Emitter I"), true, N(c.emitter), N(ResistorR4), c9);
     text(currentEnd + 10, 75, T(" = ") + N(c.emitterCurrent) + T(" = ") + CurrentText(c.emitterCurrent), c9);
@@ -675,8 +697,8 @@ void TransistorConfigurations::StabilisationPage() {
     line(0, 45, 285, 150, 0, 1);
     const int kEnd = fraction(80, 265, QString(), false, T("Vs ") + x + T(" R2"), T("R1 + R2"), 1);
     text(kEnd + 10, 265, T(" - VBE"), 1);
-    const int pEnd = fraction(35, 295, QString(), false, T("R1 ") + x + T(" R2"),
-                              T("(R1 + R2) ") + x + T(" (1 + hFE)"), 1);
+    const int pEnd =
+        fraction(35, 295, QString(), false, T("R1 ") + x + T(" R2"), T("(R1 + R2) ") + x + T(" (1 + hFE)"), 1);
     text(pEnd + 10, 295, T(" + R3"), 1);
 
     ResistorR4 = kStabiliserLoad;
@@ -689,8 +711,7 @@ void TransistorConfigurations::StabilisationPage() {
     smallDot(329, 217, 0);
     earth(329, 217);
     verticalDimension(380, 217, 57, 5, true, VoltageText(c.feedbackCollector), false, true);
-    fraction(240, 277, T("IE"), true, T("(Vs - VBE) ") + x + T(" (1 + hFE)"),
-             T("R5 + (R4 ") + x + T(" (1 + hFE))"), 4);
+    fraction(240, 277, T("IE"), true, T("(Vs - VBE) ") + x + T(" (1 + hFE)"), T("R5 + (R4 ") + x + T(" (1 + hFE))"), 4);
 
     commands(449, 20, T("c0 r70 d70 bd50 d77 bl70 bu97 u30 bu41 u29"));
     npn(450, 120);
@@ -713,11 +734,9 @@ void TransistorConfigurations::StabilisationPage() {
                                T("(") + r1 + T(" + ") + r2 + T(") ") + x + T(" (1 + ") + hfe + T(")"), c9);
     text(pCalc + 10, 80, T(" + ") + r3, c9);
     text(20, 120, T("Current biasing with collector feedback."), c9);
-    const int fCalc = fraction(10, 152, T("IE"), true,
-                               T("(") + vs + T(" - ") + vbe + T(") ") + x + T(" (1 + ") + hfe + T(")"),
-                               N(kCollectorFeedbackResistor) + T(" + (") + r4 + T(" ") + x + T(" (1 + ") + hfe +
-                                   T("))"),
-                               c9);
+    const int fCalc =
+        fraction(10, 152, T("IE"), true, T("(") + vs + T(" - ") + vbe + T(") ") + x + T(" (1 + ") + hfe + T(")"),
+                 N(kCollectorFeedbackResistor) + T(" + (") + r4 + T(" ") + x + T(" (1 + ") + hfe + T("))"), c9);
     subText(fCalc + 10, 152, T(" = ") + CurrentText(c.collectorFeedback), c9);
     text(20, 190, T("Simple current biasing."), c9);
     const int sCalc = fraction(10, 222, T("IE"), true, vs + T(" - ") + vbe, N(kSimpleBiasResistor), c9);

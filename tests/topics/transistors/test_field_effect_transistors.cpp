@@ -114,12 +114,24 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("increase");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("JFET") << 0 << "Basic N Channel FET." << "Increase Bias" << "p-type gate (+)";
-        QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor." << "Increase Bias" << "Enhancement mode.";
-        QTest::newRow("negative bias") << 2 << "FET Negative Biasing." << "Increase Bias" << "-1.10V";
-        QTest::newRow("automatic bias") << 3 << "FET Automatic Biasing." << "" << "Source voltage = 5V";
-        QTest::newRow("dual mode") << 4 << "Depletion / Enhancement MOSFET." << "Increase VGS" << "VGS = 0V";
-        QTest::newRow("enhancement") << 5 << "Enhancement MOSFET." << "Increase VGS" << "VGS = 6V";
+        QTest::newRow("JFET") << 0 << "Basic N Channel FET."
+                              << "Increase Bias"
+                              << "p-type gate (+)";
+        QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor."
+                                << "Increase Bias"
+                                << "Enhancement mode.";
+        QTest::newRow("negative bias") << 2 << "FET Negative Biasing."
+                                       << "Increase Bias"
+                                       << "-1.10V";
+        QTest::newRow("automatic bias") << 3 << "FET Automatic Biasing."
+                                        << ""
+                                        << "Source voltage = 5V";
+        QTest::newRow("dual mode") << 4 << "Depletion / Enhancement MOSFET."
+                                   << "Increase VGS"
+                                   << "VGS = 0V";
+        QTest::newRow("enhancement") << 5 << "Enhancement MOSFET."
+                                     << "Increase VGS"
+                                     << "VGS = 6V";
     }
     void pagesOfTheWindow() {
         QFETCH(int, page);
@@ -131,8 +143,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS:   ") + title);
         QCOMPARE(shell::ToolbarMask(46), page == 3 ? 15 : 7);
-        QCOMPARE(dctest::visibleButtons(w),
-                 page == 3 ? QStringList({"Drain Current ID", "Source RS"}) : QStringList());
+        QCOMPARE(dctest::visibleButtons(w), page == 3 ? QStringList({"Drain Current ID", "Source RS"}) : QStringList());
         QCOMPARE(!w->trigger(0)->isHidden(), page != 3);
         QCOMPARE(!w->trigger(1)->isHidden(), page != 3);
         QVERIFY(w->trigger(2)->isHidden());
@@ -244,11 +255,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(3);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText2.startsWith(QStringLiteral("To demonstrate the principle, assume a 100\u00b5V across RG")));
+        QVERIFY(shell::TheoryText2.startsWith(
+            QStringLiteral("To demonstrate the principle, assume a 100\u00b5V across RG")));
         QVERIFY(shell::TheoryText4.isEmpty());
         w = openPage(5);
         w->TheoryButton();
-        QVERIFY(shell::TheoryText3.endsWith(QStringLiteral("There is a 180\u00b0 phase change between the gate and the drain.")));
+        QVERIFY(shell::TheoryText3.endsWith(
+            QStringLiteral("There is a 180\u00b0 phase change between the gate and the drain.")));
         QVERIFY(shell::TheoryText4.isEmpty());
         w = openPage(0);
         w->TheoryButton();

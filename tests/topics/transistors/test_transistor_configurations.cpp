@@ -104,15 +104,19 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("hFE spread") << int(HfeSpread) << 12.0f << 0.65f << "IE for spread of hFE values." << "mA"
-                                    << 101 << "50" << "150";
+        QTest::newRow("hFE spread") << int(HfeSpread) << 12.0f << 0.65f << "IE for spread of hFE values."
+                                    << "mA" << 101 << "50"
+                                    << "150";
         QTest::newRow("supply change") << int(SupplyChange) << 12.0f << 0.65f
-                                       << "IE for changes in Supply Potential Vs." << "mA" << 14 << "2V" << "15V";
-        QTest::newRow("VBE spread") << int(VbeSpread) << 12.0f << 0.65f << "IE for spread of VBE values." << "mA"
-                                    << 11 << "650mV" << "850mV";
-        QTest::newRow("lowest supply in microamps") << int(HfeSpread) << 3.0f << 0.75f
-                                                     << "IE for spread of hFE values." << kMicroAmps << 101 << "50"
-                                                     << "150";
+                                       << "IE for changes in Supply Potential Vs."
+                                       << "mA" << 14 << "2V"
+                                       << "15V";
+        QTest::newRow("VBE spread") << int(VbeSpread) << 12.0f << 0.65f << "IE for spread of VBE values."
+                                    << "mA" << 11 << "650mV"
+                                    << "850mV";
+        QTest::newRow("lowest supply in microamps")
+            << int(HfeSpread) << 3.0f << 0.75f << "IE for spread of hFE values." << kMicroAmps << 101 << "50"
+            << "150";
     }
     void graphs() {
         QFETCH(int, kind);
@@ -133,7 +137,7 @@ private slots:
         // Each row is worked at the value its label names.
         const int row = rows / 2;
         const float at = kind == HfeSpread ? 50.0f + row : 0;
-        const BiasCurrents c = kind == HfeSpread    ? biasCurrents(supply, vbe, at)
+        const BiasCurrents c = kind == HfeSpread      ? biasCurrents(supply, vbe, at)
                                : kind == SupplyChange ? biasCurrents(2.0f + row, vbe, 100)
                                                       : biasCurrents(supply, 0.65f + 0.02f * row, 100);
         QVERIFY(near(g.currents[1][size_t(row)], c.collectorFeedback * g.factor, 1e-3));
@@ -150,19 +154,23 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("calculation");
-        QTest::newRow("emitter follower") << 0 << "Emitter Follower Configuration." << 15
-                                          << QStringList{"DC Bias Vin"} << "2.60V" << "Vout = 3.20 - 0.6 = 2.60V";
-        QTest::newRow("input impedance")
-            << 1 << "Input Impedance." << 15 << QStringList{"Gain hFE", "Re"} << "Input Impedance = 101k"
-            << QStringLiteral("Zin = (100 + 1) \u00d7 1000 = 101000 = 101k");
+        QTest::newRow("emitter follower")
+            << 0 << "Emitter Follower Configuration." << 15 << QStringList{"DC Bias Vin"} << "2.60V"
+            << "Vout = 3.20 - 0.6 = 2.60V";
+        QTest::newRow("input impedance") << 1 << "Input Impedance." << 15 << QStringList{"Gain hFE", "Re"}
+                                         << "Input Impedance = 101k"
+                                         << QStringLiteral("Zin = (100 + 1) \u00d7 1000 = 101000 = 101k");
         QTest::newRow("biasing voltage") << 2 << "Transistor Biasing Voltage." << 7 << QStringList{"Bias Voltage"}
-                                         << "Clipped" << "";
-        QTest::newRow("level shift") << 3 << "Shifting the DC Bias Level." << 7 << QStringList{} << "+5.3V DC" << "";
-        QTest::newRow("common emitter") << 4 << "Common Emitter Amplifier." << 15
-                                        << QStringList{"R1", "R2", "R3", "R4"} << "Output = 6.59V"
+                                         << "Clipped"
+                                         << "";
+        QTest::newRow("level shift") << 3 << "Shifting the DC Bias Level." << 7 << QStringList{} << "+5.3V DC"
+                                     << "";
+        QTest::newRow("common emitter") << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"}
+                                        << "Output = 6.59V"
                                         << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV";
         QTest::newRow("stabilisation") << 5 << "Bias and Stabilisation." << 31 << QStringList{"Vs", "VBE", "Gain hFE"}
-                                       << "Vs = 12V" << "Voltage biasing with emitter feedback.";
+                                       << "Vs = 12V"
+                                       << "Voltage biasing with emitter feedback.";
     }
     void pagesShowTheirResults() {
         QFETCH(int, page);
@@ -206,16 +214,28 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString above = QStringLiteral("Your input value is out of range and has been restricted to ");
         const QString below = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
-        QTest::newRow("Vin above") << 0 << 0 << "20" << "12V" << above + "12V";
-        QTest::newRow("bias above") << 2 << 0 << "7" << "5V" << above + "5V";
-        QTest::newRow("Vs above") << 5 << 0 << "16" << "15V" << above + "15V";
-        QTest::newRow("Vs below") << 5 << 0 << "2" << "3V" << below + "3V";
-        QTest::newRow("Vs at the top") << 5 << 0 << "15" << "15V" << "";
-        QTest::newRow("VBE above") << 5 << 1 << "0.8" << "750mV" << above + "750mV";
-        QTest::newRow("VBE below") << 5 << 1 << "0.6" << "650mV" << below + "650mV";
-        QTest::newRow("hFE above") << 5 << 2 << "200" << "150" << above + "150";
-        QTest::newRow("hFE below") << 5 << 2 << "20" << "50" << below + "50";
-        QTest::newRow("hFE unbounded on page 1") << 1 << 0 << "500" << "500" << "";
+        QTest::newRow("Vin above") << 0 << 0 << "20"
+                                   << "12V" << above + "12V";
+        QTest::newRow("bias above") << 2 << 0 << "7"
+                                    << "5V" << above + "5V";
+        QTest::newRow("Vs above") << 5 << 0 << "16"
+                                  << "15V" << above + "15V";
+        QTest::newRow("Vs below") << 5 << 0 << "2"
+                                  << "3V" << below + "3V";
+        QTest::newRow("Vs at the top") << 5 << 0 << "15"
+                                       << "15V"
+                                       << "";
+        QTest::newRow("VBE above") << 5 << 1 << "0.8"
+                                   << "750mV" << above + "750mV";
+        QTest::newRow("VBE below") << 5 << 1 << "0.6"
+                                   << "650mV" << below + "650mV";
+        QTest::newRow("hFE above") << 5 << 2 << "200"
+                                   << "150" << above + "150";
+        QTest::newRow("hFE below") << 5 << 2 << "20"
+                                   << "50" << below + "50";
+        QTest::newRow("hFE unbounded on page 1") << 1 << 0 << "500"
+                                                 << "500"
+                                                 << "";
     }
     void entryBounds() {
         QFETCH(int, page);
