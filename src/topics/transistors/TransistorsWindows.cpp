@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/transistors/ActiveTransistorCircuits.h"
+#include "topics/transistors/BipolarTransistors.h"
 #include "topics/transistors/TransistorTheory.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ void registerTransistorsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("TransistorTheory"), [] { return std::make_unique<TransistorTheory>(); });
     registry.registerForm(QStringLiteral("ActiveTransistorCircuits"),
                           [] { return std::make_unique<ActiveTransistorCircuits>(); });
+    registry.registerForm(QStringLiteral("BipolarTransistors"), [] { return std::make_unique<BipolarTransistors>(); });
 }
 
 }  // namespace topics::transistors
