@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -138,6 +139,9 @@ TwoStages twoStages(float vin, int16_t g1, int16_t g2) {
     keep(t.stage2, double(g1) * vin * g2);
     if (gainProductFits(g1, g2)) t.overall = int16_t(g1 * g2);
     keepQuotient(t.scale, 120, std::fabs(double(vin)) + std::fabs(double(t.stage1)) + std::fabs(double(t.stage2)));
+    t.drawnScale = t.scale;
+    const double largest = std::max({std::fabs(double(vin)), std::fabs(double(t.stage1)), std::fabs(double(t.stage2))});
+    if (largest * t.scale > kLargestWave) keepQuotient(t.drawnScale, kLargestWave, largest);
     return t;
 }
 

@@ -73,7 +73,11 @@ struct TwoStages {
     float stage1 = 0, stage2 = 0;
     std::optional<int16_t> overall;
     float scale = 0;
+    // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,
+    // leaves the picture.
+    float drawnScale = 0;
 };
+inline constexpr float kLargestWave = 65;
 TwoStages twoStages(float vin, int16_t g1, int16_t g2);
 // Whether the product of two gains fits a 16-bit integer.
 bool gainProductFits(double g1, double g2);

@@ -813,7 +813,7 @@ void BipolarTransistors::DrawPushPullOutputPage() {
            {200, 143, "c0 d37 r50"},
            {319, 142, "c0 r67 d10"},
            {386, 187, "c0 d20"},
-           {145, 167, "c0 d40 r46"},
+           {145, 167, "c0 r46 d40"},
            {380, 152, "c0 r12 d25 l12 u25 br12 e12 d49 g12"}});
     earth(191, 207);
     earth(386, 207);
@@ -925,9 +925,9 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
            {50, 240, "c0 r369"},
            {419, 30, "c0 d18"},
            {419, 226, "c0 d14"},
-           {444, 48, "c0 u8 r56 d20"},
-           {444, 104, "c0 d6 r56 u30"},
-           {494, 68, "c0 r12 d12 l12 u12 br12 e10 d32 g10"}});
+           {444, 48, "c0 u8 r78 d28"},
+           {444, 104, "c0 d6 r78 u30"},
+           {516, 68, "c0 r12 d12 l12 u12 br12 e10 d32 g10"}});
     earth(199, 240);
     smallDots(0, {{199, 30}, {199, 240}});
     npnNamed(350, 140, QString());
@@ -978,8 +978,9 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     fractionValue(10, 290, T("Amplifier efficiency ( n )"), true, T("ac power"), T("dc power"), 3,
                   times() + T(" 100 = ") + efficiency);
     text(240, 250, T("Transistor Power Dissipation = VCE ") + times() + T(" IC = ") + PowerText(s.dissipation), 6);
-    text(330, 290, T("Select Graph for Collector Power Curve."), 0);
-    text(330, 305, T("For a suitable heatsink see Toolbox."), 0);
+    // Beside the efficiency line, clear of its end.
+    text(350, 290, T("Select Graph for Collector Power Curve."), 0);
+    text(350, 305, T("For a suitable heatsink see Toolbox."), 0);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -988,9 +989,15 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
          T("ac power = ") + N(s.voltsRms) + T(" ") + times() + T(" ") + N(s.collectorRms) + T("  = ") +
              PowerText(s.acPower),
          c);
-    line(0, 126, 96, 0, 4, 3);
     fractionValue(10, 85, T("Amplifier efficiency ( n )"), true, N(s.acPower), N(s.dcPower), c,
                   times() + T(" 100 = ") + efficiency);
+    // A short stroke down from the right foot of the "n" makes it an eta.
+    int tail = 126;
+    draw([&] {
+        drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
+        tail = 10 + int(vb::roundHalfEven(drawing::textWidth(T("Amplifier efficiency ( n")))) - 1;
+    });
+    line(0, tail, 96, 0, 4, 3);
     text(10, 125,
          T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
              PowerText(s.dissipation),
@@ -1069,9 +1076,9 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     verticalDimension(290, 223, 33, 6, true, VoltageText(t.stage1), true, true);
     verticalDimension(500, 221, 51, 4, true, VoltageText(t.stage2), true, true);
 
-    sineCycle(40, 70, vin * t.scale, 5, false);
-    sineCycle(280, 70, t.stage1 * t.scale, 6, true);
-    sineCycle(520, 70, t.stage2 * t.scale, 4, false);
+    sineCycle(40, 70, vin * t.drawnScale, 5, false);
+    sineCycle(280, 70, t.stage1 * t.drawnScale, 6, true);
+    sineCycle(520, 70, t.stage2 * t.drawnScale, 4, false);
 
     dot(60, 140, 5);
     dot(60, 225, 5);

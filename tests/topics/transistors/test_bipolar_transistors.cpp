@@ -152,6 +152,9 @@ private slots:
         QTest::newRow("stage 2") << double(t.stage2) << 0.02;
         QTest::newRow("overall") << double(t.overall.value_or(0)) << 10.0;
         QTest::newRow("largest wave") << double(t.stage2 * t.scale) << 92.308;
+        QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
+        QTest::newRow("smallest wave drawn") << double(0.002f * t.drawnScale) << 6.5;
+        QTest::newRow("equal waves drawn") << double(0.002f * twoStages(0.002f, 1, 1).drawnScale) << 40.0;
         const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 1000);
         QTest::newRow("Rin") << double(c.inputResistance) << 928.79;
         QTest::newRow("Cin") << double(c.input) << 3.4271e-6;
