@@ -1382,7 +1382,6 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
 
     // What Cout sees.
     line(0, 490, 250, -40, 0, 0);
-    arrowLeft(450, 250, 0, 7);
     arrowRight(470, 250, 0, 7);
     smallDot(490, 250, 0);
     draw([&] { drawing::symbols::VerticalCapacitorSymbol(490, 200, QStringLiteral("out"), 9, cc.output); });
