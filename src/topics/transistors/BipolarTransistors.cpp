@@ -814,7 +814,7 @@ void BipolarTransistors::DrawPushPullOutputPage() {
            {319, 142, "c0 r67 d10"},
            {386, 187, "c0 d20"},
            {145, 167, "c0 r46 d40"},
-           {380, 152, "c0 r12 d25 l12 u25 br12 e12 d49 g12"}});
+           {380, 152, "c0 r12 d25 l12 u25 br12 e6 d37 g6"}});
     earth(191, 207);
     earth(386, 207);
     npnNamed(250, 100, T("T1"));
@@ -1016,7 +1016,7 @@ void BipolarTransistors::FillCollectorPowerCurve(float maxDissipation, int rows)
     drawing::CurrentPicture = plot->Picture1.data();
     drawing::YScale = 1;
     drawing::XOffset = 0;
-    plot->Picture1->Cls();
+    vb::skip([&] { plot->Picture1->Cls(); });
     const float zoom = drawing::ZoomStep;
     drawing::ZoomStep = 0;
     text(20, 2, T("Transistor Collector Power Curve."), 12);
