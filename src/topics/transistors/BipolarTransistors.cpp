@@ -135,6 +135,7 @@ struct ValueRow {
     std::array<Bound, 2> bounds{};
 };
 
+// clang-format off
 const ValueRow kValueRows[] = {
     {pageBit(0), 0, 0, "Resistor R1", &W::ResistorR1, nullptr, ResistanceText, "Resistance.", Read::Number},
     {pageBit(0), 0, 1, "Resistor R2", &W::ResistorR2, nullptr, ResistanceText, "Resistance.", Read::Number},
@@ -178,6 +179,7 @@ const ValueRow kValueRows[] = {
     {pageBit(9), 0, 3, "Rc", &W::CollectorResistance, nullptr, ResistanceText, "Resistance.", Read::Strict},
     {pageBit(9), 0, 4, "Re", &W::EmitterResistance, nullptr, ResistanceText, "Resistance.", Read::Strict},
 };
+// clang-format on
 
 // The row of a page's value button in a view; null where the page shows no such button.
 const ValueRow* valueRow(int page, int stage, int index) {
@@ -310,8 +312,8 @@ void arc(float x, float y, float radius, int colour, double fromDegrees, double 
 }
 
 // A formula and, 10 units after its end, the value that completes its line in the same colour.
-void fractionValue(int x, int y, const QString& name, bool equals, const QString& numerator,
-                   const QString& denominator, int colour, const QString& value, bool bold = false) {
+void fractionValue(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                   int colour, const QString& value, bool bold = false) {
     const int end = fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
     text(end + 10, y, value, colour, 8, bold);
 }
@@ -349,8 +351,10 @@ void DrawTransformerWinding(int x, int y, bool facingLeft) {
     line(0, x, y, 0, 12, 0);
     for (int turn = 0; turn < 3; ++turn) {
         const float cy = float(y + 16 + 11 * turn);
-        if (facingLeft) arc(x, cy, 7, 0, 90, 270);
-        else arc(x, cy, 7, 0, 270, 90);
+        if (facingLeft)
+            arc(x, cy, 7, 0, 90, 270);
+        else
+            arc(x, cy, 7, 0, 270, 90);
     }
     line(0, x, y + 46, 0, facingLeft ? 10 : 11, 0);
 }
@@ -436,19 +440,14 @@ void BipolarTransistors::writeValueButtons(int page) {
 }
 
 void BipolarTransistors::drawPage(int page) {
-    switch (page) {
-        case 0: DrawSignalClippingPage(); break;
-        case 1: DrawDcLoadLinePage(); break;
-        case 2: DrawAcLoadLinePage(); break;
-        case 3: DrawAcCurrentGainPage(); break;
-        case 4: DrawPushPullOutputPage(); break;
-        case 5: DrawCrossoverDistortionPage(); break;
-        case 6: DrawPowerOutputStagePage(); break;
-        case 7: DrawTwoStageAmplifierPage(); break;
-        case 8: DrawCascadedAmplifierPage(); break;
-        case 9: DrawCouplingCapacitorPage(); break;
-        default: break;
-    }
+    using Draw = void (BipolarTransistors::*)();
+    static constexpr std::array<Draw, kPageCount> kDrawings = {
+        &W::DrawSignalClippingPage,    &W::DrawDcLoadLinePage,        &W::DrawAcLoadLinePage,
+        &W::DrawAcCurrentGainPage,     &W::DrawPushPullOutputPage,    &W::DrawCrossoverDistortionPage,
+        &W::DrawPowerOutputStagePage,  &W::DrawTwoStageAmplifierPage, &W::DrawCascadedAmplifierPage,
+        &W::DrawCouplingCapacitorPage,
+    };
+    if (page >= 0 && page < kPageCount) (this->*kDrawings[size_t(page)])();
 }
 
 void BipolarTransistors::TheoryButton() {
@@ -466,13 +465,20 @@ void BipolarTransistors::SelectButton_Click(int index) {
 void BipolarTransistors::InputLabel_Change(int index) {
     if (values::InputLatch) return;
     const ValueRow* r = valueRow(page(), AnalysisStage, index);
-    if (r) vb::skip([&] {
+    if (r)
+        vb::skip([&] {
             const QString entry = values::InputValueText();
             std::optional<double> v;
             switch (r->read) {
-                case Read::Magnitude: v = std::fabs(vb::Val(entry)); break;
-                case Read::Number: v = vb::Val(entry); break;
-                case Read::Whole: v = vb::roundHalfEven(vb::Val(entry)); break;
+                case Read::Magnitude:
+                    v = std::fabs(vb::Val(entry));
+                    break;
+                case Read::Number:
+                    v = vb::Val(entry);
+                    break;
+                case Read::Whole:
+                    v = vb::roundHalfEven(vb::Val(entry));
+                    break;
                 case Read::Strict: {
                     bool ok = false;
                     const double d = QLocale::c().toDouble(entry.trimmed(), &ok);
@@ -492,7 +498,8 @@ void BipolarTransistors::InputLabel_Change(int index) {
             relabel(*this, index, r->format(r->value ? this->*r->value : float(this->*r->whole)));
             if (r->value)
                 for (const Bound& b : r->bounds)
-                    if (b.applies()) values::LimitInput(this->*r->value, b.other ? double(this->*b.other) : b.limit, b.mode);
+                    if (b.applies())
+                        values::LimitInput(this->*r->value, b.other ? double(this->*b.other) : b.limit, b.mode);
         });
     vb::skip([&] { results(); });
 }
@@ -581,8 +588,9 @@ void BipolarTransistors::DrawSignalClippingPage() {
     const auto s = [](int i) { return -12 * sinDegrees(i); };
     trace(30, 80, 1, 1080, 6, [&](int i) { return std::pair{30 + i / 12.0f, 80 + s(i)}; });
     trace(30, 205, 1, 1080, 12, [&](int i) { return std::pair{30 + i / 12.0f, 205 + s(i)}; });
-    trace(440, 138 - 4 * b.base, 1, 1080, 2,
-          [&](int i) { return std::pair{440 + i / 12.0f, 138 + clippedOutput(s(i), b.base)}; });
+    trace(440, 138 - 4 * b.base, 1, 1080, 2, [&](int i) {
+        return std::pair{440 + i / 12.0f, 138 + clippedOutput(s(i), b.base)};
+    });
 }
 
 // ---- Pages 1 and 2: the load lines ----
@@ -792,8 +800,8 @@ void BipolarTransistors::PowerFormula(int x, int y, int& numbers, int& colour, i
     text(e + 14, y - 7, T("2"), c, 8, heavy);
 
     const int first = fraction(e + 25, y + 4, times(), false, T("1"), z, c, 8, heavy);
-    const int second = fraction(first + 10, y + 4, QString(), true, v + vb::Chr(178), T("8 ") + times() + T(" ") + z,
-                                c, 8, heavy);
+    const int second =
+        fraction(first + 10, y + 4, QString(), true, v + vb::Chr(178), T("8 ") + times() + T(" ") + z, c, 8, heavy);
     if (const std::optional<float> p = pushPullPower(SupplyVoltage, SpeakerImpedance))
         text(second + 10, y + 4, T(" = ") + PowerText(*p), c, 8, heavy);
     bold = h;
@@ -942,7 +950,9 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     box(0, 102, 102, 200, 80, 0, drawing::kFilledBox);
     box(0, 100, 100, 200, 80, 7, drawing::kFilledBox);
     box(0, 100, 100, 200, 80, 8, drawing::kBox);
-    labels({{120, 115, T("Pre-amplifier,"), 8}, {140, 130, T("output driver stages"), 8}, {160, 145, T("and biasing."), 8}});
+    labels({{120, 115, T("Pre-amplifier,"), 8},
+            {140, 130, T("output driver stages"), 8},
+            {160, 145, T("and biasing."), 8}});
 
     smallDots(0, {{419, 30}, {419, 240}});
     verticalDimension(405, 110, 28, 12, true, T("IC"), false, true);
@@ -1085,10 +1095,10 @@ void BipolarTransistors::DrawTwoStageAmplifierPage() {
     dot(500, 100, 4);
     dot(500, 225, 4);
     smallDots(0, {{109, 140}, {209, 100}, {209, 225}, {309, 140}, {409, 40}, {409, 100}, {409, 225}});
-    text(20, 287,
-         T("Overal amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() +
-             T(" ... Gain stage n"),
-         3, 8, true);
+    text(
+        20, 287,
+        T("Overal amplifier gain = Gain stage 1. ") + times() + T(" Gain stage 2. ") + times() + T(" ... Gain stage n"),
+        3, 8, true);
     text(240, 305, T("Each output voltage forms the input to the next stage."), 8);
 
     beginCalculation(*this);
@@ -1108,11 +1118,11 @@ struct CascadeTexts {
     QString ai2, ri2, av2, v1, rl, ai1, ri1, av1, yo1, ro1, zo1, v2, yo2, ro2, z, ai, av, v3;
 };
 CascadeTexts cascadeTexts(const CascadeAnalysis& a, float v1) {
-    return {roundedDecimal(a.ai2), ResistanceText(a.ri2), roundedDecimal(a.av2), VoltageText(v1),
-            ResistanceText(a.rl),  roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
+    return {roundedDecimal(a.ai2),  ResistanceText(a.ri2), roundedDecimal(a.av2), VoltageText(v1),
+            ResistanceText(a.rl),   roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
             AmpsPerVoltText(a.yo1), ResistanceText(a.ro1), ResistanceText(a.zo1), VoltageText(a.v2),
             AmpsPerVoltText(a.yo2), ResistanceText(a.ro2), ResistanceText(a.z),   roundedDecimal(a.ai),
-            roundedDecimal(a.av), VoltageText(-a.v3)};
+            roundedDecimal(a.av),   VoltageText(-a.v3)};
 }
 
 void title(int x, int y, const QString& s) {
@@ -1195,10 +1205,10 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             bool left;
         };
         const Dimension dimensions[] = {
-            {1, "i1 = ", &t.ri1, 10, 127, 48, 2, false},   {1, "o = ", &t.ro1, 160, 189, 48, 13, true},
-            {1, "Zo = ", &t.zo1, 245, 175, 48, 12, true},  {1, "i2 = ", &t.ri2, 230, 130, 50, 1, false},
-            {2, "i = ", &t.ri2, 230, 130, 50, 1, false},   {3, "i = ", &t.ri2, 230, 130, 50, 1, false},
-            {3, "Ro = ", &t.ro2, 440, 90, 55, 3, true},    {3, "Z = ", &t.z, 440, 170, 55, 9, true},
+            {1, "i1 = ", &t.ri1, 10, 127, 48, 2, false},  {1, "o = ", &t.ro1, 160, 189, 48, 13, true},
+            {1, "Zo = ", &t.zo1, 245, 175, 48, 12, true}, {1, "i2 = ", &t.ri2, 230, 130, 50, 1, false},
+            {2, "i = ", &t.ri2, 230, 130, 50, 1, false},  {3, "i = ", &t.ri2, 230, 130, 50, 1, false},
+            {3, "Ro = ", &t.ro2, 440, 90, 55, 3, true},   {3, "Z = ", &t.z, 440, 170, 55, 9, true},
             {3, "Zo = ", &t.zo1, 245, 175, 48, 12, true},
         };
         for (const Dimension& d : dimensions)
@@ -1208,7 +1218,7 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
 
     // The trigger's caption names the next view; then the view's formulas.
     static constexpr std::array<const char*, kCascadeStages> kNextView = {"TR1 Analysis", "TR2 Analysis",
-                                                                         "Overall Analysis", "Operation"};
+                                                                          "Overall Analysis", "Operation"};
     if (QPushButton* b = trigger(0)) b->setText(T(kNextView[size_t(stage)]));
     // The output's text as the drawing shows it (from -V3), and as the formula lines compute it.
     const QString v3Computed = VoltageText(a.v3);
@@ -1229,16 +1239,16 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
                     {440, 230, T("Hfe = ") + roundedDecimal(T1Hfe), 8},
                     {440, 245, T("Hre = ") + roundedDecimal(T1Hre), 8},
                     {440, 260, T("Hoe = ") + AmpsPerVoltText(T1Hoe), 8}});
-            fractionValue(20, 20, T("Equivalent TR1 load resistance RL"), true, T("Rc ") + x + T(" Ri2"),
-                          T("Rc + Ri2"), 1, T(" = ") + t.rl);
+            fractionValue(20, 20, T("Equivalent TR1 load resistance RL"), true, T("Rc ") + x + T(" Ri2"), T("Rc + Ri2"),
+                          1, T(" = ") + t.rl);
             fractionValue(20, 50, T("TR1 current gain Ai1"), true, T("-hfe"), T("1 + hoe ") + x + T(" RL"), 4,
                           T(" = ") + t.ai1);
             textValue(20, 80, T("TR1 input impedance Ri1 = hie + hre ") + x + T(" Ai1 ") + x + T(" RL"), 2,
                       T(" = ") + t.ri1);
             fractionValue(20, 230, T("TR1 voltage gain Av1"), true, T("Ai1 ") + x + T(" RL"), T("Ri1"), 3,
                           T(" = ") + t.av1);
-            fractionValue(20, 260, T("Output admittance Yo = hoe - "), false, T("hfe ") + x + T(" hre"),
-                          T("hie + Rs"), 5, T(" = ") + t.yo1);
+            fractionValue(20, 260, T("Output admittance Yo = hoe - "), false, T("hfe ") + x + T(" hre"), T("hie + Rs"),
+                          5, T(" = ") + t.yo1);
             fractionValue(20, 290, T("Output resistance Ro"), true, T("1"), T("yo1"), 13, T(" = ") + t.ro1);
             fractionValue(290, 290, T("Output Impedance Zo"), true, T("Rc ") + x + T(" Ro"), T("Rc + Ro"), 12,
                           T(" = ") + t.zo1);
@@ -1260,8 +1270,8 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             title(20, 5, T("Overall Amplifier Analysis."));
             labels({{20, 45, T("Current gain T1 = Ai1 = ") + t.ai1, 12},
                     {20, 62, T("Current gain T2 = Ai2 = ") + t.ai2, 12}});
-            fractionValue(250, 25, T("Output admittance Yo = hoc - "), false, T("hfc ") + x + T(" hrc"),
-                          T("hic + Zo"), 5, T(" = ") + t.yo2);
+            fractionValue(250, 25, T("Output admittance Yo = hoc - "), false, T("hfc ") + x + T(" hrc"), T("hic + Zo"),
+                          5, T(" = ") + t.yo2);
             fractionValue(250, 50, T("Output Resistance Ro"), true, T("1"), T("Yo"), 3, T(" = ") + t.ro2);
             fractionValue(300, 280, T("Output impedance Z"), true, T("Ro ") + x + T(" Re"), T("Ro + Re"), 9,
                           T(" = ") + t.z);
@@ -1283,8 +1293,8 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             text(10, 25, T("V2 = ") + N(CascadeV1) + T("  ") + x + T(" ") + N(a.av1) + is + N(a.v2) + is + t.v2, c);
             text(10, 50, T("V3 = ") + N(a.v2) + T(" ") + x + T(" ") + N(a.av2) + is + N(a.v3) + is + v3Computed, c);
             text(10, 75,
-                 T("or   V3 = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.av1) + T(" ") + x + T(" ") + N(a.av2) +
-                     is + N(a.v3) + is + v3Computed,
+                 T("or   V3 = ") + N(CascadeV1) + T(" ") + x + T(" ") + N(a.av1) + T(" ") + x + T(" ") + N(a.av2) + is +
+                     N(a.v3) + is + v3Computed,
                  c);
             break;
         case 1:
@@ -1293,11 +1303,11 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             fractionValue(10, 55, T("TR1 current gain Ai1"), true, N(-T1Hfe),
                           T("1 + ") + N(T1Hoe) + T(" ") + x + T(" ") + N(a.rl), c, is + t.ai1);
             textValue(10, 90,
-                      T("TR1 input impedance Ri = ") + N(T1Hie) + T(" + ") + N(T1Hre) + T(" ") + x + T(" ") +
-                          N(a.ai1) + T(" ") + x + T(" ") + N(a.rl),
+                      T("TR1 input impedance Ri = ") + N(T1Hie) + T(" + ") + N(T1Hre) + T(" ") + x + T(" ") + N(a.ai1) +
+                          T(" ") + x + T(" ") + N(a.rl),
                       c, is + t.ri1);
-            fractionValue(10, 125, T("TR1 voltage gain Av1"), true, N(a.ai1) + T(" ") + x + T(" ") + N(a.rl),
-                          N(a.ri1), c, is + t.av1);
+            fractionValue(10, 125, T("TR1 voltage gain Av1"), true, N(a.ai1) + T(" ") + x + T(" ") + N(a.rl), N(a.ri1),
+                          c, is + t.av1);
             fractionValue(10, 160, T("Output admittance Yo = ") + N(T1Hoe) + T(" - "), false,
                           N(T1Hfe) + T(" ") + x + T(" ") + N(T1Hre), N(T1Hie) + T(" + ") + N(CascadeRs), c,
                           is + N(a.yo1) + is + t.yo1);
@@ -1322,8 +1332,8 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
             fractionValue(10, 55, T("Output Resistance Ro"), true, T("1"), N(a.yo2), c, is + N(a.ro2) + is + t.ro2);
             fractionValue(10, 90, T("Output impedance Z"), true, N(a.ro2) + T(" ") + x + T(" ") + N(CascadeRe2),
                           N(a.ro2) + T(" + ") + N(CascadeRe2), c, is + N(a.z) + is + t.z);
-            fractionValue(10, 125, T("Current gain Ai = ") + N(a.ai2) + T(" ") + x + T(" ") + N(a.ai1) + T(" ") + x +
-                              T(" "),
+            fractionValue(10, 125,
+                          T("Current gain Ai = ") + N(a.ai2) + T(" ") + x + T(" ") + N(a.ai1) + T(" ") + x + T(" "),
                           false, N(CascadeRc1), N(a.ri2) + T(" + ") + N(CascadeRc1), c, is + t.ai);
             fractionValue(10, 170, T("Voltage gain Av = ") + N(a.ai) + T(" ") + x + T(" "), false, N(CascadeRe2),
                           N(a.ri1), c, is + t.av);
@@ -1369,7 +1379,10 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     line(0, 30, 165, 45, 0, 0);
     arrowRight(50, 165, 5, 7);
     draw([&] { drawing::symbols::VerticalCapacitorSymbol(75, 165, QStringLiteral("in"), 5, cc.input); });
-    wires({{75, 220, "c0 r130"}, {75, 220, "c0 d10"}, {125, 220, "c0 d10"}, {175, 220, "c0 d10"},
+    wires({{75, 220, "c0 r130"},
+           {75, 220, "c0 d10"},
+           {125, 220, "c0 d10"},
+           {175, 220, "c0 d10"},
            {75, 286, "c0 d9 r100 u9"}});
     resistorV(75, 230, T("1"), 12, r1);
     resistorV(125, 230, T("2"), 12, r2);

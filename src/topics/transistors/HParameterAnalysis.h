@@ -5,10 +5,10 @@
 namespace topics::transistors {
 
 struct CascadeValues {
-    float v1 = 0;   // input amplitude, volts
-    float rs = 0;   // source resistance
-    float rc1 = 0;  // TR1's collector resistor
-    float re2 = 0;  // TR2's emitter resistor
+    float v1 = 0;                              // input amplitude, volts
+    float rs = 0;                              // source resistance
+    float rc1 = 0;                             // TR1's collector resistor
+    float re2 = 0;                             // TR2's emitter resistor
     float hie = 0, hfe = 0, hre = 0, hoe = 0;  // TR1, common emitter
     float hic = 0, hfc = 0, hrc = 0, hoc = 0;  // TR2, common collector
 };

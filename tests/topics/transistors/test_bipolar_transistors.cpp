@@ -97,8 +97,8 @@ private slots:
         QTest::newRow("AC defaults") << 12.0f << 0.05f << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
         QTest::newRow("6V") << 6.0f << 0.05f << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
         QTest::newRow("15V") << 15.0f << 0.05f << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
-        QTest::newRow("0.5mA raised to 1mA") << 12.0f << 0.0005f << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20
-                                             << 12;
+        QTest::newRow("0.5mA raised to 1mA")
+            << 12.0f << 0.0005f << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
     }
     void loadLines() {
         QFETCH(float, supply);
@@ -215,26 +215,33 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("calculation");
         QTest::newRow("clipping") << 0 << "Signal Clipping." << 7 << QStringList{"Resistor R1", "Resistor R2"}
-                                  << "Clipping neg peaks." << "";
+                                  << "Clipping neg peaks."
+                                  << "";
         QTest::newRow("DC load line") << 1 << "DC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "= 9 mA/V" << "VCE = 8.40 - 1.80 = 6.59 = 6.59V";
+                                      << "= 9 mA/V"
+                                      << "VCE = 8.40 - 1.80 = 6.59 = 6.59V";
         QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
-                                      << "AC Slope = 14 mA/V" << "= 14 mA/V";
-        QTest::newRow("current gain") << 3 << "AC Current Gain." << 15
-                                      << QStringList{"Input current Ib", "Resistor RL"} << "Output v = 51V"
+                                      << "AC Slope = 14 mA/V"
+                                      << "= 14 mA/V";
+        QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
+                                      << "Output v = 51V"
                                       << "= 170";
         QTest::newRow("push-pull") << 4 << "Push Pull Output Stage." << 15
-                                   << QStringList{"Voltage Vcc", "Speaker Zload"} << "= 18W" << "= 18W";
-        QTest::newRow("crossover") << 5 << "Crossover Distortion." << 7 << QStringList{}
-                                   << "Distorted Output Signal." << "";
+                                   << QStringList{"Voltage Vcc", "Speaker Zload"} << "= 18W"
+                                   << "= 18W";
+        QTest::newRow("crossover") << 5 << "Crossover Distortion." << 7 << QStringList{} << "Distorted Output Signal."
+                                   << "";
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
-                                     << "dc power = Vcc \u00d7 I  = 60W" << "Transistor Power Dissipation = 6 \u00d7 3.85 = 23.10W";
+                                     << "dc power = Vcc \u00d7 I  = 60W"
+                                     << "Transistor Power Dissipation = 6 \u00d7 3.85 = 23.10W";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
-                                    << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."} << "Overall gain = \u00d7 10"
+                                    << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
+                                    << "Overall gain = \u00d7 10"
                                     << "Overal amplifier gain = 2 \u00d7 5 = 10";
         QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
-                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)" << "";
+                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)"
+                                 << "";
         QTest::newRow("coupling") << 9 << "Calculating Coupling Capacitor Values." << 15
                                   << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Vcc = 12V"
                                   << "= 5.60k";
@@ -271,27 +278,44 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Vcc above 15V") << 1 << 0 << "20" << "SupplyVoltage" << 15.0 << kRestricted + "15V";
-        QTest::newRow("Vcc below 6V") << 1 << 0 << "3" << "SupplyVoltage" << 6.0 << kGreater + "6V";
-        QTest::newRow("Vcc inside") << 1 << 0 << "10" << "SupplyVoltage" << 10.0 << "";
-        QTest::newRow("IE magnitude") << 2 << 1 << "-0.3" << "EmitterCurrent" << 0.1 << kRestricted + "100mA";
-        QTest::newRow("Ib above 250uA") << 3 << 0 << "0.0003" << "BaseCurrent" << 0.00025
-                                        << kRestricted + "250\u00b5A";
-        QTest::newRow("Ib inside") << 3 << 0 << "0.0001" << "BaseCurrent" << 0.0001 << "";
-        QTest::newRow("push-pull Vcc") << 4 << 0 << "16" << "SupplyVoltage" << 15.0 << kRestricted + "15V";
-        QTest::newRow("Zload strict") << 4 << 1 << "8" << "SpeakerImpedance" << 8.0 << "";
-        QTest::newRow("power Vcc") << 6 << 0 << "25" << "SupplyVoltage" << 20.0 << kRestricted + "20V";
-        QTest::newRow("VCE above the supply") << 6 << 2 << "14" << "CollectorEmitterVoltage" << 12.0
-                                              << kRestricted + "12V";
-        QTest::newRow("IC above the amplifier") << 6 << 3 << "6" << "CollectorCurrent" << 5.0 << kRestricted + "5A";
-        QTest::newRow("amplifier below IC") << 6 << 1 << "2" << "AmplifierCurrent" << 3.85 << kGreater + "3.85A";
-        QTest::newRow("IC no number") << 6 << 3 << "3abc" << "CollectorCurrent" << 3.85 << "";
-        QTest::newRow("Ptot magnitude") << 6 << 4 << "-80" << "MaxDissipation" << 80.0 << "";
-        QTest::newRow("R1 leading number") << 0 << 0 << "12abc" << "ResistorR1" << 12.0 << "";
-        QTest::newRow("gain 2.5") << 7 << 1 << "2.5" << "Stage1Gain" << 2.0 << "";
-        QTest::newRow("gain 3.5") << 7 << 2 << "3.5" << "Stage2Gain" << 4.0 << "";
-        QTest::newRow("gain 3.4") << 7 << 1 << "3.4" << "Stage1Gain" << 3.0 << "";
-        QTest::newRow("cut-off") << 9 << 0 << "25" << "CutOffFrequency" << 25.0 << "";
+        QTest::newRow("Vcc above 15V") << 1 << 0 << "20"
+                                       << "SupplyVoltage" << 15.0 << kRestricted + "15V";
+        QTest::newRow("Vcc below 6V") << 1 << 0 << "3"
+                                      << "SupplyVoltage" << 6.0 << kGreater + "6V";
+        QTest::newRow("Vcc inside") << 1 << 0 << "10"
+                                    << "SupplyVoltage" << 10.0 << "";
+        QTest::newRow("IE magnitude") << 2 << 1 << "-0.3"
+                                      << "EmitterCurrent" << 0.1 << kRestricted + "100mA";
+        QTest::newRow("Ib above 250uA") << 3 << 0 << "0.0003"
+                                        << "BaseCurrent" << 0.00025 << kRestricted + "250\u00b5A";
+        QTest::newRow("Ib inside") << 3 << 0 << "0.0001"
+                                   << "BaseCurrent" << 0.0001 << "";
+        QTest::newRow("push-pull Vcc") << 4 << 0 << "16"
+                                       << "SupplyVoltage" << 15.0 << kRestricted + "15V";
+        QTest::newRow("Zload strict") << 4 << 1 << "8"
+                                      << "SpeakerImpedance" << 8.0 << "";
+        QTest::newRow("power Vcc") << 6 << 0 << "25"
+                                   << "SupplyVoltage" << 20.0 << kRestricted + "20V";
+        QTest::newRow("VCE above the supply") << 6 << 2 << "14"
+                                              << "CollectorEmitterVoltage" << 12.0 << kRestricted + "12V";
+        QTest::newRow("IC above the amplifier") << 6 << 3 << "6"
+                                                << "CollectorCurrent" << 5.0 << kRestricted + "5A";
+        QTest::newRow("amplifier below IC") << 6 << 1 << "2"
+                                            << "AmplifierCurrent" << 3.85 << kGreater + "3.85A";
+        QTest::newRow("IC no number") << 6 << 3 << "3abc"
+                                      << "CollectorCurrent" << 3.85 << "";
+        QTest::newRow("Ptot magnitude") << 6 << 4 << "-80"
+                                        << "MaxDissipation" << 80.0 << "";
+        QTest::newRow("R1 leading number") << 0 << 0 << "12abc"
+                                           << "ResistorR1" << 12.0 << "";
+        QTest::newRow("gain 2.5") << 7 << 1 << "2.5"
+                                  << "Stage1Gain" << 2.0 << "";
+        QTest::newRow("gain 3.5") << 7 << 2 << "3.5"
+                                  << "Stage2Gain" << 4.0 << "";
+        QTest::newRow("gain 3.4") << 7 << 1 << "3.4"
+                                  << "Stage1Gain" << 3.0 << "";
+        QTest::newRow("cut-off") << 9 << 0 << "25"
+                                 << "CutOffFrequency" << 25.0 << "";
     }
     void entries() {
         QFETCH(int, page);
@@ -367,8 +391,7 @@ private slots:
             QCOMPARE(calcboxHeight(w), v.height);
             transistortest::click(w, 0);
         }
-        QCOMPARE(dctest::visibleLabels(w),
-                 (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("TR1. Common Emitter Analysis."));
         // A value entered in one view stays while the views change, and the same label writes each view's value.
         QVERIFY(dctest::enterValue(w, 1, "100"));
