@@ -994,10 +994,10 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + PowerText(s.dcPower), c);
+    text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower), c);
     text(10, 50,
          T("ac power = ") + N(s.voltsRms) + T(" ") + times() + T(" ") + N(s.collectorRms) + T("  = ") +
-             PowerText(s.acPower),
+             N(s.acPower),
          c);
     fractionValue(10, 85, T("Amplifier efficiency ( n )"), true, N(s.acPower), N(s.dcPower), c,
                   times() + T(" 100 = ") + efficiency);
@@ -1010,7 +1010,7 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     line(0, tail, 96, 0, 4, 3);
     text(10, 125,
          T("Transistor Power Dissipation = ") + N(vce) + T(" ") + times() + T(" ") + N(ic) + T(" = ") +
-             PowerText(s.dissipation),
+             N(s.dissipation),
          c);
 
     FillCollectorPowerCurve(ptot, s.rows);

@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
                                      << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
                                      << "dc power = Vcc \u00d7 I  = 60W"
-                                     << "Transistor Power Dissipation = 6 \u00d7 3.85 = 23.10W";
+                                     << "Transistor Power Dissipation = 6 \u00d7 3.85 = 23.10";
         QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
                                     << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
                                     << "Overall gain = \u00d7 10"
@@ -445,6 +445,8 @@ private slots:
         QCOMPARE(chart.data[1][0].toString(), QStringLiteral("1V"));
         QCOMPARE(chart.data[1][1].toString(), QStringLiteral("60"));
         QVERIFY(!chart.data[0][1].isValid());
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Transistor Collector Power Curve."));
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Collector Power = VCE \u00d7 IC"));
         QVERIFY(dctest::enterValue(w, 4, "0.5"));
         QCOMPARE(shell::plotWindow()->chartModel()->yTitle, QStringLiteral("mA (IC)"));
         // Clicking the picture hides the graph window with the notes and calculations.
