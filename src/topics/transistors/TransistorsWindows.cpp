@@ -5,6 +5,7 @@
 #include "topics/transistors/ActiveTransistorCircuits.h"
 #include "topics/transistors/FieldEffectTransistors.h"
 #include "topics/transistors/TransistorConfigurations.h"
+#include "topics/transistors/BipolarTransistors.h"
 #include "topics/transistors/TransistorTheory.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ void registerTransistorsWindows(forms::FormRegistry& registry) {
                           [] { return std::make_unique<ActiveTransistorCircuits>(); });
     registry.registerForm(QStringLiteral("TransistorConfigurations"), [] { return std::make_unique<TransistorConfigurations>(); });
     registry.registerForm(QStringLiteral("FieldEffectTransistors"), [] { return std::make_unique<FieldEffectTransistors>(); });
+    registry.registerForm(QStringLiteral("BipolarTransistors"), [] { return std::make_unique<BipolarTransistors>(); });
 }
 
 }  // namespace topics::transistors
