@@ -152,6 +152,31 @@ void lineAtAngle(int style, int x, int y, int length, float angle, int colour) {
     draw([&] { drawing::DrawLineAtAngle(style, x, y, length, angle, colour, 0); });
 }
 
+// The rotation arrow round the armature and the X - X axis it turns on.
+struct RotationMarks {
+    QPoint centre;
+    float aspect;
+    QPoint arrowhead, label, axisFrom, axisBy, firstX, secondX;
+};
+void rotationMarks(const RotationMarks& m) {
+    circle(0, float(m.centre.x()), float(m.centre.y()), 25, 7, m.aspect, radians(85), radians(315));
+    arrowRight(m.arrowhead.x(), m.arrowhead.y(), 7, 6);
+    text(m.label.x(), m.label.y(), T("Rotation."), 8);
+    line(3, float(m.axisFrom.x()), float(m.axisFrom.y()), float(m.axisBy.x()), float(m.axisBy.y()), 0);
+    text(m.firstX.x(), m.firstX.y(), T("X"), 0);
+    text(m.secondX.x(), m.secondX.y(), T("X"), 0);
+}
+
+// The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it.
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY) {
+    line(0, float(x), float(top), 0, 100, 8);
+    line(0, float(x), float(axisY), float(length), 0, 8);
+    text(x - 5, top - 12, T("+E"), 8);
+    text(x - 5, top + 100, T("-E"), 8);
+    const char* const angleText[4] = {"0", "90", "180", "360"};
+    for (size_t i = 0; i < 4; ++i) text(angleX[i], angleY, T(angleText[i]) + degree(), 8);
+}
+
 double round4(double v) {
     return vb::roundHalfEven(v * 10000) / 10000;
 }
@@ -231,6 +256,19 @@ const CommutatorView kCommutatorViews[4] = {
 };
 
 // ---- Page 4: the stepper's drive table ----
+
+// The rotor's axis mark for angles 0, 45, 90 and 135 (and those 180 degrees on): two parallel lines, each by a
+// step, or of a length (by's x) along an angle.
+struct AxisMark {
+    QPoint first, second, by;
+    float angle;  // negative: drawn by the step
+};
+const AxisMark kAxisMarks[4] = {
+    {{115, 148}, {115, 152}, {170, 0}, -1},
+    {{140, 206}, {140, 211}, {165, 0}, 45},
+    {{197, 72}, {203, 72}, {0, 160}, -1},
+    {{142, 88}, {142, 94}, {165, 0}, 315},
+};
 
 const char* const kStepRows[4] = {"0-0-1-1", "1-0-0-1", "1-1-0-0", "0-1-1-0"};
 constexpr int kStepRowBoxY[4] = {281, 294, 308, 322};
@@ -313,7 +351,7 @@ std::span<const Page> ElectricalMachines::pages() const {
 }
 
 void ElectricalMachines::createOwnControls(QWidget*) {
-    static const PanelPlace kTriggers[] = {{6840, 120, 1815, 375}, {8760, 120, 1815, 375}, {8760, 600, 1815, 375}};
+    static const PanelPlace kTriggers[] = {{6660, 120, 1815, 375}, {8580, 120, 1815, 375}, {8580, 600, 1815, 375}};
     layOutValuePanel(*this, {120, 120, 1575, 375}, 1620, 600, kTriggers);
 }
 
@@ -417,12 +455,7 @@ void ElectricalMachines::SimpleGeneratorPage() {
     drawPoleBlocks(8);
     circle(12, 120, 130, 16, 2, 1.4f);
     circle(12, 90, 140, 15, 5, 1.4f);
-    circle(0, 60, 150, 25, 7, 1.4f, radians(85), radians(315));
-    arrowRight(66, 131, 7, 6);
-    text(5, 115, T("Rotation."), 8);
-    line(3, 30, 160, 300, -105, 0);
-    text(20, 155, T("X"), 0);
-    text(335, 48, T("X"), 0);
+    rotationMarks({{60, 150}, 1.4f, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
     text(3, 220, T("Carbon brushes"), 8);
     text(3, 232, T("contact with"), 8);
     text(3, 244, T("rotating slip rings."), 8);
@@ -464,13 +497,7 @@ void ElectricalMachines::SimpleGeneratorPage() {
     drawBrushWiring();
 
     // The output waveform: one cycle over the four quarter turns.
-    line(0, 415, 120, 0, 100, 8);
-    line(0, 415, 170, 150, 0, 8);
-    text(410, 108, T("+E"), 8);
-    text(410, 220, T("-E"), 8);
-    const int angleX[4] = {416, 444, 476, 537};
-    const char* const angleText[4] = {"0", "90", "180", "360"};
-    for (int i = 0; i < 4; ++i) text(angleX[i], 171, T(angleText[i]) + degree(), 8);
+    outputAxes(415, 120, 170, 150, {416, 444, 476, 537}, 171);
     float px = 415, py = 170;
     for (int a = 0; a <= 90; ++a) {
         const float x = 415 + 1.5f * float(a);
@@ -568,17 +595,8 @@ void ElectricalMachines::DcGeneratorPage() {
     text(100, 28, T("Coil with one turn"), 8);
     text(100, 40, T("connected across"), 8);
     text(100, 52, T("commutator"), 8);
-    circle(0, 280, 40, 25, 7, 1, radians(85), radians(315));
-    arrowRight(286, 21, 7, 6);
-    text(305, 35, T("Rotation."), 8);
-    line(3, 80, 190, 220, -165, 0);
-    text(70, 195, T("X"), 0);
-    text(305, 18, T("X"), 0);
-
-    line(0, 315, 175, 0, 100, 8);
-    line(0, 315, 225, 250, 0, 8);
-    text(310, 163, T("+E"), 8);
-    text(310, 275, T("-E"), 8);
+    rotationMarks({{280, 40}, 1, {286, 21}, {305, 35}, {80, 190}, {220, -165}, {70, 195}, {305, 18}});
+    outputAxes(315, 175, 225, 250, {316, 334, 356, 397}, 231);
     if (Trigger1Flag) {
         if (QPushButton* t = trigger(1)) t->setText(T("Single Coil"));
         for (int k = 10; k <= 40; k += 10) {
@@ -734,25 +752,13 @@ void ElectricalMachines::StepperMotorPage() {
     DrawRotor();
 
     const int angle = ArmaturePosition;
-    switch (((angle % 180) + 180) % 180) {
-        case 0:
-            line(4, 115, 148, 170, 0, 11);
-            line(4, 115, 152, 170, 0, 11);
-            break;
-        case 45:
-            lineAtAngle(4, 140, 206, 165, 45, 11);
-            lineAtAngle(4, 140, 211, 165, 45, 11);
-            break;
-        case 90:
-            line(4, 197, 72, 0, 160, 11);
-            line(4, 203, 72, 0, 160, 11);
-            break;
-        case 135:
-            lineAtAngle(4, 142, 88, 165, 315, 11);
-            lineAtAngle(4, 142, 94, 165, 315, 11);
-            break;
-        default:
-            break;
+    const int quarter = ((angle % 180) + 180) % 180;
+    if (quarter % 45 == 0) {
+        const AxisMark& mark = kAxisMarks[quarter / 45];
+        for (const QPoint& from : {mark.first, mark.second}) {
+            if (mark.angle < 0) line(4, float(from.x()), float(from.y()), float(mark.by.x()), float(mark.by.y()), 11);
+            else lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
+        }
     }
     StepPattern = stepperPattern(angle, Trigger1Flag);
 
