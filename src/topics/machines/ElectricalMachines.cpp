@@ -76,10 +76,7 @@ const Page kPageTable[kPageCount] = {
      .xOffset = kXOffset,
      .yScale = kYScale,
      .calcboxHeight = 148},
-    {.title = "Stepper Motor.",
-     .triggers = {"Rotate Armature", kShown},
-     .xOffset = kXOffset,
-     .yScale = kStepperYScale},
+    {.title = "Stepper Motor.", .triggers = {"Rotate Armature", kShown}, .xOffset = kXOffset, .yScale = kStepperYScale},
 };
 
 // The bounds an entry is held to, with the message LimitInput gives.
@@ -201,16 +198,33 @@ struct LoopView {
 };
 constexpr int kA = 2, kB = 5;
 const LoopView kLoopViews[4] = {
-    {{120, 119}, {90, 150}, {120, 120}, "w2 c2 m60,-20 u15 c3 m50,-16 c4 d50 c3 m-50,16 c5 u15 m-90,28",
-     {{{"A", kA, {160, 90}, {490, 41}, 'R', {486, 22}}, {"B", kB, {160, 131}, {490, 75}, 'L', {486, 82}}}}, false, 0},
-    {{131, 130}, {80, 136}, {80, 136}, "w2 c5 m85,-28 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c2 m-15,-3 m-50,18",
-     {{{"B", kB, {130, 105}, {469, 58}, 'U', {455, 52}}, {"A", kA, {175, 120}, {510, 58}, 'D', {517, 52}}}}, true,
+    {{120, 119},
+     {90, 150},
+     {120, 120},
+     "w2 c2 m60,-20 u15 c3 m50,-16 c4 d50 c3 m-50,16 c5 u15 m-90,28",
+     {{{"A", kA, {160, 90}, {490, 41}, 'R', {486, 22}}, {"B", kB, {160, 131}, {490, 75}, 'L', {486, 82}}}},
+     false,
+     0},
+    {{131, 130},
+     {80, 136},
+     {80, 136},
+     "w2 c5 m85,-28 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c2 m-15,-3 m-50,18",
+     {{{"B", kB, {130, 105}, {469, 58}, 'U', {455, 52}}, {"A", kA, {175, 120}, {510, 58}, 'D', {517, 52}}}},
+     true,
      450},
-    {{120, 141}, {90, 127}, {90, 129}, "w2 c5 m80,-24 u15 c3 m50,-16 c4 d50 c3 m-50,16 c2 u14 m-47,15",
-     {{{"B", kB, {160, 90}, {490, 41}, 'R', {486, 22}}, {"A", kA, {160, 131}, {490, 75}, 'L', {486, 82}}}}, false,
+    {{120, 141},
+     {90, 127},
+     {90, 129},
+     "w2 c5 m80,-24 u15 c3 m50,-16 c4 d50 c3 m-50,16 c2 u14 m-47,15",
+     {{{"B", kB, {160, 90}, {490, 41}, 'R', {486, 22}}, {"A", kA, {160, 131}, {490, 75}, 'L', {486, 82}}}},
+     false,
      482},
-    {{109, 128}, {100, 140}, {109, 128}, "w2 c2 m60,-20 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c5 m-18,-3 m-83,28",
-     {{{"A", kA, {130, 105}, {469, 58}, 'U', {455, 52}}, {"B", kB, {175, 120}, {510, 58}, 'D', {517, 52}}}}, true,
+    {{109, 128},
+     {100, 140},
+     {109, 128},
+     "w2 c2 m60,-20 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c5 m-18,-3 m-83,28",
+     {{{"A", kA, {130, 105}, {469, 58}, 'U', {455, 52}}, {"B", kB, {175, 120}, {510, 58}, 'D', {517, 52}}}},
+     true,
      515},
 };
 
@@ -402,8 +416,10 @@ void ElectricalMachines::Trigger_Click(int index) {
             }
             break;
         case StepperMotor:
-            if (index == 0) ArmaturePosition = nextStepperAngle(ArmaturePosition, Trigger1Flag);
-            else if (index == 1) Trigger1Flag = !Trigger1Flag;
+            if (index == 0)
+                ArmaturePosition = nextStepperAngle(ArmaturePosition, Trigger1Flag);
+            else if (index == 1)
+                Trigger1Flag = !Trigger1Flag;
             break;
         default:
             break;
@@ -426,8 +442,7 @@ void ElectricalMachines::TheoryButton() {
 void ElectricalMachines::drawPage(int page) {
     using Procedure = void (ElectricalMachines::*)();
     static constexpr Procedure kProcedures[kPageCount] = {&W::SimpleGeneratorPage, &W::GreaterEmfPage,
-                                                          &W::DcGeneratorPage, &W::DcMotorPage,
-                                                          &W::StepperMotorPage};
+                                                          &W::DcGeneratorPage, &W::DcMotorPage, &W::StepperMotorPage};
     if (page >= 0 && page < kPageCount) (this->*kProcedures[page])();
 }
 
@@ -554,8 +569,8 @@ void ElectricalMachines::GreaterEmfPage() {
                    kCalculationColour);
     end = fraction(end + 10, 25, QString(), true, T("1"), N(q.rate), kCalculationColour);
     text(end + 10, 25, T(" = ") + values::TimeText(q.time), kCalculationColour);
-    const QString numerator = N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") +
-                              N(q.rate);
+    const QString numerator =
+        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + N(q.rate);
     end = fraction(10, 60, emfName, false, numerator, T("100000000"), kCalculationColour);
     text(end + 10, 60, T(" = ") + N(q.emf) + T(" = ") + values::VoltageText(q.emf), kCalculationColour);
 }
@@ -756,8 +771,10 @@ void ElectricalMachines::StepperMotorPage() {
     if (quarter % 45 == 0) {
         const AxisMark& mark = kAxisMarks[quarter / 45];
         for (const QPoint& from : {mark.first, mark.second}) {
-            if (mark.angle < 0) line(4, float(from.x()), float(from.y()), float(mark.by.x()), float(mark.by.y()), 11);
-            else lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
+            if (mark.angle < 0)
+                line(4, float(from.x()), float(from.y()), float(mark.by.x()), float(mark.by.y()), 11);
+            else
+                lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
         }
     }
     StepPattern = stepperPattern(angle, Trigger1Flag);

@@ -108,8 +108,9 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "drives machinery.",
      "For the most efficient transfer of heat, as in a kettle, the element is immersed in the water with the "
      "largest possible surface exposed to it.",
-     nullptr, "Heating water is never 100% efficient. Lagging and poorly conducting plastics give modern "
-              "energy-saving systems much higher efficiencies."},
+     nullptr,
+     "Heating water is never 100% efficient. Lagging and poorly conducting plastics give modern "
+     "energy-saving systems much higher efficiencies."},
 };
 
 void rightText(int x, int y, const QString& s, int colour, bool bold = false) {

@@ -180,29 +180,28 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculationTexts");
         const QString x = QStringLiteral("\u00d7");
-        QTest::newRow("AC generator")
-            << 0 << "A Simple AC EMF Generator." << QStringList{"Conductor L", "No Flux Lines", "Velocity V"}
-            << QStringList{"5cm", "2000000", "20Mtrs/sec"} << QStringList{"Rotate Armature"} << 15
-            << QStringList{"= 4V", "Conductor length = 5cm", "zero EMF as conductors"}
-            << QStringList{"= 4 = 4V", "2000000 " + x + " 0.05 " + x + " 20"};
-        QTest::newRow("greater EMF")
-            << 1 << "Generating a Greater EMF Output." << QStringList{"Turns N", "No Flux Lines", "Revolutions R"}
-            << QStringList{"100", "2000000", "3000"} << QStringList{} << 15
-            << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
-            << QStringList{"= 5ms", "200", "= 800 = 800V"};
-        QTest::newRow("DC generator")
-            << 2 << "Generator with DC Output." << QStringList{} << QStringList{}
-            << QStringList{"Rotate Armature", "Single Coil"} << 7
-            << QStringList{"multiple coils smooths output.", "A", "B"} << QStringList{};
-        QTest::newRow("DC motor")
-            << 3 << "DC Motor and Speed Control." << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
-            << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
-            << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm"}
-            << QStringList{"= 47 revs/sec", "rpm = 60 " + x + " 47 = 2820rpm"};
-        QTest::newRow("stepper motor")
-            << 4 << "Stepper Motor." << QStringList{} << QStringList{}
-            << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
-            << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"} << QStringList{};
+        QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
+                                      << QStringList{"Conductor L", "No Flux Lines", "Velocity V"}
+                                      << QStringList{"5cm", "2000000", "20Mtrs/sec"} << QStringList{"Rotate Armature"}
+                                      << 15 << QStringList{"= 4V", "Conductor length = 5cm", "zero EMF as conductors"}
+                                      << QStringList{"= 4 = 4V", "2000000 " + x + " 0.05 " + x + " 20"};
+        QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
+                                     << QStringList{"Turns N", "No Flux Lines", "Revolutions R"}
+                                     << QStringList{"100", "2000000", "3000"} << QStringList{} << 15
+                                     << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
+                                     << QStringList{"= 5ms", "200", "= 800 = 800V"};
+        QTest::newRow("DC generator") << 2 << "Generator with DC Output." << QStringList{} << QStringList{}
+                                      << QStringList{"Rotate Armature", "Single Coil"} << 7
+                                      << QStringList{"multiple coils smooths output.", "A", "B"} << QStringList{};
+        QTest::newRow("DC motor") << 3 << "DC Motor and Speed Control."
+                                  << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
+                                  << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
+                                  << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm"}
+                                  << QStringList{"= 47 revs/sec", "rpm = 60 " + x + " 47 = 2820rpm"};
+        QTest::newRow("stepper motor") << 4 << "Stepper Motor." << QStringList{} << QStringList{}
+                                       << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
+                                       << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"}
+                                       << QStringList{};
     }
     void pages() {
         QFETCH(int, page);
@@ -298,11 +297,16 @@ private slots:
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("told");
-        QTest::newRow("turns") << 1 << 0 << "40000" << "32000" << true;
-        QTest::newRow("turns within") << 1 << 0 << "32000" << "32000" << false;
-        QTest::newRow("armature") << 3 << 2 << "7" << "5R" << true;
-        QTest::newRow("series") << 3 << 3 << "500" << "200R" << true;
-        QTest::newRow("negative series taken as positive") << 3 << 3 << "-150" << "150R" << false;
+        QTest::newRow("turns") << 1 << 0 << "40000"
+                               << "32000" << true;
+        QTest::newRow("turns within") << 1 << 0 << "32000"
+                                      << "32000" << false;
+        QTest::newRow("armature") << 3 << 2 << "7"
+                                  << "5R" << true;
+        QTest::newRow("series") << 3 << 3 << "500"
+                                << "200R" << true;
+        QTest::newRow("negative series taken as positive") << 3 << 3 << "-150"
+                                                           << "150R" << false;
     }
     void limitedEntries() {
         QFETCH(int, page);

@@ -136,8 +136,8 @@ private slots:
         QTest::newRow("tariff") << 1 << "Electrical Energy and Tariff."
                                 << QStringList{"Element R", "Voltage", "Time t", "Pence-per-unit"}
                                 << QStringList{"5R", "120V", "5hours", "7.40"} << 15
-                                << QStringList{QString::fromUtf8("= \u00a31.07"), "Power = I\u00b2 " + x + " R = 2.88kW",
-                                               "Circuit current I = 24A",
+                                << QStringList{QString::fromUtf8("= \u00a31.07"),
+                                               "Power = I\u00b2 " + x + " R = 2.88kW", "Circuit current I = 24A",
                                                "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units"}
                                 << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51840000J",
                                                "= 14400 = 14.40kWh"};
