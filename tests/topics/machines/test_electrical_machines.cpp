@@ -230,6 +230,18 @@ private slots:
         QCOMPARE(dctest::texts(w->Picture1), before);
     }
 
+    void quotedNotes() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText4, QStringLiteral("All the flux will be linked with the coil during a one quarter "
+                                                    "revolution of the armature, i.e. any change through 90\u00b0."));
+        QVERIFY(openPage(3));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.endsWith(QStringLiteral("However, this example uses the Back-EMF voltage.")));
+    }
+
     void fourQuarterTurnsComeBack() {
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(0);
