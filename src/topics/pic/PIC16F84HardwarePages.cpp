@@ -12,8 +12,6 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 
-#include <cmath>
-#include <numbers>
 
 namespace topics::pic {
 
@@ -238,6 +236,8 @@ const char* const rightPins[9] = {"RA1", "RA0", "OSC1/CLKIN", "OSC2/CLKOUT", "VD
 // picture.
 constexpr int kPinPageRaise = 20;
 constexpr int kFeatureRowStep = 13;
+// The right-hand list starts under the right-hand pin names so that its longest line ends inside the picture.
+constexpr int kRightFeatureX = 400;
 
 const char* const leftFeatures[] = {
     "13   I/O pins with individual direction control.",
@@ -751,7 +751,8 @@ void PIC16F84Hardware::DrawPinDiagramPage() {
     captionPage();
     const int r = kPinPageRaise;
     box(0, 240, 50 - r, 100, 145, 0, drawing::kBox);
-    circle(0, 290, 50 - r, 20, 0, 1, float(std::numbers::pi), float(2 * std::numbers::pi));
+    // Half a turn from the left, through the bottom; the end stays just inside the largest angle allowed.
+    circle(0, 290, 50 - r, 20, 0, 1, 3.14159f, 6.28318f);
     for (int i = 1; i <= 9; ++i) {
         const int y = 40 + 15 * i - r;
         const int inward = i == 4 || i == 5 ? 15 : 0, outward = i == 3 || i == 5 ? 15 : 0;
@@ -782,7 +783,7 @@ void PIC16F84Hardware::DrawPinDiagramPage() {
     }
     y = 225 - r;
     for (const char* f : rightFeatures) {
-        text(430, y, QString::fromUtf8(f), 12);
+        text(kRightFeatureX, y, QString::fromUtf8(f), 12);
         y += kFeatureRowStep;
     }
 }
