@@ -19,27 +19,6 @@ namespace {
 constexpr int TopicNumber = 106;
 constexpr int PageCount = 19;
 
-enum PageNumber : int {
-    BlockDiagram = 0,
-    ProgramMemory = 1,
-    DataMemory = 2,
-    Addressing = 3,
-    Status = 4,
-    Option = 5,
-    Intcon = 6,
-    ProgramCounter = 7,
-    PortA0 = 8,
-    PortA4 = 9,
-    PortB0 = 10,
-    PortB4 = 11,
-    Prescaler = 12,
-    Eeprom = 13,
-    Crystal = 14,
-    RcOscillator = 15,
-    Fuses = 16,
-    Features = 17,
-    Pins = 18,
-};
 
 constexpr int kNoNotes = kit::Print | kit::Copy;
 

@@ -42,6 +42,7 @@ private:
     void DrawAddressingPage();
     void DrawBank0Table(int fillColour);
     void DrawBank1Table(int fillColour);
+    void drawBankTable(int bank, int fillColour);
     void DrawIndirectField();
     // The STATUS, OPTION and INTCON pages, one drawing for the three.
     void DrawBitRegisterPage(int member);

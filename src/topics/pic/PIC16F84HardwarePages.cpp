@@ -471,41 +471,34 @@ void PIC16F84Hardware::DrawRegisterMapCell(int x, int y, int fillColour, int tex
 
 void PIC16F84Hardware::DrawBank0Table(int fillColour) {
     processor::MemoryAddress = values::HexValue(Registers.RegisterValue);
-    box(0, 175, 20, 110, 273, fillColour, drawing::kFilledBox);
-    box(0, 175, 20, 110, 273, 1, drawing::kBox);
-    line(0, 230, 50, 0, 245, 1);
-    text(213, 22, QStringLiteral("Bank 0"), 1);
-    text(180, 36, QStringLiteral("Address."), 1);
-    text(235, 36, QStringLiteral("Content."), 1);
-    for (int y = 50; y <= 281; y += 11) line(0, 175, y, 110, 0, 3);
-    const int first = firstShownRow(processor::MemoryAddress);
-    for (int k = 0; k <= 21; ++k) {
-        const int a = first + k;
-        const int colour = a == processor::MemoryAddress ? 12 : 9;
-        overbarText(190, 50 + 11 * k, paddedHex(a, 2) + u'h', colour);
-        overbarText(240, 50 + 11 * k, vb::Right(QStringLiteral("00") + vb::Trim(Registers.fileRegister(a)), 2) + u'h',
-                    colour);
-    }
+    drawBankTable(0, fillColour);
     copyBank0ToBank1(Registers);
 }
 
+// The bank-1 table shows the address DrawBank0Table chose, as 00h to 7Fh within the bank.
 void PIC16F84Hardware::DrawBank1Table(int fillColour) {
-    box(0, 285, 20, 110, 273, fillColour, QStringLiteral("BFS"));
-    box(0, 285, 20, 110, 273, 1, drawing::kBox);
-    line(0, 340, 50, 0, 245, 1);
-    text(323, 22, QStringLiteral("Bank 1"), 1);
-    text(290, 36, QStringLiteral("Address."), 1);
-    text(345, 36, QStringLiteral("Content."), 1);
-    for (int y = 50; y <= 281; y += 11) line(0, 285, y, 110, 0, 3);
+    drawBankTable(1, fillColour);
+    copyBank1ToBank0(Registers);
+}
+
+// One bank's address/content table around MemoryAddress; bank 1 stands 110 units to the right, with a shadow.
+void PIC16F84Hardware::drawBankTable(int bank, int fillColour) {
+    const int dx = 110 * bank;
+    box(0, 175 + dx, 20, 110, 273, fillColour, bank ? QStringLiteral("BFS") : drawing::kFilledBox);
+    box(0, 175 + dx, 20, 110, 273, 1, drawing::kBox);
+    line(0, 230 + dx, 50, 0, 245, 1);
+    text(213 + dx, 22, QStringLiteral("Bank ") + QString::number(bank), 1);
+    text(180 + dx, 36, QStringLiteral("Address."), 1);
+    text(235 + dx, 36, QStringLiteral("Content."), 1);
+    for (int y = 50; y <= 281; y += 11) line(0, 175 + dx, y, 110, 0, 3);
     const int first = firstShownRow(processor::MemoryAddress);
     for (int k = 0; k <= 21; ++k) {
         const int a = first + k;
         const int colour = a == processor::MemoryAddress ? 12 : 9;
-        overbarText(300, 50 + 11 * k, paddedHex(a, 2) + u'h', colour);
-        overbarText(350, 50 + 11 * k,
-                    vb::Right(QStringLiteral("00") + vb::Trim(Registers.bank1Register(a)), 2) + u'h', colour);
+        const QString content = bank ? Registers.bank1Register(a) : Registers.fileRegister(a);
+        overbarText(190 + dx, 50 + 11 * k, paddedHex(a, 2) + u'h', colour);
+        overbarText(240 + dx, 50 + 11 * k, vb::Right(QStringLiteral("00") + vb::Trim(content), 2) + u'h', colour);
     }
-    copyBank1ToBank0(Registers);
 }
 
 void PIC16F84Hardware::DrawAddressingPage() {

@@ -10,18 +10,6 @@ namespace topics::pic {
 
 namespace {
 
-enum PageNumber : int {
-    ProgramMemoryPage = 1,
-    AddressingPage = 3,
-    StatusPage = 4,
-    OptionPage = 5,
-    IntconPage = 6,
-    ProgramCounterPage = 7,
-    PrescalerPage = 12,
-    EepromPage = 13,
-    RcOscillatorPage = 15,
-};
-
 const QString kOutOfRange = QStringLiteral("Memory out of range.");
 
 }  // namespace
@@ -76,7 +64,7 @@ void presetRegisters(Pic84Registers& m, int page) {
     m.CapacitorValue = 1e-08f;
     for (int d = 0; d < 16; ++d) m.NibbleTable[size_t(d)] = hexDigits(d) + values::BinaryText(QString::number(d), 4);
     m.indirect = IndirectStep::None;
-    if (page == AddressingPage) {
+    if (page == Addressing) {
         m.setFileRegister(0x04, hexDigits(1));
         for (int a = 0x35; a <= 0x7F; ++a) m.setFileRegister(a, hexDigits(a - 0x1B));
     }
@@ -121,55 +109,55 @@ void storeContent(Pic84Registers& m, const QString& text) {
 
 std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, const QString& text, double number) {
     switch (page * 10 + index) {
-        case ProgramMemoryPage * 10 + 0:
+        case ProgramMemory * 10 + 0:
             m.RegisterValue = fixedText(text, 4);
             if (values::HexValue(m.RegisterValue) > ProgramMemorySize - 1)
                 return EntryMessage{kOutOfRange, QStringLiteral("Attempts to address program memory locations\n"
                                                                 "above 03FFh (1023d) result in a wraparound.")};
             return std::nullopt;
-        case AddressingPage * 10 + 0:
+        case Addressing * 10 + 0:
             if (values::HexValue(text) > LastFileAddress)
                 return EntryMessage{kOutOfRange, QStringLiteral("Addresses above 4Fh (79d) are not used\n"
                                                                 "for this application.")};
             m.RegisterValue = fixedText(text, 4);
             return std::nullopt;
-        case AddressingPage * 10 + 1:
+        case Addressing * 10 + 1:
             storeContent(m, text);
             return std::nullopt;
-        case AddressingPage * 10 + 2:
+        case Addressing * 10 + 2:
             m.StatusRegister = text;
             return std::nullopt;
-        case StatusPage * 10 + 0:
-        case OptionPage * 10 + 0:
-        case IntconPage * 10 + 0:
-        case PrescalerPage * 10 + 0:
-        case ProgramCounterPage * 10 + 0:
+        case Status * 10 + 0:
+        case Option * 10 + 0:
+        case Intcon * 10 + 0:
+        case Prescaler * 10 + 0:
+        case ProgramCounter * 10 + 0:
             m.RegisterValue = fixedText(text, 4);
             return std::nullopt;
-        case ProgramCounterPage * 10 + 1:
+        case ProgramCounter * 10 + 1:
             m.PclathValue = text;
             return std::nullopt;
-        case EepromPage * 10 + 0:
+        case Eeprom * 10 + 0:
             if (values::HexValue(text) > LastEepromAddress)
                 return EntryMessage{kOutOfRange,
                                     QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
             m.EeadrValue = fixedText(text, 2);
             processor::MemoryAddress = values::HexValue(m.EeadrValue);
             return std::nullopt;
-        case EepromPage * 10 + 1: {
+        case Eeprom * 10 + 1: {
             // The byte at the EEPROM address the page shows.
             const int address = values::HexValue(m.EeadrValue);
             processor::MemoryAddress = address;
             m.setFileRegister(address, address == 0 ? QStringLiteral("00") : text);
             return std::nullopt;
         }
-        case EepromPage * 10 + 2:
+        case Eeprom * 10 + 2:
             m.Eecon1Value = fixedText(text, 2);
             return std::nullopt;
-        case RcOscillatorPage * 10 + 0:
+        case RcOscillator * 10 + 0:
             m.ResistorValue = float(number);
             return std::nullopt;
-        case RcOscillatorPage * 10 + 1:
+        case RcOscillator * 10 + 1:
             m.CapacitorValue = float(number);
             return std::nullopt;
         default:
@@ -179,18 +167,18 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
 
 std::optional<EntryKind> entryKind(int page, int index, int pageSwitch) {
     switch (page) {
-        case ProgramMemoryPage:
+        case ProgramMemory:
             return EntryKind{"HEX.", 4};
-        case AddressingPage:
-        case StatusPage:
-        case OptionPage:
-        case IntconPage:
-        case PrescalerPage:
-        case EepromPage:
+        case Addressing:
+        case Status:
+        case Option:
+        case Intcon:
+        case Prescaler:
+        case Eeprom:
             return EntryKind{"HEX.", 2};
-        case ProgramCounterPage:
+        case ProgramCounter:
             return EntryKind{"HEX.", index == 0 && pageSwitch != 0 ? 3 : 2};
-        case RcOscillatorPage:
+        case RcOscillator:
             if (index == 0) return EntryKind{"Resistance.", 0};
             if (index == 1) return EntryKind{"Capacitance.", 0};
             return std::nullopt;

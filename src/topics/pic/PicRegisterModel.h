@@ -9,6 +9,29 @@
 
 namespace topics::pic {
 
+// The window's pages.
+enum Pic84Page : int {
+    BlockDiagram = 0,
+    ProgramMemory = 1,
+    DataMemory = 2,
+    Addressing = 3,
+    Status = 4,
+    Option = 5,
+    Intcon = 6,
+    ProgramCounter = 7,
+    PortA0 = 8,
+    PortA4 = 9,
+    PortB0 = 10,
+    PortB4 = 11,
+    Prescaler = 12,
+    Eeprom = 13,
+    Crystal = 14,
+    RcOscillator = 15,
+    Fuses = 16,
+    Features = 17,
+    Pins = 18,
+};
+
 // A text cut to its first `width` characters or padded with blanks to `width`.
 QString fixedText(const QString& text, int width);
 // The upper-case hexadecimal digits of a value, no leading zeros.
