@@ -19,7 +19,9 @@ std::array<QString, PicStackEntries>& entries() {
     return stack;
 }
 
-bool inStack(int level) { return level >= 0 && level < PicStackEntries; }
+bool inStack(int level) {
+    return level >= 0 && level < PicStackEntries;
+}
 
 }  // namespace
 
@@ -50,6 +52,8 @@ std::optional<QString> PopPicStack() {
     return top;
 }
 
-void resetPicStack() { entries().fill(QString(4, u' ')); }
+void resetPicStack() {
+    entries().fill(QString(4, u' '));
+}
 
 }  // namespace processor

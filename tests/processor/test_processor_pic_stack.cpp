@@ -61,9 +61,12 @@ private slots:
     void entriesAreFourCharacters_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("held");
-        QTest::newRow("short") << "1C" << "1C  ";
-        QTest::newRow("long") << "01234" << "0123";
-        QTest::newRow("empty") << "" << "    ";
+        QTest::newRow("short") << "1C"
+                               << "1C  ";
+        QTest::newRow("long") << "01234"
+                              << "0123";
+        QTest::newRow("empty") << ""
+                               << "    ";
     }
     void entriesAreFourCharacters() {
         QFETCH(QString, stored);

@@ -19,7 +19,6 @@ namespace {
 constexpr int TopicNumber = 106;
 constexpr int PageCount = 19;
 
-
 constexpr int kNoNotes = kit::Print | kit::Copy;
 
 // The action buttons: every set-up captions them "CALL k" and "RETURN" before the page's own captions.
@@ -42,7 +41,9 @@ const kit::Page pageTable[PageCount] = {
     {.title = "RC Oscillator Operation.", .triggers = kit::kNoTriggers, .xOffset = 60},
     {.title = "Configuration Fuses.", .triggers = kit::kNoTriggers, .xOffset = 50},
     {.title = "Other Features of the PIC16F84.", .triggers = kit::kNoTriggers, .xOffset = 70},
-    {.title = "PIC16F84 Pin Diagram and Operating Features.", .tools = kNoNotes, .triggers = kit::kNoTriggers,
+    {.title = "PIC16F84 Pin Diagram and Operating Features.",
+     .tools = kNoNotes,
+     .triggers = kit::kNoTriggers,
      .xOffset = 58},
 };
 
@@ -191,8 +192,8 @@ const Theory theory[PageCount] = {
      ""},
     {"A microcontroller carries special circuits for real-time applications: they make the system more reliable, "
      "reduce the number of external components, offer power-saving operating modes and protect the code.",
-     "Details of these additional features can be found by clicking over each box shown in the graphics Window.",
-     "", ""},
+     "Details of these additional features can be found by clicking over each box shown in the graphics Window.", "",
+     ""},
     {"", "", "", ""},
 };
 
@@ -287,26 +288,55 @@ void PIC16F84Hardware::setUpPage(int page) {
 
 void PIC16F84Hardware::drawPage(int page) {
     switch (page) {
-        case BlockDiagram: DrawBlockDiagramPage(); break;
-        case ProgramMemory: DrawProgramMemoryPage(); break;
-        case DataMemory: DrawDataMemoryPage(); break;
-        case Addressing: DrawAddressingPage(); break;
+        case BlockDiagram:
+            DrawBlockDiagramPage();
+            break;
+        case ProgramMemory:
+            DrawProgramMemoryPage();
+            break;
+        case DataMemory:
+            DrawDataMemoryPage();
+            break;
+        case Addressing:
+            DrawAddressingPage();
+            break;
         case Status:
         case Option:
-        case Intcon: DrawBitRegisterPage(page - Status); break;
-        case ProgramCounter: DrawProgramCounterPage(); break;
+        case Intcon:
+            DrawBitRegisterPage(page - Status);
+            break;
+        case ProgramCounter:
+            DrawProgramCounterPage();
+            break;
         case PortA0:
         case PortA4:
         case PortB0:
-        case PortB4: DrawPortPage(page); break;
-        case Prescaler: DrawPrescalerPage(); break;
-        case Eeprom: DrawEepromPage(); break;
-        case Crystal: DrawCrystalOscillatorPage(); break;
-        case RcOscillator: DrawRcOscillatorPage(); break;
-        case Fuses: DrawConfigurationFusesPage(); break;
-        case Features: sub17(); break;
-        case Pins: DrawPinDiagramPage(); break;
-        default: break;
+        case PortB4:
+            DrawPortPage(page);
+            break;
+        case Prescaler:
+            DrawPrescalerPage();
+            break;
+        case Eeprom:
+            DrawEepromPage();
+            break;
+        case Crystal:
+            DrawCrystalOscillatorPage();
+            break;
+        case RcOscillator:
+            DrawRcOscillatorPage();
+            break;
+        case Fuses:
+            DrawConfigurationFusesPage();
+            break;
+        case Features:
+            sub17();
+            break;
+        case Pins:
+            DrawPinDiagramPage();
+            break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,6 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 
-
 namespace topics::pic {
 
 using namespace kit;
@@ -165,9 +164,20 @@ struct RegisterMember {
 
 const RegisterMember registerMembers[] = {
     {"File Register Map Address 03h & 83h",
-     3, 5, 14, 13, 4, 0,
-     {{"IRP", 105, false}, {"RP1", 155, false}, {"RP0", 205, false}, {"TO", 260, true}, {"PD", 305, true},
-      {"Z", 360, false}, {"DC", 410, false}, {"C", 465, false}},
+     3,
+     5,
+     14,
+     13,
+     4,
+     0,
+     {{"IRP", 105, false},
+      {"RP1", 155, false},
+      {"RP0", 205, false},
+      {"TO", 260, true},
+      {"PD", 305, true},
+      {"Z", 360, false},
+      {"DC", 410, false},
+      {"C", 465, false}},
      {{{"IRP: Register Bank Select bit (used for indirect addressing)."}},
       {{"RP1:RP0: Register Bank Select bits (used for direct addressing)."}},
       {{"TO", true}, {": Time-out bit."}},
@@ -176,9 +186,20 @@ const RegisterMember registerMembers[] = {
       {{"DC: Digit carry /"}, {"borrow ", true, 5}, {"bit.", false, 5}},
       {{"C: Carry /"}, {"borrow ", true, 5}, {"bit.", false, 5}}}},
     {"File Register Map Address 81h",
-     1, 12, 14, 14, 4, 0,
-     {{"RBPU", 98, true}, {"INTEDG", 143, false}, {"T0CS", 202, false}, {"T0SE", 249, false}, {"PSA", 305, false},
-      {"PS2", 355, false}, {"PS1", 405, false}, {"PS0", 455, false}},
+     1,
+     12,
+     14,
+     14,
+     4,
+     0,
+     {{"RBPU", 98, true},
+      {"INTEDG", 143, false},
+      {"T0CS", 202, false},
+      {"T0SE", 249, false},
+      {"PSA", 305, false},
+      {"PS2", 355, false},
+      {"PS1", 405, false},
+      {"PS0", 455, false}},
      {{{"RBPU", true}, {": PORTB Pull-up Enable bit."}},
       {{"INTEDG: Interrupt Edge Select bit."}},
       {{"T0CS: TMR0 Clock Source Select bit."}},
@@ -186,9 +207,20 @@ const RegisterMember registerMembers[] = {
       {{"PSA: Prescaler Assignment bit."}},
       {{"PS2:PS0: Prescaler Rate Select bits."}}}},
     {"File Register Map Address 0Bh and 8B",
-     6, 11, 4, 4, 5, 5,
-     {{"GIE", 105, false}, {"EEIE", 153, false}, {"T0IE", 202, false}, {"INTE", 252, false}, {"RBIE", 302, false},
-      {"T0IF", 352, false}, {"INTF", 402, false}, {"RBIF", 451, false}},
+     6,
+     11,
+     4,
+     4,
+     5,
+     5,
+     {{"GIE", 105, false},
+      {"EEIE", 153, false},
+      {"T0IE", 202, false},
+      {"INTE", 252, false},
+      {"RBIE", 302, false},
+      {"T0IF", 352, false},
+      {"INTF", 402, false},
+      {"RBIF", 451, false}},
      {{{"GIE: Global Interrupt Enable bit."}},
       {{"EEIE: EE Write Complete Interrupt Enable bit."}},
       {{"T0IE: TMR0 Overflow Interrupt Enable bit."}},
@@ -228,8 +260,8 @@ struct PinName {
     const char* name;
     int x;
 };
-const PinName leftPins[9] = {{"RA2", 150}, {"RA3", 150}, {"RA4/T0CKI", 110}, {"MCLR", 140}, {"Vss", 150},
-                             {"RB0/INT", 125}, {"RB1", 150}, {"RB2", 150}, {"RB3", 150}};
+const PinName leftPins[9] = {{"RA2", 150},     {"RA3", 150}, {"RA4/T0CKI", 110}, {"MCLR", 140}, {"Vss", 150},
+                             {"RB0/INT", 125}, {"RB1", 150}, {"RB2", 150},       {"RB3", 150}};
 const char* const rightPins[9] = {"RA1", "RA0", "OSC1/CLKIN", "OSC2/CLKOUT", "VDD", "RB7", "RB6", "RB5", "RB4"};
 
 // The page is drawn 20 units higher, and its feature rows 13 apart, so that the last feature rows stay inside the
@@ -351,10 +383,10 @@ void PIC16F84Hardware::DrawProgramMemoryPage() {
     text(220, 295, QStringLiteral("all access the same instruction."), 4);
     text(-25, 2, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
     static const std::pair<const char*, int> example[] = {
-        {"PC = 000Ah", 4},     {"Call k", 4},    {"TOS = 1", 6}, {"Stack = 000Bh", 6},  {"PC = 0123h", 4},
-        {"Call k", 4},         {"TOS = 2", 6},   {"Stack  = 0124h", 6}, {"PC = 0045h", 4}, {"CALL k", 4},
-        {"TOS = 3", 6},        {"Stack = 0046h", 6}, {"PC = 0005h", 4}, {"RETURN", 4},    {"PC = 0046h", 4},
-        {"TOS = 2", 6},        {"RETURN", 4},    {"PC = 0124h", 4}, {"TOS = 1", 6},      {"RETURN ...", 4},
+        {"PC = 000Ah", 4}, {"Call k", 4},        {"TOS = 1", 6},        {"Stack = 000Bh", 6}, {"PC = 0123h", 4},
+        {"Call k", 4},     {"TOS = 2", 6},       {"Stack  = 0124h", 6}, {"PC = 0045h", 4},    {"CALL k", 4},
+        {"TOS = 3", 6},    {"Stack = 0046h", 6}, {"PC = 0005h", 4},     {"RETURN", 4},        {"PC = 0046h", 4},
+        {"TOS = 2", 6},    {"RETURN", 4},        {"PC = 0124h", 4},     {"TOS = 1", 6},       {"RETURN ...", 4},
     };
     int y = 20;
     for (const auto& [line, colour] : example) {
@@ -426,10 +458,10 @@ void PIC16F84Hardware::DrawDataMemoryPage() {
         int fill1, text1;
     };
     static const Cell cells[] = {
-        {"INDF", 1, 11, "INDF", 1, 11},       {"TMRO", 2, 10, "OPTION", 12, 10},   {"PCL", 4, 14, "PCL", 4, 14},
-        {"STATUS", 5, 13, "STATUS", 5, 13},   {"FSR", 6, 14, "FSR", 6, 14},        {"PORTA", 7, 12, "TRISA", 7, 12},
-        {"PORTB", 14, 2, "TRISB", 14, 2},     {"PORTC", 3, 15, "TRISC", 3, 15},    {"EEDATA", 8, 9, "EECON1", 8, 9},
-        {"EEADR", 9, 15, "EECON2", 9, 15},    {"PCLATH", 10, 5, "PCLATH", 10, 5},  {"INTCON", 11, 4, "INTCON", 11, 4},
+        {"INDF", 1, 11, "INDF", 1, 11},     {"TMRO", 2, 10, "OPTION", 12, 10},  {"PCL", 4, 14, "PCL", 4, 14},
+        {"STATUS", 5, 13, "STATUS", 5, 13}, {"FSR", 6, 14, "FSR", 6, 14},       {"PORTA", 7, 12, "TRISA", 7, 12},
+        {"PORTB", 14, 2, "TRISB", 14, 2},   {"PORTC", 3, 15, "TRISC", 3, 15},   {"EEDATA", 8, 9, "EECON1", 8, 9},
+        {"EEADR", 9, 15, "EECON2", 9, 15},  {"PCLATH", 10, 5, "PCLATH", 10, 5}, {"INTCON", 11, 4, "INTCON", 11, 4},
     };
     int y = 10;
     for (const Cell& c : cells) {
@@ -560,9 +592,12 @@ void PIC16F84Hardware::DrawAddressingPage() {
         text(430, 295, QStringLiteral("are not used."), 0);
     }
     text(440, 150, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
-    static const char* const example[] = {"Status = 00h Bank 0.",     "file 04 = 35h",
-                                          "Click Load ('f' 04h) into INDF", "INDF ('f' 00h) now = 1Ah",
-                                          "Click Increment FSR",      "INDF ('f' 00h) now = 1Bh",
+    static const char* const example[] = {"Status = 00h Bank 0.",
+                                          "file 04 = 35h",
+                                          "Click Load ('f' 04h) into INDF",
+                                          "INDF ('f' 00h) now = 1Ah",
+                                          "Click Increment FSR",
+                                          "INDF ('f' 00h) now = 1Bh",
                                           "file 04 = 36h"};
     int y = 165;
     for (const char* line : example) {
@@ -613,7 +648,8 @@ void PIC16F84Hardware::DrawBitRegisterPage(int member) {
         int x = 100;
         for (const Piece& p : pieces) {
             x += p.gap;
-            text(x, y, QString::fromUtf8(p.text), m.textColour, 8, false, p.bar ? drawing::Overbar : drawing::PlainText);
+            text(x, y, QString::fromUtf8(p.text), m.textColour, 8, false,
+                 p.bar ? drawing::Overbar : drawing::PlainText);
             x = penX();
         }
         y += 20;
@@ -636,7 +672,8 @@ void PIC16F84Hardware::DrawProgramCounterPage() {
     box(0, 241, 60, 320, 25, 14, drawing::kBox);
     commands(100, 190, QStringLiteral("c8 f8 r43 f8 e8 r43 e8"));
     text(130, 210, QStringLiteral("Not used"), 8);
-    for (int n = 12; n >= 0; --n) text(46 + 40 * (12 - n), 43, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+    for (int n = 12; n >= 0; --n)
+        text(46 + 40 * (12 - n), 43, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
     for (int x = 241; x <= 561; x += 40) line(0, x, 60, 0, 25, 14);
     for (int x = 40; x <= 200; x += 40) line(0, x, 60, 0, 25, 14);
     box(0, 102, 162, 320, 25, 0, drawing::kFilledBox);
@@ -716,7 +753,8 @@ void PIC16F84Hardware::DrawConfigurationFusesPage() {
     // The four low bits of the word are a fixed example, 0111.
     const QString low = values::BinaryText(QStringLiteral("23"), 4);
     for (int k = 0; k < 4; ++k) digit(451 + 45 * k, 35, low.mid(k, 1), 11);
-    for (int n = 13; n >= 0; --n) text(-15 + 45 * (13 - n), 15, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
+    for (int n = 13; n >= 0; --n)
+        text(-15 + 45 * (13 - n), 15, QStringLiteral("Bit ") + values::NumberText(float(n)), 0);
     for (int x = -20; x <= 610; x += 45) line(0, x, 30, 0, 30, 11);
     text(431, 65, QStringLiteral("PWRTE"), 4, 8, false, drawing::Overbar);
     text(480, 65, QStringLiteral("WDTE"), 4);

@@ -139,8 +139,7 @@ std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, c
             return std::nullopt;
         case Eeprom * 10 + 0:
             if (values::HexValue(text) > LastEepromAddress)
-                return EntryMessage{kOutOfRange,
-                                    QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
+                return EntryMessage{kOutOfRange, QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
             m.EeadrValue = fixedText(text, 2);
             processor::MemoryAddress = values::HexValue(m.EeadrValue);
             return std::nullopt;
@@ -222,7 +221,8 @@ void incrementFsr(Pic84Registers& m) {
 ProgramCounterBits programCounterBits(const QString& registerValue, const QString& pclath, bool branchMode) {
     const QString latch = registerBits(pclath);
     ProgramCounterBits pc;
-    pc.bits = branchMode ? latch.mid(3, 2) + registerBits(registerValue, 11) : latch.mid(3, 5) + registerBits(registerValue);
+    pc.bits =
+        branchMode ? latch.mid(3, 2) + registerBits(registerValue, 11) : latch.mid(3, 5) + registerBits(registerValue);
     pc.address = values::BinaryValue(pc.bits);
     return pc;
 }

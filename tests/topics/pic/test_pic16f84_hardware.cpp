@@ -1,7 +1,7 @@
 // The PIC16F84 hardware window: its pages as the contents open them, value entry, action buttons, the theory
 // notes and the drawings read from the draw log.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "drawing/Context.h"
 #include "platform/forms/Form.h"
@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("program counter") << 7 << "Program Counter." << QStringList{"PCL", "PCLATH."}
                                          << QStringList{"1Ch", "16h"} << QStringList{"PCL"} << true
                                          << "Program Counter. (02h and 82h)";
-        QTest::newRow("porta") << 8 << "PORTA PINS RA3:RA0." << QStringList{} << QStringList{}
-                               << QStringList{"CALL k"} << true << "";
+        QTest::newRow("porta") << 8 << "PORTA PINS RA3:RA0." << QStringList{} << QStringList{} << QStringList{"CALL k"}
+                               << true << "";
         QTest::newRow("prescaler") << 12 << "TMR0/WDT Prescaler." << QStringList{"OPTION"} << QStringList{"1Ch"}
                                    << QStringList{} << true << "";
         QTest::newRow("eeprom") << 13 << "Data EEPROM MEMORY." << QStringList{"EEADR", "EEDATA", "EECON1"}
@@ -113,8 +113,8 @@ private slots:
                                << false << "Configuration Fuse Address 2007h";
         QTest::newRow("features") << 17 << "Other Features of the PIC16F84." << QStringList{} << QStringList{}
                                   << QStringList{} << false << "Reset on Brown-Out";
-        QTest::newRow("pins") << 18 << "PIC16F84 Pin Diagram and Operating Features." << QStringList{}
-                              << QStringList{} << QStringList{} << false << "Operating speed: DC - 10MHz.";
+        QTest::newRow("pins") << 18 << "PIC16F84 Pin Diagram and Operating Features." << QStringList{} << QStringList{}
+                              << QStringList{} << false << "Operating speed: DC - 10MHz.";
     }
     void pagesOpenFromTheContents() {
         QFETCH(int, page);
@@ -246,10 +246,14 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("bits");
-        QTest::newRow("set-up") << 4 << "" << "00011100";
-        QTest::newRow("FF") << 5 << "FF" << "11111111";
-        QTest::newRow("zero") << 6 << "0" << "00000000";
-        QTest::newRow("wider than two digits") << 4 << "1A5" << "10100101";
+        QTest::newRow("set-up") << 4 << ""
+                                << "00011100";
+        QTest::newRow("FF") << 5 << "FF"
+                            << "11111111";
+        QTest::newRow("zero") << 6 << "0"
+                              << "00000000";
+        QTest::newRow("wider than two digits") << 4 << "1A5"
+                                               << "10100101";
     }
     void registerBits() {
         QFETCH(int, page);

@@ -1,7 +1,7 @@
 // The PIC16F84 hardware window's register model: entries and their messages, the two banks, the page-3 actions,
 // CALL and RETURN, and the program-counter and program-memory arithmetic.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "platform/vb/Vb.h"
 #include "processor/PicStack.h"
@@ -58,21 +58,54 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");  // the prompt's first line, empty for none
-        QTest::newRow("PC 03FF") << 1 << 0 << "03FF" << "RegisterValue" << "03FF" << "";
-        QTest::newRow("PC 0400 is kept and warned about")
-            << 1 << 0 << "0400" << "RegisterValue" << "0400" << "Attempts to address program memory locations";
-        QTest::newRow("PC longer than four digits") << 1 << 0 << "12345" << "RegisterValue" << "1234"
+        QTest::newRow("PC 03FF") << 1 << 0 << "03FF"
+                                 << "RegisterValue"
+                                 << "03FF"
+                                 << "";
+        QTest::newRow("PC 0400 is kept and warned about") << 1 << 0 << "0400"
+                                                          << "RegisterValue"
+                                                          << "0400"
+                                                          << "Attempts to address program memory locations";
+        QTest::newRow("PC longer than four digits") << 1 << 0 << "12345"
+                                                    << "RegisterValue"
+                                                    << "1234"
                                                     << "Attempts to address program memory locations";
-        QTest::newRow("file address 4F") << 3 << 0 << "4F" << "RegisterValue" << "4F  " << "";
-        QTest::newRow("file address 50 is refused")
-            << 3 << 0 << "50" << "RegisterValue" << "001C" << "Addresses above 4Fh (79d) are not used";
-        QTest::newRow("status") << 3 << 2 << "20" << "StatusRegister" << "20" << "";
-        QTest::newRow("STATUS page") << 4 << 0 << "1A5" << "RegisterValue" << "1A5 " << "";
-        QTest::newRow("PCLATH") << 7 << 1 << "1F" << "PclathValue" << "1F" << "";
-        QTest::newRow("EEADR 3F") << 13 << 0 << "3F" << "EeadrValue" << "3F" << "";
-        QTest::newRow("EEADR 40 is refused") << 13 << 0 << "40" << "EeadrValue" << "1C" << "Only the first 64 bytes";
-        QTest::newRow("EECON1") << 13 << 2 << "7" << "Eecon1Value" << "7 " << "";
-        QTest::newRow("a page without buttons") << 2 << 0 << "12" << "RegisterValue" << "001C" << "";
+        QTest::newRow("file address 4F") << 3 << 0 << "4F"
+                                         << "RegisterValue"
+                                         << "4F  "
+                                         << "";
+        QTest::newRow("file address 50 is refused") << 3 << 0 << "50"
+                                                    << "RegisterValue"
+                                                    << "001C"
+                                                    << "Addresses above 4Fh (79d) are not used";
+        QTest::newRow("status") << 3 << 2 << "20"
+                                << "StatusRegister"
+                                << "20"
+                                << "";
+        QTest::newRow("STATUS page") << 4 << 0 << "1A5"
+                                     << "RegisterValue"
+                                     << "1A5 "
+                                     << "";
+        QTest::newRow("PCLATH") << 7 << 1 << "1F"
+                                << "PclathValue"
+                                << "1F"
+                                << "";
+        QTest::newRow("EEADR 3F") << 13 << 0 << "3F"
+                                  << "EeadrValue"
+                                  << "3F"
+                                  << "";
+        QTest::newRow("EEADR 40 is refused") << 13 << 0 << "40"
+                                             << "EeadrValue"
+                                             << "1C"
+                                             << "Only the first 64 bytes";
+        QTest::newRow("EECON1") << 13 << 2 << "7"
+                                << "Eecon1Value"
+                                << "7 "
+                                << "";
+        QTest::newRow("a page without buttons") << 2 << 0 << "12"
+                                                << "RegisterValue"
+                                                << "001C"
+                                                << "";
     }
     void entries() {
         QFETCH(int, page);
@@ -111,12 +144,18 @@ private slots:
         QTest::addColumn<int>("rp0");
         QTest::addColumn<QString>("bank0");
         QTest::addColumn<QString>("bank1");
-        QTest::newRow("shared, bank 0") << "20" << 0 << "77" << "77";
-        QTest::newRow("shared, bank 1") << "20" << 1 << "77" << "77";
-        QTest::newRow("TMR0 in bank 0") << "01" << 0 << "77" << "";
-        QTest::newRow("OPTION in bank 1") << "01" << 1 << "" << "77";
-        QTest::newRow("EEADR in bank 0") << "09" << 0 << "77" << "";
-        QTest::newRow("INDF") << "00" << 1 << "00" << "00";
+        QTest::newRow("shared, bank 0") << "20" << 0 << "77"
+                                        << "77";
+        QTest::newRow("shared, bank 1") << "20" << 1 << "77"
+                                        << "77";
+        QTest::newRow("TMR0 in bank 0") << "01" << 0 << "77"
+                                        << "";
+        QTest::newRow("OPTION in bank 1") << "01" << 1 << ""
+                                          << "77";
+        QTest::newRow("EEADR in bank 0") << "09" << 0 << "77"
+                                         << "";
+        QTest::newRow("INDF") << "00" << 1 << "00"
+                              << "00";
     }
     void contentEntryChoosesTheBank() {
         QFETCH(QString, address);
@@ -241,17 +280,28 @@ private slots:
         QTest::addColumn<bool>("branch");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<int>("address");
-        QTest::newRow("set-up, PCL") << "001C" << "16" << false << "1011000011100" << 0x161C;
-        QTest::newRow("set-up, branch") << "001C" << "16" << true << "1000000011100" << 0x101C;
-        QTest::newRow("PCL FF") << "FF" << "00" << false << "0000011111111" << 0xFF;
-        QTest::newRow("PCLATH 04") << "00" << "04" << false << "0010000000000" << 0x400;
-        QTest::newRow("highest") << "FF" << "1F" << false << "1111111111111" << 0x1FFF;
-        QTest::newRow("PCLATH E7") << "00" << "E7" << false << "0011100000000" << 0x700;
-        QTest::newRow("PCLATH 07") << "00" << "07" << false << "0011100000000" << 0x700;
-        QTest::newRow("PCLATH 18, branch") << "000" << "18" << true << "1100000000000" << 0x1800;
-        QTest::newRow("PCLATH 1F, branch") << "000" << "1F" << true << "1100000000000" << 0x1800;
-        QTest::newRow("7FF, branch") << "7FF" << "00" << true << "0011111111111" << 0x7FF;
-        QTest::newRow("wider than PCL") << "1A5" << "00" << false << "0000010100101" << 0xA5;
+        QTest::newRow("set-up, PCL") << "001C"
+                                     << "16" << false << "1011000011100" << 0x161C;
+        QTest::newRow("set-up, branch") << "001C"
+                                        << "16" << true << "1000000011100" << 0x101C;
+        QTest::newRow("PCL FF") << "FF"
+                                << "00" << false << "0000011111111" << 0xFF;
+        QTest::newRow("PCLATH 04") << "00"
+                                   << "04" << false << "0010000000000" << 0x400;
+        QTest::newRow("highest") << "FF"
+                                 << "1F" << false << "1111111111111" << 0x1FFF;
+        QTest::newRow("PCLATH E7") << "00"
+                                   << "E7" << false << "0011100000000" << 0x700;
+        QTest::newRow("PCLATH 07") << "00"
+                                   << "07" << false << "0011100000000" << 0x700;
+        QTest::newRow("PCLATH 18, branch") << "000"
+                                           << "18" << true << "1100000000000" << 0x1800;
+        QTest::newRow("PCLATH 1F, branch") << "000"
+                                           << "1F" << true << "1100000000000" << 0x1800;
+        QTest::newRow("7FF, branch") << "7FF"
+                                     << "00" << true << "0011111111111" << 0x7FF;
+        QTest::newRow("wider than PCL") << "1A5"
+                                        << "00" << false << "0000010100101" << 0xA5;
     }
     void programCounter() {
         QFETCH(QString, value);
