@@ -287,7 +287,7 @@ private slots:
     }
 
     // The switch carries over between pages: the addressing page's RP0 bit opens the program counter in its
-    // branch mode.
+    // branch mode, a port page's direction button in its PCL mode.
     void pageSwitchCarriesOver() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(3);
@@ -295,6 +295,12 @@ private slots:
         w = openPage(7);
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Instruction GOTO, CALL.")));
         QCOMPARE(w->Registers.PageSwitch, 1);
+        // A port page's direction button turns it off again, and the program counter follows.
+        w = openPage(8);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Registers.PageSwitch, 0);
+        w = openPage(7);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Instruction with PCL as destination.")));
     }
 
     void pinPageStaysInsideThePicture() {
