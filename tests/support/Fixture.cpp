@@ -3,6 +3,7 @@
 
 #include "app/Registration.h"
 #include "contents/Dispatch.h"
+#include "processor/PicStack.h"
 #include "processor/Processor.h"
 #include "values/Conversions.h"
 #include "platform/forms/Form.h"
@@ -28,6 +29,7 @@ void resetProgramState(uint32_t seed) {
     shell::resetMenus();
     shell::resetShellCommands();
     processor::resetProcessor();
+    processor::resetPicStack();
     resetCore(seed);
 }
 

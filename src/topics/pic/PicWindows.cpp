@@ -2,13 +2,15 @@
 #include "topics/pic/PicWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/pic/PIC16F84Hardware.h"
 #include "topics/pic/PICintroduction.h"
 
 #include <memory>
 
 namespace topics::pic {
 
-void registerPicWindows([[maybe_unused]] forms::FormRegistry& registry) {
+void registerPicWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("PIC16F84Hardware"), [] { return std::make_unique<PIC16F84Hardware>(); });
     registry.registerForm(QStringLiteral("PICintroduction"), [] { return std::make_unique<PICintroduction>(); });
 }
 

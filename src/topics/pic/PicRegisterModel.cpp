@@ -1,0 +1,230 @@
+// The register model of the PIC16F84 hardware window.
+#include "topics/pic/PicRegisterModel.h"
+
+#include "platform/vb/Vb.h"
+#include "processor/PicStack.h"
+#include "processor/Processor.h"
+#include "values/Conversions.h"
+
+namespace topics::pic {
+
+namespace {
+
+const QString kOutOfRange = QStringLiteral("Memory out of range.");
+
+}  // namespace
+
+QString fixedText(const QString& text, int width) {
+    return text.left(width).leftJustified(width, u' ');
+}
+
+QString hexDigits(int value) {
+    return QString::number(value, 16).toUpper();
+}
+
+QString paddedHex(int value, int width) {
+    return vb::Right(QString(width, u'0') + hexDigits(value), width);
+}
+
+QString registerBits(const QString& hexText, int digits) {
+    return values::BinaryText(QString::number(values::HexValue(hexText)), digits);
+}
+
+QString Pic84Registers::fileRegister(int address) const {
+    return address >= 0 && address <= LastFileRegister ? FileRegister[size_t(address)] : QString();
+}
+
+QString Pic84Registers::bank1Register(int address) const {
+    return address >= 0 && address <= LastBank1Register ? FileRegisterBank1[size_t(address)] : QString();
+}
+
+bool Pic84Registers::setFileRegister(int address, const QString& text) {
+    if (address < 0 || address > LastFileRegister) return false;
+    FileRegister[size_t(address)] = fixedText(text, 2);
+    return true;
+}
+
+bool Pic84Registers::setBank1Register(int address, const QString& text) {
+    if (address < 0 || address > LastBank1Register) return false;
+    FileRegisterBank1[size_t(address)] = fixedText(text, 2);
+    return true;
+}
+
+void presetRegisters(Pic84Registers& m, int page) {
+    m.RegisterValue = QStringLiteral("001C");
+    m.PclathValue = QStringLiteral("16");
+    m.StatusRegister = QStringLiteral("00");
+    values::HexDigitCount = 2;
+    m.EeadrValue = QStringLiteral("1C");
+    m.EedataValue = QStringLiteral("2F");
+    m.Eecon1Value = QStringLiteral("54");
+    processor::MemoryAddress = values::HexValue(m.EeadrValue);
+    m.setFileRegister(processor::MemoryAddress, m.EedataValue);
+    m.ResistorValue = 33000;
+    m.CapacitorValue = 1e-08f;
+    for (int d = 0; d < 16; ++d) m.NibbleTable[size_t(d)] = hexDigits(d) + values::BinaryText(QString::number(d), 4);
+    m.indirect = IndirectStep::None;
+    if (page == Addressing) {
+        m.setFileRegister(0x04, hexDigits(1));
+        for (int a = 0x35; a <= 0x7F; ++a) m.setFileRegister(a, hexDigits(a - 0x1B));
+    }
+}
+
+bool isSharedAddress(int address) {
+    return address != 0x01 && address != 0x05 && address != 0x06 && address != 0x08 && address != 0x09;
+}
+
+int rp0Bit(const QString& status) {
+    return registerBits(status).mid(2, 1) == QStringLiteral("1") ? 1 : 0;
+}
+
+void copyBank0ToBank1(Pic84Registers& m) {
+    for (int a = 0; a <= 0x7F; ++a)
+        if (isSharedAddress(a)) m.FileRegisterBank1[size_t(a)] = m.FileRegister[size_t(a)];
+}
+
+void copyBank1ToBank0(Pic84Registers& m) {
+    for (int a = 0; a <= 0x7F; ++a)
+        if (isSharedAddress(a)) m.FileRegister[size_t(a)] = m.FileRegisterBank1[size_t(a)];
+}
+
+namespace {
+
+// A Content entry on the addressing page, at the file address the page shows, into the bank RP0 selects (both
+// banks for a shared register). INDF is not a physical register: it reads 00h.
+void storeContent(Pic84Registers& m, const QString& text) {
+    const int address = values::HexValue(m.RegisterValue);
+    processor::MemoryAddress = address;
+    if (address == 0) {
+        m.setFileRegister(0, QStringLiteral("00"));
+        m.setBank1Register(0, QStringLiteral("00"));
+        return;
+    }
+    const bool bank1 = m.PageSwitch != 0;
+    if (bank1 || isSharedAddress(address)) m.setBank1Register(address, text);
+    if (!bank1 || isSharedAddress(address)) m.setFileRegister(address, text);
+}
+
+}  // namespace
+
+std::optional<EntryMessage> enterValue(Pic84Registers& m, int page, int index, const QString& text, double number) {
+    switch (page * 10 + index) {
+        case ProgramMemory * 10 + 0:
+            m.RegisterValue = fixedText(text, 4);
+            if (values::HexValue(m.RegisterValue) > ProgramMemorySize - 1)
+                return EntryMessage{kOutOfRange, QStringLiteral("Attempts to address program memory locations\n"
+                                                                "above 03FFh (1023d) result in a wraparound.")};
+            return std::nullopt;
+        case Addressing * 10 + 0:
+            if (values::HexValue(text) > LastFileAddress)
+                return EntryMessage{kOutOfRange, QStringLiteral("Addresses above 4Fh (79d) are not used\n"
+                                                                "for this application.")};
+            m.RegisterValue = fixedText(text, 4);
+            return std::nullopt;
+        case Addressing * 10 + 1:
+            storeContent(m, text);
+            return std::nullopt;
+        case Addressing * 10 + 2:
+            m.StatusRegister = text;
+            return std::nullopt;
+        case Status * 10 + 0:
+        case Option * 10 + 0:
+        case Intcon * 10 + 0:
+        case Prescaler * 10 + 0:
+        case ProgramCounter * 10 + 0:
+            m.RegisterValue = fixedText(text, 4);
+            return std::nullopt;
+        case ProgramCounter * 10 + 1:
+            m.PclathValue = text;
+            return std::nullopt;
+        case Eeprom * 10 + 0:
+            if (values::HexValue(text) > LastEepromAddress)
+                return EntryMessage{kOutOfRange, QStringLiteral("Only the first 64 bytes\nof EEPROM are implemented.")};
+            m.EeadrValue = fixedText(text, 2);
+            processor::MemoryAddress = values::HexValue(m.EeadrValue);
+            return std::nullopt;
+        case Eeprom * 10 + 1: {
+            // The byte at the EEPROM address the page shows.
+            const int address = values::HexValue(m.EeadrValue);
+            processor::MemoryAddress = address;
+            m.setFileRegister(address, address == 0 ? QStringLiteral("00") : text);
+            return std::nullopt;
+        }
+        case Eeprom * 10 + 2:
+            m.Eecon1Value = fixedText(text, 2);
+            return std::nullopt;
+        case RcOscillator * 10 + 0:
+            m.ResistorValue = float(number);
+            return std::nullopt;
+        case RcOscillator * 10 + 1:
+            m.CapacitorValue = float(number);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<EntryKind> entryKind(int page, int index, int pageSwitch) {
+    switch (page) {
+        case ProgramMemory:
+            return EntryKind{"HEX.", 4};
+        case Addressing:
+        case Status:
+        case Option:
+        case Intcon:
+        case Prescaler:
+        case Eeprom:
+            return EntryKind{"HEX.", 2};
+        case ProgramCounter:
+            return EntryKind{"HEX.", index == 0 && pageSwitch != 0 ? 3 : 2};
+        case RcOscillator:
+            if (index == 0) return EntryKind{"Resistance.", 0};
+            if (index == 1) return EntryKind{"Capacitance.", 0};
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+int programMemoryAddress(const QString& registerValue) {
+    return values::HexValue(registerValue) % ProgramMemorySize;
+}
+
+int firstShownRow(int address) {
+    return address < 16 ? 0 : address - 10;
+}
+
+void callSubroutine(Pic84Registers& m) {
+    processor::ProgramCounter = programMemoryAddress(m.RegisterValue);
+    processor::PushPicStack(paddedHex(processor::ProgramCounter + 1, 4));
+}
+
+void returnFromSubroutine(Pic84Registers& m) {
+    if (const std::optional<QString> top = processor::PopPicStack()) m.RegisterValue = fixedText(*top, 4);
+}
+
+void loadIndf(Pic84Registers& m) {
+    const int a = values::HexValue(m.fileRegister(0x04));
+    if (a >= 0 && a <= LastFileRegister) m.setFileRegister(0x00, m.fileRegister(a));
+    m.RegisterValue = QStringLiteral("0000");
+    m.FsrValue = a;
+    m.indirect = IndirectStep::Loaded;
+}
+
+void incrementFsr(Pic84Registers& m) {
+    m.FsrValue = vb::checkedInt16(static_cast<long long>(m.FsrValue) + 1);
+    if (m.FsrValue >= 0 && m.FsrValue <= LastFileRegister) m.setFileRegister(0x00, m.fileRegister(m.FsrValue));
+    m.setFileRegister(0x04, hexDigits(m.FsrValue).left(2));
+    m.indirect = IndirectStep::Incremented;
+}
+
+ProgramCounterBits programCounterBits(const QString& registerValue, const QString& pclath, bool branchMode) {
+    const QString latch = registerBits(pclath);
+    ProgramCounterBits pc;
+    pc.bits =
+        branchMode ? latch.mid(3, 2) + registerBits(registerValue, 11) : latch.mid(3, 5) + registerBits(registerValue);
+    pc.address = values::BinaryValue(pc.bits);
+    return pc;
+}
+
+}  // namespace topics::pic

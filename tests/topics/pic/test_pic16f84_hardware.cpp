@@ -1,0 +1,318 @@
+// The PIC16F84 hardware window: its pages as the contents open them, value entry, action buttons, the theory
+// notes and the drawings read from the draw log.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
+#include "processor/PicStack.h"
+#include "processor/Processor.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
+#include "support/Fixture.h"
+#include "support/TopicPages.h"
+#include "topics/pic/PIC16F84Hardware.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+using topics::pic::PIC16F84Hardware;
+
+namespace {
+
+constexpr int kTopic = 106;
+
+PIC16F84Hardware* openPage(int page) {
+    return testsupport::openPage<PIC16F84Hardware>(QStringLiteral("PIC16F84Hardware"), page);
+}
+
+QStringList texts(const picture::PictureBox* p) {
+    QStringList out;
+    if (p)
+        for (const picture::DrawOp* op : p->texts()) out << op->text;
+    return out;
+}
+
+// The texts drawn at one y of the page (in its drawing units), left to right, within an x range.
+QString row(const picture::PictureBox* p, double y, double fromX = -1000, double toX = 1000) {
+    std::vector<const picture::DrawOp*> ops;
+    const double x0 = drawing::XOffset, y0 = std::nearbyint(y * 1.28);
+    for (const picture::DrawOp* op : p->texts())
+        if (qAbs(op->p1.y() - y0) < 1 && op->p1.x() - x0 >= fromX && op->p1.x() - x0 < toX) ops.push_back(op);
+    std::stable_sort(ops.begin(), ops.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    QString out;
+    for (const picture::DrawOp* op : ops) out += op->text;
+    return out;
+}
+
+bool enter(PIC16F84Hardware* w, int index, const QString& value) {
+    return testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], value);
+}
+
+QStringList visible(const std::vector<QPointer<QPushButton>>& buttons) {
+    QStringList out;
+    for (const auto& b : buttons)
+        if (b && !b->isHidden()) out << b->text();
+    return out;
+}
+
+QStringList visibleLabels(const PIC16F84Hardware* w) {
+    QStringList out;
+    for (const auto& l : w->InputLabel)
+        if (l && !l->isHidden()) out << l->caption();
+    return out;
+}
+
+}  // namespace
+
+class TestPIC16F84Hardware : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("block diagram") << 0 << "PIC16F84 Block Diagram." << QStringList{} << QStringList{}
+                                       << QStringList{} << false << "Addr Mux";
+        QTest::newRow("program memory") << 1 << "Program Memory Map and Stack." << QStringList{"PC"}
+                                        << QStringList{"001Ch"} << QStringList{"CALL k", "RETURN"} << true
+                                        << "Top of stack";
+        QTest::newRow("data memory") << 2 << "Data Memory Organisation." << QStringList{} << QStringList{}
+                                     << QStringList{} << false << "REGISTER FILE MAP.";
+        QTest::newRow("addressing") << 3 << "Direct and Indirect Addressing."
+                                    << QStringList{"File Addr", "Content", "Status reg"}
+                                    << QStringList{"1Ch", "2Fh", "00h"}
+                                    << QStringList{"Load INDF (f 00h)", "INC FSR (f 04h)"} << true
+                                    << "Direct Addressing.";
+        QTest::newRow("status") << 4 << "STATUS Register." << QStringList{"Status reg"} << QStringList{"1Ch"}
+                                << QStringList{} << true << "Z: Zero bit.";
+        QTest::newRow("option") << 5 << "OPTION Register." << QStringList{"OPTION reg."} << QStringList{"1Ch"}
+                                << QStringList{} << true << "PSA: Prescaler Assignment bit.";
+        QTest::newRow("intcon") << 6 << "INTCON Register." << QStringList{"INTCON reg."} << QStringList{"1Ch"}
+                                << QStringList{} << true << "GIE: Global Interrupt Enable bit.";
+        QTest::newRow("program counter") << 7 << "Program Counter." << QStringList{"PCL", "PCLATH."}
+                                         << QStringList{"1Ch", "16h"} << QStringList{"PCL"} << true
+                                         << "Program Counter. (02h and 82h)";
+        QTest::newRow("porta") << 8 << "PORTA PINS RA3:RA0." << QStringList{} << QStringList{} << QStringList{"CALL k"}
+                               << true << "";
+        QTest::newRow("prescaler") << 12 << "TMR0/WDT Prescaler." << QStringList{"OPTION"} << QStringList{"1Ch"}
+                                   << QStringList{} << true << "";
+        QTest::newRow("eeprom") << 13 << "Data EEPROM MEMORY." << QStringList{"EEADR", "EEDATA", "EECON1"}
+                                << QStringList{"1Ch", "2Fh", "54h"} << QStringList{} << true << "";
+        QTest::newRow("rc oscillator") << 15 << "RC Oscillator Operation." << QStringList{"Rext", "Cext"}
+                                       << QStringList{"33k", "10nF"} << QStringList{} << true << "";
+        QTest::newRow("fuses") << 16 << "Configuration Fuses." << QStringList{} << QStringList{} << QStringList{}
+                               << false << "Configuration Fuse Address 2007h";
+        QTest::newRow("features") << 17 << "Other Features of the PIC16F84." << QStringList{} << QStringList{}
+                                  << QStringList{} << false << "Reset on Brown-Out";
+        QTest::newRow("pins") << 18 << "PIC16F84 Pin Diagram and Operating Features." << QStringList{} << QStringList{}
+                              << QStringList{} << false << "Operating speed: DC - 10MHz.";
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, triggers);
+        QFETCH(bool, panel);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        QVERIFY(w);
+        const QString caption = QStringLiteral("PIC\u00ae ARCHITECTURE:   ") + title;
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(visible(w->SelectButton), buttons);
+        QCOMPARE(visibleLabels(w), labels);
+        QCOMPARE(visible(w->Trigger), triggers);
+        QCOMPARE(!w->Panel3D1->isHidden(), panel);
+        QCOMPARE(!w->SSPanel1->isHidden(), panel);
+        QCOMPARE(w->Picture1->ScaleHeight(), panel ? 405.0 : 420.0);
+        QCOMPARE(shell::ToolbarMask(kTopic), page == 18 ? 3 : 7);
+        if (!drawn.isEmpty()) QVERIFY2(texts(w->Picture1).contains(drawn), qPrintable(texts(w->Picture1).join('|')));
+        // The notes follow the caption; the pin page has none.
+        int notes = shell::ButtonNotes;
+        shell::HandleToolbarButton(notes);
+        QCOMPARE(shell::TheoryText1.isEmpty(), page == 18);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void theoryNotesQuoteTheirFixedTexts() {
+        testsupport::ShellFixture fx(true);
+        openPage(1)->TheoryButton();
+        QCOMPARE(shell::TheoryText1, QStringLiteral("The PIC16F84 has an 8 deep \u00d7 13-bit wide hardware stack."));
+        QCOMPARE(shell::TheoryText4, QStringLiteral("Care must therefore be exercised when nesting subroutine CALLs."));
+        openPage(16)->TheoryButton();
+        QCOMPARE(shell::TheoryText2, QStringLiteral("These bits are mapped in program memory location 2007h."));
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+
+    void programMemoryEntryAndStack() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(1);
+        QVERIFY(enter(w, 0, QStringLiteral("0123")));
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(row(w->Picture1, 44, 390, 400), QStringLiteral("0123h"));
+        w->Trigger[0]->click();
+        QCOMPARE(processor::StackPointer, 1);
+        QCOMPARE(processor::PicStackEntry(1), QStringLiteral("0124"));
+        QCOMPARE(row(w->Picture1, 180, 425, 500), QStringLiteral("0124h"));
+        w->Trigger[1]->click();
+        QCOMPARE(processor::StackPointer, 0);
+        // The label keeps the entry; the page shows the popped address.
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("0123h"));
+        QCOMPARE(row(w->Picture1, 44, 390, 400), QStringLiteral("0124h"));
+        // An address beyond the 1K memory is kept, warned about and shown wrapped.
+        QVERIFY(enter(w, 0, QStringLiteral("0420")));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
+        QCOMPARE(row(w->Picture1, 50, 100, 200), QStringLiteral("0016h"));
+        QCOMPARE(row(w->Picture1, 281, 100, 200), QStringLiteral("002Bh"));
+        QCOMPARE(processor::ProgramCounter, 0x20);
+    }
+
+    // A stack pointer another window left (an 8-bit stack address) is never shown as a level nor read.
+    void stackPointerLeftByTheProcessorModel() {
+        testsupport::ShellFixture fx(true);
+        processor::StackPointer = 0x1FF;
+        PIC16F84Hardware* w = openPage(1);
+        w->Trigger[1]->click();
+        QCOMPARE(processor::StackPointer, 0);
+        QCOMPARE(row(w->Picture1, 44, 390, 400), QStringLiteral("001Ch"));
+        processor::StackPointer = 0x1FF;
+        w->Trigger[0]->click();
+        QCOMPARE(processor::StackPointer, 1);
+        QCOMPARE(processor::PicStackEntry(1), QStringLiteral("001D"));
+        QCOMPARE(row(w->Picture1, 196, 270, 300), QStringLiteral("1"));
+    }
+
+    void addressingPageEntries() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(3);
+        QVERIFY(!w->Trigger[1]->isEnabled());
+        // Rows 12h to 27h with 1Ch marked and holding 2Fh.
+        QCOMPARE(row(w->Picture1, 50, 180, 230), QStringLiteral("12h"));
+        QCOMPARE(row(w->Picture1, 160, 230, 285), QStringLiteral("2Fh"));
+        QVERIFY(enter(w, 0, QStringLiteral("50")));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
+        QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 1Ch"));
+        QVERIFY(enter(w, 0, QStringLiteral("4F")));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(row(w->Picture1, 100, 50, 200), QStringLiteral("= 4Fh"));
+        // RP0 set: bank 1 is highlighted and a Content entry at 01h changes only bank 1.
+        QVERIFY(enter(w, 2, QStringLiteral("20")));
+        QCOMPARE(row(w->Picture1, 225, 70, 90), QStringLiteral("1"));
+        QVERIFY(enter(w, 0, QStringLiteral("01")));
+        QVERIFY(enter(w, 1, QStringLiteral("99")));
+        QCOMPARE(row(w->Picture1, 61, 240, 285), QStringLiteral("00h"));
+        QCOMPARE(row(w->Picture1, 61, 350, 400), QStringLiteral("99h"));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("Banks 2 and 3")));
+        QVERIFY(enter(w, 2, QStringLiteral("40")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Banks 2 and 3")));
+    }
+
+    void loadIndfAndIncrementFsr() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(3);
+        QVERIFY(enter(w, 0, QStringLiteral("04")));
+        QVERIFY(enter(w, 1, QStringLiteral("35")));
+        w->Trigger[0]->click();
+        QVERIFY(w->Trigger[1]->isEnabled());
+        QCOMPARE(row(w->Picture1, 60, 420, 600), QStringLiteral("00110101"));
+        QCOMPARE(row(w->Picture1, 50, 230, 285), QStringLiteral("1Ah"));
+        w->Trigger[1]->click();
+        QCOMPARE(row(w->Picture1, 50, 230, 285), QStringLiteral("1Bh"));
+        QCOMPARE(row(w->Picture1, 94, 230, 285), QStringLiteral("36h"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Indirect addr  36h")));
+        // A redraw (a resize, a print) shows what the screen showed.
+        const QStringList before = texts(w->Picture1);
+        w->results();
+        QCOMPARE(texts(w->Picture1), before);
+        // Any entry disables the increment again and clears the indirect result.
+        QVERIFY(enter(w, 2, QStringLiteral("00")));
+        QVERIFY(!w->Trigger[1]->isEnabled());
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("Indirect addr  36h")));
+    }
+
+    void registerBits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("bits");
+        QTest::newRow("set-up") << 4 << ""
+                                << "00011100";
+        QTest::newRow("FF") << 5 << "FF"
+                            << "11111111";
+        QTest::newRow("zero") << 6 << "0"
+                              << "00000000";
+        QTest::newRow("wider than two digits") << 4 << "1A5"
+                                               << "10100101";
+    }
+    void registerBits() {
+        QFETCH(int, page);
+        QFETCH(QString, value);
+        QFETCH(QString, bits);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        if (!value.isEmpty()) QVERIFY(enter(w, 0, value));
+        QCOMPARE(row(w->Picture1, 35), bits);
+    }
+
+    void programCounterModes() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(7);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 161Ch")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+        QCOMPARE(row(w->Picture1, 65), QStringLiteral("1011000011100"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Direct to PCL"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 101Ch")));
+        QCOMPARE(row(w->Picture1, 65), QStringLiteral("1000000011100"));
+        QVERIFY(enter(w, 0, QStringLiteral("7FF")));
+        QVERIFY(enter(w, 1, QStringLiteral("00")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = 7FFh")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Branch Instr"));
+        QVERIFY(enter(w, 0, QStringLiteral("FF")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Resulting Program Memory address = FFh")));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("is outside the 1K Program Memory RAM.")));
+    }
+
+    // The switch carries over between pages: the addressing page's RP0 bit opens the program counter in its
+    // branch mode, a port page's direction button in its PCL mode.
+    void pageSwitchCarriesOver() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(3);
+        QVERIFY(enter(w, 2, QStringLiteral("20")));
+        w = openPage(7);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Instruction GOTO, CALL.")));
+        QCOMPARE(w->Registers.PageSwitch, 1);
+        // A port page's direction button turns it off again, and the program counter follows.
+        w = openPage(8);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Registers.PageSwitch, 0);
+        w = openPage(7);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Instruction with PCL as destination.")));
+    }
+
+    void pinPageStaysInsideThePicture() {
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(18);
+        const picture::DrawOp* last = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("Fully static design.")) last = op;
+        QVERIFY(last);
+        QVERIFY(last->p1.y() + 12 < w->Picture1->ScaleHeight());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPIC16F84Hardware)
+#include "test_pic16f84_hardware.moc"

@@ -1,0 +1,349 @@
+// The PIC16F84 hardware window's register model: entries and their messages, the two banks, the page-3 actions,
+// CALL and RETURN, and the program-counter and program-memory arithmetic.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/vb/Vb.h"
+#include "processor/PicStack.h"
+#include "processor/Processor.h"
+#include "support/TestCore.h"
+#include "topics/pic/PicRegisterModel.h"
+#include "values/Conversions.h"
+
+using namespace topics::pic;
+
+namespace {
+
+void resetModel() {
+    testsupport::resetCore();
+    processor::resetProcessor();
+    processor::resetPicStack();
+}
+
+}  // namespace
+
+class TestPicRegisterModel : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetModel(); }
+
+    void setUpPresets() {
+        Pic84Registers m;
+        m.FsrValue = 7;
+        m.PageSwitch = 1;
+        m.setFileRegister(0x40, QStringLiteral("AA"));
+        m.RegisterValue = QStringLiteral("0123");
+        presetRegisters(m, 1);
+        QCOMPARE(m.RegisterValue, QStringLiteral("001C"));
+        QCOMPARE(processor::MemoryAddress, 0x1C);
+        QCOMPARE(m.fileRegister(0x1C), QStringLiteral("2F"));
+        QCOMPARE(m.fileRegister(0x35), QString());
+        QCOMPARE(m.NibbleTable[0], QStringLiteral("00000"));
+        QCOMPARE(m.NibbleTable[10], QStringLiteral("A1010"));
+        QCOMPARE(m.NibbleTable[15], QStringLiteral("F1111"));
+        // Page 3 preloads FSR and 35h to 7Fh; the rest of the model stays.
+        presetRegisters(m, 3);
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("1 "));
+        QCOMPARE(m.fileRegister(0x35), QStringLiteral("1A"));
+        QCOMPARE(m.fileRegister(0x7F), QStringLiteral("64"));
+        QCOMPARE(m.fileRegister(0x40), QStringLiteral("25"));
+        QCOMPARE(m.FsrValue, 7);
+        QCOMPARE(m.PageSwitch, 1);
+    }
+
+    void entries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");  // the prompt's first line, empty for none
+        QTest::newRow("PC 03FF") << 1 << 0 << "03FF"
+                                 << "RegisterValue"
+                                 << "03FF"
+                                 << "";
+        QTest::newRow("PC 0400 is kept and warned about") << 1 << 0 << "0400"
+                                                          << "RegisterValue"
+                                                          << "0400"
+                                                          << "Attempts to address program memory locations";
+        QTest::newRow("PC longer than four digits") << 1 << 0 << "12345"
+                                                    << "RegisterValue"
+                                                    << "1234"
+                                                    << "Attempts to address program memory locations";
+        QTest::newRow("file address 4F") << 3 << 0 << "4F"
+                                         << "RegisterValue"
+                                         << "4F  "
+                                         << "";
+        QTest::newRow("file address 50 is refused") << 3 << 0 << "50"
+                                                    << "RegisterValue"
+                                                    << "001C"
+                                                    << "Addresses above 4Fh (79d) are not used";
+        QTest::newRow("status") << 3 << 2 << "20"
+                                << "StatusRegister"
+                                << "20"
+                                << "";
+        QTest::newRow("STATUS page") << 4 << 0 << "1A5"
+                                     << "RegisterValue"
+                                     << "1A5 "
+                                     << "";
+        QTest::newRow("PCLATH") << 7 << 1 << "1F"
+                                << "PclathValue"
+                                << "1F"
+                                << "";
+        QTest::newRow("EEADR 3F") << 13 << 0 << "3F"
+                                  << "EeadrValue"
+                                  << "3F"
+                                  << "";
+        QTest::newRow("EEADR 40 is refused") << 13 << 0 << "40"
+                                             << "EeadrValue"
+                                             << "1C"
+                                             << "Only the first 64 bytes";
+        QTest::newRow("EECON1") << 13 << 2 << "7"
+                                << "Eecon1Value"
+                                << "7 "
+                                << "";
+        QTest::newRow("a page without buttons") << 2 << 0 << "12"
+                                                << "RegisterValue"
+                                                << "001C"
+                                                << "";
+    }
+    void entries() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        Pic84Registers m;
+        presetRegisters(m, page);
+        const std::optional<EntryMessage> shown = enterValue(m, page, index, entry, 0);
+        const QString got = variable == "RegisterValue"    ? m.RegisterValue
+                            : variable == "StatusRegister" ? m.StatusRegister
+                            : variable == "PclathValue"    ? m.PclathValue
+                            : variable == "EeadrValue"     ? m.EeadrValue
+                                                           : m.Eecon1Value;
+        QCOMPARE(got, value);
+        QCOMPARE(shown.has_value(), !message.isEmpty());
+        if (shown) {
+            QCOMPARE(shown->title, QStringLiteral("Memory out of range."));
+            QCOMPARE(shown->prompt.section(u'\n', 0, 0), message);
+        }
+    }
+
+    void oscillatorEntriesAreNumbers() {
+        Pic84Registers m;
+        enterValue(m, 15, 0, QStringLiteral("4.7k"), 4700);
+        enterValue(m, 15, 1, QStringLiteral("100p"), 1e-10);
+        QCOMPARE(m.ResistorValue, 4700.0f);
+        QCOMPARE(m.CapacitorValue, 1e-10f);
+    }
+
+    // A Content entry goes to the bank RP0 selects, and to both for a shared register; INDF reads 00h.
+    void contentEntryChoosesTheBank_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("rp0");
+        QTest::addColumn<QString>("bank0");
+        QTest::addColumn<QString>("bank1");
+        QTest::newRow("shared, bank 0") << "20" << 0 << "77"
+                                        << "77";
+        QTest::newRow("shared, bank 1") << "20" << 1 << "77"
+                                        << "77";
+        QTest::newRow("TMR0 in bank 0") << "01" << 0 << "77"
+                                        << "";
+        QTest::newRow("OPTION in bank 1") << "01" << 1 << ""
+                                          << "77";
+        QTest::newRow("EEADR in bank 0") << "09" << 0 << "77"
+                                         << "";
+        QTest::newRow("INDF") << "00" << 1 << "00"
+                              << "00";
+    }
+    void contentEntryChoosesTheBank() {
+        QFETCH(QString, address);
+        QFETCH(int, rp0);
+        QFETCH(QString, bank0);
+        QFETCH(QString, bank1);
+        Pic84Registers m;
+        presetRegisters(m, 3);
+        enterValue(m, 3, 0, address, 0);
+        m.PageSwitch = rp0;
+        enterValue(m, 3, 1, QStringLiteral("77"), 0);
+        const int a = values::HexValue(address);
+        QCOMPARE(processor::MemoryAddress, a);
+        QCOMPARE(vb::Trim(m.fileRegister(a)), bank0);
+        QCOMPARE(vb::Trim(m.bank1Register(a)), bank1);
+    }
+
+    void bankCopiesKeepTheSeparateRegisters() {
+        Pic84Registers m;
+        m.setFileRegister(0x05, QStringLiteral("A5"));
+        m.setFileRegister(0x40, QStringLiteral("40"));
+        m.setBank1Register(0x06, QStringLiteral("B6"));
+        copyBank0ToBank1(m);
+        QCOMPARE(m.bank1Register(0x40), QStringLiteral("40"));
+        QCOMPARE(m.bank1Register(0x05), QString());
+        copyBank1ToBank0(m);
+        QCOMPARE(m.fileRegister(0x06), QString());
+        QCOMPARE(m.bank1Register(0x06), QStringLiteral("B6"));
+        QCOMPARE(rp0Bit(QStringLiteral("20")), 1);
+        QCOMPARE(rp0Bit(QStringLiteral("DF")), 0);
+    }
+
+    void indexesOutsideTheBanksStoreNothing() {
+        Pic84Registers m;
+        QVERIFY(!m.setFileRegister(1101, QStringLiteral("11")));
+        QVERIFY(!m.setFileRegister(-1, QStringLiteral("11")));
+        QVERIFY(!m.setBank1Register(129, QStringLiteral("11")));
+        QVERIFY(m.setFileRegister(1100, QStringLiteral("11")));
+        QVERIFY(m.setBank1Register(128, QStringLiteral("11")));
+        QCOMPARE(m.fileRegister(1101), QString());
+        QCOMPARE(m.bank1Register(-5), QString());
+        // The EEPROM byte at an address the array lacks is left alone.
+        m.EeadrValue = QStringLiteral("FFFF");
+        enterValue(m, 13, 1, QStringLiteral("12"), 0);
+        QCOMPARE(m.fileRegister(1100), QStringLiteral("11"));
+    }
+
+    void loadIndfThenIncrementFsr() {
+        Pic84Registers m;
+        presetRegisters(m, 3);
+        enterValue(m, 3, 0, QStringLiteral("04"), 0);
+        enterValue(m, 3, 1, QStringLiteral("35"), 0);
+        loadIndf(m);
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("1A"));
+        QCOMPARE(m.FsrValue, 0x35);
+        QCOMPARE(m.RegisterValue, QStringLiteral("0000"));
+        QCOMPARE(registerBits(m.fileRegister(0x04)), QStringLiteral("00110101"));
+        QCOMPARE(m.indirect, IndirectStep::Loaded);
+        incrementFsr(m);
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("1B"));
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("36"));
+        QCOMPARE(m.indirect, IndirectStep::Incremented);
+    }
+
+    void incrementFsrBeyondTheBanks() {
+        Pic84Registers m;
+        m.setFileRegister(0x100, QStringLiteral("33"));
+        m.FsrValue = 0xFF;
+        incrementFsr(m);
+        // FSR keeps the first two digits of 100h.
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("33"));
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("10"));
+        // Beyond the array INDF keeps what it held.
+        m.setFileRegister(0x00, QStringLiteral("5A"));
+        m.FsrValue = 1100;
+        incrementFsr(m);
+        QCOMPARE(m.FsrValue, 1101);
+        QCOMPARE(m.fileRegister(0x00), QStringLiteral("5A"));
+        QCOMPARE(m.fileRegister(0x04), QStringLiteral("44"));
+    }
+
+    void callAndReturn_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("pc");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<int>("returns");
+        QTest::addColumn<QString>("pcAfter");
+        QTest::addColumn<int>("pointer");
+        QTest::newRow("call then return") << 0 << "0123" << 1 << 1 << "0124" << 0;
+        QTest::newRow("nine calls") << 0 << "001C" << 9 << 0 << "001C" << 1;
+        QTest::newRow("return on the empty stack") << 0 << "0123" << 0 << 1 << "    " << 0;
+        QTest::newRow("a wrapped address") << 0 << "0420" << 1 << 1 << "0021" << 0;
+        QTest::newRow("a pointer left at 1FFh: return keeps the PC") << 0x1FF << "0123" << 0 << 1 << "0123" << 0;
+        QTest::newRow("a pointer left at 1FFh: call starts at level 1") << 0x1FF << "0123" << 1 << 0 << "0123" << 1;
+    }
+    void callAndReturn() {
+        QFETCH(int, start);
+        QFETCH(QString, pc);
+        QFETCH(int, calls);
+        QFETCH(int, returns);
+        QFETCH(QString, pcAfter);
+        QFETCH(int, pointer);
+        Pic84Registers m;
+        processor::StackPointer = start;
+        m.RegisterValue = pc;
+        for (int i = 0; i < calls; ++i) callSubroutine(m);
+        for (int i = 0; i < returns; ++i) returnFromSubroutine(m);
+        QCOMPARE(m.RegisterValue, pcAfter);
+        QCOMPARE(processor::StackPointer, pointer);
+    }
+
+    void nineCallsFillTheStack() {
+        Pic84Registers m;
+        for (int i = 0; i < 9; ++i) callSubroutine(m);
+        for (int level = 1; level <= 8; ++level) QCOMPARE(processor::PicStackEntry(level), QStringLiteral("001D"));
+        QCOMPARE(processor::ProgramCounter, 0x1C);
+    }
+
+    void programCounter_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("pclath");
+        QTest::addColumn<bool>("branch");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<int>("address");
+        QTest::newRow("set-up, PCL") << "001C"
+                                     << "16" << false << "1011000011100" << 0x161C;
+        QTest::newRow("set-up, branch") << "001C"
+                                        << "16" << true << "1000000011100" << 0x101C;
+        QTest::newRow("PCL FF") << "FF"
+                                << "00" << false << "0000011111111" << 0xFF;
+        QTest::newRow("PCLATH 04") << "00"
+                                   << "04" << false << "0010000000000" << 0x400;
+        QTest::newRow("highest") << "FF"
+                                 << "1F" << false << "1111111111111" << 0x1FFF;
+        QTest::newRow("PCLATH E7") << "00"
+                                   << "E7" << false << "0011100000000" << 0x700;
+        QTest::newRow("PCLATH 07") << "00"
+                                   << "07" << false << "0011100000000" << 0x700;
+        QTest::newRow("PCLATH 18, branch") << "000"
+                                           << "18" << true << "1100000000000" << 0x1800;
+        QTest::newRow("PCLATH 1F, branch") << "000"
+                                           << "1F" << true << "1100000000000" << 0x1800;
+        QTest::newRow("7FF, branch") << "7FF"
+                                     << "00" << true << "0011111111111" << 0x7FF;
+        QTest::newRow("wider than PCL") << "1A5"
+                                        << "00" << false << "0000010100101" << 0xA5;
+    }
+    void programCounter() {
+        QFETCH(QString, value);
+        QFETCH(QString, pclath);
+        QFETCH(bool, branch);
+        QFETCH(QString, bits);
+        QFETCH(int, address);
+        const ProgramCounterBits pc = programCounterBits(fixedText(value, 4), pclath, branch);
+        QCOMPARE(pc.bits, bits);
+        QCOMPARE(pc.address, address);
+    }
+
+    void programMemoryRows_data() {
+        QTest::addColumn<QString>("pc");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("first");
+        QTest::newRow("set-up") << "001C" << 0x1C << 0x12;
+        QTest::newRow("low") << "0005" << 5 << 0;
+        QTest::newRow("sixteen") << "0010" << 0x10 << 6;
+        QTest::newRow("wraps 420h") << "0420" << 0x20 << 0x16;
+        QTest::newRow("wraps 1420h") << "1420" << 0x20 << 0x16;
+        QTest::newRow("last") << "03FF" << 0x3FF << 0x3F5;
+    }
+    void programMemoryRows() {
+        QFETCH(QString, pc);
+        QFETCH(int, address);
+        QFETCH(int, first);
+        QCOMPARE(programMemoryAddress(pc), address);
+        QCOMPARE(firstShownRow(address), first);
+    }
+
+    void entryKinds() {
+        QCOMPARE(entryKind(1, 0, 0)->digits, 4);
+        QCOMPARE(entryKind(3, 2, 0)->digits, 2);
+        QCOMPARE(entryKind(7, 0, 0)->digits, 2);
+        QCOMPARE(entryKind(7, 0, 1)->digits, 3);
+        QCOMPARE(entryKind(7, 1, -1)->digits, 2);
+        QCOMPARE(QString::fromUtf8(entryKind(15, 1, 0)->kind), QStringLiteral("Capacitance."));
+        QCOMPARE(entryKind(15, 1, 0)->digits, 0);
+        QVERIFY(!entryKind(2, 0, 0));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPicRegisterModel)
+#include "test_pic_register_model.moc"
