@@ -52,7 +52,7 @@ private slots:
                                     << QStringList{"Resistor R4=10k", "Capacitor C1=220" + kMicro + "F"}
                                     << QStringList{"+12V", "Triangular input wave, across C1.",
                                                    "Op-Amp squarewave output.", "Time Constant = R4" + x + "C1"}
-                                    << QStringList{"Time Constant = 10000" + x + "2.2E-04 = 2.20 = 2.20s"} << 15
+                                    << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
                                     << QString();
         QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
                                  << QStringList{"6V", "8V", "+7.5V", "+4.5V", "Schmitt Trigger Threshold.", kNoChange}
@@ -65,7 +65,7 @@ private slots:
                                      << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
                                      << QStringList{"3.15V", "0V", "5V", "LP1", "t = 2.20s",
                                                     "Voltage at inverting (-) input."}
-                                     << QStringList{"Time Constant = 10000" + x + "2.2E-04 = 2.20 = 2.20s"} << 15
+                                     << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
                                      << "Press S1";
         QTest::newRow("light comparator, dark") << 4 << "Light Sensitive Comparator." << QStringList{}
                                                 << QStringList{"Almost 0V", "4.95V", "2.50V", "10Mohm"}
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(opamptest::enter(w, 0, "1000000"));
         QVERIFY(opamptest::enter(w, 1, "1"));
         QCOMPARE(w->TimingCapacitor, 1e-6f);
-        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1.0E-06 = 1 = 1000ms")});
+        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1000ms")});
     }
 
     // Each row is one entry on a fresh Schmitt page; the verdict says whether that entry switched the output.
@@ -277,14 +277,14 @@ private slots:
         tick(w, 1);
         QCOMPARE(lastText(w->Picture1), QStringLiteral("5V"));
         tick(w, 160);
-        QCOMPARE(lastText(w->Picture1), QStringLiteral("28.10mV"));
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("28.11mV"));
         // The finished curves stay a moment, then the static page returns.
         QVERIFY(w->Timer1->Enabled());
         for (int i = 0; i < 200 && w->animationRunning(); ++i) tick(w, 1);
         QVERIFY(!w->animationRunning());
         QVERIFY(!w->Timer1->Enabled());
         const QStringList drawn = opamptest::texts(w->Picture1);
-        QVERIFY(!drawn.contains(QStringLiteral("28.10mV")));
+        QVERIFY(!drawn.contains(QStringLiteral("28.11mV")));
         VERIFY_SHOWS_ALL(w->Picture1, {"0V", "5V", "t = 2.20s"});
     }
 

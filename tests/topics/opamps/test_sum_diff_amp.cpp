@@ -22,6 +22,15 @@ const QString kHeading = QStringLiteral("SUM AND DIFFERENCE AMPLIFIERS:   ");
 const QString kMicro = QStringLiteral("\u00b5");
 const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
 
+// The picture's sum of conductances, from its heading to the formula below it, as one line.
+QString sumOnPicture(SumDiffAmp* w) {
+    const QStringList all = opamptest::texts(w->Picture1);
+    const int from = int(all.indexOf(QStringLiteral("Parallel equivalent of input resistors.")));
+    const int to = int(all.lastIndexOf(QStringLiteral("Vout =")));
+    if (from < 0 || to < from) return QString();
+    return all.mid(from + 1, to - from - 1).join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 class TestSumDiffAmp : public QObject {
@@ -46,24 +55,24 @@ private slots:
                                  << QStringList{"Gain av = 1", "I1 = 110" + kMicro + "A", "I2 = 220" + kMicro + "A",
                                                 "I3 = 330" + kMicro + "A", "Sum I = 660" + kMicro + "A",
                                                 "Vout = -6.60V"}
-                                 << QStringList{"Sum I = 1.1E-04 + 2.2E-04 + 3.3E-04 = 660" + kMicro + "A", " = 1",
-                                                " = (-6.60) = -6.60V"};
+                                 << QStringList{"Sum I = .00011 + .00022 + .00033 = 660" + kMicro + "A", "= 1",
+                                                "= (-6.60) = -6.60V"};
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
                                                    "Capacitor C1=1" + kMicro + "F"}
                                     << QStringList{"Vin = -500mV", "t = 10ms", "Slope = -50mV/ms",
                                                    "Vout = -500mV", "Capacitor charging waveform."}
-                                    << QStringList{"t = 1.0E-06" + x + "10000 = 0.010 = 10ms",
-                                                   " = (-0.50) = -500mV", "= -50mV/ms"};
+                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms",
+                                                   "= (-0.50) = -500mV", "= -50mV/ms"};
         QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
-                                            << QStringList{"Binary equivalent of 125 = ", "01111101",
+                                            << QStringList{"Binary equivalent of 125 =", "01111101",
                                                            "Combined Rin = 10.24k", "Vout = 2.44V",
-                                                           "Parallel equivalent of input resistors.", "Rin = "}
-                                            << QStringList{"Rin = ", " = 10.24k"};
+                                                           "Parallel equivalent of input resistors.", "Rin ="}
+                                            << QStringList{"Rin =", "= 10.24k"};
         QTest::newRow("ladder converter") << 4 << "Digital to Analogue Using a Resistor Ladder."
                                           << QStringList{"VREF=6V", "Data Input=11110000"}
                                           << QStringList{"Vout = -5.65V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
-                                          << QStringList{"240", "255", " = -5.65V"};
+                                          << QStringList{"Vout = -6V " + x.trimmed(), "240", "255", "= -5.65V"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -94,7 +103,7 @@ private slots:
                                             << QStringList{"Vout = 400mV"}
                                             << QStringList{QStringLiteral("\u00d7 (0.20 -0.60) = 0.40 = 400mV")};
         QTest::newRow("difference equal") << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
-                                          << QStringList{"Vout = "};
+                                          << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
         QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
                                            << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = -2V"}
@@ -107,14 +116,14 @@ private slots:
                                        << QStringList{};
         QTest::newRow("converter 128") << 3 << QStringList{"0", "128"}
                                        << QStringList{"10000000", "Combined Rin = 10k", "Vout = 2.50V"}
-                                       << QStringList{" = 10k"};
+                                       << QStringList{"= 10k"};
         QTest::newRow("converter open") << 3 << QStringList{"0", "0"}
                                         << QStringList{"00000000", "Vout = 2.50" + kMicro + "V"}
                                         << QStringList{"Input resistors are open circuit or very high resistance."};
         QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -6V"}
-                                         << QStringList{"255", " = -6V"};
+                                         << QStringList{"255", "= -6V"};
         QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = -0" + kMicro + "V"}
-                                     << QStringList{" = -0" + kMicro + "V"};
+                                     << QStringList{"= -0" + kMicro + "V"};
         QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -235.29mV"}
                                      << QStringList{"10"};
         QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
@@ -156,17 +165,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         SumDiffAmp* w = openPage(3);
         QVERIFY(w);
-        QStringList denominators;
-        for (const QString& t : opamptest::texts(w->Picture1))
-            if (t.size() == 2 && t.startsWith(QLatin1Char('R')) && t[1].isDigit()) denominators << t;
-        // The resistor names R1 to R8 and then the sum's denominators, MSB first.
-        QCOMPARE(denominators.mid(8), (QStringList{"R2", "R3", "R4", "R5", "R6", "R8"}));
+        QCOMPARE(sumOnPicture(w), QStringLiteral("Rin = 1 R2 + 1 R3 + 1 R4 + 1 R5 + 1 R6 + 1 R8 1"));
         QVERIFY(opamptest::enter(w, 0, "128"));
-        denominators.clear();
-        for (const QString& t : opamptest::texts(w->Picture1))
-            if (t.size() == 2 && t.startsWith(QLatin1Char('R')) && t[1].isDigit()) denominators << t;
-        QCOMPARE(denominators.mid(8), QStringList{"R1"});
-        QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("+")));
+        QCOMPARE(sumOnPicture(w), QStringLiteral("Rin = 1 R1 1"));
+        QVERIFY(opamptest::enter(w, 0, "0"));
+        QVERIFY(sumOnPicture(w).isEmpty());
+        QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("Parallel equivalent of input resistors.")));
     }
 
     void entryLimits_data() {
@@ -181,7 +185,7 @@ private slots:
         QTest::newRow("capacitor 1uF") << 2 << 2 << "1" << "100nF" << kRestricted + "100nF";
         QTest::newRow("capacitor 0.1uF") << 2 << 2 << "0.1" << "100nF" << QString();
         QTest::newRow("data 300") << 3 << 0 << "300" << "255" << kRestricted + "255";
-        QTest::newRow("data -7") << 3 << 0 << "-7" << "-7" << QString();
+        QTest::newRow("data -7") << 3 << 0 << "-7" << "(-7)" << QString();
         QTest::newRow("data beyond 16 bits") << 3 << 0 << "40000" << "125" << QString();
         QTest::newRow("reference 15") << 4 << 0 << "15" << "12V" << kRestricted + "12V";
         QTest::newRow("data input too long") << 4 << 1 << "111111111" << "11111111" << kRestricted + "11111111";
