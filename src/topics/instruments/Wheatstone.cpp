@@ -86,8 +86,10 @@ void Wheatstone::DrawBridgePage() {
     lineTo(200, 158, 336, 158, 0);
     lineTo(163, 185, 163, 103, 0);
     lineTo(163, 103, 200, 103, 0);
-    lineTo(372, 185, 372, 103, 0);
-    lineTo(372, 103, 336, 103, 0);
+    // The right-hand lead runs clear of R3's value.
+    lineTo(372, 185, 385, 185, 0);
+    lineTo(385, 185, 385, 103, 0);
+    lineTo(385, 103, 336, 103, 0);
     lineTo(268, 50, 268, 75, 0);
     lineTo(268, 131, 268, 158, 0);
     for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{163, 185}, {372, 185}, {200, 103}, {336, 103}}})
@@ -100,7 +102,7 @@ void Wheatstone::DrawBridgePage() {
     dot(268, 157, 4);
     lineTo(180, 145, 220, 105, 2);
     draw([] { drawing::DrawArrowheadAtAngle(220, 105, 215, 2, 8); });
-    text(105, 120, T("(variable)."), 2);
+    text(95, 120, T("(variable)."), 2);
     text(380, 92, T("R5 current balance sensor."), 1);
     horizontalDimension(168, 185, 99, 12, VoltageText(SupplyVoltage), false, true);
 
@@ -113,12 +115,13 @@ void Wheatstone::DrawBridgePage() {
     text(400, 50, T("Vb = ") + VoltageText(b.vb), 6, 8, true);
     text(40, 20, T("Sense Current = ") + CurrentText(b.current), 1, 8, true);
 
-    // The sense current's arrow points by the sign of Va - Vb: up for a positive current, else down.
-    line(0, 268, 93, 0, 22, 1);
+    // The sense current's arrow points by the sign of Va - Vb: up for a positive current, else down. It lies on
+    // R5's body, which is filled in the current's colour, so it is drawn in white to be seen.
+    line(0, 268, 93, 0, 22, 15);
     if (b.sign > 0)
-        arrowUp(268, 93, 1, 7);
+        arrowUp(268, 93, 15, 7);
     else
-        arrowDown(268, 115, 1, 7);
+        arrowDown(268, 115, 15, 7);
 
     fraction(400, 185, T("R3 = ") + N(ResistorR4) + T(" ") + times() + T(" "), false, N(r), N(r), 8, 8, true);
     int end = fraction(20, 220, T("Va."), true, T("Vcc"), T("R1 + R2"), 4, 8, true);

@@ -105,15 +105,17 @@ QString T(const char* s) {
 }
 
 // The output stage: an LED and a phototransistor in one package, lit by two light arrows. The LED's anode is at
-// (x - 32, y - 22); the transistor's collector leaves at (x + 35, y - 30) and its emitter at (x + 35, y + 30).
+// (x - 32, y - 22) and its cathode leaves the package at (x - 32, y + 53); the transistor's collector leaves at
+// (x + 35, y - 51) and its emitter at (x + 35, y + 51).
 void OptoCouplerSymbol(int x, int y, int colour) {
     circle(-3, x, y, 62, colour);
     draw([&] { sym::LedSymbol(x - 32, y - 22, 0, QString()); });
     line(0, x + 12, y - 15, 0, 30, 0);
     lineTo(x + 12, y - 6, x + 35, y - 24, 0);
-    lineTo(x + 35, y - 24, x + 35, y - 30, 0);
+    lineTo(x + 35, y - 24, x + 35, y - 51, 0);
     lineTo(x + 12, y + 6, x + 35, y + 24, 0);
-    lineTo(x + 35, y + 24, x + 35, y + 30, 0);
+    lineTo(x + 35, y + 24, x + 35, y + 51, 0);
+    lineTo(x - 32, y + 33, x - 32, y + 53, 0);
     draw([&] { drawing::DrawArrowheadAtAngle(x + 35, y + 24, 200, 0, 8); });
     for (int dy : {-4, 8}) {
         lineTo(x - 8, y + dy - 8, x + 6, y + dy, 0);
@@ -187,43 +189,43 @@ void OPAmpApplications::TheoryButton() {
 
 void OPAmpApplications::DrawVoltageOscillatorPage() {
     captionPage();
-    text(20, 25, T("+12V"), 4);
+    text(0, 25, T("+12V"), 4);
     // The supply rail, the 0 V line and the op-amp's connections.
-    wires({{40, 40, "c0 r440"},
-           {40, 260, "c0 r440"},
-           {100, 40, "c0 d20"},
-           {100, 116, "c0 d69"},
+    wires({{0, 40, "c0 r480"},
+           {0, 260, "c0 r480"},
+           {40, 40, "c0 d20"},
+           {40, 116, "c0 d69"},
+           {40, 241, "c0 d19"},
+           {40, 165, "c0 r205"},
+           {100, 165, "c0 d20"},
            {100, 241, "c0 d19"},
-           {100, 165, "c0 r145"},
-           {170, 165, "c0 d20"},
-           {170, 241, "c0 d19"},
-           {245, 125, "c0 l30"},
-           {215, 125, "c0 u45 r40"},
+           {245, 125, "c0 l85"},
+           {210, 125, "c0 u45 r45"},
            {324, 80, "c0 r76 d65"},
            {370, 145, "c0 r35"},
-           {215, 125, "c0 d55"},
-           {215, 236, "c0 d24"},
-           {210, 165, "c0 d55 r20"},
-           {299, 220, "c0 r101 u75"},
+           {160, 125, "c0 d55"},
+           {160, 236, "c0 d24"},
+           {235, 165, "c0 d50 r15"},
+           {319, 215, "c0 r81 u70"},
            {474, 145, "c0 r1 d55"},
            {475, 255, "c0 d5"}});
     opAmp(275, 110);
-    resistorV(100, 60, T("1"), 0, 100000);
-    resistorV(100, 185, T("2"), 0, 100000);
-    resistorV(170, 185, T("3"), 0, 100000);
-    resistorH(230, 220, T("5"), 0, 100000);
+    resistorV(40, 60, T("1"), 0, 100000);
+    resistorV(40, 185, T("2"), 0, 100000);
+    resistorV(100, 185, T("3"), 0, 100000);
+    resistorH(250, 215, T("5"), 0, 100000);
     resistorH(255, 80, T("4"), 12, TimingResistor);
-    draw([&] { sym::VerticalCapacitorSymbol(215, 180, T("1"), 12, TimingCapacitor); });
+    draw([&] { sym::VerticalCapacitorSymbol(160, 180, T("1"), 12, TimingCapacitor); });
     resistorH(405, 145, T("6"), 0, 0);
     // The waves are pictures of the circuit's behaviour, the same whatever R4 and C1 are.
-    commands(20, 200, T("c12 m25,-25 m25,25 m25,-25 m25,25 m25,-25 m25,25"));
-    text(20, 210, T("Triangular input wave, across C1."), 12);
-    commands(500, 170, T("c9 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25"));
-    text(500, 180, T("Op-Amp squarewave output."), 9);
-    draw([] { sym::EarthSymbol(300, 260); });
+    commands(250, 290, T("c12 m25,-25 m25,25 m25,-25 m25,25 m25,-25 m25,25"));
+    text(250, 293, T("Triangular input wave, across C1."), 12);
+    commands(460, 95, T("c9 u25 r25 d25 r25 u25 r25 d25 r25 u25 r25 d25 r25"));
+    text(455, 100, T("Op-Amp squarewave output."), 9);
+    draw([] { sym::EarthSymbol(440, 260); });
     draw([] { sym::LedSymbol(475, 200, 0, T("LED1")); });
-    smallDots(0, {{100, 40}, {100, 165}, {170, 165}, {100, 260}, {170, 260}, {215, 125}, {215, 260}, {210, 165},
-                  {400, 145}, {300, 260}});
+    smallDots(0, {{40, 40}, {40, 165}, {100, 165}, {40, 260}, {100, 260}, {210, 125}, {160, 260}, {235, 165},
+                  {400, 145}, {440, 260}});
     text(20, 300, T("Time Constant = R4 ") + times() + T(" C1"), 12, 8, true);
 
     const float t = TimingResistor * TimingCapacitor;
@@ -264,18 +266,17 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
     SwitchState = schmittState(WiperVoltage, SwitchState);
     if (firstDrawOfChange()) SchmittChanged = SwitchState != before;
     DrawComparatorCommon(220);
-    wires({{200, 181, "c0 d35 r30"},
-           {299, 216, "c0 r111 u55"},
-           {375, 161, "c0 r35"},
-           {410, 161, "c0 r5"},
-           {484, 161, "c0 r1 d39"},
-           {485, 255, "c0 d25"}});
-    resistorH(230, 216, T("3"), 0, 10000);
+    wires({{225, 181, "c0 d35 r15"},
+           {309, 216, "c0 r101 u55"},
+           {375, 161, "c0 r40"},
+           {484, 161, "c0 r56 d39"},
+           {540, 255, "c0 d25"}});
+    resistorH(240, 216, T("3"), 0, 10000);
     resistorH(415, 161, T("4"), 0, 0);
     const bool high = SwitchState == kOutputHigh;
-    draw([&] { sym::LedSymbol(485, 200, high ? 12 : 0, T("LED1")); });
-    draw([] { sym::EarthSymbol(485, 280); });
-    smallDots(0, {{410, 161}, {200, 216}});
+    draw([&] { sym::LedSymbol(540, 200, high ? 12 : 0, T("LED1")); });
+    draw([] { sym::EarthSymbol(540, 280); });
+    smallDots(0, {{410, 161}, {225, 181}});
     text(170, 165, VoltageText(schmittReference(SwitchState)), 12);
 
     // The threshold scale: 5 units a volt, 0 V at y 95.
@@ -297,27 +298,27 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     DrawComparatorCommon(180);
     const OutputCurrent o = outputCurrent(WiperVoltage);
     SwitchState = o.state;
-    wires({{488, 40, "c0 d10"},
-           {488, 122, "c0 d19"},
-           {488, 181, "c0 d19"},
-           {488, 256, "c0 d24"},
+    wires({{505, 40, "c0 d10"},
+           {505, 122, "c0 d78"},
+           {505, 256, "c0 d24"},
+           {474, 161, "c0 r31"},
            {375, 161, "c0 r54"}});
-    resistorV(488, 66, T("3"), 0, 1000);
-    resistorV(488, 200, T("4"), 0, 1000);
+    resistorV(505, 66, T("3"), 0, 1000);
+    resistorV(505, 200, T("4"), 0, 1000);
     draw([&] { sym::DiodePair(474, 141, o.state); });
     text(520, 285, T("0V"), 6);
     text(215, 185, T("6V"), 5);
-    text(500, 150, T("6V"), 5);
+    text(515, 150, T("6V"), 5);
     text(350, 145, o.output, 9);
     // Only the active current shows: the other is drawn in the background colour.
     const int sinkColour = o.sinking ? 1 : 15, sourceColour = o.sinking ? 15 : 1;
-    lineTo(540, 50, 540, 150, sinkColour);
-    arrowDown(540, 150, sinkColour, 6);
-    text(522, 80, T("I"), sinkColour);
-    lineTo(540, 265, 540, 165, sourceColour);
-    arrowDown(540, 265, sourceColour, 6);
-    text(522, 230, T("I"), sourceColour);
-    smallDots(0, {{488, 40}, {488, 280}});
+    lineTo(550, 50, 550, 150, sinkColour);
+    arrowDown(550, 150, sinkColour, 6);
+    text(556, 80, T("I"), sinkColour);
+    lineTo(550, 265, 550, 165, sourceColour);
+    arrowDown(550, 265, sourceColour, 6);
+    text(556, 230, T("I"), sourceColour);
+    smallDots(0, {{505, 40}, {505, 280}, {505, 161}});
     fraction(20, 295, T("Diode current I"), true, T("Supply voltage"), T("R3 or R4"), 1, 8, true);
 
     beginCalculation(*this);
@@ -345,41 +346,42 @@ void OPAmpApplications::DrawTimerDelayPage() {
     text(20, 25, T("+5V"), 4);
     wires({{40, 40, "c0 r500"},
            {40, 270, "c0 r500"},
-           {50, 40, "c0 d16"},
-           {50, 112, "c0 d18"},
+           {50, 40, "c0 d10"},
+           {50, 106, "c0 d24"},
            {50, 186, "c0 d84"},
-           {50, 120, "c0 r115 d20 r15"},
-           {110, 120, "c0 d32"},
+           {50, 110, "c0 r115 d30 r15"},
+           {110, 140, "c0 r55"},
+           {110, 140, "c0 d12"},
            {110, 208, "c0 d27"},
            {110, 255, "c0 d15"},
            {145, 40, "c0 d112"},
            {145, 208, "c0 d62"},
            {153, 180, "c0 r27"},
-           {305, 160, "c0 r5"},
-           {379, 160, "c0 r1"},
-           {378, 215, "c0 d55"},
+           {378, 235, "c0 d35"},
            {470, 40, "c0 d20"},
-           {470, 100, "c0 d12 l25 d40"},
-           {445, 212, "c0 d58"}});
+           {470, 100, "c0 d12 l25 d19"},
+           {445, 233, "c0 d37"}});
     potentiometer(145, 152);
     resistorV(110, 152, QString(), 15, 0);
     DrawTimerLamp(-1);
     text(423, 70, T("LP1"), 4, 8, true);
     draw([] { sym::EarthSymbol(240, 270); });
     opAmp(210, 125);
-    resistorH(310, 160, T("3"), 0, 10000);
+    // R3 reaches into the output stage's outline, so it is drawn over it.
     OptoCouplerSymbol(410, 182, 13);
+    resistorH(305, 160, T("3"), 0, 10000);
+    lineTo(374, 160, 378, 160, 0);
     draw([] { sym::SidewaysPushToBreakSymbol(110, 235, 0, T("S1")); });
     text(170, 183, T("3.15V"), 2);
     text(60, 120, T("0V"), 12);
     text(280, 140, T("5V"), 4);
-    resistorV(50, 56, T("1"), 9, TimingResistor);
+    resistorV(50, 50, T("1"), 9, TimingResistor);
     draw([&] { sym::VerticalCapacitorSymbol(50, 130, T("1"), 9, TimingCapacitor); });
     DrawTimerGraphAxes();
     text(200, 110, T("Voltage at inverting (-) input."), 0);
     const float t = TimingResistor * TimingCapacitor;
     text(400, 300, T("t = ") + TimeText(t), 9, 8, true);
-    smallDots(0, {{50, 40}, {145, 40}, {470, 40}, {50, 120}, {110, 120}, {50, 270}, {110, 270}, {145, 270},
+    smallDots(0, {{50, 40}, {145, 40}, {470, 40}, {50, 110}, {165, 140}, {50, 270}, {110, 270}, {145, 270},
                   {240, 270}});
     text(20, 300, T("Time Constant t = R1 ") + times() + T(" C1"), 9, 8, true);
 
@@ -401,19 +403,18 @@ void OPAmpApplications::DrawLightComparatorPage() {
            {80, 132, "c0 d48"},
            {80, 241, "c0 d29"},
            {80, 140, "c0 r100"},
-           {130, 40, "c0 d112"},
-           {130, 208, "c0 d62"},
-           {138, 180, "c0 r42"},
-           {305, 160, "c0 r5"},
-           {379, 160, "c0 r1"},
-           {378, 215, "c0 d55"},
+           {150, 40, "c0 d112"},
+           {150, 208, "c0 d62"},
+           {158, 180, "c0 r22"},
+           {378, 235, "c0 d35"},
            {470, 40, "c0 d26"},
-           {470, 94, "c0 d18 l25 d40"},
-           {445, 212, "c0 d58"}});
-    potentiometer(130, 152);
+           {470, 94, "c0 d18 l25 d19"},
+           {445, 233, "c0 d37"}});
+    potentiometer(150, 152);
     opAmp(210, 125);
-    resistorH(310, 160, T("3"), 6, 10000);
     OptoCouplerSymbol(410, 182, 10);
+    resistorH(305, 160, T("3"), 6, 10000);
+    lineTo(374, 160, 378, 160, 0);
     draw([] { sym::EarthSymbol(240, 270); });
     resistorV(80, 76, T("1"), 5, 10000);
     verticalDimension(167, 270, 37, 2, false, VoltageText(2.5f), false, true);
@@ -421,7 +422,7 @@ void OPAmpApplications::DrawLightComparatorPage() {
     text(285, 130, c.output, c.outputColour);
     draw([&] { sym::LdrSymbol(80, 180, QString(), c.colour); });
     draw([&] { sym::LampSymbol(470, 80, c.colour); });
-    smallDots(0, {{80, 40}, {130, 40}, {470, 40}, {80, 140}, {80, 270}, {130, 270}, {240, 270}});
+    smallDots(0, {{80, 40}, {150, 40}, {470, 40}, {80, 140}, {80, 270}, {150, 270}, {240, 270}});
     const int end = fraction(90, 295, T("V across LDR"), true, T("Supply Volts"), T("R1 + LDR"), 12, 8, true);
     text(end + 10, 295, T(" ") + times() + T(" LDR"), 12, 8, true);
 
@@ -480,7 +481,10 @@ void OPAmpApplications::Timer1_Timer() {
     }
     const TimerStep s = timerStep(step, discharging);
     DrawTimerLamp(s.lampColour);
-    if (s.outputSwitches) text(280, 140, T("0V"), 1);
+    if (s.outputSwitches) {
+        box(280, 140, 20, 12, 15, true);
+        text(280, 140, T("0V"), 1);
+    }
     box(60, 120, 80, 12, 15, true);
     text(60, 120, VoltageText(s.voltage), discharging ? 5 : 12);
     // The curve's points are set on the picture itself, offset and scaled here.

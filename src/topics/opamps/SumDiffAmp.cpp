@@ -263,7 +263,7 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
            {90, 100, "c0 r10"},
            {90, 140, "c0 r10"},
            {169, 60, "c0 r16 d80 l16"},
-           {185, 100, "c0 r25"},
+           {169, 100, "c0 r41"},
            {200, 100, "c0 u50 r40"},
            {309, 50, "c0 r41 d70"},
            {335, 120, "c0 r65"},
@@ -394,7 +394,12 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
         circle(-2, 58, y, 2, 2);
         circle(-2, 72, y, 2, 2);
         line(0, 70, y, 20, 0, 0);
-        resistorH(90, y, QString::number(k), 12, 0);
+        // The rows are closer than a name above a resistor needs, so each name is printed on its body.
+        line(0, 90, y, 14, 0, 0);
+        box(104, y - 6, 42, 12, 12, true);
+        box(104, y - 6, 42, 12, 8, false);
+        line(0, 147, y, 13, 0, 0);
+        centredText(125, y - 5, T("R") + QString::number(k), 0, 7);
         line(0, 151, y, 20, 0, 0);
         draw([&] {
             int width = 0;
@@ -512,8 +517,8 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     line(0, 68, 175, 367, 0, 0);
     draw([] { sym::EarthSymbol(410, 190); });
     line(0, 92, 162, 342, 0, 0);
-    wires({{434, 162, "c0 u12 r1"}, {434, 150, "c0 u15 r1"}, {434, 135, "c0 u31 r36 d14"}, {500, 128, "c0 r40 d42"},
-           {560, 170, "c0 l20"}});
+    // The current line to the (-) input, the feedback resistor to the output, and the (+) input to earth.
+    wires({{434, 162, "c0 u12 r1"}, {434, 150, "c0 u26 r36"}, {500, 124, "c0 r40 d46"}, {410, 175, "c0 d15 r25"}});
     opAmp(465, 135);
     box(470, 120, 30, 8, 0, false);
     text(476, 109, T("10k"), 0);
