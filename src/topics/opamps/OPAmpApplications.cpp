@@ -180,11 +180,7 @@ void OPAmpApplications::drawPage(int page) {
 }
 
 void OPAmpApplications::TheoryButton() {
-    const int p = page();
-    if (p >= 0 && p < kPages)
-        showTheory(kTheory[size_t(p)]);
-    else
-        showTheory(std::array<const char*, 4>{});
+    showTheory(pageTheory(kTheory, page()));
 }
 
 void OPAmpApplications::DrawVoltageOscillatorPage() {

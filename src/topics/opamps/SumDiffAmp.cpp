@@ -197,11 +197,7 @@ void SumDiffAmp::drawPage(int page) {
 }
 
 void SumDiffAmp::TheoryButton() {
-    const int p = page();
-    if (p >= 0 && p < kPages)
-        showTheory(kTheory[size_t(p)]);
-    else
-        showTheory(std::array<const char*, 4>{});
+    showTheory(pageTheory(kTheory, page()));
 }
 
 void SumDiffAmp::DrawDifferenceAmplifierPage() {
