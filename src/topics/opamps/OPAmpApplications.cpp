@@ -265,13 +265,13 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
     wires({{225, 181, "c0 d35 r15"},
            {309, 216, "c0 r101 u55"},
            {375, 161, "c0 r40"},
-           {484, 161, "c0 r56 d39"},
-           {540, 255, "c0 d25"}});
+           {484, 161, "c0 r71 d39"},
+           {555, 255, "c0 d25"}});
     resistorH(240, 216, T("3"), 0, 10000);
     resistorH(415, 161, T("4"), 0, 0);
     const bool high = SwitchState == kOutputHigh;
-    draw([&] { sym::LedSymbol(540, 200, high ? 12 : 0, T("LED1")); });
-    draw([] { sym::EarthSymbol(540, 280); });
+    draw([&] { sym::LedSymbol(555, 200, high ? 12 : 0, T("LED1")); });
+    draw([] { sym::EarthSymbol(555, 280); });
     smallDots(0, {{410, 161}, {225, 181}});
     text(170, 165, VoltageText(schmittReference(SwitchState)), 12);
 

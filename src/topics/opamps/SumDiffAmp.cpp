@@ -505,9 +505,10 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     dot(50, 65, 4);
     wires({{50, 65, "c0 r30"}, {360, 65, "c0 r50 d25"}, {410, 120, "c0 d15"}});
     box(402, 90, 16, 30, 0, false);
+    // The termination's label stands just clear of the package's outline.
     draw([] {
         int width = 0;
-        values::PrintColouredText(422, 100, T("20k"), 0, width);
+        values::PrintColouredText(428, 100, T("20k"), 0, width);
     });
     draw([] { sym::EarthSymbol(410, 135); });
     line(0, 68, 175, 367, 0, 0);
