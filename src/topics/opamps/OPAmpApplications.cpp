@@ -294,7 +294,7 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     DrawComparatorCommon(180);
     const OutputCurrent o = outputCurrent(WiperVoltage);
     SwitchState = o.state;
-    wires({{505, 40, "c0 d10"},
+    wires({{505, 40, "c0 d26"},
            {505, 122, "c0 d78"},
            {505, 256, "c0 d24"},
            {474, 161, "c0 r31"},
