@@ -134,12 +134,11 @@ void Wheatstone::DrawBridgePage() {
 
     beginCalculation(*this);
     end = fraction(10, 20, T("Va"), true, N(SupplyVoltage), N(r) + T(" + ") + N(r), kCalculationColour);
-    text(end + 5, 20,
-         T(" ") + times() + T(" ") + N(r) + T(" = ") + N(b.va) + T(" = ") + VoltageText(b.va), kCalculationColour);
-    end = fraction(10, 50, T("Vb"), true, N(SupplyVoltage), N(ResistorR3) + T(" + ") + N(ResistorR4),
-                   kCalculationColour);
-    text(end + 5, 50,
-         T(" ") + times() + T(" ") + N(ResistorR4) + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
+    text(end + 5, 20, T(" ") + times() + T(" ") + N(r) + T(" = ") + N(b.va) + T(" = ") + VoltageText(b.va),
+         kCalculationColour);
+    end =
+        fraction(10, 50, T("Vb"), true, N(SupplyVoltage), N(ResistorR3) + T(" + ") + N(ResistorR4), kCalculationColour);
+    text(end + 5, 50, T(" ") + times() + T(" ") + N(ResistorR4) + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
          kCalculationColour);
     end = fraction(10, 80, T("Sense Current"), true, N(b.va) + T(" - ") + N(b.vb), N(ResistorR5), kCalculationColour);
     text(end + 10, 80, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);

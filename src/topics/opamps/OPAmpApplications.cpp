@@ -170,12 +170,23 @@ void OPAmpApplications::valueEntered(int page, int index) {
 
 void OPAmpApplications::drawPage(int page) {
     switch (page) {
-        case 0: DrawVoltageOscillatorPage(); break;
-        case 1: DrawSchmittTriggerPage(); break;
-        case 2: DrawOutputCurrentPage(); break;
-        case 3: DrawTimerDelayPage(); break;
-        case 4: DrawLightComparatorPage(); break;
-        default: break;
+        case 0:
+            DrawVoltageOscillatorPage();
+            break;
+        case 1:
+            DrawSchmittTriggerPage();
+            break;
+        case 2:
+            DrawOutputCurrentPage();
+            break;
+        case 3:
+            DrawTimerDelayPage();
+            break;
+        case 4:
+            DrawLightComparatorPage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -220,15 +231,23 @@ void OPAmpApplications::DrawVoltageOscillatorPage() {
     text(455, 100, T("Op-Amp squarewave output."), 9);
     draw([] { sym::EarthSymbol(440, 260); });
     draw([] { sym::LedSymbol(475, 200, 0, T("LED1")); });
-    smallDots(0, {{40, 40}, {40, 165}, {100, 165}, {40, 260}, {100, 260}, {210, 125}, {160, 260}, {235, 165},
-                  {400, 145}, {440, 260}});
+    smallDots(0, {{40, 40},
+                  {40, 165},
+                  {100, 165},
+                  {40, 260},
+                  {100, 260},
+                  {210, 125},
+                  {160, 260},
+                  {235, 165},
+                  {400, 145},
+                  {440, 260}});
     text(20, 300, T("Time Constant = R4 ") + times() + T(" C1"), 12, 8, true);
 
     const float t = TimingResistor * TimingCapacitor;
     beginCalculation(*this);
     text(10, 25,
-         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") +
-             N(t) + T(" = ") + TimeText(t),
+         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
+             T(" = ") + TimeText(t),
          kCalculationColour);
 }
 
@@ -294,11 +313,8 @@ void OPAmpApplications::DrawOutputCurrentPage() {
     DrawComparatorCommon(180);
     const OutputCurrent o = outputCurrent(WiperVoltage);
     SwitchState = o.state;
-    wires({{505, 40, "c0 d26"},
-           {505, 122, "c0 d78"},
-           {505, 256, "c0 d24"},
-           {474, 161, "c0 r31"},
-           {375, 161, "c0 r54"}});
+    wires(
+        {{505, 40, "c0 d26"}, {505, 122, "c0 d78"}, {505, 256, "c0 d24"}, {474, 161, "c0 r31"}, {375, 161, "c0 r54"}});
     resistorV(505, 66, T("3"), 0, 1000);
     resistorV(505, 200, T("4"), 0, 1000);
     draw([&] { sym::DiodePair(474, 141, o.state); });
@@ -330,8 +346,10 @@ void OPAmpApplications::DrawTimerGraphAxes() {
 }
 
 void OPAmpApplications::DrawTimerLamp(int fill) {
-    if (fill >= 0) circle(-3, 470, 80, 20, fill);
-    else circle(470, 80, 20, 0);
+    if (fill >= 0)
+        circle(-3, 470, 80, 20, fill);
+    else
+        circle(470, 80, 20, 0);
     line(0, 458, 68, 25, 25, 0);
     line(0, 482, 68, -25, 25, 0);
 }
@@ -377,14 +395,14 @@ void OPAmpApplications::DrawTimerDelayPage() {
     text(200, 110, T("Voltage at inverting (-) input."), 0);
     const float t = TimingResistor * TimingCapacitor;
     text(400, 300, T("t = ") + TimeText(t), 9, 8, true);
-    smallDots(0, {{50, 40}, {145, 40}, {470, 40}, {50, 110}, {165, 140}, {50, 270}, {110, 270}, {145, 270},
-                  {240, 270}});
+    smallDots(0,
+              {{50, 40}, {145, 40}, {470, 40}, {50, 110}, {165, 140}, {50, 270}, {110, 270}, {145, 270}, {240, 270}});
     text(20, 300, T("Time Constant t = R1 ") + times() + T(" C1"), 9, 8, true);
 
     beginCalculation(*this);
     text(10, 25,
-         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") +
-             N(t) + T(" = ") + TimeText(t),
+         T("Time Constant = ") + N(TimingResistor) + T(" ") + times() + T(" ") + N(TimingCapacitor) + T(" = ") + N(t) +
+             T(" = ") + TimeText(t),
          kCalculationColour);
 }
 
@@ -423,8 +441,7 @@ void OPAmpApplications::DrawLightComparatorPage() {
     text(end + 10, 295, T(" ") + times() + T(" LDR"), 12, 8, true);
 
     beginCalculation(*this);
-    const int calcEnd =
-        fraction(10, 25, T("V across LDR"), true, T("5"), T("10000 + ") + N(c.ldr), kCalculationColour);
+    const int calcEnd = fraction(10, 25, T("V across LDR"), true, T("5"), T("10000 + ") + N(c.ldr), kCalculationColour);
     text(calcEnd + 10, 25,
          T(" ") + times() + T(" ") + N(c.ldr) + T(" = ") + N(c.voltage) + T(" = ") + VoltageText(c.voltage),
          kCalculationColour);

@@ -187,12 +187,23 @@ void SumDiffAmp::valueEntered(int page, int index) {
 
 void SumDiffAmp::drawPage(int page) {
     switch (page) {
-        case 0: DrawDifferenceAmplifierPage(); break;
-        case 1: DrawSummingAmplifierPage(); break;
-        case 2: DrawIntegratorAmplifierPage(); break;
-        case 3: DrawWeightedResistorDacPage(); break;
-        case 4: DrawResistorLadderDacPage(); break;
-        default: break;
+        case 0:
+            DrawDifferenceAmplifierPage();
+            break;
+        case 1:
+            DrawSummingAmplifierPage();
+            break;
+        case 2:
+            DrawIntegratorAmplifierPage();
+            break;
+        case 3:
+            DrawWeightedResistorDacPage();
+            break;
+        case 4:
+            DrawResistorLadderDacPage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -301,8 +312,7 @@ void SumDiffAmp::DrawSummingAmplifierPage() {
     fraction(20 + vout + 10 + sum, 285, QString(), false, T("Rf"), T("R"), 9, 8, true);
 
     beginCalculation(*this);
-    text(10, 25,
-         T("Sum I = ") + N(s.i1) + T(" + ") + N(s.i2) + T(" + ") + N(s.i3) + T(" = ") + CurrentText(s.sum),
+    text(10, 25, T("Sum I = ") + N(s.i1) + T(" + ") + N(s.i2) + T(" + ") + N(s.i3) + T(" = ") + CurrentText(s.sum),
          kCalculationColour);
     calculationFraction(55, T("Gain av"), N(rf), N(r), T(" = ") + N(s.gain));
     const int head = text(10, 85,
@@ -415,7 +425,10 @@ void SumDiffAmp::DrawWeightedResistorDacPage() {
 
     line(0, 172, 30, 0, 140, 0);
     opAmp(240, 85);
-    wires({{172, 100, "c0 r38"}, {200, 100, "c0 u50 r40"}, {309, 50, "c0 r41 d70"}, {335, 120, "c0 r65"},
+    wires({{172, 100, "c0 r38"},
+           {200, 100, "c0 u50 r40"},
+           {309, 50, "c0 r41 d70"},
+           {335, 120, "c0 r65"},
            {210, 140, "c0 d60 r20"}});
     draw([] { sym::EarthSymbol(230, 200); });
     resistorH(240, 50, T("f"), 5, kDacFeedbackResistance);

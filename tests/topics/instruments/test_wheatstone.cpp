@@ -1,7 +1,7 @@
 // The Wheatstone bridge: the junction voltages and the sense current at the defaults and after a change, the
 // sense-current arrow and the negative-current note by the sign of Va - Vb.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "../opamps/OpAmpTestSupport.h"
 #include "shell/Framework.h"
@@ -71,9 +71,9 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("MEASUREMENT:   Wheatstone Bridge."));
         QCOMPARE(opamptest::shownValueButtons(w),
                  (QStringList{"Vcc=10V", "R1 and R2=1k", "R3=1.50k", "Variable R4=2.50k", "R5=5k"}));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Vcc = 10V", "Va = 5V", "Vb = 6.25V",
-                                       QStringLiteral("Sense Current = -250\u00b5A"), "(variable).",
-                                       "R5 current balance sensor.", "Check. When bridge balanced."});
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", QStringLiteral("Sense Current = -250\u00b5A"),
+                          "(variable).", "R5 current balance sensor.", "Check. When bridge balanced."});
         VERIFY_SHOWS_ALL(w->Calcbox, {kNote});
         QCOMPARE(shell::ToolbarMask(92), 15);
         QCOMPARE(w->VoltageA, 5.0f);

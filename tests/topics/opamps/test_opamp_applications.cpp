@@ -1,7 +1,7 @@
 // The op-amp applications window: every page at its defaults and after a change, the Schmitt trigger's states and
 // verdicts, the state the pages share, the wiper limit, and the timer delay's animation driven tick by tick.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "OpAmpTestSupport.h"
 #include "platform/forms/Form.h"
@@ -63,14 +63,14 @@ private slots:
                                         << QStringList{"= 0.012 = 12mA"} << 15 << QString();
         QTest::newRow("timer delay") << 3 << "Timer Delay Circuit."
                                      << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
-                                     << QStringList{"3.15V", "0V", "5V", "LP1", "t = 2.20s",
-                                                    "Voltage at inverting (-) input."}
+                                     << QStringList{"3.15V", "0V",        "5V",
+                                                    "LP1",   "t = 2.20s", "Voltage at inverting (-) input."}
                                      << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
                                      << "Press S1";
-        QTest::newRow("light comparator, dark") << 4 << "Light Sensitive Comparator." << QStringList{}
-                                                << QStringList{"Almost 0V", "4.95V", "2.50V", "10Mohm"}
-                                                << QStringList{"10000 + 1000000", x.trimmed() + " 1000000 = 4.95 = 4.95V"}
-                                                << 15 << "Light";
+        QTest::newRow("light comparator, dark")
+            << 4 << "Light Sensitive Comparator." << QStringList{}
+            << QStringList{"Almost 0V", "4.95V", "2.50V", "10Mohm"}
+            << QStringList{"10000 + 1000000", x.trimmed() + " 1000000 = 4.95 = 4.95V"} << 15 << "Light";
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -157,8 +157,12 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("diode");
         QTest::addColumn<int>("state");
-        QTest::newRow("6V sinks") << "6" << "0V" << "Diode D1 conducts." << -1;
-        QTest::newRow("5.99V sources") << "5.99" << "12V" << "Diode D2 conducts." << 0;
+        QTest::newRow("6V sinks") << "6"
+                                  << "0V"
+                                  << "Diode D1 conducts." << -1;
+        QTest::newRow("5.99V sources") << "5.99"
+                                       << "12V"
+                                       << "Diode D2 conducts." << 0;
     }
     void outputCurrentDirection() {
         QFETCH(QString, entry);

@@ -1,7 +1,7 @@
 // The summing and difference amplifier window: every page at its defaults and after a change, the converters'
 // bits, sums and outputs, the entry limits with their messages, and the defaults every page choice restores.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "OpAmpTestSupport.h"
 #include "shell/SharedWindows.h"
@@ -46,33 +46,39 @@ private slots:
         QTest::newRow("difference") << 0 << "Difference Amplifier."
                                     << QStringList{"Resistor Ra,Rb=10k", "Resistor Rf=10k", "Voltage Va=600mV",
                                                    "Voltage Vb=200mV"}
-                                    << QStringList{"R = 10k", "Rf = 10k", "Va = 600mV", "Vb = 200mV",
-                                                   "Vout = -400mV", "Note: R = Ra = Rb."}
+                                    << QStringList{"R = 10k",    "Rf = 10k",      "Va = 600mV",
+                                                   "Vb = 200mV", "Vout = -400mV", "Note: R = Ra = Rb."}
                                     << QStringList{"Vout = -(", x.trimmed() + " (0.60 -0.20)) = -0.40 = -400mV"};
         QTest::newRow("summing") << 1 << "Summing Amplifier."
                                  << QStringList{"Resistor R1,2,3=10k", "Resistor Rf=10k", "Voltage V1=1.10V",
                                                 "Voltage V2=2.20V", "Voltage V3=3.30V"}
-                                 << QStringList{"Gain av = 1", "I1 = 110" + kMicro + "A", "I2 = 220" + kMicro + "A",
-                                                "I3 = 330" + kMicro + "A", "Sum I = 660" + kMicro + "A",
+                                 << QStringList{"Gain av = 1",
+                                                "I1 = 110" + kMicro + "A",
+                                                "I2 = 220" + kMicro + "A",
+                                                "I3 = 330" + kMicro + "A",
+                                                "Sum I = 660" + kMicro + "A",
                                                 "Vout = -6.60V"}
                                  << QStringList{"Sum I = .00011 + .00022 + .00033 = 660" + kMicro + "A", "= 1",
                                                 "= (-6.60) = -6.60V"};
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
                                                    "Capacitor C1=1" + kMicro + "F"}
-                                    << QStringList{"Vin = -500mV", "t = 10ms", "Slope = -50mV/ms",
-                                                   "Vout = -500mV", "Capacitor charging waveform."}
-                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms",
-                                                   "= (-0.50) = -500mV", "= -50mV/ms"};
+                                    << QStringList{"Vin = -500mV", "t = 10ms", "Slope = -50mV/ms", "Vout = -500mV",
+                                                   "Capacitor charging waveform."}
+                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= (-0.50) = -500mV",
+                                                   "= -50mV/ms"};
         QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
-                                            << QStringList{"Binary equivalent of 125 =", "01111101",
-                                                           "Combined Rin = 10.24k", "Vout = 2.44V",
-                                                           "Parallel equivalent of input resistors.", "Rin ="}
+                                            << QStringList{"Binary equivalent of 125 =",
+                                                           "01111101",
+                                                           "Combined Rin = 10.24k",
+                                                           "Vout = 2.44V",
+                                                           "Parallel equivalent of input resistors.",
+                                                           "Rin ="}
                                             << QStringList{"Rin =", "= 10.24k"};
-        QTest::newRow("ladder converter") << 4 << "Digital to Analogue Using a Resistor Ladder."
-                                          << QStringList{"VREF=6V", "Data Input=11110000"}
-                                          << QStringList{"Vout = -5.65V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
-                                          << QStringList{"Vout = -6V " + x.trimmed(), "240", "255", "= -5.65V"};
+        QTest::newRow("ladder converter")
+            << 4 << "Digital to Analogue Using a Resistor Ladder." << QStringList{"VREF=6V", "Data Input=11110000"}
+            << QStringList{"Vout = -5.65V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
+            << QStringList{"Vout = -6V " + x.trimmed(), "240", "255", "= -5.65V"};
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -99,18 +105,18 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // button index, then its value, in pairs
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculationTexts");
-        QTest::newRow("difference swapped") << 0 << QStringList{"2", "0.2", "3", "0.6"}
-                                            << QStringList{"Vout = 400mV"}
+        QTest::newRow("difference swapped") << 0 << QStringList{"2", "0.2", "3", "0.6"} << QStringList{"Vout = 400mV"}
                                             << QStringList{QStringLiteral("\u00d7 (0.20 -0.60) = 0.40 = 400mV")};
-        QTest::newRow("difference equal") << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
-                                          << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
+        QTest::newRow("difference equal")
+            << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
+            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
         QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
                                            << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = -2V"}
                                        << QStringList{};
-        QTest::newRow("integrator 0.1uF") << 2 << QStringList{"2", "0.1"}
-                                          << QStringList{"t = 1ms", "Slope = -500mV/ms", "Vout = -500mV"}
-                                          << QStringList{};
+        QTest::newRow("integrator 0.1uF")
+            << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = -500mV/ms", "Vout = -500mV"}
+            << QStringList{};
         QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
                                        << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = 4.98V"}
                                        << QStringList{};
@@ -137,7 +143,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         SumDiffAmp* w = openPage(page);
         QVERIFY(w);
-        for (int i = 0; i + 1 < entries.size(); i += 2) QVERIFY(opamptest::enter(w, entries[i].toInt(), entries[i + 1]));
+        for (int i = 0; i + 1 < entries.size(); i += 2)
+            QVERIFY(opamptest::enter(w, entries[i].toInt(), entries[i + 1]));
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
         QVERIFY(fx.boxes.empty());
@@ -179,16 +186,26 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");  // empty: no message
-        QTest::newRow("difference Va 15") << 0 << 2 << "15" << "12V" << kRestricted + "12V";
-        QTest::newRow("summing V3 15") << 1 << 4 << "15" << "12V" << kRestricted + "12V";
-        QTest::newRow("integrator Vin 15") << 2 << 0 << "15" << "12V" << kRestricted + "12V";
-        QTest::newRow("capacitor 1uF") << 2 << 2 << "1" << "100nF" << kRestricted + "100nF";
-        QTest::newRow("capacitor 0.1uF") << 2 << 2 << "0.1" << "100nF" << QString();
-        QTest::newRow("data 300") << 3 << 0 << "300" << "255" << kRestricted + "255";
-        QTest::newRow("data -7") << 3 << 0 << "-7" << "(-7)" << QString();
-        QTest::newRow("data beyond 16 bits") << 3 << 0 << "40000" << "125" << QString();
-        QTest::newRow("reference 15") << 4 << 0 << "15" << "12V" << kRestricted + "12V";
-        QTest::newRow("data input too long") << 4 << 1 << "111111111" << "11111111" << kRestricted + "11111111";
+        QTest::newRow("difference Va 15") << 0 << 2 << "15"
+                                          << "12V" << kRestricted + "12V";
+        QTest::newRow("summing V3 15") << 1 << 4 << "15"
+                                       << "12V" << kRestricted + "12V";
+        QTest::newRow("integrator Vin 15") << 2 << 0 << "15"
+                                           << "12V" << kRestricted + "12V";
+        QTest::newRow("capacitor 1uF") << 2 << 2 << "1"
+                                       << "100nF" << kRestricted + "100nF";
+        QTest::newRow("capacitor 0.1uF") << 2 << 2 << "0.1"
+                                         << "100nF" << QString();
+        QTest::newRow("data 300") << 3 << 0 << "300"
+                                  << "255" << kRestricted + "255";
+        QTest::newRow("data -7") << 3 << 0 << "-7"
+                                 << "(-7)" << QString();
+        QTest::newRow("data beyond 16 bits") << 3 << 0 << "40000"
+                                             << "125" << QString();
+        QTest::newRow("reference 15") << 4 << 0 << "15"
+                                      << "12V" << kRestricted + "12V";
+        QTest::newRow("data input too long") << 4 << 1 << "111111111"
+                                             << "11111111" << kRestricted + "11111111";
     }
     void entryLimits() {
         QFETCH(int, page);
