@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "topics/instruments/AnalogueMeter.h"
 #include "topics/instruments/ComponentTesting.h"
+#include "topics/instruments/Wheatstone.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace topics::instruments {
 void registerInstrumentsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("AnalogueMeter"), [] { return std::make_unique<AnalogueMeter>(); });
     registry.registerForm(QStringLiteral("ComponentTesting"), [] { return std::make_unique<ComponentTesting>(); });
+    registry.registerForm(QStringLiteral("Wheatstone"), [] { return std::make_unique<Wheatstone>(); });
 }
 
 }  // namespace topics::instruments

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -55,5 +56,12 @@ void messageWhileDrawing(const QString& prompt, const QString& title);
 
 // The feedback fraction's symbol.
 QString beta();
+
+// A page's four theory paragraphs from a window's table, all empty for a page the table does not hold.
+template <size_t Pages>
+std::array<const char*, 4> pageTheory(const std::array<std::array<const char*, 4>, Pages>& table, int page) {
+    if (page < 0 || page >= int(Pages)) return {};
+    return table[size_t(page)];
+}
 
 }  // namespace topics::opamps

@@ -1,0 +1,148 @@
+// The Wheatstone bridge: the two junction voltages, the sense current and the balance condition.
+#include "topics/instruments/Wheatstone.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "topics/instruments/BridgeCalculations.h"
+#include "topics/kit/Statements.h"
+#include "values/Units.h"
+
+#include <array>
+
+namespace topics::instruments {
+
+using namespace kit;
+using values::CurrentText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 92;
+
+using W = Wheatstone;
+const Page kPageTable[] = {
+    {.title = "Wheatstone Bridge.",
+     .tools = kCalculationTools,
+     .buttons = {{"Vcc", "Positive Voltage.", &W::SupplyVoltage, VoltageText},
+                 {"R1 and R2", "Resistance.", &W::ResistorR1R2, ResistanceText},
+                 {"R3", "Resistance.", &W::ResistorR3, ResistanceText},
+                 {"Variable R4", "Resistance.", &W::ResistorR4, ResistanceText},
+                 {"R5", "Resistance.", &W::ResistorR5, ResistanceText}},
+     .xOffset = 60,
+     .yScale = 1.28f,
+     .calcboxHeight = 167},
+};
+
+const std::array<const char*, 4> kTheory = {
+    "The Wheatstone bridge, the basis of many test instruments, is a pair of voltage dividers connected in "
+    "parallel across a DC supply and joined by the resistor R5.",
+    "With equal resistor values in each half of the bridge the junction voltages are equal, so no potential "
+    "difference develops across R5 and no sense current flows. An imbalance drives a current one way or the other "
+    "through R5.",
+    "If R3 is unknown, the direction of the current through R5 shows whether it is larger or smaller than R4.",
+    "Adjusting R4 for zero sense current against a calibrated scale gives the value of R3. The sense current here "
+    "is worked out from a simple divider for each leg, neglecting the current R5 itself takes, which a high value "
+    "of R5 justifies; a circuit theorem would be more accurate."};
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+Wheatstone::Wheatstone()
+    : KitWindow({.name = "Wheatstone", .topicNumber = kTopicNumber, .heading = "MEASUREMENT", .inputs = 5}) {}
+
+std::span<const Page> Wheatstone::pages() const {
+    return kPageTable;
+}
+
+void Wheatstone::presetDefaults(int) {
+    SupplyVoltage = 10;
+    ResistorR1R2 = 1000;
+    ResistorR3 = 1500;
+    ResistorR4 = 2500;
+    ResistorR5 = 5000;
+}
+
+void Wheatstone::drawPage(int page) {
+    if (page == 0) DrawBridgePage();
+}
+
+void Wheatstone::TheoryButton() {
+    showTheory(kTheory);
+}
+
+void Wheatstone::DrawBridgePage() {
+    captionPage();
+    const float r = ResistorR1R2;
+    resistorV(200, 50, T("1"), 9, r);
+    resistorV(336, 50, T("2"), 9, r);
+    resistorV(200, 103, T("4"), 2, ResistorR4);
+    resistorV(336, 103, T("3"), 5, ResistorR3);
+    resistorV(268, 75, T("5"), 1, ResistorR5);
+    lineTo(200, 50, 336, 50, 0);
+    lineTo(200, 158, 336, 158, 0);
+    lineTo(163, 185, 163, 103, 0);
+    lineTo(163, 103, 200, 103, 0);
+    // The right-hand lead runs clear of R3's value.
+    lineTo(372, 185, 385, 185, 0);
+    lineTo(385, 185, 385, 103, 0);
+    lineTo(385, 103, 336, 103, 0);
+    lineTo(268, 50, 268, 75, 0);
+    lineTo(268, 131, 268, 158, 0);
+    for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{163, 185}, {372, 185}, {200, 103}, {336, 103}}})
+        dot(x, y, 12);
+    text(150, 195, T("(-)"), 12);
+    text(370, 195, T("(+)"), 12);
+    text(258, 35, T("Va"), 4);
+    dot(268, 51, 4);
+    text(258, 165, T("Vb"), 4);
+    dot(268, 157, 4);
+    lineTo(180, 145, 220, 105, 2);
+    draw([] { drawing::DrawArrowheadAtAngle(220, 105, 215, 2, 8); });
+    text(95, 120, T("(variable)."), 2);
+    text(380, 92, T("R5 current balance sensor."), 1);
+    horizontalDimension(168, 185, 99, 12, VoltageText(SupplyVoltage), false, true);
+
+    const Bridge b = wheatstoneBridge(SupplyVoltage, r, ResistorR3, ResistorR4, ResistorR5);
+    VoltageA = b.va;
+    VoltageB = b.vb;
+    SenseCurrent = b.current;
+    text(400, 10, T("Vcc = ") + VoltageText(SupplyVoltage), 12, 8, true);
+    text(400, 30, T("Va = ") + VoltageText(b.va), 4, 8, true);
+    text(400, 50, T("Vb = ") + VoltageText(b.vb), 6, 8, true);
+    text(40, 20, T("Sense Current = ") + CurrentText(b.current), 1, 8, true);
+
+    // The sense current's arrow points by the sign of Va - Vb: up for a positive current, else down. It lies on
+    // R5's body, which is filled in the current's colour, so it is drawn in white to be seen.
+    line(0, 268, 93, 0, 22, 15);
+    if (b.sign > 0)
+        arrowUp(268, 93, 15, 7);
+    else
+        arrowDown(268, 115, 15, 7);
+
+    fraction(400, 185, T("R3 = ") + N(ResistorR4) + T(" ") + times() + T(" "), false, N(r), N(r), 8, 8, true);
+    int end = fraction(20, 220, T("Va."), true, T("Vcc"), T("R1 + R2"), 4, 8, true);
+    text(end + 5, 220, T(" ") + times() + T(" R1"), 4, 8, true);
+    end = fraction(20, 250, T("Vb."), true, T("Vcc"), T("R3 + R4"), 6, 8, true);
+    text(end + 5, 250, T(" ") + times() + T(" R4"), 6, 8, true);
+    fraction(20, 280, T("Sense Current."), true, T("Va - Vb"), T("R5"), 1, 8, true);
+    text(320, 220, T("Check. When bridge balanced."), 8, 8, false, drawing::Underlined);
+    fraction(350, 243, T("R3 = R4 ") + times() + T(" "), false, T("R2"), T("R1"), 8, 8, true);
+
+    beginCalculation(*this);
+    end = fraction(10, 20, T("Va"), true, N(SupplyVoltage), N(r) + T(" + ") + N(r), kCalculationColour);
+    text(end + 5, 20, T(" ") + times() + T(" ") + N(r) + T(" = ") + N(b.va) + T(" = ") + VoltageText(b.va),
+         kCalculationColour);
+    end =
+        fraction(10, 50, T("Vb"), true, N(SupplyVoltage), N(ResistorR3) + T(" + ") + N(ResistorR4), kCalculationColour);
+    text(end + 5, 50, T(" ") + times() + T(" ") + N(ResistorR4) + T(" = ") + N(b.vb) + T(" = ") + VoltageText(b.vb),
+         kCalculationColour);
+    end = fraction(10, 80, T("Sense Current"), true, N(b.va) + T(" - ") + N(b.vb), N(ResistorR5), kCalculationColour);
+    text(end + 10, 80, T("= ") + N(b.current) + T(" = ") + CurrentText(b.current), kCalculationColour);
+    if (b.sign < 0) text(30, 110, T("Negative sense current indicates opposite imbalance."), kCalculationColour);
+}
+
+}  // namespace topics::instruments

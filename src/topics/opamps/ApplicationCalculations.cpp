@@ -1,0 +1,131 @@
+// The arithmetic of the op-amp application, summing and converter pages, in single precision.
+#include "topics/opamps/ApplicationCalculations.h"
+
+#include "values/Conversions.h"
+
+#include <cmath>
+
+namespace topics::opamps {
+
+namespace {
+
+// q = n / d, or nothing when d is zero or the quotient is not finite.
+bool divide(float& q, float n, float d) {
+    if (d == 0) return false;
+    const float r = n / d;
+    if (!std::isfinite(r)) return false;
+    q = r;
+    return true;
+}
+
+}  // namespace
+
+int schmittState(float wiperVoltage, int remembered) {
+    if (remembered == kOutputHigh && wiperVoltage <= 7.5f) return kOutputHigh;
+    if (remembered == kOutputLow && wiperVoltage <= 4.5f) return kOutputHigh;
+    return kOutputLow;
+}
+
+float schmittReference(int state) {
+    return state == kOutputHigh ? 8.0f : 4.0f;
+}
+
+OutputCurrent outputCurrent(float wiperVoltage) {
+    OutputCurrent o;
+    o.sinking = wiperVoltage >= 6;
+    o.state = o.sinking ? kOutputLow : kOutputHigh;
+    o.output = o.sinking ? QStringLiteral("0V") : QStringLiteral("12V");
+    o.current = 12.0f / 1000.0f;
+    return o;
+}
+
+LightComparator lightComparator(bool lit) {
+    LightComparator c;
+    c.ldr = lit ? 1000.0f : 1000000.0f;
+    c.colour = lit ? 14 : 15;
+    c.trigger = lit ? QStringLiteral("Dark") : QStringLiteral("Light");
+    c.voltage = c.ldr * (5.0f / (c.ldr + 10000.0f));
+    const bool dark = c.ldr == 1000000.0f;
+    c.output = dark ? QStringLiteral("Almost 0V") : QStringLiteral("Almost 5V");
+    c.outputColour = dark ? 1 : 4;
+    return c;
+}
+
+TimerStep timerStep(int step, bool discharging) {
+    TimerStep s;
+    // The step value accumulates in single precision, as the animation counts it.
+    float d = 0;
+    for (int i = 0; i < step; ++i) d += 0.01f;
+    s.d = d;
+    const float rise = 1.0f - std::pow(10.0f, -d);
+    const bool early = d < 0.28f;
+    s.lampColour = (early != discharging) ? 14 : 15;
+    // The output falls as the threshold is crossed: the 29th step of each pass.
+    s.outputSwitches = step == 28;
+    s.x = 50 * d + 202;
+    if (discharging) {
+        s.voltage = 5.0f - 5.1f * rise;
+        s.y = 50 * (2.5f + rise) - 67;
+    } else {
+        s.voltage = 5.1f * rise;
+        s.y = 50 * (2.5f - rise) - 20;
+    }
+    return s;
+}
+
+DifferenceStage differenceStage(float r, float rf, float va, float vb) {
+    DifferenceStage s;
+    float ratio = 0;
+    if (divide(ratio, rf, r)) s.d = ratio * (va - vb);
+    s.negative = va > vb;
+    return s;
+}
+
+SummingStage summingStage(float r, float rf, float v1, float v2, float v3) {
+    SummingStage s;
+    divide(s.gain, rf, r);
+    divide(s.i1, v1, r);
+    divide(s.i2, v2, r);
+    divide(s.i3, v3, r);
+    s.sum = s.i1 + s.i2 + s.i3;
+    float ratio = 0;
+    if (divide(ratio, rf, r)) s.w = (v1 + v2 + v3) * ratio;
+    return s;
+}
+
+IntegratorStage integratorStage(float vin, float r1, float c1) {
+    IntegratorStage s;
+    s.vin = -std::fabs(vin);
+    s.t = r1 * c1;
+    divide(s.vout, s.vin * s.t, r1 * c1);
+    float perSecond = 0;
+    if (divide(perSecond, s.vout, s.t)) s.slope = perSecond / 1000;
+    return s;
+}
+
+WeightedDac weightedDac(int data) {
+    WeightedDac dac;
+    dac.bits = values::BinaryText(QString::number(data), 8);
+    float g = 0;
+    for (int k = 0; k < 8; ++k) {
+        dac.resistors[size_t(k)] = kDacBaseResistance * float(1 << k);
+        if (dac.bits.mid(k, 1) == QLatin1String("1")) g += 1.0f / (10.0f * float(1 << k));
+    }
+    dac.open = g == 0;
+    if (dac.open) g = kOpenConductance;
+    dac.conductance = g;
+    dac.rin = (1.0f / g) * 1000.0f;
+    dac.vout = kDacFeedbackResistance / dac.rin * kDacSupply;
+    return dac;
+}
+
+LadderDac ladderDac(int dataInput, float reference) {
+    LadderDac dac;
+    dac.data = values::EightBitText(dataInput).right(8);
+    for (const QChar c : dac.data) dac.switches += c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    dac.value = values::BinaryValue(dac.data);
+    dac.vout = float(dac.value) / 255.0f * reference;
+    return dac;
+}
+
+}  // namespace topics::opamps

@@ -1,0 +1,97 @@
+// The arithmetic of the op-amp application, summing and converter pages, free of widgets.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace topics::opamps {
+
+// ---- The application circuits ----
+
+// The output state of the comparators: 0 high, -1 low.
+inline constexpr int kOutputHigh = 0;
+inline constexpr int kOutputLow = -1;
+
+// The Schmitt trigger: the state the wiper voltage leaves from the remembered one. It goes low above 7.5 V and
+// high again at 4.5 V or below, and keeps its state in between.
+int schmittState(float wiperVoltage, int remembered);
+// The non-inverting input the output state holds: 8 V while high, 4 V while low.
+float schmittReference(int state);
+
+// The loaded comparator: a wiper at half the supply or above sinks current into the low output.
+struct OutputCurrent {
+    int state = kOutputHigh;
+    QString output;  // "0V" or "12V"
+    bool sinking = false;
+    float current = 0;  // the diode current 12 V / 1 kOhm
+};
+OutputCurrent outputCurrent(float wiperVoltage);
+
+// The light-dependent divider: the LDR used in the sum, the inverting input's voltage, the colours and texts.
+struct LightComparator {
+    float ldr = 0, voltage = 0;
+    int colour = 15;
+    QString trigger, output;
+    int outputColour = 1;
+};
+LightComparator lightComparator(bool lit);
+
+// One step of the timer's charge or discharge animation (0 to kTimerSteps - 1): the step value, the capacitor
+// voltage, the lamp's fill, whether the output label changes at this step, and the curve point in picture units
+// (before the offset and scale are applied).
+inline constexpr int kTimerSteps = 161;
+struct TimerStep {
+    float d = 0, voltage = 0;
+    int lampColour = 15;
+    bool outputSwitches = false;
+    float x = 0, y = 0;
+};
+TimerStep timerStep(int step, bool discharging);
+
+// ---- Summing, difference and integrating amplifiers ----
+
+// The difference amplifier: D = Rf / R × (Va - Vb); the output is -D, shown as |D| with "-" when Va > Vb.
+struct DifferenceStage {
+    float d = 0;
+    bool negative = false;
+};
+DifferenceStage differenceStage(float r, float rf, float va, float vb);
+
+// The summing amplifier: gain Rf / R, the three input currents and their sum, W = (V1 + V2 + V3) × Rf / R.
+struct SummingStage {
+    float gain = 0, i1 = 0, i2 = 0, i3 = 0, sum = 0, w = 0;
+};
+SummingStage summingStage(float r, float rf, float v1, float v2, float v3);
+
+// The integrator: the input made negative, t = R1 × C1, the output after t and its slope per millisecond.
+struct IntegratorStage {
+    float vin = 0, t = 0, vout = 0, slope = 0;
+};
+IntegratorStage integratorStage(float vin, float r1, float c1);
+
+// ---- The converters ----
+
+// The binary-weighted converter: the eight bits of D (MSB first), the sum of the switched-in conductances in
+// 1/kOhm (the open-circuit value when none is in), their parallel resistance and the output voltage.
+inline constexpr float kDacBaseResistance = 10000;
+inline constexpr float kDacFeedbackResistance = 5000;
+inline constexpr float kDacSupply = 5;
+inline constexpr float kOpenConductance = 1e-7f;
+struct WeightedDac {
+    QString bits;
+    std::array<float, 8> resistors{};  // R × 1 to R × 128, MSB first
+    float conductance = 0, rin = 0, vout = 0;
+    bool open = false;
+};
+WeightedDac weightedDac(int data);
+
+// The R-2R ladder converter: the data text (eight digits, MSB first), the switch text (1 where a switch goes to
+// earth), the data value and the magnitude of the inverted output D / 255 × VREF.
+struct LadderDac {
+    QString data, switches;
+    int value = 0;
+    float vout = 0;
+};
+LadderDac ladderDac(int dataInput, float reference);
+
+}  // namespace topics::opamps

@@ -1,0 +1,114 @@
+// The Wheatstone bridge: the junction voltages and the sense current at the defaults and after a change, the
+// sense-current arrow and the negative-current note by the sign of Va - Vb.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../opamps/OpAmpTestSupport.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/instruments/BridgeCalculations.h"
+#include "topics/instruments/Wheatstone.h"
+
+#include <cmath>
+
+using topics::instruments::Wheatstone;
+
+namespace {
+
+Wheatstone* openBridge() {
+    return opamptest::openPage<Wheatstone>(QStringLiteral("Wheatstone"), 0);
+}
+
+const QString kNote = QStringLiteral("Negative sense current indicates opposite imbalance.");
+
+// Arrowheads of size 7 (pie slices) drawn with their tip at the page's (x, y).
+int arrowheadsAt(const picture::PictureBox* pic, int x, int y) {
+    int n = 0;
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.start != op.end && std::fabs(op.radius - 7) < 0.01 &&
+            std::fabs(op.p1.x() - (x + 60)) < 0.5 && std::fabs(op.p1.y() - y * 1.28) < 0.5)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestWheatstone : public QObject {
+    Q_OBJECT
+private slots:
+    void bridgeArithmetic_data() {
+        QTest::addColumn<float>("r4");
+        QTest::addColumn<float>("vb");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("defaults") << 2500.0f << 6.25f << -0.00025f << -1;
+        QTest::newRow("balanced") << 1500.0f << 5.0f << 0.0f << 0;
+        QTest::newRow("R4 1k") << 1000.0f << 4.0f << 0.0002f << 1;
+    }
+    void bridgeArithmetic() {
+        QFETCH(float, r4);
+        QFETCH(float, vb);
+        QFETCH(float, current);
+        QFETCH(int, sign);
+        const auto b = topics::instruments::wheatstoneBridge(10, 1000, 1500, r4, 5000);
+        QCOMPARE(b.va, 5.0f);
+        QCOMPARE(b.vb, vb);
+        QVERIFY(std::fabs(b.current - current) < 1e-9f);
+        QCOMPARE(b.sign, sign);
+    }
+
+    void zeroDivisorsLeaveZero() {
+        const auto b = topics::instruments::wheatstoneBridge(10, 0, 0, 0, 0);
+        QCOMPARE(b.va, 0.0f);
+        QCOMPARE(b.vb, 0.0f);
+        QCOMPARE(b.current, 0.0f);
+    }
+
+    void pageAtItsDefaults() {
+        testsupport::ShellFixture fx(true);
+        Wheatstone* w = openBridge();
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("MEASUREMENT:   Wheatstone Bridge."));
+        QCOMPARE(opamptest::shownValueButtons(w),
+                 (QStringList{"Vcc=10V", "R1 and R2=1k", "R3=1.50k", "Variable R4=2.50k", "R5=5k"}));
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", QStringLiteral("Sense Current = -250\u00b5A"),
+                          "(variable).", "R5 current balance sensor.", "Check. When bridge balanced."});
+        VERIFY_SHOWS_ALL(w->Calcbox, {kNote});
+        QCOMPARE(shell::ToolbarMask(92), 15);
+        QCOMPARE(w->VoltageA, 5.0f);
+        QCOMPARE(w->VoltageB, 6.25f);
+        QCOMPARE(w->SenseCurrent, -0.00025f);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+
+    void arrowAndNoteBySign_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("negative") << 4 << "5000" << QStringLiteral("Sense Current = -250\u00b5A") << false << true;
+        QTest::newRow("balanced") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << false << false;
+        QTest::newRow("positive") << 3 << "1000" << QStringLiteral("Sense Current = 200\u00b5A") << true << false;
+    }
+    void arrowAndNoteBySign() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, current);
+        QFETCH(bool, up);
+        QFETCH(bool, note);
+        testsupport::ShellFixture fx(true);
+        Wheatstone* w = openBridge();
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Picture1, {current});
+        QCOMPARE(arrowheadsAt(w->Picture1, 268, 93), up ? 1 : 0);
+        QCOMPARE(arrowheadsAt(w->Picture1, 268, 115), up ? 0 : 1);
+        QCOMPARE(opamptest::texts(w->Calcbox).contains(kNote), note);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestWheatstone)
+#include "test_wheatstone.moc"

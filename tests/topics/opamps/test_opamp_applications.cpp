@@ -1,0 +1,327 @@
+// The op-amp applications window: every page at its defaults and after a change, the Schmitt trigger's states and
+// verdicts, the state the pages share, the wiper limit, and the timer delay's animation driven tick by tick.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "OpAmpTestSupport.h"
+#include "platform/forms/Form.h"
+#include "shell/SharedWindows.h"
+#include "topics/opamps/ApplicationCalculations.h"
+#include "topics/opamps/OPAmpApplications.h"
+
+#include <cmath>
+
+using topics::opamps::OPAmpApplications;
+
+namespace {
+
+OPAmpApplications* openPage(int page) {
+    return opamptest::openPage<OPAmpApplications>(QStringLiteral("OPAmpApplications"), page);
+}
+
+const QString kHeading = QStringLiteral("OP-AMP APPLICATIONS:   ");
+const QString kChanges = QStringLiteral("Output changes state.");
+const QString kNoChange = QStringLiteral("No change in output state.");
+const QString kMicro = QStringLiteral("\u00b5");
+
+// The last text drawn on a picture.
+QString lastText(const picture::PictureBox* pic) {
+    const QStringList all = opamptest::texts(pic);
+    return all.isEmpty() ? QString() : all.last();
+}
+
+void tick(OPAmpApplications* w, int times) {
+    for (int i = 0; i < times; ++i) w->Timer1->fire();
+}
+
+}  // namespace
+
+class TestOpAmpApplications : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QString>("trigger");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("oscillator") << 0 << "Voltage Oscillator."
+                                    << QStringList{"Resistor R4=10k", "Capacitor C1=220" + kMicro + "F"}
+                                    << QStringList{"+12V", "Triangular input wave, across C1.",
+                                                   "Op-Amp squarewave output.", "Time Constant = R4" + x + "C1"}
+                                    << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
+                                    << QString();
+        QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
+                                 << QStringList{"6V", "8V", "+7.5V", "+4.5V", "Schmitt Trigger Threshold.", kNoChange}
+                                 << QStringList{} << 7 << QString();
+        QTest::newRow("output current") << 2 << "Sinking and Sourcing Output Current."
+                                        << QStringList{"Input Voltage V=6V"}
+                                        << QStringList{"0V", "Diode D1 conducts.", "6V"}
+                                        << QStringList{"= 0.012 = 12mA"} << 15 << QString();
+        QTest::newRow("timer delay") << 3 << "Timer Delay Circuit."
+                                     << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
+                                     << QStringList{"3.15V", "0V",        "5V",
+                                                    "LP1",   "t = 2.20s", "Voltage at inverting (-) input."}
+                                     << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
+                                     << "Press S1";
+        QTest::newRow("light comparator, dark")
+            << 4 << "Light Sensitive Comparator." << QStringList{}
+            << QStringList{"Almost 0V", "4.95V", "2.50V", "10Mohm"}
+            << QStringList{"10000 + 1000000", x.trimmed() + " 1000000 = 4.95 = 4.95V"} << 15 << "Light";
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        QFETCH(QString, trigger);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        if (calculationTexts.isEmpty()) QVERIFY(opamptest::texts(w->Calcbox).isEmpty());
+        QCOMPARE(shell::ToolbarMask(49), mask);
+        QCOMPARE(!w->Trigger[0]->isHidden(), !trigger.isEmpty());
+        if (!trigger.isEmpty()) QCOMPARE(w->Trigger[0]->text(), trigger);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty());
+    }
+
+    void timeConstantOfOneSecond_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("oscillator") << 0;
+        QTest::newRow("timer delay") << 3;
+    }
+    void timeConstantOfOneSecond() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, "1000000"));
+        QVERIFY(opamptest::enter(w, 1, "1"));
+        QCOMPARE(w->TimingCapacitor, 1e-6f);
+        VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1000ms")});
+    }
+
+    // Each row is one entry on a fresh Schmitt page; the verdict says whether that entry switched the output.
+    void schmittStates_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("7.5 keeps high") << QStringList{"7.5"} << 0 << "8V" << kNoChange;
+        QTest::newRow("7.6 goes low") << QStringList{"7.6"} << -1 << "4V" << kChanges;
+        QTest::newRow("back to 6 stays low") << QStringList{"7.6", "6"} << -1 << "4V" << kNoChange;
+        QTest::newRow("4.5 goes high again") << QStringList{"7.6", "6", "4.5"} << 0 << "8V" << kChanges;
+        QTest::newRow("9 twice stays low") << QStringList{"9", "9"} << -1 << "4V" << kNoChange;
+    }
+    void schmittStates() {
+        QFETCH(QStringList, entries);
+        QFETCH(int, state);
+        QFETCH(QString, reference);
+        QFETCH(QString, verdict);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(1);
+        QVERIFY(w);
+        for (const QString& e : entries) QVERIFY(opamptest::enter(w, 0, e));
+        QCOMPARE(w->SwitchState, state);
+        VERIFY_SHOWS_ALL(w->Picture1, {reference, verdict});
+        // A redraw keeps the state and the verdict of the last entry.
+        w->results();
+        QCOMPARE(w->SwitchState, state);
+        VERIFY_SHOWS_ALL(w->Picture1, {reference, verdict});
+    }
+
+    void schmittRulesDirectly() {
+        using namespace topics::opamps;
+        QCOMPARE(schmittState(7.5f, kOutputHigh), kOutputHigh);
+        QCOMPARE(schmittState(7.51f, kOutputHigh), kOutputLow);
+        QCOMPARE(schmittState(4.5f, kOutputLow), kOutputHigh);
+        QCOMPARE(schmittState(4.51f, kOutputLow), kOutputLow);
+        QCOMPARE(outputCurrent(6).state, kOutputLow);
+        QCOMPARE(outputCurrent(5.99f).state, kOutputHigh);
+        QVERIFY(std::fabs(lightComparator(true).voltage - 0.454545f) < 1e-5f);
+    }
+
+    void outputCurrentDirection_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("diode");
+        QTest::addColumn<int>("state");
+        QTest::newRow("6V sinks") << "6"
+                                  << "0V"
+                                  << "Diode D1 conducts." << -1;
+        QTest::newRow("5.99V sources") << "5.99"
+                                       << "12V"
+                                       << "Diode D2 conducts." << 0;
+    }
+    void outputCurrentDirection() {
+        QFETCH(QString, entry);
+        QFETCH(QString, output);
+        QFETCH(QString, diode);
+        QFETCH(int, state);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(2);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, entry));
+        QCOMPARE(w->SwitchState, state);
+        VERIFY_SHOWS_ALL(w->Picture1, {output, diode});
+        // The calculation does not depend on the input.
+        VERIFY_SHOWS_ALL(w->Calcbox, {"12", "1000", "= 0.012 = 12mA"});
+        // Only the active current's letter is drawn in a visible colour.
+        int visible = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QLatin1String("I") && op->colour != QColor(Qt::white)) ++visible;
+        QCOMPARE(visible, 1);
+    }
+
+    void wiperEntryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("schmitt 15") << 1 << "15" << 12.0f << "12V" << true;
+        QTest::newRow("schmitt -5") << 1 << "-5" << 5.0f << "-5V" << false;
+        QTest::newRow("current 15") << 2 << "15" << 12.0f << "12V" << true;
+        QTest::newRow("current 12") << 2 << "12" << 12.0f << "12V" << false;
+    }
+    void wiperEntryLimits() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, entry));
+        QCOMPARE(w->WiperVoltage, stored);
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+        QCOMPARE(fx.boxes.size(), size_t(message ? 1 : 0));
+        if (message) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 12V"));
+        }
+    }
+
+    void switchStateCarriesAcrossPages() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(1);
+        QVERIFY(w);
+        // A fresh window's trigger starts high at 6 V.
+        QCOMPARE(w->SwitchState, 0);
+        VERIFY_SHOWS_ALL(w->Picture1, {"8V"});
+        // Page 2 at 6 V leaves the output low, which page 1 then keeps.
+        QVERIFY(openPage(2));
+        QCOMPARE(w->SwitchState, -1);
+        QVERIFY(openPage(1));
+        QCOMPARE(w->SwitchState, -1);
+        VERIFY_SHOWS_ALL(w->Picture1, {"4V", kNoChange});
+        // Page 4 reads it as lit; its trigger flips it and a redraw keeps it.
+        QVERIFY(openPage(4));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Almost 5V", "1kOhm", "454.55mV"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"10000 + 1000", QStringLiteral("\u00d7 1000 = 0.45 = 454.55mV")});
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Dark"));
+        w->Trigger[0]->click();
+        QCOMPARE(w->SwitchState, 0);
+        VERIFY_SHOWS_ALL(w->Picture1, {"Almost 0V", "10Mohm"});
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Light"));
+        w->results();
+        QCOMPARE(w->SwitchState, 0);
+        // Choosing a page restores the values but never the shared state.
+        w->Trigger[0]->click();
+        QVERIFY(openPage(0));
+        QCOMPARE(w->SwitchState, -1);
+        QCOMPARE(w->TimingResistor, 10000.0f);
+        QCOMPARE(w->TimingCapacitor, 0.00022f);
+        QCOMPARE(w->WiperVoltage, 6.0f);
+    }
+
+    void timerSteps() {
+        using namespace topics::opamps;
+        const TimerStep first = timerStep(0, false), crossing = timerStep(28, false),
+                        last = timerStep(kTimerSteps - 1, false);
+        QCOMPARE(first.voltage, 0.0f);
+        QCOMPARE(first.lampColour, 14);
+        QCOMPARE(first.y, 105.0f);
+        QVERIFY(crossing.outputSwitches);
+        QCOMPARE(crossing.lampColour, 15);
+        QVERIFY(!timerStep(27, false).outputSwitches);
+        QVERIFY(last.d < 1.6f && last.d > 1.59f);
+        QVERIFY(std::fabs(last.voltage - 4.97f) < 0.01f);
+        QCOMPARE(timerStep(0, true).y, 58.0f);
+        QCOMPARE(timerStep(0, true).lampColour, 15);
+        QCOMPARE(timerStep(28, true).lampColour, 14);
+        QVERIFY(std::fabs(timerStep(kTimerSteps - 1, true).voltage - 0.028f) < 0.001f);
+    }
+
+    void timerAnimationTickByTick() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(w->Timer1);
+        QVERIFY(!w->Timer1->Enabled());
+        w->Trigger[0]->click();
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(w->animationRunning());
+        tick(w, 1);
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("0") + kMicro + "V");
+        tick(w, 160);
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("4.97V"));
+        tick(w, 1);
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("5V"));
+        tick(w, 160);
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("28.11mV"));
+        // The finished curves stay a moment, then the static page returns.
+        QVERIFY(w->Timer1->Enabled());
+        for (int i = 0; i < 200 && w->animationRunning(); ++i) tick(w, 1);
+        QVERIFY(!w->animationRunning());
+        QVERIFY(!w->Timer1->Enabled());
+        const QStringList drawn = opamptest::texts(w->Picture1);
+        QVERIFY(!drawn.contains(QStringLiteral("28.11mV")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"0V", "5V", "t = 2.20s"});
+    }
+
+    void timerAnimationRestartsAndStops() {
+        testsupport::ShellFixture fx(true);
+        OPAmpApplications* w = openPage(3);
+        QVERIFY(w);
+        w->Trigger[0]->click();
+        tick(w, 50);
+        QCOMPARE(w->AnimationStep, 50);
+        // A second press starts again from the beginning, on the one timer.
+        w->Trigger[0]->click();
+        QCOMPARE(w->AnimationStep, 0);
+        QVERIFY(w->Timer1->Enabled());
+        tick(w, 1);
+        QCOMPARE(lastText(w->Picture1), QStringLiteral("0") + kMicro + "V");
+        // A redraw shows the static page and the sequence goes on.
+        w->results();
+        QVERIFY(w->animationRunning());
+        // Choosing a page stops it.
+        QVERIFY(openPage(4));
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->animationRunning());
+        QVERIFY(openPage(3));
+        w->Trigger[0]->click();
+        tick(w, 10);
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->animationRunning());
+        QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("0") + kMicro + "V"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestOpAmpApplications)
+#include "test_opamp_applications.moc"

@@ -1,0 +1,271 @@
+// The summing and difference amplifier window: every page at its defaults and after a change, the converters'
+// bits, sums and outputs, the entry limits with their messages, and the defaults every page choice restores.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "OpAmpTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/opamps/ApplicationCalculations.h"
+#include "topics/opamps/SumDiffAmp.h"
+
+#include <cmath>
+
+using topics::opamps::SumDiffAmp;
+
+namespace {
+
+SumDiffAmp* openPage(int page) {
+    return opamptest::openPage<SumDiffAmp>(QStringLiteral("SumDiffAmp"), page);
+}
+
+const QString kHeading = QStringLiteral("SUM AND DIFFERENCE AMPLIFIERS:   ");
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+
+// The picture's sum of conductances, from its heading to the formula below it, as one line.
+QString sumOnPicture(SumDiffAmp* w) {
+    const QStringList all = opamptest::texts(w->Picture1);
+    const int from = int(all.indexOf(QStringLiteral("Parallel equivalent of input resistors.")));
+    const int to = int(all.lastIndexOf(QStringLiteral("Vout =")));
+    if (from < 0 || to < from) return QString();
+    return all.mid(from + 1, to - from - 1).join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class TestSumDiffAmp : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("difference") << 0 << "Difference Amplifier."
+                                    << QStringList{"Resistor Ra,Rb=10k", "Resistor Rf=10k", "Voltage Va=600mV",
+                                                   "Voltage Vb=200mV"}
+                                    << QStringList{"R = 10k",    "Rf = 10k",      "Va = 600mV",
+                                                   "Vb = 200mV", "Vout = -400mV", "Note: R = Ra = Rb."}
+                                    << QStringList{"Vout = -(", x.trimmed() + " (0.60 -0.20)) = -0.40 = -400mV"};
+        QTest::newRow("summing") << 1 << "Summing Amplifier."
+                                 << QStringList{"Resistor R1,2,3=10k", "Resistor Rf=10k", "Voltage V1=1.10V",
+                                                "Voltage V2=2.20V", "Voltage V3=3.30V"}
+                                 << QStringList{"Gain av = 1",
+                                                "I1 = 110" + kMicro + "A",
+                                                "I2 = 220" + kMicro + "A",
+                                                "I3 = 330" + kMicro + "A",
+                                                "Sum I = 660" + kMicro + "A",
+                                                "Vout = -6.60V"}
+                                 << QStringList{"Sum I = .00011 + .00022 + .00033 = 660" + kMicro + "A", "= 1",
+                                                "= (-6.60) = -6.60V"};
+        QTest::newRow("integrator") << 2 << "Integrator Amplifier."
+                                    << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
+                                                   "Capacitor C1=1" + kMicro + "F"}
+                                    << QStringList{"Vin = -500mV", "t = 10ms", "Slope = -50mV/ms", "Vout = -500mV",
+                                                   "Capacitor charging waveform."}
+                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= (-0.50) = -500mV",
+                                                   "= -50mV/ms"};
+        QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
+                                            << QStringList{"Binary equivalent of 125 =",
+                                                           "01111101",
+                                                           "Combined Rin = 10.24k",
+                                                           "Vout = 2.44V",
+                                                           "Parallel equivalent of input resistors.",
+                                                           "Rin ="}
+                                            << QStringList{"Rin =", "= 10.24k"};
+        QTest::newRow("ladder converter")
+            << 4 << "Digital to Analogue Using a Resistor Ladder." << QStringList{"VREF=6V", "Data Input=11110000"}
+            << QStringList{"Vout = -5.65V", "DATA LATCHES", "DB 7", "DB 0", "S1", "S8"}
+            << QStringList{"Vout = -6V " + x.trimmed(), "240", "255", "= -5.65V"};
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(50), 15);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page != 4);
+    }
+
+    void enteredValuesRedraw_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // button index, then its value, in pairs
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("difference swapped") << 0 << QStringList{"2", "0.2", "3", "0.6"} << QStringList{"Vout = 400mV"}
+                                            << QStringList{QStringLiteral("\u00d7 (0.20 -0.60) = 0.40 = 400mV")};
+        QTest::newRow("difference equal")
+            << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
+            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
+        QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
+                                           << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
+        QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = -2V"}
+                                       << QStringList{};
+        QTest::newRow("integrator 0.1uF")
+            << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = -500mV/ms", "Vout = -500mV"}
+            << QStringList{};
+        QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
+                                       << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = 4.98V"}
+                                       << QStringList{};
+        QTest::newRow("converter 128") << 3 << QStringList{"0", "128"}
+                                       << QStringList{"10000000", "Combined Rin = 10k", "Vout = 2.50V"}
+                                       << QStringList{"= 10k"};
+        QTest::newRow("converter open") << 3 << QStringList{"0", "0"}
+                                        << QStringList{"00000000", "Vout = 2.50" + kMicro + "V"}
+                                        << QStringList{"Input resistors are open circuit or very high resistance."};
+        QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -6V"}
+                                         << QStringList{"255", "= -6V"};
+        QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = -0" + kMicro + "V"}
+                                     << QStringList{"= -0" + kMicro + "V"};
+        QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -235.29mV"}
+                                     << QStringList{"10"};
+        QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
+                                        << QStringList{"Vout = -6.02V", "= 12V"} << QStringList{"128"};
+    }
+    void enteredValuesRedraw() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(page);
+        QVERIFY(w);
+        for (int i = 0; i + 1 < entries.size(); i += 2)
+            QVERIFY(opamptest::enter(w, entries[i].toInt(), entries[i + 1]));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void convertersDirectly() {
+        using namespace topics::opamps;
+        const WeightedDac d125 = weightedDac(125);
+        QCOMPARE(d125.bits, QStringLiteral("01111101"));
+        QVERIFY(std::fabs(d125.rin - 10240) < 1);
+        QVERIFY(std::fabs(d125.vout - 2.441f) < 0.001f);
+        const WeightedDac open = weightedDac(0);
+        QVERIFY(open.open);
+        QCOMPARE(open.conductance, kOpenConductance);
+        QVERIFY(std::fabs(open.rin - 1e10f) < 1e4f);
+        const LadderDac ladder = ladderDac(11110000, 6);
+        QCOMPARE(ladder.value, 240);
+        QCOMPARE(ladder.switches, QStringLiteral("00001111"));
+        QVERIFY(std::fabs(ladder.vout - 5.647f) < 0.001f);
+        QCOMPARE(ladderDac(1010, 6).data, QStringLiteral("00001010"));
+        QCOMPARE(ladderDac(1010, 6).value, 10);
+    }
+
+    void weightedSumShowsTheClosedSwitches() {
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(3);
+        QVERIFY(w);
+        QCOMPARE(sumOnPicture(w), QStringLiteral("Rin = 1 R2 + 1 R3 + 1 R4 + 1 R5 + 1 R6 + 1 R8 1"));
+        QVERIFY(opamptest::enter(w, 0, "128"));
+        QCOMPARE(sumOnPicture(w), QStringLiteral("Rin = 1 R1 1"));
+        QVERIFY(opamptest::enter(w, 0, "0"));
+        QVERIFY(sumOnPicture(w).isEmpty());
+        QVERIFY(!opamptest::texts(w->Picture1).contains(QStringLiteral("Parallel equivalent of input resistors.")));
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");  // empty: no message
+        QTest::newRow("difference Va 15") << 0 << 2 << "15"
+                                          << "12V" << kRestricted + "12V";
+        QTest::newRow("summing V3 15") << 1 << 4 << "15"
+                                       << "12V" << kRestricted + "12V";
+        QTest::newRow("integrator Vin 15") << 2 << 0 << "15"
+                                           << "12V" << kRestricted + "12V";
+        QTest::newRow("capacitor 1uF") << 2 << 2 << "1"
+                                       << "100nF" << kRestricted + "100nF";
+        QTest::newRow("capacitor 0.1uF") << 2 << 2 << "0.1"
+                                         << "100nF" << QString();
+        QTest::newRow("data 300") << 3 << 0 << "300"
+                                  << "255" << kRestricted + "255";
+        QTest::newRow("data -7") << 3 << 0 << "-7"
+                                 << "(-7)" << QString();
+        QTest::newRow("data beyond 16 bits") << 3 << 0 << "40000"
+                                             << "125" << QString();
+        QTest::newRow("reference 15") << 4 << 0 << "15"
+                                      << "12V" << kRestricted + "12V";
+        QTest::newRow("data input too long") << 4 << 1 << "111111111"
+                                             << "11111111" << kRestricted + "11111111";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, button, entry));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        QCOMPARE(fx.boxes.size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+    }
+
+    void wholeDataValues() {
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, "-7"));
+        QCOMPARE(w->DecimalInput, 7.0f);
+        VERIFY_SHOWS_ALL(w->Picture1, {"00000111"});
+        QVERIFY(opamptest::enter(w, 0, "40000"));
+        QCOMPARE(w->DecimalInput, 7.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("7"));
+        QVERIFY(opamptest::enter(w, 0, "12.5"));
+        QCOMPARE(w->DecimalInput, 12.0f);
+    }
+
+    void everyPageChoiceRestoresAllDefaults() {
+        testsupport::ShellFixture fx(true);
+        SumDiffAmp* w = openPage(0);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, "470"));
+        QVERIFY(openPage(2));
+        QVERIFY(opamptest::enter(w, 2, "0.05"));
+        QCOMPARE(w->InputVoltage, -0.5f);
+        QVERIFY(openPage(4));
+        QVERIFY(opamptest::enter(w, 1, "1"));
+        QVERIFY(openPage(1));
+        QCOMPARE(w->InputResistor, 10000.0f);
+        QCOMPARE(w->ResistorRf, 10000.0f);
+        QCOMPARE(w->VoltageVa, 0.6f);
+        QCOMPARE(w->VoltageVb, 0.2f);
+        QCOMPARE(w->VoltageV1, 1.1f);
+        QCOMPARE(w->VoltageV2, 2.2f);
+        QCOMPARE(w->VoltageV3, 3.3f);
+        QCOMPARE(w->InputVoltage, 0.5f);
+        QCOMPARE(w->TimeConstant, 0.0005f);
+        QCOMPARE(w->CapacitorC1, 1e-6f);
+        QCOMPARE(w->DecimalInput, 125.0f);
+        QCOMPARE(w->ReferenceVoltage, 6.0f);
+        QCOMPARE(w->DataInput, 11110000.0f);
+        QCOMPARE(w->TopicHeading, QStringLiteral("SUM AND DIFFERENCE AMPLIFIERS"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestSumDiffAmp)
+#include "test_sum_diff_amp.moc"
