@@ -397,14 +397,6 @@ void limitEntered(float& value, double limit, int mode) {
     values::LimitInput(value, limit, mode);
 }
 
-bool divideInto(float& target, float numerator, float denominator) {
-    if (denominator == 0) return false;
-    const float q = numerator / denominator;
-    if (!std::isfinite(q)) return false;
-    target = q;
-    return true;
-}
-
 void backToPicture(KitWindow& window) {
     drawing::CurrentPicture = window.Picture1.data();
     drawing::XOffset = window.currentPage().xOffset;

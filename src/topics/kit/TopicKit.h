@@ -33,6 +33,7 @@
 #pragma once
 
 #include "shell/TopicWindow.h"
+#include "values/Arithmetic.h"
 
 #include <QPointF>
 #include <QString>
@@ -262,7 +263,7 @@ bool storeEntered(int16_t& target);
 void limitEntered(float& value, double limit, int mode);
 
 // The divisions of the pages: a zero divisor or a result that is not finite leaves target as it was.
-bool divideInto(float& target, float numerator, float denominator);
+using values::divideInto;
 
 // Back to the window's picture with its page's offset and scale, after a stretch in the calculations box.
 void backToPicture(KitWindow& window);

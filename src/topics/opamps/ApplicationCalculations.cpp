@@ -1,24 +1,12 @@
 // The arithmetic of the op-amp application, summing and converter pages, in single precision.
 #include "topics/opamps/ApplicationCalculations.h"
 
+#include "values/Arithmetic.h"
 #include "values/Conversions.h"
 
 #include <cmath>
 
 namespace topics::opamps {
-
-namespace {
-
-// q = n / d, or nothing when d is zero or the quotient is not finite.
-bool divide(float& q, float n, float d) {
-    if (d == 0) return false;
-    const float r = n / d;
-    if (!std::isfinite(r)) return false;
-    q = r;
-    return true;
-}
-
-}  // namespace
 
 int schmittState(float wiperVoltage, int remembered) {
     if (remembered == kOutputHigh && wiperVoltage <= 7.5f) return kOutputHigh;
@@ -76,20 +64,20 @@ TimerStep timerStep(int step, bool discharging) {
 DifferenceStage differenceStage(float r, float rf, float va, float vb) {
     DifferenceStage s;
     float ratio = 0;
-    if (divide(ratio, rf, r)) s.d = ratio * (va - vb);
+    if (values::divideInto(ratio, rf, r)) s.d = ratio * (va - vb);
     s.negative = va > vb;
     return s;
 }
 
 SummingStage summingStage(float r, float rf, float v1, float v2, float v3) {
     SummingStage s;
-    divide(s.gain, rf, r);
-    divide(s.i1, v1, r);
-    divide(s.i2, v2, r);
-    divide(s.i3, v3, r);
+    values::divideInto(s.gain, rf, r);
+    values::divideInto(s.i1, v1, r);
+    values::divideInto(s.i2, v2, r);
+    values::divideInto(s.i3, v3, r);
     s.sum = s.i1 + s.i2 + s.i3;
     float ratio = 0;
-    if (divide(ratio, rf, r)) s.w = (v1 + v2 + v3) * ratio;
+    if (values::divideInto(ratio, rf, r)) s.w = (v1 + v2 + v3) * ratio;
     return s;
 }
 
@@ -97,9 +85,9 @@ IntegratorStage integratorStage(float vin, float r1, float c1) {
     IntegratorStage s;
     s.vin = -std::fabs(vin);
     s.t = r1 * c1;
-    divide(s.vout, s.vin * s.t, r1 * c1);
+    values::divideInto(s.vout, s.vin * s.t, r1 * c1);
     float perSecond = 0;
-    if (divide(perSecond, s.vout, s.t)) s.slope = perSecond / 1000;
+    if (values::divideInto(perSecond, s.vout, s.t)) s.slope = perSecond / 1000;
     return s;
 }
 

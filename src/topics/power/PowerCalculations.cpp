@@ -2,6 +2,7 @@
 #include "topics/power/PowerCalculations.h"
 
 #include "platform/vb/Vb.h"
+#include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ namespace {
 // The pages' constant for 2 pi in the reactance of pages 2 to 5.
 constexpr float kTwoPiShort = 6.28f;
 
-// numerator / denominator into target; a zero divisor or a result that is not finite leaves target alone.
-bool divide(float& target, float numerator, float denominator) {
-    if (denominator == 0) return false;
-    const float q = numerator / denominator;
-    if (!std::isfinite(q)) return false;
-    target = q;
-    return true;
-}
 
 float finiteOrZero(double value) {
     return std::isfinite(value) ? float(value) : 0.0f;
@@ -41,13 +34,13 @@ float roundedToTwoPlaces(float value) {
 
 float amplifierGain(float powerIn, float powerOut) {
     float ratio = 0;
-    if (!divide(ratio, powerOut, powerIn) || ratio <= 0) return 0;
+    if (!values::divideInto(ratio, powerOut, powerIn) || ratio <= 0) return 0;
     return roundedToTwoPlaces(log10Ratio(ratio) * 10);
 }
 
 DecibelLevels decibelLevels(float powerIn, float powerOut) {
     DecibelLevels d;
-    divide(d.ratio, powerOut, powerIn);
+    values::divideInto(d.ratio, powerOut, powerIn);
     d.shownRatio = roundedToTwoPlaces(d.ratio);
     if (d.ratio > 0) {
         d.logarithm = roundedToTwoPlaces(log10Ratio(d.ratio));
@@ -72,9 +65,9 @@ void finishSeries(SeriesPower& s, float current, float resistance) {
 SeriesPower rcSeriesPower(float current, float resistance, float capacitance, float frequency) {
     SeriesPower s;
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
-    divide(s.reactance, 1, frequency * kTwoPiShort * capacitance);
+    values::divideInto(s.reactance, 1, frequency * kTwoPiShort * capacitance);
     float tangent = 0;
-    if (divide(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
+    if (values::divideInto(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
     finishSeries(s, current, resistance);
     s.reactivePower = finiteOrZero(std::sin(s.angle * -kRadiansPerDegree) * current * s.supplyVoltage);
     return s;
@@ -85,7 +78,7 @@ SeriesPower rlSeriesPower(float current, float resistance, float inductance, flo
     s.resistorVoltage = finiteOrZero(double(resistance) * current);
     s.reactance = finiteOrZero(frequency * kTwoPiShort * inductance);
     float tangent = 0;
-    if (divide(tangent, s.reactance, resistance))
+    if (values::divideInto(tangent, s.reactance, resistance))
         s.angle = float(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
     finishSeries(s, current, resistance);
     s.reactivePower = finiteOrZero(std::sin(s.angle * kRadiansPerDegree) * current * s.supplyVoltage);
@@ -95,9 +88,9 @@ SeriesPower rlSeriesPower(float current, float resistance, float inductance, flo
 ReactivePower capacitiveReactivePower(float voltage, float capacitance, float frequency) {
     ReactivePower r;
     r.voltage = voltage;
-    divide(r.reactance, 1, frequency * kTwoPiShort * capacitance);
-    divide(r.current, voltage, r.reactance);
-    divide(r.power, voltage * voltage, r.reactance);
+    values::divideInto(r.reactance, 1, frequency * kTwoPiShort * capacitance);
+    values::divideInto(r.current, voltage, r.reactance);
+    values::divideInto(r.power, voltage * voltage, r.reactance);
     return r;
 }
 
@@ -115,20 +108,20 @@ PowerFactorCorrection powerFactorCorrection(float voltage, float frequency, floa
     constexpr float twoPi = 2 * 3.1415927f;
     PowerFactorCorrection p;
     p.inductiveReactance = finiteOrZero(twoPi * frequency * inductance);
-    divide(p.capacitiveReactance, 1, twoPi * frequency * capacitance);
-    divide(p.resistorCurrent, voltage, resistance);
-    divide(p.inductorCurrent, voltage, p.inductiveReactance);
-    divide(p.capacitorCurrent, voltage, p.capacitiveReactance);
+    values::divideInto(p.capacitiveReactance, 1, twoPi * frequency * capacitance);
+    values::divideInto(p.resistorCurrent, voltage, resistance);
+    values::divideInto(p.inductorCurrent, voltage, p.inductiveReactance);
+    values::divideInto(p.capacitorCurrent, voltage, p.capacitiveReactance);
     const float difference = p.inductorCurrent - p.capacitorCurrent;
     p.supplyCurrent =
         finiteOrZero(std::sqrt(double(difference) * difference + double(p.resistorCurrent) * p.resistorCurrent));
     float tangent = 0;
-    if (divide(tangent, std::fabs(difference), p.resistorCurrent))
+    if (values::divideInto(tangent, std::fabs(difference), p.resistorCurrent))
         p.phase = std::atan(tangent) / kRadiansPerDegree;
     p.capacitive = p.capacitorCurrent >= p.inductorCurrent;
     p.truePower = finiteOrZero(double(p.resistorCurrent) * voltage);
     p.apparentPower = finiteOrZero(double(p.supplyCurrent) * voltage);
-    divide(p.powerFactor, p.truePower, p.apparentPower);
+    values::divideInto(p.powerFactor, p.truePower, p.apparentPower);
     return p;
 }
 

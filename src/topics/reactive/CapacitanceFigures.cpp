@@ -2,23 +2,12 @@
 #include "topics/reactive/CapacitanceFigures.h"
 
 #include "platform/vb/Vb.h"
+#include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
 #include <cmath>
 
 namespace topics::reactive {
-
-namespace {
-
-bool divide(float& target, float numerator, float denominator) {
-    if (denominator == 0) return false;
-    const float q = numerator / denominator;
-    if (!std::isfinite(q)) return false;
-    target = q;
-    return true;
-}
-
-}  // namespace
 
 float throughText(float value) {
     if (!std::isfinite(value)) return value;
@@ -27,11 +16,11 @@ float throughText(float value) {
 
 PlateCapacitor plateCapacitor(float area, float spacing, float dielectric) {
     PlateCapacitor c;
-    if (divide(c.picofarads, area * dielectric, spacing * 1.13f)) c.farads = 1e-12f * c.picofarads;
+    if (values::divideInto(c.picofarads, area * dielectric, spacing * 1.13f)) c.farads = 1e-12f * c.picofarads;
     float length = 0;
-    if (divide(length, 150, area + 200)) c.plateLength = throughText(length * area);
+    if (values::divideInto(length, 150, area + 200)) c.plateLength = throughText(length * area);
     float separation = 0;
-    if (divide(separation, 150, spacing + 200)) c.separation = throughText(separation * spacing * 10);
+    if (values::divideInto(separation, 150, spacing + 200)) c.separation = throughText(separation * spacing * 10);
     if (!(c.separation >= 1) || !std::isfinite(c.separation)) c.separation = 1;
     if (!std::isfinite(c.plateLength)) c.plateLength = 0;
     return c;
@@ -42,8 +31,8 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float period) 
     q.charge = capacitance * voltage;
     q.energy = voltage * voltage * (capacitance * 0.5f);
     float power = 0, current = 0;
-    if (divide(power, voltage * voltage * capacitance, period)) q.power = throughText(power * 0.5f);
-    if (divide(current, q.charge, period)) q.current = throughText(current);
+    if (values::divideInto(power, voltage * voltage * capacitance, period)) q.power = throughText(power * 0.5f);
+    if (values::divideInto(current, q.charge, period)) q.current = throughText(current);
     return q;
 }
 
@@ -59,18 +48,18 @@ TimeConstant timeConstantAt(float voltage, float resistance, float constant, flo
     if (std::isfinite(full)) tc.fullCharge = full;
     tc.t1 = tc.fullCharge < t1 ? tc.fullCharge : t1;
     float ratio = 0;
-    if (divide(ratio, tc.t1, tc.constant)) {
+    if (values::divideInto(ratio, tc.t1, tc.constant)) {
         tc.ratio = float(vb::Val(values::NumberText(ratio, 0)));
         const double v = double(voltage) * (1 - std::exp(-double(ratio)));
         if (std::isfinite(float(v))) tc.voltage = float(v);
     }
     float current = 0;
-    if (divide(current, voltage, resistance)) tc.current = throughText(current);
+    if (values::divideInto(current, voltage, resistance)) tc.current = throughText(current);
     // At t1 = 0 the marker stands at the start of the charging step, the limit of 120 + 50 × t1 / 5T.
     float steps = 0;
-    if (tc.t1 != 0 && divide(steps, tc.fullCharge, tc.t1)) {
+    if (tc.t1 != 0 && values::divideInto(steps, tc.fullCharge, tc.t1)) {
         float x = 0;
-        if (divide(x, 50, steps)) tc.markerX = 120 + x;
+        if (values::divideInto(x, 50, steps)) tc.markerX = 120 + x;
     }
     return tc;
 }

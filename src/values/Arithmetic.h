@@ -1,0 +1,18 @@
+// Checked arithmetic of the pages' calculations.
+#pragma once
+
+#include <cmath>
+
+namespace values {
+
+// numerator / denominator into target in single precision. A zero divisor or a quotient that is not finite
+// leaves target as it was and returns false.
+inline bool divideInto(float& target, float numerator, float denominator) {
+    if (denominator == 0) return false;
+    const float q = numerator / denominator;
+    if (!std::isfinite(q)) return false;
+    target = q;
+    return true;
+}
+
+}  // namespace values
