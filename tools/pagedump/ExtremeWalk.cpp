@@ -55,6 +55,8 @@ struct Allowed {
 const std::vector<Allowed> kAllowed = {
     {"OpAmpTheory", 6, "the common input's label asks \"(interference or noise?)\" in its own words"},
     {"DiodeTheory", 4, "a current of 0 is an open circuit: the forward resistance V / I shows as infinite"},
+    {"AnalogueMeter", 0, "a full-scale current of 0 leaves the multiplier V / FSD - Ra infinite"},
+    {"AnalogueMeter", 2, "a full-scale current of 0 leaves the multiplier V / FSD - Ra infinite"},
 };
 
 bool allowed(const QString& window, int page) {
@@ -126,6 +128,14 @@ bool enter(shell::TopicWindow* topic, size_t index, const Entry& entry) {
     return true;
 }
 
+// With no event loop running, the events the pages post (layout and update requests, deferred deletions of the
+// controls of closed windows) pile up; every new post and every deleted widget then searches the whole queue, and
+// a walk over hundreds of pages slows to a crawl. Deliver them as the walk goes, as the event loop would.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 int runExtremeWalk(const QStringList& targets) {
@@ -149,6 +159,7 @@ int runExtremeWalk(const QStringList& targets) {
                 const QSet<QString> before = suspiciousTexts(topic);
                 if (!enter(topic, i, entry)) break;
                 ++entries;
+                settle();
                 for (const QString& text : suspiciousTexts(topic)) {
                     if (before.contains(text) || allowed(window, page)) continue;
                     ++findings;
@@ -157,8 +168,7 @@ int runExtremeWalk(const QStringList& targets) {
                 }
             }
         }
-        // Controls of closed windows are deleted later; a walk over hundreds of pages lets that happen as it goes.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
     std::printf("walk: %d pages, %d entries, %d findings\n", pages, entries, findings);
     return findings;

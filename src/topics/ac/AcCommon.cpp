@@ -1,5 +1,6 @@
 // The shared drawing of the AC topic windows: value panel, sine chains, the degree grid, summed sines, symbols.
 #include "topics/ac/AcCommon.h"
+#include "topics/kit/Controls.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -13,42 +14,15 @@
 
 namespace topics::ac {
 
-namespace {
-
-int px(int twips) {
-    return forms::twipsToPixels(twips);
-}
-
-}  // namespace
-
 void layOutAcPanel(shell::TopicWindow& window) {
-    QFrame* panel = window.Panel3D1;
-    if (!panel) return;
-    const QFont font(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
-    for (size_t i = 0; i < window.SelectButton.size(); ++i) {
-        const int left = px(120 + 1500 * int(i));
-        if (QPushButton* b = window.SelectButton[i]) {
-            b->setGeometry(left, px(120), px(1455), px(375));
-            b->setFont(font);
-        }
-        if (i < window.InputLabel.size())
-            if (forms::ValueLabel* l = window.InputLabel[i]) {
-                l->setGeometry(left, px(600), px(1455), px(375));
-                l->setFont(font);
-                l->setAutoFillBackground(true);
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::Window, QColor(255, 255, 192));
-                l->setPalette(pal);
-            }
-    }
-    for (size_t i = 0; i < window.Trigger.size(); ++i)
-        if (QPushButton* b = window.Trigger[i]) {
-            const bool shown = !b->isHidden();
-            b->setParent(panel);
-            b->setGeometry(px(9000 - 1500 * int(i)), px(600), px(1455), px(375));
-            b->setFont(font);
-            b->setVisible(shown);
-        }
+    // Value buttons 1500 twips apart on pale yellow labels; triggers in the lower row from the right.
+    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1455, 375}, {7500, 600, 1455, 375},
+                                                {6000, 600, 1455, 375}, {4500, 600, 1455, 375},
+                                                {3000, 600, 1455, 375}, {1500, 600, 1455, 375}};
+    kit::layOutValuePanel(window, {.pitch = 1500,
+                                   .triggers = kTriggers,
+                                   .labelColour = QColor(255, 255, 192),
+                                   .calcboxColour = std::nullopt});
 }
 
 QString degree() {

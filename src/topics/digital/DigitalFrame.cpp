@@ -1,5 +1,6 @@
 // The digital windows' frame table, their kit frame and panel layout, and the logic-level drawing statements.
 #include "topics/digital/DigitalFrame.h"
+#include "topics/kit/Controls.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Logic.h"
@@ -44,13 +45,7 @@ const std::array<DigitalWindowInfo, 11> kWindows = {{
     {"LogicFamilies", "LOGIC FAMILIES", 115, "Logic Families", 7, Pair, 0, 0, 0, 0, 0, 0, 0, 1.28f, 1.28f, {0, 0}},
 }};
 
-int px(int twips) {
-    return forms::twipsToPixels(twips);
-}
 
-QFont panelFont() {
-    return QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
-}
 
 }  // namespace
 
@@ -93,36 +88,12 @@ std::vector<Page> framePages(std::string_view name, std::vector<Page> pages) {
 }
 
 void layOutDigitalPanel(shell::TopicWindow& window, TriggerLayout layout) {
-    QFrame* panel = window.Panel3D1;
-    if (!panel) return;
-    struct At {
-        int x, y;
-    };
-    static const At kPair[3] = {{7560, 600}, {9000, 600}, {9000, 120}};
-    static const At kRow[3] = {{9000, 600}, {7560, 600}, {6120, 600}};
-    const At* at = layout == TriggerLayout::Pair ? kPair : kRow;
-    for (size_t i = 0; i < window.Trigger.size() && i < 3; ++i)
-        if (QPushButton* b = window.Trigger[i]) {
-            const bool shown = !b->isHidden();
-            b->setParent(panel);
-            b->setGeometry(px(at[i].x), px(at[i].y), px(1455), px(375));
-            b->setFont(panelFont());
-            b->setVisible(shown);
-        }
-    // Value buttons 1440 twips apart in the upper row, each label under its button.
-    for (size_t i = 0; i < window.SelectButton.size(); ++i) {
-        const int left = px(120 + 1440 * int(i));
-        if (QPushButton* b = window.SelectButton[i]) {
-            b->setGeometry(left, px(120), px(1455), px(375));
-            b->setFont(panelFont());
-        }
-        if (i < window.InputLabel.size())
-            if (forms::ValueLabel* l = window.InputLabel[i]) {
-                l->setGeometry(left, px(600), px(1455), px(375));
-                l->setFont(panelFont());
-            }
-    }
-    if (window.Calcbox) window.Calcbox->setBackColor(QColor(255, 255, 192));
+    // Value buttons 1440 twips apart in the upper row, each label under its button; the triggers as a pair at the
+    // right or as a row from the right.
+    static const kit::PanelPlace kPair[] = {{7560, 600, 1455, 375}, {9000, 600, 1455, 375}, {9000, 120, 1455, 375}};
+    static const kit::PanelPlace kRow[] = {{9000, 600, 1455, 375}, {7560, 600, 1455, 375}, {6120, 600, 1455, 375}};
+    kit::layOutValuePanel(window, {.triggers = layout == TriggerLayout::Pair ? std::span(kPair) : std::span(kRow),
+                                   .labelColour = std::nullopt});
 }
 
 void captionTrigger(shell::TopicWindow& window, int index, bool state, const char* whenTrue, const char* whenFalse) {

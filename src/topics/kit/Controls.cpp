@@ -1,6 +1,8 @@
 // The shared controls of topic windows and the hot-spot and chart helpers.
 #include "topics/kit/Controls.h"
 
+#include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/HotSpots.h"
@@ -151,6 +153,42 @@ void fillGraphChart(const QStringList& categories, const std::vector<std::vector
     pens.resize(std::max(pens.size(), series.size() + 1), 0);
     drawing::FillChart(chartRows(categories, series), pens, vb::checkedInt16((long long)categories.size()),
                        vb::checkedInt16((long long)series.size()), xTitle, yTitle);
+}
+
+void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout) {
+    QFrame* panel = window.Panel3D1;
+    if (!panel) return;
+    auto px = [](int twips) { return forms::twipsToPixels(twips); };
+    const QFont font(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
+    const PanelPlace& first = layout.firstButton;
+    for (size_t i = 0; i < window.SelectButton.size(); ++i) {
+        const int left = px(first.left + layout.pitch * int(i));
+        if (QPushButton* b = window.SelectButton[i]) {
+            b->setGeometry(left, px(first.top), px(first.width), px(first.height));
+            b->setFont(font);
+        }
+        if (i < window.InputLabel.size())
+            if (forms::ValueLabel* l = window.InputLabel[i]) {
+                l->setGeometry(left, px(layout.labelTop), px(first.width), px(first.height));
+                l->setFont(font);
+                if (layout.labelColour) {
+                    l->setAutoFillBackground(true);
+                    QPalette pal = l->palette();
+                    pal.setColor(QPalette::Window, *layout.labelColour);
+                    l->setPalette(pal);
+                }
+            }
+    }
+    for (size_t i = 0; i < window.Trigger.size() && i < layout.triggers.size(); ++i)
+        if (QPushButton* b = window.Trigger[i]) {
+            const bool shown = !b->isHidden();
+            const PanelPlace& p = layout.triggers[i];
+            b->setParent(panel);
+            b->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
+            b->setFont(font);
+            b->setVisible(shown);
+        }
+    if (window.Calcbox && layout.calcboxColour) window.Calcbox->setBackColor(*layout.calcboxColour);
 }
 
 }  // namespace topics::kit

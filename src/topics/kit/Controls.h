@@ -9,15 +9,38 @@
 #include "drawing/Chart.h"
 #include "topics/kit/TopicKit.h"
 
+#include <QColor>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace topics::kit {
+
+// A control's place on the value panel, in twips from the panel's top left corner.
+struct PanelPlace {
+    int left, top, width, height;
+};
+
+// How a window lays out its value panel: the value buttons in one row from firstButton, each next one pitch twips
+// further right, each label labelTop twips from the panel's top under its button (on labelColour, when given); the
+// triggers at their own places (a trigger without a place keeps its own); the calculations box on calcboxColour.
+struct ValuePanelLayout {
+    PanelPlace firstButton{120, 120, 1455, 375};
+    int pitch = 1440;
+    int labelTop = 600;
+    std::span<const PanelPlace> triggers;
+    std::optional<QColor> labelColour = QColor(128, 255, 255);
+    std::optional<QColor> calcboxColour = QColor(255, 255, 192);
+};
+
+// Places the value buttons, their labels and the triggers on Panel3D1 in the panel font (Arial 9). Triggers move
+// onto the panel and keep whether they are shown.
+void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout);
 
 // The events of a slider or scroll bar: change when its value settles (the thumb let go, a click on the track,
 // a key, a value set by the program), scroll while the thumb is dragged, click when it is pressed.

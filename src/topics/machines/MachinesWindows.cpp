@@ -5,6 +5,8 @@
 #include "topics/machines/ThreePhase.h"
 #include "topics/machines/Transformers.h"
 #include "topics/machines/ElectroMagnetism.h"
+#include "topics/machines/ElectricalMachines.h"
+#include "topics/machines/ElectricalTariff.h"
 
 #include <memory>
 
@@ -14,6 +16,8 @@ void registerMachinesWindows([[maybe_unused]] forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ThreePhase"), [] { return std::make_unique<ThreePhase>(); });
     registry.registerForm(QStringLiteral("Transformers"), [] { return std::make_unique<Transformers>(); });
     registry.registerForm(QStringLiteral("ElectroMagnetism"), [] { return std::make_unique<ElectroMagnetism>(); });
+    registry.registerForm(QStringLiteral("ElectricalMachines"), [] { return std::make_unique<ElectricalMachines>(); });
+    registry.registerForm(QStringLiteral("ElectricalTariff"), [] { return std::make_unique<ElectricalTariff>(); });
 }
 
 }  // namespace topics::machines

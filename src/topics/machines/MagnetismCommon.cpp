@@ -1,5 +1,6 @@
 // The value panel, magnitude entry, surface points and fills of the magnetism, machines and energy windows.
 #include "topics/machines/MagnetismCommon.h"
+#include "topics/kit/Controls.h"
 
 #include "drawing/Context.h"
 #include "platform/forms/Form.h"
@@ -14,13 +15,7 @@ namespace topics::machines {
 
 namespace {
 
-int px(int twips) {
-    return forms::twipsToPixels(twips);
-}
 
-QFont panelFont() {
-    return QFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
-}
 
 // The label shows the value in use again, without its change running.
 void restoreLabel(const QString& text) {
@@ -34,34 +29,7 @@ void restoreLabel(const QString& text) {
 
 void layOutValuePanel(shell::TopicWindow& window, PanelPlace first, int pitch, int labelTop,
                       std::span<const PanelPlace> triggers) {
-    QFrame* panel = window.Panel3D1;
-    if (!panel) return;
-    for (size_t i = 0; i < window.SelectButton.size(); ++i) {
-        const int left = px(first.left + pitch * int(i));
-        if (QPushButton* b = window.SelectButton[i]) {
-            b->setGeometry(left, px(first.top), px(first.width), px(first.height));
-            b->setFont(panelFont());
-        }
-        if (i < window.InputLabel.size())
-            if (forms::ValueLabel* l = window.InputLabel[i]) {
-                l->setGeometry(left, px(labelTop), px(first.width), px(first.height));
-                l->setFont(panelFont());
-                l->setAutoFillBackground(true);
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::Window, QColor(128, 255, 255));
-                l->setPalette(pal);
-            }
-    }
-    for (size_t i = 0; i < window.Trigger.size() && i < triggers.size(); ++i)
-        if (QPushButton* b = window.Trigger[i]) {
-            const bool shown = !b->isHidden();
-            const PanelPlace& p = triggers[i];
-            b->setParent(panel);
-            b->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
-            b->setFont(panelFont());
-            b->setVisible(shown);
-        }
-    if (window.Calcbox) window.Calcbox->setBackColor(QColor(255, 255, 192));
+    kit::layOutValuePanel(window, {.firstButton = first, .pitch = pitch, .labelTop = labelTop, .triggers = triggers});
 }
 
 bool storeMagnitude(float& target, Formatter format, bool wholeCount) {

@@ -2,6 +2,7 @@
 // points and fills their pages put straight on the picture.
 #pragma once
 
+#include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
 
@@ -14,9 +15,7 @@ namespace topics::machines {
 using namespace topics::kit;
 
 // A control's place on the value panel, in twips from the panel's top-left corner.
-struct PanelPlace {
-    int left, top, width, height;
-};
+using PanelPlace = kit::PanelPlace;
 
 // The value panel: the value buttons in one row from first, each next one pitch twips further right, each label
 // labelTop twips from the panel's top under its button; the triggers at their own places (a trigger without a

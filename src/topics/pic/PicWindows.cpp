@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/pic/PIC16F84Hardware.h"
+#include "topics/pic/PICintroduction.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::pic {
 
 void registerPicWindows([[maybe_unused]] forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("PIC16F84Hardware"), [] { return std::make_unique<PIC16F84Hardware>(); });
+    registry.registerForm(QStringLiteral("PICintroduction"), [] { return std::make_unique<PICintroduction>(); });
 }
 
 }  // namespace topics::pic

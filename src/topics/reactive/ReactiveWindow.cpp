@@ -1,5 +1,6 @@
 // The shared frame of the reactive-component, tuned-circuit and filter windows: their table and the departures.
 #include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/Controls.h"
 
 #include "drawing/Context.h"
 #include "platform/picture/PictureBox.h"
@@ -45,9 +46,6 @@ std::vector<Page> framedPages(const ReactiveFrame& row, std::vector<Page> pages)
     return pages;
 }
 
-int px(int twips) {
-    return forms::twipsToPixels(twips);
-}
 
 }  // namespace
 
@@ -103,36 +101,9 @@ void ReactiveWindow::SelectButton_Click(int index) {
 }
 
 void ReactiveWindow::createOwnControls(QWidget*) {
-    QFrame* panel = Panel3D1;
-    if (!panel) return;
-    const QFont font(picture::mappedFontFamily(QStringLiteral("Arial")), 9);
     // Value buttons 1440 twips apart with their labels under them; the triggers in the lower row from the right.
-    for (size_t i = 0; i < SelectButton.size(); ++i) {
-        const int left = px(120 + 1440 * int(i));
-        if (QPushButton* b = SelectButton[i]) {
-            b->setGeometry(left, px(120), px(1455), px(375));
-            b->setFont(font);
-        }
-        if (i < InputLabel.size())
-            if (forms::ValueLabel* l = InputLabel[i]) {
-                l->setGeometry(left, px(600), px(1455), px(375));
-                l->setFont(font);
-                l->setAutoFillBackground(true);
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::Window, QColor(128, 255, 255));
-                l->setPalette(pal);
-            }
-    }
-    static const int triggerLeft[] = {9000, 7500, 6000};
-    for (size_t i = 0; i < Trigger.size() && i < std::size(triggerLeft); ++i)
-        if (QPushButton* b = Trigger[i]) {
-            const bool shown = !b->isHidden();
-            b->setParent(panel);
-            b->setGeometry(px(triggerLeft[i]), px(600), px(1485), px(375));
-            b->setFont(font);
-            b->setVisible(shown);
-        }
-    if (Calcbox) Calcbox->setBackColor(QColor(255, 255, 192));
+    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1485, 375}, {7500, 600, 1485, 375}, {6000, 600, 1485, 375}};
+    kit::layOutValuePanel(*this, {.triggers = kTriggers});
 }
 
 // ---- Curves and levels ----

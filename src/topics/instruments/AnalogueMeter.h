@@ -1,0 +1,49 @@
+// The analogue multi-meter window: a moving-coil movement made into a voltmeter, an ammeter and an ohmmeter, the
+// loading a voltmeter puts on a divider, and the diodes that protect the movement.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::instruments {
+
+class AnalogueMeter : public kit::KitWindow {
+    Q_OBJECT
+public:
+    AnalogueMeter();
+
+    void TheoryButton() override;
+
+    // Page 0: the voltmeter's range; page 2: the voltage at the wiper of RV1.
+    float VoltageRange = 100;
+    float FsdCurrent = 0.0001f;
+    float MeterResistance = 1000;
+    float CurrentRange = 0.01f;
+    // R1 of the divider: the loading page sets it each time it draws.
+    float DividerR1 = 10000;
+    float DividerR2 = 15000;
+    // Page 3: the DC supply; page 4: the peak-to-peak input.
+    float InputVoltage = 100;
+    float OhmsPerVolt = 10000;
+    // The value button of page 4; pages 0 and 2 store the multiplier they compute here.
+    float MultiplierResistance = 10000;
+    bool MeterConnected = false;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void DrawVoltmeterPage();
+    void DrawAmmeterPage();
+    void DrawOhmmeterPage();
+    void DrawMeterLoadingPage();
+    void DrawOverloadProtectionPage();
+    // Stores a multiplier the page computed, unless it has no finite value.
+    void keepMultiplier(float rm);
+};
+
+}  // namespace topics::instruments

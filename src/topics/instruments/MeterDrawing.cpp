@@ -1,0 +1,151 @@
+// The instruments the meter and component-test pages draw.
+#include "topics/instruments/MeterDrawing.h"
+
+#include "drawing/Drawing.h"
+#include "topics/kit/Statements.h"
+
+#include <array>
+
+namespace topics::instruments {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kDegree = drawing::kRadiansPerDegree;
+constexpr int kWide = 12;  // line style: solid at pen width 2
+
+// An arc of a circle, its angles in degrees.
+void arc(float style, float x, float y, float radius, int colour, float from, float to) {
+    circle(style, x, y, radius, colour, 1, from * kDegree, to * kDegree);
+}
+
+// Where the probes of a lead route sit, relative to the ohmmeter's corner.
+struct Route {
+    QPoint black, red;
+};
+constexpr std::array<Route, 6> kRoutes = {{
+    {{-50, 190}, {130, 190}},
+    {{-42, 234}, {92, 194}},
+    {{-28, 194}, {100, 234}},
+    {{-42, 234}, {92, 276}},
+    {{31, 194}, {92, 276}},
+    {{-28, 276}, {100, 234}},
+}};
+// The leads run this far out beside the case before they turn down.
+constexpr int kLeadRun = 100;
+
+}  // namespace
+
+void drawMeterMovement(const MovementLayout& m, const QString& fsd, const QString& coil) {
+    const int cx = m.centre.x(), cy = m.centre.y();
+    text(m.heading1.x(), m.heading1.y(), QStringLiteral("Representation of"), m.headingColour);
+    text(m.heading2.x(), m.heading2.y(), QStringLiteral("Analogue Meter Movement."), m.headingColour);
+    circle(-3, float(cx), float(cy), 40, 7);
+    // The coil: a lead, eight strokes about the lead's line, a lead.
+    float x = float(cx - 37);
+    const float y = float(cy + 5);
+    line(0, x, y, 18, 0, 9);
+    x += 18;
+    float lastY = y;
+    for (int s = 1; s <= 8; ++s) {
+        const float nextY = s == 8 ? y : (s % 2 == 1 ? y - 5 : y + 5);
+        lineTo(x, lastY, x + 5, nextY, 9);
+        x += 5;
+        lastY = nextY;
+    }
+    line(0, x, y, 18, 0, 9);
+    centredText(m.fsdText.x(), m.fsdText.y(), fsd, m.fsdColour);
+    centredText(m.coilText.x(), m.coilText.y(), coil, 9);
+}
+
+void drawMeterFace(const FaceLayout& f) {
+    const float px = float(f.pivot.x()), py = float(f.pivot.y());
+    // The face first, so it does not cover the scale, case and word drawn on it.
+    if (f.filledFace)
+        circle(-2, px, py, 53, 15);
+    else
+        circle(px, py, 53, 15);
+    if (f.bandWidth > 0) arc(float(10 + f.bandWidth), px, py, 62, 15, 45, 135);
+    arc(0, px, py, 60, f.colour, 42, 140);
+    box(kWide, px - 50, py - 55, 100, 60, 8, drawing::kBox);
+    text(int(px) - f.wordOffset, int(py) - 35, QString::fromLatin1(f.word), f.colour);
+    line(kWide, px, py, f.needleLeft ? -15 : 15, -40, 0);
+    if (f.pivotDot) dot(int(px), int(py), 0);
+}
+
+void DrawOhmmeter(int x, int y, int angle, int route) {
+    box(0, float(x), float(y), 140, 130, 7, drawing::kFilledBox);
+    box(0, float(x), float(y), 140, 130, 0, drawing::kBox);
+    box(0, float(x + 10), float(y + 10), 120, 70, 15, drawing::kFilledBox);
+    text(x + 42, y + 35, QStringLiteral("Ohmmeter"), 4);
+    text(x + 35, y + 85, QStringLiteral("Range ") + times() + QStringLiteral(" 100"), 0);
+    circle(0, float(x + 70), float(y + 70), 60, 4, 1, 0.55850536f, 2.6179938f);
+    box(kWide, float(x + 10), float(y + 10), 120, 70, 0, drawing::kBox);
+    text(x - 50, y + 110, QStringLiteral("(+V)"), 4, 10, true);
+    text(x + 155, y + 110, QStringLiteral("(-V)"), 4, 10, true);
+    // Angles beyond the ends of the scale are drawn as they are: the needle hard over.
+    draw([&] { drawing::DrawLineAtAngle(kWide, x + 70, y + 70, 45, float(angle), 0, 0); });
+    dot(x + 70, y + 70, 0);
+    if (route >= 0 && route < int(kRoutes.size())) {
+        const Route& r = kRoutes[size_t(route)];
+        const QPoint black(x + r.black.x(), y + r.black.y());
+        const QPoint red(x + r.red.x(), y + r.red.y());
+        // Black from its terminal out to the left, down and in to the probe's body; red the same on the right.
+        const float blackOut = float(x + 24 - kLeadRun), redOut = float(x + 119 + kLeadRun);
+        lineTo(kWide, float(x + 24), float(y + 105), blackOut, float(y + 105), 0);
+        lineTo(kWide, blackOut, float(y + 105), blackOut, float(black.y()), 0);
+        lineTo(kWide, blackOut, float(black.y()), float(black.x() - 20), float(black.y()), 0);
+        lineTo(kWide, float(x + 119), float(y + 105), redOut, float(y + 105), 12);
+        lineTo(kWide, redOut, float(y + 105), redOut, float(red.y()), 12);
+        lineTo(kWide, redOut, float(red.y()), float(red.x() + 75), float(red.y()), 12);
+        DrawBlackProbe(black.x(), black.y());
+        DrawRedProbe(red.x(), red.y());
+    }
+    circle(-2, float(x + 30), float(y + 105), 8, 0);
+    line(kWide, float(x + 25), float(y + 105), 10, 0, 15);
+    circle(-2, float(x + 110), float(y + 105), 8, 12);
+    text(x + 105, y + 98, QStringLiteral("+"), 15, 10, true);
+}
+
+void DrawBlackProbe(int x, int y) {
+    line(kWide, float(x), float(y), 55, 0, 8);
+    box(0, float(x - 20), float(y - 6), 45, 10, 0, drawing::kFilledBox);
+}
+
+void DrawRedProbe(int x, int y) {
+    line(kWide, float(x), float(y), 55, 0, 8);
+    box(kWide, float(x + 30), float(y - 6), 45, 10, 12, drawing::kFilledBox);
+}
+
+void DrawReadingBox(int x, int y, const QString& reading) {
+    text(x - 10, y - 25, QStringLiteral("Typical Resistance."), 0);
+    box(0, float(x - 5), float(y - 5), 100, 30, 8, drawing::kFilledBox);
+    box(0, float(x), float(y), 90, 20, 7, drawing::kFilledBox);
+    line(0, float(x), float(y), 90, 0, 0);
+    line(0, float(x), float(y), 0, 20, 0);
+    line(0, float(x), float(y + 20), 90, 0, 15);
+    line(0, float(x + 90), float(y), 0, 20, 15);
+    draw([&] { drawing::PrintTextRight(x + 88, y + 5, reading, 0, 8, 1); });
+}
+
+void DrawOpenCircuitMark(int x, int y) {
+    box(0, float(x + 2), float(y - 1), 20, 21, 15, drawing::kFilledBox);
+    line(kWide, float(x + 5), float(y), 15, 20, 7);
+    line(kWide, float(x + 20), float(y), -15, 20, 7);
+}
+
+void DrawMeterCircle(int x, int y, int colour, const QString& label) {
+    arrowLeft(x, y + 13, colour, 7);
+    line(0, float(x), float(y + 13), 68, 0, colour);
+    lineFromPen(0, 9, colour);
+    arrowLeft(x, y + 58, colour, 7);
+    line(0, float(x), float(y + 58), 68, 0, colour);
+    lineFromPen(0, -9, colour);
+    circle(float(x + 68), float(y + 36), 18, colour);
+    centredText(x + 68, y + 30, label, colour, 8, true);
+    text(x + 52, y + 12, QStringLiteral("+"), colour);
+    text(x + 52, y + 47, QStringLiteral("-"), colour);
+}
+
+}  // namespace topics::instruments

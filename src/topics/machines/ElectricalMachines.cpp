@@ -1,0 +1,830 @@
+// Electrical machines: five pages from the single-loop AC generator to the stepper motor and its drive sequence.
+#include "topics/machines/ElectricalMachines.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Passives.h"
+#include "drawing/symbols/Transistors.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+#include "values/ValueEntry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace topics::machines {
+
+namespace {
+
+enum PageNumber { SimpleGenerator, GreaterEmf, DcGenerator, DcMotor, StepperMotor, kPageCount };
+
+constexpr int kXOffset = 60;
+constexpr float kYScale = 1.28f;
+constexpr float kStepperYScale = 1.01f;
+constexpr int kStepperStartAngle = 225;
+constexpr double kDegree = std::numbers::pi / 180;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+QString degree() {
+    return vb::Chr(176);
+}
+QString decimal(float v) {
+    return values::DecimalText(v, -1);
+}
+
+float radians(double degrees) {
+    return float(degrees * kDegree);
+}
+
+using W = ElectricalMachines;
+const ValueButton kFluxLines{"No Flux Lines", "Positive Integer No.", &W::FluxLines, decimal};
+
+const Page kPageTable[kPageCount] = {
+    {.title = "A Simple AC EMF Generator.",
+     .tools = kCalculationTools,
+     .triggers = {"Rotate Armature"},
+     .buttons = {{"Conductor L", "Length.", &W::ConductorLength, values::LengthText},
+                 kFluxLines,
+                 {"Velocity V", "Positive Decimal No.", &W::ConductorVelocity, values::MetresPerSecondText}},
+     .xOffset = kXOffset,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Generating a Greater EMF Output.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"Turns N", "Positive Integer No.", &W::Turns, decimal},
+                 kFluxLines,
+                 {"Revolutions R", "Positive Integer No.", &W::Revolutions, decimal}},
+     .xOffset = kXOffset,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Generator with DC Output.",
+     .triggers = {"Rotate Armature", "Multiple Coils"},
+     .xOffset = kXOffset,
+     .yScale = kYScale},
+    {.title = "DC Motor and Speed Control.",
+     .tools = kCalculationTools,
+     .triggers = kNoTriggers,
+     .buttons = {{"Supply V", "Positive Voltage.", &W::SupplyVoltage, values::VoltageText},
+                 {"Current I", "Current.", &W::ArmatureCurrent, values::CurrentText},
+                 {"Armature Ra", "Resistance.", &W::ArmatureResistance, values::ResistanceText},
+                 {"Series R", "Resistance.", &W::SeriesResistance, values::ResistanceText}},
+     .xOffset = kXOffset,
+     .yScale = kYScale,
+     .calcboxHeight = 148},
+    {.title = "Stepper Motor.", .triggers = {"Rotate Armature", kShown}, .xOffset = kXOffset, .yScale = kStepperYScale},
+};
+
+// The bounds an entry is held to, with the message LimitInput gives.
+struct EntryLimit {
+    int page, index;
+    float W::*value;
+    double limit;
+};
+const EntryLimit kLimits[] = {
+    {GreaterEmf, 0, &W::Turns, 32000},
+    {DcMotor, 2, &W::ArmatureResistance, 5},
+    {DcMotor, 3, &W::SeriesResistance, 200},
+};
+
+const std::array<const char*, 4> kTheory[kPageCount] = {
+    {"A simple generator: a coil of one turn is rotated between two opposing permanent magnets, or between the "
+     "ends of a horseshoe magnet. The rotating coil is called the armature and it turns about the X - X axis. The "
+     "EMF it induces appears across the load resistor 'Rload'.",
+     "The loop consists of two conductors. Their active length is the part of them that lies under the influence "
+     "of the flux. The slip rings connect the loop to the load, so the generator develops an AC waveform.",
+     "With the conductors vertical the EMF is zero. Turning clockwise, the conductors cut the flux and a maximum "
+     "positive EMF is generated; it then falls sinusoidally towards the reversed vertical position, and the "
+     "negative half follows, completing one revolution.",
+     "The output EMF and its frequency depend on the speed of rotation (the velocity), since the flux density and "
+     "the dimensions of the coil are fixed in practice."},
+    {"A single turn is of little practical value, but it simplifies the explanation of the generator.",
+     "A higher velocity raises the EMF, but it also changes the frequency of an AC generator.",
+     "The preferred way is to put more turns on the armature. For each turn the conductor crosses the flux path "
+     "twice, and the whole coil is assumed to lie within the flux.",
+     nullptr},
+    {"A unidirectional generator (a dynamo) produces EMF pulses that are all in the positive direction, giving an "
+     "average EMF across the load resistor. More coils give more pulses per revolution and a smoother output.",
+     "This is not the same as more turns on one coil, which raises the EMF.",
+     "The difference from the AC machine is the connection of the armature coil through a commutator.",
+     "The single coil is connected to two copper segments, with carbon brushes bearing on them. An EMF exists only "
+     "while flux lines are cut: stopped at any angle, the output falls to zero."},
+    {"The DC motor and the DC generator are built alike. As a motor the load is replaced by a current source, a "
+     "battery, and field coils on the pole pieces make the magnetic field. A variable resistor in series with the "
+     "field coils is one way of controlling the speed. However, this example uses the Back-EMF voltage.",
+     "A motor is designed for a number of revolutions ('rpm') under specified conditions, and its relative speed "
+     "is calculated against these design parameters. Enter the running parameters and adjust the series "
+     "resistance to see the speed change.",
+     "A battery connected straight across the armature would destroy it with a heavy current. The Back-EMF "
+     "generated as the speed builds up opposes the supply and limits the armature current.",
+     "The series resistor can then be reduced, letting more current flow. The motor settles at the speed where "
+     "the back-EMF and the frictional losses balance the input power."},
+    {"Stepper motors move printers' paper and print heads and are used wherever incremental positioning is "
+     "needed. The driver needs four pulses in a particular sequence to move the rotor either way.",
+     "The pulse rate sets the speed. The soft-iron rotor carries the flux across the pair of electro-magnetic "
+     "coils that is energised.",
+     "Follow the pulses energising each pair of coils: four poles are magnetised at any one time, which fixes the "
+     "direction. A logic 1 on a transistor base makes collector current flow in that pair of coils.",
+     "Normally a dedicated IC makes the sequence from a clock and direction pins; the output of a "
+     "micro-controller is the alternative."},
+};
+
+// The label of the value being entered shows text, without its change running again.
+void relabel(const QString& text) {
+    const bool latch = values::InputLatch;
+    values::InputLatch = true;
+    if (values::CurrentInputLabel) values::CurrentInputLabel->setCaption(text);
+    values::InputLatch = latch;
+}
+
+void arrowAtAngle(int x, int y, float angle, int colour, int size) {
+    draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
+}
+
+void lineAtAngle(int style, int x, int y, int length, float angle, int colour) {
+    draw([&] { drawing::DrawLineAtAngle(style, x, y, length, angle, colour, 0); });
+}
+
+// The rotation arrow round the armature and the X - X axis it turns on.
+struct RotationMarks {
+    QPoint centre;
+    float aspect;
+    QPoint arrowhead, label, axisFrom, axisBy, firstX, secondX;
+};
+void rotationMarks(const RotationMarks& m) {
+    circle(0, float(m.centre.x()), float(m.centre.y()), 25, 7, m.aspect, radians(85), radians(315));
+    arrowRight(m.arrowhead.x(), m.arrowhead.y(), 7, 6);
+    text(m.label.x(), m.label.y(), T("Rotation."), 8);
+    line(3, float(m.axisFrom.x()), float(m.axisFrom.y()), float(m.axisBy.x()), float(m.axisBy.y()), 0);
+    text(m.firstX.x(), m.firstX.y(), T("X"), 0);
+    text(m.secondX.x(), m.secondX.y(), T("X"), 0);
+}
+
+// The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it.
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY) {
+    line(0, float(x), float(top), 0, 100, 8);
+    line(0, float(x), float(axisY), float(length), 0, 8);
+    text(x - 5, top - 12, T("+E"), 8);
+    text(x - 5, top + 100, T("-E"), 8);
+    const char* const angleText[4] = {"0", "90", "180", "360"};
+    for (size_t i = 0; i < 4; ++i) text(angleX[i], angleY, T(angleText[i]) + degree(), 8);
+}
+
+double round4(double v) {
+    return vb::roundHalfEven(v * 10000) / 10000;
+}
+
+// ---- Page 0: the armature's four quarter turns ----
+
+struct Conductor {
+    const char* letter;
+    int colour;
+    QPoint perspective;  // its letter in the perspective view
+    QPoint end;          // its dot in the end view
+    char moving;         // 'R', 'L', 'U' or 'D'
+    QPoint endLetter;
+};
+struct LoopView {
+    QPoint dotA, dotB;
+    QPoint coilStart;
+    const char* coil;
+    std::array<Conductor, 2> conductors;
+    bool cutting;
+    int marker;  // 0: none
+};
+constexpr int kA = 2, kB = 5;
+const LoopView kLoopViews[4] = {
+    {{120, 119},
+     {90, 150},
+     {120, 120},
+     "w2 c2 m60,-20 u15 c3 m50,-16 c4 d50 c3 m-50,16 c5 u15 m-90,28",
+     {{{"A", kA, {160, 90}, {490, 41}, 'R', {486, 22}}, {"B", kB, {160, 131}, {490, 75}, 'L', {486, 82}}}},
+     false,
+     0},
+    {{131, 130},
+     {80, 136},
+     {80, 136},
+     "w2 c5 m85,-28 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c2 m-15,-3 m-50,18",
+     {{{"B", kB, {130, 105}, {469, 58}, 'U', {455, 52}}, {"A", kA, {175, 120}, {510, 58}, 'D', {517, 52}}}},
+     true,
+     450},
+    {{120, 141},
+     {90, 127},
+     {90, 129},
+     "w2 c5 m80,-24 u15 c3 m50,-16 c4 d50 c3 m-50,16 c2 u14 m-47,15",
+     {{{"B", kB, {160, 90}, {490, 41}, 'R', {486, 22}}, {"A", kA, {160, 131}, {490, 75}, 'L', {486, 82}}}},
+     false,
+     482},
+    {{109, 128},
+     {100, 140},
+     {109, 128},
+     "w2 c2 m60,-20 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c5 m-18,-3 m-83,28",
+     {{{"A", kA, {130, 105}, {469, 58}, 'U', {455, 52}}, {"B", kB, {175, 120}, {510, 58}, 'D', {517, 52}}}},
+     true,
+     515},
+};
+
+// A conductor's velocity in the end view: a line of 28 across or 25 up or down, and its arrowhead.
+void velocityArrow(const Conductor& c) {
+    const int x = c.end.x(), y = c.end.y();
+    switch (c.moving) {
+        case 'R':
+            line(0, x, y, 28, 0, 1);
+            arrowRight(x + 28, y, 1, 6);
+            break;
+        case 'L':
+            line(0, x, y, -28, 0, 1);
+            arrowLeft(x - 28, y, 1, 6);
+            break;
+        case 'U':
+            line(0, x, y, 0, -25, 1);
+            arrowUp(x, y - 25, 1, 6);
+            break;
+        default:
+            line(0, x, y, 0, 25, 1);
+            arrowDown(x, y + 28, 1, 6);
+            break;
+    }
+}
+
+// ---- Page 2: the commutator's four quarter turns ----
+
+struct CommutatorView {
+    QPoint coilStart;
+    const char* coil;
+    // The arcs (degrees) of the segments joined to A and to B.
+    float aStart, aEnd, bStart, bEnd;
+    QPoint letterA, letterB;
+};
+const char* const kUprightCoil = "w2 c8 u21 m+15,-12 d36 bd21 d25 m-15,12 u27 ";
+const char* const kLevelCoil = "w2 c8 l18 m+28,-17 r70 m-28,17 l5";
+const CommutatorView kCommutatorViews[4] = {
+    {{200, 84}, kUprightCoil, 15, 165, 195, 345, {185, 68}, {185, 120}},
+    {{180, 100}, kLevelCoil, 285, 75, 105, 255, {220, 115}, {170, 115}},
+    {{200, 84}, kUprightCoil, 195, 345, 15, 165, {185, 120}, {185, 68}},
+    {{180, 100}, kLevelCoil, 105, 255, 285, 75, {170, 115}, {220, 115}},
+};
+
+// ---- Page 4: the stepper's drive table ----
+
+// The rotor's axis mark for angles 0, 45, 90 and 135 (and those 180 degrees on): two parallel lines, each by a
+// step, or of a length (by's x) along an angle.
+struct AxisMark {
+    QPoint first, second, by;
+    float angle;  // negative: drawn by the step
+};
+const AxisMark kAxisMarks[4] = {
+    {{115, 148}, {115, 152}, {170, 0}, -1},
+    {{140, 206}, {140, 211}, {165, 0}, 45},
+    {{197, 72}, {203, 72}, {0, 160}, -1},
+    {{142, 88}, {142, 94}, {165, 0}, 315},
+};
+
+const char* const kStepRows[4] = {"0-0-1-1", "1-0-0-1", "1-1-0-0", "0-1-1-0"};
+constexpr int kStepRowBoxY[4] = {281, 294, 308, 322};
+
+}  // namespace
+
+// ---- Arithmetic ----
+
+float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
+    const float e = 2 * (lengthCm / 100) * fluxLines * velocity / 1000000;
+    return std::isfinite(e) ? e : 0.0f;
+}
+
+void quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute, QuarterTurn& q) {
+    // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
+    const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
+    if (quarters == 0) return;
+    const float t = float(round4(60.0 / double(quarters)));
+    if (t == 0) return;
+    const float r = float(round4(1.0 / double(t)));
+    const double e = round4(2.0 * double(fluxLines) * double(turns) * double(r) / 100000000.0);
+    if (!std::isfinite(e) || !std::isfinite(float(e))) return;
+    q = {t, r, float(e)};
+}
+
+MotorSpeed motorSpeed(float supply, float current, float armatureOhms, float seriesOhms) {
+    MotorSpeed m;
+    m.designBackEmf = 500 - 2 * (200 + 0.5f);
+    const float eb = supply - (seriesOhms + armatureOhms) * current;
+    if (!std::isfinite(eb)) return m;
+    m.backEmf = eb;
+    const double n = std::floor(double(eb / m.designBackEmf * 25));
+    if (std::isfinite(n) && std::fabs(n) <= 2147483647.0 / 60) m.revsPerSecond = int(n);
+    return m;
+}
+
+int nextWaveMarker(int x) {
+    if (x < 320 || x > 527) x = 320;
+    return x + 23;
+}
+
+int drawnWaveMarker(int x) {
+    return x < 320 ? 320 : x;
+}
+
+int nextStepperAngle(int angle, bool clockwise) {
+    int a = angle + (clockwise ? -45 : 45);
+    if (a > 315) a = 0;
+    if (a < 0) a = 315;
+    return a;
+}
+
+int stepperPattern(int angle, bool clockwise) {
+    // Angles 180 degrees apart put the same pole pairs in line with the rotor.
+    static constexpr int kClockwise[4] = {1, 2, 3, 0}, kAnticlockwise[4] = {0, 1, 2, 3};
+    const int quadrant = ((angle % 180 + 180) % 180) / 45;
+    return clockwise ? kClockwise[quadrant] : kAnticlockwise[quadrant];
+}
+
+std::array<int, 4> stepperBases(int pattern, bool clockwise) {
+    // The bases show the row before the highlighted one in the direction of travel.
+    const int row = ((clockwise ? pattern + 1 : pattern + 3) % 4 + 4) % 4;
+    const char* levels = kStepRows[row];
+    return {levels[0] == '1', levels[2] == '1', levels[4] == '1', levels[6] == '1'};
+}
+
+// ---- The window ----
+
+ElectricalMachines::ElectricalMachines()
+    : KitWindow({.name = "ElectricalMachines",
+                 .topicNumber = 37,
+                 .heading = "ELECTRICAL MACHINES",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .xOffsetAfter = 0,
+                 .yScaleAfter = kYScale}) {}
+
+std::span<const Page> ElectricalMachines::pages() const {
+    return kPageTable;
+}
+
+void ElectricalMachines::createOwnControls(QWidget*) {
+    static const PanelPlace kTriggers[] = {{6660, 120, 1815, 375}, {8580, 120, 1815, 375}, {8580, 600, 1815, 375}};
+    layOutValuePanel(*this, {120, 120, 1575, 375}, 1620, 600, kTriggers);
+}
+
+void ElectricalMachines::presetDefaults(int page) {
+    ArmaturePosition = page == StepperMotor ? kStepperStartAngle : 0;
+    Trigger1Flag = true;
+    ConductorLength = 5;
+    FluxLines = 2000000;
+    ConductorVelocity = 20;
+    Turns = 100;
+    Revolutions = 3000;
+    SupplyVoltage = 200;
+    ArmatureCurrent = 0.5f;
+    ArmatureResistance = 0.25f;
+    SeriesResistance = 22;
+}
+
+void ElectricalMachines::InputLabel_Change(int index) {
+    if (values::InputLatch) return;
+    const auto& buttons = currentPage().buttons;
+    if (index >= 0 && index < int(buttons.size())) {
+        const ValueButton& b = buttons[size_t(index)];
+        const bool wholeCount = b.value == static_cast<float shell::TopicWindow::*>(&W::Revolutions);
+        vb::skip([&] { storeMagnitude(this->*b.value, b.format, wholeCount); });
+    }
+    vb::skip([&] { valueEntered(page(), index); });
+    vb::skip([&] { results(); });
+}
+
+void ElectricalMachines::valueEntered(int page, int index) {
+    if (page == SimpleGenerator && index == 2) relabel(values::MetresPerSecondText(ConductorVelocity));
+    for (const EntryLimit& l : kLimits)
+        if (l.page == page && l.index == index) limitEntered(this->*l.value, l.limit, -1);
+}
+
+void ElectricalMachines::Trigger_Click(int index) {
+    shell::CurrentForm = this;
+    drawing::CurrentPicture = Picture1.data();
+    switch (page()) {
+        case SimpleGenerator:
+        case DcGenerator:
+            if (index == 0) {
+                ArmaturePosition = ArmaturePosition + 1 > 3 ? 0 : ArmaturePosition + 1;
+                // The single-coil output's marker follows the armature.
+                if (page() == DcGenerator && !Trigger1Flag) WaveMarkerX = nextWaveMarker(WaveMarkerX);
+            } else if (index == 1) {
+                Trigger1Flag = !Trigger1Flag;
+            }
+            break;
+        case StepperMotor:
+            if (index == 0)
+                ArmaturePosition = nextStepperAngle(ArmaturePosition, Trigger1Flag);
+            else if (index == 1)
+                Trigger1Flag = !Trigger1Flag;
+            break;
+        default:
+            break;
+    }
+    results();
+}
+
+void ElectricalMachines::TheoryButton() {
+    const int p = page();
+    std::array<QString, 4> texts;
+    if (p >= 0 && p < kPageCount)
+        for (size_t i = 0; i < 4; ++i) texts[i] = T(kTheory[p][i] ? kTheory[p][i] : "");
+    if (p == GreaterEmf)
+        texts[3] = T("All the flux will be linked with the coil during a one quarter revolution of the armature, "
+                     "i.e. any change through 90") +
+                   degree() + T(".");
+    showTheory(texts);
+}
+
+void ElectricalMachines::drawPage(int page) {
+    using Procedure = void (ElectricalMachines::*)();
+    static constexpr Procedure kProcedures[kPageCount] = {&W::SimpleGeneratorPage, &W::GreaterEmfPage,
+                                                          &W::DcGeneratorPage, &W::DcMotorPage, &W::StepperMotorPage};
+    if (page >= 0 && page < kPageCount) (this->*kProcedures[page])();
+}
+
+// ---- Pages 0 and 1: AC generators ----
+
+void ElectricalMachines::drawPoleBlocks(int fluxColour) {
+    commands(100, 30, T("c9 m100,20 nd60 m-60,20 nd60 m-100,-20 nd60 m60,-20 bd80 br100 m-60,20 m-100,-20 "));
+    commands(300, 75, T("c12 m100,20 nd60 m-60,20 nd60 m-100,-20 nd60 m60,-20 bd80 br100 m-60,20 m-100,-20 "));
+    for (int i = 1; i <= 21; i += 5)
+        for (int j = 1; j <= 21; j += 5) {
+            const int x = 210 - 3 * i, y = i + 2 * j + 55;
+            line(0, float(x), float(y), 80, 18, fluxColour);
+            arrowAtAngle(x + 80, y + 18, 135, fluxColour, 6);
+        }
+    text(140, 45, T("N"), 9, 10, true);
+    text(287, 80, T("S"), 12, 10, true);
+}
+
+void ElectricalMachines::drawBrushWiring() {
+    commands(130, 132, T("c0 m90,20 d40 bd48 d40 m-118,-32 u105"));
+}
+
+void ElectricalMachines::SimpleGeneratorPage() {
+    captionPage();
+    drawPoleBlocks(8);
+    circle(12, 120, 130, 16, 2, 1.4f);
+    circle(12, 90, 140, 15, 5, 1.4f);
+    rotationMarks({{60, 150}, 1.4f, {66, 131}, {5, 115}, {30, 160}, {300, -105}, {20, 155}, {335, 48}});
+    text(3, 220, T("Carbon brushes"), 8);
+    text(3, 232, T("contact with"), 8);
+    text(3, 244, T("rotating slip rings."), 8);
+    line(0, 60, 215, 48, -70, 8);
+    resistorV(220, 190, T("load"), 6, 0);
+
+    // The end view.
+    box(430, 25, 20, 65, 9, true);
+    box(430, 25, 20, 65, 0, false);
+    text(435, 50, T("N"), 14, 10, true);
+    box(530, 25, 20, 65, 12, true);
+    box(530, 25, 20, 65, 0, false);
+    text(535, 50, T("S"), 14, 10, true);
+    for (int y = 28; y <= 88; y += 10) {
+        line(2, 455, float(y), 70, 0, 8);
+        arrowRight(520, y, 8, 6);
+    }
+    circle(490, 58, 20, 8);
+    text(140, 20, T("Armature rotates on X - X axis."), 0);
+    text(30, 291, T("A single loop consists of two conductors"), 4);
+    text(30, 303, T("i.e. the winding crosses the flux path twice."), 4);
+    text(435, 5, T("direction of velocity"), 1);
+
+    const int position = ArmaturePosition >= 0 && ArmaturePosition <= 3 ? ArmaturePosition : 0;
+    const LoopView& v = kLoopViews[position];
+    dot(v.dotA.x(), v.dotA.y(), kA);
+    dot(v.dotB.x(), v.dotB.y(), kB);
+    commands(float(v.coilStart.x()), float(v.coilStart.y()), T(v.coil));
+    for (const Conductor& c : v.conductors) {
+        text(c.perspective.x(), c.perspective.y(), T(c.letter), c.colour);
+        dot(c.end.x(), c.end.y(), c.colour);
+        text(c.endLetter.x(), c.endLetter.y(), T(c.letter), c.colour);
+        velocityArrow(c);
+    }
+    const char* const kParallel[3] = {"zero EMF as conductors", "are parallel to the lines", "of force"};
+    const char* const kCutting[3] = {"max EMF as conductors", "cut across the lines", "of force"};
+    for (int i = 0; i < 3; ++i) text(435, 95 + 10 * i, T(v.cutting ? kCutting[i] : kParallel[i]), 1);
+    if (v.marker != 0) line(2, float(v.marker), 130, 0, 100, 4);
+    drawBrushWiring();
+
+    // The output waveform: one cycle over the four quarter turns.
+    outputAxes(415, 120, 170, 150, {416, 444, 476, 537}, 171);
+    float px = 415, py = 170;
+    for (int a = 0; a <= 90; ++a) {
+        const float x = 415 + 1.5f * float(a);
+        const float y = float(170 - 30 * std::sin(4 * a * kDegree));
+        lineTo(px, py, x, y, 1);
+        px = x;
+        py = y;
+    }
+
+    text(350, 233, T("Conductor length = ") + values::LengthText(ConductorLength), 3);
+    text(350, 248, T("No Flux Lines = ") + decimal(FluxLines), 8);
+    text(350, 263, T("Velocity of conductor V = ") + values::MetresPerSecondText(ConductorVelocity), 1);
+
+    const float e = simpleGeneratorEmf(ConductorLength, FluxLines, ConductorVelocity);
+    const QString name = T("E (EMF) = 2 ") + times();
+    const QString general = T("No Flux Lines ") + times() + T(" (L") + vb::Chr(247) + T(" 100) ") + times() + T(" V");
+    const int end = fraction(300, 290, name, false, general, T("1000000"), 13);
+    text(end + 10, 290, T(" = ") + values::VoltageText(e), 13);
+
+    beginCalculation(*this);
+    const QString numerator = N(FluxLines) + T(" ") + times() + T(" ") + N(ConductorLength / 100) + T(" ") + times() +
+                              T(" ") + N(ConductorVelocity);
+    const int calcEnd = fraction(10, 25, name, false, numerator, N(1000000), kCalculationColour);
+    text(calcEnd + 10, 25, T(" = ") + N(e) + T(" = ") + values::VoltageText(e), kCalculationColour);
+}
+
+void ElectricalMachines::GreaterEmfPage() {
+    captionPage();
+    drawPoleBlocks(3);
+    text(250, 300, T("Lines of force are cut four times during each revolution."), 0);
+    circle(12, 120, 130, 16, 2, 1.4f);
+    circle(12, 90, 140, 15, 5, 1.4f);
+    resistorV(220, 190, T("load"), 6, 0);
+    dot(120, 119, kA);
+    dot(90, 150, kB);
+    commands(120, 120, T("w2 c1 m60,-20 u20 m55,-19 d70 m-45,15 u53 m33,-11 d40 m-45,14 u17 m-88,30"));
+    drawBrushWiring();
+
+    text(400, 30, T("Turns = ") + decimal(Turns), 1);
+    text(400, 45, T("No Flux Lines = ") + decimal(FluxLines), 3);
+    text(400, 60, T("Revolutions = ") + decimal(Revolutions) + T("/min"), 5);
+
+    quarterTurnEmf(Turns, FluxLines, Revolutions, QuarterRevolution);
+    const QuarterTurn& q = QuarterRevolution;
+    int end = fraction(250, 240, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" Revolutions"), 2);
+    text(end + 5, 240, T(" = ") + values::TimeText(q.time), 2);
+    const QString emfName = T("Average EMF = 2 ") + times();
+    end = fraction(250, 270, emfName, false, T(" No Flux Lines ") + times() + T(" turns ") + times() + T(" t"),
+                   T("100000000"), 4);
+    text(end + 5, 270, T(" = ") + values::VoltageText(q.emf), 4);
+
+    beginCalculation(*this);
+    end = fraction(10, 25, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" ") + N(Revolutions),
+                   kCalculationColour);
+    end = fraction(end + 10, 25, QString(), true, T("1"), N(q.rate), kCalculationColour);
+    text(end + 10, 25, T(" = ") + values::TimeText(q.time), kCalculationColour);
+    const QString numerator =
+        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + N(q.rate);
+    end = fraction(10, 60, emfName, false, numerator, T("100000000"), kCalculationColour);
+    text(end + 10, 60, T(" = ") + N(q.emf) + T(" = ") + values::VoltageText(q.emf), kCalculationColour);
+}
+
+// ---- Pages 2 and 3: DC generator and DC motor ----
+
+namespace {
+
+const char* const kPoleOutlines = "c0 r60 nm30,-15 d40 nm30,-15 l70 br220 l60 u40 nm30,-15 r70 ";
+
+// One rectified half cycle rising from (b, 225).
+void pulse(int b, int colour) {
+    float px = float(b), py = 225;
+    for (int a = 0; a <= 45; ++a) {
+        const float x = float(b + a);
+        const float y = float(225 + vb::roundHalfEven(-20 * std::sin(4 * a * kDegree)));
+        lineTo(px, py, x, y, colour);
+        px = x;
+        py = y;
+    }
+}
+
+void brushes() {
+    box(172, 95, 5, 10, 0, true);
+    box(221, 95, 5, 10, 0, true);
+}
+
+}  // namespace
+
+void ElectricalMachines::DcGeneratorPage() {
+    captionPage();
+    commands(95, 80, T(kPoleOutlines));
+    text(130, 90, T("N"), 8, 12);
+    text(255, 90, T("S"), 8, 12);
+    commands(172, 100, T("c0 m-60,60 d40 r55 br60 r55 u40 m-60,-60"));
+    resistorH(165, 200, T("load"), 3, 0);
+    text(100, 28, T("Coil with one turn"), 8);
+    text(100, 40, T("connected across"), 8);
+    text(100, 52, T("commutator"), 8);
+    rotationMarks({{280, 40}, 1, {286, 21}, {305, 35}, {80, 190}, {220, -165}, {70, 195}, {305, 18}});
+    outputAxes(315, 175, 225, 250, {316, 334, 356, 397}, 231);
+    if (Trigger1Flag) {
+        if (QPushButton* t = trigger(1)) t->setText(T("Single Coil"));
+        for (int k = 10; k <= 40; k += 10) {
+            int b = k + 265;
+            for (int n = 0; n < 5; ++n) pulse(b += 46, 5);
+        }
+        text(350, 274, T("Increasing the number of pulses using"), 8);
+        text(350, 286, T("multiple coils smooths output."), 8);
+    } else {
+        if (QPushButton* t = trigger(1)) t->setText(T("Multiple Coils"));
+        int b = 275;
+        for (int n = 0; n < 5; ++n) pulse(b += 46, 1);
+        line(3, float(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
+        text(350, 274, T("Single coil output."), 8);
+    }
+    line(2, 315, 211, 250, 0, 8);
+    const int angleX[4] = {316, 334, 356, 397};
+    const char* const angleText[4] = {"0", "90", "180", "360"};
+    for (int i = 0; i < 4; ++i) text(angleX[i], 231, T(angleText[i]) + degree(), 8);
+    text(350, 250, T("Approximation of generator output"), 8);
+    text(350, 262, T("showing the average DC level."), 8);
+
+    const int position = ArmaturePosition >= 0 && ArmaturePosition <= 3 ? ArmaturePosition : 0;
+    const CommutatorView& v = kCommutatorViews[position];
+    commands(float(v.coilStart.x()), float(v.coilStart.y()), T(v.coil));
+    circle(14, 200, 100, 20, 6, 1, radians(v.aStart), radians(v.aEnd));
+    circle(14, 200, 100, 20, 12, 1, radians(v.bStart), radians(v.bEnd));
+    brushes();
+    text(v.letterA.x(), v.letterA.y(), T("A"), 1);
+    text(v.letterB.x(), v.letterB.y(), T("B"), 4);
+    if (position % 2 == 1) {
+        line(0, 230, 130, 40, 40, 9);
+        arrowAtAngle(270, 170, 101, 9, 7);
+        line(0, 165, 130, -40, 40, 9);
+        arrowAtAngle(165, 130, 210, 9, 6);
+        line(0, 160, 220, 80, 0, 9);
+        arrowLeft(160, 220, 9, 6);
+        text(240, 183, T("+"), 0, 12);
+        text(150, 183, T("-"), 0, 12);
+    }
+}
+
+void ElectricalMachines::DcMotorPage() {
+    captionPage();
+    commands(95, 80, T(kPoleOutlines));
+    commands(170, 100, T("c0 m-10,-10 u55 l110 d38 bd52 d38 r185 u55 m-10,-10"));
+    battery(50, 70, 5, true);
+    text(135, 90, T("N"), 8, 12);
+    text(250, 90, T("S"), 8, 12);
+    commands(200, 80, T("w2 c8 u18 m+15,-12 d40 bd18 d25 m-15,12 u27 "));
+    circle(14, 200, 100, 20, 11, 1, radians(15), radians(165));
+    circle(14, 200, 100, 20, 13, 1, radians(195), radians(345));
+    brushes();
+    for (int side = 0; side < 2; ++side)
+        for (int x = 100 + 170 * side; x <= 130 + 170 * side; x += 10) {
+            line(12, float(x), 75, 30, -15, 5);
+            line(12, float(x), 75, -3, 55, 5);
+            lineFromPen(12, -8, 5);
+        }
+    text(180, 10, T("Field coils added to create"), 5);
+    text(180, 22, T("electro-magnetic field."), 5);
+
+    // The circuit diagram.
+    smallDot(300, 275, 0);
+    smallDot(540, 275, 0);
+    circle(455, 200, 40, 0);
+    resistorH(420, 200, T("a"), 9, ArmatureResistance);
+    box(408, 195, 5, 10, 0, true);
+    box(497, 195, 5, 10, 0, true);
+    resistorH(320, 200, T("series"), 12, SeriesResistance);
+    line(0, 320, 220, 55, -45, 12);
+    arrowAtAngle(375, 175, 205, 12, 8);
+    for (int k = 1; k <= 65; k += 16) circle(0, float(385 + k), 275, 8, 5, 1, radians(1), radians(185));
+    text(390, 255, T("Field coils"), 5);
+    commands(300, 305, T("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
+    dot(300, 305, 4);
+    dot(540, 305, 4);
+    text(305, 280, T("+"), 0, 8, true);
+    text(530, 280, T("-"), 0, 8, true);
+    horizontalDimension(302, 305, 115, 4, values::VoltageText(SupplyVoltage), true, true);
+    horizontalDimension(320, 240, 100, 1, values::CurrentText(ArmatureCurrent), false, true);
+
+    text(370, 30, T("Design parameters.  rev/sec = 25"), 0, 8, false, drawing::Underlined);
+    text(500, 45, T("or 1500 rpm"), 0, 8, false, drawing::Underlined);
+    text(370, 50, T("Voltage V = 500V"), 4);
+    text(370, 65, T("Armature Current Ia = 2A"), 1);
+    text(370, 80, T("Armature Resistance Ra = .5ohms"), 9);
+    text(370, 95, T("Series Resistance R = 200ohms"), 12);
+    text(370, 110, T("Back-EMF = V - (Ia ") + times() + T(" (R + Ra))"), 6);
+    text(425, 125, T("= 500 - (2 ") + times() + T(" (200 + .5))"), 6);
+    const MotorSpeed m = motorSpeed(SupplyVoltage, ArmatureCurrent, ArmatureResistance, SeriesResistance);
+    text(425, 140, T("= ") + values::VoltageText(m.designBackEmf), 6);
+
+    text(-10, 168, T("Running conditions."), 0, 8, false, drawing::Underlined);
+    text(-10, 185, T("Voltage V = ") + values::VoltageText(SupplyVoltage), 4);
+    text(-10, 200, T("Armature Current Ia = ") + values::CurrentText(ArmatureCurrent), 1);
+    text(-10, 215, T("Armature Resistance Ra = ") + values::ResistanceText(ArmatureResistance), 9);
+    text(-10, 230, T("Series Resistance R = ") + values::ResistanceText(SeriesResistance), 12);
+    text(-10, 245, T("New Back-EMF = ") + values::VoltageText(m.backEmf), 6);
+    // The warning belongs to the change that caused it, not to a redraw.
+    if (m.backEmf < 0 && firstDrawOfChange())
+        forms::MsgBox(T("Your inputs produce a Back-EMF greater than the supply voltage.") + vb::Chr(10) +
+                          T("This should be avoided as the motor will be functioning as a generator."),
+                      forms::vbOKOnly, T("Inputs out of design range."));
+    const float n = float(m.revsPerSecond);
+    fraction(-10, 270, T("New speed = design speed ") + times(), false, T("New Back-EMF"), T("Design Back-EMF"), 3);
+    text(58, 295, T(" = ") + decimal(n) + T(" revs/sec or ") + decimal(60 * n) + T(" rpm"), 3);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("New Back-EMF = ") + N(SupplyVoltage) + T(" - (") + N(ArmatureCurrent) + T(" ") + times() + T(" ( ") +
+             N(SeriesResistance) + T(" + ") + N(ArmatureResistance) + T(")) = ") + N(m.backEmf) + T(" = ") +
+             values::VoltageText(m.backEmf),
+         kCalculationColour);
+    const int end = fraction(10, 50, T("New speed = 25 ") + times(), false, N(m.backEmf), T("99"), kCalculationColour);
+    text(end + 10, 50, T(" = ") + values::DecimalText(n, 0) + T(" revs/sec"), kCalculationColour);
+    text(10, 75,
+         T("rpm = 60 ") + times() + T(" ") + values::DecimalText(n, 0) + T(" = ") + values::DecimalText(60 * n, 0) +
+             T("rpm"),
+         kCalculationColour);
+}
+
+// ---- Page 4: stepper motor ----
+
+void ElectricalMachines::DrawRotor() {
+    for (int c = ArmaturePosition + 360; c >= ArmaturePosition; c -= 60) lineAtAngle(20, 200, 150, 45, float(c), 8);
+    circle(-2, 200, 150, 40, 8);
+    dot(200, 150, 0);
+}
+
+void ElectricalMachines::StepperMotorPage() {
+    captionPage();
+    box(115, 140, 165, 20, 9, true);
+    box(189, 75, 22, 150, 9, true);
+    circle(200, 150, 5, 0);
+    for (float angle : {45.0f, 315.0f, 135.0f, 225.0f}) lineAtAngle(30, 200, 150, 75, angle, 9);
+    circle(30, 200, 150, 83, 3);
+    circle(4, 200, 150, 86, 11);
+    circle(4, 200, 150, 82, 11);
+    circle(-2, 200, 150, 50, 15);
+    for (int i = 1; i <= 11; i += 5) {
+        line(12, 187, float(85 + i), 25, -5, 13);
+        line(12, 187, float(207 + i), 25, -5, 13);
+        line(12, float(133 + i), 164, 3, -27, 13);
+        line(12, float(252 + i), 164, 3, -27, 13);
+    }
+    for (int i = 1; i <= 9; i += 4) {
+        line(12, float(142 + i), float(110 + i), 17, -16, 13);
+        line(12, float(228 + i), float(196 + i), 17, -16, 13);
+        line(12, float(240 - i), float(95 + i), 17, 14, 13);
+        line(12, float(154 - i), float(180 + i), 17, 14, 13);
+    }
+    DrawRotor();
+
+    const int angle = ArmaturePosition;
+    const int quarter = ((angle % 180) + 180) % 180;
+    if (quarter % 45 == 0) {
+        const AxisMark& mark = kAxisMarks[quarter / 45];
+        for (const QPoint& from : {mark.first, mark.second}) {
+            if (mark.angle < 0)
+                line(4, float(from.x()), float(from.y()), float(mark.by.x()), float(mark.by.y()), 11);
+            else
+                lineAtAngle(4, from.x(), from.y(), mark.by.x(), mark.angle, 11);
+        }
+    }
+    StepPattern = stepperPattern(angle, Trigger1Flag);
+
+    box(3, 10, 270, 280, 73, 8, drawing::kBox);
+    text(20, 345, T("Control logic"), 8);
+    if (Trigger1Flag) {
+        if (QPushButton* t = trigger(1)) t->setText(T("Anti-clockwise"));
+        text(200, 345, T("Clockwise sequence."), 0);
+    } else {
+        if (QPushButton* t = trigger(1)) t->setText(T("Clockwise"));
+        text(200, 345, T("Anti clockwise sequence."), 0);
+    }
+    text(197, 62, T("A"), 14, 8, true);
+    text(197, 223, T("A"), 14, 8, true);
+    text(113, 142, T("C"), 14, 8, true);
+    text(277, 142, T("C"), 14, 8, true);
+    text(252, 88, T("B"), 14, 8, true);
+    text(137, 199, T("B"), 14, 8, true);
+    text(137, 88, T("D"), 14, 8, true);
+    text(252, 202, T("D"), 14, 8, true);
+
+    // The drivers D, C, B, A from left to right.
+    for (int i = 0; i < 4; ++i) draw([&] { drawing::symbols::SmallNpnSymbol(10 + 70 * i, 300); });
+    line(0, 63, 337, 210, 0, 0);
+    draw([] { drawing::symbols::EarthSymbol(170, 337); });
+    smallDot(170, 337, 0);
+    for (int x = 63; x <= 273; x += 70) smallDot(x, 271, 0);
+    const char* const kDrivers[4] = {"D", "C", "B", "A"};
+    for (int i = 0; i < 4; ++i) text(35 + 70 * i, 270, T(kDrivers[i]), 9, 8, true);
+    commands(63, 270, T("c1 u200 r70 f11 bg11 h11 u35 r180 d170 l25 h11 bg11 c12 f11 r61"));
+    commands(133, 270, T("c0 u3 c2 l50 u130 r28 bd20 l20 u115 r220 d98 l23 bd20 c12 r41"));
+    commands(203, 270, T("c4 u10 l80 u41 e11 bf11 g11 d25 r160 u183 l28 g11 bf11 c12 e11 r52"));
+    commands(273, 270, T("c5 u20 l82 u11 br20 d5 l137 u192 r115 d10 br20 c12 u10 r120 d200"));
+    text(310, 240, T("5V"), 12);
+    dot(329, 250, 12);
+
+    const int pattern = StepPattern;
+    box(460, float(kStepRowBoxY[pattern]), 125, 12, 14, true);
+    const std::array<int, 4> bases = stepperBases(pattern, Trigger1Flag);
+    for (int i = 0; i < 4; ++i) text(15 + 70 * i, 305, bases[size_t(i)] ? T("1") : T("0"), 12, 8, true);
+
+    box(460, 265, 130, 72, 0, false);
+    for (int y : {280, 294, 308, 322}) line(0, 460, float(y), 130, 0, 0);
+    auto logicLabels = [](int y, const char* labels) {
+        draw([&] { drawing::PrintLogicLabels(473, y, T(labels), 0, 8, 0); });
+    };
+    logicLabels(266, "D-C-B-A");
+    for (int row = 0; row < 4; ++row) logicLabels(281 + 14 * row, kStepRows[row]);
+    text(470, 340, T("Next step in sequence."), 0);
+}
+
+}  // namespace topics::machines

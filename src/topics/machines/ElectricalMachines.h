@@ -1,0 +1,95 @@
+// Electrical machines: a single-loop AC generator turned a quarter revolution at a time, a many-turn generator, a
+// DC generator with its commutator, a DC motor's speed from its back-EMF, and a stepper motor with its drivers.
+#pragma once
+
+#include "topics/machines/MagnetismCommon.h"
+
+#include <array>
+
+namespace topics::machines {
+
+// ---- The arithmetic of the pages, without widgets ----
+
+// The EMF of one loop in volts: 2 x length (cm, turned to metres) x flux lines x velocity (m/s) / 10^6.
+float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
+
+// The many-turn generator over a quarter revolution: its time t (s), the reciprocal r (1/s) and the average EMF
+// E (V), each rounded to four places. A speed of 0 forms none of them and leaves the three as they were.
+struct QuarterTurn {
+    float time = 0, rate = 0, emf = 0;
+};
+void quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute, QuarterTurn& q);
+
+// The DC motor against its fixed design (500 V, 2 A, 0.5 ohm, 200 ohm, 25 rev/s): the design and the running
+// back-EMF and the running speed in whole revolutions per second (rounded down).
+struct MotorSpeed {
+    float designBackEmf = 0, backEmf = 0;
+    int revsPerSecond = 0;
+};
+MotorSpeed motorSpeed(float supply, float current, float armatureOhms, float seriesOhms);
+
+// The next place of the DC generator's single-coil output marker: a quarter revolution (23 units) on, back to
+// the first quarter after the last pulse; a place before the first pulse counts as the first.
+int nextWaveMarker(int x);
+// Where the marker is drawn for the kept place.
+int drawnWaveMarker(int x);
+
+// The stepper's rotor angle after one step in the direction (clockwise steps down by 45 degrees), within 0..315.
+int nextStepperAngle(int angle, bool clockwise);
+// The drive-table row in force for the next step at an angle and direction (0 to 3), and the four base levels
+// D, C, B, A on the drivers at that angle.
+int stepperPattern(int angle, bool clockwise);
+std::array<int, 4> stepperBases(int pattern, bool clockwise);
+
+class ElectricalMachines : public KitWindow {
+    Q_OBJECT
+public:
+    ElectricalMachines();
+
+    void TheoryButton() override;
+
+    // Pages 0 and 2: the armature's quarter turn 0 to 3; page 4: the rotor angle 0 to 315 in steps of 45.
+    int ArmaturePosition = 0;
+    // Page 2: several coils drawn; page 4: the clockwise sequence.
+    bool Trigger1Flag = true;
+    // Page 4's drive-table row, derived from the angle and direction before each use.
+    int StepPattern = 0;
+    // Page 2's output marker, kept for the whole run.
+    int WaveMarkerX = 0;
+
+    float ConductorLength = 5;
+    float FluxLines = 2000000;
+    float ConductorVelocity = 20;
+    float Turns = 100;
+    // A whole number of revolutions per minute within 16 bits.
+    float Revolutions = 3000;
+    float SupplyVoltage = 200;
+    float ArmatureCurrent = 0.5f;
+    float ArmatureResistance = 0.25f;
+    float SeriesResistance = 22;
+
+    // Page 1's quarter-revolution working values, kept from the last speed that formed them.
+    QuarterTurn QuarterRevolution;
+
+protected:
+    std::span<const Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void InputLabel_Change(int index) override;
+    void valueEntered(int page, int index) override;
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void SimpleGeneratorPage();
+    void GreaterEmfPage();
+    void DcGeneratorPage();
+    void DcMotorPage();
+    void StepperMotorPage();
+    void DrawRotor();
+
+    void drawPoleBlocks(int fluxColour);
+    void drawBrushWiring();
+};
+
+}  // namespace topics::machines

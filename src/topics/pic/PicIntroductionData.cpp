@@ -1,0 +1,724 @@
+// The tables of the PIC introduction window.
+#include "topics/pic/PicIntroductionData.h"
+
+#include <vector>
+
+namespace topics::pic {
+
+namespace {
+
+constexpr SwitchChoice kSwitchChoices[kSwitchCount] = {
+    {"<RB1:RB2>", "01100000", {"1", "0", "0"}},
+    {"<RB4:RB7>", "00001111", {"0", "1", "0"}},
+    {"<RB0:RB7>", "11111111", {"0", "0", "1"}},
+    {"<None>", "00000000", {"0", "0", "0"}},
+};
+
+// ---- Page 0: a typical microprocessor beside a typical PIC ----
+
+constexpr TextRow kMicroprocessorTexts[] = {
+    {55, 255, "Typical Microprocessor.", 0},
+    {-20, 135, "Address", 12},
+    {-20, 147, "Bus", 12},
+    {220, 85, "Data", 9},
+    {220, 97, "Bus", 9},
+    {220, 195, "Control", 8},
+    {220, 207, "Pins", 8},
+    {143, 165, "Clock (in)", 1},
+    {135, 179, "Clock (out)", 2},
+    {167, 193, "R/", 3},
+    {182, 193, "W", 3, 2},
+    {168, 207, "RES", 5, 2},
+    {170, 221, "IRQ", 6, 2},
+    {165, 235, "Sync", 8},
+    {115, 53, "+5V", 4},
+    {115, 238, "0V", 8},
+};
+
+constexpr CommandRow kMicroprocessorBraces[] = {
+    {45, 51, "c12 g5 d90 g5 f5 d90 f5"},
+    {205, 51, "c9 f5 d38 f5 g5 d38 g5"},
+    {205, 161, "c8 f5 d33 f5 g5 d33 g5"},
+};
+
+constexpr TextRow kMicrocontrollerTexts[] = {
+    {375, 245, "Typical PIC® Microcontroller.", 0},
+    {530, 88, "PORT A", 3},
+    {530, 178, "PORT B", 4},
+    {320, 145, "Control", 6},
+    {320, 157, "Pins", 6},
+    {395, 135, "Osc1", 12},
+    {395, 149, "Osc2", 9},
+    {395, 163, "MCLR", 5, 2},
+    {440, 62, "+5V", 4},
+    {440, 228, "0V", 8},
+};
+
+constexpr CommandRow kMicrocontrollerBraces[] = {
+    {515, 61, "c3 f5 d23 f5 g5 d23 g5"},
+    {515, 136, "c4 f5 d40 f5 g5 d40 g5"},
+    {381, 126, "c6 g5 d20 g5 f5 d20 f5"},
+};
+
+// ---- Page 1: the basic operation diagram ----
+
+constexpr TextRow kOperationTexts[] = {
+    {57, 100, "Program", 0},
+    {57, 120, "Memory", 0},
+    {262, 85, "Central", 4},
+    {235, 95, "Processing Unit", 4},
+    {267, 108, "ALU", 3},
+    {250, 120, "Instruction", 9},
+    {255, 130, "decoder", 9},
+    {253, 140, "& control", 9},
+    {255, 153, "Program", 12},
+    {257, 163, "counter", 12},
+    {235, 35, "OSC in     OSC out", 0},
+    {220, 215, "Serial Programming Clock", 5},
+    {370, 150, "RB6", 5},
+    {150, 285, "Serial Programming Data", 5},
+    {415, 215, "RB7", 5},
+    {447, 60, "Register File", 0},
+    {440, 70, "Map (2 banks)", 0},
+    {462, 90, "Status", 1},
+    {455, 105, "Interrupts", 2},
+    {460, 120, "Port A", 3},
+    {460, 135, "Tris A", 4},
+    {460, 150, "Port B", 5},
+    {460, 165, "Tris B", 6},
+};
+
+constexpr ArrowRow kOperationArrows[] = {
+    {130, 110, 48, 0, "Instruction", false, true},
+    {130, 150, 48, 0, "Prog Addr", true, false},
+    {332, 90, 48, 0, "File Address", false, true},
+    {332, 130, 48, 0, "Data", true, true},
+    {535, 125, 50, 3, "5, I/O pins", true, true},
+    {535, 155, 50, 3, "8, I/O pins", true, true},
+};
+
+// ---- Page 3: the instruction set in three columns ----
+
+struct InstructionColumn {
+    TextRow heading1, heading2;
+    int x, colour;
+    std::vector<const char*> mnemonics;
+};
+
+const std::vector<InstructionColumn>& instructionColumns() {
+    static const std::vector<InstructionColumn> columns = {
+        {{20, 10, "Literal and Control", 1, 1, 8, true},
+         {40, 25, "Operations.", 1, 1, 8, true},
+         50,
+         1,
+         {"ADDLW", "ANDLW", "CALL", "CLRWDT", "GOTO", "IORLW", "MOVLW", "RETFIE", "RETLW", "RETURN", "SLEEP", "SUBLW",
+          "XORLW"}},
+        {{230, 10, "Byte-Orientated File", 12, 1, 8, true},
+         {230, 25, "Register Operations.", 12, 1, 8, true},
+         250,
+         12,
+         {"ADDWF", "ANDWF", "CLRF", "CLRW", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF", "MOVF", "MOVWF",
+          "NOP", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF"}},
+        {{440, 10, "Bit-Orientated File", 9, 1, 8, true},
+         {430, 25, "Register Operations.", 9, 1, 8, true},
+         470,
+         9,
+         {"BCF", "BSF", "BTFSC", "BTFSS"}},
+    };
+    return columns;
+}
+
+// ---- Page 4: the register file summary ----
+
+constexpr std::array<const char*, 2> kRegisterCells[kRegisterRows] = {
+    {"INDF", "INDF"},     {"TMRO", "OPTION"},   {"PCL", "PCL"},       {"STATUS", "STATUS"},
+    {"FSR", "FSR"},       {"PORTA", "TRISA"},   {"PORTB", "TRISB"},   {"PORTC", "TRISC"},
+    {"EEDATA", "EECON1"}, {"EEADR", "EECON2"},  {"PCLATH", "PCLATH"}, {"INTCON", "INTCON"},
+};
+
+// ---- Page 5: two flow charts ----
+
+constexpr FlowBox kStraightRun[] = {
+    {30, 20, 100, 14, 60, 22, "Header.", 9},
+    {-25, 70, 210, 11, -15, 74, "Set-up Special Function Registers.", 4},
+    {5, 120, 150, 5, 25, 124, "Configure I/O ports.", 15},
+    {25, 170, 110, 6, 45, 174, "Initialisation.", 14},
+    {5, 220, 150, 12, 25, 224, "Your Program Code.", 15},
+    {50, 270, 60, 1, 65, 274, "END.", 15},
+};
+
+constexpr FlowBox kRepeatingRun[] = {
+    {330, 20, 100, 14, 360, 22, "Header.", 9},
+    {275, 70, 210, 11, 285, 74, "Set-up Special Function Registers.", 4},
+    {305, 120, 150, 5, 325, 124, "Configure I/O ports.", 15},
+    {325, 170, 110, 6, 345, 174, "Initialisation.", 14},
+    {305, 240, 150, 12, 325, 244, "Your Program Code.", 15},
+    {485, 240, 80, 9, 500, 244, "Repeat ?", 15},
+    {570, 290, 60, 1, 585, 294, "END.", 15},
+};
+
+// ---- Page 6: the listing, by row number (1 to 25); rows not listed are empty ----
+
+struct ListingLine {
+    int row;
+    const char* label;
+    const char* instruction;
+    const char* comment;
+};
+
+constexpr ListingLine kListing[] = {
+    {5, "porta", "equ 5", "; defining  'porta' as 5."},
+    {6, "portb", "equ 6", "; defining  'portb' as 6."},
+    {8, "status", "equ 3", "; defining  'status' as 3."},
+    {10, "trisa", "equ 5", "; defining  'trisa' as 5."},
+    {11, "trisb", "equ 6", "; defining  'trisb' as 6."},
+    {13, "", "bsf         status,5", "; switch to bank 1"},
+    {15, "", "movlw    b'00011100'", "; Port A <4 : 2> as inputs."},
+    {17, "", "movwf    trisa", "; copy to trisa"},
+    {19, "", "clrf         trisb", "; Port B is all outputs."},
+    {21, "", "bcf         status,5", "; Switch back to bank 0"},
+    {25, "", "end", ""},
+};
+
+// ---- Hot-spots ----
+
+constexpr const char* kMapped =
+    "This is mapped file location of bank 0. This means it can be accessed from either bank without the need for "
+    "bank switching.";
+constexpr const char* kMappedPlural =
+    "This is mapped file location of bank 0. This means they can be accessed from either bank without the need "
+    "for bank switching.";
+constexpr const char* kProgrammingPins =
+    "Programming mode is entered by holding RB6 and RB7 low while the reset pin (MCLR) is raised to the "
+    "programming voltage. RB6 then becomes the programming clock and RB7 the programming data; the program counter "
+    "starts again at 00h and the code is clocked in one bit at a time.";
+constexpr const char* kEquate = "A statement to equate or make equal to a register address value.";
+// The closing sentence of the byte-oriented instructions with a destination.
+#define DESTINATION " 'd' chooses the destination: 0 for W, 1 for the file register."
+
+using H = HotSpot;
+
+const H kMicroprocessorSpots[] = {
+    {H::PictureArea, 104, 68, 128, 310, "Address bus.",
+     "Sixteen address pins, A0 to A15, can reach 65,536 (64K) memory locations for reading and writing. The address "
+     "pins are outputs only: the microprocessor always chooses the location.",
+     "The program counter contains the address of the next instruction."},
+    {H::PictureArea, 229, 70, 245, 186, "Data bus.",
+     "A bi-directional bus: the R/W line sets the direction of the eight data lines, which carry both the data and "
+     "the program instructions. In the PIC® data and instructions travel on separate buses (the Harvard "
+     "architecture).",
+     ""},
+    {H::Item, 147, 166, 0, 0, "Clock (in).",
+     "The incoming square-wave clock, usually from a crystal oscillator, that synchronises every function of the "
+     "processor.",
+     ""},
+    {H::Item, 147, 180, 0, 0, "Clock (out).",
+     "Clock outputs, often on several pins with non-overlapping phases, that synchronise the external devices with "
+     "the processor.",
+     ""},
+    {H::Item, 170, 193, 0, 0, "R/W", "An output pin to instruct other devices, i.e. memory for a read or write operation.",
+     ""},
+    {H::Item, 167, 207, 0, 0, "RES",
+     "The master reset input. Taken active it clears the internal registers and starts the program again at its "
+     "start location.",
+     ""},
+    {H::Item, 170, 222, 0, 0, "IRQ",
+     "The interrupt request input, looked at after each instruction. When it is active the registers are saved and "
+     "an interrupt service routine runs before the program carries on.",
+     ""},
+    {H::Item, 170, 236, 0, 0, "Sync",
+     "Produces a synchronising pulse each time an instruction is fetched from the program memory.", ""},
+    {H::Item, 395, 137, 0, 0, "Osc1",
+     "The oscillator input, of one of four types: RC (resistor and capacitor), XT (crystal or ceramic resonator), HS "
+     "(high-speed crystal) or LP (low-power crystal).",
+     "The input clock is divided by four into non-overlapping phases, so that the fetch of the next instruction "
+     "overlaps the execution of the current one."},
+    {H::Item, 395, 151, 0, 0, "Osc2",
+     "The oscillator output. In RC mode it gives CLKOUT at a quarter of the Osc1 frequency, the rate of the "
+     "instruction cycle.",
+     ""},
+    {H::Item, 395, 163, 0, 0, "MCLR",
+     "The master clear (reset) input, which resets the device while it is held low. It also puts the PIC® into "
+     "programming mode, when port B pins 6 and 7 take the serial clock and the serial data.",
+     ""},
+    {H::PictureArea, 531, 86, 555, 155, "Port A",
+     "A 5-bit bi-directional port. RA4 can also serve as the external clock input of the timer; on the PIC16C71 the "
+     "lower four pins can be analog inputs.",
+     ""},
+    {H::PictureArea, 531, 176, 555, 290, "Port B",
+     "An 8-bit bi-directional digital port. RB0/INT can be an external interrupt pin, RB4 to RB7 can interrupt on a "
+     "change, and RB6 and RB7 take the serial programming from a PC's serial port.",
+     ""},
+};
+
+const H kOperationSpots[] = {
+    {H::Box, 57, 100, 126, 250, "Program Memory",
+     "Read-only program memory of one thousand 14-bit locations that holds the PIC® program. It changes only when new "
+     "software is downloaded into it and keeps the program for years.",
+     "The PIC16x84 is erased by overwriting every location with 'FFh' from the programming device; the PIC16C71 is "
+     "erased by a few minutes in an ultraviolet light box before it is programmed again."},
+    {H::Item, 145, 145, 0, 0, "Program Address",
+     "Every program location has its own address. The program counter keeps the address of the next instruction.",
+     ""},
+    {H::Item, 145, 105, 0, 0, "Instruction",
+     "The program is a list of 14-bit instruction words, each telling the CPU what to do next.", ""},
+    {H::Item, 235, 35, 0, 0, "OSC in",
+     "Timing pulses step the program through its instructions. The PIC® accepts clock sources from a simple R/C "
+     "input to a high-speed crystal.",
+     "Clock speeds run from a few Hz to 10MHz (PIC16x84) or 20MHz (PIC16C71). 4MHz is a convenient choice: the clock "
+     "is divided by four, so instructions (branches apart) run at 1MHz intervals, one every microsecond."},
+    {H::Item, 295, 35, 0, 0, "OSC out", "An oscillator output to enable synchronisation of external devices.", ""},
+    {H::Box, 235, 86, 320, 103, "Central Processing Unit",
+     "The CPU is the collection of internal registers and logic operations that carries out the program. It works "
+     "like the processor of a conventional microprocessor.",
+     ""},
+    {H::Box, 251, 123, 310, 149, "Instruction decoder and control",
+     "Each instruction copied from program memory is decoded here. The program counter is then incremented and the "
+     "next instruction made ready.",
+     "The bits of the instruction register steer the data in the chosen RAM file registers. For example INCF "
+     "count,1 adds one to the file register named 'count' and puts the result back in 'count'."},
+    {H::Item, 267, 108, 0, 0, "Arithmetic and Logic Unit",
+     "Carries out the arithmetic operations (add, subtract) and the logic operations (rotate right, rotate left, "
+     "exclusive OR and others).",
+     ""},
+    {H::Box, 250, 156, 300, 170, "Program Counter",
+     "A 13-bit register that can address 8K x 14 bits of program memory, of which 1K is implemented. It holds the "
+     "address of the next instruction.",
+     ""},
+    {H::Box, 222, 214, 358, 227, "Serial Programming Clock",
+     "A PIC® must be programmed with its instructions. The data from RB7 is clocked into program memory, where it "
+     "is stored permanently.",
+     ""},
+    {H::Box, 152, 287, 287, 294, "Serial Programming Data",
+     "The program is written as a text file with a precise layout, converted to a HEX file and loaded into the "
+     "device as a string of binary digits.",
+     "The data is clocked in from the programming device by the pulses on RB6."},
+    {H::Item, 347, 85, 0, 0, "File Address",
+     "File addresses are locations of the data memory (the special function and user registers), not program "
+     "locations. The valid addresses are declared with EQU statements in the program header.",
+     "RAM file addresses are given symbolic names such as count, temp or age, which make the program easier to read "
+     "and to debug; for example 0Fh can be equated with the name Rotation."},
+    {H::Item, 355, 125, 0, 0, "Data",
+     "8-bit data copied to and from the RAM file registers that the instructions name: a bi-directional path between "
+     "the CPU and the file registers.",
+     ""},
+    {H::Item, 370, 150, 0, 0, "RB6", kProgrammingPins, ""},
+    {H::Item, 415, 215, 0, 0, "RB7", kProgrammingPins, ""},
+    {H::Box, 442, 60, 518, 80, "File Register Map",
+     "The table of all the RAM file registers, in two banks. The twelve upper locations are the special function "
+     "registers; below them lie 36 (PIC16C71 and PIC16C84) or 68 (PIC16F84) general-purpose registers.",
+     ""},
+    {H::Item, 462, 90, 0, 0, "Status Register",
+     "Holds the status of the ALU, the reset status and the bank select bit of the data memory. The program reads and "
+     "writes it, typically while it sets up the inputs and outputs, which needs a switch of bank.",
+     ""},
+    {H::Item, 455, 105, 0, 0, "Interrupts",
+     "The INTCON register holds the enable bits of all the interrupt sources; the program can read and write it.",
+     "Typical sources of interrupt are:- a change on port B pin 0, an internal clock counter, a change on port B pins "
+     "<4:7>"},
+    {H::Item, 460, 120, 0, 0, "Port A",
+     "The ports connect the chip to the rest of the circuit. Port A is a 5-bit digital input/output port, on the "
+     "PIC16C71 also four analog inputs. Its outputs stay latched until they are written again.",
+     ""},
+    {H::Item, 460, 135, 0, 0, "TRISA",
+     "The data direction register of port A: a 1 makes the matching pin an input, a 0 an output. Analog inputs need "
+     "further settings, also in RAM file registers.",
+     ""},
+    {H::Item, 460, 150, 0, 0, "Port B",
+     "An 8-bit, digital-only, bi-directional port with latched outputs. RB6 and RB7 also serve the serial "
+     "programming.",
+     ""},
+    {H::Item, 460, 165, 0, 0, "TRISB",
+     "The data direction register of port B: a 1 makes the matching pin an input, a 0 an output. Setting the TRIS "
+     "bits needs a switch to bank 1.",
+     ""},
+    {H::Item, 550, 120, 0, 0, "5, I/O pins",
+     "Reading port A copies the states of the pins into the register. RA4 is a Schmitt-trigger input or an "
+     "open-drain output; the other RA pins are TTL inputs with full CMOS outputs.",
+     ""},
+    {H::Item, 550, 150, 0, 0, "8, I/O pins",
+     "Every port B input has an internal pull-up resistor, so switches connect to it directly. The outputs are TTL "
+     "compatible.",
+     ""},
+};
+
+const H kInstructionSpots[] = {
+    {H::Item, 20, 10, 0, 0, "Literal and Control Operations.",
+     "Literal instructions work with constants (binary such as b'00001111'', decimal 5, hexadecimal 0CH), not with "
+     "the values of registers. 'k' stands for an eight- or eleven-bit constant.",
+     "Control instructions direct program flow and operate on the hardware, i.e. place the device in standby mode "
+     "with a SLEEP instruction."},
+    {H::Item, 50, 45, 0, 0, "ADDLW    k", "Add literal and W.", "Adds a constant to the value already in register W."},
+    {H::Item, 50, 60, 0, 0, "ANDLW    k", "AND literal with W.",
+     "A logical AND of a constant with the value in W; the eight-bit result is stored back in W."},
+    {H::Item, 50, 75, 0, 0, "CALL     k", "Call subroutine.",
+     "Subroutines divide a program into labelled sections. CALL jumps to the start of the subprogram, whose RETURN "
+     "brings the program back to the line after the CALL."},
+    {H::Item, 50, 90, 0, 0, "CLRWDT   ", "Clears the Watchdog timer (WDT).",
+     "The WDT is a free-running on-chip RC oscillator that gives a time-out reset, or a wake-up from SLEEP, after a "
+     "set period unless it is cleared first. It is mostly used in commercial applications."},
+    {H::Item, 50, 105, 0, 0, "GOTO    k", "Go to address label.",
+     "An unconditional jump to a program location. It is discouraged as a general practice, but much used in PIC® "
+     "programs to move around the code."},
+    {H::Item, 50, 120, 0, 0, "IORLW   k", "Inclusive OR literal with W.",
+     "A logical OR of a constant with the value in W; the result goes back into W."},
+    {H::Item, 50, 135, 0, 0, "MOVLW   k", "Move literal to W.", "Places a constant or value directly in register W."},
+    {H::Item, 50, 150, 0, 0, "RETFIE  ", "Return from Interrupt.",
+     "A hardware or software interrupt runs a service subprogram, which must then return the program to the state "
+     "it was in before the interrupt."},
+    {H::Item, 50, 165, 0, 0, "RETLW   k", "Return with literal in W.",
+     "Used for look-up (data) tables: as program memory cannot be read as data, a subroutine returns with a value in "
+     "W. Tables like this convert numbers or choose one of several jumps."},
+    {H::Item, 50, 180, 0, 0, "RETURN", "Return from a subroutine.",
+     "The partner of CALL: it ends a subroutine, and the program goes on with the line after the CALL."},
+    {H::Item, 50, 195, 0, 0, "SLEEP", "Go into standby mode.",
+     "In sleep mode the oscillator and the program stop while the I/O ports keep their state. An external reset or "
+     "an enabled interrupt wakes the device."},
+    {H::Item, 50, 210, 0, 0, "SUBLW   k", "Subtract W from literal.",
+     "W is subtracted from a literal by two's complement subtraction; the result is kept in W."},
+    {H::Item, 50, 225, 0, 0, "XORLW   k", "Exclusive OR literal with W.",
+     "An exclusive OR of a constant with the value in W; the result goes back into W."},
+    {H::Item, 230, 10, 0, 0, "Byte-Orientated File Register Operations.",
+     "Each instruction is a mnemonic with the operands 'f', the file register, and 'd', the destination: with d = 0 "
+     "the result goes to W, with d = 1 back to the file register.",
+     "The word file only means a named or numbered eight-bit register."},
+    {H::Item, 250, 45, 0, 0, "ADDWF   f,d", "Add W and f.", "Adds W to the file register." DESTINATION},
+    {H::Item, 250, 60, 0, 0, "ANDWF   f,d", "And W with f.",
+     "A logical AND of W with the file register, easiest to follow in binary." DESTINATION},
+    {H::Item, 250, 75, 0, 0, "CLRF    f", "Clear f.", "Clears or zeros the specified file 'f'."},
+    {H::Item, 250, 90, 0, 0, "CLRW", "Clear W.", "Clears or zeros the W register."},
+    {H::Item, 250, 105, 0, 0, "COMF   f,d", "Complement f.",
+     "Inverts every bit of the file register (the logic NOT)." DESTINATION},
+    {H::Item, 250, 120, 0, 0, "DECF   f,d", "Decrement f.",
+     "Subtracts one. A decrement below zero rolls over to '11111111'; reaching zero sets the Zero bit of STATUS." DESTINATION},
+    {H::Item, 250, 135, 0, 0, "DECFSZ f,d", "Decrement f., skip if zero",
+     "A decrement with a built-in test for '00000000': when the result is zero the next instruction is skipped." DESTINATION},
+    {H::Item, 250, 150, 0, 0, "INCF   f,d", "Increment f.",
+     "Adds one. After '11111111' the register rolls over to '00000000' and the Zero flag of STATUS is set." DESTINATION},
+    {H::Item, 250, 165, 0, 0, "INCFSZ f,d", "Increment f., Skip if zero.",
+     "An increment with a built-in test for '00000000': when the result is zero the next instruction is skipped." DESTINATION},
+    {H::Item, 250, 180, 0, 0, "IORWF  f,d", "Inclusive OR W with f.",
+     "The ordinary logic OR, called inclusive to tell it from the exclusive OR." DESTINATION},
+    {H::Item, 250, 195, 0, 0, "MOVF   f,d", "Move f.",
+     "Copies the file register into W when 'd' is 0. One file is copied to another only through W and MOVWF. A move "
+     "is a copy: the source keeps its value." DESTINATION},
+    {H::Item, 250, 210, 0, 0, "MOVWF  f", "Move W to f.", "Copies the contents of file W to that specified by f."},
+    {H::Item, 250, 225, 0, 0, "NOP", "No Operation.",
+     "Useful for short delays, such as widening a pulse or making a loop's timing exact: it takes one instruction "
+     "cycle, 1 µS with a 4MHz clock divided by four."},
+    {H::Item, 250, 240, 0, 0, "RLF    f,d", "Rotate left f, through carry.",
+     "Every bit moves one place to the left: the most significant bit goes into the Carry bit of STATUS and the "
+     "carry enters the least significant bit; with the carry clear the value doubles." DESTINATION},
+    {H::Item, 250, 255, 0, 0, "RRF    f,d", "Rotate right f, through carry.",
+     "Every bit moves one place to the right: the least significant bit goes into the Carry bit of STATUS and the "
+     "carry enters the most significant bit." DESTINATION},
+    {H::Item, 250, 270, 0, 0, "SUBWF  f,d", "Subtract W from f.",
+     "The file register minus W. The result can surprise: watch the Carry bit of STATUS, which shows a negative "
+     "result." DESTINATION},
+    {H::Item, 250, 285, 0, 0, "SWAPF  f,d", "Swap nibbles in f.",
+     "Exchanges the lower and the upper four-bit nibbles of the register." DESTINATION},
+    {H::Item, 250, 300, 0, 0, "XORWF  f,d", "Exclusive OR W with f.",
+     "The exclusive OR, best followed in binary: a result bit is 1 when exactly one bit of the pair is 1." DESTINATION},
+    {H::Item, 440, 10, 0, 0, "Bit-Orientated File Register Operations.",
+     "'f' is the file register where 'b' represents the selected bit within the file register, numbered <7 : 0> to "
+     "identify the eight bits.",
+     ""},
+    {H::Item, 470, 45, 0, 0, "BCF     f,b", "Bit Clear f.",
+     "Clears bit 'b' of file 'f' (bits numbered <7 : 0>): 'porta,3' clears bit 3 of port A."},
+    {H::Item, 470, 60, 0, 0, "BSF     f,b", "Bit Set f.",
+     "Sets bit 'b' of file 'f': 'portb,0' sets the least significant bit of port B."},
+    {H::Item, 470, 75, 0, 0, "BTFSC   f,b", "Bit test f, Skip if clear.",
+     "Tests bit 'b' for 0 and jumps over the next instruction when it is clear. With BTFSS it forms the "
+     "decision-making instructions of the PIC® instruction set."},
+    {H::Item, 470, 90, 0, 0, "BTFSS   f,b", "Bit test f, Skip if set.",
+     "Tests bit 'b' for 1 and jumps over the next instruction when it is set."},
+};
+
+#undef DESTINATION
+
+const H kRegisterSpots[] = {
+    {H::Item, 130, 10, 0, 0, "INDF File Register.",
+     "Uses contents of FSR to address data memory for Indirect Addressing.",
+     "In indirect addressing another register holds the address of the data and points to it, while direct "
+     "addressing goes straight to the address. In the PIC® architecture data addresses and program memory "
+     "addresses are separate."},
+    {H::Item, 350, 10, 0, 0, "INDF File Register.",
+     "Uses contents of FSR to address data memory for Indirect Addressing.", kMapped},
+    {H::Item, 130, 25, 0, 0, "TMRO File Register.", "8-bit real-time clock counter.",
+     "It is used only in advanced PIC® programming and is not needed at this stage."},
+    {H::Item, 130, 40, 0, 0, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)",
+     "The program counter is 13 bits wide: PCL holds its lower 8 bits and PCLATH its upper 5. The two are joined "
+     "because 8 bits reach only 256 locations, while the program memory needs 1024."},
+    {H::Item, 350, 40, 0, 0, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)", kMapped},
+    {H::Item, 130, 55, 0, 0, "STATUS File Register.",
+     "Eight flags which reflect the status of the ALU, RESET status and bank select bits.", ""},
+    {H::Item, 350, 55, 0, 0, "STATUS File Register.", kMapped, ""},
+    {H::Item, 130, 70, 0, 0, "FSR File Register.", "Indirect data memory address pointer 0.",
+     "Used in conjunction with INDF register for the indirect addressing operations."},
+    {H::Item, 350, 70, 0, 0, "FSR File Register.", "Indirect data memory address pointer 0.", kMapped},
+    {H::Item, 130, 85, 0, 0, "PORTA File Register.",
+     "The lower 5 bits are the digital input/output pins of port A; on the PIC16C71 four of them can be analog "
+     "inputs.",
+     ""},
+    {H::Item, 130, 100, 0, 0, "PORTB File Register.",
+     "Eight digital input/output pins. Ports A and B connect the PIC® to external devices.", ""},
+    {H::Item, 130, 115, 0, 0, "PORTC File Register.", "Not used on PIC16F84 or PIC16C71. Read as 0.", ""},
+    {H::Item, 130, 130, 0, 0, "EEDATA File Register.", "EEPROM data register.",
+     "Reads and writes the EEPROM data memory, a permanent store that keeps its contents through power-down, for "
+     "example the settings and switching times of a heating controller."},
+    {H::Item, 130, 145, 0, 0, "EEADR File Register.", "EEPROM address register.",
+     "Contains address of one of 64 EEPROM memory locations. The data register is EEDATA."},
+    {H::Item, 130, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).",
+     "Used to extend the maximum addressing range of the PCL register."},
+    {H::Item, 350, 160, 0, 0, "PCLATH File Register.", "Write buffer for upper 5 bits of (PC).", kMapped},
+    {H::Item, 130, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt flags.", ""},
+    {H::Item, 350, 175, 0, 0, "INTCON  File Register.", "Contains the interrupt flags.", kMapped},
+    {H::Item, 130, 190, 0, 0, "GPR File Registers.", "68 General Purpose Registers (SRAM).",
+     "These are the file registers a program uses for its own data; each is best given a name with an EQU "
+     "statement. The range begins at 0Ch."},
+    {H::Item, 350, 190, 0, 0, "GPR File Registers.", "68 General Purpose Registers (SRAM).", kMappedPlural},
+    {H::Item, 350, 25, 0, 0, "OPTION File Register.",
+     "Control flags for the internal timers and the prescaler, and the enable of port B's internal pull-up resistors "
+     "for switched inputs.",
+     ""},
+    {H::Item, 350, 85, 0, 0, "TRISA File Register.", "PORT A data direction register.",
+     "Five bits <4 : 0>: a 1 makes the matching bit of port A an input, a 0 an output. Changing it needs a switch "
+     "from bank 0 to bank 1 with the RP0 bit of STATUS."},
+    {H::Item, 350, 100, 0, 0, "TRISB File Register.", "PORT B data direction register.",
+     "Sets each of port B's eight bits as an input or an output. Changing it needs bank 1, selected by setting RP0 "
+     "in STATUS."},
+    {H::Item, 350, 115, 0, 0, "TRISC File Register.", "Not used on PIC16F84 or PIC16C71. read as 0.", ""},
+    {H::Item, 350, 130, 0, 0, "EECON1 File Register.", "Controls the read/write operation of the Data EEPROM memory.",
+     ""},
+    {H::Item, 350, 145, 0, 0, "EECON2 File Register.", "EEPROM control register 2 (not a physical register).",
+     "Used exclusively in the Data EEPROM write sequence."},
+};
+
+constexpr const char* kHeader =
+    "This first part of the program code contains the details relating to that particular program code.";
+constexpr const char* kHeaderMore =
+    "Give the date, the version and the author, and above all describe what the program does. Writing these notes "
+    "first helps you to begin and to put your ideas in order.";
+constexpr const char* kRegisters =
+    "The special function registers are the reserved addresses 00H to 0BH at the top of the register file map: "
+    "twelve locations in banks 0 and 1 (STATUS, PORTA, TRISB and so on).";
+constexpr const char* kRegistersMore =
+    "Give each address used a symbolic name, by convention the register's own name (STATUS EQU 03H, PORTA EQU 05H), "
+    "which the program replaces by its value. Only the registers used need defining.";
+constexpr const char* kPorts =
+    "Ports A and B connect the chip to other devices (switches, LEDs, logic chips), so one or both are always used.";
+constexpr const char* kPortsMore =
+    "Port A is 5 bits and port B 8 bits wide. Only the pins used need setting, in TRISA and TRISB (defined as 05H "
+    "and 06H, on bank 1). Port A becomes two inputs and three outputs with the code:\n"
+    "MOVLW       B'00000011'\n"
+    "MOVWF       TRISA\n"
+    "Binary values are recommended for the TRIS registers: each bit stands for one pin.";
+constexpr const char* kInitialisation =
+    "Group the user's file registers together here and give the ORG (origin) of the first program line, usually 00H.";
+constexpr const char* kCode =
+    "Write the code a few lines at a time: break it into small sections and get each one working before moving on.";
+constexpr const char* kCodeMore =
+    "This teaching software explains how PICs work before you program them, which gives confidence and better "
+    "results.";
+constexpr const char* kEnd = "Must be the last line in your program code.";
+constexpr const char* kEndMore =
+    "Without a clearly defined end point the program will try to run-on, probably with some very peculiar results.";
+
+const H kStructureSpots[] = {
+    {H::Box, 32, 22, 129, 40, "Header.", kHeader, kHeaderMore},
+    {H::Box, 332, 22, 429, 40, "Header.", kHeader, kHeaderMore},
+    {H::Box, -24, 70, 185, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
+    {H::Box, 276, 70, 485, 88, "Set-up Special Function Registers.", kRegisters, kRegistersMore},
+    {H::Box, 4, 120, 153, 140, "Configure I/O ports.", kPorts, kPortsMore},
+    {H::Box, 304, 120, 453, 140, "Configure I/O ports.", kPorts, kPortsMore},
+    {H::Box, 26, 169, 133, 190, "Initialisation.", kInitialisation,
+     "Comment every line of code: comments after a semicolon are ignored when the program is compiled."},
+    {H::Box, 326, 169, 433, 190, "Initialisation.", kInitialisation,
+     "Comment every line of code: everything that follows a ';' character is a comment, which the compiler "
+     "ignores."},
+    {H::Box, 8, 222, 154, 239, "Your Program Code.", kCode, kCodeMore},
+    {H::Box, 308, 238, 454, 259, "Your Program Code.", kCode, kCodeMore},
+    {H::Box, 50, 268, 105, 288, "END.", kEnd, kEndMore},
+    {H::Box, 570, 290, 630, 311, "END.", kEnd, kEndMore},
+    {H::Box, 485, 239, 563, 259, "Repeat ?",
+     "This is a decision making branch. Do you want to repeat the previous program code or exit?",
+     "The usual decision instructions are BTFSC, BTFSS, DECFSZ and INCFZ: each goes on with the next line unless the "
+     "condition it tests says otherwise, when it skips that line."},
+};
+
+const H kListingSpots[] = {
+    {H::Item, 340, 24, 0, 0, "; Program Header",
+     "Include Program Title, author, date created and program description.",
+     "Comment lines begin with a semicolon and are ignored when the program is compiled. Commenting every line makes "
+     "debugging much easier."},
+    {H::Item, 280, 48, 0, 0, "porta",
+     "This is a name given to the file register for port A. It is located on bank zero, file register 5.",
+     "Each time you refer to Port A, just use 'porta' this will be interpreted by the program as file register 5."},
+    {H::Item, 280, 60, 0, 0, "portb",
+     "This is a name given to the file register for port B. It is located on bank zero, file register 6.",
+     "Each time you refer to Port B, just use 'portb' this will be interpreted by the program as file register 6."},
+    {H::Item, 280, 84, 0, 0, "status", "The STATUS register is located in the file register map address 3.",
+     "'status' stands for address 3. STATUS can be reached from both banks without switching; the port "
+     "configuration changes its RP0 bit (bit 5)."},
+    {H::Item, 280, 108, 0, 0, "trisa",
+     "The data direction register of port A, bit for bit matching 'porta'. Only its five lower bits are used.", ""},
+    {H::Item, 280, 120, 0, 0, "trisb",
+     "The data direction register of port B, bit for bit matching 'portb'. All eight bits can be inputs or "
+     "outputs.",
+     ""},
+    {H::Item, 340, 48, 0, 0, "equ 5", kEquate, "Each time 'porta' is used the program will substitute the value 5."},
+    {H::Item, 340, 60, 0, 0, "equ 6", kEquate, "Each time 'portb' is used the program will substitute the value 6."},
+    {H::Item, 340, 84, 0, 0, "equ 3", kEquate, "Each time 'status' is used the program will substitute the value 3."},
+    {H::Item, 340, 108, 0, 0, "equ 5", "trisa is given the same value as 'porta' but located on bank 1.", ""},
+    {H::Item, 340, 120, 0, 0, "equ 6", "trisb is given the same value as 'portb' but located on bank 1.", ""},
+    {H::Item, 340, 148, 0, 0, "bsf         status,5", "bsf is a bit set file register operation.",
+     "It sets bit 5 of 'status', the register bank select bit RP0, so that the program refers to bank 1, where "
+     "'trisa' and 'trisb' are."},
+    {H::Item, 340, 172, 0, 0, "movlw    b'00011100'", "Move literal or a constant value to the 'W'orking register.",
+     "Binary values make setting up a port easy: 1 for an input, 0 for an output. Here bits <4 : 2> become inputs. "
+     "Bits are numbered from 0 on the right to 7 on the left."},
+    {H::Item, 340, 195, 0, 0, "movwf    trisa", "Move or copy the value in W to register file 'trisa' ",
+     "We have previously set this to equal '5', its home on bank 1."},
+    {H::Item, 340, 222, 0, 0, "clrf         trisb", "Clears file 'trisb'.",
+     "Configuring all the portb pins as logic 0 or outputs."},
+    {H::Item, 340, 238, 0, 0, "bcf         status,5", "Clear bit 'f'",
+     "With the direction registers set, clearing bit 5 of 'status' returns the program to bank 0."},
+    {H::Item, 340, 266, 0, 0, "; Your program code",
+     "Port A is now three inputs and two outputs and port B all outputs, ready for your own code.",
+     "The input pins read as digital inputs on the PIC16x84, or as analog inputs when they are so configured on the "
+     "PIC16C71."},
+    {H::Item, 340, 290, 0, 0, "end", "This is always the last line in your code.", ""},
+};
+
+// ---- Theory notes ----
+
+constexpr std::array<const char*, 4> kTheory[] = {
+    {"For a student or hobbyist the PIC® series has two main advantages over a typical microprocessor: it is easy "
+     "to program, and it needs far less hardware around it, so a working circuit costs less.",
+     "PIC® devices do not suit every task. A PC still needs a microprocessor that can address large memories, often "
+     "with a wider data bus (16 to 64 bits) and a larger instruction set.",
+     "PIC® microcontrollers are computers on a chip: ROM and RAM in one package, together with A/D conversion, "
+     "serial I/O and clocks or counters.",
+     "PICs drive hardware such as LEDs and switches directly. This program covers two devices: the re-programmable "
+     "EEPROM PIC16F84 and the PIC16C71, which is erased under a UV light box. Once an application is developed, a "
+     "cheaper one-time-programmable (OTP) device serves for the final version."},
+    {"An overview of PIC® operation: the application is developed with a PIC® programmer, which turns the program "
+     "text into a file of binary data. The file is loaded into program memory as a series of instructions.",
+     "To run the application the program counter issues the start (ORGin) location; from there the instructions run "
+     "in sequence unless the program tells them otherwise.",
+     "The CPU decodes each instruction and fetches data from, or passes data to, the RAM file registers. The STATUS "
+     "register holds the arithmetic status of the ALU, the reset status and the bank select bit.",
+     "There are two I/O ports: A with 5 bits and B with 8 bits. On the PIC16C71 port A can also serve as four "
+     "switched analogue inputs. TRISA and TRISB set each pin as an input or an output."},
+    {"A practical application: all the pins of port A are configured as inputs and the pins of port B as outputs. "
+     "Only three of the port A inputs are used.",
+     "A logic 1 on one of the port A inputs is decoded by the program code and gives a chosen output pattern on port "
+     "B.",
+     "The output pins drive the LEDs directly. Apart from a decoupling capacitor across the VDD and VSS pins the "
+     "circuit is complete.",
+     "The master clear reset pin (MCLR) resets the device when it is taken low; here it is tied to 5V, so the device "
+     "resets on power-up. A 4 MHz crystal oscillator is used so that the program's timing can be calculated, "
+     "though a simple R/C oscillator would also have served."},
+    {"A PIC® microcontroller has only thirty-five instructions, against a hundred or more for a typical "
+     "microprocessor.",
+     "The instructions fall into three groups: literal and control (working with constants and with the device's "
+     "hardware), byte-oriented (working on a whole register file) and bit-oriented (working on single bits of a "
+     "register file).",
+     "Instruction mnemonics describe their purpose ADDWF for example and operands, i.e. 'f,d' 'f,b' and k "
+     "determined what is operated upon, register, bit or constant.",
+     ""},
+    {"Writing PIC® program code needs a list of the instructions, a register file summary, patience and an "
+     "organised approach.",
+     "Build on that foundation step by step, rather than trying to master everything at once.",
+     "The data register map is split into two banks. Most registers appear in both, so their contents can be used "
+     "from either bank.",
+     "Banks are switched by setting or clearing the RP0 bit of the status register. Each register has a unique "
+     "address and can be named in the program code; the file addresses from 0CH on are free for the program's own "
+     "use."},
+    {"Code runs one line at a time. The left-hand structure runs from beginning to end in a few microseconds and is "
+     "of little use, since a program should repeat a set of instructions until it is told otherwise.",
+     "For example, test the state of an ON/OFF switch and take some action depending upon the result of that test, "
+     "which is made repeatedly hundreds of thousands of times a second.",
+     "This needs programmed loops: a program should have at least one main loop that runs round and round, with a "
+     "conditional instruction that tests for an exit.",
+     ""},
+    {"PIC® program code is written as a text file with any word processor, then converted by a special assembler "
+     "program into a HEX file that the device can take.",
+     "For an error-free conversion the code must be structured correctly: upper or lower case used consistently, "
+     "each line built around TAB positions, and comments placed anywhere after a semicolon.",
+     "Examine the layout of the code shown. The conversion interprets every instruction exactly, so a tidy, logical "
+     "approach is the only way. Teaching PIC® programming is not the aim here; once you understand how PIC® devices "
+     "work, many books and devices will serve you.",
+     "A free programmer and code simulator can be downloaded from the chip maker's web site, among its development "
+     "tools."},
+};
+
+}  // namespace
+
+const SwitchChoice& switchChoice(int activeSwitch) {
+    if (activeSwitch < 0 || activeSwitch >= kSwitchCount) return kSwitchChoices[kSwitchCount - 1];
+    return kSwitchChoices[activeSwitch];
+}
+
+bool lampLit(int activeSwitch, int k) {
+    const char* pattern = switchChoice(activeSwitch).pattern;
+    return k >= 0 && k < 8 && pattern[k] == '1';
+}
+
+std::span<const TextRow> microprocessorTexts() { return kMicroprocessorTexts; }
+std::span<const CommandRow> microprocessorBraces() { return kMicroprocessorBraces; }
+std::span<const TextRow> microcontrollerTexts() { return kMicrocontrollerTexts; }
+std::span<const CommandRow> microcontrollerBraces() { return kMicrocontrollerBraces; }
+std::span<const TextRow> operationTexts() { return kOperationTexts; }
+std::span<const ArrowRow> operationArrows() { return kOperationArrows; }
+
+std::span<const TextRow> instructionSetTexts() {
+    static const std::vector<TextRow> texts = [] {
+        std::vector<TextRow> out;
+        for (const InstructionColumn& c : instructionColumns()) {
+            out.push_back(c.heading1);
+            out.push_back(c.heading2);
+            for (size_t k = 0; k < c.mnemonics.size(); ++k)
+                out.push_back({c.x, 45 + 15 * int(k), c.mnemonics[k], c.colour, 0, 8, true});
+        }
+        return out;
+    }();
+    return texts;
+}
+
+std::span<const FlowBox> straightRunBoxes() { return kStraightRun; }
+std::span<const FlowBox> repeatingRunBoxes() { return kRepeatingRun; }
+
+std::span<const std::array<const char*, 2>> registerCells() { return kRegisterCells; }
+
+QString bankAddressLabel(int bank, int i) {
+    const QString hex = QString::number(i, 16).toUpper();
+    return bank == 0 ? QStringLiteral("0") + hex + QStringLiteral("h") : hex + QStringLiteral("h");
+}
+
+std::array<ListingRow, kListingRows> codeListing() {
+    std::array<ListingRow, kListingRows> rows{};
+    for (const ListingLine& l : kListing)
+        rows[size_t(l.row - 1)] = {QString::fromUtf8(l.label), QString::fromUtf8(l.instruction),
+                                   QString::fromUtf8(l.comment)};
+    return rows;
+}
+
+std::span<const HotSpot> hotSpots(int page) {
+    switch (page) {
+    case 0: return kMicroprocessorSpots;
+    case 1: return kOperationSpots;
+    case 3: return kInstructionSpots;
+    case 4: return kRegisterSpots;
+    case 5: return kStructureSpots;
+    case 6: return kListingSpots;
+    default: return {};
+    }
+}
+
+std::array<const char*, 4> theoryNotes(int page) {
+    if (page < 0 || page >= int(std::size(kTheory))) return {"", "", "", ""};
+    return kTheory[page];
+}
+
+}  // namespace topics::pic

@@ -1,0 +1,159 @@
+// The arithmetic of the bipolar transistor pages.
+#include "topics/transistors/BipolarCalculations.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace topics::transistors {
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292;
+
+// A step's result kept in single precision; false (and the target unchanged) when it is no number or too large.
+bool keep(float& target, double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
+    target = float(value);
+    return true;
+}
+
+bool keepQuotient(float& target, double numerator, double denominator) {
+    return denominator != 0 && keep(target, numerator / denominator);
+}
+
+}  // namespace
+
+FollowerBias followerBias(float r1, float r2) {
+    FollowerBias b;
+    if (double(r1) + r2 != 0) keep(b.base, double(r2) * (12.0 / (double(r1) + r2)));
+    keep(b.emitter, double(b.base) - 0.6);
+    keep(b.biasLevel, 138 + 12 * std::sin(-1 * kRadiansPerDegree) - 4.0 * b.base);
+    b.clipsPositive = b.emitter > 7.5f;
+    b.clipsNegative = b.emitter < 1.5f;
+    return b;
+}
+
+float clippedOutput(float s, float baseVolts) {
+    float o = s - 4 * baseVolts;
+    if (o > 0) o = 0;
+    if (o < -45) o = -45;
+    return o;
+}
+
+LoadLine loadLine(float supply, float emitterCurrent, bool ac) {
+    LoadLine l;
+    const double vcc = supply;
+    keep(l.collectorVolts, vcc - vcc / 3.33);
+    keep(l.emitterVolts, vcc / 6.66);
+    keep(l.collectorEmitterVolts, double(l.collectorVolts) - l.emitterVolts);
+    l.emitterCurrent = emitterCurrent < kLeastEmitterCurrent ? kLeastEmitterCurrent : emitterCurrent;
+    const double ie = l.emitterCurrent;
+    keepQuotient(l.collectorResistor, vcc - l.collectorVolts, ie * 0.98);
+    keepQuotient(l.emitterResistor, l.emitterVolts, ie);
+    if (ac) {
+        if (l.collectorResistor != 0) {
+            const double perVolt = std::floor(1000000.0 * (1.0 / l.collectorResistor));
+            keep(l.slope, vb::roundHalfEven(perVolt / 1000));
+        }
+    } else if (double(l.collectorResistor) + l.emitterResistor != 0) {
+        keep(l.slope, vb::roundHalfEven(1000000.0 * (1.0 / (double(l.collectorResistor) + l.emitterResistor)) / 1000));
+    }
+    const double whole = std::floor(double(l.collectorEmitterVolts));
+    if (whole >= 1) {
+        l.axisStep = int(vb::roundHalfEven(240.0 / whole / 2));
+        if (l.axisStep > 0) l.axisTop = (320 - 72) / l.axisStep;
+    }
+    return l;
+}
+
+std::vector<float> currentAxis(float emitterCurrent, int count) {
+    std::vector<float> labels;
+    float value = 0;
+    const float step = 2 * emitterCurrent / 8;
+    for (int i = 0; i < count; ++i) {
+        labels.push_back(value * 1000);
+        value += step;
+    }
+    return labels;
+}
+
+CurrentGainStage currentGainStage(float baseCurrent, float loadResistor) {
+    CurrentGainStage s;
+    keep(s.collectorCurrent, double(baseCurrent) * kFixedCurrentGain);
+    keep(s.outputVolts, double(s.collectorCurrent) * loadResistor);
+    keep(s.waveSize, double(baseCurrent) * 100000 * 2.5);
+    keep(s.outputAmplitude, s.waveSize / 1.414);
+    return s;
+}
+
+std::optional<float> pushPullPower(float supplyVolts, float load) {
+    const double total = 2.0 * supplyVolts;
+    float p = 0;
+    if (!keepQuotient(p, total * total, 8.0 * load)) return std::nullopt;
+    return p;
+}
+
+PowerStage powerStage(float supply, float amplifierCurrent, float collectorEmitterVolts, float collectorCurrent) {
+    PowerStage s;
+    const double rounded = vb::roundHalfEven(double(supply));
+    if (std::fabs(rounded) <= 32767) s.rows = int(rounded);
+    keep(s.collectorRms, double(collectorCurrent) * 0.707);
+    keep(s.voltsRms, double(collectorEmitterVolts) * 0.707);
+    keep(s.dcPower, double(supply) * amplifierCurrent);
+    keep(s.acPower, double(s.voltsRms) * s.collectorRms);
+    if (s.dcPower != 0) keep(s.efficiency, double(s.acPower) / s.dcPower * 100);
+    keep(s.dissipation, double(collectorEmitterVolts) * collectorCurrent);
+    return s;
+}
+
+CurveUnit curveUnit(float maxDissipation) {
+    if (maxDissipation > 1) return {1, QStringLiteral("A (IC)")};
+    if (maxDissipation > 0.001f) return {1000, QStringLiteral("mA (IC)")};
+    return {1000000, vb::Chr(181) + QStringLiteral("A (IC)")};
+}
+
+std::vector<CurveRow> collectorPowerCurve(float maxDissipation, int rows) {
+    const float multiplier = curveUnit(maxDissipation).multiplier;
+    std::vector<CurveRow> curve;
+    for (int n = 0; n <= rows; ++n) {
+        CurveRow row{values::NumberText(float(n)) + QStringLiteral("V"), QString()};
+        float current = 0;
+        if (n != 0 && keep(current, double(maxDissipation) / n * multiplier)) row.value = values::NumberText(current);
+        curve.push_back(row);
+    }
+    return curve;
+}
+
+bool gainProductFits(double g1, double g2) {
+    const double product = g1 * g2;
+    return product >= -32768 && product <= 32767;
+}
+
+TwoStages twoStages(float vin, int16_t g1, int16_t g2) {
+    TwoStages t;
+    keep(t.stage1, double(g1) * vin);
+    keep(t.stage2, double(g1) * vin * g2);
+    if (gainProductFits(g1, g2)) t.overall = int16_t(g1 * g2);
+    keepQuotient(t.scale, 120, std::fabs(double(vin)) + std::fabs(double(t.stage1)) + std::fabs(double(t.stage2)));
+    t.drawnScale = t.scale;
+    const double largest = std::max({std::fabs(double(vin)), std::fabs(double(t.stage1)), std::fabs(double(t.stage2))});
+    if (largest * t.scale > kLargestWave) keepQuotient(t.drawnScale, kLargestWave, largest);
+    return t;
+}
+
+CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float re) {
+    CouplingCapacitors c;
+    if (r1 != 0 && r2 != 0 && re != 0) keepQuotient(c.inputResistance, 1, (1.0 / r1 + 1.0 / r2) + 1.0 / re);
+    const double angular = 2.0 * double(kPi) * cutOff;
+    keepQuotient(c.input, 1, angular * c.inputResistance);
+    keepQuotient(c.output, 1, angular * rc);
+    keepQuotient(c.inputReactance, 1, angular * c.input);
+    keepQuotient(c.outputReactance, 1, angular * c.output);
+    return c;
+}
+
+}  // namespace topics::transistors

@@ -1,0 +1,94 @@
+// The arithmetic of the bipolar transistor pages, free of widgets: bias and clipping, load lines, current gain,
+// output powers, stage gains and coupling capacitors. Each figure starts at 0 and stays 0 when its step fails.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace topics::transistors {
+
+// The emitter follower on 12V: the base voltage from R1 over R2 and the emitter 0.6V below it.
+struct FollowerBias {
+    float base = 0, emitter = 0;
+    // The height of the output curve's centre at its first sample (4 units a volt, 0V at 138).
+    float biasLevel = 0;
+    bool clipsPositive = false, clipsNegative = false;
+};
+FollowerBias followerBias(float r1, float r2);
+// The output wave at a point of the input wave s: clipped at 0V (0) and at 11.25V (-45).
+float clippedOutput(float s, float baseVolts);
+
+// The class A stage's load line from the supply and the emitter current (raised to 1mA when smaller).
+struct LoadLine {
+    float collectorVolts = 0, emitterVolts = 0, collectorEmitterVolts = 0;
+    float emitterCurrent = 0;
+    float collectorResistor = 0, emitterResistor = 0;
+    // The slope in mA per volt: 1 / (RC + RE) for the DC line, 1 / RC for the AC line.
+    float slope = 0;
+    // The voltage axis: units between labels (0 when VCE is below 1V) and the highest label.
+    int axisStep = 0, axisTop = 0;
+};
+inline constexpr float kLeastEmitterCurrent = 0.001f;
+LoadLine loadLine(float supply, float emitterCurrent, bool ac);
+// The current axis's labels in mA: count of them, each IE / 4 above the last from 0.
+std::vector<float> currentAxis(float emitterCurrent, int count);
+
+// The common-emitter stage with a current gain of 170 driven by Ib into RL.
+struct CurrentGainStage {
+    float collectorCurrent = 0, outputVolts = 0;
+    float waveSize = 0, outputAmplitude = 0;
+};
+inline constexpr float kFixedCurrentGain = 170;
+CurrentGainStage currentGainStage(float baseCurrent, float loadResistor);
+
+// The push-pull stage's maximum power: the total supply 2 Vcc squared over 8 times the load.
+std::optional<float> pushPullPower(float supplyVolts, float load);
+
+// The power output stage's figures.
+struct PowerStage {
+    int rows = 0;  // the supply rounded, the last row of the collector power curve
+    float collectorRms = 0, voltsRms = 0;
+    float dcPower = 0, acPower = 0, efficiency = 0, dissipation = 0;
+};
+PowerStage powerStage(float supply, float amplifierCurrent, float collectorEmitterVolts, float collectorCurrent);
+// The curve's unit for the largest dissipation: its multiplier and the y-axis title.
+struct CurveUnit {
+    float multiplier = 1;
+    QString title;
+};
+CurveUnit curveUnit(float maxDissipation);
+// The curve's rows 0 to rows: the label "nV" and the largest collector current at n volts (none at 0V).
+struct CurveRow {
+    QString label;
+    QString value;  // empty where the division fails
+};
+std::vector<CurveRow> collectorPowerCurve(float maxDissipation, int rows);
+
+// The two stages: each output, the overall gain (none when the product leaves 16 bits) and the waves' scale
+// that makes the three amplitudes add up to 120 units.
+struct TwoStages {
+    float stage1 = 0, stage2 = 0;
+    std::optional<int16_t> overall;
+    float scale = 0;
+    // The scale the waves are drawn with: the same, but never so large that the largest wave, drawn about y 70,
+    // leaves the picture.
+    float drawnScale = 0;
+};
+inline constexpr float kLargestWave = 65;
+TwoStages twoStages(float vin, int16_t g1, int16_t g2);
+// Whether the product of two gains fits a 16-bit integer.
+bool gainProductFits(double g1, double g2);
+
+// The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds.
+struct CouplingCapacitors {
+    float inputResistance = 0;
+    float input = 0, output = 0;
+    float inputReactance = 0, outputReactance = 0;
+};
+inline constexpr float kPi = 3.1415927f;
+CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float re);
+
+}  // namespace topics::transistors

@@ -1,0 +1,112 @@
+// Field-effect transistors: the n-channel JFET and the MOSFET in cross-section, negative and automatic biasing of a
+// FET amplifier, and the transfer characteristics of depletion/enhancement and enhancement MOSFETs.
+#pragma once
+
+#include "topics/power/StandardWindow.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace topics::transistors {
+
+// ---- Arithmetic of the pages ----
+
+// The JFET page: the depletion width (0 to 40 units, 5 a step) and the size of the negative gate voltage (0 to 4V,
+// 0.5V a step), each held to its own range.
+struct JfetBias {
+    int depletionWidth = 0;
+    float gateVolts = 0;
+};
+JfetBias stepJfet(JfetBias b, int direction);
+
+// The MOSFET page: the depleted layer's offset (-10 to 16 units, 2 a step, narrower as the gate rises) and the gate
+// voltage (-1.6V to 1V, 0.2V a step).
+struct MosfetBias {
+    int depletionOffset = 0;
+    float gateVolts = 0;
+};
+MosfetBias stepMosfet(MosfetBias b, int direction);
+QString mosfetMode(float gateVolts);
+
+// The negative-bias page: the bias in tenths of a volt, 0 to 20.
+float stepGateBias(float tenths, int direction);
+struct NegativeBias {
+    float gateVolts = 0;   // VGG, -b / 10
+    float drainVolts = 0;  // VD, b / 10 + 1.45
+    float level = 0;       // the drain's DC level above the 0V line, 4 units a tenth
+    bool clipsPositive = false;
+    bool clipsNegative = false;
+};
+NegativeBias negativeBias(float tenths);
+// The output trace at a degree of the input, in units above (negative) the 0V line: inverted, cut at the 0V line
+// and flattened at the VDD line 85 units up.
+float negativeBiasOutput(int degrees, float tenths);
+
+// The automatic-bias page: the source volts ID × RS, the gate at 100µV, and the gate to source volts.
+struct AutomaticBias {
+    float source = 0;
+    float gate = 0;
+    float gateSource = 0;
+    bool finite = true;
+};
+AutomaticBias automaticBias(float drainCurrent, float sourceResistor);
+
+// A transfer characteristic's bias point: VGS in volts, ID in mA (1 mA a volt) and the marker's offset from the ID
+// axis, stepped by 0.5V and held between a lowest and a highest VGS (ID 1 to 7 mA, marker -30 to 30).
+struct BiasPoint {
+    float gateVolts = 0;
+    float drainMilliamps = 0;
+    int marker = 0;
+};
+BiasPoint stepBiasPoint(BiasPoint p, int direction, float lowest, float highest);
+inline constexpr float kDualModeLowest = -3, kDualModeHighest = 3;
+inline constexpr float kEnhancementLowest = 3, kEnhancementHighest = 9;
+
+class FieldEffectTransistors : public power::StandardWindow {
+    Q_OBJECT
+public:
+    FieldEffectTransistors();
+
+    // The JFET page's gate voltage (restored to 2V by every set-up) and depletion width (kept for the run).
+    float JfetGateVoltage = 0;
+    int JfetDepletionWidth = 0;
+    // The MOSFET page's gate voltage and layer offset, kept for the run.
+    float MosfetGateVoltage = 0;
+    int MosfetDepletionOffset = 0;
+    // The negative-bias page's bias in tenths of a volt, restored to 11 by every set-up.
+    float GateBiasTenths = 0;
+    // The two transfer-characteristic pages' bias points, each set on its page's first drawing and kept for the run.
+    float DualModeGateVoltage = 0;
+    float DualModeDrainCurrent = 0;
+    int DualModeBiasMarker = 0;
+    bool DualModeReady = false;
+    float EnhancementGateVoltage = 0;
+    float EnhancementDrainCurrent = 0;
+    int EnhancementBiasMarker = 0;
+    bool EnhancementReady = false;
+    // The automatic-bias page's values in amperes and ohms, restored by every set-up.
+    float DrainCurrent = 0;
+    float SourceResistor = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const power::Theory> theory() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void JfetPage();
+    void MosfetPage();
+    void NegativeBiasPage();
+    void AutomaticBiasPage();
+    void DualModePage();
+    void EnhancementPage();
+    // The step buttons' captions on the current page.
+    void captionSteps(const char* increase, const char* decrease);
+    // What the transfer-characteristic pages share: the curve, the legends of the bias point and drain current,
+    // the values, the marker and the output signal.
+    void transferValues(const BiasPoint& p, QPoint gateAt, QPoint drainAt, int legendX);
+};
+
+}  // namespace topics::transistors

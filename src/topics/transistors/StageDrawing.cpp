@@ -1,0 +1,21 @@
+// The shared drawing statements of the transistor stage pages.
+#include "topics/transistors/StageDrawing.h"
+
+#include "drawing/symbols/Diagrams.h"
+#include "topics/kit/Statements.h"
+
+namespace topics::transistors {
+
+void sineCycle(int x, int y, float amplitude, int colour) {
+    kit::draw([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, 0); });
+}
+
+void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees) {
+    kit::circle(0, x, y, radius, colour, 1, fromDegrees * kRadiansPerDegree, toDegrees * kRadiansPerDegree);
+}
+
+void labels(std::span<const Label> table, bool bold) {
+    for (const Label& l : table) kit::text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 8, bold);
+}
+
+}  // namespace topics::transistors

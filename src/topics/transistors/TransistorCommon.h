@@ -1,0 +1,152 @@
+// What the transistor windows share: the bias and load arithmetic of their stages, worked in double precision and
+// kept in single precision as the pages show it, and the drawing statements of their circuits.
+#pragma once
+
+#include "topics/kit/Statements.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QString>
+#include <optional>
+
+namespace topics::transistors {
+
+// A quotient, or nothing when the divisor is zero or the result is not finite.
+std::optional<float> quotient(double numerator, double denominator);
+
+// ---- Bias and load arithmetic ----
+
+// The NPN principle: the collector, base and emitter currents at a bias level 0 to 11 (levels 0 and 1 carry the
+// same currents; level L shows L electron columns).
+inline constexpr int kBiasLevels = 12;
+struct PrincipleCurrents {
+    float collector = 0;
+    float base = 0;
+    float emitter = 0;
+};
+PrincipleCurrents principleCurrents(int level);
+// One step up or down, held to 0 to 11.
+int stepBias(int level, int step);
+
+// The three configurations' current gains from the base and collector currents; a gain whose divisor is zero is
+// left out.
+struct ConfigurationGains {
+    float emitter = 0;
+    std::optional<float> commonEmitter;   // IC / IB
+    std::optional<float> commonBase;      // IC / IE
+    std::optional<float> commonCollector; // IE / IB
+};
+ConfigurationGains configurationGains(float baseCurrent, float collectorCurrent);
+
+// The common-emitter stage fed from 9V and 1.5V in series: base current through Rb from the 1.5V cell less the
+// 0.6V junction, a gain of 100, the collector clamped at zero volts when Rc would pull it below.
+struct OperatingPoint {
+    std::optional<float> base;
+    float collector = 0;
+    float collectorVolts = 0;
+    bool saturated = false;
+};
+OperatingPoint operatingPoint(float baseResistor, float collectorResistor);
+
+// The transistor switch: 12V supply, 2.5V base battery through 1k, Rc 250 ohms, 10 ohms on and 10 megohms off.
+struct SwitchState {
+    float transistorResistance = 0;
+    float baseVolts = 0;
+    float base = 0;
+    float collector = 0;
+    float collectorVolts = 0;
+};
+inline constexpr float kSwitchSupply = 12;
+inline constexpr float kSwitchBaseResistor = 1000;
+inline constexpr float kSwitchCollectorResistor = 250;
+SwitchState switchState(bool closed);
+
+// The signal amplifier: the output Av times the input, clipped at the 12V supply.
+struct SignalOutput {
+    float volts = 0;
+    bool distorted = false;
+};
+SignalOutput signalOutput(float inputVolts, int gain);
+
+// The DC bias of a common-emitter stage with a divider bias and an emitter resistor, from the supply and the
+// emitter current: the collector at two thirds of the supply, the emitter at a sixth and a bit, IB 2% of IE, the
+// divider carrying ten times IB.
+struct BiasDesign {
+    float supply = 0;
+    float emitter = 0;
+    float collectorVolts = 0;
+    float emitterVolts = 0;
+    float collectorEmitterVolts = 0;
+    float baseVolts = 0;
+    float base = 0;
+    std::optional<float> collectorResistor;
+    std::optional<float> emitterResistor;
+    std::optional<float> biasResistor1;
+    std::optional<float> biasResistor2;
+};
+BiasDesign biasDesign(float supplyVolts, float emitterCurrent);
+
+// The reactance of a capacitor at the angular frequency the pages use (F times 6.28).
+float angularFrequency(float hertz);
+std::optional<float> reactance(float angular, float farads);
+
+// The hybrid parameters from the port voltages and currents.
+struct HParameters {
+    std::optional<float> input;       // hie = Vbe / Ib
+    std::optional<float> forward;     // hfe = Ic / Ib
+    std::optional<float> output;      // hoe = Ic / Vce
+    std::optional<float> reverse;     // hre = Vbe / Vce
+    std::optional<float> outputResistance;  // Vce / Ic
+    std::optional<float> voltageGain;       // Vce / Vbe
+};
+HParameters hParameters(float inputVolts, float outputVolts, float inputCurrent, float outputCurrent);
+
+// The biased stage's equivalent circuit: Rout from hoe (to four decimals), the input resistance of R1, R2 and hie
+// in parallel, the collector load R'L of Rout and RL in parallel and the current gain.
+struct EquivalentCircuit {
+    std::optional<float> outputResistance;
+    std::optional<float> inputResistance;
+    std::optional<float> load;
+    std::optional<float> currentGain;
+};
+EquivalentCircuit equivalentCircuit(const HParameters& h, float r1, float r2, float loadResistor);
+
+// A sensor divider across 12V with R1 of 10k: the current, the volts across the sensor at the bottom (A) and
+// across R1 at the bottom (B).
+struct SensorDivider {
+    float current = 0;
+    float sensorVolts = 0;
+    float resistorVolts = 0;
+};
+SensorDivider sensorDivider(float sensorOhms);
+
+// The sensor resistances: an LDR lit or dark, a thermistor hot or cold.
+float ldrOhms(bool lit);
+float thermistorOhms(bool hot);
+// The junction of the LDR switch's 10k over LDR divider on 5V, cut to three decimals.
+float ldrSwitchJunction(bool lit);
+// The relay circuits' junction on 5V: VR1 set to 1k below the LDR, or above the thermistor.
+float ldrRelayJunction(float sensorOhms);
+float thermistorRelayJunction(float sensorOhms);
+
+// ---- Drawing statements ----
+
+// PrintSubSupText; returns the x where the text ended, in the caller's units.
+int subText(int x, int y, const QString& s, int colour, int size = 8);
+// PrintReciprocalSum name = 1 / (1/a + 1/b + 1/c); returns the end of its bar in the caller's units.
+int reciprocalSum(int x, int y, const QString& name, const QString& a, const QString& b, const QString& c,
+                  int colour);
+void npn(int x, int y);
+void npnEmitterUp(int x, int y);
+void npnEmitterLeft(int x, int y);
+void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft);
+void capacitorV(int x, int y, const QString& name, int colour, float farads);
+void earth(int x, int y);
+// A message box from inside a page procedure; the drawing carries on where it was when the box closes.
+void messageWhileDrawing(const QString& prompt, int buttons, const QString& title);
+// Rewrites a value label without its change running.
+void relabel(shell::TopicWindow& window, int index, const QString& text);
+
+// The degree and multiplication signs the texts are built with.
+QString degree();
+
+}  // namespace topics::transistors

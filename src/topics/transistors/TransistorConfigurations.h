@@ -1,0 +1,121 @@
+// Transistor configurations: the emitter follower, its input impedance and base bias, DC level shifting, the
+// common-emitter amplifier's DC conditions and three bias circuits compared for stability, with a graph.
+#pragma once
+
+#include "topics/power/StandardWindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace topics::transistors {
+
+// ---- Arithmetic of the pages ----
+
+// The emitter follower's output, 0.6V below its input.
+float emitterFollowerOutput(float inputVolts);
+// The input impedance (hFE + 1) × Re.
+float inputImpedance(float gain, float emitterResistor);
+
+// What the biasing page's output waveform shows at a base bias: its lower peaks cut at the 0V line, its upper part
+// flat at the +5V line, or an undistorted copy of the input.
+enum class BiasDistortion { None, Clipped, Saturated };
+// The trace over one and a half cycles: its value at a degree, in picture units above (negative) the 0V line.
+inline constexpr int kBiasWaveDegrees = 560;
+float biasWaveAt(int degrees, float biasVolts);
+BiasDistortion biasDistortion(float biasVolts);
+// The word the page writes beside the output ("Clipped", "Saturated" or none).
+QString distortionWord(BiasDistortion d);
+
+// The common-emitter stage on 12V from its divider R1, R2, collector resistor R3 and emitter resistor R4. Nothing is
+// clamped; a zero R4 leaves the emitter current out.
+struct CommonEmitterConditions {
+    float base = 0;
+    float emitter = 0;
+    float emitterCurrent = 0;
+    float collectorResistorVolts = 0;
+    float collectorEmitter = 0;
+    float output = 0;  // collector, VCE + VE
+    bool hasCurrent = false;
+};
+CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, float r4);
+
+// The stabilisation page's fixed resistors: the divider, the emitter and collector resistors, the collector-to-base
+// and the supply-to-base resistors.
+inline constexpr float kStabiliserDivider = 15000;
+inline constexpr float kStabiliserLoad = 2700;
+inline constexpr float kCollectorFeedbackResistor = 330000;
+inline constexpr float kSimpleBiasResistor = 680000;
+
+// The emitter currents of the three bias circuits: a divider with emitter feedback, collector-to-base feedback and
+// a single base resistor from the supply.
+struct BiasCurrents {
+    float dividerFeedback = 0;
+    float collectorFeedback = 0;
+    float simple = 0;
+    // The divider circuit's base and emitter volts, the collector volts of the feedback circuit.
+    float dividerBase = 0;
+    float dividerEmitter = 0;
+    float feedbackCollector = 0;
+    // The divider circuit's denominator R1 R2 / ((R1 + R2)(hFE + 1)) + R3.
+    float dividerDenominator = 0;
+};
+BiasCurrents biasCurrents(float supply, float baseEmitter, float gain);
+
+// The graph of the three currents over a spread of hFE, a change of supply or a spread of VBE.
+enum GraphKinds : int { HfeSpread = 0, SupplyChange = 1, VbeSpread = 2 };
+struct StabilisationGraph {
+    QString title;
+    QString unit;  // A, mA or µA, by the divider circuit's current at the entered values
+    double factor = 1;
+    QStringList labels;
+    std::array<std::vector<double>, 3> currents;
+};
+StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter, float gain);
+// The trigger caption on the stabilisation page: the graph its next click shows.
+QString nextGraphCaption(int kind);
+
+class TransistorConfigurations : public power::StandardWindow {
+    Q_OBJECT
+public:
+    TransistorConfigurations();
+
+    // Volts, ohms and gains as the value buttons enter them; Proc_1 restores all ten.
+    float BiasInputVoltage = 0;
+    float CurrentGain = 0;
+    float EmitterResistor = 0;
+    float BaseBiasVoltage = 0;
+    float ResistorR1 = 0;
+    float ResistorR2 = 0;
+    float ResistorR3 = 0;
+    float ResistorR4 = 0;
+    float SupplyVs = 0;
+    float BaseEmitterVoltage = 0;
+
+    // The level-shift page's switch S1 on the emitter signal, and the stabilisation graph shown: both kept for the
+    // whole run and changed only by their page's button.
+    bool EmitterSelected = false;
+    int GraphKind = HfeSpread;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    std::span<const power::Theory> theory() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void limitValue(int page, int index) override;
+    void Trigger_Click(int index) override;
+    void Picture1_Click() override;
+
+private:
+    void EmitterFollowerPage();
+    void InputImpedancePage();
+    void BiasingVoltagePage();
+    void LevelShiftPage();
+    void CommonEmitterPage();
+    void StabilisationPage();
+    void fillStabilisationGraph();
+};
+
+}  // namespace topics::transistors

@@ -1,0 +1,1058 @@
+// Transistor theory: eleven pages on the bipolar transistor, from its construction to its small-signal models.
+#include "topics/transistors/TransistorTheory.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Switches.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "topics/transistors/TransistorCommon.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace topics::transistors {
+
+using namespace kit;
+using values::CapacitanceText;
+using values::ConductanceText;
+using values::CurrentText;
+using values::ResistanceText;
+using values::VoltageText;
+
+namespace {
+
+constexpr int kTopicNumber = 42;
+constexpr int kXOffset = 60;
+constexpr float kYScale = 1.25f;
+constexpr int kPrinciplePage = 1;
+constexpr int kSwitchPage = 4;
+constexpr int kSignalPage = 5;
+constexpr int kDcAmplifierPage = 6;
+// The entry limits of the signal and DC amplifiers, and the floors the DC design works above.
+constexpr double kInputLimit = 0.5;
+constexpr double kSupplyLimit = 18;
+constexpr double kEmitterLimit = 0.02;
+constexpr float kSupplyFloor = 6;
+constexpr float kEmitterFloor = 0.001f;
+constexpr int kGainMaximum = 32767;
+// The Ib beside a current generator's hfe, far enough right that the two do not run into each other.
+constexpr int kGeneratorIbX = 277;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString D(float v) {
+    return values::DecimalText(v, 1);
+}
+
+QString gainText(float v) {
+    return values::DecimalText(v, 1);
+}
+
+QString frequencyText(float v) {
+    return values::FrequencyText(v, 0);
+}
+
+Page theoryPage(const char* title, int calcbox, std::vector<ValueButton> buttons = {},
+                Triggers triggers = kNoTriggers, int tools = kCalculationTools) {
+    return {.title = title,
+            .tools = tools,
+            .triggers = triggers,
+            .buttons = std::move(buttons),
+            .xOffset = kXOffset,
+            .yScale = kYScale,
+            .calcboxHeight = calcbox};
+}
+
+using W = TransistorTheory;
+
+const Page kPageTable[] = {
+    theoryPage("NPN Transistor Construction.", 0, {}, kNoTriggers, kPlainTools),
+    theoryPage("NPN Transistor Principle.", 167, {}, Triggers{"Increase Bias", "Decrease Bias"}),
+    theoryPage("Transistor Configurations.", 267,
+               {{"Base IB", "Current.", &W::BaseCurrent, CurrentText},
+                {"Collector IC", "Current.", &W::CollectorCurrent, CurrentText}}),
+    theoryPage("DC Operating Conditions.", 148,
+               {{"Resistor Rb", "Resistance.", &W::BaseResistor, ResistanceText},
+                {"Resistor Rc", "Resistance.", &W::CollectorResistor, ResistanceText}}),
+    theoryPage("Transistor Switch.", 148, {}, Triggers{kShown}),
+    theoryPage("Simple Signal Amplifier.", 148,
+               {{"Input Voltage", "Positive Voltage.", &W::InputVoltage, VoltageText},
+                {"AC Gain Av", "Positive Integer No.", &W::GainEntry, gainText}}),
+    theoryPage("DC Transistor Amplifier.", 300,
+               {{"Supply Vcc", "Positive Voltage.", &W::SupplyVoltage, VoltageText},
+                {"Emitter IE", "Current.", &W::EmitterCurrent, CurrentText}}),
+    theoryPage("AC Transistor Amplifier.", 167,
+               {{"Frequency F", "Frequency.", &W::SignalFrequency, frequencyText},
+                {"Cin", "Capacitance.", &W::InputCapacitor, CapacitanceText},
+                {"Cout", "Capacitance.", &W::OutputCapacitor, CapacitanceText},
+                {"Ce", "Capacitance.", &W::EmitterCapacitor, CapacitanceText}}),
+    theoryPage("Two Port Transistor Model.", 167,
+               {{"Voltage Vin", "Positive Voltage.", &W::PortInputVoltage, VoltageText},
+                {"Voltage Vout", "Positive Voltage.", &W::PortOutputVoltage, VoltageText},
+                {"Current Iin", "Current.", &W::PortInputCurrent, CurrentText},
+                {"Current Iout", "Current.", &W::PortOutputCurrent, CurrentText}}),
+    theoryPage("Hybrid Circuit for Common Emitter Configuration.", 200,
+               {{"Voltage Vbe", "Positive Voltage.", &W::PortInputVoltage, VoltageText},
+                {"Voltage Vce", "Positive Voltage.", &W::PortOutputVoltage, VoltageText},
+                {"Current Ib", "Current.", &W::PortInputCurrent, CurrentText},
+                {"Current Ic", "Current.", &W::PortOutputCurrent, CurrentText}}),
+    theoryPage("Equivalent NPN Transistor Circuit.", 167,
+               {{"Resistance R1", "Resistance.", &W::BiasResistor1, ResistanceText},
+                {"Resistance R2", "Resistance.", &W::BiasResistor2, ResistanceText},
+                {"Resistance RL", "Resistance.", &W::LoadResistor, ResistanceText}}),
+};
+
+const power::Theory kTheory[] = {
+    {"There are two types of bipolar transistor, NPN and PNP. Bipolar means that both electrons and holes carry "
+     "the current. The NPN type, two PN junctions fused into one piece of semiconductor, is considered here.",
+     "The arrow on the emitter of the symbol shows the direction of the conventional current between base and "
+     "emitter.",
+     "The transistor can be pictured as two diodes back to back: the base-emitter junction is forward biased, a "
+     "low resistance path, and the collector-base junction is reverse biased, a high resistance path.",
+     "Two separate diodes do not act as a transistor. The junctions must be fused together with a base only a few "
+     "microns wide, so that electrons pass from the emitter to the collector, drawn on by the higher collector "
+     "potential."},
+    {"Increasing the forward bias between base and emitter forces electrons into the base region.",
+     "The base is only about one micron thick, so most of the electrons are drawn on by the positive collector and "
+     "continue as collector current: the base current controls the collector current.",
+     "The example transistor has a fixed gain of 50. For the common emitter circuit the gain has the symbol hFE; it "
+     "is found in data books, varies between types and is set in manufacture.",
+     nullptr},
+    {"A transistor can be connected in three configurations. The common emitter has a medium input and output "
+     "impedance, in kOhms, and inverts the signal from base to collector: it is the usual simple amplifier. The "
+     "common base has a gain below 1, a low input and a high output impedance, ideal as a matching circuit, with "
+     "no phase inversion.",
+     "The common collector, or emitter follower, has a high input and a low output impedance and is used for "
+     "impedance matching; the output follows the input with no phase inversion.",
+     "The current gains hFE, hFB and hFC (common emitter, base and collector) are set by the manufacturer, "
+     "typically 50 to 1000.",
+     nullptr},
+    {"The collector current is 100 times the base current. A low Rb or a large collector resistor would in theory "
+     "pull the collector below zero volts; in practice the transistor saturates.",
+     "The design aim is to choose Rb and Rc so that the collector voltage is about half the combined battery "
+     "voltage.",
+     "The two batteries in series set the DC bias. The base is clamped at 0.6V by the base/emitter junction and Rb "
+     "sets the base current: more base current gives more collector current and a lower collector voltage.",
+     "The emitter carries both IB and IC."},
+    {"Used as a current switch the transistor is forced into one of two states: fully ON with the maximum "
+     "collector current, or OFF with ideally no current.",
+     "Raising the base current saturates the transistor: the collector current is at its maximum, set by Rc, and "
+     "the collector volts fall to the low value across the ON resistance. With the switch open the collector rises "
+     "to the applied voltage less the leakage current \xc3\x97 Rc.",
+     "So the transistor is either saturated or cut off, and works as a current switch.", nullptr},
+    {"The common emitter stage amplifies the small AC input voltage into a collector current in R2. The output "
+     "change, the input volts \xc3\x97 Av, comes from the alternating collector current in R2, and the output is at "
+     "180\xc2\xb0 phase inversion to the input.",
+     "Over driving the input (>100mV) cuts the output off at \xc2\xb1"
+     "6V: saturation on the positive excursion, clipping on the negative.",
+     "The AC current gain hfe is close to the DC gain hFE: the AC collector current over the AC base current, "
+     "normally in peak-to-peak values.",
+     "The base bias comes from the current in R1 in series with the base-emitter diode, never more than 0.6V for "
+     "silicon, so a larger input distorts the output."},
+    {"The DC bias must be set first, so that the quiescent collector current avoids clipping or saturation; here "
+     "the collector voltage VC is two thirds of the supply Vcc.",
+     "RC and RE have a 2 : 1 ratio. The current in R2 is about 10 times IB, and R1 carries IR2 plus IB, so "
+     "IR1 = IB \xc3\x97 11.",
+     "From the supply voltage and the emitter current alone, all the other component values follow by simple "
+     "calculations.",
+     "Text-book common emitter amplifiers share these relationships, so the formulae carry over to other "
+     "circuits."},
+    {"Cin and Cout isolate the DC. To AC they are short circuits, but they have some reactance at the input "
+     "frequency, as the calculated figures show.",
+     "The reactance of CE in parallel with RE grounds the emitter to AC and removes the signal feedback at the "
+     "emitter.",
+     "This makes the slope of the AC load line differ from the DC one, so the AC stage gain differs from the DC "
+     "bias calculation.",
+     nullptr},
+    {"The diagram is an amplifier model. Its parameters are called h (hybrid) because they mix voltage and "
+     "current: for hi and hf the output is an AC short circuit, for ho and hr the input is open circuit to AC.",
+     "The subscripts: hie is the input resistance of the common emitter, f the forward transfer, o the output and "
+     "r the reverse transfer; subscript c (hfc) stands for the emitter follower or common collector, and hib for "
+     "the common base input. Lower case letters mean an AC analysis.",
+     "The input resistance follows by AC Ohm's Law; the output by its reciprocal, the conductance, symbol G, in "
+     "Siemens.",
+     "The AC current gain is the ratio of the output to the input current; the reverse voltage transfer ratio is "
+     "taken up with the equivalent circuit."},
+    {"The upper diagram relates the four h-parameters, found with the two-port model, to the equivalent circuit: "
+     "the voltage hreVce is fed back from the output, in series with the input resistance, as a voltage source.",
+     "The two overlapping circles are a current generator of value Ib times hfe.",
+     "hre is small and the output resistance of hoe high, so both can be ignored, which simplifies the circuit.",
+     "External components are not yet considered."},
+    {"The equivalent common emitter circuit of the schematic: capacitors are short circuits to AC, so Cin and Cout "
+     "are ignored and the bypass capacitor Ce shorts out Re.",
+     "The large supply capacitance joins the supply rails for AC.",
+     "The circuit input resistance is R1, R2 and the transistor input resistance in parallel; the collector load "
+     "is Rout in parallel with RL, symbol R'L.",
+     "The current gain follows from hfe and the relation between R'L and RL."},
+};
+
+}  // namespace
+
+TransistorTheory::TransistorTheory()
+    : StandardWindow({.name = "TransistorTheory",
+                      .topicNumber = kTopicNumber,
+                      .heading = "TRANSISTOR THEORY",
+                      .triggers = 3,
+                      .inputs = 4,
+                      .yScaleAfter = kYScale},
+                     power::Entry::AsEntered) {}
+
+std::span<const Page> TransistorTheory::pages() const {
+    return kPageTable;
+}
+
+std::span<const power::Theory> TransistorTheory::theory() const {
+    return kTheory;
+}
+
+void TransistorTheory::presetDefaults(int) {
+    CollectorResistor = 3300;
+    BaseResistor = 100000;
+    InputVoltage = 0.15f;
+    SupplyVoltage = 12;
+    EmitterCurrent = 0.005f;
+    SignalFrequency = 3000;
+    InputCapacitor = 0.000001f;
+    OutputCapacitor = 0.00001f;
+    EmitterCapacitor = 0.0001f;
+    CollectorCurrent = 0.001f;
+    BaseCurrent = 0.00001f;
+    VoltageGain = 100;
+    GainEntry = 100;
+    PortInputCurrent = 0.002f;
+    PortOutputCurrent = 0.005f;
+    PortInputVoltage = 1.5f;
+    PortOutputVoltage = 12;
+    BiasResistor1 = 56000;
+    BiasResistor2 = 12000;
+    LoadResistor = 2200;
+}
+
+void TransistorTheory::setUpPage(int page) {
+    // The construction page is a picture alone: no value panel and no caption panel.
+    if (Panel3D1) Panel3D1->setVisible(page != 0);
+}
+
+void TransistorTheory::limitValue(int page, int index) {
+    // The entries below are kept as magnitudes within their limits; whenever the page works with another value
+    // than the one entered (a dropped sign, a floor), the label shows the value in use.
+    auto bound = [&](float& value, double limit, float floor, Formatter format) {
+        const bool negative = value < 0;
+        value = std::fabs(value);
+        limitEntered(value, limit, -1);
+        const bool floored = value < floor;
+        if (floored) value = floor;
+        if (negative || floored) relabel(*this, index, format(value));
+    };
+    if (page == kSignalPage && index == 0) {
+        bound(InputVoltage, kInputLimit, 0, VoltageText);
+    } else if (page == kSignalPage && index == 1) {
+        const double gain = vb::roundHalfEven(std::fabs(double(GainEntry)));
+        // A gain beyond a whole-number variable is refused: the label goes back to the gain in use.
+        if (gain <= kGainMaximum) VoltageGain = int16_t(gain);
+        GainEntry = VoltageGain;
+        relabel(*this, index, gainText(GainEntry));
+    } else if (page == kDcAmplifierPage && index == 0) {
+        // The design needs 6V and 1mA at least.
+        bound(SupplyVoltage, kSupplyLimit, kSupplyFloor, VoltageText);
+    } else if (page == kDcAmplifierPage && index == 1) {
+        bound(EmitterCurrent, kEmitterLimit, kEmitterFloor, CurrentText);
+    }
+}
+
+void TransistorTheory::Trigger_Click(int index) {
+    shell::CurrentForm = this;
+    // Each page's buttons change that page's state only.
+    if (page() == kPrinciplePage && (index == 0 || index == 1)) BiasLevel = stepBias(BiasLevel, index == 0 ? 1 : -1);
+    if (page() == kSwitchPage && index == 0) SwitchClosed = !SwitchClosed;
+    results();
+}
+
+void TransistorTheory::drawPage(int page) {
+    switch (page) {
+        case 0:
+            ConstructionPage();
+            break;
+        case 1:
+            PrinciplePage();
+            break;
+        case 2:
+            ConfigurationsPage();
+            break;
+        case 3:
+            OperatingConditionsPage();
+            break;
+        case 4:
+            SwitchPage();
+            break;
+        case 5:
+            SignalAmplifierPage();
+            break;
+        case 6:
+            DcAmplifierPage();
+            break;
+        case 7:
+            AcAmplifierPage();
+            break;
+        case 8:
+            TwoPortPage();
+            break;
+        case 9:
+            HybridPage();
+            break;
+        case 10:
+            EquivalentCircuitPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void TransistorTheory::ConstructionPage() {
+    captionPage();
+    box(0, 100, 180, 200, 50, 0, drawing::kBox);
+    box(89, 180, 10, 50, 1, true);
+    box(301, 180, 10, 50, 1, true);
+    line(0, 180, 180, 0, 50, 0);
+    line(0, 220, 180, 0, 50, 0);
+    commands(60, 205, T("C0 R29 BR222 R29 "));
+    text(120, 160, T("n-type"), 9);
+    text(180, 160, T("p-type"), 6);
+    text(240, 160, T("n-type"), 9);
+    line(0, 200, 230, 0, 25, 0);
+    dot(60, 205, 1);
+    dot(340, 205, 12);
+    dot(199, 255, 2);
+    smallDot(187, 40, 4);
+    smallDot(187, 92, 4);
+    text(187, 260, T("Base"), 2);
+    text(340, 190, T("Collector"), 12);
+    text(20, 190, T("Emitter"), 1);
+    text(105, 290, T("NPN Transistor Construction."), 6);
+    npn(386, 80);
+    text(465, 110, T("Emitter"), 1);
+    text(352, 70, T("Base"), 2);
+    text(465, 40, T("Collector"), 12);
+    text(380, 130, T("NPN Transistor Symbol"), 5);
+    commands(120, 40, T("c4 r30 m+12,-7 d14 m-12,-7 br12 r50 u7 m+12,+7 r30 l30 m-12,+7 u7"));
+    box(146, 33, 2, 14, 4, true);
+    box(225, 33, 3, 14, 4, true);
+    commands(120, 40, T("c4 d20 bd10 d22 r67 nu50 r67 u8 bu32 u11"));
+    battery(120, 55, 1, false);
+    battery(254, 45, 3, true);
+    text(100, 20, T("Emitter"), 1);
+    text(172, 20, T("Base"), 2);
+    text(250, 20, T("Collector"), 12);
+    text(100, 95, T("NPN Transistor construction can be"), 8);
+    text(100, 105, T("represented as two back-to-back diodes."), 8);
+}
+
+namespace {
+
+// The carriers of the principle page: electrons entering from the emitter, crossing to the collector, and the
+// holes of the base.
+void emitterElectronDot(int x, int y) {
+    box(float(x), float(y), 3, 3, 4, true);
+    line(0, float(x - 1), float(y), 0, 3, 14);
+}
+void collectorElectronDot(int x, int y) {
+    box(float(x), float(y), 3, 3, 4, true);
+}
+void baseElectronDot(int x, int y) {
+    box(float(x), float(y), 3, 3, 14, true);
+}
+void electronColumn(int x) {
+    for (int y = 148; y <= 214; y += 11) emitterElectronDot(x, y);
+    for (int y = 72; y <= 138; y += 11) collectorElectronDot(x, y);
+}
+
+constexpr int kColumnX[] = {306, 312, 319, 326, 332, 339, 345, 351, 358, 365, 372};
+
+}  // namespace
+
+void TransistorTheory::PrinciplePage() {
+    captionPage();
+    box(300, 70, 80, 150, 2, true);
+    box(300, 70, 80, 150, 0, false);
+    box(300, 59, 80, 10, 1, true);
+    box(300, 221, 80, 10, 1, true);
+    box(300, 142, 80, 5, 11, true);
+    box(288, 140, 10, 10, 1, true);
+    battery(200, 180, 1, true);
+    battery(480, 105, 6, true);
+    commands(200, 175, T("C0 U30 R88 BR52 BD106 L140 U60"));
+    commands(340, 59, T("c0 U20 R140 D67 BD63 D82 L140 U20"));
+    text(400, 100, T("n-type"), 8);
+    text(400, 140, T("p-type"), 8);
+    text(400, 180, T("n-type"), 8);
+    text(370, 45, T("Collector."), 12);
+    text(250, 130, T("Base."), 2);
+    text(370, 235, T("Emitter."), 1);
+    if (QPushButton* b = trigger(0)) b->setText(T("Increase Bias"));
+    if (QPushButton* b = trigger(1)) b->setText(T("Decrease Bias"));
+    smallDot(340, 251, 1);
+    commands(350, 55, T("C4 U12 R110 D145"));
+    arrowDown(460, 195, 4, 9);
+    commands(275, 150, T("C2 L50 D75"));
+    arrowDown(225, 232, 2, 9);
+
+    const int level = std::clamp(BiasLevel, 0, kBiasLevels - 1);
+    const PrincipleCurrents c = principleCurrents(level);
+    CollectorCurrent = c.collector;
+    BaseCurrent = c.base;
+    for (int i = 0; i < level; ++i) {
+        baseElectronDot(kColumnX[i], 143);
+        electronColumn(kColumnX[i]);
+    }
+    EmitterCurrent = c.emitter;
+    text(280, 235, CurrentText(EmitterCurrent), 1);
+    text(240, 160, CurrentText(BaseCurrent), 2);
+    text(400, 60, CurrentText(CollectorCurrent), 4);
+    text(20, 70, T("IE = IC + IB"), 1);
+    text(20, 90, T("IC = IE - IB"), 12);
+    text(20, 110, T("IB = IE - IC"), 2);
+    text(20, 130, T("Typically IB = 2% of IE"), 2);
+    text(20, 150, T("therefore IC = 98% of IE"), 12);
+    const int end = fraction(20, 280, T("Current Amplification hsub(FE)"), true, T("IC"), T("IB"), 4);
+    text(end + 10, 280, T("= 50"), 4);
+    text(200, 305, T("Note: use of upper case characters to signify DC conditions."), 0);
+
+    beginCalculation(*this);
+    const QString ic = N(CollectorCurrent), ib = N(BaseCurrent), ie = N(EmitterCurrent);
+    text(10, 25, T("IE = ") + ic + T(" + ") + ib + T(" = ") + CurrentText(EmitterCurrent), kCalculationColour);
+    text(10, 50, T("IC = ") + ie + T(" - ") + ib + T(" = ") + CurrentText(CollectorCurrent), kCalculationColour);
+    text(10, 75, T("IB = ") + ie + T(" - ") + ic + T(" = ") + CurrentText(BaseCurrent), kCalculationColour);
+    if (level > 0) calculationFraction(100, T("Current Amplification hsub(FE)"), ic, ib, T("= 50"));
+}
+
+void TransistorTheory::ConfigurationsPage() {
+    captionPage();
+    const ConfigurationGains g = configurationGains(BaseCurrent, CollectorCurrent);
+    EmitterCurrent = g.emitter;
+    const float ic = CollectorCurrent, ib = BaseCurrent, ie = EmitterCurrent;
+    auto gainLine = [](int x, int y, const std::optional<float>& gain) {
+        if (gain) text(x, y, T("Current gain = ") + D(*gain), 0);
+    };
+
+    // Common emitter.
+    npn(80, 85);
+    battery(40, 121, 1, true);
+    battery(210, 60, 4, true);
+    commands(40, 121, T("c0 U36 r60 br49 bu35 u40 r61 d52 bd40 d52 l61 nu40 l109 u23"));
+    horizontalDimension(45, 95, 25, 1, T("IB"), false, true);
+    verticalDimension(165, 60, 15, 12, true, T("IC"), true, false);
+    verticalDimension(165, 151, 10, 5, true, T("IE"), true, false);
+    text(80, 160, T("Common emitter."), 8);
+    text(30, 210, T("Collector current = ") + CurrentText(ic), 12);
+    text(30, 225, T("Base current = ") + CurrentText(ib), 1);
+    gainLine(30, 240, g.commonEmitter);
+
+    // Common base.
+    npnEmitterLeft(400, 40);
+    commands(310, 50, T("c0 u28 r25 br120 r45 d15 bd40 d20 l98 nu20 l92 u40"));
+    battery(310, 50, 1, true);
+    battery(500, 35, 4, true);
+    horizontalDimension(315, 12, 30, 5, T("IE"), true, false);
+    horizontalDimension(435, 12, 30, 12, T("IC"), true, false);
+    verticalDimension(390, 96, 8, 1, true, T("IB"), false, true);
+    text(360, 100, T("Common base."), 8);
+    text(360, 120, T("Collector current = ") + CurrentText(ic), 12);
+    text(360, 135, T("Emitter current = ") + CurrentText(ie), 5);
+    gainLine(360, 150, g.commonBase);
+
+    // Common collector.
+    npnEmitterUp(360, 215);
+    commands(320, 235, T("c0 u20 r40 br69 bu35 u10 r71 d20 bd40 d35 l71 nu20 l110 u20"));
+    battery(320, 235, 1, true);
+    battery(500, 190, 4, true);
+    horizontalDimension(330, 222, 25, 1, T("IB"), false, true);
+    verticalDimension(420, 263, 6, 12, true, T("IC"), false, true);
+    horizontalDimension(435, 177, 25, 5, T("IE"), false, true);
+    text(360, 270, T("Common collector."), 8);
+    text(250, 285, T("Emitter current = ") + CurrentText(ie), 5);
+    text(250, 300, T("Base current = ") + CurrentText(ib), 1);
+    gainLine(480, 293, g.commonCollector);
+
+    line(2, 240, 0, 0, 330, 7);
+    line(2, 240, 165, 340, 0, 7);
+    line(2, 0, 255, 240, 0, 7);
+    smallDot(149, 154, 0);
+    smallDot(402, 97, 0);
+    smallDot(429, 265, 0);
+    fraction(30, 180, T("hsub(FE)"), true, T("IC"), T("IB"), 9, 10, true);
+    fraction(270, 130, T("hsub(FB)"), true, T("IC"), T("IE"), 9, 10, true);
+    fraction(280, 180, T("hsub(FC)"), true, T("IE"), T("IB"), 9, 10, true);
+    text(10, 260, T("NOTE: IE = IC + IB"), 0);
+    text(53, 275, T("IC = IE - IB"), 0);
+    text(53, 290, T("IB = IE - IC"), 0);
+    text(10, 305, T("This applies to each configuration."), 0);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    auto gainCalculation = [&](int y, const char* name, float num, float den, const std::optional<float>& gain) {
+        if (gain) calculationFraction(y, T(name), N(num), N(den), T("= ") + D(*gain));
+    };
+    text(10, 20, T("Common emitter."), c);
+    gainCalculation(45, "hsub(FE)", ic, ib, g.commonEmitter);
+    text(10, 70, T("IE = ") + N(ic) + T(" + ") + N(ib) + T(" = ") + N(ie) + T(" = ") + CurrentText(ie), c);
+    text(10, 100, T("Common base."), c);
+    gainCalculation(125, "hsub(FB)", ic, ie, g.commonBase);
+    text(10, 150, T("IB = ") + N(ie) + T(" - ") + N(ic) + T(" = ") + N(ib) + T(" = ") + CurrentText(ib), c);
+    text(10, 175, T("Common collector."), c);
+    gainCalculation(200, "hsub(FC)", ie, ib, g.commonCollector);
+    text(10, 225, T("IC = ") + N(ie) + T(" - ") + N(ib) + T(" = ") + N(ic) + T(" = ") + CurrentText(ic), c);
+}
+
+void TransistorTheory::OperatingConditionsPage() {
+    captionPage();
+    const QString x = times();
+    text(125, 137, T("IB"), 2);
+    text(230, 45, T("IC"), 12);
+    text(275, 160, T("IE"), 1);
+    npn(200, 125);
+    battery(100, 60, 4, true);
+    battery(100, 161, 1, true);
+    commands(100, 60, T("c0 U30 R169 D20 BD96 D64 L169 U39 BU8 U59 D21 R40"));
+    commands(110, 50, T("C12 U15 R145 D58 BD60 c1 D52 L148 U25 BU25 U25"));
+    commands(120, 136, T("C2 U3 R103 BM+23,+16 D50 L125 U10"));
+    commands(137, 124, T("C0 U21 R25 D15"));
+    arrowDown(162, 118, 0, 7);
+    commands(273, 90, T("c4 r45 bd120 l45"));
+    text(50, 80, T("9V"), 5);
+    text(50, 160, T("1.5V"), 5);
+    smallDot(99, 125, 0);
+    resistorH(140, 125, T("b"), 9, BaseResistor);
+    text(400, 30, T("Rb = ") + ResistanceText(BaseResistor), 9);
+
+    const OperatingPoint p = operatingPoint(BaseResistor, CollectorResistor);
+    if (p.base) BaseCurrent = *p.base;
+    if (p.base) text(400, 50, T("Base current = ") + CurrentText(BaseCurrent), 2);
+    CollectorCurrent = p.collector;
+    text(400, 70, T("Collector current = ") + CurrentText(CollectorCurrent), 12);
+    resistorV(269, 40, T("c"), 6, CollectorResistor);
+    text(400, 90, T("RC = ") + ResistanceText(CollectorResistor), 6);
+    text(20, 230, T("IE = IC + IB"), 1);
+    text(20, 245, T("hFE = 100 (current gain or amplification)."), 8);
+    fraction(20, 265, T("Base current IB"), true, T("1.5V - 0.6V"), T("Rb"), 2);
+    text(20, 285, T("Collector current IC = IB ") + x + T(" 100"), 12);
+    text(20, 300, T("Collector voltage = 9V + 1.5V - (Rc ") + x + T(" IC)"), 6);
+    if (p.saturated && firstDrawOfChange())
+        messageWhileDrawing(T("Large values of IB will drive the transistor into saturation,\n"
+                              "i.e. collector clamped to zero volts. Reduce Rc value."),
+                            forms::vbOKOnly | forms::vbExclamation, T("Transistor Saturated."));
+    const float vc = p.collectorVolts;
+    verticalDimension(318, 210, 53, 4, false, VoltageText(vc), false, true);
+    text(400, 110, T("VC = ") + VoltageText(vc), 4);
+
+    beginCalculation(*this);
+    if (p.base) calculationFraction(25, T("Base current IB"), N(1.5f) + T(" - 0.6"), N(BaseResistor),
+                                    T("= ") + CurrentText(BaseCurrent));
+    text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
+                     CurrentText(CollectorCurrent), kCalculationColour);
+    text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
+                     N(CollectorCurrent) + T(") = ") + VoltageText(vc), kCalculationColour);
+}
+
+void TransistorTheory::SwitchPage() {
+    captionPage();
+    const QString x = times();
+    npn(141, 135);
+    resistorV(100, 135, T("b"), 9, kSwitchBaseResistor);
+    resistorV(210, 45, T("c"), 6, kSwitchCollectorResistor);
+    commands(120, 135, T("c0 L20 BD45 D28 D30 R110 nu70 R90 U75 BU42 U90 L90 D20"));
+    battery(300, 110, 4, true);
+    battery(100, 195, 1, true);
+    text(310, 85, T("12v"), 4);
+    text(300, 245, T("Transistor OFF resistance = 10MOhms"), 8);
+    text(300, 260, T("Transistor ON resistance = 10ohms"), 8);
+    smallDot(210, 238, 0);
+    draw([&] { drawing::symbols::PushToMakeSymbol(120, 120, SwitchClosed ? -1 : 0, T("S1")); });
+
+    const SwitchState s = switchState(SwitchClosed);
+    if (QPushButton* b = trigger(0)) b->setText(SwitchClosed ? T("Open S1") : T("Close S1"));
+    if (SwitchClosed) {
+        commands(165, 143, T("C2 L37 D50"));
+        arrowDown(128, 193, 2, 7);
+        line(0, 195, 50, 0, 50, 1);
+        arrowUp(195, 50, 1, 7);
+        text(180, 70, T("IC"), 1);
+    }
+    text(400, 60, T("Rb = ") + ResistanceText(kSwitchBaseResistor), 9);
+    text(400, 75, T("Base voltage = ") + VoltageText(s.baseVolts), 8);
+    BaseCurrent = s.base;
+    text(400, 90, T("Base current = ") + CurrentText(BaseCurrent), 2);
+    CollectorResistor = kSwitchCollectorResistor;
+    text(400, 105, T("Rc = ") + ResistanceText(CollectorResistor), 6);
+    CollectorCurrent = s.collector;
+    text(400, 120, T("Collector current = ") + CurrentText(CollectorCurrent), 1);
+    text(400, 135, T("Collector voltage = ") + VoltageText(s.collectorVolts), 12);
+    line(0, 215, 100, 50, 0, 12);
+    verticalDimension(260, 237, 61, 12, true, VoltageText(s.collectorVolts), false, true);
+    fraction(20, 275, T("Collector current IC"), true, T("12"), T("Rc + ON/OFF resistance"), 1);
+    text(20, 295, T("Collector voltage = IC ") + x + T(" ON or OFF resistance"), 12);
+
+    beginCalculation(*this);
+    const QString r = N(s.transistorResistance);
+    calculationFraction(25, T("Collector current IC"), T("12"), T("250 + ") + r, T(" = ") + CurrentText(s.collector));
+    text(10, 50, T("Collector voltage = ") + N(s.collector) + T(" ") + x + T(" ") + r + T(" = ") +
+                     VoltageText(s.collectorVolts), kCalculationColour);
+}
+
+void TransistorTheory::SignalAmplifierPage() {
+    captionPage();
+    const QString x = times();
+    const QString av = gainText(VoltageGain);
+    npn(141, 135);
+    resistorV(125, 45, T("1"), 2, 0);
+    resistorV(210, 45, T("2"), 12, 0);
+    commands(250, 45, T("c0 L125 BD55 D35 nr20 L25 BL30 D20 BD25 D20 R140 U30 BU62 R20"));
+    capacitorH(230, 108, T("out"), 8, 0, false);
+    capacitorH(70, 135, T("in"), 8, 0, false);
+    dot(70, 153, 9);
+    dot(70, 182, 9);
+    dot(285, 108, 12);
+    for (auto [px, py] : {std::pair{210, 45}, {210, 108}, {125, 135}, {170, 200}}) smallDot(px, py, 0);
+    earth(170, 200);
+
+    const float vin = InputVoltage;
+    draw([&] { drawing::symbols::SineGraph(50, 250, double(vin) * 100, 9); });
+    const SignalOutput out = signalOutput(vin, VoltageGain);
+    if (out.distorted) text(380, 150, T("Output Distorted."), 2);
+    float amplitude = float(double(out.volts) * 5);
+    draw([&] { drawing::symbols::SineAmplitude(300, 180, amplitude, 12); });
+    text(260, 30, T("12V"), 4);
+    text(50, 162, T("Input"), 9);
+    text(300, 90, T("Output"), 12);
+    text(400, 80, T("AC gain Av = ") + av, 0);
+    text(400, 40, T("Input = ") + VoltageText(vin) + T("p-p"), 9);
+    text(400, 60, T("Output = ") + VoltageText(out.volts) + T("p-p"), 12);
+    text(20, 250, T("mV"), 0);
+    text(260, 160, T("Volts"), 0);
+    text(330, 250, T("Output amplitude = Input ") + x + T(" Av"), 12);
+    text(300, 5, T("Waveform amplitudes are not to scale."), 0);
+    subText(50, 285, T("Transistor current gain uses the symbol hsub(fe)."), 0);
+    fraction(370, 285, T("hsub(fe)"), true, T("Ic"), T("Ib"), 0);
+    text(50, 300, T("Note: use of lower case fe to denote AC current gain."), 0);
+
+    beginCalculation(*this);
+    text(10, 25, T("Output amplitude = ") + N(vin) + T(" ") + x + T(" ") + av + T(" = ") + N(out.volts) + T(" = ") +
+                     VoltageText(out.volts), kCalculationColour);
+}
+
+void TransistorTheory::DcAmplifierPage() {
+    captionPage();
+    const QString x = times();
+    npn(141, 118);
+    resistorV(125, 35, T("1"), 2, 0);
+    resistorV(210, 35, T("c"), 12, 0);
+    commands(250, 35,
+             T("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
+    dot(70, 145, 3);
+    dot(70, 180, 3);
+    dot(250, 95, 3);
+    // The emitter current arrow stands clear of RE's value, where the AC amplifier draws its emitter path.
+    commands(272, 195, T("C2 U40"));
+    arrowDown(272, 195, 2, 6);
+    commands(193, 90, T("c4 U50"));
+    arrowDown(193, 90, 4, 6);
+    commands(190, 185, T("C1 U30 M-30,-20 L20 U55"));
+    arrowDown(190, 185, 1, 6);
+    resistorV(210, 148, T("e"), 9, 0);
+    commands(233, 98, T("C4 M+25,+15 BD10 M-25,+15"));
+    text(255, 25, T("Vcc"), 5);
+    text(260, 113, T("VCE."), 4);
+    for (auto [px, py] : {std::pair{210, 35}, {210, 94}, {125, 118}, {125, 204}, {210, 204}, {170, 204}})
+        smallDot(px, py, 0);
+    earth(170, 204);
+
+    // The entries are kept at 6V and 1mA at least; a value that reaches the page below them is raised as well.
+    if (SupplyVoltage < kSupplyFloor) SupplyVoltage = kSupplyFloor;
+    if (EmitterCurrent < kEmitterFloor) EmitterCurrent = kEmitterFloor;
+    const BiasDesign d = biasDesign(SupplyVoltage, EmitterCurrent);
+    text(480, 30, T("Vcc = ") + VoltageText(d.supply), 5);
+    text(480, 45, T("VC = ") + VoltageText(d.collectorVolts), 8);
+    text(480, 60, T("VE = ") + VoltageText(d.emitterVolts), 8);
+    text(480, 75, T("VCE = ") + VoltageText(d.collectorEmitterVolts), 4);
+    text(480, 90, T("IE = ") + CurrentText(d.emitter), 2);
+    if (d.collectorResistor) {
+        CollectorResistor = *d.collectorResistor;
+        resistorV(210, 35, T("c"), 12, CollectorResistor);
+        text(480, 105, T("RC = ") + ResistanceText(CollectorResistor), 12);
+    }
+    if (d.emitterResistor) {
+        resistorV(210, 148, T("e"), 9, *d.emitterResistor);
+        text(480, 120, T("RE = ") + ResistanceText(*d.emitterResistor), 9);
+    }
+    text(480, 135, T("VB = ") + VoltageText(d.baseVolts), 8);
+    BaseCurrent = d.base;
+    text(480, 150, T("IB = ") + CurrentText(d.base), 1);
+    if (d.biasResistor1) {
+        BiasResistor1 = *d.biasResistor1;
+        resistorV(125, 35, T("1"), 6, BiasResistor1);
+        text(480, 165, T("R1 = ") + ResistanceText(BiasResistor1), 6);
+    }
+    if (d.biasResistor2) {
+        BiasResistor2 = *d.biasResistor2;
+        resistorV(125, 148, T("2"), 5, BiasResistor2);
+        text(480, 180, T("R2 = ") + ResistanceText(BiasResistor2), 5);
+    }
+    text(20, 307,
+         T("Voltages, Collector (VC) : Emitter (VE) : Base (VB) : Current, Collector (IC) : Emitter (IE) : Base (IB)."),
+         8, 7);
+    int y = 30;
+    for (const char* rule : {"IE = IC + IB", "IB = IE - IC", "IC = IE - IB", "IB = 2% of IE", "IC = 98% of IE"}) {
+        text(330, y, T(rule), 8);
+        y += 15;
+    }
+    const int w = text(20, 225, T("VC = Vcc - ("), 0);
+    const int end = fraction(20 + w - 5, 225, QString(), false, T("Vcc"), T("3.33"), 0);
+    text(end + 5, 225, T(")"), 0);
+    fraction(20, 245, T("VE"), true, T("Vcc"), T("6.66"), 8);
+    text(20, 270, T("VCE = VC - VE"), 0);
+    fraction(20, 290, T("RE"), true, T("VE"), T("IE"), 9);
+    fraction(230, 240, T("RC"), true, T("Vcc - VC"), T("IE ") + x + T(" .98"), 12);
+    text(230, 270, T("VB = VE + .6"), 0);
+    text(230, 290, T("IB = IE ") + x + T(" .02"), 0);
+    fraction(400, 250, T("R1"), true, T("Vcc - VB"), T("IB ") + x + T(" 11"), 6);
+    fraction(400, 280, T("R2"), true, T("VB"), T("IB ") + x + T(" 10"), 5);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const int w2 = text(10, 25, T("VC = ") + N(d.supply) + T(" - ("), c);
+    const int end2 = fraction(10 + w2 - 5, 25, QString(), false, N(d.supply), T("3.33"), c);
+    text(end2 + 5, 25, T(") = ") + N(d.collectorVolts) + T(" = ") + VoltageText(d.collectorVolts), c);
+    calculationFraction(50, T("VE"), N(d.supply), T("6.66"),
+                        T("= ") + N(d.emitterVolts) + T(" = ") + VoltageText(d.emitterVolts));
+    text(10, 80, T("VCE = ") + N(d.collectorVolts) + T(" - ") + N(d.emitterVolts) + T(" = ") +
+                     N(d.collectorEmitterVolts) + T(" = ") + VoltageText(d.collectorEmitterVolts), c);
+    if (d.emitterResistor)
+        calculationFraction(110, T("RE"), N(d.emitterVolts), N(d.emitter),
+                            T(" = ") + N(*d.emitterResistor) + T(" = ") + ResistanceText(*d.emitterResistor));
+    if (d.collectorResistor)
+        calculationFraction(140, T("RC"), N(d.supply) + T(" - ") + N(d.collectorVolts),
+                            N(d.emitter) + T(" ") + x + T(" .98"),
+                            T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
+    text(10, 170, T("VB = ") + N(d.emitterVolts) + T(" + .6 = ") + N(d.baseVolts) + T(" = ") +
+                      VoltageText(d.baseVolts), c);
+    text(10, 200, T("IB = ") + N(d.emitter) + T(" ") + x + T(" .02 = ") + N(d.base) + T(" = ") + CurrentText(d.base),
+         c);
+    if (d.biasResistor1)
+        calculationFraction(230, T("R1"), N(d.supply) + T(" - ") + N(d.baseVolts), N(d.base) + T(" ") + x + T(" 11"),
+                            T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
+    if (d.biasResistor2)
+        calculationFraction(260, T("R2"), N(d.baseVolts), N(d.base) + T(" ") + x + T(" 10"),
+                            T("= ") + N(*d.biasResistor2) + T(" = ") + ResistanceText(*d.biasResistor2));
+}
+
+void TransistorTheory::AcAmplifierPage() {
+    captionPage();
+    const QString x = times();
+    npn(141, 118);
+    commands(250, 35,
+             T("c0 L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R170"));
+    commands(210, 145, T("C0 R79 D20"));
+    draw([] {
+        int sx = 45, sy = 155;
+        drawing::symbols::SineCycle(sx, sy, 10, 9, 0);
+    });
+    double previous = 0;
+    for (int k = 1; k <= 45; ++k) {
+        const double y = -25 * std::sin(8.0 * k * std::numbers::pi / 180);
+        lineTo(float(319 + k), float(100 + previous), float(320 + k), float(100 + y), 9);
+        previous = y;
+    }
+    commands(217, 150, T("C6 R55 D48"));
+    arrowDown(272, 202, 6, 7);
+    for (auto [px, py] : {std::pair{210, 35}, {210, 94}, {125, 118}, {125, 204}, {210, 204}, {289, 204}})
+        smallDot(px, py, 0);
+    dot(70, 137, 9);
+    dot(70, 174, 9);
+    dot(273, 94, 9);
+    earth(125, 204);
+
+    // The DC design of the stage at 12V and 5mA, whatever the DC page was left with.
+    SupplyVoltage = 12;
+    EmitterCurrent = 0.005f;
+    const BiasDesign d = biasDesign(SupplyVoltage, EmitterCurrent);
+    text(265, 20, T("Vcc = ") + VoltageText(d.supply), 8);
+    text(400, 30, T("Vcc = ") + VoltageText(d.supply), 8);
+    text(400, 45, T("VC = ") + VoltageText(d.collectorVolts), 2);
+    text(400, 60, T("VE = ") + VoltageText(d.emitterVolts), 6);
+    text(400, 75, T("VCE = ") + VoltageText(d.collectorEmitterVolts), 4);
+    text(400, 90, T("IE = ") + CurrentText(d.emitter), 6);
+    CollectorResistor = d.collectorResistor.value_or(CollectorResistor);
+    resistorV(210, 35, T("c"), 2, CollectorResistor);
+    text(400, 105, T("Rc = ") + ResistanceText(CollectorResistor), 2);
+    const float re = d.emitterResistor.value_or(0);
+    resistorV(210, 148, T("e"), 6, re);
+    text(400, 120, T("Re = ") + ResistanceText(re), 6);
+    text(400, 135, T("VB = ") + VoltageText(d.baseVolts), 1);
+    BaseCurrent = d.base;
+    text(400, 150, T("IB = ") + CurrentText(d.base), 1);
+    BiasResistor1 = d.biasResistor1.value_or(BiasResistor1);
+    resistorV(125, 35, T("1"), 12, BiasResistor1);
+    text(400, 165, T("R1 = ") + ResistanceText(BiasResistor1), 12);
+    BiasResistor2 = d.biasResistor2.value_or(BiasResistor2);
+    resistorV(125, 148, T("2"), 5, BiasResistor2);
+    text(400, 180, T("R2 = ") + ResistanceText(BiasResistor2), 5);
+
+    const float w = angularFrequency(SignalFrequency);
+    text(400, 195, T("Frequency = ") + values::FrequencyText(SignalFrequency, 0), 9);
+    capacitorH(70, 118, T("in"), 12, InputCapacitor, false);
+    text(400, 210, T("Cin = ") + CapacitanceText(InputCapacitor), 12);
+    const std::optional<float> xin = reactance(w, InputCapacitor);
+    if (xin) text(400, 225, T("Xc in = ") + ResistanceText(*xin), 12);
+    capacitorH(225, 94, T("out"), 2, OutputCapacitor, true);
+    text(400, 240, T("Cout = ") + CapacitanceText(OutputCapacitor), 2);
+    const std::optional<float> xout = reactance(w, OutputCapacitor);
+    if (xout) text(400, 255, T("Xc out = ") + ResistanceText(*xout), 2);
+    capacitorV(289, 148, T("e"), 6, EmitterCapacitor);
+    text(400, 270, T("CE = ") + CapacitanceText(EmitterCapacitor), 6);
+    const std::optional<float> xce = reactance(w, EmitterCapacitor);
+    if (xce) text(400, 285, T("Xce = ") + ResistanceText(*xce), 6);
+
+    text(160, 215, T("w = 2 ") + x + T(" pi ") + x + T(" freq"), 9);
+    fraction(160, 235, T("Xc in"), true, T("1"), T("w ") + x + T(" Cin"), 12);
+    fraction(160, 265, T("Xc out"), true, T("1"), T("w ") + x + T(" Cout"), 2);
+    fraction(160, 295, T("Xce"), true, T("1"), T("w ") + x + T(" CE"), 6);
+
+    beginCalculation(*this);
+    text(10, 25, T("w = 2 ") + x + T(" ") + N(3.1415927f) + T(" ") + x + T(" ") + N(SignalFrequency) + T(" = ") + N(w),
+         kCalculationColour);
+    auto reactanceLine = [&](int y, const char* name, float farads, const std::optional<float>& xc) {
+        if (xc)
+            calculationFraction(y, T(name), T("1"), N(w) + T(" ") + x + T(" ") + N(farads),
+                                T("= ") + N(*xc) + T(" = ") + ResistanceText(*xc));
+    };
+    reactanceLine(50, "Xc in", InputCapacitor, xin);
+    reactanceLine(80, "Xc out", OutputCapacitor, xout);
+    reactanceLine(110, "Xce", EmitterCapacitor, xce);
+}
+
+void TransistorTheory::TwoPortPage() {
+    captionPage();
+    const float vin = PortInputVoltage, vout = PortOutputVoltage, iin = PortInputCurrent, iout = PortOutputCurrent;
+    line(0, 150, 125, 300, 0, 0);
+    line(0, 150, 175, 300, 0, 0);
+    box(0, 200, 100, 200, 100, 11, drawing::kShadowFilledBox);
+    box(0, 200, 100, 200, 100, 0, drawing::kBox);
+    text(245, 140, T("2 Port Device"), 9, 10, true);
+    text(50, 120, T("Input port."), 8, 8, true);
+    text(470, 120, T("Output port."), 8, 8, true);
+    text(45, 140, T("(Base or emitter)"), 0);
+    text(480, 140, T("(Emitter or"), 0);
+    text(490, 152, T("collector)"), 0);
+    for (auto [px, py, s] : {std::tuple{180, 125, "+"}, {410, 125, "+"}, {180, 160, "-"}, {410, 160, "-"}})
+        text(px, py, T(s), 0, 8, true);
+    horizontalDimension(80, 100, 50, 1, CurrentText(iin), false, true);
+    horizontalDimension(420, 100, 50, 5, CurrentText(iout), true, false);
+    verticalDimension(150, 171, 14, 12, false, VoltageText(vin), false, true);
+    verticalDimension(450, 171, 14, 9, true, VoltageText(vout), false, true);
+    for (auto [px, py] : {std::pair{150, 125}, {150, 175}, {450, 125}, {450, 175}}) dot(px, py, 7);
+    text(20, 20, T("Vin = ") + VoltageText(vin), 12);
+    text(20, 35, T("Vout = ") + VoltageText(vout), 9);
+    text(20, 50, T("Iin = ") + CurrentText(iin), 1);
+    text(20, 65, T("Iout = ") + CurrentText(iout), 5);
+    text(210, 205, T("Equivalent transistor circuit."), 0, 8, true, 1);
+
+    const HParameters h = hParameters(vin, vout, iin, iout);
+    if (h.input) subText(270, 20, T("Input resistance hsub(i) = ") + ResistanceText(*h.input), 4);
+    if (h.forward) subText(270, 35, T("Current gain ratio hsub(f) = ") + D(*h.forward), 6);
+    if (h.output) subText(270, 50, T("Output Conductance G hsub(o) = ") + ConductanceText(*h.output), 2);
+    if (h.reverse) subText(270, 65, T("Reverse transfer voltage ratio hsub(r) = ") + D(*h.reverse), 3);
+    text(10, 225, T("h-parameters."), 0, 8, true, 1);
+    text(50, 245, T("Vout short circuit."), 0, 8, false, 1);
+    text(320, 245, T("Iin open circuit."), 0, 8, false, 1);
+    fraction(30, 268, T("Input resistance hsub(i)"), true, T("Vin"), T("Iin"), 4);
+    fraction(30, 293, T("Current gain ratio hsub(f)"), true, T("Iout"), T("Iin"), 6);
+    fraction(280, 268, T("Output Conductance hsub(o)"), true, T("Iout"), T("Vout"), 2);
+    fraction(280, 293, T("Reverse transfer voltage ratio hsub(r)"), true, T("Vin"), T("Vout"), 3);
+
+    beginCalculation(*this);
+    if (h.input) calculationFraction(20, T("Input resistance hsub(i)"), N(vin), N(iin), T("= ") + ResistanceText(*h.input));
+    if (h.forward) calculationFraction(50, T("Current gain ratio hsub(f)"), N(iout), N(iin), T("= ") + D(*h.forward));
+    if (h.output)
+        calculationFraction(80, T("Output Conductance G hsub(o)"), N(iout), N(vout),
+                            T("= ") + ConductanceText(*h.output));
+    if (h.reverse)
+        calculationFraction(110, T("Reverse transfer voltage ratio hsub(r)"), N(vin), N(vout), T("= ") + D(*h.reverse));
+}
+
+namespace {
+
+// The current generator of the hybrid circuits: two overlapping circles.
+void currentGenerator(int x, int y) {
+    circle(float(x), float(y), 10, 0);
+    circle(float(x), float(y + 10), 10, 0);
+}
+
+}  // namespace
+
+void TransistorTheory::HybridPage() {
+    captionPage();
+    const QString x = times();
+    const float vbe = PortInputVoltage, vce = PortOutputVoltage, ib = PortInputCurrent, ic = PortOutputCurrent;
+    // The full hybrid circuit.
+    box(0, 100, 80, 42, 14, 0, drawing::kBox);
+    circle(180, 110, 10, 0);
+    commands(64, 87, T("r36 br43 r37 d15 bd17 d15 l117 r176 nr130 u11 bu26 u11 r66 nr62 d10 bd28 d10"));
+    box(0, 298, 96, 14, 28, 0, drawing::kBox);
+    currentGenerator(240, 105);
+    dot(60, 87, 5);
+    dot(60, 133, 5);
+    dot(365, 86, 3);
+    dot(365, 133, 3);
+    horizontalDimension(60, 70, 25, 9, T("Isub(b)"), false, true);
+    horizontalDimension(310, 70, 25, 12, T("Isub(c)"), true, false);
+    verticalDimension(60, 130, 12, 5, false, T("Vsub(be)"), false, true);
+    verticalDimension(365, 130, 12, 3, false, T("Vsub(ce)"), false, true);
+    subText(120, 65, T("hsub(ie)"), 2);
+    verticalDimension(148, 130, 12, 1, false, T("Vsub(ce)"), false, true);
+    subText(125, 105, T("hsub(re)"), 1);
+    verticalDimension(260, 130, 12, 6, false, T("hsub(fe)"), true, false);
+    subText(kGeneratorIbX, 105, T("Isub(b)"), 6);
+    subText(315, 105, T("hsub(oe)"), 4);
+    text(100, 145, T("Common emitter equivalent circuit."), 0, 8, true, 1);
+    text(60, 30, T("Base input."), 8, 8, true);
+    text(280, 30, T("Collector output."), 8, 8, true);
+    for (auto [px, py] : {std::pair{180, 134}, {239, 134}, {305, 134}, {305, 86}, {180, 255}, {239, 255}})
+        smallDot(px, py, 0);
+
+    const HParameters h = hParameters(vbe, vce, ib, ic);
+    subText(420, 20, T("Vsub(be) = ") + VoltageText(vbe), 5);
+    subText(420, 35, T("Vsub(ce) = ") + VoltageText(vce), 3);
+    subText(420, 50, T("Isub(b) = ") + CurrentText(ib), 9);
+    subText(420, 65, T("Isub(c) = ") + CurrentText(ic), 12);
+    if (h.input) subText(420, 80, T("hsub(ie) = ") + ResistanceText(*h.input), 2);
+    if (h.forward) subText(420, 95, T("hsub(fe) = ") + D(*h.forward), 6);
+    if (h.output) subText(420, 110, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
+    if (h.reverse) subText(420, 125, T("hsub(re) = ") + D(*h.reverse), 1);
+    // The source and the generator, hre times Vce and hfe times Ib, where their parameters exist.
+    const float source = h.reverse.value_or(0) * vce, generator = h.forward.value_or(0) * ib;
+    if (h.reverse) subText(subText(420, 160, T("hsub(re)"), 1), 160, T("Vsub(ce) = ") + VoltageText(source), 1);
+    if (h.forward) subText(subText(420, 180, T("hsub(fe)"), 6), 180, T("Isub(b) = ") + CurrentText(generator), 6);
+    if (h.outputResistance) subText(420, 200, T("Rsub(out) = ") + ResistanceText(*h.outputResistance), 4);
+
+    // The simplified circuit.
+    box(0, 173, 216, 14, 28, 0, drawing::kBox);
+    commands(64, 207, T("r116 d10 bd28 d10 l117 r176 nr130 u11 bu26 u11 r66 nr62"));
+    currentGenerator(240, 226);
+    dot(60, 207, 5);
+    dot(60, 255, 5);
+    dot(365, 207, 3);
+    dot(365, 255, 3);
+    horizontalDimension(60, 190, 55, 9, T("Isub(b)"), false, true);
+    horizontalDimension(245, 190, 55, 12, T("Isub(c)"), true, false);
+    verticalDimension(60, 250, 12, 5, false, T("Vsub(be)"), false, true);
+    verticalDimension(365, 250, 12, 3, false, T("Vsub(ce)"), false, true);
+    subText(148, 225, T("hsub(ie)"), 2);
+    verticalDimension(260, 250, 12, 6, false, T("hsub(fe)"), true, false);
+    subText(kGeneratorIbX, 225, T("Isub(b)"), 6);
+    text(100, 265, T("Approximated circuit simplification."), 0, 8, true, 1);
+    int end = fraction(390, 260, T("Current Gain"), true, T("Ic"), T("Ib"), 8);
+    if (h.forward) text(end + 10, 260, T("= ") + D(*h.forward), 8);
+    end = fraction(390, 285, T("Voltage Gain"), true, T("Vce"), T("Vbe"), 8);
+    if (h.voltageGain) text(end + 10, 285, T("= ") + D(*h.voltageGain), 8);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    if (h.reverse)
+        subText(subText(10, 25, T("hsub(re)"), c), 25,
+                T("Vsub(ce) = ") + N(*h.reverse) + T(" ") + x + T(" ") + N(vce) + T(" = ") + VoltageText(source), c);
+    if (h.forward)
+        subText(subText(10, 50, T("hsub(fe)"), c), 50,
+                T("Isub(b) = ") + N(*h.forward) + T(" ") + x + T(" ") + N(ib) + T(" = ") + CurrentText(generator), c);
+    if (h.outputResistance)
+        calculationFraction(75, T("Rsub(out)"), N(vce), N(ic), T("= ") + ResistanceText(*h.outputResistance));
+    if (h.forward) calculationFraction(105, T("Current Gain"), N(ic), N(ib), T("= ") + D(*h.forward));
+    if (h.voltageGain) calculationFraction(135, T("Voltage Gain"), N(vce), N(vbe), T("= ") + D(*h.voltageGain));
+}
+
+void TransistorTheory::EquivalentCircuitPage() {
+    captionPage();
+    const QString x = times();
+    npn(141, 118);
+    commands(250, 35, T("L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R165"));
+    commands(210, 145, T("C0 R79 D15"));
+    for (auto [px, py] : {std::pair{210, 145}, {125, 118}, {210, 35}}) smallDot(px, py, 0);
+    capacitorH(70, 118, T("in"), 8, 0, false);
+    capacitorH(225, 94, T("out"), 8, 0, false);
+    capacitorV(289, 148, T("e"), 8, 0);
+    resistorV(210, 148, T("e"), 8, 0);
+    dot(70, 140, 9);
+    dot(70, 175, 9);
+    dot(278, 94, 12);
+
+    const HParameters h =
+        hParameters(PortInputVoltage, PortOutputVoltage, PortInputCurrent, PortOutputCurrent);
+    if (h.input) subText(420, 10, T("hsub(ie) = ") + ResistanceText(*h.input), 2);
+    if (h.forward) subText(420, 25, T("hsub(fe) = ") + D(*h.forward), 6);
+    if (h.output) subText(420, 40, T("hsub(oe) = ") + ConductanceText(*h.output), 4);
+    if (h.reverse) subText(420, 55, T("hsub(re) = ") + D(*h.reverse), 1);
+    for (auto [px, py] : {std::pair{210, 94}, {125, 204}, {210, 204}}) smallDot(px, py, 0);
+    const float r1 = BiasResistor1, r2 = BiasResistor2, rl = LoadResistor;
+    resistorV(125, 35, T("1"), 8, r1);
+    text(420, 70, T("R1 = ") + ResistanceText(r1), 8);
+    resistorV(125, 148, T("2"), 5, r2);
+    text(420, 85, T("R2 = ") + ResistanceText(r2), 5);
+    resistorV(210, 35, T("L"), 12, rl);
+    text(420, 100, T("RL = ") + ResistanceText(rl), 12);
+    const EquivalentCircuit e = equivalentCircuit(h, r1, r2, rl);
+    const float rout = e.outputResistance.value_or(0);
+    if (e.outputResistance) subText(420, 115, T("Rsub(out) = ") + ResistanceText(rout), 0);
+
+    // The AC equivalent circuit.
+    horizontalDimension(60, 235, 75, 9, T("Isub(b)"), false, true);
+    horizontalDimension(315, 235, 55, 12, T("Isub(c)"), true, false);
+    verticalDimension(60, 300, 17, 5, false, T("Vsub(be)"), false, true);
+    verticalDimension(458, 300, 17, 3, false, T("Vsub(ce)"), false, true);
+    subText(218, 270, T("hsub(ie)"), 2);
+    verticalDimension(330, 295, 12, 6, false, T("hsub(fe)"), true, false);
+    subText(kGeneratorIbX + 70, 270, T("Isub(b)"), 6);
+    box(0, 240, 259, 16, 32, 0, drawing::kBox);
+    commands(64, 247, T("r184 d13 bd32 d11 l186 r248 nr189 u15 bu26 u15 r189 "));
+    currentGenerator(310, 270);
+    dot(60, 247, 5);
+    dot(60, 303, 5);
+    dot(458, 247, 3);
+    dot(458, 303, 3);
+    resistorV(95, 247, T("1"), 8, r1);
+    resistorV(155, 247, T("2"), 5, r2);
+    resistorV(385, 247, T("out"), 0, rout);
+    resistorV(498, 247, T("L"), 12, rl);
+    for (auto [px, py] :
+         {std::pair{95, 247}, {155, 247}, {95, 303}, {155, 303}, {248, 303}, {310, 303}, {385, 303}, {385, 247}})
+        smallDot(px, py, 0);
+
+    int end = reciprocalSum(320, 150, T("Rsub(in)"), T("R1"), T("R2"), T("hie"), 1);
+    if (e.inputResistance) text(end + 10, 150, T("= ") + ResistanceText(*e.inputResistance), 1);
+    end = fraction(320, 180, T("Load R'L"), true, T("Rout ") + x + T(" RL"), T("Rout + RL"), 8);
+    if (e.load) text(end + 10, 180, T("= ") + ResistanceText(*e.load), 8);
+    end = fraction(320, 210, T("Current gain"), true, T("hfe ") + x + T(" R'L"), T("RL"), 8);
+    if (e.currentGain) text(end + 10, 210, T("= ") + D(*e.currentGain), 8);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    if (e.inputResistance) {
+        end = reciprocalSum(10, 35, T("Rsub(in)"), N(r1), N(r2), N(h.input.value_or(0)), c);
+        text(end + 10, 35, T("= ") + ResistanceText(*e.inputResistance), c);
+    }
+    if (e.load)
+        calculationFraction(70, T("Load R'L"), N(rout) + T(" ") + x + T(" ") + N(rl), N(rout) + T(" + ") + N(rl),
+                            T("= ") + ResistanceText(*e.load));
+    if (e.currentGain)
+        calculationFraction(105, T("Current gain"), N(h.forward.value_or(0)) + T(" ") + x + T(" ") + N(*e.load), N(rl),
+                            T("= ") + D(*e.currentGain));
+}
+
+}  // namespace topics::transistors

@@ -1,0 +1,260 @@
+// The analogue multi-meter window: each page's worked results at its defaults and after an entry, the magnitudes
+// and entered values, the input limit of the overload page, the connect button, and a full-scale current of 0.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/picture/PictureBox.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/TopicPages.h"
+#include "topics/instruments/AnalogueMeter.h"
+
+#include <QStringList>
+
+using topics::instruments::AnalogueMeter;
+
+namespace {
+
+AnalogueMeter* openPage(int page) {
+    return testsupport::openPage<AnalogueMeter>(QStringLiteral("AnalogueMeter"), page);
+}
+
+QStringList texts(const picture::PictureBox* pic) {
+    QStringList out;
+    if (pic)
+        for (const picture::DrawOp* op : pic->texts()) out << op->text;
+    return out;
+}
+
+QString missingFrom(const picture::PictureBox* pic, const QStringList& wanted) {
+    const QStringList drawn = texts(pic);
+    for (const QString& t : wanted)
+        if (!drawn.contains(t)) return t + QStringLiteral(" not in ") + drawn.join(QStringLiteral(" | "));
+    return {};
+}
+
+bool enter(AnalogueMeter* w, int index, const QString& value) {
+    return w && testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], value);
+}
+
+QStringList shownButtons(const AnalogueMeter* w) {
+    QStringList out;
+    for (size_t i = 0; i < w->SelectButton.size(); ++i)
+        if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + u'=' + w->InputLabel[i]->caption();
+    return out;
+}
+
+const QString kMicro = QStringLiteral("\u00b5");
+const QString kTimes = QStringLiteral("\u00d7");
+
+}  // namespace
+
+class TestAnalogueMeter : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<float>("multiplier");
+        QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
+                                   << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Voltage range=100V"}
+                                   << QStringList{"= 999k", "999k", "Voltage range.100V", "Rm", "1kV", "Common"}
+                                   << QStringList{"- 1000 = 999000 = 999k"} << 999000.0f;
+        QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
+                                 << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "Current range=10mA"}
+                                 << QStringList{"10.10R", "10mA", "100mA"}
+                                 << QStringList{kTimes + " 1000 = 10.10 = 10.10R"} << 10000.0f;
+        QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
+                                  << QStringList{"Ra=1k", "FSD Current=100" + kMicro + "A", "RV1 Volts=1.50V"}
+                                  << QStringList{"3V", "= 14k", "14k", "100" + kMicro + "A FSD.", "1k coil resistance."}
+                                  << QStringList{"- 1000 = 14000 = 14k"} << 14000.0f;
+        QTest::newRow("loading, disconnected")
+            << 3 << "Effect of Meter Loading." << QStringList{"Vin=100V", "R2=15k", "Meter Ohms/volt=10k"}
+            << QStringList{"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"}
+            << QStringList{"= 60 = 60V", "Effective meter resistance = 100 " + kTimes + " 10000 = 1000000 = 1M",
+                           "= 59.64 = 59.64V", kTimes + " 100 = 0.6"}
+            << 10000.0f;
+        QTest::newRow("overload, clamped")
+            << 4 << "Meter Overload Protection." << QStringList{"Pk-Pk input=100V", "Rm=10k"}
+            << QStringList{"= 9.09V", "(clamped to \u00b1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts.",
+                           "FSD = 100" + kMicro + "A"}
+            << QStringList{"= 9.09 = 9.09V"} << 10000.0f;
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        QFETCH(float, multiplier);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "ANALOGUE MULTI-METER:   " + caption);
+        QCOMPARE(shownButtons(w), buttons);
+        QCOMPARE(missingFrom(w->Picture1, picture), QString());
+        QCOMPARE(missingFrom(w->Calcbox, calculation), QString());
+        QCOMPARE(w->MultiplierResistance, multiplier);
+        QCOMPARE(shell::ToolbarMask(91), 15);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+
+    // The second examples of each page, entered as the user enters them.
+    void entriesRecompute_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("connect");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("shunt of a range equal to FSD")
+            << 1 << 2 << "0.0001" << false << QStringList{"0.10R"} << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
+        QTest::newRow("wiper below Ra x FSD")
+            << 2 << 2 << "0.05" << false << QStringList{"= 500R"} << QStringList{"- 1000 = (-500) = 500R"};
+        QTest::newRow("loading at 20k per volt")
+            << 3 << 2 << "20000" << true
+            << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3",
+                           "Effective meter resistance = 2M"}
+            << QStringList{kTimes + " 100 = 0.3"};
+        QTest::newRow("overload unclamped at 200k")
+            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"};
+        QTest::newRow("overload clamped at 20V on 1k")
+            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{};
+    }
+    void entriesRecompute() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(bool, connect);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(enter(w, button, value));
+        if (connect) w->Trigger[0]->click();
+        QCOMPARE(missingFrom(w->Picture1, picture), QString());
+        QCOMPARE(missingFrom(w->Calcbox, calculation), QString());
+    }
+
+    void unclampedOverloadShowsNoDiodeTexts() {
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(4);
+        QVERIFY(enter(w, 1, QStringLiteral("200000")));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("Diode D1 conducts.")));
+        QVERIFY(!texts(w->Picture1).join(u' ').contains(QStringLiteral("clamped")));
+    }
+
+    void magnitudesAndEnteredValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("FSD as its magnitude") << 0 << 1 << "-0.0002"
+                                              << "FsdCurrent" << 0.0002f;
+        QTest::newRow("current range as its magnitude") << 1 << 2 << "-0.05"
+                                                        << "CurrentRange" << 0.05f;
+        QTest::newRow("supply as entered") << 3 << 0 << "-50"
+                                           << "InputVoltage" << -50.0f;
+        QTest::newRow("sensitivity as entered") << 3 << 2 << "-20000"
+                                                << "OhmsPerVolt" << -20000.0f;
+    }
+    void magnitudesAndEnteredValues() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, variable);
+        QFETCH(float, stored);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(page);
+        QVERIFY(enter(w, button, value));
+        const float got = variable == "FsdCurrent"     ? w->FsdCurrent
+                          : variable == "CurrentRange" ? w->CurrentRange
+                          : variable == "InputVoltage" ? w->InputVoltage
+                                                       : w->OhmsPerVolt;
+        QCOMPARE(got, stored);
+    }
+
+    void overloadInputIsLimitedTo200V() {
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(4);
+        QVERIFY(enter(w, 0, QStringLiteral("250")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("Your input value is out of range and has been restricted to 200V"));
+        QCOMPARE(w->InputVoltage, 200.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("200V"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Peak-to-Peak measured AC voltage = 200V")));
+    }
+
+    void connectButtonTogglesAndResetsOnSetUp() {
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(3);
+        QVERIFY(!w->Trigger[0]->isHidden());
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Connect Meter"));
+        QVERIFY(!texts(w->Picture1).join(u'|').contains(QStringLiteral("Percentage error")));
+        w->Trigger[0]->click();
+        QVERIFY(w->MeterConnected);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Disconnect Meter"));
+        QCOMPARE(missingFrom(w->Picture1, {QStringLiteral("With meter connected, Vout = 59.64V"),
+                                           QStringLiteral("Percentage error = 0.6"),
+                                           QStringLiteral("Effective meter resistance = 1M")}),
+                 QString());
+        // A redraw keeps the connection; choosing the page again disconnects.
+        w->results();
+        QVERIFY(w->MeterConnected);
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Connect Meter"));
+        w->Trigger[0]->click();
+        w = openPage(3);
+        QVERIFY(!w->MeterConnected);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Connect Meter"));
+        QVERIFY(openPage(0)->Trigger[0]->isHidden());
+    }
+
+    void everyPageChoiceRestoresTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(0);
+        QVERIFY(enter(w, 2, QStringLiteral("50")));
+        w = openPage(2);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("1.50V"));
+        QCOMPARE(w->MultiplierResistance, 14000.0f);
+        w = openPage(0);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("100V"));
+        w = openPage(4);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("10k"));
+    }
+
+    // With no full-scale current the multiplier has no value: its texts show infinity, the stored multiplier
+    // keeps the last one, and the rest of the page is drawn.
+    void zeroFullScaleCurrent_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<float>("kept");
+        QTest::newRow("voltmeter") << 0 << 999000.0f;
+        QTest::newRow("ohmmeter") << 2 << 14000.0f;
+    }
+    void zeroFullScaleCurrent() {
+        QFETCH(int, page);
+        QFETCH(float, kept);
+        testsupport::ShellFixture fx(true);
+        AnalogueMeter* w = openPage(page);
+        QVERIFY(enter(w, 1, QStringLiteral("0")));
+        QCOMPARE(w->FsdCurrent, 0.0f);
+        QCOMPARE(w->MultiplierResistance, kept);
+        const QStringList drawn = texts(w->Picture1);
+        QVERIFY2(drawn.contains(QStringLiteral("= \u221e")), qPrintable(drawn.join(u'|')));
+        QVERIFY(drawn.contains(QStringLiteral("Ra = Meter resistance.")));
+        QVERIFY(texts(w->Calcbox).join(u'|').contains(QStringLiteral("= \u221e")));
+        for (const QString& t : drawn) QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(t));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestAnalogueMeter)
+#include "test_analogue_meter.moc"

@@ -1,0 +1,400 @@
+// The component-testing window: the resistor values and bands, the stepped tests with their wrap, the diode-probe
+// readings, the capacitor ramp and the logic-probe pulse tick by tick, and random values that a redraw keeps.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/TopicPages.h"
+#include "topics/instruments/ComponentTesting.h"
+#include "topics/instruments/MeterCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+using topics::instruments::ComponentTesting;
+namespace ins = topics::instruments;
+
+namespace {
+
+ComponentTesting* openPage(int page) {
+    return testsupport::openPage<ComponentTesting>(QStringLiteral("ComponentTesting"), page);
+}
+
+QStringList texts(const picture::PictureBox* pic) {
+    QStringList out;
+    if (pic)
+        for (const picture::DrawOp* op : pic->texts()) out << op->text;
+    return out;
+}
+
+constexpr double kYScale = 1.28;
+
+// The ohmmeter's needle: the wide line of about 45 units from its pivot, as an angle in degrees.
+std::optional<double> needleAngle(const picture::PictureBox* pic) {
+    const QPointF pivot(250, 85 * kYScale);
+    for (const picture::DrawOp& op : pic->drawLog()) {
+        if (op.kind != picture::DrawOp::Line || op.width != 2) continue;
+        if (QLineF(op.p1, pivot).length() > 1.5) continue;
+        const QLineF needle(op.p1, op.p2);
+        if (std::abs(needle.length() - 45) > 2) continue;
+        return std::atan2(op.p1.y() - op.p2.y(), op.p2.x() - op.p1.x()) * 180 / M_PI;
+    }
+    return std::nullopt;
+}
+
+// The step the highlight bar of a list from barX marks, rows 20 apart from top.
+int highlightedRow(const picture::PictureBox* pic, double barX, double top) {
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox && std::abs(op.p1.x() - barX) < 0.5 &&
+            std::abs(op.p2.y() - op.p1.y() - 15 * kYScale) < 1)
+            return int(std::lround((op.p1.y() / kYScale - top) / 20));
+    return -1;
+}
+
+void click(ComponentTesting* w, int times = 1) {
+    for (int i = 0; i < times; ++i) w->Trigger[0]->click();
+}
+
+}  // namespace
+
+class TestComponentTesting : public QObject {
+    Q_OBJECT
+private slots:
+    void snapsToThePreferredValues_data() {
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<float>("snapped");
+        for (const auto& [from, to] : std::initializer_list<std::pair<float, float>>{
+                 {1.6f, 1.5f}, {1.8f, 1.6f}, {2, 1.8f}, {2.7f, 2.4f}, {3, 2.7f}, {3.9f, 3.6f}, {12, 11}, {16, 15}})
+            QTest::addRow("%g drops", double(from)) << from << to;
+        QTest::newRow("1 stays") << 1.0f << 1.0f;
+        QTest::newRow("10 stays") << 10.0f << 10.0f;
+        QTest::newRow("47 stays") << 47.0f << 47.0f;
+        QTest::newRow("9.1k stays") << 9100.0f << 9100.0f;
+        QTest::newRow("4.7M stays") << 4700000.0f << 4700000.0f;
+    }
+    void snapsToThePreferredValues() {
+        QFETCH(float, ohms);
+        QFETCH(float, snapped);
+        QCOMPARE(ins::snapToSeries(ohms), snapped);
+    }
+
+    void bandsOfAResistor_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("bands");
+        QTest::newRow("4.7M") << 17 << 6 << 4700000.0f << "47"
+                              << "YELLOW VIOLET GREEN";
+        QTest::newRow("9.1k") << 24 << 3 << 9100.0f << "91"
+                              << "WHITE BROWN RED";
+        QTest::newRow("47R") << 17 << 1 << 47.0f << "47"
+                             << "YELLOW VIOLET BLACK";
+        QTest::newRow("100R") << 1 << 2 << 100.0f << "100"
+                              << "BROWN BLACK BROWN";
+        QTest::newRow("empty entry, e 0") << 0 << 0 << 1.0f << "1"
+                                          << "BROWN BLACK BLACK";
+        QTest::newRow("empty entry, e 4") << 0 << 4 << 1.0f << "1"
+                                          << "BROWN BLACK ORANGE";
+    }
+    void bandsOfAResistor() {
+        QFETCH(int, index);
+        QFETCH(int, exponent);
+        QFETCH(float, ohms);
+        QFETCH(QString, digits);
+        QFETCH(QString, bands);
+        const float r = ins::snapToSeries(ins::seriesResistor(index, exponent));
+        QCOMPARE(r, ohms);
+        QCOMPARE(ins::bandDigits(r), digits);
+        const std::array<int, 3> colours = ins::resistorBands({1, exponent, r});
+        const std::array<QString, 11> names = ins::bandColourNames();
+        QStringList named;
+        for (int c : colours)
+            for (int d = 0; d < 10; ++d)
+                if (ins::bandColour(d) == c) {
+                    named << names[size_t(d)].trimmed();
+                    break;
+                }
+        QCOMPARE(named.join(u' '), bands);
+    }
+
+    void colourNamesAndTheSeries() {
+        QString name = QStringLiteral("BROWN ");
+        QString rgb = QStringLiteral("unchanged");
+        ins::ColourNameToRgb(name, rgb);
+        QCOMPARE(name, QStringLiteral("BROWN"));
+        QCOMPARE(rgb, QString::number(126 + 256 * 64 + 65536 * 56));
+        QString unknown = QStringLiteral("PINK");
+        ins::ColourNameToRgb(unknown, rgb);
+        QCOMPARE(rgb, QString::number(126 + 256 * 64 + 65536 * 56));
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QCOMPARE(w->E24Series[0], QString());
+        QCOMPARE(w->E24Series[1], QStringLiteral("1"));
+        QCOMPARE(w->E24Series[24], QStringLiteral("9.1"));
+        QCOMPARE(w->BandColourNames[9], QStringLiteral("WHITE "));
+        QCOMPARE(w->BandColourNames[10], QString());
+    }
+
+    void sevenSegmentDigits() {
+        QCOMPARE(ins::sevenSegments(8), uint8_t(0x7f));
+        QCOMPARE(ins::sevenSegments(7), uint8_t(0b0011100));
+        QCOMPARE(ins::sevenSegments(9) & 0x40, 0);
+        QCOMPARE(ins::sevenSegments(-1), uint8_t(0));
+        QCOMPARE(ins::sevenSegments(10), uint8_t(0));
+    }
+
+    void capacitanceDrawsAgainOnZero() {
+        int calls = 0;
+        QCOMPARE(ins::drawTestCapacitance([&] { return calls++ == 0 ? 0.0f : 0.5f; }, 0.0001f), 0.0005f);
+        QCOMPARE(ins::drawTestCapacitance([] { return 0.0f; }, 0.0001f), 0.0001f);
+        QCOMPARE(values::NumberText(ins::reactanceAt1kHz(0.0001f)), QStringLiteral("1.59"));
+        QCOMPARE(ins::reactanceAt1kHz(0), 0.0f);
+    }
+
+    // The resistor page: new values on the page choice and the button, the same values on a redraw, and a fixed
+    // seed that gives the same resistor and capacitor on every run.
+    void randomValuesFollowTheSeedAndSurviveRedraws() {
+        ins::ResistorDraw first;
+        float firstCapacitance = 0;
+        for (int run = 0; run < 2; ++run) {
+            testsupport::ShellFixture fx(true, 7);
+            ComponentTesting* w = openPage(0);
+            QVERIFY(w);
+            const ins::ResistorDraw drawn = w->Resistor;
+            QVERIFY(drawn.supply >= 1 && drawn.supply < 31);
+            const QStringList shown = texts(w->Picture1);
+            QVERIFY(shown.contains(QStringLiteral("V1 = ") + values::VoltageText(drawn.supply)));
+            QVERIFY(shown.contains(QStringLiteral("= ") + values::ResistanceText(drawn.ohms)));
+            QVERIFY(shown.contains(QStringLiteral("I1 = ") + values::CurrentText(drawn.supply / drawn.ohms)));
+            w->results();
+            QCOMPARE(w->Resistor.ohms, drawn.ohms);
+            QCOMPARE(w->Resistor.supply, drawn.supply);
+            QCOMPARE(texts(w->Picture1), shown);
+            w = openPage(1);
+            const float c = w->TestCapacitance;
+            QVERIFY(c > 0 && c <= 0.001f);
+            w->results();
+            QCOMPARE(w->TestCapacitance, c);
+            if (run == 0) {
+                first = drawn;
+                firstCapacitance = c;
+            } else {
+                QCOMPARE(drawn.ohms, first.ohms);
+                QCOMPARE(drawn.supply, first.supply);
+                QCOMPARE(c, firstCapacitance);
+            }
+        }
+        testsupport::ShellFixture fx(true, 7);
+        ComponentTesting* w = openPage(0);
+        const float supply = w->Resistor.supply;
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("New Values"));
+        click(w);
+        QVERIFY(w->Resistor.supply != supply);
+    }
+
+    void steppedTests_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<double>("barX");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QStringList>("tests");
+        QTest::addColumn<QList<int>>("needles");
+        QTest::addColumn<QStringList>("readings");
+        QTest::newRow("diode") << 2 << "Select Test" << 475.0 << 58.0
+                               << QStringList{"Forward Bias Diode OK.",
+                                              "Reverse Bias Diode OK.",
+                                              "Forward Bias Diode Short Circuit.",
+                                              "Reverse Bias Diode Short Circuit.",
+                                              "Open Circuit Diode.",
+                                              "High Resistance Diode."}
+                               << QList<int>{80, 150, 30, 30, 160, 140}
+                               << QStringList{"1.5k", "10M", "0R", "0R", ">10M", "5M"};
+        QTest::newRow("SCR") << 3 << "Select Test" << 455.0 << 58.0
+                             << QStringList{"Forward Biased Gate Disconnected.", "Connect Gate.", "Disconnect Gate.",
+                                            "Remove Anode Volts."}
+                             << QList<int>{160, 60, 60, 160} << QStringList{};
+        QTest::newRow("NPN") << 4 << "Select Test." << 475.0 << 38.0
+                             << QStringList{"Collector Base Forward Bias.", "Collector Base Junction S/C.",
+                                            "Collector Base Junction O/C.", "Collector Base Reverse Bias.",
+                                            "Base Emitter Forward Bias.",   "Base Emitter Junction S/C.",
+                                            "Base Emitter Junction O/C.",   "Collector Base High Resistance.",
+                                            "Collector Emitter S/C."}
+                             << QList<int>{75, 30, 160, 150, 75, 30, 160, 150, 30}
+                             << QStringList{"1k", "0R", ">10M", "5M", "1k", "0R", ">10M", "5M", "0R"};
+        QTest::newRow("type") << 5 << "Select Test." << 410.0 << 38.0
+                              << QStringList{"Base to Emitter and Collector Low.",
+                                             "Emitter and Collector to Base High.",
+                                             "Emitter and Collector to Base Low.",
+                                             "Base to Emitter and Collector High."}
+                              << QList<int>{40, 140, 40, 140} << QStringList{};
+    }
+    void steppedTests() {
+        QFETCH(int, page);
+        QFETCH(QString, trigger);
+        QFETCH(double, barX);
+        QFETCH(double, top);
+        QFETCH(QStringList, tests);
+        QFETCH(QList<int>, needles);
+        QFETCH(QStringList, readings);
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Trigger[0]->text(), trigger);
+        QCOMPARE(shell::ToolbarMask(124), 7);
+        // One pass through every step, then the wrap back to the first.
+        for (int k = 0; k <= tests.size(); ++k) {
+            const int step = k % int(tests.size());
+            QCOMPARE(w->TestStep, step);
+            const QStringList drawn = texts(w->Picture1);
+            QVERIFY(drawn.contains(tests[step]));
+            QCOMPARE(highlightedRow(w->Picture1, barX, top), step);
+            const std::optional<double> angle = needleAngle(w->Picture1);
+            QVERIFY2(angle && std::abs(*angle - needles[step]) < 1.5,
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(angle ? *angle : -999)));
+            if (!readings.isEmpty())
+                QVERIFY2(drawn.contains(readings[step]), qPrintable(readings[step]));
+            else
+                QVERIFY(!drawn.contains(QStringLiteral("Typical Resistance.")));
+            // A redraw shows the same step.
+            w->results();
+            QCOMPARE(w->TestStep, step);
+            click(w);
+        }
+        QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    void diodeProbeReadings() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(6);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Ramp Period"));
+        for (int s = 0; s <= 11; ++s) {
+            const int step = s % 11;
+            QCOMPARE(w->TestStep, step);
+            QVERIFY2(texts(w->Picture1).contains(values::VoltageText(float(5 * step))), qPrintable(QString::number(s)));
+            click(w);
+        }
+    }
+
+    void capacitorRampTickByTick() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(1);
+        QVERIFY(w && w->Timer1);
+        // The page opens charging, with a new capacitor.
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 250);
+        QCOMPARE(w->ToggleState, 0);
+        QCOMPARE(w->MeterNeedleAngle, 140);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
+        QVERIFY(w->TestCapacitance != 0.0001f);
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::CapacitanceText(w->TestCapacitance)));
+        const float c = w->TestCapacitance;
+        for (int tick = 1; tick <= 11; ++tick) {
+            w->Timer1->fire();
+            QCOMPARE(w->MeterNeedleAngle, 140 - 10 * tick);
+            if (tick == 5) {
+                // A redraw shows the ramp where it stands and reverses nothing.
+                w->results();
+                QCOMPARE(w->ToggleState, 0);
+                QCOMPARE(w->MeterNeedleAngle, 90);
+                QCOMPARE(w->TestCapacitance, c);
+                QVERIFY(w->Timer1->Enabled());
+            }
+        }
+        QVERIFY(std::abs(w->CurveTime - 1.54f) < 1e-4f);
+        QVERIFY(w->Timer1->Enabled());
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled());
+        QCOMPARE(w->MeterNeedleAngle, 30);
+        // A click discharges the same capacitor from the other end; a click mid-ramp restarts the charge.
+        click(w);
+        QCOMPARE(w->ToggleState, -1);
+        QCOMPARE(w->MeterNeedleAngle, 40);
+        QCOMPARE(w->TestCapacitance, c);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Charge C"));
+        QVERIFY(w->Timer1->Enabled());
+        w->Timer1->fire();
+        w->Timer1->fire();
+        QCOMPARE(w->MeterNeedleAngle, 60);
+        click(w);
+        QCOMPARE(w->ToggleState, 0);
+        QCOMPARE(w->MeterNeedleAngle, 140);
+        QCOMPARE(w->CurveTime, 0.0f);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Discharge C"));
+        // Another page stops the ramp.
+        w = openPage(2);
+        QVERIFY(!w->Timer1->Enabled());
+        w->Timer1->fire();
+        QCOMPARE(w->MeterNeedleAngle, 140);
+    }
+
+    void logicProbePulse() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(7);
+        QVERIFY(w && w->Timer1 && w->Timer2);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Logic Test"));
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        click(w, 2);
+        QCOMPARE(w->TestStep, 2);
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 250);
+        const int toggle = w->ToggleState;
+        w->Timer1->fire();
+        QCOMPARE(w->ToggleState, toggle == 0 ? -1 : 0);
+        w->Timer1->fire();
+        QCOMPARE(w->ToggleState, toggle);
+        // The single pulse: raised on the first tick for a second, then ended with the memory LED lit.
+        click(w);
+        QCOMPARE(w->TestStep, 3);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        w->Timer1->fire();
+        QCOMPARE(w->PulsePhase, 1);
+        QCOMPARE(w->Timer1->Interval(), 1000);
+        QVERIFY(w->Timer2->Enabled());
+        w->Timer1->fire();
+        QCOMPARE(w->PulsePhase, 1);
+        w->Timer2->fire();
+        QCOMPARE(w->PulsePhase, 2);
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        // The fourth click returns the probe to the inverter input; a page change stops a running blink.
+        click(w);
+        QCOMPARE(w->TestStep, 0);
+        click(w, 2);
+        QVERIFY(w->Timer1->Enabled());
+        w = openPage(6);
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+    }
+
+    void theoryAndToolbarOfEveryPage() {
+        testsupport::ShellFixture fx(true);
+        const QStringList titles = {"Resistors.",      "Capacitors.",
+                                    "Diodes.",         "Silicon Controlled Rectifier.",
+                                    "NPN Transistor.", "Identifying Transistor Types.",
+                                    "Diode Probe.",    "Logic Probe."};
+        for (int page = 0; page < titles.size(); ++page) {
+            ComponentTesting* w = openPage(page);
+            QVERIFY(w);
+            QCOMPARE(w->Caption(), "COMPONENT TESTING:   " + titles[page]);
+            QCOMPARE(shell::ToolbarMask(124), page < 2 ? 15 : 7);
+            QVERIFY(!w->Trigger[0]->isHidden());
+            QVERIFY(w->Trigger[1]->isHidden());
+            w->TheoryButton();
+            QVERIFY(!shell::TheoryText1.isEmpty());
+            QVERIFY(!shell::TheoryText4.isEmpty());
+        }
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestComponentTesting)
+#include "test_component_testing.moc"

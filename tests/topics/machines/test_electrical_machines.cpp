@@ -1,0 +1,396 @@
+// The electrical machines window: the generators' EMF, the motor's back-EMF and speed, the armature and stepper
+// sequences, the DC output marker, the bounded entries and the motor's design-range warning.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/machines/ElectricalMachines.h"
+#include "topics/supplies/SupplyTests.h"
+
+#include <cmath>
+
+using namespace topics::machines;
+
+namespace {
+
+ElectricalMachines* openPage(int page) {
+    return supplytest::openPage<ElectricalMachines>(QStringLiteral("ElectricalMachines"), page);
+}
+
+bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+// Where a text was drawn, in the page's own units (XOffset 60 taken off, the y scale divided out).
+QPointF drawnAt(const picture::PictureBox* p, const QString& text, float yScale) {
+    const picture::DrawOp* op = dctest::findText(p, text);
+    return op ? QPointF(op->p1.x() - 60, op->p1.y() / yScale) : QPointF(-1, -1);
+}
+
+// The x of page 2's output marker: the line from y 180 down 45 units; -1 when none is drawn.
+int markerX(const picture::PictureBox* p) {
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Line && std::fabs(op.p1.y() - 180 * 1.28) < 0.01 &&
+            std::fabs(op.p2.y() - 225 * 1.28) < 0.01 && op.p1.x() == op.p2.x())
+            return int(std::lround(op.p1.x() - 60));
+    return -1;
+}
+
+QStringList visibleTriggers(const shell::TopicWindow* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden()) out << t->text();
+    return out;
+}
+
+}  // namespace
+
+class TestElectricalMachines : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void simpleGeneratorEmf_data() {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<float>("velocity");
+        QTest::addColumn<double>("emf");
+        QTest::newRow("defaults") << 5.0f << 20.0f << 4.0;
+        QTest::newRow("no length") << 0.0f << 20.0f << 0.0;
+        QTest::newRow("a metre, faster") << 100.0f << 50.0f << 200.0;
+    }
+    void simpleGeneratorEmf() {
+        QFETCH(float, length);
+        QFETCH(float, velocity);
+        QFETCH(double, emf);
+        QVERIFY(near(topics::machines::simpleGeneratorEmf(length, 2000000, velocity), emf, 1e-6));
+    }
+
+    void quarterTurn_data() {
+        QTest::addColumn<float>("revolutions");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("emf");
+        QTest::newRow("defaults") << 3000.0f << 0.005 << 200.0 << 800.0;
+        // 60 / 28 is held as 2.1429, and the EMF follows from the rounded reciprocal.
+        QTest::newRow("7 rev/min") << 7.0f << 2.1429 << 0.4667 << 1.8668;
+        QTest::newRow("8191 rev/min") << 8191.0f << 0.0018 << 555.5556 << 2222.2224;
+        QTest::newRow("8192 rev/min") << 8192.0f << 0.0018 << 555.5556 << 2222.2224;
+        QTest::newRow("16-bit top") << 32767.0f << 0.0005 << 2000.0 << 8000.0;
+    }
+    void quarterTurn() {
+        QFETCH(float, revolutions);
+        QFETCH(double, time);
+        QFETCH(double, rate);
+        QFETCH(double, emf);
+        QuarterTurn q;
+        quarterTurnEmf(100, 2000000, revolutions, q);
+        QVERIFY2(near(q.time, time, 1e-6), qPrintable(QString::number(q.time)));
+        QVERIFY2(near(q.rate, rate, 1e-6), qPrintable(QString::number(q.rate)));
+        QVERIFY2(near(q.emf, emf, 1e-6), qPrintable(QString::number(q.emf)));
+    }
+
+    void quarterTurnAtRestKeepsTheLastValues() {
+        QuarterTurn q;
+        quarterTurnEmf(100, 2000000, 3000, q);
+        quarterTurnEmf(100, 2000000, 0, q);
+        QCOMPARE(q.time, 0.005f);
+        QCOMPARE(q.rate, 200.0f);
+        QCOMPARE(q.emf, 800.0f);
+    }
+
+    void motorSpeed_data() {
+        QTest::addColumn<float>("supply");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<float>("ra");
+        QTest::addColumn<float>("rs");
+        QTest::addColumn<double>("backEmf");
+        QTest::addColumn<int>("revs");
+        QTest::newRow("defaults") << 200.0f << 0.5f << 0.25f << 22.0f << 188.875 << 47;
+        QTest::newRow("design values") << 500.0f << 2.0f << 0.5f << 200.0f << 99.0 << 25;
+        QTest::newRow("beyond the design") << 200.0f << 5.0f << 5.0f << 200.0f << -825.0 << -209;
+        QTest::newRow("no back-EMF") << 205.0f << 1.0f << 5.0f << 200.0f << 0.0 << 0;
+    }
+    void motorSpeed() {
+        QFETCH(float, supply);
+        QFETCH(float, current);
+        QFETCH(float, ra);
+        QFETCH(float, rs);
+        QFETCH(double, backEmf);
+        QFETCH(int, revs);
+        const MotorSpeed m = topics::machines::motorSpeed(supply, current, ra, rs);
+        QCOMPARE(m.designBackEmf, 99.0f);
+        QVERIFY(near(m.backEmf, backEmf, 1e-6));
+        QCOMPARE(m.revsPerSecond, revs);
+    }
+
+    void stepperSequence_data() {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QString>("bases");
+        QTest::newRow("opening state") << 225 << true << 180 << 2 << "0110";
+        QTest::newRow("one clockwise step") << 180 << true << 135 << 1 << "1100";
+        QTest::newRow("four clockwise steps") << 45 << true << 0 << 2 << "0110";
+        QTest::newRow("clockwise from 0") << 0 << true << 315 << 1 << "1100";
+        QTest::newRow("anticlockwise at 225") << 225 << false << 270 << 1 << "0011";
+        QTest::newRow("anticlockwise at 270") << 270 << false << 315 << 2 << "1001";
+        QTest::newRow("anticlockwise from 315") << 315 << false << 0 << 3 << "1100";
+    }
+    void stepperSequence() {
+        QFETCH(int, angle);
+        QFETCH(bool, clockwise);
+        QFETCH(int, next);
+        QFETCH(int, pattern);
+        QFETCH(QString, bases);
+        QCOMPARE(nextStepperAngle(angle, clockwise), next);
+        QCOMPARE(stepperPattern(angle, clockwise), pattern);
+        // Angles 180 degrees apart show the same pattern.
+        QCOMPARE(stepperPattern((angle + 180) % 360, clockwise), pattern);
+        const std::array<int, 4> b = stepperBases(pattern, clockwise);
+        QCOMPARE(QString("%1%2%3%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]), bases);
+        // The highlighted row is what the next step puts on the bases.
+        const int nextPattern = stepperPattern(next, clockwise);
+        const std::array<int, 4> after = stepperBases(nextPattern, clockwise);
+        static const char* const rows[4] = {"0011", "1001", "1100", "0110"};
+        QCOMPARE(QString("%1%2%3%4").arg(after[0]).arg(after[1]).arg(after[2]).arg(after[3]),
+                 QString::fromLatin1(rows[pattern]));
+    }
+
+    void waveMarkerWraps() {
+        QCOMPARE(drawnWaveMarker(0), 320);
+        int x = 0;
+        QList<int> seen;
+        for (int i = 0; i < 11; ++i) seen << (x = nextWaveMarker(x));
+        QCOMPARE(seen, (QList<int>{343, 366, 389, 412, 435, 458, 481, 504, 527, 550, 343}));
+    }
+
+    // ---- The window ----
+
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("AC generator") << 0 << "A Simple AC EMF Generator."
+                                      << QStringList{"Conductor L", "No Flux Lines", "Velocity V"}
+                                      << QStringList{"5cm", "2000000", "20Mtrs/sec"} << QStringList{"Rotate Armature"}
+                                      << 15 << QStringList{"= 4V", "Conductor length = 5cm", "zero EMF as conductors"}
+                                      << QStringList{"= 4 = 4V", "2000000 " + x + " 0.05 " + x + " 20"};
+        QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
+                                     << QStringList{"Turns N", "No Flux Lines", "Revolutions R"}
+                                     << QStringList{"100", "2000000", "3000"} << QStringList{} << 15
+                                     << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
+                                     << QStringList{"= 5ms", "200", "= 800 = 800V"};
+        QTest::newRow("DC generator") << 2 << "Generator with DC Output." << QStringList{} << QStringList{}
+                                      << QStringList{"Rotate Armature", "Single Coil"} << 7
+                                      << QStringList{"multiple coils smooths output.", "A", "B"} << QStringList{};
+        QTest::newRow("DC motor") << 3 << "DC Motor and Speed Control."
+                                  << QStringList{"Supply V", "Current I", "Armature Ra", "Series R"}
+                                  << QStringList{"200V", "500mA", "0.25R", "22R"} << QStringList{} << 15
+                                  << QStringList{"= 99V", "New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm"}
+                                  << QStringList{"= 47 revs/sec", "rpm = 60 " + x + " 47 = 2820rpm"};
+        QTest::newRow("stepper motor") << 4 << "Stepper Motor." << QStringList{} << QStringList{}
+                                       << QStringList{"Rotate Armature", "Anti-clockwise"} << 7
+                                       << QStringList{"Clockwise sequence.", "Next step in sequence.", "5V"}
+                                       << QStringList{};
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, triggers);
+        QFETCH(int, mask);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ELECTRICAL MACHINES:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(visibleTriggers(w), triggers);
+        QCOMPARE(shell::ToolbarMask(37), mask);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        const QStringList before = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), before);
+    }
+
+    void quotedNotes() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText4, QStringLiteral("All the flux will be linked with the coil during a one quarter "
+                                                    "revolution of the armature, i.e. any change through 90\u00b0."));
+        QVERIFY(openPage(3));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.endsWith(QStringLiteral("However, this example uses the Back-EMF voltage.")));
+    }
+
+    void fourQuarterTurnsComeBack() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(0);
+        QVERIFY(w);
+        const QStringList first = dctest::texts(w->Picture1);
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QCOMPARE(w->ArmaturePosition, 2);
+        // B on top and A at the bottom in both views.
+        const picture::DrawOp* b = dctest::findText(w->Picture1, QStringLiteral("B"));
+        QVERIFY(b);
+        const QPointF at = drawnAt(w->Picture1, QStringLiteral("B"), 1.28f);
+        QVERIFY(std::fabs(at.x() - 160) < 0.5 && std::fabs(at.y() - 90) < 0.5);
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QCOMPARE(w->ArmaturePosition, 0);
+        QCOMPARE(dctest::texts(w->Picture1), first);
+    }
+
+    void stepperSteps() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(4);
+        QVERIFY(w);
+        QCOMPARE(w->ArmaturePosition, 225);
+        QCOMPARE(w->StepPattern, 2);
+        w->Trigger[0]->click();
+        QCOMPARE(w->ArmaturePosition, 180);
+        for (int i = 0; i < 7; ++i) w->Trigger[0]->click();
+        QCOMPARE(w->ArmaturePosition, 225);
+        // The direction changes the pattern shown at once and the sign of the next step.
+        w->Trigger[1]->click();
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Clockwise"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Anti clockwise sequence."));
+        QCOMPARE(w->StepPattern, 1);
+        w->Trigger[0]->click();
+        QCOMPARE(w->ArmaturePosition, 270);
+        // A redraw never steps.
+        w->results();
+        QCOMPARE(w->ArmaturePosition, 270);
+        // A new set-up starts afresh.
+        QVERIFY(openPage(4));
+        QCOMPARE(w->ArmaturePosition, 225);
+        QVERIFY(w->Trigger1Flag);
+    }
+
+    void dcMarkerMovesWithTheArmatureOnly() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(2);
+        QVERIFY(w);
+        QCOMPARE(markerX(w->Picture1), -1);
+        w->Trigger[1]->click();
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Multiple Coils"));
+        const int first = markerX(w->Picture1);
+        QCOMPARE(first, drawnWaveMarker(w->WaveMarkerX));
+        w->results();
+        QCOMPARE(markerX(w->Picture1), first);
+        w->Trigger[0]->click();
+        QCOMPARE(markerX(w->Picture1), drawnWaveMarker(first) + 23 > 550 ? 343 : drawnWaveMarker(first) + 23);
+        QCOMPARE(w->ArmaturePosition, 1);
+    }
+
+    void limitedEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("turns") << 1 << 0 << "40000"
+                               << "32000" << true;
+        QTest::newRow("turns within") << 1 << 0 << "32000"
+                                      << "32000" << false;
+        QTest::newRow("armature") << 3 << 2 << "7"
+                                  << "5R" << true;
+        QTest::newRow("series") << 3 << 3 << "500"
+                                << "200R" << true;
+        QTest::newRow("negative series taken as positive") << 3 << 3 << "-150"
+                                                           << "150R" << false;
+    }
+    void limitedEntries() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entered);
+        QFETCH(QString, label);
+        QFETCH(bool, told);
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, index, entered));
+        QCOMPARE(dctest::visibleLabels(w).at(index), label);
+        const int limitBoxes = int(std::count_if(fx.boxes.begin(), fx.boxes.end(), [](const auto& b) {
+            return b.title == QStringLiteral("Input range limited.");
+        }));
+        QCOMPARE(limitBoxes, told ? 1 : 0);
+        if (told)
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + label);
+    }
+
+    void velocityLabelShowsItsUnit() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(0);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("30")));
+        QCOMPARE(w->ConductorVelocity, 30.0f);
+        QCOMPARE(dctest::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 6V"));
+    }
+
+    void speedsBeyond8191Compute() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("10000")));
+        QCOMPARE(w->Revolutions, 10000.0f);
+        // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2 x 2000000 x 100 x 666.6667 / 10^8.
+        QCOMPARE(w->QuarterRevolution.time, 0.0015f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.50ms"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.67kV"));
+        // Beyond 16 bits the entry is refused and its label goes back to the speed in use.
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("40000")));
+        QCOMPARE(w->Revolutions, 10000.0f);
+        QCOMPARE(dctest::visibleLabels(w).at(2), QStringLiteral("10000"));
+        // At rest the last quarter-revolution values stay.
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("0")));
+        QCOMPARE(w->QuarterRevolution.time, 0.0015f);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void designRangeWarningOncePerChange() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("5")));
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("5")));
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(dctest::enterValue(w, 3, QStringLiteral("200")));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Inputs out of design range."));
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("Your inputs produce a Back-EMF greater than the supply voltage.\nThis should be "
+                                "avoided as the motor will be functioning as a generator."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-209) revs/sec or (-12540) rpm"));
+        // A redraw does not warn again; the next change does.
+        w->results();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("100")));
+        QCOMPARE(int(fx.boxes.size()), 2);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestElectricalMachines)
+#include "test_electrical_machines.moc"

@@ -1,0 +1,243 @@
+// The energy transfer and cost window: charge, energy, units and cost, the meter reading and the energy that
+// heats water, each page's own defaults at its set-up, and the two bounded entries of the water page.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/dc/DcCircuitTests.h"
+#include "topics/machines/ElectricalTariff.h"
+#include "topics/supplies/SupplyTests.h"
+
+#include <cmath>
+
+using namespace topics::machines;
+
+namespace {
+
+ElectricalTariff* openPage(int page) {
+    return supplytest::openPage<ElectricalTariff>(QStringLiteral("ElectricalTariff"), page);
+}
+
+bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+// The y of the water's surface ellipse: the colour-9 ellipse round the tank's centre.
+double surfaceY(const picture::PictureBox* p) {
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.colour == QColor(0, 0, 255) && op.p1.x() == 210) return op.p1.y();
+    return -1;
+}
+
+}  // namespace
+
+class TestElectricalTariff : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void charge_data() {
+        QTest::addColumn<float>("amps");
+        QTest::addColumn<float>("seconds");
+        QTest::addColumn<float>("ampHours");
+        QTest::addColumn<double>("charge");
+        QTest::addColumn<double>("hours");
+        QTest::newRow("defaults") << 3.75f << 25.0f << 140.0f << 93.75 << 37.3333;
+        QTest::newRow("10 A for an hour") << 10.0f << 3600.0f << 200.0f << 36000.0 << 20.0;
+        QTest::newRow("no current") << 0.0f << 25.0f << 140.0f << 0.0 << 0.0;
+    }
+    void charge() {
+        QFETCH(float, amps);
+        QFETCH(float, seconds);
+        QFETCH(float, ampHours);
+        QFETCH(double, charge);
+        QFETCH(double, hours);
+        const BatteryCharge c = batteryCharge(amps, seconds, ampHours);
+        QVERIFY(near(c.charge, charge, 1e-6));
+        QVERIFY(near(c.hours, hours, 1e-5));
+    }
+
+    void tariff_data() {
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<float>("seconds");
+        QTest::addColumn<float>("price");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("joules");
+        QTest::addColumn<double>("wattHours");
+        QTest::addColumn<double>("pence");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("defaults") << 120.0f << 5.0f << 18000.0f << 7.4f << 24.0 << 2880.0 << 51840000.0 << 14400.0
+                                  << 106.56 << QString::fromUtf8("\u00a31.07");
+        QTest::newRow("an hour at 230 V") << 230.0f << 23.0f << 3600.0f << 10.0f << 10.0 << 2300.0 << 8280000.0
+                                          << 2300.0 << 23.0 << QString::fromUtf8("\u00a30.23");
+        QTest::newRow("free") << 230.0f << 23.0f << 3600.0f << 0.0f << 10.0 << 2300.0 << 8280000.0 << 2300.0 << 0.0
+                              << QString::fromUtf8("\u00a30.00");
+    }
+    void tariff() {
+        QFETCH(float, volts);
+        QFETCH(float, ohms);
+        QFETCH(float, seconds);
+        QFETCH(float, price);
+        QFETCH(double, current);
+        QFETCH(double, power);
+        QFETCH(double, joules);
+        QFETCH(double, wattHours);
+        QFETCH(double, pence);
+        QFETCH(QString, cost);
+        const EnergyTariff t = energyTariff(volts, ohms, seconds, price);
+        QVERIFY(near(t.current, current, 1e-6));
+        QVERIFY(near(t.power, power, 1e-6));
+        QVERIFY(near(t.joules, joules, 1e-6));
+        QVERIFY(near(t.wattHours, wattHours, 1e-6));
+        QVERIFY(near(t.units, wattHours / 1000, 1e-6));
+        QVERIFY(near(t.pence, pence, 1e-5));
+        QCOMPARE(poundsText(t.pence / 100), cost);
+    }
+
+    void meterAndHeating() {
+        const MeterReading d = meterReading(5, 250, 7200);
+        QCOMPARE(d.loadOhms, 50.0f);
+        QCOMPARE(d.power, 1250.0f);
+        QCOMPARE(d.wattHours, 2500.0f);
+        QCOMPARE(d.units, 2.5f);
+        const MeterReading m = meterReading(10, 230, 3600);
+        QCOMPARE(m.loadOhms, 23.0f);
+        QCOMPARE(m.units, 2.3f);
+        // No current: the load is labelled 0 ohms.
+        QCOMPARE(meterReading(0, 230, 3600).loadOhms, 0.0f);
+        QVERIFY(near(waterHeatingEnergy(150, 100, 85), 20.588235, 1e-6));
+        QVERIFY(near(waterHeatingEnergy(150, 100, 100), 17.5, 1e-6));
+        QCOMPARE(waterHeatingEnergy(150, 100, 0), 0.0f);
+        QCOMPARE(waterLevel(200), 108);
+        QCOMPARE(waterLevel(1), 200);
+        QCOMPARE(waterLevel(150), 131);
+    }
+
+    // ---- The window ----
+
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("charge") << 0 << "Electrical Charge." << QStringList{"Current I", "Time t", "Battery Ah"}
+                                << QStringList{"3.75A", "25s", "140Ah"} << 15
+                                << QStringList{"Charge Q = Charging current " + x + " time = 93.75C", "= 37.33h",
+                                               "140Ah"}
+                                << QStringList{"Charge Q = 3.75 " + x + " 25 =  93.75 = 93.75C", "= 37.33h"};
+        QTest::newRow("tariff") << 1 << "Electrical Energy and Tariff."
+                                << QStringList{"Element R", "Voltage", "Time t", "Pence-per-unit"}
+                                << QStringList{"5R", "120V", "5hours", "7.40"} << 15
+                                << QStringList{QString::fromUtf8("= \u00a31.07"),
+                                               "Power = I\u00b2 " + x + " R = 2.88kW", "Circuit current I = 24A",
+                                               "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units"}
+                                << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51840000J",
+                                               "= 14400 = 14.40kWh"};
+        QTest::newRow("metering") << 2 << "Measuring Electrical Energy." << QStringList{"Current", "Voltage", "Time t"}
+                                  << QStringList{"5A", "250V", "2hours"} << 7
+                                  << QStringList{"2.50", "Energy used = 2.50kWh", "Period of use = 2hours",
+                                                 "Power (watts) = Current " + x + " Volts = 1.25kW"}
+                                  << QStringList{};
+        QTest::newRow("heating water") << 3 << "Electrical Energy for Heating Water."
+                                       << QStringList{"Mass kg", "d temp.", "Efficiency %"}
+                                       << QStringList{"150", "100\u00b0C", "85"} << 15
+                                       << QStringList{"= 20.59kWh", "150 litres", "200 litres"}
+                                       << QStringList{"= 20588.24 = 20.59kWh"};
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, labels);
+        QFETCH(int, mask);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ENERGY TRANSFER AND COST:   ") + title);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(shell::ToolbarMask(117), mask);
+        for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
+        for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
+        if (calculationTexts.isEmpty()) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 2);
+    }
+
+    void eachPageRestoresItsOwnDefaults() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(0);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("200")));
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("10")));
+        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("3600")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 20h"));
+        // Page 1 sets up its own values and stores its computed current; the capacity of page 0 stays.
+        QVERIFY(openPage(1));
+        QCOMPARE(w->UsageTime, 18000.0f);
+        QCOMPARE(w->CircuitCurrent, 24.0f);
+        QCOMPARE(w->BatteryCapacity, 200.0f);
+        QVERIFY(openPage(0));
+        QCOMPARE(w->CircuitCurrent, 3.75f);
+        QCOMPARE(w->UsageTime, 25.0f);
+        QCOMPARE(w->BatteryCapacity, 140.0f);
+    }
+
+    void heatingLimits_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("mass beyond the tank") << 0 << "250" << 200.0f << true;
+        QTest::newRow("mass within") << 0 << "120" << 120.0f << false;
+        QTest::newRow("efficiency above 100") << 2 << "120" << 100.0f << true;
+        QTest::newRow("efficiency of 100") << 2 << "100" << 100.0f << false;
+    }
+    void heatingLimits() {
+        QFETCH(int, index);
+        QFETCH(QString, entered);
+        QFETCH(float, stored);
+        QFETCH(bool, told);
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, index, entered));
+        QCOMPARE(index == 0 ? w->WaterMass : w->HeaterEfficiency, stored);
+        QCOMPARE(int(fx.boxes.size()), told ? 1 : 0);
+        if (told) {
+            const QString limit = index == 0 ? QStringLiteral("200") : QStringLiteral("100");
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to ") + limit);
+            QCOMPARE(dctest::visibleLabels(w).at(index), limit);
+        }
+    }
+
+    void waterFillsTheTank() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("200")));
+        QCOMPARE(surfaceY(w->Picture1), 107.0);
+        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("1")));
+        QCOMPARE(surfaceY(w->Picture1), 199.0);
+        // A heater of no efficiency shows no energy rather than an infinite one.
+        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0kWh"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestElectricalTariff)
+#include "test_electrical_tariff.moc"

@@ -1,0 +1,312 @@
+// The PIC introduction window: the basic application's switches and lamps, the pages' captions and tool-tips, the
+// generated register labels, the listing, the hot-spots of every page and the theory notes.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/TopicPages.h"
+#include "topics/pic/PICintroduction.h"
+#include "topics/pic/PicIntroductionData.h"
+
+using topics::pic::PICintroduction;
+
+namespace {
+
+constexpr int kXOffset = 50;
+constexpr double kYScale = 1.28;
+
+PICintroduction* open(int page) {
+    return testsupport::openPage<PICintroduction>(QStringLiteral("PICintroduction"), page);
+}
+
+QStringList drawnTexts(const PICintroduction* w) {
+    QStringList out;
+    for (const picture::DrawOp* op : w->Picture1->texts()) out << op->text;
+    return out;
+}
+
+// The drawn text whose top-left lies at the logical point, or a null string.
+QString textAt(const PICintroduction* w, int x, int y) {
+    for (const picture::DrawOp* op : w->Picture1->texts())
+        if (qAbs(op->p1.x() - (x + kXOffset)) < 0.5 && qAbs(op->p1.y() - qRound(y * kYScale)) < 1.0) return op->text;
+    return {};
+}
+
+// The eight port B lamps of the basic application, RB0 first: "1" lit, "0" dark, "?" neither.
+QString lampPattern(const PICintroduction* w, int lampX) {
+    QString out;
+    for (int k = 0; k < 8; ++k) {
+        const QColor c = w->Picture1->Point(lampX + kXOffset, (90 + 12 * k) * kYScale);
+        out += c == drawing::colourOf(12) ? '1' : c == drawing::colourOf(15) ? '0' : '?';
+    }
+    return out;
+}
+
+QStringList portALevels(const PICintroduction* w) {
+    return {textAt(w, 345, 85), textAt(w, 345, 99), textAt(w, 345, 113)};
+}
+
+void clickSwitch(PICintroduction* w, int index) {
+    w->SSRibbon1[size_t(index)]->click();
+}
+
+}  // namespace
+
+class TestPicIntroduction : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The basic application ----
+
+    void switchLightsItsLamps_data() {
+        QTest::addColumn<int>("index");  // -1: as the page opens
+        QTest::addColumn<QString>("lamps");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("opened") << -1 << "00000000" << QStringList{"0", "0", "0"};
+        QTest::newRow("<RB1:RB2>") << 0 << "01100000" << QStringList{"1", "0", "0"};
+        QTest::newRow("<RB4:RB7>") << 1 << "00001111" << QStringList{"0", "1", "0"};
+        QTest::newRow("<RB0:RB7>") << 2 << "11111111" << QStringList{"0", "0", "1"};
+        QTest::newRow("<None>") << 3 << "00000000" << QStringList{"0", "0", "0"};
+    }
+    void switchLightsItsLamps() {
+        QFETCH(int, index);
+        QFETCH(QString, lamps);
+        QFETCH(QStringList, levels);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(2);
+        QVERIFY(w);
+        if (index >= 0) {
+            // From another pattern, so the click is what changes it; a second click on it draws it again.
+            clickSwitch(w, (index + 2) % 4);
+            clickSwitch(w, index);
+            QCOMPARE(lampPattern(w, 152), lamps);
+            clickSwitch(w, index);
+        }
+        QCOMPARE(w->ActiveSwitch, index < 0 ? 3 : index);
+        QCOMPARE(lampPattern(w, 152), lamps);
+        QCOMPARE(portALevels(w), levels);
+        for (int i = 0; i < 4; ++i) QCOMPARE(w->SSRibbon1[size_t(i)]->isChecked(), i == w->ActiveSwitch);
+        // The table the page draws from says the same.
+        const int chosen = index < 0 ? 3 : index;
+        for (int k = 0; k < 8; ++k) QCOMPARE(topics::pic::lampLit(chosen, k), lamps[k] == '1');
+    }
+
+    void resizeKeepsTheChoiceAndThePageChoiceResetsIt() {
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(2);
+        clickSwitch(w, 1);
+        // A resize lays the window out again and redraws it at its new size.
+        const QSize before = w->Picture1->size();
+        w->setWidth(w->Width() + 1500);
+        w->setHeight(w->Height() + 900);
+        QCoreApplication::processEvents();
+        QVERIFY(w->Picture1->size() != before);
+        QCOMPARE(w->ActiveSwitch, 1);
+        QCOMPARE(lampPattern(w, 152), QStringLiteral("00001111"));
+        // The switches follow the picture's scale at their designed size, over the drawn switch bank.
+        constexpr int kTops[] = {116, 133, 152, 171};
+        for (int i = 0; i < 4; ++i) {
+            const QPushButton* s = w->SSRibbon1[size_t(i)];
+            QVERIFY(s->isVisible());
+            QCOMPARE(s->pos(), w->Picture1->toPixels(442, kTops[i]).toPoint());
+            QCOMPARE(s->size(), QSize(17, 19));
+        }
+        w = open(2);
+        QCOMPARE(w->ActiveSwitch, 3);
+        QCOMPARE(lampPattern(w, 152), QStringLiteral("00000000"));
+        w = open(3);
+        for (const auto& s : w->SSRibbon1) QVERIFY(s->isHidden());
+        // Another page keeps the switch chosen last.
+        QCOMPARE(w->ActiveSwitch, 3);
+    }
+
+    // ---- Pages ----
+
+    void pageCaptionAndToolTip_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("0") << 0 << "Microprocessor / PIC® Microcontroller." << "Click inputs / outputs for details.";
+        QTest::newRow("1") << 1 << "Basic PIC® Operation Diagram." << "Click over for details.";
+        QTest::newRow("2") << 2 << "Basic PIC® Application." << "";
+        QTest::newRow("3") << 3 << "Instruction Set Summary." << "Click over for details.";
+        QTest::newRow("4") << 4 << "PIC16F84 Register File Summary." << "Click over for details.";
+        QTest::newRow("5") << 5 << "PIC® Program Structure." << "Click over for details.";
+        QTest::newRow("6") << 6 << "Code example 'Configuring the Ports'." << "Click over code for details.";
+    }
+    void pageCaptionAndToolTip() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, toolTip);
+        testsupport::ShellFixture fx(true);
+        // From a page with a tool-tip, so the set-up is seen to clear it.
+        open(page == 2 ? 0 : 2);
+        PICintroduction* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("PIC® INTRODUCTION:   ") + title);
+        QCOMPARE(w->Picture1->ToolTipText(), toolTip);
+        // Print, copy and notes on every page; never a value panel or the switches off their page.
+        QCOMPARE(shell::ToolbarMask(105), 7);
+        QVERIFY(w->Panel3D1->isHidden());
+        QVERIFY(w->SSPanel1->isHidden());
+        for (const auto& s : w->SSRibbon1) QCOMPARE(s->isHidden(), page != 2);
+        // The picture is laid out without a value panel.
+        QCOMPARE(w->Picture1->ScaleHeight(), 420.0);
+    }
+
+    void registerFileLabels() {
+        using topics::pic::bankAddressLabel;
+        QCOMPARE(bankAddressLabel(0, 0), QStringLiteral("00h"));
+        QCOMPARE(bankAddressLabel(0, 10), QStringLiteral("0Ah"));
+        QCOMPARE(bankAddressLabel(1, 128), QStringLiteral("80h"));
+        QCOMPARE(bankAddressLabel(1, 139), QStringLiteral("8Bh"));
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(4);
+        QCOMPARE(textAt(w, 105, 12 + 15 * 10), QStringLiteral("0Ah"));
+        QCOMPARE(textAt(w, 105, 12 + 15 * 12), QStringLiteral("0Ch"));
+        QCOMPARE(textAt(w, 325, 12 + 15 * 12), QStringLiteral("8Ch"));
+        QCOMPARE(textAt(w, 105, 278), QStringLiteral("4Fh"));
+        QCOMPARE(textAt(w, 325, 278), QStringLiteral("CFh"));
+        const QStringList texts = drawnTexts(w);
+        for (const char* s : {"0Bh", "8Ah", "8Bh", "TMRO", "OPTION", "EECON2", "GPR", "Bank 1"})
+            QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
+    }
+
+    void boxesHideTheLinesUnderThem() {
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(5);
+        // The loop's line runs up through the "Repeat ?" box at x 520; the box covers it.
+        const QColor inside = w->Picture1->Point(520 + kXOffset, 258.5 * kYScale);
+        QCOMPARE(inside, drawing::colourOf(9));
+        // Below the box the line shows (within a pixel of its place).
+        bool black = false;
+        for (double x = 518; x <= 522; x += 0.25)
+            black = black || w->Picture1->Point(x + kXOffset, 280 * kYScale) == drawing::colourOf(0);
+        QVERIFY(black);
+    }
+
+    void codeExampleListingAndLamps() {
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(6);
+        QCOMPARE(textAt(w, 340, 12 * 14), QStringLiteral("movlw    b'00011100'"));
+        QCOMPARE(textAt(w, 470, 12 * 4), QStringLiteral("; defining  'porta' as 5."));
+        QCOMPARE(textAt(w, 340, 12 * 24), QStringLiteral("end"));
+        QCOMPARE(textAt(w, 340, 24), QStringLiteral("; Program header."));
+        QCOMPARE(lampPattern(w, 12), QStringLiteral("11111111"));
+        const QStringList texts = drawnTexts(w);
+        QCOMPARE(texts.count(QStringLiteral("Output")), 2);
+        QCOMPARE(texts.count(QStringLiteral("Input")), 3);
+        // No crystal on this chip.
+        QVERIFY(!texts.contains(QStringLiteral("4MHz")));
+    }
+
+    // ---- Hot-spots ----
+
+    void pressShowsTheLastAreaHit_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");  // picture units
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("caption");  // empty: nothing opens
+        QTest::addColumn<QString>("text1");    // the label's start, when checked
+        QTest::newRow("address bus") << 0 << 115.0 << 200.0 << "Address bus." << "Sixteen address pins";
+        QTest::newRow("port B box passed rounded: its top edge is 177") << 0 << 550.0 << 176.8 << "" << "";
+        QTest::newRow("port B box reaches 291") << 0 << 550.0 << 290.6 << "Port B" << "";
+        QTest::newRow("on port B's left edge") << 0 << 531.0 << 250.0 << "" << "";
+        QTest::newRow("R/W item") << 0 << 260.0 << 254.0 << "R/W" << "An output pin to instruct other devices";
+        QTest::newRow("5, I/O pins over port A") << 1 << 605.0 << 160.0 << "5, I/O pins" << "";
+        QTest::newRow("port A alone") << 1 << 590.0 << 160.0 << "Port A" << "";
+        QTest::newRow("8, I/O pins over port B") << 1 << 605.0 << 200.0 << "8, I/O pins" << "";
+        QTest::newRow("port B over RB6") << 1 << 515.0 << 200.0 << "Port B" << "";
+        QTest::newRow("RB6 alone") << 1 << 450.0 << 200.0 << "RB6" << "Programming mode";
+        QTest::newRow("program memory box") << 1 << 150.0 << 200.0 << "Program Memory" << "";
+        QTest::newRow("NOP") << 3 << 350.0 << 295.0 << "NOP" << "No Operation.";
+        QTest::newRow("gap between ADDLW and ANDLW") << 3 << 150.0 << 75.0 << "" << "";
+        QTest::newRow("item's top edge") << 3 << 150.0 << 58.0 << "" << "";
+        QTest::newRow("caption keeps trailing spaces") << 3 << 150.0 << 120.0 << "CLRWDT   " << "";
+        QTest::newRow("bank-1 STATUS: the note first") << 4 << 450.0 << 78.0 << "STATUS File Register."
+                                                       << "This is mapped file location of bank 0. This means it";
+        QTest::newRow("TRISC reads in lower case") << 4 << 450.0 << 155.0 << "TRISC File Register."
+                                                   << "Not used on PIC16F84 or PIC16C71. read as 0.";
+        QTest::newRow("set-up box left of the origin") << 5 << 30.0 << 100.0 << "Set-up Special Function Registers."
+                                                       << "";
+        QTest::newRow("on the set-up box's left edge") << 5 << 26.0 << 100.0 << "" << "";
+        QTest::newRow("repeat box") << 5 << 560.0 << 320.0 << "Repeat ?" << "This is a decision making branch.";
+        QTest::newRow("statement over name") << 6 << 410.0 << 65.0 << "equ 5"
+                                             << "A statement to equate or make equal to a register address value.";
+        QTest::newRow("name alone") << 6 << 350.0 << 65.0 << "porta" << "";
+        QTest::newRow("no hot-spots on the basic application") << 2 << 450.0 << 150.0 << "" << "";
+    }
+    void pressShowsTheLastAreaHit() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, caption);
+        QFETCH(QString, text1);
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(page);
+        // A hot-spot text left open by an earlier press closes on a press outside every area.
+        shell::subTextWindow()->show();
+        // Another window's offset and scale in force: the press measures against this window's page.
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(1, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !caption.isEmpty());
+        if (caption.isEmpty()) return;
+        QCOMPARE(sub->Caption(), caption);
+        QVERIFY(sub->labelText().startsWith(text1));
+        QVERIFY(sub->labelText().contains(QStringLiteral("\n\n")));
+    }
+
+    void itemAreaAndParagraphs() {
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(0);
+        drawing::XOffset = kXOffset;
+        drawing::YScale = 1.28f;
+        // "Sync" at (170, 236): picture x 220 to 320, y 302 to 317, not scaled in height.
+        topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QStringLiteral("first"), QString(), 221, 316.5f);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QVERIFY(sub->isVisible());
+        QCOMPARE(sub->Caption(), QStringLiteral("Sync"));
+        // An empty second text leaves the two line feeds at the end.
+        QCOMPARE(sub->labelText(), QStringLiteral("first\n\n"));
+        sub->hide();
+        for (const QPointF& p : {QPointF(220, 310), QPointF(320, 310), QPointF(250, 302), QPointF(250, 317)}) {
+            topics::pic::ShowItemInfo(170, 236, QStringLiteral("Sync"), QString(), QString(), float(p.x()),
+                                      float(p.y()));
+            QVERIFY(!sub->isVisible());
+        }
+        Q_UNUSED(w);
+    }
+
+    // ---- Notes ----
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        PICintroduction* w = open(2);
+        w->TheoryButton();
+        QCOMPARE(shell::theoryWindow()->Caption(), QStringLiteral("PIC® INTRODUCTION:   Basic PIC® Application."));
+        for (const QString& p : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
+            QVERIFY(!p.isEmpty());
+        w = open(3);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText3,
+                 QStringLiteral("Instruction mnemonics describe their purpose ADDWF for example and operands, i.e. "
+                                "'f,d' 'f,b' and k determined what is operated upon, register, bit or constant."));
+        QVERIFY(shell::TheoryText4.isEmpty());
+        w = open(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.startsWith("For example, test the state of an ON/OFF switch"));
+        QVERIFY(shell::TheoryText4.isEmpty());
+        w = open(6);
+        w->TheoryButton();
+        // The program works offline: the download paragraph names no address.
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(!shell::TheoryText4.contains("www") && !shell::TheoryText4.contains("http"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPicIntroduction)
+#include "test_pic_introduction.moc"

@@ -1,0 +1,181 @@
+// The active transistor circuits window: the divider and junction voltages of every sensor state, and one
+// light-or-heat state that the button alone changes and every page shows.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/transistors/ActiveTransistorCircuits.h"
+#include "topics/transistors/TransistorCommon.h"
+#include "topics/transistors/TransistorTests.h"
+
+using namespace topics::transistors;
+using transistortest::near;
+
+namespace {
+
+ActiveTransistorCircuits* openPage(int page) {
+    return transistortest::openPage<ActiveTransistorCircuits>(QStringLiteral("ActiveTransistorCircuits"), page);
+}
+
+}  // namespace
+
+class TestActiveTransistorCircuits : public QObject {
+    Q_OBJECT
+private slots:
+    void dividers_data() {
+        QTest::addColumn<float>("sensor");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("sensorVolts");
+        QTest::addColumn<double>("resistorVolts");
+        QTest::newRow("LDR dark") << ldrOhms(false) << 1.1988e-6 << 11.988 << 0.011988;
+        QTest::newRow("LDR lit") << ldrOhms(true) << 1.0909e-3 << 1.0909 << 10.909;
+        QTest::newRow("thermistor cold") << thermistorOhms(false) << 0.8163e-3 << 3.837 << 8.163;
+        QTest::newRow("thermistor hot") << thermistorOhms(true) << 1.1823e-3 << 0.1773 << 11.823;
+    }
+    void dividers() {
+        QFETCH(float, sensor);
+        QFETCH(double, current);
+        QFETCH(double, sensorVolts);
+        QFETCH(double, resistorVolts);
+        const SensorDivider d = sensorDivider(sensor);
+        QVERIFY(near(d.current, current, current * 1e-4));
+        QVERIFY(near(d.sensorVolts, sensorVolts, 1e-3));
+        QVERIFY(near(d.resistorVolts, resistorVolts, 1e-3));
+        QVERIFY(near(d.sensorVolts + d.resistorVolts, 12, 1e-5));
+    }
+
+    void junctions_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("switch lit") << double(ldrSwitchJunction(true)) << 0.454;
+        QTest::newRow("switch dark") << double(ldrSwitchJunction(false)) << 4.995;
+        QTest::newRow("relay lit") << double(ldrRelayJunction(ldrOhms(true))) << 2.5;
+        QTest::newRow("relay dark") << double(ldrRelayJunction(ldrOhms(false))) << 0.0005;
+        QTest::newRow("thermostat hot") << double(thermistorRelayJunction(thermistorOhms(true))) << 0.652;
+        QTest::newRow("thermostat cold") << double(thermistorRelayJunction(thermistorOhms(false))) << 4.123;
+    }
+    void junctions() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(near(actual, expected, 1e-3), qPrintable(QString::number(actual, 'g', 8)));
+    }
+
+    void oneStateServesEveryPage() {
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("ACTIVE TRANSISTOR CIRCUITS:   LDR Pull Up, Pull Down Circuit."));
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Light"));
+        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QCOMPARE(shell::ToolbarMask(45), 15);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 1.198801E-06 \u00d7 10000000 = 11.99V"));
+        transistortest::click(w, 0);
+        QVERIFY(w->LightOrHot);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("1.09V"));
+        // A redraw leaves the offset and scale in force and moves nothing.
+        w->results();
+        QCOMPARE(drawing::XOffset, 70);
+        QCOMPARE(drawing::YScale, 1.28f);
+        QVERIFY(w->LightOrHot);
+
+        w = openPage(1);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Cold"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
+        w = openPage(2);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454mV"));
+        transistortest::click(w, 0);
+        QVERIFY(!w->LightOrHot);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Dark Base emitter volts clamped at 0.6V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Dark Junction = 5V"));
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light Junction = 454mV"));
+    }
+
+    void relayPagesShowOppositeLamps() {
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(3);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Light"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp ON."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Light = 2.50V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("\u00d7 1000 = 2.50 = 2.50V"));
+        w = openPage(4);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Cold"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Lamp OFF."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Hot = 652.17mV"));
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Hot"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Transistor biased ON."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Cold = 4.12V"));
+    }
+
+    void twoClicksRestoreEveryPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("switched");
+        QTest::newRow("LDR divider") << 0 << "Light" << "Dark";
+        QTest::newRow("thermistor divider") << 1 << "Hot" << "Cold";
+        QTest::newRow("light switch") << 2 << "Light" << "Dark";
+        QTest::newRow("LDR relay") << 3 << "Light" << "Dark";
+        QTest::newRow("thermostat") << 4 << "Hot" << "Cold";
+    }
+    void twoClicksRestoreEveryPage() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, switched);
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(page);
+        QVERIFY(w && !w->LightOrHot);
+        QCOMPARE(w->trigger(0)->text(), first);
+        const QStringList picture = dctest::texts(w->Picture1), calculation = dctest::texts(w->Calcbox);
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), switched);
+        QVERIFY(dctest::texts(w->Picture1) != picture);
+        QVERIFY(dctest::texts(w->Calcbox) != calculation);
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), first);
+        QCOMPARE(dctest::texts(w->Picture1), picture);
+        QCOMPARE(dctest::texts(w->Calcbox), calculation);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void thermistorDividerStates() {
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(1);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature COLD"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("3.84V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("8.16V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 4700 = 3.84V"));
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("I = 1.18mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("11.82V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 150 = 177.34mV"));
+        // Hot on the thermistor page is lit on the LDR page.
+        w = openPage(0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("10.91V"));
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        ActiveTransistorCircuits* w = openPage(4);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("Thermostatic control")));
+        QVERIFY(shell::TheoryText2.isEmpty());
+        w = openPage(1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("\"negative temperature coefficient NTC\"")));
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestActiveTransistorCircuits)
+#include "test_active_transistor_circuits.moc"

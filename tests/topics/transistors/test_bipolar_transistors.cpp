@@ -1,0 +1,470 @@
+// The bipolar transistor window: the figures of each computing page, every way a value button reads its entry and
+// every limit it is held to, the four views of the cascaded amplifier, the refused stage gain and the pages that
+// hand their results to others.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Chart.h"
+#include "drawing/Context.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/transistors/BipolarCalculations.h"
+#include "topics/transistors/BipolarTransistors.h"
+#include "topics/transistors/TransistorTests.h"
+#include "values/ValueEntry.h"
+
+#include <cmath>
+#include <map>
+
+using namespace topics::transistors;
+using transistortest::near;
+
+namespace {
+
+using W = BipolarTransistors;
+
+W* openPage(int page) {
+    return transistortest::openPage<W>(QStringLiteral("BipolarTransistors"), page);
+}
+
+// The window's value a test names.
+float valueOf(const W* w, const QString& name) {
+    static const std::map<QString, float W::*> kFloats = {
+        {"ResistorR1", &W::ResistorR1},
+        {"SupplyVoltage", &W::SupplyVoltage},
+        {"EmitterCurrent", &W::EmitterCurrent},
+        {"BaseCurrent", &W::BaseCurrent},
+        {"SpeakerImpedance", &W::SpeakerImpedance},
+        {"AmplifierCurrent", &W::AmplifierCurrent},
+        {"CollectorCurrent", &W::CollectorCurrent},
+        {"CollectorEmitterVoltage", &W::CollectorEmitterVoltage},
+        {"MaxDissipation", &W::MaxDissipation},
+        {"CutOffFrequency", &W::CutOffFrequency},
+        {"T1Hfe", &W::T1Hfe},
+    };
+    if (name == QLatin1String("Stage1Gain")) return w->Stage1Gain;
+    if (name == QLatin1String("Stage2Gain")) return w->Stage2Gain;
+    return w->*kFloats.at(name);
+}
+
+int calcboxHeight(const W* w) {
+    return int(std::lround(w->Calcbox->ScaleHeight()));
+}
+
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+
+}  // namespace
+
+class TestBipolarTransistors : public QObject {
+    Q_OBJECT
+private slots:
+    void followerBias_data() {
+        QTest::addColumn<float>("r1");
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<bool>("positive");
+        QTest::addColumn<bool>("negative");
+        QTest::newRow("defaults") << 180000.0f << 22000.0f << 1.3069 << false << true;
+        QTest::newRow("swapped") << 22000.0f << 180000.0f << 10.693 << true << false;
+        QTest::newRow("equal") << 10000.0f << 10000.0f << 6.0 << false << false;
+    }
+    void followerBias() {
+        QFETCH(float, r1);
+        QFETCH(float, r2);
+        QFETCH(double, base);
+        QFETCH(bool, positive);
+        QFETCH(bool, negative);
+        const FollowerBias b = topics::transistors::followerBias(r1, r2);
+        QVERIFY2(near(b.base, base, 1e-3), qPrintable(QString::number(b.base)));
+        QVERIFY(near(b.emitter, base - 0.6, 1e-3));
+        QCOMPARE(b.clipsPositive, positive);
+        QCOMPARE(b.clipsNegative, negative);
+    }
+
+    void loadLines_data() {
+        QTest::addColumn<float>("supply");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<bool>("ac");
+        QTest::addColumn<double>("vce");
+        QTest::addColumn<double>("rc");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("top");
+        QTest::newRow("DC defaults") << 12.0f << 0.05f << false << 6.5946 << 73.543 << 36.036 << 9.0 << 20 << 12;
+        QTest::newRow("AC defaults") << 12.0f << 0.05f << true << 6.5946 << 73.543 << 36.036 << 14.0 << 20 << 12;
+        QTest::newRow("6V") << 6.0f << 0.05f << false << 3.2973 << 36.772 << 18.018 << 18.0 << 40 << 6;
+        QTest::newRow("15V") << 15.0f << 0.05f << false << 8.2432 << 91.929 << 45.045 << 7.0 << 15 << 16;
+        QTest::newRow("0.5mA raised to 1mA")
+            << 12.0f << 0.0005f << false << 6.5946 << 3677.1 << 1801.8 << 0.0 << 20 << 12;
+    }
+    void loadLines() {
+        QFETCH(float, supply);
+        QFETCH(float, current);
+        QFETCH(bool, ac);
+        QFETCH(double, vce);
+        QFETCH(double, rc);
+        QFETCH(double, re);
+        QFETCH(double, slope);
+        QFETCH(int, step);
+        QFETCH(int, top);
+        const LoadLine l = loadLine(supply, current, ac);
+        QVERIFY2(near(l.collectorEmitterVolts, vce, 1e-3), qPrintable(QString::number(l.collectorEmitterVolts)));
+        QVERIFY2(near(l.collectorResistor, rc, rc * 1e-4), qPrintable(QString::number(l.collectorResistor)));
+        QVERIFY2(near(l.emitterResistor, re, re * 1e-4), qPrintable(QString::number(l.emitterResistor)));
+        QCOMPARE(double(l.slope), slope);
+        QCOMPARE(l.axisStep, step);
+        QCOMPARE(l.axisTop, top);
+        QCOMPARE(l.emitterCurrent, std::max(current, kLeastEmitterCurrent));
+        const std::vector<float> axis = currentAxis(l.emitterCurrent, 9);
+        QCOMPARE(axis.front(), 0.0f);
+        QVERIFY(near(axis[4], l.emitterCurrent * 1000, 1e-3));
+        QVERIFY(near(axis[8], 2 * l.emitterCurrent * 1000, 1e-3));
+    }
+
+    void stageFigures_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        const CurrentGainStage g = currentGainStage(0.0002f, 1500);
+        QTest::newRow("Ic") << double(g.collectorCurrent) << 0.034;
+        QTest::newRow("Vout") << double(g.outputVolts) << 51.0;
+        QTest::newRow("wave size") << double(g.waveSize) << 50.0;
+        QTest::newRow("output wave") << double(g.outputAmplitude) << 35.361;
+        QTest::newRow("Ic at 250uA") << double(currentGainStage(0.00025f, 1500).collectorCurrent) << 0.0425;
+        QTest::newRow("wave at 250uA") << double(currentGainStage(0.00025f, 1500).waveSize) << 62.5;
+        QTest::newRow("Vout doubled RL") << double(currentGainStage(0.0002f, 3000).outputVolts) << 102.0;
+        QTest::newRow("push-pull defaults") << double(pushPullPower(12, 4).value_or(-1)) << 18.0;
+        QTest::newRow("push-pull 15V 8R") << double(pushPullPower(15, 8).value_or(-1)) << 14.0625;
+        const PowerStage p = powerStage(12, 5, 6, 3.85f);
+        QTest::newRow("Pdc") << double(p.dcPower) << 60.0;
+        QTest::newRow("VCE rms") << double(p.voltsRms) << 4.242;
+        QTest::newRow("IC rms") << double(p.collectorRms) << 2.72195;
+        QTest::newRow("Pac") << double(p.acPower) << 11.5466;
+        QTest::newRow("efficiency") << double(p.efficiency) << 19.2443;
+        QTest::newRow("Pd") << double(p.dissipation) << 23.1;
+        QTest::newRow("rows") << double(p.rows) << 12.0;
+        QTest::newRow("rows 12.5V") << double(powerStage(12.5f, 5, 6, 3.85f).rows) << 12.0;
+        QTest::newRow("rows 13.5V") << double(powerStage(13.5f, 5, 6, 3.85f).rows) << 14.0;
+        const TwoStages t = twoStages(0.002f, 2, 5);
+        QTest::newRow("stage 1") << double(t.stage1) << 0.004;
+        QTest::newRow("stage 2") << double(t.stage2) << 0.02;
+        QTest::newRow("overall") << double(t.overall.value_or(0)) << 10.0;
+        QTest::newRow("largest wave") << double(t.stage2 * t.scale) << 92.308;
+        QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
+        QTest::newRow("smallest wave drawn") << double(0.002f * t.drawnScale) << 6.5;
+        QTest::newRow("equal waves drawn") << double(0.002f * twoStages(0.002f, 1, 1).drawnScale) << 40.0;
+        const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 1000);
+        QTest::newRow("Rin") << double(c.inputResistance) << 928.79;
+        QTest::newRow("Cin") << double(c.input) << 3.4271e-6;
+        QTest::newRow("Cout") << double(c.output) << 5.6841e-7;
+        QTest::newRow("XCin") << double(c.inputReactance) << 928.79;
+        QTest::newRow("XCout") << double(c.outputReactance) << 5600.0;
+        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 1000).output) << 1.4210e-6;
+        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 1000).input) << 6.8542e-6;
+    }
+    void stageFigures() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(near(actual, expected, std::fabs(expected) * 2e-4), qPrintable(QString::number(actual, 'g', 8)));
+    }
+
+    void failingFigures() {
+        QVERIFY(!pushPullPower(12, 0));
+        // The output wave flattens at 0V and at 11.25V.
+        QCOMPARE(clippedOutput(5, 1), 0.0f);
+        QCOMPARE(clippedOutput(-3, 1), -7.0f);
+        QCOMPARE(clippedOutput(-12, 10), -45.0f);
+        QVERIFY(!twoStages(0.002f, 200, 200).overall);
+        QVERIFY(gainProductFits(181, 181) && !gainProductFits(182, 181));
+        const CouplingCapacitors c = couplingCapacitors(50, 0, 15000, 5600, 1000);
+        QCOMPARE(c.inputResistance, 0.0f);
+        QCOMPARE(c.input, 0.0f);
+        QCOMPARE(c.inputReactance, 0.0f);
+        QVERIFY(c.output > 0);
+        QCOMPARE(couplingCapacitors(0, 100000, 15000, 5600, 1000).output, 0.0f);
+    }
+
+    void collectorPowerCurve_data() {
+        QTest::addColumn<float>("ptot");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("60W") << 60.0f << QStringLiteral("A (IC)") << QStringList{"", "60", "30", "20"};
+        QTest::newRow("0.5W") << 0.5f << QStringLiteral("mA (IC)") << QStringList{"", "500", "250", "166.67"};
+        QTest::newRow("1mW") << 0.001f << QStringLiteral("\u00b5A (IC)") << QStringList{"", "1000", "500", "333.33"};
+    }
+    void collectorPowerCurve() {
+        QFETCH(float, ptot);
+        QFETCH(QString, title);
+        QFETCH(QStringList, values);
+        QCOMPARE(curveUnit(ptot).title, title);
+        const std::vector<CurveRow> rows = topics::transistors::collectorPowerCurve(ptot, 12);
+        QCOMPARE(int(rows.size()), 13);
+        QCOMPARE(rows.front().label, QStringLiteral("0V"));
+        QCOMPARE(rows.back().label, QStringLiteral("12V"));
+        for (int n = 0; n < values.size(); ++n) QCOMPARE(rows[size_t(n)].value, values[n]);
+    }
+
+    // Every page opens from the contents with its caption, toolbar, value buttons and figures.
+    void pagesOpenWithTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("clipping") << 0 << "Signal Clipping." << 7 << QStringList{"Resistor R1", "Resistor R2"}
+                                  << "Clipping neg peaks."
+                                  << "";
+        QTest::newRow("DC load line") << 1 << "DC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
+                                      << "= 9 mA/V"
+                                      << "VCE = 8.40 - 1.80 = 6.59 = 6.59V";
+        QTest::newRow("AC load line") << 2 << "AC Load Line." << 15 << QStringList{"Voltage Vcc", "Current IE"}
+                                      << "AC Slope = 14 mA/V"
+                                      << "= 14 mA/V";
+        QTest::newRow("current gain") << 3 << "AC Current Gain." << 15 << QStringList{"Input current Ib", "Resistor RL"}
+                                      << "Output v = 51V"
+                                      << "= 170";
+        QTest::newRow("push-pull") << 4 << "Push Pull Output Stage." << 15
+                                   << QStringList{"Voltage Vcc", "Speaker Zload"} << "= 18W"
+                                   << "= 18W";
+        QTest::newRow("crossover") << 5 << "Crossover Distortion." << 7 << QStringList{} << "Distorted Output Signal."
+                                   << "";
+        QTest::newRow("power stage") << 6 << "Power Output Stage." << 31
+                                     << QStringList{"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"}
+                                     << "dc power = Vcc \u00d7 I  = 60W"
+                                     << "Transistor Power Dissipation = 6 \u00d7 3.85 = 23.10";
+        QTest::newRow("two stages") << 7 << "Two Stage Amplifier." << 15
+                                    << QStringList{"Vin", "Gain Stage 1.", "Gain Stage 2."}
+                                    << "Overall gain = \u00d7 10"
+                                    << "Overal amplifier gain = 2 \u00d7 5 = 10";
+        QTest::newRow("cascade") << 8 << "Cascading Transistor Amplifiers." << 15
+                                 << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)"
+                                 << "";
+        QTest::newRow("coupling") << 9 << "Calculating Coupling Capacitor Values." << 15
+                                  << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Vcc = 12V"
+                                  << "= 5.60k";
+    }
+    void pagesOpenWithTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(int, mask);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, picture);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("BIPOLAR TRANSISTOR:   ") + title);
+        QCOMPARE(shell::ToolbarMask(43), mask);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(w->Panel3D1->isHidden(), page == 5);
+        QCOMPARE(w->SSPanel1->isHidden(), page == 5);
+        QCOMPARE(w->trigger(0)->isHidden(), page != 8);
+        VERIFY_SHOWS(w->Picture1, picture);
+        if (!calculation.isEmpty()) VERIFY_SHOWS(w->Calcbox, calculation);
+        QVERIFY(fx.boxes.empty());
+        // A redraw draws the same page.
+        const QStringList drawn = dctest::texts(w->Picture1);
+        w->results();
+        QCOMPARE(dctest::texts(w->Picture1), drawn);
+    }
+
+    void entries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Vcc above 15V") << 1 << 0 << "20"
+                                       << "SupplyVoltage" << 15.0 << kRestricted + "15V";
+        QTest::newRow("Vcc below 6V") << 1 << 0 << "3"
+                                      << "SupplyVoltage" << 6.0 << kGreater + "6V";
+        QTest::newRow("Vcc inside") << 1 << 0 << "10"
+                                    << "SupplyVoltage" << 10.0 << "";
+        QTest::newRow("IE magnitude") << 2 << 1 << "-0.3"
+                                      << "EmitterCurrent" << 0.1 << kRestricted + "100mA";
+        QTest::newRow("Ib above 250uA") << 3 << 0 << "0.0003"
+                                        << "BaseCurrent" << 0.00025 << kRestricted + "250\u00b5A";
+        QTest::newRow("Ib inside") << 3 << 0 << "0.0001"
+                                   << "BaseCurrent" << 0.0001 << "";
+        QTest::newRow("push-pull Vcc") << 4 << 0 << "16"
+                                       << "SupplyVoltage" << 15.0 << kRestricted + "15V";
+        QTest::newRow("Zload strict") << 4 << 1 << "8"
+                                      << "SpeakerImpedance" << 8.0 << "";
+        QTest::newRow("power Vcc") << 6 << 0 << "25"
+                                   << "SupplyVoltage" << 20.0 << kRestricted + "20V";
+        QTest::newRow("VCE above the supply") << 6 << 2 << "14"
+                                              << "CollectorEmitterVoltage" << 12.0 << kRestricted + "12V";
+        QTest::newRow("IC above the amplifier") << 6 << 3 << "6"
+                                                << "CollectorCurrent" << 5.0 << kRestricted + "5A";
+        QTest::newRow("amplifier below IC") << 6 << 1 << "2"
+                                            << "AmplifierCurrent" << 3.85 << kGreater + "3.85A";
+        QTest::newRow("IC no number") << 6 << 3 << "3abc"
+                                      << "CollectorCurrent" << 3.85 << "";
+        QTest::newRow("Ptot magnitude") << 6 << 4 << "-80"
+                                        << "MaxDissipation" << 80.0 << "";
+        QTest::newRow("R1 leading number") << 0 << 0 << "12abc"
+                                           << "ResistorR1" << 12.0 << "";
+        QTest::newRow("gain 2.5") << 7 << 1 << "2.5"
+                                  << "Stage1Gain" << 2.0 << "";
+        QTest::newRow("gain 3.5") << 7 << 2 << "3.5"
+                                  << "Stage2Gain" << 4.0 << "";
+        QTest::newRow("gain 3.4") << 7 << 1 << "3.4"
+                                  << "Stage1Gain" << 3.0 << "";
+        QTest::newRow("cut-off") << 9 << 0 << "25"
+                                 << "CutOffFrequency" << 25.0 << "";
+    }
+    void entries() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, variable);
+        QFETCH(double, stored);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(page);
+        QVERIFY(dctest::enterValue(w, index, entry));
+        QVERIFY2(near(valueOf(w, variable), stored, std::fabs(stored) * 1e-6),
+                 qPrintable(QString::number(valueOf(w, variable))));
+        QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+        // The label shows the value the page computes with.
+        if (!message.isEmpty()) QVERIFY(message.endsWith(w->InputLabel[size_t(index)]->caption()));
+    }
+
+    void pageChoiceRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(0);
+        QVERIFY(dctest::enterValue(w, 0, "22000"));
+        QVERIFY(dctest::enterValue(w, 1, "180000"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping pos peaks."));
+        w = openPage(0);
+        QCOMPARE(w->ResistorR1, 180000.0f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"180k", "22k"}));
+        // The coupling page sets its own resistors.
+        w = openPage(9);
+        QCOMPARE(w->ResistorR1, 100000.0f);
+        QCOMPARE(w->CollectorResistance, 5600.0f);
+    }
+
+    void pagesHandTheirResultsOn() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(1);
+        QVERIFY(near(w->CollectorEmitterVoltage, 6.5946, 1e-3));
+        QVERIFY(near(w->CollectorResistance, 73.543, 1e-2));
+        QVERIFY(near(w->EmitterResistance, 36.036, 1e-2));
+        // An emitter current below 1mA is worked with as 1mA, and the label says so.
+        QVERIFY(dctest::enterValue(w, 1, "0.0005"));
+        QCOMPARE(w->EmitterCurrent, kLeastEmitterCurrent);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
+        QVERIFY(fx.boxes.empty());
+        w = openPage(3);
+        QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
+    }
+
+    void cascadeViews() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        struct View {
+            const char* trigger;
+            QStringList buttons;
+            int height;
+        };
+        const View views[] = {
+            {"TR1 Analysis", {"V1", "Rs", "Rc1", "Re2"}, 148},
+            {"TR2 Analysis", {"T1. hie", "T1. hfe", "T1. hre", "T1. hoe"}, 267},
+            {"Overall Analysis", {"T2. hic", "T2. hfc", "T2. hrc", "T2. hoc"}, 167},
+            {"Operation", {}, 234},
+        };
+        for (int press = 0; press <= 4; ++press) {
+            const View& v = views[press % 4];
+            QCOMPARE(int(w->AnalysisStage), press % 4);
+            QCOMPARE(w->trigger(0)->text(), QString::fromUtf8(v.trigger));
+            QCOMPARE(dctest::visibleButtons(w), v.buttons);
+            QCOMPARE(calcboxHeight(w), v.height);
+            transistortest::click(w, 0);
+        }
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("TR1. Common Emitter Analysis."));
+        // A value entered in one view stays while the views change, and the same label writes each view's value.
+        QVERIFY(dctest::enterValue(w, 1, "100"));
+        QCOMPARE(w->T1Hfe, 100.0f);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("TR2 Analysis"));
+        transistortest::click(w, 0);
+        QVERIFY(dctest::enterValue(w, 0, "3000"));
+        QCOMPARE(w->T2Hic, 3000.0f);
+        QCOMPARE(w->T1Hie, 2000.0f);
+        QCOMPARE(w->CascadeV1, 0.002f);
+        // A redraw keeps the view.
+        w->results();
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Overall Analysis"));
+        transistortest::click(w, 0);
+        transistortest::click(w, 0);
+        QCOMPARE(w->T1Hfe, 100.0f);
+        QCOMPARE(w->T2Hic, 3000.0f);
+        QVERIFY(fx.boxes.empty());
+        // Choosing the page again restores the circuit view and every default.
+        w = openPage(8);
+        QCOMPARE(int(w->AnalysisStage), 0);
+        QCOMPARE(w->T1Hfe, 50.0f);
+        QCOMPARE(w->T2Hic, 2000.0f);
+    }
+
+    void gainProductBeyondSixteenBitsIsRefused() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(7);
+        QVERIFY(dctest::enterValue(w, 1, "200"));
+        QCOMPARE(int(w->Stage1Gain), 200);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
+        QVERIFY(dctest::enterValue(w, 2, "200"));
+        QCOMPARE(int(w->Stage2Gain), 5);
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("5"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 200"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 5"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Overal amplifier gain = 200 \u00d7 5 = 1000"));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void powerCurveFillsTheGraphWindow() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(6);
+        const drawing::ChartModel& chart = *shell::plotWindow()->chartModel();
+        QCOMPARE(chart.rowCount, 12);
+        QCOMPARE(chart.columnCount, 2);
+        QCOMPARE(chart.xTitle, QStringLiteral("VCE"));
+        QCOMPARE(chart.yTitle, QStringLiteral("A (IC)"));
+        QCOMPARE(int(chart.data.size()), 13);
+        QCOMPARE(chart.data[1][0].toString(), QStringLiteral("1V"));
+        QCOMPARE(chart.data[1][1].toString(), QStringLiteral("60"));
+        QVERIFY(!chart.data[0][1].isValid());
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Transistor Collector Power Curve."));
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Collector Power = VCE \u00d7 IC"));
+        QVERIFY(dctest::enterValue(w, 4, "0.5"));
+        QCOMPARE(shell::plotWindow()->chartModel()->yTitle, QStringLiteral("mA (IC)"));
+        // Clicking the picture hides the graph window with the notes and calculations.
+        shell::plotWindow()->show();
+        w->Picture1->onClick();
+        QVERIFY(!shell::plotWindow()->isVisible());
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 0; page < 10; ++page) {
+            W* w = openPage(page);
+            w->TheoryButton();
+            QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+            QCOMPARE(shell::TheoryText4.isEmpty(), page == 2 || page == 3);
+        }
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestBipolarTransistors)
+#include "test_bipolar_transistors.moc"

@@ -1,0 +1,274 @@
+// The field-effect transistor window: the step buttons of every stepping page with their clamps, made in the click
+// so that no redraw moves them, the states each set-up restores or keeps, and the worked bias voltages.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/transistors/FieldEffectTransistors.h"
+#include "topics/transistors/TransistorTests.h"
+
+using namespace topics::transistors;
+using transistortest::near;
+
+namespace {
+
+FieldEffectTransistors* openPage(int page) {
+    return transistortest::openPage<FieldEffectTransistors>(QStringLiteral("FieldEffectTransistors"), page);
+}
+
+// The page's state as one text, to compare before and after.
+QString stateOf(const FieldEffectTransistors* w, int page) {
+    switch (page) {
+        case 0:
+            return QStringLiteral("%1 %2").arg(w->JfetDepletionWidth).arg(w->JfetGateVoltage);
+        case 1:
+            return QStringLiteral("%1 %2").arg(w->MosfetDepletionOffset).arg(w->MosfetGateVoltage);
+        case 2:
+            return QString::number(w->GateBiasTenths);
+        case 4:
+            return QStringLiteral("%1 %2 %3")
+                .arg(w->DualModeGateVoltage)
+                .arg(w->DualModeDrainCurrent)
+                .arg(w->DualModeBiasMarker);
+        case 5:
+            return QStringLiteral("%1 %2 %3")
+                .arg(w->EnhancementGateVoltage)
+                .arg(w->EnhancementDrainCurrent)
+                .arg(w->EnhancementBiasMarker);
+        default:
+            return {};
+    }
+}
+
+void clickTimes(FieldEffectTransistors* w, int trigger, int times) {
+    for (int i = 0; i < times; ++i) transistortest::click(w, trigger);
+}
+
+}  // namespace
+
+class TestFieldEffectTransistors : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void biasPages_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        const NegativeBias n = negativeBias(11);
+        QTest::newRow("VGG") << double(n.gateVolts) << -1.1;
+        QTest::newRow("VD") << double(n.drainVolts) << 2.55;
+        QTest::newRow("DC level") << double(n.level) << 44.0;
+        QTest::newRow("VD at no bias") << double(negativeBias(0).drainVolts) << 1.45;
+        const AutomaticBias a = automaticBias(0.001f, 5000);
+        QTest::newRow("VS") << double(a.source) << 5.0;
+        QTest::newRow("VG") << double(a.gate) << 1e-4;
+        QTest::newRow("VGS") << double(a.gateSource) << -(5 - 1e-4);
+        QTest::newRow("VGS without current") << double(automaticBias(0, 5000).gateSource) << 1e-4;
+    }
+    void biasPages() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(near(actual, expected, 1e-6), qPrintable(QString::number(actual, 'g', 9)));
+    }
+
+    // The negative-bias output: clipped at the VDD line above a bias of 11, at the 0V line below 10.
+    void negativeBiasClipping_data() {
+        QTest::addColumn<float>("tenths");
+        QTest::addColumn<bool>("positive");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<float>("highest");
+        QTest::addColumn<float>("lowest");
+        QTest::newRow("default") << 11.0f << false << false << -84.0f << -4.0f;
+        QTest::newRow("12 flat on VDD") << 12.0f << true << false << -85.0f << -8.0f;
+        QTest::newRow("10 touches 0V") << 10.0f << false << false << -80.0f << 0.0f;
+        QTest::newRow("9 cut at 0V") << 9.0f << false << true << -76.0f << 0.0f;
+        QTest::newRow("0 on 0V for half a cycle") << 0.0f << false << true << -40.0f << 0.0f;
+    }
+    void negativeBiasClipping() {
+        QFETCH(float, tenths);
+        QFETCH(bool, positive);
+        QFETCH(bool, negative);
+        QFETCH(float, highest);
+        QFETCH(float, lowest);
+        const NegativeBias n = negativeBias(tenths);
+        QCOMPARE(n.clipsPositive, positive);
+        QCOMPARE(n.clipsNegative, negative);
+        float top = 0, bottom = -1000;
+        int onZero = 0;
+        for (int t = 1; t <= 720; ++t) {
+            const float v = negativeBiasOutput(t, tenths);
+            top = std::min(top, v);
+            bottom = std::max(bottom, v);
+            if (v == 0) ++onZero;
+        }
+        QVERIFY2(near(top, highest, 1e-3), qPrintable(QString::number(top)));
+        QVERIFY2(near(bottom, lowest, 1e-3), qPrintable(QString::number(bottom)));
+        if (tenths == 0) QVERIFY(onZero >= 358);
+    }
+
+    // ---- The window ----
+
+    void pagesOfTheWindow_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("increase");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("JFET") << 0 << "Basic N Channel FET."
+                              << "Increase Bias"
+                              << "p-type gate (+)";
+        QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor."
+                                << "Increase Bias"
+                                << "Enhancement mode.";
+        QTest::newRow("negative bias") << 2 << "FET Negative Biasing."
+                                       << "Increase Bias"
+                                       << "-1.10V";
+        QTest::newRow("automatic bias") << 3 << "FET Automatic Biasing."
+                                        << ""
+                                        << "Source voltage = 5V";
+        QTest::newRow("dual mode") << 4 << "Depletion / Enhancement MOSFET."
+                                   << "Increase VGS"
+                                   << "VGS = 0V";
+        QTest::newRow("enhancement") << 5 << "Enhancement MOSFET."
+                                     << "Increase VGS"
+                                     << "VGS = 6V";
+    }
+    void pagesOfTheWindow() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, increase);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS:   ") + title);
+        QCOMPARE(shell::ToolbarMask(46), page == 3 ? 15 : 7);
+        QCOMPARE(dctest::visibleButtons(w), page == 3 ? QStringList({"Drain Current ID", "Source RS"}) : QStringList());
+        QCOMPARE(!w->trigger(0)->isHidden(), page != 3);
+        QCOMPARE(!w->trigger(1)->isHidden(), page != 3);
+        QVERIFY(w->trigger(2)->isHidden());
+        if (page != 3) QCOMPARE(w->trigger(0)->text(), increase);
+        VERIFY_SHOWS(w->Picture1, shown);
+        if (page != 3) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+    }
+
+    // Each click is one step, held to the page's range; a redraw without a click moves nothing.
+    void stepButtons_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("JFET up") << 0 << 0 << 1 << "5 2.5";
+        QTest::newRow("JFET five up, volts held at 4") << 0 << 0 << 5 << "25 4";
+        QTest::newRow("JFET down at no width") << 0 << 1 << 2 << "0 1";
+        QTest::newRow("JFET to the widest") << 0 << 0 << 9 << "40 4";
+        QTest::newRow("MOSFET six up") << 1 << 0 << 6 << "-10 1";
+        QTest::newRow("MOSFET nine down") << 1 << 1 << 9 << "16 -1.6";
+        QTest::newRow("bias up to 20") << 2 << 0 << 10 << "20";
+        QTest::newRow("bias down to 0") << 2 << 1 << 12 << "0";
+        QTest::newRow("dual mode six up") << 4 << 0 << 6 << "3 7 30";
+        QTest::newRow("dual mode seven up") << 4 << 0 << 7 << "3 7 30";
+        QTest::newRow("dual mode six down") << 4 << 1 << 6 << "-3 1 -30";
+        QTest::newRow("enhancement six down") << 5 << 1 << 6 << "3 1 -30";
+        QTest::newRow("enhancement seven up") << 5 << 0 << 7 << "9 7 30";
+    }
+    void stepButtons() {
+        QFETCH(int, page);
+        QFETCH(int, trigger);
+        QFETCH(int, clicks);
+        QFETCH(QString, state);
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(page);
+        clickTimes(w, trigger, clicks);
+        QCOMPARE(stateOf(w, page), state);
+        w->Form_Resize();
+        w->results();
+        QCOMPARE(stateOf(w, page), state);
+    }
+
+    void stepsAreShown() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(0);
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Gate Voltage -"));
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate Voltage -2.50Volts"));
+        w = openPage(1);
+        clickTimes(w, 1, 2);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Depletion mode."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("-400mV"));
+        w = openPage(2);
+        transistortest::click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping pos peaks."));
+        clickTimes(w, 1, 3);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping neg peaks."));
+        w = openPage(4);
+        clickTimes(w, 1, 6);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = (-3)V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("ID = 1mA"));
+        w = openPage(5);
+        clickTimes(w, 0, 2);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 7V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 5mA"));
+    }
+
+    // Set-up restores the gate voltage, the bias and the automatic-bias values; the rest lasts the run.
+    void whatSetUpRestores() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(0);
+        clickTimes(w, 0, 3);
+        QCOMPARE(stateOf(w, 0), QStringLiteral("15 3.5"));
+        w = openPage(1);
+        clickTimes(w, 1, 3);
+        w = openPage(2);
+        clickTimes(w, 0, 4);
+        w = openPage(4);
+        clickTimes(w, 0, 4);
+        w = openPage(5);
+        clickTimes(w, 1, 1);
+        w = openPage(3);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0.002"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.002 \u00d7 5000 = 10 = 10V"));
+        w = openPage(3);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"1mA", "5k"}));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 5000 = 5 = 5V"));
+        QCOMPARE(stateOf(w, 0), QStringLiteral("15 2"));
+        QCOMPARE(stateOf(w, 1), QStringLiteral("6 -0.6"));
+        QCOMPARE(stateOf(w, 2), QStringLiteral("11"));
+        QCOMPARE(stateOf(w, 4), QStringLiteral("2 6 20"));
+        QCOMPARE(stateOf(w, 5), QStringLiteral("5.5 3.5 -5"));
+        w = openPage(4);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = 2V"));
+    }
+
+    void automaticBiasCalculation() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(3);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 5000 = 5 = 5V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = -5V"));
+        // Zero drain current leaves the gate a hundred microvolts above the source; nothing is bounded.
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Gate to Source voltage = 100\u00b5V"));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(3);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.startsWith(
+            QStringLiteral("To demonstrate the principle, assume a 100\u00b5V across RG")));
+        QVERIFY(shell::TheoryText4.isEmpty());
+        w = openPage(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.endsWith(
+            QStringLiteral("There is a 180\u00b0 phase change between the gate and the drain.")));
+        QVERIFY(shell::TheoryText4.isEmpty());
+        w = openPage(0);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("\"pinch off\"")));
+        QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestFieldEffectTransistors)
+#include "test_field_effect_transistors.moc"

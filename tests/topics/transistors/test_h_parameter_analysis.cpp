@@ -1,0 +1,127 @@
+// The two-stage amplifier's h-parameter analysis: the figures of the default circuit, the overall gain against the
+// stage gains, and the steps that fail or change sign.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "topics/transistors/HParameterAnalysis.h"
+
+#include <cmath>
+
+using namespace topics::transistors;
+
+namespace {
+
+CascadeValues defaults() {
+    return {0.002f, 1000, 1000, 5000, 2000, 50, 0.001f, 0.000025f, 2000, -51, 1, 0.000025f};
+}
+
+// Equal to four significant figures (or both zero).
+bool close(double actual, double expected) {
+    if (expected == 0) return actual == 0;
+    return std::fabs(actual - expected) <= std::fabs(expected) * 2e-4;
+}
+
+}  // namespace
+
+class TestHParameterAnalysis : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultFigures_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        const CascadeAnalysis a = analyseCascade(defaults());
+        QTest::newRow("Ai2") << double(a.ai2) << 45.333;
+        QTest::newRow("Ri2") << double(a.ri2) << 228667.0;
+        QTest::newRow("Av2") << double(a.av2) << 0.99125;
+        QTest::newRow("RL") << double(a.rl) << 995.65;
+        QTest::newRow("Ai1") << double(a.ai1) << -48.786;
+        QTest::newRow("Ri1") << double(a.ri1) << 1951.4;
+        QTest::newRow("Av1") << double(a.av1) << -24.891;
+        QTest::newRow("Yo1") << double(a.yo1) << 8.3333e-6;
+        QTest::newRow("Ro1") << double(a.ro1) << 120000.0;
+        QTest::newRow("Zo1") << double(a.zo1) << 991.74;
+        QTest::newRow("V2") << double(a.v2) << -0.049782;
+        QTest::newRow("Yo2") << double(a.yo2) << 0.017072;
+        QTest::newRow("Ro2") << double(a.ro2) << 58.576;
+        QTest::newRow("Z") << double(a.z) << 57.897;
+        QTest::newRow("Ai") << double(a.ai) << -9.6297;
+        QTest::newRow("Av") << double(a.av) << -24.673;
+        QTest::newRow("V3") << double(a.v3) << -0.049347;
+    }
+    void defaultFigures() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QVERIFY2(close(actual, expected), qPrintable(QString::number(actual, 'g', 8)));
+    }
+
+    void overallGainIsTheProductOfTheStageGains_data() {
+        QTest::addColumn<float>("rc1");
+        QTest::addColumn<float>("re2");
+        QTest::addColumn<float>("hfe");
+        QTest::addColumn<float>("hoe");
+        QTest::newRow("defaults") << 1000.0f << 5000.0f << 50.0f << 0.000025f;
+        QTest::newRow("large load") << 47000.0f << 220.0f << 180.0f << 0.0001f;
+        QTest::newRow("small load") << 10.0f << 100000.0f << 20.0f << 0.0f;
+    }
+    void overallGainIsTheProductOfTheStageGains() {
+        QFETCH(float, rc1);
+        QFETCH(float, re2);
+        QFETCH(float, hfe);
+        QFETCH(float, hoe);
+        CascadeValues v = defaults();
+        v.rc1 = rc1;
+        v.re2 = re2;
+        v.hfe = hfe;
+        v.hoe = hoe;
+        const CascadeAnalysis a = analyseCascade(v);
+        QVERIFY(a.av != 0);
+        QVERIFY2(close(a.av, double(a.av1) * a.av2), qPrintable(QString::number(a.av)));
+        QVERIFY(close(a.v3, double(v.v1) * a.av1 * a.av2));
+    }
+
+    void failingAndUnusualSteps() {
+        // No output admittance: the output resistance cannot be formed and stays 0, as does everything after it.
+        CascadeValues v = defaults();
+        v.hoe = 0;
+        v.hre = 0;
+        CascadeAnalysis a = analyseCascade(v);
+        QCOMPARE(a.ai1, -50.0f);
+        QCOMPARE(a.ri1, 2000.0f);
+        QCOMPARE(a.yo1, 0.0f);
+        QCOMPARE(a.ro1, 0.0f);
+        QCOMPARE(a.zo1, 0.0f);
+        QVERIFY(close(a.yo2, 0.000025 + 51.0 / 2000));
+
+        // No collector resistor: TR1 has no load and no signal passes.
+        v = defaults();
+        v.rc1 = 0;
+        a = analyseCascade(v);
+        QCOMPARE(a.rl, 0.0f);
+        QCOMPARE(a.ai1, -50.0f);
+        QCOMPARE(a.ri1, 2000.0f);
+        QCOMPARE(a.av1, 0.0f);
+        QCOMPARE(a.v2, 0.0f);
+        QCOMPARE(a.v3, 0.0f);
+        QCOMPARE(a.ai, 0.0f);
+
+        // A positive hfc is taken as entered.
+        v = defaults();
+        v.hfc = 51;
+        a = analyseCascade(v);
+        QVERIFY(close(a.ai2, -45.333));
+        QVERIFY(close(a.ri2, -224667.0));
+        QVERIFY(close(a.av2, 1.0089));
+
+        // hoc x Re2 = -1 divides by zero: Ai2 stays 0, so Ri2 is hic alone.
+        v = defaults();
+        v.re2 = 4;
+        v.hoc = -0.25f;
+        a = analyseCascade(v);
+        QCOMPARE(a.ai2, 0.0f);
+        QCOMPARE(a.ri2, 2000.0f);
+        QVERIFY(std::isfinite(a.av) && std::isfinite(a.z));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestHParameterAnalysis)
+#include "test_h_parameter_analysis.moc"

@@ -1,0 +1,375 @@
+// The transistor configurations window: the worked results of every computing page, the entry bounds and their
+// messages, the biasing page's word that follows its waveform, the level-shift switch, and the stabilisation graph
+// with its three kinds, its unit and its fill that leaves the clipboard alone.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Chart.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "topics/transistors/TransistorConfigurations.h"
+#include "topics/transistors/TransistorTests.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace topics::transistors;
+using transistortest::near;
+
+namespace {
+
+TransistorConfigurations* openPage(int page) {
+    return transistortest::openPage<TransistorConfigurations>(QStringLiteral("TransistorConfigurations"), page);
+}
+
+const drawing::ChartModel& chart() {
+    return *shell::plotWindow()->chartModel();
+}
+
+const QString kMicroAmps = QStringLiteral("\u00b5A");
+
+}  // namespace
+
+class TestTransistorConfigurations : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void defaults_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("follower output") << double(emitterFollowerOutput(3.2f)) << 2.6 << 1e-6;
+        QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5f)) << -0.1 << 1e-6;
+        QTest::newRow("input impedance") << double(inputImpedance(100, 1000)) << 101000.0 << 1e-3;
+        const CommonEmitterConditions c = commonEmitterConditions(100000, 15000, 5600, 1000);
+        QTest::newRow("CE base") << double(c.base) << 12.0 * 15000 / 115000 << 1e-6;
+        QTest::newRow("CE emitter") << double(c.emitter) << 0.96522 << 1e-5;
+        QTest::newRow("CE current") << double(c.emitterCurrent) << 0.96522e-3 << 1e-8;
+        QTest::newRow("CE across R3") << double(c.collectorResistorVolts) << 5.40522 << 1e-4;
+        QTest::newRow("CE VCE") << double(c.collectorEmitter) << 5.62957 << 1e-4;
+        QTest::newRow("CE output") << double(c.output) << 6.59478 << 1e-4;
+        // Too small an R2 puts the base under the junction drop: negative emitter volts, output above the supply.
+        const CommonEmitterConditions low = commonEmitterConditions(100000, 4000, 5600, 1000);
+        QTest::newRow("low bias current") << double(low.emitterCurrent) << (12.0 * 4000 / 104000 - 0.6) / 1000 << 1e-8;
+        QTest::newRow("low bias output") << double(low.output) << 12 - (12.0 * 4000 / 104000 - 0.6) * 5.6 << 1e-4;
+        const BiasCurrents b = biasCurrents(12, 0.65f, 100);
+        QTest::newRow("IE divider") << double(b.dividerFeedback) << 5.35 / (225e6 / 3.03e6 + 2700) << 1e-8;
+        QTest::newRow("IE collector feedback") << double(b.collectorFeedback) << 11.35 * 101 / 602700 << 1e-8;
+        QTest::newRow("IE simple") << double(b.simple) << 11.35 / 680000 * 101 << 1e-8;
+        QTest::newRow("divider base") << double(b.dividerBase) << 6.0 << 1e-6;
+        QTest::newRow("divider emitter") << double(b.dividerEmitter) << 5.35 << 1e-6;
+        QTest::newRow("feedback collector") << double(b.feedbackCollector) << 12 - 11.35 * 101 / 602700 * 2700 << 1e-4;
+    }
+    void defaults() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QFETCH(double, tolerance);
+        QVERIFY2(near(actual, expected, tolerance), qPrintable(QString::number(actual, 'g', 9)));
+    }
+
+    // The word beside the output names what the trace shows.
+    void biasWord_data() {
+        QTest::addColumn<float>("bias");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("default, bottoms cut") << 1.3f << "Clipped";
+        QTest::newRow("2.3V still cut") << 2.3f << "Clipped";
+        QTest::newRow("2.5V undistorted") << 2.5f << "";
+        QTest::newRow("2.6V undistorted") << 2.6f << "";
+        QTest::newRow("3V undistorted") << 3.0f << "";
+        QTest::newRow("3.1V top flat") << 3.1f << "Saturated";
+        QTest::newRow("5V top flat") << 5.0f << "Saturated";
+    }
+    void biasWord() {
+        QFETCH(float, bias);
+        QFETCH(QString, word);
+        QCOMPARE(distortionWord(biasDistortion(bias)), word);
+        // Whatever the word, the trace it describes: the peaks that pass a line are the ones the word names.
+        float top = 1e9f, bottom = -1e9f;
+        for (int i = 1; i <= kBiasWaveDegrees; ++i) {
+            top = std::min(top, biasWaveAt(i, bias));
+            bottom = std::max(bottom, biasWaveAt(i, bias));
+        }
+        QCOMPARE(bottom > 0, word == "Clipped");
+        QCOMPARE(top < -70, word == "Saturated");
+    }
+
+    void graphs_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("supply");
+        QTest::addColumn<float>("vbe");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("hFE spread") << int(HfeSpread) << 12.0f << 0.65f << "IE for spread of hFE values."
+                                    << "mA" << 101 << "50"
+                                    << "150";
+        QTest::newRow("supply change") << int(SupplyChange) << 12.0f << 0.65f
+                                       << "IE for changes in Supply Potential Vs."
+                                       << "mA" << 14 << "2V"
+                                       << "15V";
+        QTest::newRow("VBE spread") << int(VbeSpread) << 12.0f << 0.65f << "IE for spread of VBE values."
+                                    << "mA" << 11 << "650mV"
+                                    << "850mV";
+        QTest::newRow("lowest supply in microamps")
+            << int(HfeSpread) << 3.0f << 0.75f << "IE for spread of hFE values." << kMicroAmps << 101 << "50"
+            << "150";
+    }
+    void graphs() {
+        QFETCH(int, kind);
+        QFETCH(float, supply);
+        QFETCH(float, vbe);
+        QFETCH(QString, title);
+        QFETCH(QString, unit);
+        QFETCH(int, rows);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const StabilisationGraph g = stabilisationGraph(kind, supply, vbe, 100);
+        QCOMPARE(g.title, title);
+        QCOMPARE(g.unit, unit);
+        QCOMPARE(int(g.labels.size()), rows);
+        QCOMPARE(g.labels.first(), first);
+        QCOMPARE(g.labels.last(), last);
+        for (const auto& s : g.currents) QCOMPARE(int(s.size()), rows);
+        // Each row is worked at the value its label names.
+        const int row = rows / 2;
+        const float at = kind == HfeSpread ? 50.0f + row : 0;
+        const BiasCurrents c = kind == HfeSpread      ? biasCurrents(supply, vbe, at)
+                               : kind == SupplyChange ? biasCurrents(2.0f + row, vbe, 100)
+                                                      : biasCurrents(supply, 0.65f + 0.02f * row, 100);
+        QVERIFY(near(g.currents[1][size_t(row)], c.collectorFeedback * g.factor, 1e-3));
+        QVERIFY(near(g.currents[2][size_t(row)], c.simple * g.factor, 1e-3));
+        if (kind == HfeSpread) QVERIFY(near(g.currents[0][size_t(row)], c.dividerFeedback * g.factor, 1e-3));
+    }
+
+    // ---- The window ----
+
+    void pagesShowTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("emitter follower")
+            << 0 << "Emitter Follower Configuration." << 15 << QStringList{"DC Bias Vin"} << "2.60V"
+            << "Vout = 3.20 - 0.6 = 2.60V";
+        QTest::newRow("input impedance") << 1 << "Input Impedance." << 15 << QStringList{"Gain hFE", "Re"}
+                                         << "Input Impedance = 101k"
+                                         << QStringLiteral("Zin = (100 + 1) \u00d7 1000 = 101000 = 101k");
+        QTest::newRow("biasing voltage") << 2 << "Transistor Biasing Voltage." << 7 << QStringList{"Bias Voltage"}
+                                         << "Clipped"
+                                         << "";
+        QTest::newRow("level shift") << 3 << "Shifting the DC Bias Level." << 7 << QStringList{} << "+5.3V DC"
+                                     << "";
+        QTest::newRow("common emitter") << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"}
+                                        << "Output = 6.59V"
+                                        << "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV";
+        QTest::newRow("stabilisation") << 5 << "Bias and Stabilisation." << 31 << QStringList{"Vs", "VBE", "Gain hFE"}
+                                       << "Vs = 12V"
+                                       << "Voltage biasing with emitter feedback.";
+    }
+    void pagesShowTheirResults() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(int, mask);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, picture);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TRANSISTOR CONFIGURATIONS:   ") + caption);
+        QCOMPARE(shell::ToolbarMask(44), mask);
+        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(!w->trigger(0)->isHidden(), page == 3 || page == 5);
+        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        VERIFY_SHOWS(w->Picture1, picture);
+        if (calculation.isEmpty())
+            QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        else
+            VERIFY_SHOWS(w->Calcbox, calculation);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void stabilisationWorkedCurrents() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(5);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1.93mA"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1.90mA"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("\u00d7 (1 + 100) = 1.69mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("6V"));
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("hFE = 100"));
+        VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Graph showing IE for spread of hFE values."));
+    }
+
+    void entryBounds_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString above = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString below = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        QTest::newRow("Vin above") << 0 << 0 << "20"
+                                   << "12V" << above + "12V";
+        QTest::newRow("bias above") << 2 << 0 << "7"
+                                    << "5V" << above + "5V";
+        QTest::newRow("Vs above") << 5 << 0 << "16"
+                                  << "15V" << above + "15V";
+        QTest::newRow("Vs below") << 5 << 0 << "2"
+                                  << "3V" << below + "3V";
+        QTest::newRow("Vs at the top") << 5 << 0 << "15"
+                                       << "15V"
+                                       << "";
+        QTest::newRow("VBE above") << 5 << 1 << "0.8"
+                                   << "750mV" << above + "750mV";
+        QTest::newRow("VBE below") << 5 << 1 << "0.6"
+                                   << "650mV" << below + "650mV";
+        QTest::newRow("hFE above") << 5 << 2 << "200"
+                                   << "150" << above + "150";
+        QTest::newRow("hFE below") << 5 << 2 << "20"
+                                   << "50" << below + "50";
+        QTest::newRow("hFE unbounded on page 1") << 1 << 0 << "500"
+                                                 << "500"
+                                                 << "";
+    }
+    void entryBounds() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(page);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+        } else {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+    }
+
+    void enteredValuesRedraw() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(0);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "20"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 12 - 0.6 = 11.40V"));
+        // A negative entry is taken by its size, without a message.
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "-5"));
+        QCOMPARE(w->BiasInputVoltage, 5.0f);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 5 - 0.6 = 4.40V"));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        w = openPage(2);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "2.6"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Clipped"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("Saturated"));
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "5"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Saturated"));
+        // A later set-up restores every default.
+        w = openPage(0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 3.20 - 0.6 = 2.60V"));
+    }
+
+    void levelShiftSwitch() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(3);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 UP"));
+        // The selected graph repeats the base graph's scale, then the emitter graph's.
+        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("7.5")), 2);
+        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("6.8")), 1);
+        transistortest::click(w, 0);
+        QVERIFY(w->EmitterSelected);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 DOWN"));
+        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("7.5")), 1);
+        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("6.8")), 2);
+        // A redraw moves nothing, and the switch lasts across set-ups of any page.
+        w->results();
+        QVERIFY(w->EmitterSelected);
+        openPage(0);
+        w = openPage(3);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 DOWN"));
+        transistortest::click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 UP"));
+    }
+
+    void graphKindCycles() {
+        testsupport::ShellFixture fx(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("the user's text"));
+        TransistorConfigurations* w = openPage(5);
+        const struct {
+            const char* caption;
+            const char* title;
+            int rows;
+            const char* lastLabel;
+        } kinds[] = {{"Graph Vs Change", "IE for spread of hFE values.", 101, "150"},
+                     {"Graph VBE Spread", "IE for changes in Supply Potential Vs.", 14, "15V"},
+                     {"Graph hFE Spread", "IE for spread of VBE values.", 11, "850mV"}};
+        for (int click = 0; click <= 3; ++click) {
+            const auto& k = kinds[click % 3];
+            QCOMPARE(w->GraphKind, click % 3);
+            QCOMPARE(w->trigger(0)->text(), QString::fromUtf8(k.caption));
+            QCOMPARE(chart().xTitle, QString::fromUtf8(k.title));
+            QCOMPARE(chart().yTitle, QStringLiteral("mA"));
+            QCOMPARE(chart().rowCount, k.rows);
+            QCOMPARE(chart().columnCount, 4);
+            QCOMPARE(int(chart().data.size()), k.rows);
+            QCOMPARE(chart().data.back()[0].toString(), QString::fromUtf8(k.lastLabel));
+            QVERIFY(!chart().data.back()[4].isValid());
+            QCOMPARE(shell::CurrentForm, w);
+            transistortest::click(w, 0);
+        }
+        // The kind survives a set-up; the fill never touched the clipboard.
+        QCOMPARE(w->GraphKind, 1);
+        openPage(1);
+        w = openPage(5);
+        QCOMPARE(w->GraphKind, 1);
+        QCOMPARE(chart().rowCount, 14);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
+    }
+
+    void graphUnitFollowsTheEntries() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(5);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "3"));
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[1], "0.75"));
+        QCOMPARE(chart().yTitle, kMicroAmps);
+        // A few hundred microamperes at hFE 100.
+        const double at100 = chart().data[50][1].toDouble();
+        QVERIFY2(at100 > 200 && at100 < 300, qPrintable(QString::number(at100)));
+    }
+
+    void stabilisationLeavesTheCommonEmitterDefaults() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(5);
+        QCOMPARE(w->ResistorR1, 15000.0f);
+        QCOMPARE(w->ResistorR4, 2700.0f);
+        w = openPage(4);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100k", "15k", "5.60k", "1k"}));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Output = 6.59V"));
+        // The set-up closed the graph window; the redraw made it again, hidden and without a heading.
+        QVERIFY(!shell::plotWindow()->isVisible());
+        QVERIFY(dctest::texts(shell::plotWindow()->Picture1).isEmpty());
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("less than 1kOhms")));
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("'Rsource'")));
+        w = openPage(4);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty());
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTransistorConfigurations)
+#include "test_transistor_configurations.moc"

@@ -1,0 +1,413 @@
+// The transistor theory window: the stage arithmetic of every computing page, the bias steps and the switch kept
+// apart, the entry limits and floors, the saturation message once per change, and pages that go on drawing past a
+// zero value.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/FormCalls.h"
+#include "shell/Framework.h"
+#include "support/Fixture.h"
+#include "topics/transistors/TransistorCommon.h"
+#include "topics/transistors/TransistorTests.h"
+#include "topics/transistors/TransistorTheory.h"
+#include "values/Units.h"
+
+using namespace topics::transistors;
+using transistortest::near;
+
+namespace {
+
+TransistorTheory* openPage(int page) {
+    return transistortest::openPage<TransistorTheory>(QStringLiteral("TransistorTheory"), page);
+}
+
+}  // namespace
+
+class TestTransistorTheory : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void principleCurrents_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("collector");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("emitter");
+        QTest::newRow("level 0") << 0 << 0.002 << 0.00004 << 0.00204;
+        QTest::newRow("level 1 as level 0") << 1 << 0.002 << 0.00004 << 0.00204;
+        QTest::newRow("level 5") << 5 << 0.01 << 0.0002 << 0.0102;
+        QTest::newRow("level 11") << 11 << 0.022 << 0.00044 << 0.02244;
+    }
+    void principleCurrents() {
+        QFETCH(int, level);
+        QFETCH(double, collector);
+        QFETCH(double, base);
+        QFETCH(double, emitter);
+        const PrincipleCurrents c = topics::transistors::principleCurrents(level);
+        QVERIFY(near(c.collector, collector, 1e-9));
+        QVERIFY(near(c.base, base, 1e-10));
+        QVERIFY(near(c.emitter, emitter, 1e-9));
+        // IC is always 50 times IB.
+        QVERIFY(near(c.collector / c.base, 50, 1e-4));
+    }
+
+    void stages_data() {
+        QTest::addColumn<double>("actual");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("tolerance");
+        const ConfigurationGains g = configurationGains(0.00001f, 0.001f);
+        QTest::newRow("IE") << double(g.emitter) << 0.00101 << 1e-9;
+        QTest::newRow("gain CE") << double(*g.commonEmitter) << 100.0 << 1e-3;
+        QTest::newRow("gain CB") << double(*g.commonBase) << 0.990099 << 1e-5;
+        QTest::newRow("gain CC") << double(*g.commonCollector) << 101.0 << 1e-3;
+        const OperatingPoint p = operatingPoint(100000, 3300);
+        QTest::newRow("page 3 IB") << double(*p.base) << 9e-6 << 1e-10;
+        QTest::newRow("page 3 IC") << double(p.collector) << 0.0009 << 1e-9;
+        QTest::newRow("page 3 VC") << double(p.collectorVolts) << 7.53 << 1e-4;
+        const SwitchState on = switchState(true), off = switchState(false);
+        QTest::newRow("closed IB") << double(on.base) << 0.0019 << 1e-9;
+        QTest::newRow("closed IC") << double(on.collector) << 12.0 / 260 << 1e-7;
+        QTest::newRow("closed VC") << double(on.collectorVolts) << 120.0 / 260 << 1e-6;
+        QTest::newRow("open IB") << double(off.base) << 0.0 << 0.0;
+        QTest::newRow("open IC") << double(off.collector) << 12.0 / 10000250 << 1e-10;
+        QTest::newRow("open VC") << double(off.collectorVolts) << 11.9997 << 1e-4;
+        const BiasDesign d = biasDesign(12, 0.005f);
+        QTest::newRow("VC") << double(d.collectorVolts) << 8.396 << 1e-3;
+        QTest::newRow("VE") << double(d.emitterVolts) << 1.8018 << 1e-3;
+        QTest::newRow("VCE") << double(d.collectorEmitterVolts) << 6.595 << 1e-3;
+        QTest::newRow("RC") << double(*d.collectorResistor) << 735.4 << 0.1;
+        QTest::newRow("RE") << double(*d.emitterResistor) << 360.4 << 0.1;
+        QTest::newRow("VB") << double(d.baseVolts) << 2.402 << 1e-3;
+        QTest::newRow("IB") << double(d.base) << 0.0001 << 1e-9;
+        QTest::newRow("R1") << double(*d.biasResistor1) << 8726.0 << 1.0;
+        QTest::newRow("R2") << double(*d.biasResistor2) << 2402.0 << 1.0;
+        const BiasDesign top = biasDesign(18, 0.02f);
+        QTest::newRow("limits RC") << double(*top.collectorResistor) << 275.8 << 0.1;
+        QTest::newRow("limits RE") << double(*top.emitterResistor) << 135.1 << 0.1;
+        QTest::newRow("limits R1") << double(*top.biasResistor1) << 3340.0 << 1.0;
+        QTest::newRow("limits R2") << double(*top.biasResistor2) << 825.7 << 0.1;
+        const float w = angularFrequency(3000);
+        QTest::newRow("w") << double(w) << 18840.0 << 1e-2;
+        QTest::newRow("Xc in") << double(*reactance(w, 1e-6f)) << 53.08 << 0.01;
+        QTest::newRow("Xc out") << double(*reactance(w, 1e-5f)) << 5.308 << 0.001;
+        QTest::newRow("Xce") << double(*reactance(w, 1e-4f)) << 0.5308 << 1e-4;
+        QTest::newRow("Xc in at 300Hz") << double(*reactance(angularFrequency(300), 1e-6f)) << 530.8 << 0.1;
+        const HParameters h = hParameters(1.5f, 12, 0.002f, 0.005f);
+        QTest::newRow("hie") << double(*h.input) << 750.0 << 1e-3;
+        QTest::newRow("hfe") << double(*h.forward) << 2.5 << 1e-6;
+        QTest::newRow("hoe") << double(*h.output) << 0.005 / 12 << 1e-9;
+        QTest::newRow("hre") << double(*h.reverse) << 0.125 << 1e-7;
+        QTest::newRow("Rout") << double(*h.outputResistance) << 2400.0 << 1e-2;
+        QTest::newRow("voltage gain") << double(*h.voltageGain) << 8.0 << 1e-6;
+        const HParameters h3 = hParameters(3, 12, 0.002f, 0.005f);
+        QTest::newRow("Vbe 3V hie") << double(*h3.input) << 1500.0 << 1e-3;
+        QTest::newRow("Vbe 3V gain") << double(*h3.voltageGain) << 4.0 << 1e-6;
+        const EquivalentCircuit e = equivalentCircuit(h, 56000, 12000, 2200);
+        QTest::newRow("Rin") << double(*e.inputResistance) << 697.1 << 0.1;
+        QTest::newRow("eq Rout") << double(*e.outputResistance) << 2400.0 << 1e-3;
+        QTest::newRow("R'L") << double(*e.load) << 1147.8 << 0.1;
+        QTest::newRow("Ai") << double(*e.currentGain) << 1.304 << 1e-3;
+        const EquivalentCircuit big = equivalentCircuit(h, 56000, 12000, 1000000);
+        QTest::newRow("RL 1M R'L") << double(*big.load) << 2394.3 << 0.1;
+        QTest::newRow("RL 1M Ai") << double(*big.currentGain) << 0.006 << 1e-4;
+    }
+    void stages() {
+        QFETCH(double, actual);
+        QFETCH(double, expected);
+        QFETCH(double, tolerance);
+        QVERIFY2(near(actual, expected, tolerance), qPrintable(QString::number(actual, 'g', 8)));
+    }
+
+    void signalClipping_data() {
+        QTest::addColumn<float>("input");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<float>("output");
+        QTest::addColumn<bool>("distorted");
+        QTest::newRow("defaults clip") << 0.15f << 100 << 12.0f << true;
+        QTest::newRow("100mV") << 0.1f << 100 << 10.0f << false;
+        QTest::newRow("exactly 12V") << 0.12f << 100 << 12.0f << false;
+        QTest::newRow("at the limit") << 0.5f << 100 << 12.0f << true;
+    }
+    void signalClipping() {
+        QFETCH(float, input);
+        QFETCH(int, gain);
+        QFETCH(float, output);
+        QFETCH(bool, distorted);
+        const SignalOutput o = signalOutput(input, gain);
+        QVERIFY(near(o.volts, output, 1e-5));
+        QCOMPARE(o.distorted, distorted);
+    }
+
+    void undefinedQuotientsAreLeftOut() {
+        const ConfigurationGains g = configurationGains(0, 0.001f);
+        QVERIFY(!g.commonEmitter && !g.commonCollector);
+        QVERIFY(g.commonBase && near(*g.commonBase, 1, 1e-6));
+        QVERIFY(!configurationGains(0, 0).commonBase);
+        const HParameters h = hParameters(1.5f, 12, 0, 0.005f);
+        QVERIFY(!h.input && !h.forward);
+        QVERIFY(h.output && h.reverse && h.outputResistance);
+        const EquivalentCircuit e = equivalentCircuit(h, 56000, 12000, 2200);
+        QVERIFY(!e.inputResistance && !e.currentGain);
+        QVERIFY(e.outputResistance && e.load);
+        QVERIFY(!reactance(angularFrequency(3000), 0));
+        QCOMPARE(stepBias(0, -1), 0);
+        QCOMPARE(stepBias(11, 1), 11);
+        QCOMPARE(stepBias(4, 1), 5);
+    }
+
+    // ---- The window ----
+
+    void pagesAndPanels() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TRANSISTOR THEORY:   NPN Transistor Construction."));
+        QVERIFY(w->Panel3D1->isHidden());
+        QVERIFY(w->SSPanel1->isHidden());
+        QCOMPARE(shell::ToolbarMask(42), 7);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("NPN Transistor Symbol"));
+        const int shortHeight = w->Picture1->height();
+        w = openPage(7);
+        QVERIFY(!w->Panel3D1->isHidden());
+        QCOMPARE(w->SSPanel1->text(), QStringLiteral("TRANSISTOR THEORY:   AC Transistor Amplifier."));
+        QCOMPARE(shell::ToolbarMask(42), 15);
+        QVERIFY(w->Picture1->height() < shortHeight);
+        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Frequency F", "Cin", "Cout", "Ce"}));
+        QCOMPARE(drawing::YScale, 1.25f);
+        QCOMPARE(drawing::XOffset, 0);
+    }
+
+    void defaultResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.99",
+                                                              "Current gain = 101", "Emitter current = 1.01mA"}
+                                        << QStringList{"= 100", "= 0.99", "= 101"};
+        QTest::newRow("operating point") << 3 << QStringList{"Base current = 9" + QString(QChar(0xb5)) + "A",
+                                                              "Collector current = 900" + QString(QChar(0xb5)) + "A",
+                                                              "VC = 7.53V"}
+                                         << QStringList{};
+        QTest::newRow("signal amplifier") << 5 << QStringList{"Output Distorted.", "Output = 12Vp-p"}
+                                          << QStringList{"Output amplitude = 0.15 \u00d7 100 = 12 = 12V"};
+        QTest::newRow("DC amplifier") << 6 << QStringList{"Vcc = 12V", "IB = 100" + QString(QChar(0xb5)) + "A",
+                                                           "VC = 8.40V", "RC = 735.43R", "RE = 360.36R",
+                                                           "R1 = 8.73k", "R2 = 2.40k"}
+                                      << QStringList{"= 8725.64 = 8.73k", "= 2401.80 = 2.40k"};
+        QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA", "Rc = 735.43R", "R1 = 8.73k",
+                                                           "Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R"}
+                                      << QStringList{"w = 2 \u00d7 3.14 \u00d7 3000 = 18840"};
+        QTest::newRow("two port") << 8
+                                  << QStringList{"Input resistance hsub(i) = 750R", "Current gain ratio hsub(f) = 2.50",
+                                                 "Output Conductance G hsub(o) = 416.67" + QString(QChar(0xb5)) + "S",
+                                                 "Reverse transfer voltage ratio hsub(r) = 0.13"}
+                                  << QStringList{"= 750R", "= 2.50", "= 416.67" + QString(QChar(0xb5)) + "S", "= 0.13"};
+        QTest::newRow("hybrid") << 9
+                                << QStringList{"Rsub(out) = 2.40k", "hsub(ie) = 750R", "hsub(re)Vsub(ce) = 1.50V",
+                                               "hsub(fe)Isub(b) = 5mA", "= 2.50", "= 8"}
+                                << QStringList{" = 0.13 \u00d7 12 = 1.50V", " = 2.50 \u00d7 0.002 = 5mA", "= 2.40k",
+                                               "= 8"};
+        QTest::newRow("equivalent circuit") << 10
+                                            << QStringList{"Rsub(out) = 2.40k", "= 697.10R", "= 1.15k", "= 1.30",
+                                                           "R1 = 56k", "RL = 2.20k"}
+                                            << QStringList{"= 697.10R", "= 1.15k", "= 1.30"};
+    }
+    void defaultResults() {
+        QFETCH(int, page);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(page);
+        QVERIFY(w);
+        for (const QString& t : picture) VERIFY_SHOWS_SUBTEXT(w->Picture1, t);
+        for (const QString& t : calculation)
+            QVERIFY2(transistortest::showsPart(w->Calcbox, t), qPrintable(t + " in " + transistortest::joined(w->Calcbox)));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void biasSteps() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(1);
+        QCOMPARE(w->BiasLevel, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Increase Bias"));
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Decrease Bias"));
+        // Level 0: three calculation lines, no gain line.
+        VERIFY_NOT_SHOWS_PART(w->Calcbox, QStringLiteral("= 50"));
+        transistortest::click(w, 1);
+        QCOMPARE(w->BiasLevel, 0);
+        transistortest::click(w, 0);
+        QCOMPARE(w->BiasLevel, 1);
+        QVERIFY(transistortest::showsPart(w->Calcbox, QStringLiteral("= 50")));
+        for (int i = 0; i < 12; ++i) transistortest::click(w, 0);
+        QCOMPARE(w->BiasLevel, 11);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("22mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("22.44mA"));
+        // Redraws and a new set-up draw the same level.
+        w->results();
+        w->Form_Resize();
+        shell::callProc1(w);
+        QCOMPARE(w->BiasLevel, 11);
+        transistortest::click(w, 1);
+        QCOMPARE(w->BiasLevel, 10);
+    }
+
+    void switchKeepsApartFromBias() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(1);
+        transistortest::click(w, 0);
+        QCOMPARE(w->BiasLevel, 1);
+        w = openPage(4);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Close S1"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 0") + QChar(0xb5) + QStringLiteral("A"));
+        transistortest::click(w, 0);
+        QVERIFY(w->SwitchClosed);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Open S1"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 46.15mA"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Base current = 1.90mA"));
+        w = openPage(1);
+        QCOMPARE(w->BiasLevel, 1);
+        w = openPage(4);
+        QVERIFY(w->SwitchClosed);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Open S1"));
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("input over 0.5V") << 5 << 0 << "0.8" << 0.5f << "500mV" << true;
+        QTest::newRow("supply over 18V") << 6 << 0 << "20" << 18.0f << "18V" << true;
+        QTest::newRow("emitter over 20mA") << 6 << 1 << "0.05" << 0.02f << "20mA" << true;
+        QTest::newRow("emitter by magnitude") << 6 << 1 << "-0.01" << 0.01f << "10mA" << false;
+        QTest::newRow("input by magnitude") << 5 << 0 << "-0.2" << 0.2f << "200mV" << false;
+        QTest::newRow("supply at its limit") << 6 << 0 << "18" << 18.0f << "18V" << false;
+        QTest::newRow("supply floor") << 6 << 0 << "3" << 6.0f << "6V" << false;
+        QTest::newRow("emitter floor") << 6 << 1 << "0.0005" << 0.001f << "1mA" << false;
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(bool, limited);
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(page);
+        QVERIFY(dctest::enterValue(w, index, entry));
+        const float value = page == 5 ? w->InputVoltage : index == 0 ? w->SupplyVoltage : w->EmitterCurrent;
+        QVERIFY(near(value, stored, 1e-7));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
+        if (limited) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+    }
+
+    void floorMatchesValueColumn() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(6);
+        QVERIFY(dctest::enterValue(w, 1, "0.0005"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
+        QVERIFY(near(*biasDesign(12, 0.001f).emitterResistor, 1802, 1));
+        QVERIFY(near(*biasDesign(12, 0.001f).biasResistor2, 12009, 1));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("RE = 1.80k"));
+    }
+
+    void gainRoundsHalvesToEven_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("gain");
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5" << 4;
+        QTest::newRow("50") << "50" << 50;
+        // Beyond a whole-number variable: refused, the label goes back to the gain in use.
+        QTest::newRow("too large") << "40000" << 100;
+    }
+    void gainRoundsHalvesToEven() {
+        QFETCH(QString, entry);
+        QFETCH(int, gain);
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(5);
+        QVERIFY(dctest::enterValue(w, 1, entry));
+        QCOMPARE(int(w->VoltageGain), gain);
+        QCOMPARE(w->InputLabel[1]->caption(), QString::number(gain));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("AC gain Av = ") + QString::number(gain));
+    }
+
+    void saturationOncePerChange() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(3);
+        QVERIFY(dctest::enterValue(w, 0, "10000"));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Transistor Saturated."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Large values of IB will drive the transistor into saturation,\n"
+                                                     "i.e. collector clamped to zero volts. Reduce Rc value."));
+        // The collector is drawn clamped at zero volts (the formatter writes zero in its smallest unit).
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
+        w->results();
+        w->Form_Resize();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(dctest::enterValue(w, 1, "3300"));
+        QCOMPARE(int(fx.boxes.size()), 2);
+    }
+
+    void zeroValuesLeaveOnlyTheirQuantitiesOut() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(2);
+        QVERIFY(dctest::enterValue(w, 0, "0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 1"));
+        QCOMPARE(dctest::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 1);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
+        w = openPage(9);
+        QVERIFY(dctest::enterValue(w, 2, "0"));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(ie) = "));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(fe) = "));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("hsub(oe) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Rsub(out) = 2.40k"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Approximated circuit simplification."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 8"));
+        w = openPage(8);
+        QVERIFY(dctest::enterValue(w, 2, "0"));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Input resistance hsub(i) = "));
+        VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Current gain ratio hsub(f) = "));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1,
+                             QStringLiteral("Output Conductance G hsub(o) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
+        VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("Reverse transfer voltage ratio hsub(r) = 0.13"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("h-parameters."));
+    }
+
+    void setUpRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        TransistorTheory* w = openPage(6);
+        QVERIFY(dctest::enterValue(w, 0, "15"));
+        QCOMPARE(w->SupplyVoltage, 15.0f);
+        w = openPage(7);
+        QVERIFY(dctest::enterValue(w, 0, "300"));
+        QCOMPARE(w->SupplyVoltage, 12.0f);
+        QCOMPARE(w->EmitterCurrent, 0.005f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Xc in = 530.79R"));
+        w = openPage(7);
+        QCOMPARE(w->SignalFrequency, 3000.0f);
+        QCOMPARE(dctest::visibleLabels(w), (QStringList{"3kHz", "1" + QString(QChar(0xb5)) + "F",
+                                                        "10" + QString(QChar(0xb5)) + "F",
+                                                        "100" + QString(QChar(0xb5)) + "F"}));
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        for (int page : {1, 2, 4, 7}) {
+            TransistorTheory* w = openPage(page);
+            w->TheoryButton();
+            QVERIFY(!shell::TheoryText3.isEmpty());
+            QVERIFY(shell::TheoryText4.isEmpty());
+        }
+        TransistorTheory* w = openPage(3);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText4, QStringLiteral("The emitter carries both IB and IC."));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTransistorTheory)
+#include "test_transistor_theory.moc"
