@@ -255,6 +255,7 @@ void PIC16F84Hardware::presetDefaults(int page) {
 void PIC16F84Hardware::setUpPage(int page) {
     TopicHeading = heading();
     shell::hideWindow(QStringLiteral("SubText"));
+    if (page == DataMemory) SelectedRegister = -1;
     if (Panel3D1) Panel3D1->setVisible(hasValuePanel(page));
     if (page == Addressing)
         if (QPushButton* b = trigger(1)) b->setEnabled(false);
@@ -310,7 +311,10 @@ void PIC16F84Hardware::drawPage(int page) {
     switch (page) {
         case BlockDiagram: DrawBlockDiagramPage(); break;
         case ProgramMemory: DrawProgramMemoryPage(); break;
-        case DataMemory: DrawDataMemoryPage(); break;
+        case DataMemory:
+            DrawDataMemoryPage();
+            DrawSelectedRegisterPanel();
+            break;
         case Addressing: DrawAddressingPage(); break;
         case Status:
         case Option:
