@@ -34,8 +34,12 @@ constexpr BitPlace kPlaces[8] = {
 constexpr int kTextY = 88;
 constexpr int kLowerY = 98;
 
-int measure(const QString& text) {
-    drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+// The picture's width in page units: a description line is kept inside it.
+constexpr int kPictureWidth = 700;
+constexpr int kLineX = 350;
+
+int measure(const QString& text, int size = 8) {
+    drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), false);
     return int(std::lround(drawing::textWidth(text)));
 }
 
@@ -97,8 +101,16 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
     box(0, 703, 82, 2, 33, 0, drawing::kFilledBox);
     box(0, 302, 80, 395, 35, panel.textColour, drawing::kBox);
     for (const PanelBar& b : panel.bars) box(0, float(b.x), float(b.y), float(b.width), 1, 0, drawing::kFilledBox);
-    for (size_t k = 0; k < panel.lines.size() && k < 8; ++k)
-        if (!panel.lines[k].isEmpty()) text(350, 140 + 20 * int(k), panel.lines[k], 0);
+    for (size_t k = 0; k < panel.lines.size() && k < 8; ++k) {
+        const QString& line = panel.lines[k];
+        if (line.isEmpty()) continue;
+        // A long line steps down a size or two rather than run past the picture's right edge.
+        int size = 8;
+        draw([&] {
+            while (size > 6 && kLineX + drawing::XOffset + measure(line.trimmed(), size) > kPictureWidth) --size;
+        });
+        text(kLineX, 140 + 20 * int(k), line, 0, size);
+    }
 }
 
 }  // namespace topics::pic
