@@ -11,6 +11,7 @@
 #include "values/ValueEntry.h"
 
 #include <array>
+#include <cmath>
 
 namespace topics::pic {
 
@@ -360,6 +361,15 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
     if (p == Addressing) {
         if (QPushButton* b = trigger(1)) b->setEnabled(false);
         Registers.indirect = IndirectStep::None;
+    }
+    // An oscillator value beyond the single-precision range is refused: the label goes back to the value in use.
+    if (p == RcOscillator && (index == 0 || index == 1) && !std::isfinite(float(values::InputValueNumber()))) {
+        values::InputLatch = true;
+        if (InputLabel[size_t(index)])
+            InputLabel[size_t(index)]->setCaption(index == 0 ? values::ResistanceText(Registers.ResistorValue)
+                                                             : values::CapacitanceText(Registers.CapacitorValue));
+        values::InputLatch = false;
+        return;
     }
     vb::skip([&] {
         const std::optional<EntryMessage> message =
