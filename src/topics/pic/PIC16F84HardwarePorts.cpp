@@ -12,6 +12,7 @@
 #include "processor/Processor.h"
 #include "topics/kit/Statements.h"
 #include "topics/pic/PicPageFigures.h"
+#include "topics/pic/RegisterPanel.h"
 #include "values/Conversions.h"
 #include "values/Units.h"
 
@@ -628,12 +629,18 @@ void PIC16F84Hardware::DrawCrystalOscillatorPage() {
     text(450, 155, QStringLiteral("Crystal Oscillator"), 0, 8, true);
     shadowedBox(395, 170, 210, 140, 11, -1);
     DrawCrystalSelection();
-    text(398, 175, QStringLiteral("Mode    Freq     OSC1/C1   OSC2/C2"), 0);
+    // Texts that would run over their column's right line step down a size.
+    const auto fitted = [](int x, int y, const QString& s, int colour, int right) {
+        int size = 8;
+        draw([&] { size = textSizeWithin(s, right - x - 1); });
+        text(x, y, s, colour, size);
+    };
+    fitted(398, 175, QStringLiteral("Mode    Freq     OSC1/C1   OSC2/C2"), 0, 605);
     for (const CrystalRow& r : crystalRows) {
         if (*r.mode) text(405, r.y, QString::fromUtf8(r.mode), 5);
-        text(433, r.y, QString::fromUtf8(r.frequency), 6);
-        text(481, r.y, QString::fromUtf8(r.c1), 12);
-        text(544, r.y, QString::fromUtf8(r.c2), 9);
+        fitted(433, r.y, QString::fromUtf8(r.frequency), 6, 480);
+        fitted(481, r.y, QString::fromUtf8(r.c1), 12, 542);
+        fitted(544, r.y, QString::fromUtf8(r.c2), 9, 605);
     }
     for (int y : {225, 275, 310}) line(0, 395, float(y), 210, 0, 0);
     text(150, 230, QStringLiteral("LP Low Power Crystal."), 5);

@@ -45,6 +45,12 @@ int measure(const QString& text, int size = 8) {
 
 }  // namespace
 
+int textSizeWithin(const QString& text, int width) {
+    int size = 8;
+    while (size > 6 && measure(text.trimmed(), size) > width) --size;
+    return size;
+}
+
 PanelBitText layoutPanelBit(int bit, const QString& text, int measuredWidth) {
     PanelBitText out;
     if (bit < 0 || bit > 7) return out;
@@ -106,9 +112,7 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
         if (line.isEmpty()) continue;
         // A long line steps down a size or two rather than run past the picture's right edge.
         int size = 8;
-        draw([&] {
-            while (size > 6 && kLineX + drawing::XOffset + measure(line.trimmed(), size) > kPictureWidth) --size;
-        });
+        draw([&] { size = textSizeWithin(line, kPictureWidth - kLineX - drawing::XOffset); });
         text(kLineX, 140 + 20 * int(k), line, 0, size);
     }
 }

@@ -38,6 +38,10 @@ struct PanelBitText {
 // Lays out bit `bit` (7 to 0) of the panel from the printed width of its text at size 8.
 PanelBitText layoutPanelBit(int bit, const QString& text, int measuredWidth);
 
+// The largest text size from 8 down to 6 at which a text fits in a width (page units) on the current picture;
+// 6 when none does.
+int textSizeWithin(const QString& text, int width);
+
 // Draws the panel on the current picture (page units, the x offset and y scale in force); what the previous panel
 // left in the heading, register and description areas is covered first.
 void drawRegisterPanel(const RegisterPanelData& panel);
