@@ -70,12 +70,9 @@ struct BufferKind {
 
 // Kinds 1 to 6: inverter right, buffer right, inverter left, buffer left, buffer down, inverter up.
 constexpr BufferKind kBufferKinds[6] = {
-    {"c0 r30 u15 m35,15 m-35,15 u15 br43 r30", 69, 0, true},
-    {"c0 r30 u15 m35,15 m-35,15 u15 br37 r36", 0, 0, false},
-    {"c0 r38 br8 m35,-15 d30 m-35,-15 br35 r35", 41, 0, true},
-    {"c0 r46 m35,-15 d30 m-35,-15 br36 r35", 0, 0, false},
-    {"c0 d30 l17 m17,30 nd35 m17,-30 l17", 0, 0, false},
-    {"c0 d22 bd6 m17,30 l34 m17,-30 bd30 d30", 0, 24, true},
+    {"c0 r30 u15 m35,15 m-35,15 u15 br43 r30", 69, 0, true},   {"c0 r30 u15 m35,15 m-35,15 u15 br37 r36", 0, 0, false},
+    {"c0 r38 br8 m35,-15 d30 m-35,-15 br35 r35", 41, 0, true}, {"c0 r46 m35,-15 d30 m-35,-15 br36 r35", 0, 0, false},
+    {"c0 d30 l17 m17,30 nd35 m17,-30 l17", 0, 0, false},       {"c0 d22 bd6 m17,30 l34 m17,-30 bd30 d30", 0, 24, true},
 };
 
 void DrawBufferSymbol(int x, int y, int kind) {
@@ -87,8 +84,7 @@ void DrawBufferSymbol(int x, int y, int kind) {
 
 void DrawAndGate(int x, int y) {
     arc(float(x), float(y), 16, 1, 270, 90);
-    commands(float(x), float(y - 13),
-             QStringLiteral("c0 L20 D26 R20 BL20 BU6 L40 nd75 BU13 br20 R20 BR36 BD6 R20"));
+    commands(float(x), float(y - 13), QStringLiteral("c0 L20 D26 R20 BL20 BU6 L40 nd75 BU13 br20 R20 BR36 BD6 R20"));
 }
 
 void DrawOpenCircle(int x, int y) {
@@ -267,8 +263,8 @@ const Element portB4Elements[] = {
     {E::Cmd, 410, 172, "c0 l40 d93 nl40 d30 l134 bd10 r159 u53"},
     {E::Cmd, 345, 220, "c0 d26 l195 d12 r20 d43 bl100 bu49 nr45 bd5 bl2 r14 bd5 nl14 bd5 nl15"},
 };
-const Point portB4Dots[] = {{195, 42},  {195, 131}, {195, 220}, {345, 220}, {345, 179},
-                            {345, 89},  {514, 70},  {514, 171}, {550, 299}, {369, 265}};
+const Point portB4Dots[] = {{195, 42}, {195, 131}, {195, 220}, {345, 220}, {345, 179},
+                            {345, 89}, {514, 70},  {514, 171}, {550, 299}, {369, 265}};
 
 const Latch portA0Latches[] = {{350, 220, 10}};
 const Latch portA4Latches[] = {{350, 220, 12}};
@@ -283,29 +279,87 @@ constexpr Point kPortALabels[5] = {{30, 22}, {30, 65}, {30, 155}, {30, 280}, {18
 constexpr Point kPortBDots[5] = {{170, 42}, {170, 85}, {170, 175}, {290, 285}, {290, 240}};
 constexpr Point kPortBLabels[5] = {{130, 22}, {130, 65}, {130, 180}, {220, 270}, {220, 227}};
 
-constexpr Path kPortAInput0 = {"c12 l30 d35 bd32 d50 l35", {490, 125}, {425, 242},
+constexpr Path kPortAInput0 = {"c12 l30 d35 bd32 d50 l35",          {490, 125}, {425, 242},
                                "c12 l75 d30 l80 bl40 l40 u220 l30", {340, 242}, {70, 52}};
-constexpr Path kPortAInput4 = {"c12 l30 d85 bd32 d50 l35", {490, 75}, {425, 242},
+constexpr Path kPortAInput4 = {"c12 l30 d85 bd32 d50 l35",          {490, 75},  {425, 242},
                                "c12 l75 d30 l80 bl40 l40 u220 l30", {340, 242}, {70, 52}};
-constexpr Path kPortBInput = {"c12 l15 d25 bd32 d45 l35", {540, 75}, {485, 177},
+constexpr Path kPortBInput = {"c12 l15 d25 bd32 d45 l35",          {540, 75},  {485, 177},
                               "c12 l20 d80 l65 bl40 l70 u208 l30", {400, 180}, {170, 52}};
 constexpr Path kPortBOutput = {"", {165, 55}, {245, 55}, "c2 r35 d25 r50 br40 r85", {325, 55}, {542, 80}};
 
 const PortPage portPages[4] = {
-    {150, 14, 11, portA0Latches, portA0Buffers, {kPortADots[0], kPortADots[1], kPortADots[2], kPortADots[3], kPortADots[4]},
-     {kPortALabels[0], kPortALabels[1], kPortALabels[2], kPortALabels[3], kPortALabels[4]}, {494, 110}, 216, 108, 12,
-     "I/O pin", {485, 128}, portAWiring, portA0Elements, portA0Dots, kPortAInput0,
+    {150,
+     14,
+     11,
+     portA0Latches,
+     portA0Buffers,
+     {kPortADots[0], kPortADots[1], kPortADots[2], kPortADots[3], kPortADots[4]},
+     {kPortALabels[0], kPortALabels[1], kPortALabels[2], kPortALabels[3], kPortALabels[4]},
+     {494, 110},
+     216,
+     108,
+     12,
+     "I/O pin",
+     {485, 128},
+     portAWiring,
+     portA0Elements,
+     portA0Dots,
+     kPortAInput0,
      {"", {65, 55}, {145, 55}, "c2 r50 d43 r200", {225, 80}, {475, 123}}},
-    {150, 10, 11, portA4Latches, portA4Buffers, {kPortADots[0], kPortADots[1], kPortADots[2], kPortADots[3], kPortADots[4]},
-     {kPortALabels[0], kPortALabels[1], kPortALabels[2], kPortALabels[3], kPortALabels[4]}, {494, 60}, 10, 207, 218,
-     "RA4/T0CKI pin", {485, 78}, portAWiring, portA4Elements, portA4Dots, kPortAInput4,
+    {150,
+     10,
+     11,
+     portA4Latches,
+     portA4Buffers,
+     {kPortADots[0], kPortADots[1], kPortADots[2], kPortADots[3], kPortADots[4]},
+     {kPortALabels[0], kPortALabels[1], kPortALabels[2], kPortALabels[3], kPortALabels[4]},
+     {494, 60},
+     10,
+     207,
+     218,
+     "RA4/T0CKI pin",
+     {485, 78},
+     portAWiring,
+     portA4Elements,
+     portA4Dots,
+     kPortAInput4,
      {"", {65, 55}, {145, 55}, "c2 r150 u20 r100", {225, 80}, {475, 60}}},
-    {250, 13, 14, portB0Latches, portBBuffers, {kPortBDots[0], kPortBDots[1], kPortBDots[2], kPortBDots[3], kPortBDots[4]},
-     {kPortBLabels[0], kPortBLabels[1], kPortBLabels[2], kPortBLabels[3], kPortBLabels[4]}, {550, 63}, 227, 237, 35,
-     "I/O pin", {547, 80}, portBShared, portB0Elements, portB0Dots, kPortBInput, kPortBOutput},
-    {250, 12, 13, portB4Latches, portBBuffers, {kPortBDots[0], kPortBDots[1], kPortBDots[2], kPortBDots[3], kPortBDots[4]},
-     {kPortBLabels[0], kPortBLabels[1], kPortBLabels[2], kPortBLabels[3], kPortBLabels[4]}, {550, 63}, 227, 237, 35,
-     "I/O pin", {547, 80}, portBShared, portB4Elements, portB4Dots, kPortBInput, kPortBOutput},
+    {250,
+     13,
+     14,
+     portB0Latches,
+     portBBuffers,
+     {kPortBDots[0], kPortBDots[1], kPortBDots[2], kPortBDots[3], kPortBDots[4]},
+     {kPortBLabels[0], kPortBLabels[1], kPortBLabels[2], kPortBLabels[3], kPortBLabels[4]},
+     {550, 63},
+     227,
+     237,
+     35,
+     "I/O pin",
+     {547, 80},
+     portBShared,
+     portB0Elements,
+     portB0Dots,
+     kPortBInput,
+     kPortBOutput},
+    {250,
+     12,
+     13,
+     portB4Latches,
+     portBBuffers,
+     {kPortBDots[0], kPortBDots[1], kPortBDots[2], kPortBDots[3], kPortBDots[4]},
+     {kPortBLabels[0], kPortBLabels[1], kPortBLabels[2], kPortBLabels[3], kPortBLabels[4]},
+     {550, 63},
+     227,
+     237,
+     35,
+     "I/O pin",
+     {547, 80},
+     portBShared,
+     portB4Elements,
+     portB4Dots,
+     kPortBInput,
+     kPortBOutput},
 };
 
 struct ControlSignal {
@@ -318,16 +372,36 @@ constexpr ControlSignal kControlSignals[5] = {
 void drawElement(const Element& e) {
     const QString s = QString::fromUtf8(e.s);
     switch (e.kind) {
-        case E::Cmd: commands(float(e.x), float(e.y), s); break;
-        case E::Text: text(e.x, e.y, s, e.colour); break;
-        case E::BarText: text(e.x, e.y, s, e.colour, 8, false, drawing::Overbar); break;
-        case E::Dot: dot(e.x, e.y, e.colour); break;
-        case E::Line: line(0, float(e.x), float(e.y), e.a, 0, e.colour); break;
-        case E::Arc: arc(float(e.x), float(e.y), e.a, e.b, e.c, e.d); break;
-        case E::AndGate: DrawAndGate(e.x, e.y); break;
-        case E::OpenCircle: DrawOpenCircle(e.x, e.y); break;
-        case E::OrGate: DrawOrGateLeft(e.x, e.y); break;
-        case E::ArrowDown: arrowDown(e.x, e.y, e.colour, int(e.a)); break;
+        case E::Cmd:
+            commands(float(e.x), float(e.y), s);
+            break;
+        case E::Text:
+            text(e.x, e.y, s, e.colour);
+            break;
+        case E::BarText:
+            text(e.x, e.y, s, e.colour, 8, false, drawing::Overbar);
+            break;
+        case E::Dot:
+            dot(e.x, e.y, e.colour);
+            break;
+        case E::Line:
+            line(0, float(e.x), float(e.y), e.a, 0, e.colour);
+            break;
+        case E::Arc:
+            arc(float(e.x), float(e.y), e.a, e.b, e.c, e.d);
+            break;
+        case E::AndGate:
+            DrawAndGate(e.x, e.y);
+            break;
+        case E::OpenCircle:
+            DrawOpenCircle(e.x, e.y);
+            break;
+        case E::OrGate:
+            DrawOrGateLeft(e.x, e.y);
+            break;
+        case E::ArrowDown:
+            arrowDown(e.x, e.y, e.colour, int(e.a));
+            break;
     }
 }
 
@@ -389,11 +463,27 @@ struct Label {
 };
 
 const Label prescalerLabels[] = {
-    {40, 25, "CLKOUT (= Fosc/4)"}, {10, 40, "RA4/T0CKI"}, {10, 50, "pin"}, {45, 123, "T0SE"}, {190, 120, "T0CS"},
-    {310, 130, "PSA"}, {470, 15, "Data bus"}, {485, 101, "set bit T0IF"}, {485, 110, "on overflow"},
-    {210, 268, "PSA"}, {180, 235, "PSA"}, {220, 297, "WDT time-out"}, {20, 280, "WDT Enable bit"},
-    {175, 40, "0"}, {175, 90, "1"}, {275, 55, "1"}, {275, 105, "0"}, {147, 150, "0"}, {147, 205, "1"},
-    {270, 257, "0"}, {315, 257, "1"},
+    {40, 25, "CLKOUT (= Fosc/4)"},
+    {10, 40, "RA4/T0CKI"},
+    {10, 50, "pin"},
+    {45, 123, "T0SE"},
+    {190, 120, "T0CS"},
+    {310, 130, "PSA"},
+    {470, 15, "Data bus"},
+    {485, 101, "set bit T0IF"},
+    {485, 110, "on overflow"},
+    {210, 268, "PSA"},
+    {180, 235, "PSA"},
+    {220, 297, "WDT time-out"},
+    {20, 280, "WDT Enable bit"},
+    {175, 40, "0"},
+    {175, 90, "1"},
+    {275, 55, "1"},
+    {275, 105, "0"},
+    {147, 150, "0"},
+    {147, 205, "1"},
+    {270, 257, "0"},
+    {315, 257, "1"},
 };
 
 }  // namespace
@@ -435,7 +525,7 @@ void PIC16F84Hardware::DrawPrescalerPage() {
         const char* lines[3];
     };
     const Block blocks[] = {
-        {360, 50, 11, 12, {"SYNC", "2", "Cycles"}},   {450, 70, 7, 0, {"TMR0 register", "", ""}},
+        {360, 50, 11, 12, {"SYNC", "2", "Cycles"}},    {450, 70, 7, 0, {"TMR0 register", "", ""}},
         {20, 180, 12, 15, {"Watchdog", "Timer", " "}}, {260, 155, 9, 10, {"8-bit Prescaler", "", ""}},
         {260, 215, 1, 14, {"8 - to - 1 MUX", "", ""}}, {270, 270, 10, 12, {"MUX", "", ""}},
     };
@@ -454,7 +544,8 @@ void PIC16F84Hardware::DrawPrescalerPage() {
         drawing::BusWidthMark(300, 207, QStringLiteral("8"));
     });
     for (const Point& p : {Point{205, 100}, Point{305, 115}, Point{58, 250}, Point{175, 210}}) arrowUp(p.x, p.y, 0, 8);
-    for (const Point& p : {Point{360, 84}, Point{450, 84}, Point{260, 167}, Point{266, 282}}) arrowRight(p.x, p.y, 0, 8);
+    for (const Point& p : {Point{360, 84}, Point{450, 84}, Point{260, 167}, Point{266, 282}})
+        arrowRight(p.x, p.y, 0, 8);
     for (const Point& p : {Point{306, 313}, Point{568, 116}, Point{393, 50}}) arrowDown(p.x, p.y, 0, 8);
     for (const Label& l : prescalerLabels) text(l.x, l.y, QString::fromUtf8(l.s), 0);
     // The OPTION register.
@@ -470,8 +561,7 @@ void PIC16F84Hardware::DrawPrescalerPage() {
     text(460, 160, QStringLiteral("OPTION = 0Ch"), 4);
     text(460, 175, QStringLiteral("OPTION = 06h"), 4);
     const PrescalerSetting s = prescalerSetting(Registers.RegisterValue);
-    for (int k = 1; k <= 8 && k <= int(s.bits.size()); ++k)
-        text(380 + 25 * (k - 1) + k, 285, s.bits.mid(k - 1, 1), 11);
+    for (int k = 1; k <= 8 && k <= int(s.bits.size()); ++k) text(380 + 25 * (k - 1) + k, 285, s.bits.mid(k - 1, 1), 11);
     text(460, 195, s.toWatchdog ? QStringLiteral("Assigned to WDT") : QStringLiteral("Assigned to TMR0"), s.colour);
     text(500, 210, s.rate, s.colour);
     text(385, 213, QStringLiteral("PS2:PS0"), s.colour);
@@ -543,7 +633,7 @@ void PIC16F84Hardware::DrawEepromPage() {
     // A read in progress (RD set) leaves no EEDATA entry.
     if (QPushButton* b = SelectButton.size() > 1 ? SelectButton[1].data() : nullptr)
         b->setEnabled(control.right(1) != QStringLiteral("1"));
-    const char* notes[] = {"EEIF: EEPROM Write Operation", "Interrupt Flag bit.", "WRERR: EEPROM Error Flag bit.",
+    const char* notes[] = {"EEIF: EEPROM Write Operation",   "Interrupt Flag bit.",    "WRERR: EEPROM Error Flag bit.",
                            "WREN: EEPROM Write Enable bit.", "WR: Write Control bit.", "RD: Read Control bit."};
     for (int i = 0; i < 6; ++i) text(375, 120 + 20 * i, QString::fromUtf8(notes[i]), 0);
 }
@@ -580,9 +670,9 @@ struct CrystalRow {
 };
 
 const CrystalRow crystalRows[7] = {
-    {"LP", "32kHz", "68-100pF", "68-100pF", 68, 195},  {"", "200kHz", "15-33pF", "15-33pF", 15, 210},
+    {"LP", "32kHz", "68-100pF", "68-100pF", 68, 195},     {"", "200kHz", "15-33pF", "15-33pF", 15, 210},
     {"XT", "100kHz", "100-150pF", "100-150pF", 100, 230}, {"", "2MHz", "15-33pF", "15-33pF", 15, 245},
-    {"", "4MHz", "15-33pF", "15-33pF", 15, 260},       {"HS", "4MHz", "15-33pF", "15-33pF", 15, 280},
+    {"", "4MHz", "15-33pF", "15-33pF", 15, 260},          {"HS", "4MHz", "15-33pF", "15-33pF", 15, 280},
     {"", "10MHz", "15-33pF", "15-33pF", 15, 295},
 };
 
@@ -651,12 +741,8 @@ void PIC16F84Hardware::DrawCrystalOscillatorPage() {
 void PIC16F84Hardware::DrawCrystalSelection() {
     const CrystalChoice c = crystalChoice(Registers.CrystalRow);
     Registers.CapacitorValue = c.farads;
-    draw([&] {
-        drawing::symbols::HorizontalCapacitorSymbol(100, 125, QStringLiteral("1"), 12, c.farads, 0);
-    });
-    draw([&] {
-        drawing::symbols::HorizontalCapacitorSymbol(100, 185, QStringLiteral("2"), 9, c.farads, 0);
-    });
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 125, QStringLiteral("1"), 12, c.farads, 0); });
+    draw([&] { drawing::symbols::HorizontalCapacitorSymbol(100, 185, QStringLiteral("2"), 9, c.farads, 0); });
     text(200, 130, c.frequency, 6);
     shadowedBox(396, float(c.rowY - 2), 208, 15, 14, -1);
     box(0, 395, 170, 210, 140, 0, drawing::kBox);
@@ -668,9 +754,8 @@ void PIC16F84Hardware::DrawRcOscillatorPage() {
     captionPage();
     if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Select Freq"));
     chip(2, 4, 3);
-    draw([&] {
-        drawing::symbols::VerticalResistorSymbol(140, 65, QStringLiteral("ext"), 12, Registers.ResistorValue);
-    });
+    draw(
+        [&] { drawing::symbols::VerticalResistorSymbol(140, 65, QStringLiteral("ext"), 12, Registers.ResistorValue); });
     draw([&] {
         drawing::symbols::VerticalCapacitorSymbol(140, 120, QStringLiteral("ext"), 5, Registers.CapacitorValue);
     });

@@ -26,9 +26,9 @@ constexpr int kNoLimit = 1 << 20;
 
 // Bits 7 to 0.
 constexpr BitPlace kPlaces[8] = {
-    {312, false, 0, 0, 0, 322},       {367, false, 367, 5, kNoLimit, 0}, {417, false, 0, 0, 0, 422},
-    {467, false, 462, 5, 9, 467},     {517, false, 507, 5, kNoLimit, 517}, {557, true, 0, 0, 0, 572},
-    {607, true, 0, 0, 0, 622},        {667, false, 667, 5, kNoLimit, 0},
+    {312, false, 0, 0, 0, 322},   {367, false, 367, 5, kNoLimit, 0},   {417, false, 0, 0, 0, 422},
+    {467, false, 462, 5, 9, 467}, {517, false, 507, 5, kNoLimit, 517}, {557, true, 0, 0, 0, 572},
+    {607, true, 0, 0, 0, 622},    {667, false, 667, 5, kNoLimit, 0},
 };
 
 constexpr int kTextY = 88;
@@ -96,8 +96,8 @@ void drawRegisterPanel(const RegisterPanelData& panel) {
         int width = 0;
         draw([&] { width = measure(shown.trimmed()); });
         const PanelBitText t = layoutPanelBit(bit, raw, width);
-        if (t.stripWidth > 0) box(0, float(t.stripX), kTextY, float(t.stripWidth), 13, panel.fillColour,
-                                  drawing::kFilledBox);
+        if (t.stripWidth > 0)
+            box(0, float(t.stripX), kTextY, float(t.stripWidth), 13, panel.fillColour, drawing::kFilledBox);
         if (t.upper.isEmpty()) continue;
         text(t.x, kTextY, t.upper, panel.textColour, 8, false, t.barred ? drawing::Overbar : drawing::PlainText);
         if (!t.lower.isEmpty()) text(t.x, kLowerY, t.lower, panel.textColour);

@@ -1,7 +1,7 @@
 // The PIC16F84 hardware window's presses (hot-spot rows and the selected-register panel) and its port,
 // prescaler, data EEPROM and oscillator pages.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "drawing/Context.h"
 #include "platform/picture/PictureBox.h"
@@ -78,16 +78,16 @@ private slots:
         QTest::newRow("block diagram, outside every row") << 0 << 700.0 << 5.0 << 1 << "";
         QTest::newRow("status, between IRP and RP1:RP0") << 4 << 176.0 << 50.0 << 1 << "";
         QTest::newRow("status, C") << 4 << 500.0 << 50.0 << 1 << "C: Carry/Borrow Bit.";
-        QTest::newRow("option, overlap: the later row") << 5 << 227.5 << 50.0 << 1
-                                                        << "INTEDG: Interrupt Edge Select bit.";
+        QTest::newRow("option, overlap: the later row")
+            << 5 << 227.5 << 50.0 << 1 << "INTEDG: Interrupt Edge Select bit.";
         QTest::newRow("intcon, GIE") << 6 << 150.0 << 50.0 << 1 << "GIE: Global Interrupt Enable bit.";
         QTest::newRow("eeprom, EECON1 bit 6") << 13 << 460.0 << 110.0 << 1 << "EECON1 bit6:";
         QTest::newRow("eeprom, EEADR register") << 13 << 100.0 << 160.0 << 1 << "EEADR: register.";
         QTest::newRow("fuses, CP left of the origin") << 16 << 31.0 << 50.0 << 1 << "CP: Code Protection bit.";
         QTest::newRow("fuses, WDTE above its bottom") << 16 << 546.0 << 72.5 << 1 << "WDTE: Watchdog Timer Enable bit.";
         QTest::newRow("fuses, WDTE bottom is 73") << 16 << 546.0 << 73.5 << 1 << "";
-        QTest::newRow("features, overlap: flash applications") << 17 << 400.0 << 300.0 << 1
-                                                               << "Flash Memory Applications.";
+        QTest::newRow("features, overlap: flash applications")
+            << 17 << 400.0 << 300.0 << 1 << "Flash Memory Applications.";
         QTest::newRow("features, overlap: TMRO interrupt") << 17 << 342.0 << 130.0 << 1 << "TMRO Interrupt";
         QTest::newRow("features, left of the origin") << 17 << 35.0 << 30.0 << 1 << "Wake-up from Interrupt";
         QTest::newRow("program memory has no rows") << 1 << 200.0 << 100.0 << 1 << "";
@@ -122,14 +122,16 @@ private slots:
             << 0 << 75.0 + 200 << 1.28 * 245 << QStringLiteral("Re-sets the device on power up.\n\n");
         QTest::newRow("lines joined by line feeds")
             << 6 << 35.0 + 460 << 50.0
-            << QStringLiteral("1 = One of the RB7:RB4 pins changed state (must be cleared in software).\n"
-                              "0 = None of the RB7:RB4 pins have changed state.\n\n");
+            << QStringLiteral(
+                   "1 = One of the RB7:RB4 pins changed state (must be cleared in software).\n"
+                   "0 = None of the RB7:RB4 pins have changed state.\n\n");
         QTest::newRow("two paragraphs")
             << 17 << 70.0 + 500 << 1.28 * 80
-            << QStringLiteral("Larger (flash) RAM size. PIC16C84 has 36 RAM registers, this is increased to 68 in the "
-                              "PIC16F84 device.\nPWRTE configuration bit has been reversed. Ensure that the programmer "
-                              "has this bit set correctly.\n\nThe MCLR pin now has an on-chip filter. The input signal "
-                              "on the MCLR pin will require a longer low pulse to generate an interrupt.");
+            << QStringLiteral(
+                   "Larger (flash) RAM size. PIC16C84 has 36 RAM registers, this is increased to 68 in the "
+                   "PIC16F84 device.\nPWRTE configuration bit has been reversed. Ensure that the programmer "
+                   "has this bit set correctly.\n\nThe MCLR pin now has an on-chip filter. The input signal "
+                   "on the MCLR pin will require a longer low pulse to generate an interrupt.");
     }
     void rowTextsReachTheWindow() {
         QFETCH(int, page);
@@ -169,10 +171,10 @@ private slots:
                                << QStringList{"Not used on PIC16F84. read as 0."};
         QTest::newRow("portb splits RB0/INT") << 100.0 << 133.0 << "SELECTED REGISTER.PORTB"
                                               << QStringList{"RB0/", "INT", "RB7", "wake-up from SLEEP mode."};
-        QTest::newRow("porta splits RA4/TOCKI") << 100.0 << 114.0 << "SELECTED REGISTER.PORTA"
-                                                << QStringList{"RA4/", "TOCKI", "RA0"};
-        QTest::newRow("eecon1 splits WRERR") << 200.0 << 171.0 << "SELECTED REGISTER.EECON1"
-                                             << QStringList{"WRER", "R", "EEIF"};
+        QTest::newRow("porta splits RA4/TOCKI")
+            << 100.0 << 114.0 << "SELECTED REGISTER.PORTA" << QStringList{"RA4/", "TOCKI", "RA0"};
+        QTest::newRow("eecon1 splits WRERR")
+            << 200.0 << 171.0 << "SELECTED REGISTER.EECON1" << QStringList{"WRER", "R", "EEIF"};
         QTest::newRow("option") << 200.0 << 37.0 << "SELECTED REGISTER.OPTION"
                                 << QStringList{"RBPU", "INTE", "DG", "RBPU: PORTB Pull-up Enable bit."};
     }
@@ -224,18 +226,25 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<bool>("barred");
         QTest::addColumn<int>("strip");
-        QTest::newRow("active-low bit 4") << 4 << "NOT TO" << 14 << "TO" << "" << 467 << true << 0;
-        QTest::newRow("active-low bit 7") << 7 << "NOT RBPU" << 30 << "RBPU" << "" << 312 << true << 0;
-        QTest::newRow("NOT only on bits 7, 4, 3") << 6 << "NOT X" << 30 << "NOT " << "X" << 367 << false << 0;
-        QTest::newRow("bit 3 split") << 3 << "WRERR" << 35 << "WRER" << "R" << 507 << false << 0;
-        QTest::newRow("bit 4 of ten characters stays on one line")
-            << 4 << "RA4/TOCKIX" << 50 << "RA4/TOCKIX" << "" << 467 << false << 467;
-        QTest::newRow("bit 0 split") << 0 << "RB0/INT" << 40 << "RB0/" << "INT" << 667 << false << 0;
-        QTest::newRow("bit 2 centred") << 2 << "WREN" << 30 << "WREN" << "" << 562 << false << 0;
-        QTest::newRow("bit 1 wide text centred as 30") << 1 << "WRITE" << 44 << "WRITE" << "" << 612 << false << 0;
+        QTest::newRow("active-low bit 4") << 4 << "NOT TO" << 14 << "TO"
+                                          << "" << 467 << true << 0;
+        QTest::newRow("active-low bit 7") << 7 << "NOT RBPU" << 30 << "RBPU"
+                                          << "" << 312 << true << 0;
+        QTest::newRow("NOT only on bits 7, 4, 3") << 6 << "NOT X" << 30 << "NOT "
+                                                  << "X" << 367 << false << 0;
+        QTest::newRow("bit 3 split") << 3 << "WRERR" << 35 << "WRER"
+                                     << "R" << 507 << false << 0;
+        QTest::newRow("bit 4 of ten characters stays on one line") << 4 << "RA4/TOCKIX" << 50 << "RA4/TOCKIX"
+                                                                   << "" << 467 << false << 467;
+        QTest::newRow("bit 0 split") << 0 << "RB0/INT" << 40 << "RB0/"
+                                     << "INT" << 667 << false << 0;
+        QTest::newRow("bit 2 centred") << 2 << "WREN" << 30 << "WREN"
+                                       << "" << 562 << false << 0;
+        QTest::newRow("bit 1 wide text centred as 30") << 1 << "WRITE" << 44 << "WRITE"
+                                                       << "" << 612 << false << 0;
         QTest::newRow("long description on a strip")
-            << 7 << "Not used on PIC16F84. read as 0." << 160 << "Not used on PIC16F84. read as 0." << "" << 312
-            << false << 322;
+            << 7 << "Not used on PIC16F84. read as 0." << 160 << "Not used on PIC16F84. read as 0."
+            << "" << 312 << false << 322;
     }
     void panelBitLayout() {
         QFETCH(int, bit);
@@ -405,10 +414,14 @@ private slots:
         QTest::addColumn<float>("farads");
         QTest::addColumn<QString>("fosc");
         QTest::addColumn<QString>("clkout");
-        QTest::newRow("set-up values") << 33000.0f << 1e-08f << "3.03kHz" << "757.58Hz";
-        QTest::newRow("10k and 1nF") << 10000.0f << 1e-09f << "100kHz" << "25kHz";
-        QTest::newRow("zero product") << 0.0f << 1e-08f << "0Hz" << "0Hz";
-        QTest::newRow("beyond the float range") << 1e-30f << 1e-30f << "0Hz" << "0Hz";
+        QTest::newRow("set-up values") << 33000.0f << 1e-08f << "3.03kHz"
+                                       << "757.58Hz";
+        QTest::newRow("10k and 1nF") << 10000.0f << 1e-09f << "100kHz"
+                                     << "25kHz";
+        QTest::newRow("zero product") << 0.0f << 1e-08f << "0Hz"
+                                      << "0Hz";
+        QTest::newRow("beyond the float range") << 1e-30f << 1e-30f << "0Hz"
+                                                << "0Hz";
     }
     void rcOscillator() {
         QFETCH(float, ohms);
