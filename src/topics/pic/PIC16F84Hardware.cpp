@@ -11,6 +11,7 @@
 #include "values/ValueEntry.h"
 
 #include <array>
+#include <cmath>
 
 namespace topics::pic {
 
@@ -235,6 +236,7 @@ void PIC16F84Hardware::presetDefaults(int page) {
 void PIC16F84Hardware::setUpPage(int page) {
     TopicHeading = heading();
     shell::hideWindow(QStringLiteral("SubText"));
+    if (page == DataMemory) SelectedRegister = -1;
     if (Panel3D1) Panel3D1->setVisible(hasValuePanel(page));
     if (page == Addressing)
         if (QPushButton* b = trigger(1)) b->setEnabled(false);
@@ -296,6 +298,7 @@ void PIC16F84Hardware::drawPage(int page) {
             break;
         case DataMemory:
             DrawDataMemoryPage();
+            DrawSelectedRegisterPanel();
             break;
         case Addressing:
             DrawAddressingPage();
@@ -365,6 +368,15 @@ void PIC16F84Hardware::InputLabel_Change(int index) {
     if (p == Addressing) {
         if (QPushButton* b = trigger(1)) b->setEnabled(false);
         Registers.indirect = IndirectStep::None;
+    }
+    // An oscillator value beyond the single-precision range is refused: the label goes back to the value in use.
+    if (p == RcOscillator && (index == 0 || index == 1) && !std::isfinite(float(values::InputValueNumber()))) {
+        values::InputLatch = true;
+        if (InputLabel[size_t(index)])
+            InputLabel[size_t(index)]->setCaption(index == 0 ? values::ResistanceText(Registers.ResistorValue)
+                                                             : values::CapacitanceText(Registers.CapacitorValue));
+        values::InputLatch = false;
+        return;
     }
     vb::skip([&] {
         const std::optional<EntryMessage> message =

@@ -17,6 +17,12 @@ public:
     void PICstackpointer();
     // The drawing of the page of other features.
     void sub17();
+    // A press on the picture: the hot-spot rows of the page on show, or the register cells of the data-memory
+    // page (PIC16F84HardwareSpots.cpp).
+    void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    // The register cell of the data-memory page whose panel the page shows (-1: none); cleared by the page's
+    // set-up, replaced by a press on another cell.
+    int SelectedRegister = -1;
 
     // The window's register model; it survives set-ups and closing.
     Pic84Registers Registers;
@@ -39,6 +45,10 @@ private:
     void DrawProgramMemoryMap();
     void DrawDataMemoryPage();
     void DrawRegisterMapCell(int x, int y, int fillColour, int textColour, const QString& name);
+    // Tests register cell `cell` of the data-memory page against a press; a hit selects it. Returns the hit.
+    bool ShowRegisterPanel(int cell, float clickX, float clickY);
+    // The panel of the selected register, drawn by the data-memory page.
+    void DrawSelectedRegisterPanel();
     void DrawAddressingPage();
     void DrawBank0Table(int fillColour);
     void DrawBank1Table(int fillColour);
@@ -53,6 +63,8 @@ private:
     void DrawEepromPage();
     void DrawCrystalOscillatorPage();
     void DrawRcOscillatorPage();
+    void DrawCrystalSelection();
+    void DrawEepromTable();
     void DrawConfigurationFusesPage();
     void DrawPinDiagramPage();
 };

@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("program counter") << 7 << "Program Counter." << QStringList{"PCL", "PCLATH."}
                                          << QStringList{"1Ch", "16h"} << QStringList{"PCL"} << true
                                          << "Program Counter. (02h and 82h)";
-        QTest::newRow("porta") << 8 << "PORTA PINS RA3:RA0." << QStringList{} << QStringList{} << QStringList{"CALL k"}
+        QTest::newRow("porta") << 8 << "PORTA PINS RA3:RA0." << QStringList{} << QStringList{} << QStringList{"As Input"}
                                << true << "";
         QTest::newRow("prescaler") << 12 << "TMR0/WDT Prescaler." << QStringList{"OPTION"} << QStringList{"1Ch"}
                                    << QStringList{} << true << "";
