@@ -694,8 +694,8 @@ CrystalChoice crystalChoice(int row) {
     return {float(r.picofarads) * 1e-12f, QString::fromUtf8(r.frequency), r.y};
 }
 
-RcOscillator rcOscillator(float ohms, float farads) {
-    RcOscillator out;
+RcFrequencies rcOscillator(float ohms, float farads) {
+    RcFrequencies out;
     const float product = ohms * farads;
     const float fosc = 1.0f / product;
     // A zero product or a quotient beyond the float range leaves the frequency 0.
@@ -766,7 +766,7 @@ void PIC16F84Hardware::DrawRcOscillatorPage() {
     commands(250, 185, QStringLiteral("c3 l70 d50"));
     arrowDown(180, 235, 3, 7);
     text(190, 225, QStringLiteral("Fosc/4"), 3);
-    const RcOscillator rc = rcOscillator(Registers.ResistorValue, Registers.CapacitorValue);
+    const RcFrequencies rc = rcOscillator(Registers.ResistorValue, Registers.CapacitorValue);
     fraction(270, 280, QStringLiteral("'Approximate' Fosc"), true, QStringLiteral("1"),
              QStringLiteral("R ") + times() + QStringLiteral(" C"), 1, 8, true);
     text(penX() + 10, 280, QStringLiteral(" = ") + rc.foscText, 1, 8, true);

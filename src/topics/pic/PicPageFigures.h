@@ -30,11 +30,11 @@ struct CrystalChoice {
 CrystalChoice crystalChoice(int row);
 
 // The RC oscillator: Fosc = 1 / (R x C), CLKOUT = Fosc / 4; 0 Hz where the division fails.
-struct RcOscillator {
+struct RcFrequencies {
     float fosc = 0;
     QString foscText;
     QString clkoutText;
 };
-RcOscillator rcOscillator(float ohms, float farads);
+RcFrequencies rcOscillator(float ohms, float farads);
 
 }  // namespace topics::pic

@@ -428,7 +428,7 @@ private slots:
         QFETCH(float, farads);
         QFETCH(QString, fosc);
         QFETCH(QString, clkout);
-        const topics::pic::RcOscillator rc = topics::pic::rcOscillator(ohms, farads);
+        const topics::pic::RcFrequencies rc = topics::pic::rcOscillator(ohms, farads);
         QCOMPARE(rc.foscText, fosc);
         QCOMPARE(rc.clkoutText, clkout);
     }
