@@ -63,6 +63,19 @@ void swatch(int x, int y, int r, int g, int b) {
     draw([&] { drawing::ColourSwatch(x, y, r, g, b); });
 }
 
+// The PORTA pin legend beside the converter pages: a swatch at x 494 and the pin's name at x 513.
+struct PinSwatch {
+    int y, r, g, b;
+    const char* name;
+};
+
+void pinLegend(std::span<const PinSwatch> pins) {
+    for (const PinSwatch& p : pins) {
+        swatch(494, p.y, p.r, p.g, p.b);
+        text(513, p.y + 2, QString::fromUtf8(p.name), 0);
+    }
+}
+
 // A filled box with shadow, the DrawLine "BFS" kind.
 void shadowBox(float x, float y, float w, float h, int colour) {
     box(0, x, y, w, h, colour, drawing::kShadowFilledBox);
@@ -311,19 +324,12 @@ void PICa_d::VScroll1_Change() {
 void PICa_d::DrawADBlockDiagramPage() {
     captionPage();
     setToolTip("Click box/register for details.");
-    struct Pin {
-        int y, r, g, b;
-        const char* name;
-    };
-    const Pin pins[] = {{65, 10, 207, 118, "RA0/AN0"},
-                        {85, 216, 108, 12, "RA1/AN1"},
-                        {105, 55, 172, 85, "RA2/AN2"},
-                        {125, 227, 237, 35, "RA3/AN3/VREF"},
-                        {145, 127, 237, 35, "RA4/T0CKI"}};
-    for (const Pin& p : pins) {
-        swatch(494, p.y, p.r, p.g, p.b);
-        text(513, p.y + 2, QString::fromUtf8(p.name), 0);
-    }
+    const PinSwatch pins[] = {{65, 10, 207, 118, "RA0/AN0"},
+                              {85, 216, 108, 12, "RA1/AN1"},
+                              {105, 55, 172, 85, "RA2/AN2"},
+                              {125, 227, 237, 35, "RA3/AN3/VREF"},
+                              {145, 127, 237, 35, "RA4/T0CKI"}};
+    pinLegend(pins);
     const int port = drawing::Rgb(204, 74, 136);
     shadowBox(380, 52, 70, 120, drawing::Rgb(204, 74, 36));
     filledBox(390, 60, 50, 105, 14);
@@ -471,18 +477,11 @@ void PICa_d::drawControlRegisterPage(int member) {
 
 void PICa_d::DrawADConversionPage() {
     captionPage();
-    struct Pin {
-        int y, r, g, b;
-        const char* name;
-    };
-    const Pin pins[] = {{60, 10, 207, 118, "RA0/AN0"},
-                        {90, 216, 108, 12, "RA1/AN1"},
-                        {120, 55, 172, 85, "RA2/AN2"},
-                        {150, 227, 237, 35, "RA3/AN3"}};
-    for (const Pin& p : pins) {
-        swatch(494, p.y, p.r, p.g, p.b);
-        text(513, p.y + 2, QString::fromUtf8(p.name), 0);
-    }
+    const PinSwatch pins[] = {{60, 10, 207, 118, "RA0/AN0"},
+                              {90, 216, 108, 12, "RA1/AN1"},
+                              {120, 55, 172, 85, "RA2/AN2"},
+                              {150, 227, 237, 35, "RA3/AN3"}};
+    pinLegend(pins);
     text(513, 164, QStringLiteral("/VREF"), 0);
     box(2, 380, 52, 70, 120, 8, QStringLiteral("B"));
     box(2, 280, 190, 70, 80, 8, QStringLiteral("B"));
