@@ -234,15 +234,32 @@ void PICa_d::setUpPage(int page) {
 
 void PICa_d::drawPage(int page) {
     switch (page) {
-        case 0: DrawPIC16C71BlockDiagramPage(); break;
-        case 1: DrawPIC16C71DataMemoryPage(); break;
-        case 2: DrawADBlockDiagramPage(); break;
-        case kAdcon0Page: DrawADCON0Page(); break;
-        case kAdcon1Page: DrawADCON1Page(); break;
-        case kConversionPage: DrawADConversionPage(); break;
-        case 6: DrawPIC16C71PinDiagramPage(); break;
-        case kProcedurePage: DrawADProcedurePage(); break;
-        default: break;
+        case 0:
+            DrawPIC16C71BlockDiagramPage();
+            break;
+        case 1:
+            DrawPIC16C71DataMemoryPage();
+            break;
+        case 2:
+            DrawADBlockDiagramPage();
+            break;
+        case kAdcon0Page:
+            DrawADCON0Page();
+            break;
+        case kAdcon1Page:
+            DrawADCON1Page();
+            break;
+        case kConversionPage:
+            DrawADConversionPage();
+            break;
+        case 6:
+            DrawPIC16C71PinDiagramPage();
+            break;
+        case kProcedurePage:
+            DrawADProcedurePage();
+            break;
+        default:
+            break;
     }
 }
 
@@ -426,7 +443,8 @@ void PICa_d::drawControlRegisterPage(int member) {
     const bool adcon0 = member == 0;
     captionPage();
     setToolTip("Click register bit for details.");
-    text(20, 280, adcon0 ? QStringLiteral("File Register Map Address 08h") : QStringLiteral("File Register Map Address 88h"),
+    text(20, 280,
+         adcon0 ? QStringLiteral("File Register Map Address 08h") : QStringLiteral("File Register Map Address 88h"),
          adcon0 ? 6 : 9, 8, true);
     const int tableText = adcon0 ? 7 : 15;
     shadowBox(472, 115, 95, 195, adcon0 ? 3 : 12);
@@ -527,8 +545,7 @@ void PICa_d::DrawADConversionPage() {
     text(10, 240, QStringLiteral("Voltage Conversion"), calc, 8, true);
     const int end = fraction(10, 265, QString(), true, QStringLiteral("255"), reference, calc, 8, true);
     text(end + 10, 265, times() + QStringLiteral(" RA0/AN0 V"), calc, 8, true);
-    text(10, 290,
-         QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8, true);
+    text(10, 290, QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8, true);
 
     draw([&] { drawing::symbols::LogicLevelBox(270, 277, 5, c.adcon1Bits[6] == u'1' ? 1 : 0); });
     draw([&] { drawing::symbols::LogicLevelBox(340, 277, 5, c.adcon1Bits[7] == u'1' ? 1 : 0); });
@@ -569,10 +586,11 @@ void PICa_d::DrawADConversionPage() {
     beginCalculation(*this);
     const int f = fraction(10, 25, QString(), false, QStringLiteral("255"),
                            c.external ? values::NumberText(ReferenceVoltage) : QStringLiteral("5"), 9);
-    const int x = f + 10 + text(f + 10, 25,
-                                times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +
-                                    QString::number(c.adres) + QStringLiteral(" = binary '"),
-                                9);
+    const int x = f + 10 +
+                  text(f + 10, 25,
+                       times() + QString::number(double(c.inputInUse), 'g', 7) + QStringLiteral(" = ") +
+                           QString::number(c.adres) + QStringLiteral(" = binary '"),
+                       9);
     overbarText(x, 25, c.adresBits + QStringLiteral("'"), 9);
     backToPicture(*this, 50, kPicYScale);
 }

@@ -41,22 +41,38 @@ struct Bus {
 
 // Bus bars from (x, y): horizontal 4 high, vertical 5 wide.
 const Bus kBuses[] = {
-    {true, 256, 10, 133, "Data", 1},         {false, 384, 14, 250, "Data", 0},
-    {false, 320, 14, 10, "Data", 2},         {true, 389, 75, 30, "Data", 2},
-    {true, 356, 145, 27, "Data", 1},         {true, 362, 175, 21, "Data", 1},
-    {true, 363, 195, 20, "Data", 0},         {false, 358, 195, 15, "Data", 2},
-    {true, 389, 185, 30, "Data", 2},         {true, 330, 265, 190, "Data", 0},
-    {false, 520, 250, 35, "Data", 3},        {false, 324, 260, 19, "Data", 2},
-    {true, 21, 255, 20, "Timing", 3},        {true, 118, 255, 28, "Timing", 3},
-    {false, 69, 76, 43, "Program Bus", 2},   {false, 69, 145, 15, "Instruction", 2},
-    {true, 75, 147, 204, "Instruction", 0},  {false, 275, 147, 48, "Instruction", 0},
-    {true, 275, 195, 35, "Instruction", 0},  {false, 310, 195, 15, "Instruction", 2},
-    {true, 114, 195, 33, "Instruction decode", 3}, {true, 135, 130, 170, "Direct addr", 0},
-    {false, 305, 120, 15, "Direct addr", 1}, {false, 335, 120, 15, "Indirect addr", 1},
-    {true, 125, 15, 19, "Program addr", 1},  {false, 198, 30, 35, "Program addr", 3},
-    {false, 320, 95, 10, "Short path", 1},   {false, 355, 225, 14, "MUX output", 2},
-    {false, 290, 225, 14, "ALU input", 2},   {true, 274, 225, 15, "ALU input", 0},
-    {false, 270, 225, 64, "ALU input", 0},   {true, 270, 290, 32, "ALU input", 0},
+    {true, 256, 10, 133, "Data", 1},
+    {false, 384, 14, 250, "Data", 0},
+    {false, 320, 14, 10, "Data", 2},
+    {true, 389, 75, 30, "Data", 2},
+    {true, 356, 145, 27, "Data", 1},
+    {true, 362, 175, 21, "Data", 1},
+    {true, 363, 195, 20, "Data", 0},
+    {false, 358, 195, 15, "Data", 2},
+    {true, 389, 185, 30, "Data", 2},
+    {true, 330, 265, 190, "Data", 0},
+    {false, 520, 250, 35, "Data", 3},
+    {false, 324, 260, 19, "Data", 2},
+    {true, 21, 255, 20, "Timing", 3},
+    {true, 118, 255, 28, "Timing", 3},
+    {false, 69, 76, 43, "Program Bus", 2},
+    {false, 69, 145, 15, "Instruction", 2},
+    {true, 75, 147, 204, "Instruction", 0},
+    {false, 275, 147, 48, "Instruction", 0},
+    {true, 275, 195, 35, "Instruction", 0},
+    {false, 310, 195, 15, "Instruction", 2},
+    {true, 114, 195, 33, "Instruction decode", 3},
+    {true, 135, 130, 170, "Direct addr", 0},
+    {false, 305, 120, 15, "Direct addr", 1},
+    {false, 335, 120, 15, "Indirect addr", 1},
+    {true, 125, 15, 19, "Program addr", 1},
+    {false, 198, 30, 35, "Program addr", 3},
+    {false, 320, 95, 10, "Short path", 1},
+    {false, 355, 225, 14, "MUX output", 2},
+    {false, 290, 225, 14, "ALU input", 2},
+    {true, 274, 225, 15, "ALU input", 0},
+    {false, 270, 225, 64, "ALU input", 0},
+    {true, 270, 290, 32, "ALU input", 0},
 };
 
 void swatchWithName(int y, int colour, const char* name, int textY) {
@@ -76,10 +92,12 @@ struct MapCell {
 };
 
 const MapCell kMapCells[] = {
-    {10, "INDF", "INDF", 1, 1, 11},      {25, "TMRO", "OPTION", 2, 12, 10},  {40, "PCL", "PCL", 4, 4, 14},
-    {55, "STATUS", "STATUS", 5, 5, 13},  {70, "FSR", "FSR", 6, 6, 14},       {85, "PORTA", "TRISA", 7, 7, 12},
-    {100, "PORTB", "TRISB", 14, 14, 2},  {115, "", "", 3, 3, 15},            {130, "ADCON0", "ADCON1", 8, 8, 9},
-    {145, "ADRES", "ADRES", 9, 9, 15},   {160, "PCLATH", "PCLATH", 10, 10, 5}, {175, "INTCON", "INTCON", 11, 11, 4},
+    {10, "INDF", "INDF", 1, 1, 11},       {25, "TMRO", "OPTION", 2, 12, 10},
+    {40, "PCL", "PCL", 4, 4, 14},         {55, "STATUS", "STATUS", 5, 5, 13},
+    {70, "FSR", "FSR", 6, 6, 14},         {85, "PORTA", "TRISA", 7, 7, 12},
+    {100, "PORTB", "TRISB", 14, 14, 2},   {115, "", "", 3, 3, 15},
+    {130, "ADCON0", "ADCON1", 8, 8, 9},   {145, "ADRES", "ADRES", 9, 9, 15},
+    {160, "PCLATH", "PCLATH", 10, 10, 5}, {175, "INTCON", "INTCON", 11, 11, 4},
 };
 
 QString times() {
@@ -231,8 +249,7 @@ void PICa_d::DrawPIC16C71DataMemoryPage() {
             text(195, 192, QStringLiteral("GPR"), 0);
             text(180, 293, QStringLiteral("Bank 1"), 0);
             text(92, 305, QStringLiteral("REGISTER FILE MAP."), 0);
-            for (int i = 128; i <= 140; ++i)
-                text(275, 12 + 15 * (i - 128), QString::number(i, 16).toUpper() + u'h', 8);
+            for (int i = 128; i <= 140; ++i) text(275, 12 + 15 * (i - 128), QString::number(i, 16).toUpper() + u'h', 8);
             text(275, 278, QStringLiteral("CFh"), 8);
         }
     }
@@ -274,11 +291,11 @@ void PICa_d::DrawPIC16C71PinDiagramPage() {
         const char* name;
     };
     static const Name names[] = {
-        {120, 55, "RA2/AN2"},  {90, 70, "RA3/AN3/Vref"}, {110, 85, "RA4/T0CKI"},  {110, 100, "MCLR/Vpp"},
-        {150, 115, "Vss"},     {125, 130, "RB0/INT"},    {150, 145, "RB1"},       {150, 160, "RB2"},
-        {150, 175, "RB3"},     {400, 55, "RA1/AN1"},     {400, 70, "RA0/AN0"},    {400, 85, "OSC1/CLKIN"},
-        {400, 100, "OSC2/CLKOUT"}, {400, 115, "VDD"},    {400, 130, "RB7"},       {400, 145, "RB6"},
-        {400, 160, "RB5"},     {400, 175, "RB4"},
+        {120, 55, "RA2/AN2"},      {90, 70, "RA3/AN3/Vref"}, {110, 85, "RA4/T0CKI"}, {110, 100, "MCLR/Vpp"},
+        {150, 115, "Vss"},         {125, 130, "RB0/INT"},    {150, 145, "RB1"},      {150, 160, "RB2"},
+        {150, 175, "RB3"},         {400, 55, "RA1/AN1"},     {400, 70, "RA0/AN0"},   {400, 85, "OSC1/CLKIN"},
+        {400, 100, "OSC2/CLKOUT"}, {400, 115, "VDD"},        {400, 130, "RB7"},      {400, 145, "RB6"},
+        {400, 160, "RB5"},         {400, 175, "RB4"},
     };
     for (const Name& n : names) text(n.x, n.y, QString::fromUtf8(n.name), 0);
     line(0, 110, 100, 35, 0, 0);

@@ -42,8 +42,10 @@ QString portConfigurationText() {
         return sp(10) + u(bits) + sp(21) + u(a) + sp(18) + u(b) + sp(gap) + u(c) + sp(gap2) + u(d);
     };
     return QStringList{u("PCFG1:PCFG0  RA1 & RA0") + sp(5) + u("RA2") + sp(5) + u("RA3") + sp(5) + u("Vref"),
-                       row("0   :   0", "A", "A", "A", 10, "VDD", 8), row("0   :   1", "A", "A", "Vref", 7, "RA3", 7),
-                       row("1   :   0", "A", "D", "D", 10, "VDD", 8), row("1   :   1", "D", "D", "D", 10, "VDD", 8),
+                       row("0   :   0", "A", "A", "A", 10, "VDD", 8),
+                       row("0   :   1", "A", "A", "Vref", 7, "RA3", 7),
+                       row("1   :   0", "A", "D", "D", 10, "VDD", 8),
+                       row("1   :   1", "D", "D", "D", 10, "VDD", 8),
                        sp(40) + u("A Analog,  D Digital")}
         .join(u'\n');
 }
@@ -56,8 +58,9 @@ QString clockTimeText() {
 }
 
 QString porta() {
-    return u("A multiplexed digital/analogue input. The pin's direction is set by its bit in the TRISA register, "
-             "which must stay set (input) while the pin is used as an analogue input.");
+    return u(
+        "A multiplexed digital/analogue input. The pin's direction is set by its bit in the TRISA register, "
+        "which must stay set (input) while the pin is used as an analogue input.");
 }
 
 std::vector<SpotRow> blockDiagramRows() {
@@ -69,19 +72,23 @@ std::vector<SpotRow> blockDiagramRows() {
            "and then stay permanently. The PIC16C71 can be re-programmed only after its EPROM has been erased by "
            "ultraviolet light, unlike the PIC16C84 and PIC16F84, which are simply overwritten by re-programming."),
          u("Programming is done by PC software, in which the code is debugged and simulated before it is "
-           "transferred to the PIC") + reg + u(" via the serial Port.")},
+           "transferred to the PIC") +
+             reg + u(" via the serial Port.")},
         {40, 120, 136, 142, "Instruction reg.",
          u("During the execution cycle the fetched instruction is latched in this register which is then made "
-           "available for decoding."), ""},
+           "available for decoding."),
+         ""},
         {40, 160, 110, 229, "Instruction Decode & Control",
          u("Decodes the latched instruction and enables the registers it names through control paths (not shown)."),
          ""},
         {40, 240, 114, 273, "Timing Generation",
          u("The clock input from OSC1 is divided by four to produce four non-overlapping quadrature clock pulses "
-           "Q1,Q2,Q3 and Q4."), ""},
+           "Q1,Q2,Q3 and Q4."),
+         ""},
         {173, 160, 237, 192, "Power-up Timer",
          u("Gives a 72 ms delay at power-up, keeping the registers reset until VDD is established. A configuration "
-           "fuse can disable it when the device is programmed."), ""},
+           "fuse can disable it when the device is programmed."),
+         ""},
         {160, 195, 247, 228, "Oscillator Start-up Timer",
          u("Provides a further delay of 1024 clock cycles to ensure the oscillator is stabilised."), ""},
         {172, 230, 237, 260, "Power-on Reset", u("Re-sets the device on power up."), ""},
@@ -93,10 +100,12 @@ std::vector<SpotRow> blockDiagramRows() {
                "nominal time-out of 18 ms can be lengthened through the prescaler.")},
         {146, 5, 252, 28, "Program Counter",
          u("Incremented on every Q1 pulse, it holds the address of the next instruction. Its low byte can be read "
-           "and written as PCL to choose the next instruction, at any of the 1K addresses."), ""},
+           "and written as PCL to choose the next instruction, at any of the 1K addresses."),
+         ""},
         {146, 65, 242, 98, "8 Level Stack (13-bit)",
          u("Eight extra registers keep the program counter + 1 during a CALL or an interrupt and give it back on a "
-           "RETURN. More than eight pushes overwrite the earlier contents."), ""},
+           "RETURN. More than eight pushes overwrite the earlier contents."),
+         ""},
         {278, 25, 366, 92, "",
          u("The general purpose register file (GPR) or data memory, addressed directly or indirectly through the "
            "FSR."),
@@ -108,7 +117,8 @@ std::vector<SpotRow> blockDiagramRows() {
          ""},
         {420, 140, 463, 227, "Port B",
          u("A bi-directional port. Eight digital input/output pins configured by TRISB data direction register "
-           "settings."), ""},
+           "settings."),
+         ""},
         {494, 37, 508, 48, "RA0/AN0", u("Digital input/output or analog input."), ""},
         {494, 52, 508, 64, "RA1/AN1", u("Digital input/output or analog input."), ""},
         {494, 67, 508, 81, "RA2/AN2", u("Digital input/output or analog input."), ""},
@@ -124,15 +134,16 @@ std::vector<SpotRow> blockDiagramRows() {
         {490, 285, 550, 307, "Timer0", u("8-bit timer/counter with 8-bit prescaler."), ""},
         {290, 135, 352, 157, "FSR reg.",
          u("The file select register: a pointer to the address of a file register, used for indirect "
-           "addressing."), ""},
+           "addressing."),
+         ""},
         {290, 165, 362, 187, "Status reg.",
          u("Bits 7:0 are flags of the ALU, of the reset and of the selected memory bank. It is writable as part of "
-           "the register file map, and must be changed with care."), ""},
+           "the register file map, and must be changed with care."),
+         ""},
         {300, 105, 359, 119, "Addr Mux",
          u("Combining circuitry that applies direct or indirect addressing to the general purpose registers."), ""},
         {295, 210, 367, 222, "MUX",
-         u("Depending on the addressing mode, passes either the instruction register or the data bus to the ALU."),
-         ""},
+         u("Depending on the addressing mode, passes either the instruction register or the data bus to the ALU."), ""},
         {280, 240, 356, 256, "ALU",
          u("The arithmetic and logic unit. The instruction decoder chooses its function (AND, OR, ADD, shifts); its "
            "arithmetic is two's complement."),
@@ -143,15 +154,18 @@ std::vector<SpotRow> blockDiagramRows() {
         {5, 250, 17, 263, "OSC2/CLKOUT OSC1/CLKIN",
          u("OSC1 is the clock input and OSC2 a clock output at a quarter of its frequency. The clock comes from an "
            "RC network or from a crystal or ceramic resonator; the configuration fuses choose the oscillator "
-           "mode."), ""},
+           "mode."),
+         ""},
         {115, 280, 129, 293, "MCLR",
          u("The master clear (active-low reset) input, which is also the programming voltage input.\n\nRaising the "
            "pin to 12 V with VDD at 4.5 V to 5.5 V enters programming mode, in which the code is loaded serially "
-           "into the EPROM program memory."), ""},
+           "into the EPROM program memory."),
+         ""},
         {115, 300, 127, 312, "VDD,VSS",
          u("A supply between 2 V and 6 V. CMOS gives low power and high speed, well suited to battery operation: "
-           "typically 2 mA at 5 V with a 4 MHz clock, falling to about 15") + vb::Chr(181) +
-             u("A with a 2 V supply."), ""},
+           "typically 2 mA at 5 V with a 4 MHz clock, falling to about 15") +
+             vb::Chr(181) + u("A with a 2 V supply."),
+         ""},
     };
 }
 
@@ -173,7 +187,8 @@ std::vector<SpotRow> adBlockRows() {
         {494, 125, 508, 135, "RA3/AN3/VREF", ra3, ""},
         {494, 145, 508, 158, "RA4/T0CKI",
          u("This is a multiplexed input between the TMR0 clock input and RA4. This pin has an open drain output with "
-           "a Schmitt Trigger input."), ""},
+           "a Schmitt Trigger input."),
+         ""},
         {380, 52, 448, 170, "PORTA",
          u("Some pins of the port are multiplexed with alternate functions. A pin whose peripheral is enabled may "
            "not be used as a general purpose I/O pin."),
@@ -191,7 +206,8 @@ std::vector<SpotRow> adBlockRows() {
         {118, 260, 156, 281, "CHS0: Analog Channel Select bit.", channelSelectText(), ""},
         {160, 260, 198, 281, "GO/DONE: A/D Conversion Status bit.",
          u("Setting this bit starts the A/D conversion which is automatically cleared by the hardware when the "
-           "conversion is complete."), ""},
+           "conversion is complete."),
+         ""},
         {202, 260, 241, 281, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
          u("Indicates state of A/D conversion."), ""},
         {244, 260, 287, 281, "ADON: A/D ON bit.",
@@ -207,13 +223,15 @@ std::vector<SpotRow> adcon0Rows() {
     return {
         {442, 30, 489, 58, "ADON: A/D On bit.",
          lines({"1 = A/D converter module is operating.",
-                "0 = A/D converter module is shut-off and consumes no operating current."}), ""},
+                "0 = A/D converter module is shut-off and consumes no operating current."}),
+         ""},
         {392, 30, 437, 58, "ADIF: A/D Conversion Complete Interrupt Flag bit.",
          lines({"1 = conversion is complete (must be cleared in software)", "0 = conversion is not complete."}), ""},
         {342, 30, 390, 58, "GO/DONE: A/D Conversion Status bit.",
          lines({"If ADON = 1", "1 = A/D conversion in progress (setting this bit starts the A/D conversion)",
                 "0 = A/D conversion not in progress (This bit is automatically cleared by hardware when the A/D "
-                "conversion is complete)"}), ""},
+                "conversion is complete)"}),
+         ""},
         {292, 30, 340, 58, "CHS0: Analog Channel Select bits.", channelSelectText(), ""},
         {242, 30, 290, 58, "CHS1: Analog Channel Select bits.", channelSelectText(), ""},
         {192, 30, 240, 58, "Unimplemented:", u("Read as 0"), ""},
@@ -234,11 +252,13 @@ std::vector<SpotRow> procedureRows() {
     return {
         {-37, 15, 0, 0, "InitialiseAD",
          u("A label that marks the start of the program, normally placed after the header settings, which must "
-           "include the equates that give the register names their values."), ""},
+           "include the equates that give the register names their values."),
+         ""},
         {-37, 30, 0, 0, "bsf", u("Sets bit-5 (RP0) the STATUS register. This ensures bank 1. is selected."), ""},
         {-37, 45, 0, 0, "movlw",
          u("Moves a literal to W. B'00000000' is the value in binary; it could also be written 00H (hex) or .00 "
-           "(decimal). Binary makes register bit operations easier to read."), ""},
+           "(decimal). Binary makes register bit operations easier to read."),
+         ""},
         {-37, 60, 0, 0, "movwf",
          u("Moves the value in W into ADCON1. Registers pass values to each other only through W."),
          u("ADCON1's two active bits, PCFG0 and PCFG1, decide which port A pins are analogue or digital and where "
@@ -257,33 +277,66 @@ std::vector<SpotRow> procedureRows() {
         {-37, 195, 0, 0, "goto", u("Forces a jump back to the loop label."), ""},
         {-37, 225, 0, 0, "movf",
          u("Moves the result from ADRES to W. W was set before by an EQU statement to decimal 0, which tells the "
-           "instruction to place the result in W."), ""},
-        {-37, 240, 0, 0, "movwf",
-         u("Moves W, the A/D result, to port B, which drives the LED display."), ""},
+           "instruction to place the result in W."),
+         ""},
+        {-37, 240, 0, 0, "movwf", u("Moves W, the A/D result, to port B, which drives the LED display."), ""},
     };
 }
 
 // The cells the two banks share, as bank 0 draws them.
-const RegisterCell kIndf = {30, 10, 1, 11, "INDF", {"Uses contents of FSR to address data memory."},
-     {"Addressing location 00h addresses the register whose", "address is contained in the FSR register."}};
-const RegisterCell kStatus = {30, 55, 5, 13, "STATUS", {"IRP", "RP1", "RP0", "NOT TO", "NOT PD", "Z", "DC", "C"},
-     {"IRP: Register Bank Select bit (used for indirect addressing).",
-      "RP1:RP0: Register Bank Select bits (used for direct addressing).", "TO: Time-out bit.",
-      "PD: Power-down bit.", "Z: Zero bit.", "DC: Digit carry/borrow bit.", "C: Carry/borrow bit."}};
-const RegisterCell kFsr = {30, 70, 6, 14, "FSR", {"Indirect data memory address pointer 0."},
-     {"Used in conjunction with INDF file location.", "Can be incremented or decremented in program code."}};
-const RegisterCell kAdres = {30, 145, 9, 15, "ADRES", {"Result of A/D conversion."},
-     {"Eight bit register holds the digital", "result of the conversion."}};
-const RegisterCell kPclath = {30, 160, 10, 5, "PCLATH", {"", "", "", "Write buffer for upper 5 bits of (PC)."},
-     {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
-      "13-bit PC or Program memory address made up of PCLATH ",
-      "(high 5 bits) concatenated with FSR address (lower 8 bits).",
-      "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."}};
-const RegisterCell kIntcon = {30, 175, 11, 0, "INTCON", {"GIE", "ADIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"},
-     {"GIE: Global Interrupt Enable bit.", "ADIE: A/D Converter Interrupt Enable bit.",
-      "TOIE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
-      "RBIE: RB Port Change Interrupt Enable bit.", "TOIF: TMR0 Overflow Interrupt Flag bit.",
-      "INTF: RB0/INT Interrupt Flag bit", "RBIF: RB Port Change Interrupt Flag bit."}};
+const RegisterCell kIndf = {
+    30,
+    10,
+    1,
+    11,
+    "INDF",
+    {"Uses contents of FSR to address data memory."},
+    {"Addressing location 00h addresses the register whose", "address is contained in the FSR register."}};
+const RegisterCell kStatus = {
+    30,
+    55,
+    5,
+    13,
+    "STATUS",
+    {"IRP", "RP1", "RP0", "NOT TO", "NOT PD", "Z", "DC", "C"},
+    {"IRP: Register Bank Select bit (used for indirect addressing).",
+     "RP1:RP0: Register Bank Select bits (used for direct addressing).", "TO: Time-out bit.", "PD: Power-down bit.",
+     "Z: Zero bit.", "DC: Digit carry/borrow bit.", "C: Carry/borrow bit."}};
+const RegisterCell kFsr = {
+    30,
+    70,
+    6,
+    14,
+    "FSR",
+    {"Indirect data memory address pointer 0."},
+    {"Used in conjunction with INDF file location.", "Can be incremented or decremented in program code."}};
+const RegisterCell kAdres = {30,
+                             145,
+                             9,
+                             15,
+                             "ADRES",
+                             {"Result of A/D conversion."},
+                             {"Eight bit register holds the digital", "result of the conversion."}};
+const RegisterCell kPclath = {30,
+                              160,
+                              10,
+                              5,
+                              "PCLATH",
+                              {"", "", "", "Write buffer for upper 5 bits of (PC)."},
+                              {"Refers to 'PC latch high'. Enables writing to PC upper 5 bits.",
+                               "13-bit PC or Program memory address made up of PCLATH ",
+                               "(high 5 bits) concatenated with FSR address (lower 8 bits).",
+                               "Contents can be transferred to PC (high) during CALL,", "GOTO or PCL write."}};
+const RegisterCell kIntcon = {30,
+                              175,
+                              11,
+                              0,
+                              "INTCON",
+                              {"GIE", "ADIE", "T0IE", "INTE", "RBIE", "T0IF", "INTF", "RBIF"},
+                              {"GIE: Global Interrupt Enable bit.", "ADIE: A/D Converter Interrupt Enable bit.",
+                               "TOIE: TMR0 Overflow Interrupt Enable bit.", "INTE: RB0/INT Interrupt Enable bit.",
+                               "RBIE: RB Port Change Interrupt Enable bit.", "TOIF: TMR0 Overflow Interrupt Flag bit.",
+                               "INTF: RB0/INT Interrupt Flag bit", "RBIF: RB Port Change Interrupt Flag bit."}};
 
 constexpr RegisterCell inBank1(RegisterCell c) {
     c.x = 150;
@@ -292,54 +345,114 @@ constexpr RegisterCell inBank1(RegisterCell c) {
 
 const RegisterCell kCells[] = {
     kIndf,
-    {30, 25, 2, 10, "TMRO", {"8-bit real-time clock counter."},
+    {30,
+     25,
+     2,
+     10,
+     "TMRO",
+     {"8-bit real-time clock counter."},
      {"Can be preloaded (to specify time before interrupt) or read.",
       "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CK1.",
       "Shut off during SLEEP mode."}},
-    {30, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)"},
+    {30,
+     40,
+     4,
+     14,
+     "PCL",
+     {"Low order 8 bits of the Program Counter (PC)"},
      {"Readable and writeable register.", "Concatenated to high byte of PC for program memory address."}},
     kStatus,
     kFsr,
-    {30, 85, 7, 12, "PORTA", {},
+    {30,
+     85,
+     7,
+     12,
+     "PORTA",
+     {},
      {"Only lower 5 bits used.", "Digital input/outputs or,", "mixed analog inputs and digital inputs/outputs.",
       "Controlled by TRISA register.", "RA0/AN0 - RA2/AN2 digital Inputs/outputs or analog inputs.",
       "RA3/AN3/VREF input/output or analog input/voltage reference.",
       "RA4/TOCK1 input/output or external clock input for Timer0."}},
-    {30, 100, 14, 2, "PORTB", {"RB7", "RB6", "RB5", "RB4", "RB3", "RB2", "RB1", "RB0/INT"},
+    {30,
+     100,
+     14,
+     2,
+     "PORTB",
+     {"RB7", "RB6", "RB5", "RB4", "RB3", "RB2", "RB1", "RB0/INT"},
      {"8-bit wide bi-directional port.", "Input output selection controlled by TRISB.",
       "Weak internal input pull-up, turned off for output configuration.",
       "Pull-ups can be turned on by Option register bit.", "Pull-ups disabled by Power-on reset.",
       "RB4-RB7 include interrupt on change feature. Enables", "wake-up from SLEEP mode."}},
-    {30, 130, 8, 9, "ADCON0", {},
+    {30,
+     130,
+     8,
+     9,
+     "ADCON0",
+     {},
      {"Allows conversion to 8-bit digital No.", "Channel selection.", "Conversion status, i.e. GO/DONE.",
       "Conversion complete flag.", "Set conversion clock rate."}},
     kAdres,
     kPclath,
     kIntcon,
-    {30, 190, 13, 0, "GPR", {"36 General Purpose Registers."},
+    {30,
+     190,
+     13,
+     0,
+     "GPR",
+     {"36 General Purpose Registers."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
       "Addressing location 0Ch or 08h will access the same GPR."}},
     inBank1(kIndf),
-    {150, 25, 12, 14, "OPTION", {"NOT RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"},
+    {150,
+     25,
+     12,
+     14,
+     "OPTION",
+     {"NOT RBPU", "INTEDG", "T0CS", "T0SE", "PSA", "PS2", "PS1", "PS0"},
      {"RBPU: PORTB Pull-up Enable bit.", "INTEDG: Interrupt Edge Select bit.", "T0CS: TMR0 Clock Source Select bit.",
       "T0SE: TMR0 Source Edge Select bit.", "PSA: Prescaler Assignment bit.", "PS0-PS2: Prescaler Rate Select bits."}},
-    {150, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)."},
+    {150,
+     40,
+     4,
+     14,
+     "PCL",
+     {"Low order 8 bits of the Program Counter (PC)."},
      {"Readable and writeable register.", "Concatenated to high byte of PC for program memory address."}},
     inBank1(kStatus),
     inBank1(kFsr),
-    {150, 85, 7, 12, "TRISA", {"", "", "", "PORTA data direction register."},
+    {150,
+     85,
+     7,
+     12,
+     "TRISA",
+     {"", "", "", "PORTA data direction register."},
      {"A five bit wide register with bits 0 to 4 implemented", "Setting an individual bit to 1 makes PORTA",
       "corresponding bit an input, or set to 0 an output."}},
-    {150, 100, 14, 2, "TRISB", {"PORTB data direction register."},
+    {150,
+     100,
+     14,
+     2,
+     "TRISB",
+     {"PORTB data direction register."},
      {"Corresponds to PORTB input/outputs.", "Setting an individual or group of bits to 1 or 0",
       "forces same pattern on PORTB to inputs or outputs."}},
-    {150, 130, 8, 9, "ADCON1", {},
+    {150,
+     130,
+     8,
+     9,
+     "ADCON1",
+     {},
      {"Set-up register for analog inputs and/or", "digital inputs/outputs.", "Analog reference source selection."}},
     inBank1(kAdres),
     inBank1(kPclath),
     inBank1(kIntcon),
-    {150, 190, 13, 0, "GPR", {"Mapped addresses in Bank 0."},
+    {150,
+     190,
+     13,
+     0,
+     "GPR",
+     {"Mapped addresses in Bank 0."},
      {"RAM file registers in Static RAM.", "Addressed directly using an absolute address or indirectly",
       "through the FSR.", "Addresses in bank 1 are mapped to addresses in bank 0.",
       "Addressing location 0Ch or 08h will access the same GPR."}},
@@ -356,8 +469,8 @@ struct LabelText {
 
 const std::vector<SpotRow>& hotSpotRows(int page) {
     static const std::vector<SpotRow> none;
-    static const std::vector<SpotRow> rows[8] = {blockDiagramRows(), {}, adBlockRows(), adcon0Rows(),
-                                                 adcon1Rows(),       {}, {},            procedureRows()};
+    static const std::vector<SpotRow> rows[8] = {
+        blockDiagramRows(), {}, adBlockRows(), adcon0Rows(), adcon1Rows(), {}, {}, procedureRows()};
     return page >= 0 && page < 8 ? rows[page] : none;
 }
 
@@ -379,10 +492,17 @@ int registerCellAt(double x, double y, int xOffset, float yScale) {
 bool bitLabelsAt(int cell, double x, double y, int xOffset, float yScale) {
     double left = 34, right = 145, top = 0, bottom = 0;
     switch (cell) {
-        case kPortaCell: top = 85, bottom = 97; break;
-        case kAdcon0Cell: top = 130, bottom = 141; break;
-        case kAdcon1Cell: left = 151, right = 268, top = 130, bottom = 141; break;
-        default: return false;
+        case kPortaCell:
+            top = 85, bottom = 97;
+            break;
+        case kAdcon0Cell:
+            top = 130, bottom = 141;
+            break;
+        case kAdcon1Cell:
+            left = 151, right = 268, top = 130, bottom = 141;
+            break;
+        default:
+            return false;
     }
     return left + xOffset < x && x < right + xOffset && float(top) * yScale < y && y < float(bottom) * yScale;
 }
@@ -410,11 +530,10 @@ void PICa_d::Picture1_MouseDown(int, int, double x, double y) {
                                     vb::checkedInt16(static_cast<long long>(s.top)), caption, s.text1, s.text2, clickX,
                                     clickY);
             else
-                shell::ShowBoxInfo(vb::checkedInt16(static_cast<long long>(s.left)),
-                                   vb::checkedInt16(static_cast<long long>(s.top)),
-                                   vb::checkedInt16(static_cast<long long>(s.right)),
-                                   vb::checkedInt16(static_cast<long long>(s.bottom)), caption, s.text1, s.text2,
-                                   clickX, clickY);
+                shell::ShowBoxInfo(
+                    vb::checkedInt16(static_cast<long long>(s.left)), vb::checkedInt16(static_cast<long long>(s.top)),
+                    vb::checkedInt16(static_cast<long long>(s.right)),
+                    vb::checkedInt16(static_cast<long long>(s.bottom)), caption, s.text1, s.text2, clickX, clickY);
         });
     }
 }
@@ -430,12 +549,11 @@ void PICa_d::drawSelectedRegister() {
     using kit::text;
     switch (SelectedRegister) {
         case kPortaCell: {
-            static const LabelText labels[] = {
-                {459, 88, "RA4/                          RA2/        RA1/       RA0/"},
-                {459, 98, "TOCK1                      AN2         AN1        AN0"},
-                {511, 82, "RA3/"},
-                {511, 92, "AN3/"},
-                {511, 103, "VREF"}};
+            static const LabelText labels[] = {{459, 88, "RA4/                          RA2/        RA1/       RA0/"},
+                                               {459, 98, "TOCK1                      AN2         AN1        AN0"},
+                                               {511, 82, "RA3/"},
+                                               {511, 92, "AN3/"},
+                                               {511, 103, "VREF"}};
             for (const LabelText& l : labels) text(l.x, l.y, u(l.text), 12);
             break;
         }

@@ -96,18 +96,30 @@ private slots:
         QTest::addColumn<bool>("external");
         QTest::addColumn<int>("adres");
         QTest::addColumn<QString>("bits");
-        QTest::newRow("defaults") << "53" << "03" << 4.5f << 3.2f << 2 << false << 229 << "11100101";
-        QTest::newRow("external lowers VIN") << "53" << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111";
-        QTest::newRow("page example") << "17" << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010";
-        QTest::newRow("5 V full scale") << "53" << "03" << 5.0f << 3.2f << 2 << false << 255 << "11111111";
-        QTest::newRow("1 V") << "53" << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
-        QTest::newRow("ADCON1 02h VDD") << "53" << "02" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
-        QTest::newRow("ADCON1 05h external") << "53" << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
-        QTest::newRow("ADCON1 FDh external") << "53" << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
-        QTest::newRow("channel 0") << "C1" << "03" << 1.0f << 3.2f << 0 << false << 51 << "00110011";
-        QTest::newRow("channel 1") << "08" << "03" << 1.0f << 3.2f << 1 << false << 51 << "00110011";
-        QTest::newRow("channel 3") << "18" << "03" << 1.0f << 3.2f << 3 << false << 51 << "00110011";
-        QTest::newRow("one digit, not hex") << "Z " << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111";
+        QTest::newRow("defaults") << "53"
+                                  << "03" << 4.5f << 3.2f << 2 << false << 229 << "11100101";
+        QTest::newRow("external lowers VIN") << "53"
+                                             << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111";
+        QTest::newRow("page example") << "17"
+                                      << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010";
+        QTest::newRow("5 V full scale") << "53"
+                                        << "03" << 5.0f << 3.2f << 2 << false << 255 << "11111111";
+        QTest::newRow("1 V") << "53"
+                             << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
+        QTest::newRow("ADCON1 02h VDD") << "53"
+                                        << "02" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
+        QTest::newRow("ADCON1 05h external") << "53"
+                                             << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+        QTest::newRow("ADCON1 FDh external") << "53"
+                                             << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+        QTest::newRow("channel 0") << "C1"
+                                   << "03" << 1.0f << 3.2f << 0 << false << 51 << "00110011";
+        QTest::newRow("channel 1") << "08"
+                                   << "03" << 1.0f << 3.2f << 1 << false << 51 << "00110011";
+        QTest::newRow("channel 3") << "18"
+                                   << "03" << 1.0f << 3.2f << 3 << false << 51 << "00110011";
+        QTest::newRow("one digit, not hex") << "Z "
+                                            << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111";
     }
     void conversion() {
         QFETCH(QString, adcon0);
@@ -150,10 +162,14 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("message");
-        QTest::newRow("VIN above VDD") << "" << 0 << "7" << "5V" << true;
-        QTest::newRow("VIN within VDD") << "" << 0 << "4" << "4V" << false;
-        QTest::newRow("VIN above the reference") << "01" << 0 << "4" << "3.20V" << true;
-        QTest::newRow("reference above 5 V") << "01" << 3 << "6" << "5V" << true;
+        QTest::newRow("VIN above VDD") << "" << 0 << "7"
+                                       << "5V" << true;
+        QTest::newRow("VIN within VDD") << "" << 0 << "4"
+                                        << "4V" << false;
+        QTest::newRow("VIN above the reference") << "01" << 0 << "4"
+                                                 << "3.20V" << true;
+        QTest::newRow("reference above 5 V") << "01" << 3 << "6"
+                                             << "5V" << true;
     }
     void inputLimits() {
         QFETCH(QString, adcon1);
@@ -198,11 +214,16 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("bits");
-        QTest::newRow("ADCON0 default") << 3 << "" << "11000001";
-        QTest::newRow("ADCON0 two digits") << 3 << "9E" << "10011110";
-        QTest::newRow("ADCON0 one digit") << 3 << "5" << "00000101";
-        QTest::newRow("ADCON1 two digits") << 4 << "03" << "00000011";
-        QTest::newRow("ADCON1 one digit") << 4 << "A" << "00001010";
+        QTest::newRow("ADCON0 default") << 3 << ""
+                                        << "11000001";
+        QTest::newRow("ADCON0 two digits") << 3 << "9E"
+                                           << "10011110";
+        QTest::newRow("ADCON0 one digit") << 3 << "5"
+                                          << "00000101";
+        QTest::newRow("ADCON1 two digits") << 4 << "03"
+                                           << "00000011";
+        QTest::newRow("ADCON1 one digit") << 4 << "A"
+                                          << "00001010";
     }
     void registerBits() {
         QFETCH(int, page);
@@ -231,10 +252,13 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<QString>("voltage");
-        QTest::newRow("top") << 255 << "11111111" << "5V";
+        QTest::newRow("top") << 255 << "11111111"
+                             << "5V";
         QTest::newRow("bottom") << 0 << "00000000" << values::VoltageText(0);
-        QTest::newRow("128") << 128 << "10000000" << "2.51V";
-        QTest::newRow("10") << 10 << "00001010" << "200mV";
+        QTest::newRow("128") << 128 << "10000000"
+                             << "2.51V";
+        QTest::newRow("10") << 10 << "00001010"
+                            << "200mV";
     }
     void procedureLamps() {
         QFETCH(int, value);
@@ -270,9 +294,12 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
-        QTest::newRow("port A") << 0 << 500.0 << 100.0 << "Port A" << "Five pins";
-        QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << "" << "";
-        QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << "" << "";
+        QTest::newRow("port A") << 0 << 500.0 << 100.0 << "Port A"
+                                << "Five pins";
+        QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
+                                     << "";
+        QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
+                                       << "";
         QTest::newRow("RAM") << 0 << 400.0 << 60.0 << QString("RAM File Registers 36 × 8") << "The general";
         QTest::newRow("ADCS1 at negative x") << 2 << 20.0 << 340.0 << "ADCS1: A/D Conversion Clock Select bit."
                                              << "The A/D conversion time";
@@ -280,12 +307,18 @@ private slots:
                                      << "PCFG1:PCFG0  RA1 & RA0";
         QTest::newRow("ADCS0 clock table") << 3 << 200.0 << 50.0 << "ADCS0: A/D Conversion Clock Select bit."
                                            << "ADCS1:ADCS0\n          0   :   0 = Fosc/2";
-        QTest::newRow("shared edge 192") << 3 << 227.0 << 50.0 << "" << "";
-        QTest::newRow("ADCON1 unimplemented") << 4 << 200.0 << 50.0 << "Unimplemented:" << "Read as 0.";
-        QTest::newRow("code line btfsc") << 7 << 100.0 << 235.0 << "btfsc" << " This bit switches";
-        QTest::newRow("label loop") << 7 << 100.0 << 215.0 << "" << "";
-        QTest::newRow("empty row") << 7 << 100.0 << 180.0 << "" << "";
-        QTest::newRow("conversion page") << 5 << 300.0 << 100.0 << "" << "";
+        QTest::newRow("shared edge 192") << 3 << 227.0 << 50.0 << ""
+                                         << "";
+        QTest::newRow("ADCON1 unimplemented") << 4 << 200.0 << 50.0 << "Unimplemented:"
+                                              << "Read as 0.";
+        QTest::newRow("code line btfsc") << 7 << 100.0 << 235.0 << "btfsc"
+                                         << " This bit switches";
+        QTest::newRow("label loop") << 7 << 100.0 << 215.0 << ""
+                                    << "";
+        QTest::newRow("empty row") << 7 << 100.0 << 180.0 << ""
+                                   << "";
+        QTest::newRow("conversion page") << 5 << 300.0 << 100.0 << ""
+                                         << "";
     }
     void pressShowsTheLastAreaHit() {
         QFETCH(int, page);
