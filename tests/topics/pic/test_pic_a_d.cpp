@@ -72,9 +72,12 @@ private slots:
         QFETCH(bool, notes);
         QFETCH(bool, calculations);
         testsupport::ShellFixture fx(true);
+        // Opened after a page with a tool-tip: the conversion page and the pin diagram show none.
+        QVERIFY(openPage(0));
         PICa_d* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("PIC16C71 ANALOG TO DIGITAL:   ") + title);
+        QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page == 5 || page == 6);
         QCOMPARE(!w->Panel3D1->isHidden(), !buttons.isEmpty());
         QStringList shown;
         for (const auto& b : w->SelectButton)
@@ -202,6 +205,10 @@ private slots:
         QVERIFY(enter(w, 3, QStringLiteral("2")));
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 255 = 11111111")));
+        // A redraw (a resize) keeps the values in use.
+        w->Form_Resize();
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("VIN = 2V")));
         // Reopening the page restores every default.
         w = openPage(5);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.50V"));
