@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/pic/PIC16F84Hardware.h"
+#include "topics/pic/PICa_d.h"
 #include "topics/pic/PICintroduction.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace topics::pic {
 void registerPicWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("PIC16F84Hardware"), [] { return std::make_unique<PIC16F84Hardware>(); });
     registry.registerForm(QStringLiteral("PICintroduction"), [] { return std::make_unique<PICintroduction>(); });
+    registry.registerForm(QStringLiteral("PICa_d"), [] { return std::make_unique<PICa_d>(); });
 }
 
 }  // namespace topics::pic

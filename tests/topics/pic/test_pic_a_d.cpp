@@ -1,0 +1,408 @@
+// The PIC16C71 A/D window: its pages as the contents open them, the conversion and its limits, the register
+// pages, the conversion routine's lamps, the hot-spots and the register cells.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/TopicPages.h"
+#include "topics/pic/PICa_d.h"
+#include "values/Units.h"
+
+#include <QScrollBar>
+
+using topics::pic::PICa_d;
+
+namespace {
+
+PICa_d* openPage(int page) {
+    return testsupport::openPage<PICa_d>(QStringLiteral("PICa_d"), page);
+}
+
+bool enter(PICa_d* w, int index, const QString& value) {
+    return testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], value);
+}
+
+QStringList texts(const picture::PictureBox* p) {
+    QStringList out;
+    if (p)
+        for (const picture::DrawOp* op : p->texts()) out << op->text;
+    return out;
+}
+
+// The bold size-10 bit digits of a register row at one drawn y, left to right.
+QString bitsAt(const picture::PictureBox* p, double y) {
+    std::vector<const picture::DrawOp*> ops;
+    const double y0 = std::nearbyint(y * 1.28);
+    for (const picture::DrawOp* op : p->texts())
+        if (qAbs(op->p1.y() - y0) < 1 && (op->text == "0" || op->text == "1")) ops.push_back(op);
+    std::stable_sort(ops.begin(), ops.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    QString out;
+    for (const picture::DrawOp* op : ops) out += op->text;
+    return out;
+}
+
+}  // namespace
+
+class TestPICa_d : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpenFromTheContents_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<bool>("calculations");
+        QTest::newRow("0") << 0 << "PIC16C71 Block Diagram." << QStringList{} << true << false;
+        QTest::newRow("1") << 1 << "Data Memory Organisation." << QStringList{} << true << false;
+        QTest::newRow("3") << 3 << "ADCON0: A/D Control Register 0." << QStringList{"ADCON0 reg"} << true << false;
+        QTest::newRow("4") << 4 << "ADCON1: A/D Control Register 1." << QStringList{"ADCON1 reg"} << true << false;
+        QTest::newRow("5") << 5 << "A/D Conversion and Input Selection."
+                           << QStringList{"RA0/AN0 V", "ADCON0", "ADCON1", "RA3/AN3/Vref"} << true << true;
+        QTest::newRow("6") << 6 << "PIC16C71 Pin Diagram and Operating Features." << QStringList{} << false << false;
+        QTest::newRow("7") << 7 << "A/D Conversion Procedure." << QStringList{} << true << false;
+    }
+    void pagesOpenFromTheContents() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, notes);
+        QFETCH(bool, calculations);
+        testsupport::ShellFixture fx(true);
+        // Opened after a page with a tool-tip: the conversion page and the pin diagram show none.
+        QVERIFY(openPage(0));
+        PICa_d* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("PIC16C71 ANALOG TO DIGITAL:   ") + title);
+        QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page == 5 || page == 6);
+        QCOMPARE(!w->Panel3D1->isHidden(), !buttons.isEmpty());
+        QStringList shown;
+        for (const auto& b : w->SelectButton)
+            if (b && !b->isHidden() && !w->Panel3D1->isHidden()) shown << b->text();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(bool(shell::ToolbarNotes), notes);
+        QCOMPARE(bool(shell::ToolbarCalculations), calculations);
+        QCOMPARE(!w->VScroll1->isHidden(), page == 7);
+    }
+
+    // ---- Conversion ----
+
+    void conversion_data() {
+        QTest::addColumn<QString>("adcon0");
+        QTest::addColumn<QString>("adcon1");
+        QTest::addColumn<float>("vin");
+        QTest::addColumn<float>("vref");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<int>("adres");
+        QTest::addColumn<QString>("bits");
+        QTest::newRow("defaults") << "53"
+                                  << "03" << 4.5f << 3.2f << 2 << false << 229 << "11100101";
+        QTest::newRow("external lowers VIN") << "53"
+                                             << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111";
+        QTest::newRow("page example") << "17"
+                                      << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010";
+        QTest::newRow("5 V full scale") << "53"
+                                        << "03" << 5.0f << 3.2f << 2 << false << 255 << "11111111";
+        QTest::newRow("1 V") << "53"
+                             << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
+        QTest::newRow("ADCON1 02h VDD") << "53"
+                                        << "02" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
+        QTest::newRow("ADCON1 05h external") << "53"
+                                             << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+        QTest::newRow("ADCON1 FDh external") << "53"
+                                             << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+        QTest::newRow("channel 0") << "C1"
+                                   << "03" << 1.0f << 3.2f << 0 << false << 51 << "00110011";
+        QTest::newRow("channel 1") << "08"
+                                   << "03" << 1.0f << 3.2f << 1 << false << 51 << "00110011";
+        QTest::newRow("channel 3") << "18"
+                                   << "03" << 1.0f << 3.2f << 3 << false << 51 << "00110011";
+        QTest::newRow("one digit, not hex") << "Z "
+                                            << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111";
+    }
+    void conversion() {
+        QFETCH(QString, adcon0);
+        QFETCH(QString, adcon1);
+        QFETCH(float, vin);
+        QFETCH(float, vref);
+        QFETCH(int, channel);
+        QFETCH(bool, external);
+        QFETCH(int, adres);
+        QFETCH(QString, bits);
+        const topics::pic::AdConversion c = topics::pic::convertAd(adcon0, adcon1, vin, vref);
+        QCOMPARE(c.channel, channel);
+        QCOMPARE(c.external, external);
+        QCOMPARE(c.adres, adres);
+        QCOMPARE(c.adresBits, bits);
+        QVERIFY(c.inputInUse <= (external ? vref : vin));
+    }
+
+    void conversionPageDefaults() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.50V"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("53h"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("03h"));
+        QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("3.20V"));
+        // VDD mode: the reference's button and label are disabled.
+        QVERIFY(!w->SelectButton[3]->isEnabled());
+        QVERIFY(!w->InputLabel[3]->isEnabled());
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 229 = 11100101")));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY(calc.contains(QStringLiteral("255")));
+        QVERIFY(calc.contains(QStringLiteral("5")));
+        QVERIFY(calc.join(u'|').contains(QStringLiteral("4.5 = 229 = binary '")));
+        QVERIFY(calc.contains(QStringLiteral("11100101'")));
+    }
+
+    void inputLimits_data() {
+        QTest::addColumn<QString>("adcon1");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("VIN above VDD") << "" << 0 << "7"
+                                       << "5V" << true;
+        QTest::newRow("VIN within VDD") << "" << 0 << "4"
+                                        << "4V" << false;
+        QTest::newRow("VIN above the reference") << "01" << 0 << "4"
+                                                 << "3.20V" << true;
+        QTest::newRow("reference above 5 V") << "01" << 3 << "6"
+                                             << "5V" << true;
+    }
+    void inputLimits() {
+        QFETCH(QString, adcon1);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        if (!adcon1.isEmpty()) QVERIFY(enter(w, 2, adcon1));
+        fx.boxes.clear();
+        QVERIFY(enter(w, button, entry));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        QCOMPARE(fx.boxes.size(), size_t(message ? 1 : 0));
+        if (message) QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+    }
+
+    void switchToExternalReferenceLowersVin() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 2, QStringLiteral("01")));
+        // The label shows the VIN in use, with no message; the drawing agrees with it.
+        QCOMPARE(w->InputVoltage, 3.2f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("3.20V"));
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(w->ExternalVref);
+        QVERIFY(w->SelectButton[3]->isEnabled());
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("VIN = 3.20V")));
+        // A lower reference lowers it again.
+        QVERIFY(enter(w, 3, QStringLiteral("2")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("= 255 = 11111111")));
+        // A redraw (a resize) keeps the values in use.
+        w->Form_Resize();
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2V"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("VIN = 2V")));
+        // Reopening the page restores every default.
+        w = openPage(5);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.50V"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("03h"));
+    }
+
+    // ---- Register pages ----
+
+    void registerBits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("bits");
+        QTest::newRow("ADCON0 default") << 3 << ""
+                                        << "11000001";
+        QTest::newRow("ADCON0 two digits") << 3 << "9E"
+                                           << "10011110";
+        QTest::newRow("ADCON0 one digit") << 3 << "5"
+                                          << "00000101";
+        QTest::newRow("ADCON1 two digits") << 4 << "03"
+                                           << "00000011";
+        QTest::newRow("ADCON1 one digit") << 4 << "A"
+                                          << "00001010";
+    }
+    void registerBits() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, bits);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(page);
+        if (!entry.isEmpty()) QVERIFY(enter(w, 0, entry));
+        QCOMPARE(bitsAt(w->Picture1, 35), bits);
+        // The hex-to-binary table lists all sixteen digits.
+        const QStringList t = texts(w->Picture1);
+        QVERIFY(t.contains(QStringLiteral("0000")) && t.contains(QStringLiteral("1111")) && t.contains("F"));
+    }
+
+    void blockDiagramShowsItsOwnAdres() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(3);
+        QVERIFY(enter(w, 0, QStringLiteral("5")));
+        w = openPage(2);
+        QCOMPARE(bitsAt(w->Picture1, 60), QStringLiteral("10101011"));
+    }
+
+    // ---- Conversion routine ----
+
+    void procedureLamps_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<QString>("voltage");
+        QTest::newRow("top") << 255 << "11111111"
+                             << "5V";
+        QTest::newRow("bottom") << 0 << "00000000" << values::VoltageText(0);
+        QTest::newRow("128") << 128 << "10000000"
+                             << "2.51V";
+        QTest::newRow("10") << 10 << "00001010"
+                            << "200mV";
+    }
+    void procedureLamps() {
+        QFETCH(int, value);
+        QFETCH(QString, bits);
+        QFETCH(QString, voltage);
+        const topics::pic::ProcedureResult r = topics::pic::procedureResult(value);
+        QCOMPARE(r.bits, bits);
+        QCOMPARE(r.voltage, voltage);
+    }
+
+    void scrollRedrawsThroughItsOwnPage() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(7);
+        QCOMPARE(w->VScroll1->value(), 255);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("5V")));
+        // Another window's settings in force when the scroll bar moves.
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->VScroll1->setValue(128);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("2.51V")));
+        QCOMPARE(drawing::XOffset, 50);
+        QCOMPARE(drawing::YScale, 1.28f);
+        // The value survives a page change.
+        w = openPage(7);
+        QCOMPARE(w->VScroll1->value(), 128);
+    }
+
+    // ---- Hot-spots ----
+
+    void pressShowsTheLastAreaHit_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("port A") << 0 << 500.0 << 100.0 << "Port A"
+                                << "Five pins";
+        QTest::newRow("port A edge") << 0 << 495.0 << 100.0 << ""
+                                     << "";
+        QTest::newRow("port A bottom") << 0 << 500.0 << 141.0 << ""
+                                       << "";
+        QTest::newRow("RAM") << 0 << 400.0 << 60.0 << QString("RAM File Registers 36 × 8") << "The general";
+        QTest::newRow("ADCS1 at negative x") << 2 << 20.0 << 340.0 << "ADCS1: A/D Conversion Clock Select bit."
+                                             << "The A/D conversion time";
+        QTest::newRow("PCFG1 table") << 2 << 630.0 << 340.0 << "PCFG1: A/D Port Configuration Control bits."
+                                     << "PCFG1:PCFG0  RA1 & RA0";
+        QTest::newRow("ADCS0 clock table") << 3 << 200.0 << 50.0 << "ADCS0: A/D Conversion Clock Select bit."
+                                           << "ADCS1:ADCS0\n          0   :   0 = Fosc/2";
+        QTest::newRow("shared edge 192") << 3 << 227.0 << 50.0 << ""
+                                         << "";
+        QTest::newRow("ADCON1 unimplemented") << 4 << 200.0 << 50.0 << "Unimplemented:"
+                                              << "Read as 0.";
+        QTest::newRow("code line btfsc") << 7 << 100.0 << 235.0 << "btfsc"
+                                         << " This bit switches";
+        QTest::newRow("label loop") << 7 << 100.0 << 215.0 << ""
+                                    << "";
+        QTest::newRow("empty row") << 7 << 100.0 << 180.0 << ""
+                                   << "";
+        QTest::newRow("conversion page") << 5 << 300.0 << 100.0 << ""
+                                         << "";
+    }
+    void pressShowsTheLastAreaHit() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(page);
+        shell::subTextWindow()->show();
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(2, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !caption.isEmpty());
+        if (caption.isEmpty()) return;
+        QCOMPARE(sub->Caption(), caption);
+        QVERIFY2(sub->labelText().startsWith(text), qPrintable(sub->labelText()));
+        QVERIFY(sub->labelText().contains(QStringLiteral("\n\n")));
+    }
+
+    void registerCells_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("STATUS bank 0") << 60.0 << 75.0 << "STATUS" << false;
+        QTest::newRow("STATUS bank 1") << 200.0 << 75.0 << "STATUS" << false;
+        QTest::newRow("OPTION") << 200.0 << 38.0 << "OPTION" << false;
+        QTest::newRow("PORTA at 32: no labels") << 32.0 << 115.0 << "PORTA" << false;
+        QTest::newRow("PORTA at 100: labels") << 100.0 << 115.0 << "PORTA" << true;
+        QTest::newRow("ADCON1 labels") << 200.0 << 170.0 << "ADCON1" << true;
+        QTest::newRow("below the test height") << 60.0 << 89.0 << "" << false;
+        QTest::newRow("empty cell") << 60.0 << 151.0 << "" << false;
+    }
+    void registerCells() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, name);
+        QFETCH(bool, labels);
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(1);
+        drawing::XOffset = 75;
+        w->Picture1->onMouseDown(1, 0, x, y);
+        QVERIFY(!shell::subTextWindow()->isVisible());
+        if (name.isEmpty()) {
+            QCOMPARE(w->SelectedRegister, -1);
+            return;
+        }
+        QVERIFY(w->SelectedRegister >= 0);
+        QCOMPARE(QString::fromUtf8(topics::pic::adRegisterCells()[size_t(w->SelectedRegister)].name), name);
+        QCOMPARE(w->SelectedLabels, labels);
+        // The selection is page state: a redraw keeps it, and the labels with it.
+        w->results();
+        QCOMPARE(texts(w->Picture1).contains(QStringLiteral("PCFG1  PCFG0")), labels && name == "ADCON1");
+        QCOMPARE(QString::fromUtf8(topics::pic::adRegisterCells()[size_t(w->SelectedRegister)].name), name);
+    }
+
+    // ---- Notes ----
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(3);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText1, QStringLiteral("The ADCON0 register is used in conjunction with ADCON1 and ADRES "
+                                                    "registers to perform the Analogue to Digital Conversion."));
+        QVERIFY(shell::TheoryText3.isEmpty());
+        w = openPage(5);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText3, QStringLiteral("The two least significant bits in the ADCON1 register "
+                                                    "determine the voltage reference source."));
+        QVERIFY(shell::TheoryText4.isEmpty());
+        w = openPage(6);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPICa_d)
+#include "test_pic_a_d.moc"
