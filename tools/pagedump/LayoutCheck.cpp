@@ -89,8 +89,15 @@ QStringList layoutFindings(picture::PictureBox* pic) {
     const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
     for (size_t i = 0; i < boxes.size(); ++i) {
         const QRectF inner = boxes[i].rect.adjusted(kSlack, kSlack, -kSlack, -kSlack);
-        // A text printed wholly off the picture is a measurement, not something the user sees.
-        if (!inner.isValid() || !picture.intersects(inner)) continue;
+        // A text printed wholly off the picture is a measurement, not something the user sees -- unless it starts
+        // across the picture and just below its foot, where a list that ran too long ends up.
+        if (!inner.isValid()) continue;
+        if (!picture.intersects(inner)) {
+            if (inner.left() >= 0 && inner.left() < picture.width() && inner.top() >= picture.height() &&
+                inner.top() < picture.height() + 60)
+                out << QStringLiteral("below: ") + boxes[i].text;
+            continue;
+        }
         if (!picture.contains(inner)) out << QStringLiteral("outside: ") + boxes[i].text;
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const TextBox& other = boxes[j];

@@ -299,24 +299,40 @@ void PICa_d::DrawPIC16C71PinDiagramPage() {
     };
     for (const Name& n : names) text(n.x, n.y, QString::fromUtf8(n.name), 0);
     line(0, 110, 100, 35, 0, 0);
-    text(-45, 235, QStringLiteral("Operating Features"), 1, 8, true, drawing::Underlined);
+    // The feature list starts a little higher and its rows are 13 apart, so that the last rows stay inside the
+    // picture (15 apart from 255 they ran past its foot).
+    constexpr int kFeatureTop = 224;
+    constexpr int kFeatureStep = 13;
+    text(-45, kFeatureTop, QStringLiteral("Operating Features"), 1, 8, true, drawing::Underlined);
     const QString micro = vb::Chr(181);
-    const Name features[] = {
-        {-45, 255, "13 I/O Pins with Individual Direction Control"},
-        {-45, 270, "High Sink/Source Current 25/25 mA"},
-        {-45, 285, "8-bit multi-channel analog-to-digital converter"},
-        {-45, 300, "Timer0: 8-bit timer/counter with 8-bit prescaler"},
-        {-45, 315, "Low power, high speed CMOS EPROM"},
-        {-45, 330, "Fully static design"},
-        {-45, 345, "Wide voltage range 2.5V to 6.0V"},
-        {430, 270, "Low Power consumption"},
-        {430, 285, "-  < 2mA @ 5V, 4MHz"},
-        {430, 330, "Speed: DC - 20MHz clock input"},
-        {430, 345, "DC - 200ns instruction cycle"},
+    const QString left[] = {
+        QStringLiteral("13 I/O Pins with Individual Direction Control"),
+        QStringLiteral("High Sink/Source Current 25/25 mA"),
+        QStringLiteral("8-bit multi-channel analog-to-digital converter"),
+        QStringLiteral("Timer0: 8-bit timer/counter with 8-bit prescaler"),
+        QStringLiteral("Low power, high speed CMOS EPROM"),
+        QStringLiteral("Fully static design"),
+        QStringLiteral("Wide voltage range 2.5V to 6.0V"),
     };
-    for (const Name& n : features) text(n.x, n.y, QString::fromUtf8(n.name), 12);
-    text(430, 300, QStringLiteral("-  15") + micro + QStringLiteral("A typical @ 3V,32kHz"), 12);
-    text(430, 315, QStringLiteral("-  < 1") + micro + QStringLiteral("A typical standby current"), 12);
+    const QString right[] = {
+        QStringLiteral("Low Power consumption"),
+        QStringLiteral("-  < 2mA @ 5V, 4MHz"),
+        QStringLiteral("-  15") + micro + QStringLiteral("A typical @ 3V,32kHz"),
+        QStringLiteral("-  < 1") + micro + QStringLiteral("A typical standby current"),
+        QStringLiteral("Speed: DC - 20MHz clock input"),
+        QStringLiteral("DC - 200ns instruction cycle"),
+    };
+    // The right-hand list starts level with the left one's second row.
+    int y = kFeatureTop + 14;
+    for (const QString& f : left) {
+        text(-45, y, f, 12);
+        y += kFeatureStep;
+    }
+    y = kFeatureTop + 14 + kFeatureStep;
+    for (const QString& f : right) {
+        text(430, y, f, 12);
+        y += kFeatureStep;
+    }
 }
 
 }  // namespace topics::pic

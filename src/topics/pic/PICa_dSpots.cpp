@@ -8,6 +8,7 @@
 #include "shell/HotSpots.h"
 #include "topics/kit/Statements.h"
 #include "topics/pic/PicPress.h"
+#include "topics/pic/RegisterPanel.h"
 
 #include <cmath>
 
@@ -543,8 +544,14 @@ void PICa_d::Picture1_MouseDown(int, int, double x, double y) {
 void PICa_d::drawSelectedRegister() {
     if (SelectedRegister < 0 || SelectedRegister >= int(std::size(kCells))) return;
     const RegisterCell& cell = kCells[SelectedRegister];
-    // The shared panel is drawn here with cell.x, cell.y, cell.fill, cell.textColour, cell.name, cell.bits and
-    // cell.lines.
+    RegisterPanelData panel;
+    panel.name = QString::fromUtf8(cell.name);
+    panel.fillColour = cell.fill;
+    panel.textColour = cell.textColour;
+    for (size_t i = 0; i < 8; ++i) panel.bits[i] = QString::fromUtf8(cell.bits[i] ? cell.bits[i] : "");
+    for (const char* line : cell.lines)
+        if (line && *line) panel.lines.push_back(QString::fromUtf8(line));
+    drawRegisterPanel(panel);
     if (!SelectedLabels) return;
     using kit::text;
     switch (SelectedRegister) {
@@ -567,7 +574,6 @@ void PICa_d::drawSelectedRegister() {
         default:
             break;
     }
-    (void)cell;
 }
 
 }  // namespace topics::pic

@@ -253,6 +253,19 @@ private slots:
         QCOMPARE(bitsAt(w->Picture1, 60), QStringLiteral("10101011"));
     }
 
+    void pinPageStaysInsideThePicture() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(6);
+        int found = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("Wide voltage range 2.5V to 6.0V") ||
+                op->text == QStringLiteral("DC - 200ns instruction cycle")) {
+                ++found;
+                QVERIFY(op->p1.y() + 12 < w->Picture1->ScaleHeight());
+            }
+        QCOMPARE(found, 2);
+    }
+
     // ---- Conversion routine ----
 
     void procedureLamps_data() {
