@@ -138,6 +138,14 @@ void VerticalBus(int x, int y, int length, const QString& busName, int arrows) {
     fillOff();
 }
 
+void DrawBusBars(std::span<const BusBar> bars) {
+    for (const BusBar& b : bars) {
+        const QString name = QString::fromUtf8(b.name);
+        if (b.horizontal) HorizontalBus(b.x, b.y, b.length, name, b.arrows);
+        else VerticalBus(b.x, b.y, b.length, name, b.arrows);
+    }
+}
+
 void DrawBitLamp(int x, int y, int colour) {
     if (CurrentPicture) {
         CurrentPicture->FillColor = colourOf(colour);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace drawing {
 
@@ -28,6 +29,15 @@ int RegisterBox(int x, int y, int fillColour, int textColour, const QString& nam
 // A bus bar 4 high (horizontal) or 5 wide (vertical) from (x, y), arrowheads by the arrow code.
 void HorizontalBus(int x, int y, int length, const QString& busName, int arrows);
 void VerticalBus(int x, int y, int length, const QString& busName, int arrows);
+// One bar of a bus network: horizontal or vertical, from (x, y), named for its colour, with its arrow code.
+struct BusBar {
+    bool horizontal;
+    int x, y, length;
+    const char* name;
+    int arrows;
+};
+// Draws each bar with HorizontalBus or VerticalBus.
+void DrawBusBars(std::span<const BusBar> bars);
 // A round lamp of radius 6 centred at (x, y) with a grey rim and a white highlight; 12 for a set bit, 15 for a
 // clear one.
 void DrawBitLamp(int x, int y, int colour);

@@ -76,12 +76,7 @@ void registerBoxes(std::span<const Box> boxes) {
         });
 }
 
-struct Bus {
-    bool horizontal;
-    int x, y, length;
-    const char* name;
-    int arrows;
-};
+using Bus = drawing::BusBar;
 
 const Bus blockBuses[] = {
     {true, 256, 10, 133, "Data", 1},
@@ -359,13 +354,7 @@ void PIC16F84Hardware::DrawBlockDiagramPage() {
 }
 
 void PIC16F84Hardware::DrawBlockDiagramBuses() {
-    for (const Bus& b : blockBuses) {
-        const QString name = QString::fromUtf8(b.name);
-        if (b.horizontal)
-            drawing::HorizontalBus(b.x, b.y, b.length, name, b.arrows);
-        else
-            drawing::VerticalBus(b.x, b.y, b.length, name, b.arrows);
-    }
+    drawing::DrawBusBars(blockBuses);
 }
 
 // ---- Page 1: program memory and stack ----

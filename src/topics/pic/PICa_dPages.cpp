@@ -32,12 +32,7 @@ void registerBoxes(std::span<const Block> blocks) {
         });
 }
 
-struct Bus {
-    bool horizontal;
-    int x, y, length;
-    const char* name;
-    int arrows;
-};
+using Bus = drawing::BusBar;
 
 // Bus bars from (x, y): horizontal 4 high, vertical 5 wide.
 const Bus kBuses[] = {
@@ -210,13 +205,7 @@ void PICa_d::DrawPIC16C71BlockDiagramPage() {
 }
 
 void PICa_d::DrawPIC16C71Buses() {
-    for (const Bus& b : kBuses) {
-        const QString name = QString::fromUtf8(b.name);
-        if (b.horizontal)
-            drawing::HorizontalBus(b.x, b.y, b.length, name, b.arrows);
-        else
-            drawing::VerticalBus(b.x, b.y, b.length, name, b.arrows);
-    }
+    drawing::DrawBusBars(kBuses);
 }
 
 // ---- Page 1 ----
