@@ -6,12 +6,12 @@
 #include "platform/script/ScriptError.h"
 #include "shell/Printing.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 using namespace editors;
 

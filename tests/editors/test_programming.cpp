@@ -13,13 +13,13 @@
 #include "shell/Menus.h"
 #include "shell/UserWork.h"
 
+#include <sys/resource.h>
 #include <QClipboard>
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
-#include <sys/resource.h>
 
 using namespace editors;
 
