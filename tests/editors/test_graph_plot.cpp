@@ -100,14 +100,14 @@ private slots:
     void interruptEndsThePlot() {
         script::ScriptControl engine;
         GraphPointFeeder feeder(engine);
-        auto stop = std::make_shared<script::HostObject>(QStringLiteral("Stop"));
-        stop->addMethod(QStringLiteral("At"), 1, 1, [&engine](const std::vector<script::Value>& args) {
+        auto probe = std::make_shared<script::HostObject>(QStringLiteral("Probe"));
+        probe->addMethod(QStringLiteral("At"), 1, 1, [&engine](const std::vector<script::Value>& args) {
             if (args[0].toDouble() == 3) engine.interrupt();
             return args[0];
         });
-        engine.AddObject(QStringLiteral("Stop"), stop);
+        engine.AddObject(QStringLiteral("Probe"), probe);
         QString stopped;
-        const auto values = feeder.plot({QStringLiteral("Stop.At(x)")}, {1, 2, 3, 4, 5}, &stopped);
+        const auto values = feeder.plot({QStringLiteral("Probe.At(x)")}, {1, 2, 3, 4, 5}, &stopped);
         QCOMPARE(stopped, script::errorDescription(script::errc::Interrupted));
         QCOMPARE(values[0][1].toDouble(), 2.0);
         QVERIFY(!values[0][3].isValid() && !values[0][4].isValid());

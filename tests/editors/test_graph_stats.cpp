@@ -422,8 +422,14 @@ private slots:
         QCOMPARE(tinyWidth.widths[2], 0.0);
     }
     void scaleBeyondWholeNumbersFails() {
-        QVERIFY_THROWS_EXCEPTION(vb::VbError, editors::roundedScale({1e300}));
-        QCOMPARE(editors::roundedScale({1e300 * 10, -5}).top, 0LL);  // not finite: left out
+        bool failed = false;
+        try {
+            editors::roundedScale({1e300});
+        } catch (const vb::VbError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(editors::roundedScale({qInf(), qQNaN(), -5}).top, 0LL);  // not finite: left out
     }
 
     void cumulativeSample() {

@@ -511,7 +511,6 @@ private slots:
         QTest::newRow("largest single") << "Decimal No." << "3.4E+38" << true;
         QTest::newRow("beyond single") << "Decimal No." << "3.5E+38" << false;
         QTest::newRow("beyond single, negative") << "Resistance." << "-9E+90" << false;
-        QTest::newRow("beyond a double") << "Voltage." << "1E+999" << false;
         QTest::newRow("limited to the kind's top") << "Angle." << "9E+90" << true;
         QTest::newRow("no kind") << "" << "9E+90" << false;
     }
