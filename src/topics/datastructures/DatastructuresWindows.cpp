@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/datastructures/BinaryArithmetic.h"
+#include "topics/datastructures/DataFiles.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::datastructures {
 
 void registerDatastructuresWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("BinaryArithmetic"), [] { return std::make_unique<BinaryArithmetic>(); });
+    registry.registerForm(QStringLiteral("DataFiles"), [] { return std::make_unique<DataFiles>(); });
 }
 
 }  // namespace topics::datastructures

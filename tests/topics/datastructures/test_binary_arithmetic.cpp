@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "../opamps/OpAmpTestSupport.h"
+#include "LimitCheck.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/BinaryArithmetic.h"
 
@@ -136,17 +137,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
-        BinaryArithmetic* w = openAt(page);
-        QVERIFY(w);
-        QVERIFY(opamptest::enter(w, button, entry));
-        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
-        if (message.isEmpty()) {
-            QVERIFY(fx.boxes.empty());
-        } else {
-            QCOMPARE(int(fx.boxes.size()), 1);
-            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-            QCOMPARE(fx.boxes[0].prompt, message);
-        }
+        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
     }
 
     void aValueChangeRedrawsTheWorking() {
