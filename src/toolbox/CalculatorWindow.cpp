@@ -355,9 +355,18 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                 case Item::DenominatorRoot:
                     if (lastFraction) drawDenominatorRoot(*lastFraction, barEnd, item);
                     break;
-                case Item::AfterFraction:
-                    drawing::PrintText(barEnd + x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                case Item::AfterFraction: {
+                    // With a far end, the text is centred between the bar's end and that point.
+                    int left = barEnd + x;
+                    if (item.x2 > 0) {
+                        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(item.size), item.bold);
+                        const double width = drawing::textWidth(vb::Trim(item.text));
+                        left = int(vb::roundHalfEven((barEnd + item.x2 - width) / 2));
+                    }
+                    drawing::PrintText(left, y, item.text, item.colour, sizeToFit(item, left), bold,
+                                       drawing::PlainText);
                     break;
+                }
                 case Item::SquareRoot:
                     drawing::PrintSquareRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
                                              item.numerator, bold);
