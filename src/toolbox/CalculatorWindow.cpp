@@ -294,8 +294,9 @@ std::vector<Item> CalculatorWindow::dividerItems() const {
 
 namespace {
 
-// The largest size up to the item's own at which its text, starting at x, ends inside the picture: our fonts run a
-// little wider than the ones the layout was made for, and a long note would run past the right edge.
+// The largest size up to the item's own at which its text, starting at x, ends inside the picture: some layouts
+// leave a long note less room than the font takes at its size (the named face itself as much as ours), and the
+// note would run past the right edge.
 int sizeToFit(const Item& item, int x) {
     QString shown = item.text;
     if (item.kind == Item::SubSup)
