@@ -206,6 +206,20 @@ void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, in
                  radical(colour, QStringLiteral(" f5 m+5,-18 r") + IntegerText(fl.bar)));
 }
 
+int PrintTextThenRoot(Int16 x, Int16 y, const QString& lead, const QString& radicand, int colour, Int16 size,
+                      Int16 bold) {
+    int leadWidth = bold;
+    PrintText(x, y, lead, colour, size, leadWidth, PlainText);
+    // The tick takes 3 units down and the rise 5 across; the radicand stands 3 units clear of the rise.
+    const int tick = sum16(sum16(x, leadWidth), 3);
+    const int radicandX = sum16(tick, 11);
+    int radicandWidth = bold;
+    PrintText(radicandX, y, radicand, colour, size, radicandWidth, PlainText);
+    const int bar = sum16(radicandWidth, 5);
+    DrawCommands(tick, sum16(y, 11), radical(colour, QStringLiteral(" m+3,+3 m+5,-15 R") + IntegerText(bar)));
+    return sum16(sum16(tick, 8), bar);
+}
+
 void SigmaSymbol(Int16 x, Int16 y, int colour) {
     const int width = ZoomStep == 2 ? 2 : 1;
     DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("w") + IntegerText(width) +

@@ -50,6 +50,11 @@ inline void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& n
     PrintFractionOverRoot(x, y, size, name, colour, equals, numerator, denominator, bold);
 }
 
+// lead, then a root sign over radicand: the sign's tick starts just after the lead's measured end, whatever the
+// font makes of it, and its bar spans the radicand. Returns the x of the end of the bar, in caller units.
+int PrintTextThenRoot(Int16 x, Int16 y, const QString& lead, const QString& radicand, int colour, Int16 size,
+                      Int16 bold);
+
 // A summation sign drawn to the left of x.
 void SigmaSymbol(Int16 x, Int16 y, int colour);
 

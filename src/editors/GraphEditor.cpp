@@ -542,7 +542,7 @@ void GraphEditor::PlotGraphs() {
         for (int e = 0; e < kGraphExpressions; ++e) {
             failing = e;
             const script::Value v = ScriptControl1->Eval(EquationTextBox[size_t(e)]->text());
-            Label4[size_t(e)]->setText(QStringLiteral(" = ") + graphResultText(v, formatY));
+            setResultText(Label4[size_t(e)], QStringLiteral(" = ") + graphResultText(v, formatY));
         }
     } catch (const vb::VbError&) {
         showEvaluationError(failing < 0 ? kErrorPrompt : kErrorPrompt + QStringLiteral(" No. %1").arg(failing + 1),

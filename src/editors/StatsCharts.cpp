@@ -247,9 +247,17 @@ void axes() {
     DrawCommands(50, 30, QStringLiteral("c0 d370 r480"));
 }
 
+// A value label right-aligned at x with the middle of its text on the height level it names, however tall the
+// font stands on this picture.
+void levelLabel(int x, double level, const QString& text) {
+    setTextFont(QStringLiteral("Verdana"), fontPoints(8), false);
+    const double half = textHeight(text) / 2 / (YScale != 0 ? double(YScale) : 1.0);
+    PrintTextRight(Int16(x), Int16(std::lround(level - half)), text, 0, 8, 0);
+}
+
 void valueLabels(const RoundedScale& s) {
     const std::vector<QString> labels = s.labels();
-    for (int i = 0; i <= 10; ++i) PrintTextRight(40, Int16(390 - 37 * i), labels[size_t(i)], 0, 8, 0);
+    for (int i = 0; i <= 10; ++i) levelLabel(40, 400 - 37 * i, labels[size_t(i)]);
 }
 
 void ticks(int rows, double w) {
@@ -421,7 +429,7 @@ void drawCumulativeFrequency(const StatsTable& t) {
         const double perObservation = 350.0 / double(c.total);
         // Each value label stands level with the height of the value it names.
         for (int i = 0; i <= 10; ++i)
-            PrintTextRight(45, Int16(std::lround(390 - 35.0 * i)), values::NumberText(float(i * double(c.total) / 10)), 0, 8, 0);
+            levelLabel(45, 400 - 35.0 * i, values::NumberText(float(i * double(c.total) / 10)));
         auto point = [&](int i) { return QPointF(50 + i * w, 400 - double(c.cumulative[size_t(i)]) * perObservation); };
         for (int i = 0; i <= n; ++i) {
             const QPointF p = point(i);

@@ -73,7 +73,7 @@ struct Item {
     bool equals = true;  // the fraction's name is followed by " = "
     QString numerator, denominator;
     int colour = 0;
-    double x2 = 0, y2 = 0;         // a Line's far end
+    double x2 = 0, y2 = 0;         // a Line's far end; the x an AfterFraction text is centred up to
     bool atPen = false;            // x counts from where the item before left the picture's pen
     double width = 0, height = 0;  // a Box's size
     int fill = -1;                 // a Box's fill as 0xRRGGBB; -1 draws its outline in the colour code

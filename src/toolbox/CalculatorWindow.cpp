@@ -294,8 +294,9 @@ std::vector<Item> CalculatorWindow::dividerItems() const {
 
 namespace {
 
-// The largest size up to the item's own at which its text, starting at x, ends inside the picture: our fonts run a
-// little wider than the ones the layout was made for, and a long note would run past the right edge.
+// The largest size up to the item's own at which its text, starting at x, ends inside the picture: some layouts
+// leave a long note less room than the font takes at its size (the named face itself as much as ours), and the
+// note would run past the right edge.
 int sizeToFit(const Item& item, int x) {
     QString shown = item.text;
     if (item.kind == Item::SubSup)
@@ -355,9 +356,18 @@ void CalculatorWindow::drawPicture(const QString& heading, const std::vector<Ite
                 case Item::DenominatorRoot:
                     if (lastFraction) drawDenominatorRoot(*lastFraction, barEnd, item);
                     break;
-                case Item::AfterFraction:
-                    drawing::PrintText(barEnd + x, y, item.text, item.colour, item.size, bold, drawing::PlainText);
+                case Item::AfterFraction: {
+                    // With a far end, the text is centred between the bar's end and that point.
+                    int left = barEnd + x;
+                    if (item.x2 > 0) {
+                        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(item.size), item.bold);
+                        const double width = drawing::textWidth(vb::Trim(item.text));
+                        left = int(vb::roundHalfEven((barEnd + item.x2 - width) / 2));
+                    }
+                    drawing::PrintText(left, y, item.text, item.colour, sizeToFit(item, left), bold,
+                                       drawing::PlainText);
                     break;
+                }
                 case Item::SquareRoot:
                     drawing::PrintSquareRoot(x, y, item.size, item.text, item.colour, item.equals ? -1 : 0,
                                              item.numerator, bold);

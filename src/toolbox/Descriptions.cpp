@@ -38,6 +38,27 @@ Item fraction(double x, double y, const QString& name, const QString& numerator,
               bool equals = true, bool bold = true, int size = 8) {
     return {Item::Fraction, x, y, size, bold, name, equals, numerator, denominator};
 }
+// A text gap pixels after the end of the last fraction's bar.
+Item afterFraction(double gap, double y, const QString& t, bool bold = true, int size = 8) {
+    return {Item::AfterFraction, gap, y, size, bold, t};
+}
+// A sign centred between the end of the last fraction's bar and the start of the next fraction's bar, which
+// stands its gap (size 8) after the next fraction's x.
+Item signBetween(double nextFractionX, double y, const QString& sign) {
+    Item i = afterFraction(0, y, sign);
+    i.x2 = nextFractionX + 8;
+    return i;
+}
+// Unit fractions 1/name summed on one line: each "+" centred between two bars, wherever the names end, and
+// "+   ..." after the last.
+std::vector<Item> unitFractionSum(const std::vector<double>& xs, double y, const QString& letter) {
+    std::vector<Item> items;
+    for (size_t k = 0; k < xs.size(); ++k) {
+        items.push_back(fraction(xs[k], y, QString(), "1", letter + QString::number(k + 1), false));
+        items.push_back(k + 1 < xs.size() ? signBetween(xs[k + 1], y, "+") : afterFraction(3, y, "+   ..."));
+    }
+    return items;
+}
 
 }  // namespace
 
@@ -200,26 +221,15 @@ Description multiValue(const MultiValue& m) {
 }
 
 Description parallelResistorsCalculator() {
-    const QString plus = QStringLiteral(" + ") + "   " + " + " + "   " + " +   ...";
-    Description d = multiValue({"TB_ParallelR",
-                                "Parallel Resistors.",
-                                "Equivalent Value of Parallel Resistors.",
-                                "R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms.",
-                                {fraction(27, 30, "Equiv. Resistance", "R1 × R2", "R1 + R2"),
-                                 text(27, 53, "or"),
-                                 text(27, 73, "Equiv. Resistance = "),
-                                 text(209, 60, "1"),
-                                 {Item::Bar, 160, 75.67, 97},
-                                 fraction(156, 83, QString(), "1", "R1", false),
-                                 fraction(190, 83, QString(), "1", "R2", false),
-                                 fraction(223, 83, QString(), "1", "R3", false),
-                                 text(187, 83, plus.trimmed())},
-                                "Rvalue",
-                                "R",
-                                kResistance,
-                                Fmt::Resistance,
-                                true,
-                                parallelResistors});
+    std::vector<Item> picture{fraction(27, 30, "Equiv. Resistance", "R1 × R2", "R1 + R2"),
+                              text(27, 53, "or"),
+                              text(27, 73, "Equiv. Resistance = "),
+                              text(209, 60, "1"),
+                              {Item::Bar, 160, 75.67, 97}};
+    for (const Item& i : unitFractionSum({156, 190, 223}, 83, "R")) picture.push_back(i);
+    Description d = multiValue({"TB_ParallelR", "Parallel Resistors.", "Equivalent Value of Parallel Resistors.",
+                                "R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms.", picture, "Rvalue", "R", kResistance,
+                                Fmt::Resistance, true, parallelResistors});
     return d;
 }
 
@@ -254,26 +264,14 @@ Description parallelCapacitorsCalculator() {
 }
 
 Description seriesCapacitorsCalculator() {
-    const QString plus = QStringLiteral("+") + "     " + "+" + "     " + " +    ...";
-    return multiValue({"TB_SeriesCap",
-                       "Series Capacitors.",
-                       "Equivalent Value of Series Capacitors.",
-                       "C1 = 47nF : C2 = 5.6µF : C3 = .001µF",
-                       {fraction(27, 30, "Equiv. Capacitance", "C1 × C2", "C1 + C2"),
-                        text(27, 53, "or"),
-                        text(27, 73, "Equiv. Capacitance = "),
-                        text(200, 83, plus),
-                        fraction(170, 83, QString(), "1", "C1", false),
-                        fraction(203, 83, QString(), "1", "C2", false),
-                        fraction(237, 83, QString(), "1", "C3", false),
-                        {Item::Bar, 170, 75.67, 96},
-                        text(209, 60, "1")},
-                       "Cvalue",
-                       "C",
-                       kCapacitance,
-                       Fmt::Capacitance,
-                       true,
-                       seriesCapacitors});
+    std::vector<Item> picture{fraction(27, 30, "Equiv. Capacitance", "C1 × C2", "C1 + C2"), text(27, 53, "or"),
+                              text(27, 73, "Equiv. Capacitance = ")};
+    for (const Item& i : unitFractionSum({170, 203, 237}, 83, "C")) picture.push_back(i);
+    picture.push_back({Item::Bar, 170, 75.67, 96});
+    picture.push_back(text(209, 60, "1"));
+    return multiValue({"TB_SeriesCap", "Series Capacitors.", "Equivalent Value of Series Capacitors.",
+                       "C1 = 47nF : C2 = 5.6µF : C3 = .001µF", picture, "Cvalue", "C", kCapacitance, Fmt::Capacitance,
+                       true, seriesCapacitors});
 }
 
 Description addValuesCalculator() {
@@ -626,16 +624,18 @@ Description wheatstoneCalculator() {
     d.buttonResetsExample = true;
     RowUse r123 = resistance(0, QString(), 0);
     r123.mirrors = {4, 5};
-    d.options = {
-        {QString(),
-         "Sense Current",
-         {fraction(13, 17, "Va Junction R1,R2", "Vcc", "R1 + R2"), text(192, 17, "× R1"),
-          fraction(13, 45, "Vb Junction R3,R4", "Vcc", "R3 + R4"), text(192, 45, "× R4"),
-          fraction(13, 73, "Sense Current", "Va - Vb", "R5"), text(173, 65, "R4 (variable)", false, 7),
-          text(173, 76, "R5 current balance sensor.", false, 7), text(173, 87, "Negative sense current", false, 7),
-          text(173, 99, "indicates opposite imbalance.", false, 7)},
-         "R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V.",
-         {r123, resistance(1, QString(), 1), resistance(2, QString(), 2), voltage(3, QString(), 3, true)}}};
+    d.options = {{QString(),
+                  "Sense Current",
+                  // What follows a fraction starts a few pixels after its bar, wherever the bold names end.
+                  // The three fractions stand 30 pixels apart, so one's denominator keeps clear of the next numerator.
+                  {fraction(13, 14, "Va Junction R1,R2", "Vcc", "R1 + R2"), afterFraction(4, 14, "× R1"),
+                   fraction(13, 44, "Vb Junction R3,R4", "Vcc", "R3 + R4"), afterFraction(4, 44, "× R4"),
+                   fraction(13, 74, "Sense Current", "Va - Vb", "R5"), afterFraction(4, 65, "R4 (variable)", false, 7),
+                   afterFraction(4, 76, "R5 current balance sensor.", false, 7),
+                   afterFraction(4, 87, "Negative sense current", false, 7),
+                   afterFraction(4, 99, "indicates opposite imbalance.", false, 7)},
+                  "R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V.",
+                  {r123, resistance(1, QString(), 1), resistance(2, QString(), 2), voltage(3, QString(), 3, true)}}};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5295, 2055},
                   {Ctl::Picture, "Picture1", -1, "Frame3D1", 120, 240, 5055, 1695},
                   {Ctl::Panel, "Panel3D2", -1, "", 120, 2160, 5295, 615},
@@ -899,13 +899,19 @@ std::vector<Item> seriesTable(bool e12) {
                             colour(text(150, 300, "values bv.", false, 7), 9)};
     for (int k = 1; k <= 6; ++k) {
         items.push_back(colour(text(150, 300 + 300 * k, "bv × 10", false, 7), 9));
-        items.push_back(colour(text(710, 270 + 300 * k, values::NumberText(float(k)), false, 7), 9));
+        // The exponent follows the measured end of its "10", a thin space clear of it.
+        Item exponent = colour(text(40, 270 + 300 * k, values::NumberText(float(k)), false, 7), 9);
+        exponent.atPen = true;
+        items.push_back(exponent);
     }
+    // The widest value (1.20R) takes nearly 490 twips at this size: the columns spread over the picture's width,
+    // the first clear of the exponents.
+    constexpr int left = 1060, pitch = 528;
     const auto& t = preferredBaseValues();
     for (int c = 0; c < 12; ++c)
         for (int j = 0; j <= 6; ++j)
             items.push_back(
-                colour(text(1000 + 490 * c, 600 + 250 * j,
+                colour(text(left + pitch * c, 600 + 250 * j,
                             preferredTableText(t[size_t(e12 ? 1 + 2 * c : 2 + 2 * c)] * std::pow(10.0, j)), false, 7),
                        j == 0 ? 9 : 0));
     return items;

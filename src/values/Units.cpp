@@ -26,10 +26,18 @@ float scaled(float x, double factor) { return float(double(x) * factor); }
 
 QString minus(bool negative) { return negative ? QStringLiteral("-") : QString(); }
 
+// Whether a value written at one step rounds up to a whole next step (999.996 to "1000"): it is then written in the
+// next step's form, as "1k" rather than "1000R".
+bool reachesNextStep(float written, double ratio) {
+    return vb::Val(NumberText(written)) >= ratio;
+}
+
 // The three-step ladder base, milli, micro on the value as given (a negative one falls to micro).
 QString milliMicro(float x, const QString& base) {
-    if (x < kMilli) return NumberText(scaled(x, 1e6)) + micro() + base;
-    if (x < 1.0f) return NumberText(scaled(x, 1e3)) + QLatin1Char('m') + base;
+    if (x < kMilli && !(x > 0 && reachesNextStep(scaled(x, 1e6), 1000)))
+        return NumberText(scaled(x, 1e6)) + micro() + base;
+    if (x < 1.0f && !(x > 0 && reachesNextStep(scaled(x, 1e3), 1000)))
+        return NumberText(scaled(x, 1e3)) + QLatin1Char('m') + base;
     return NumberText(x) + base;
 }
 
@@ -59,9 +67,19 @@ struct Step {
 };
 
 // The largest step whose threshold the value reaches, divided once by its threshold; else the last unit.
+// A value that the rounded form writes as a whole next step moves up to that step.
 QString descending(float x, std::initializer_list<Step> steps, const QString& baseUnit, int fullForm = 0) {
-    for (const Step& s : steps)
-        if (x >= s.threshold) return NumberText(float(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
+    const Step* above = nullptr;
+    for (const Step& s : steps) {
+        if (x >= s.threshold) {
+            if (above && fullForm == 0 && reachesNextStep(float(double(x) / s.divisor), above->divisor / s.divisor))
+                return NumberText(float(double(x) / above->divisor)) + QLatin1String(above->unit);
+            return NumberText(float(double(x) / s.divisor), fullForm) + QLatin1String(s.unit);
+        }
+        above = &s;
+    }
+    if (above && fullForm == 0 && reachesNextStep(x, above->divisor))
+        return NumberText(float(double(x) / above->divisor)) + QLatin1String(above->unit);
     return NumberText(x, fullForm) + baseUnit;
 }
 

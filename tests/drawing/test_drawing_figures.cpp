@@ -311,6 +311,16 @@ private slots:
                               "L 134,117 139,97 #000000", "L 139,97 156,97 #000000"}));
     }
 
+    // The sign starts 3 units after the lead's measured end, the radicand 11 after that, the bar 5 longer than it.
+    void textThenRoot() {
+        auto p = makePicture();
+        const int end = PrintTextThenRoot(100, 100, "2 × pi", "L × C", 0, 8, 0);
+        QCOMPARE(describeLog(*p),
+                 (QStringList{"T 100,100 2 × pi #000000 9", "T 168,100 L × C #000000 9", "L 157,111 160,114 #000000",
+                              "L 160,114 165,99 #000000", "L 165,99 215,99 #000000"}));
+        QCOMPARE(end, 215);
+    }
+
     void rootOfFraction() {
         auto p = makePicture();
         int bold = 0;

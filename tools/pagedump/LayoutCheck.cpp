@@ -4,8 +4,11 @@
 
 #include "platform/picture/PictureBox.h"
 
-#include <QRectF>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineF>
+#include <QRectF>
+#include <QWidget>
 
 #include <cmath>
 #include <vector>
@@ -21,6 +24,9 @@ struct TextBox {
     QString text;
     size_t index;  // in the draw log
 };
+
+// Each text's box in pixels, measured in its own font; the picture's font is put back afterwards.
+std::vector<TextBox> measuredTexts(picture::PictureBox* pic);
 
 QString number(double v) { return QString::number(v, 'f', 1); }
 
@@ -131,6 +137,79 @@ QStringList layoutFindings(picture::PictureBox* pic) {
                 break;
             }
         }
+    }
+    return out;
+}
+
+namespace {
+
+std::vector<TextBox> measuredTexts(picture::PictureBox* pic) {
+    std::vector<TextBox> boxes;
+    const QString fontName = pic->FontName;
+    const double fontSize = pic->FontSize;
+    const bool bold = pic->FontBold, italic = pic->FontItalic, underline = pic->FontUnderline;
+    const double ux = std::abs(pic->unitsPerPixelX()), uy = std::abs(pic->unitsPerPixelY());
+    for (const picture::DrawOp* op : pic->texts()) {
+        if (op->text.trimmed().isEmpty()) continue;
+        pic->FontName = op->fontName;
+        pic->FontSize = op->fontSize;
+        pic->FontBold = op->bold;
+        pic->FontItalic = op->italic;
+        pic->FontUnderline = op->underline;
+        QString inked = op->text;
+        while (inked.endsWith(u' ')) inked.chop(1);
+        const QPointF at = pic->toPixels(op->p1.x(), op->p1.y());
+        boxes.push_back({QRectF(at.x(), at.y(), pic->TextWidth(inked) / ux, pic->TextHeight(inked) / uy),
+                         op->text.trimmed(), size_t(op - pic->drawLog().data())});
+    }
+    pic->FontName = fontName;
+    pic->FontSize = fontSize;
+    pic->FontBold = bold;
+    pic->FontItalic = italic;
+    pic->FontUnderline = underline;
+    return boxes;
+}
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'.';
+}
+
+}  // namespace
+
+QStringList nearFindings(picture::PictureBox* pic) {
+    QStringList out;
+    if (!pic) return out;
+    const std::vector<TextBox> boxes = measuredTexts(pic);
+    constexpr double kNear = 2.0;  // pixels between the end of one text and the start of the next
+    for (const TextBox& a : boxes)
+        for (const TextBox& b : boxes) {
+            if (&a == &b || a.text.isEmpty() || b.text.isEmpty()) continue;
+            // On one line: the two boxes share most of their height.
+            const double shared = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
+            if (shared < 0.6 * std::min(a.rect.height(), b.rect.height())) continue;
+            const double gap = b.rect.left() - a.rect.right();
+            // A gap below the overlap slack is an overlap, which layoutFindings reports.
+            if (gap < -kSlack || gap > kNear) continue;
+            // A piece printed at the pen right after the one before continues it on purpose.
+            if (b.index == a.index + 1 && std::abs(gap) <= 0.5) continue;
+            // Only where the two read as one word: letters or digits meet end to end.
+            if (isWordCharacter(a.text.back()) && isWordCharacter(b.text.front()))
+                out << QStringLiteral("near: ") + a.text + QStringLiteral(" | ") + b.text;
+        }
+    return out;
+}
+
+QStringList cutLabelFindings(QWidget* client) {
+    QStringList out;
+    if (!client) return out;
+    for (auto* l : client->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(client) || l->wordWrap() || l->text().isEmpty() || l->text().contains(u'\n')) continue;
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            continue;
+        const QMargins m = l->contentsMargins();
+        const int room = l->width() - m.left() - m.right() - 2 * l->margin() - 2 * l->frameWidth();
+        if (QFontMetrics(l->font()).horizontalAdvance(l->text()) > room)
+            out << QStringLiteral("cut: ") + l->objectName() + QStringLiteral(" | ") + l->text();
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace picture {
 class PictureBox;
 }
@@ -13,5 +15,12 @@ namespace pagedump {
 
 // One line per finding: "overlap: A | B", "crosses: A | line x1 y1 x2 y2", "outside: A".
 QStringList layoutFindings(picture::PictureBox* picture);
+
+// "near: A | B" for two texts on one line whose ink comes within a pixel or two of each other end to end, where
+// one reads as the other's continuation ("pin 7" beside a "1" reads "pin 71").
+QStringList nearFindings(picture::PictureBox* picture);
+
+// "cut: NAME | TEXT" for each shown label of the window whose one-line text is wider than the label.
+QStringList cutLabelFindings(QWidget* client);
 
 }  // namespace pagedump

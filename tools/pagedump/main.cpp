@@ -186,7 +186,9 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
     if (auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"))) {
         dumpTexts("text", pic);
         for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
+        for (const QString& finding : pagedump::nearFindings(pic)) out << finding << "\n";
     }
+    for (const QString& finding : pagedump::cutLabelFindings(f->client())) out << finding << "\n";
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
@@ -221,6 +223,25 @@ void writeShellDump(QTextStream& out) {
 
 void writeContentsDump(QTextStream& out) {
     for (const QString& line : contents::nodeDumpLines()) out << line << "\n";
+}
+
+// A calculator's other option states, each chosen as a user would, with the layout findings of its picture, so
+// that a dump of the default state does not hide a fault of another option. The first option is chosen again last.
+void writeOptionFindings(QTextStream& out, forms::Form* f) {
+    if (!dynamic_cast<toolbox::CalculatorWindow*>(f)) return;
+    auto option = [&](int i) {
+        return f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectOption"), i));
+    };
+    if (!option(1)) return;
+    for (int i = 1; option(i); ++i) {
+        vb::skip([&] { option(i)->click(); });
+        auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"));
+        if (!pic) continue;
+        QStringList findings =
+            pagedump::layoutFindings(pic) + pagedump::nearFindings(pic) + pagedump::cutLabelFindings(f->client());
+        for (const QString& finding : findings) out << "option " << i << ": " << finding << "\n";
+    }
+    if (QAbstractButton* first = option(0)) vb::skip([&] { first->click(); });
 }
 
 bool dumpTarget(const QString& outDir, const QString& target, const std::vector<Action>& actions) {
@@ -261,6 +282,11 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
             shell::plotWindow()->chartPicture().save(QDir(outDir).filePath(fileBase + QStringLiteral("-graph.png")));
         if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox")); calc && !calc->drawLog().empty())
             calc->image().save(QDir(outDir).filePath(fileBase + QStringLiteral("-calc.png")));
+        // Only when no actions chose the state to dump: the other options' findings, after the pictures.
+        if (actions.empty()) {
+            writeOptionFindings(out, f);
+            out.flush();
+        }
         // A window without a picture, or whose picture only holds controls (the editors), is shown as it stands.
         if (!dynamic_cast<shell::TopicWindow*>(f) && !dynamic_cast<toolbox::CalculatorWindow*>(f) && f->client())
             f->client()->grab().save(QDir(outDir).filePath(fileBase + QStringLiteral("-window.png")));

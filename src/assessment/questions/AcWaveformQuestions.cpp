@@ -124,10 +124,11 @@ void AskAngularValues(Asking& a) {
     smallDot(int(vb::roundHalfEven(penX())), int(vb::roundHalfEven(penY() / drawing::YScale)), 12);
     line(120, 95, theta / 2, 0, 9);
     text(int(vb::roundHalfEven(theta / 4 + 120)), 95, QStringLiteral("t1"), 9);
+    // The three formulas share the picture's foot line: 16 units apart, the last one ends inside the picture.
     fraction(10, 177, QStringLiteral("t"), true, QStringLiteral("1"), QStringLiteral("freq"));
-    fraction(after(30), 177, QStringLiteral("t1 = t") + by(), false, QStringLiteral("Phase angle ") + phi(),
+    fraction(after(16), 177, QStringLiteral("t1 = t") + by(), false, QStringLiteral("Phase angle ") + phi(),
              QStringLiteral("360"));
-    text(after(30), 177,
+    text(after(16), 177,
          QStringLiteral("V(") + phi() + QStringLiteral(") = Vpeak") + by() + QStringLiteral("Sin(") + phi() +
              QStringLiteral(")"));
     a.ask(QStringLiteral("A sine waveform occurs at a frequency of ") + ft +
@@ -217,8 +218,9 @@ void AskACOhmsLaw(Asking& a) {
     const float I = quotient(V, Xc);
     const QString answer = a.answer("Current.", I, QStringLiteral("Current"));
     text(10, 165, QStringLiteral("Voltage = Current") + by() + QStringLiteral("Xc"));
-    fraction(after(25), 165, QStringLiteral("Current"), true, QStringLiteral("Voltage"), QStringLiteral("Xc"));
-    fraction(after(25), 165, QStringLiteral("Xc"), true, QStringLiteral("Voltage"), QStringLiteral("Current"));
+    // Three formulas on one line: 12 units apart, the last one ends inside the picture.
+    fraction(after(12), 165, QStringLiteral("Current"), true, QStringLiteral("Voltage"), QStringLiteral("Xc"));
+    fraction(after(12), 165, QStringLiteral("Xc"), true, QStringLiteral("Voltage"), QStringLiteral("Current"));
     a.ask(QStringLiteral("A capacitor has a reactance Xc of ") + Xct +
           QStringLiteral(" to an AC signal with a peak of voltage of ") + Vt +
           QStringLiteral(". Calculate the peak current."));

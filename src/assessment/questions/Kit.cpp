@@ -36,12 +36,46 @@ QString by() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
+namespace {
+
+// The largest size, down to 6, at which something starting at x and width(size) wide ends inside the picture.
+// The formula lines along the picture's foot leave little room, and a formula cut at the edge loses its end;
+// something placed beyond the edge on purpose keeps its size.
+template <typename Width>
+int fittingSize(int x, int size, Width width) {
+    if (!drawing::CurrentPicture) return size;
+    const double right = drawing::picture().ScaleWidth() - 2;
+    const double left = drawing::pictureX(x);
+    if (left >= right) return size;
+    int fitting = size;
+    while (fitting > 6 && left + width(fitting) > right) --fitting;
+    return fitting;
+}
+
+double measured(const QString& s, int size, bool bold) {
+    drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+    return drawing::textWidth(vb::Trim(s));
+}
+
+}  // namespace
+
 void text(int x, int y, const QString& s, int colour, int size, bool bold) {
-    vb::skip([&] { drawing::PrintText(x, y, s, colour, size, bold ? 1 : 0, 0); });
+    vb::skip([&] {
+        const int fitting = fittingSize(x, size, [&](int at) { return measured(s, at, bold); });
+        drawing::PrintText(x, y, s, colour, fitting, bold ? 1 : 0, 0);
+    });
 }
 
 void fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator) {
-    vb::skip([&] { drawing::PrintFraction(x, y, 8, name, 0, equals ? 1 : 0, numerator, denominator, 0); });
+    vb::skip([&] {
+        // As the fraction lays itself out: the name part, the gap of its size, and the wider of the two lines.
+        const int size = fittingSize(x, 8, [&](int at) {
+            const double gap = vb::roundHalfEven(at - vb::roundHalfEven(drawing::ZoomStep) / 2);
+            return measured(equals ? name + QStringLiteral(" = ") : name, at, false) + gap +
+                   std::max(measured(numerator, at, false), measured(denominator, at, false));
+        });
+        drawing::PrintFraction(x, y, size, name, 0, equals ? 1 : 0, numerator, denominator, 0);
+    });
 }
 
 void reciprocalSum(int x, int y, const QString& name, const QString& a, const QString& b, const QString& c) {

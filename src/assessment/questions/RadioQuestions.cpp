@@ -108,8 +108,10 @@ void AskBandStopFilter(Asking& a) {
     text(80, 103, QStringLiteral("1"));
     text(10, 112, QStringLiteral("fr = "));
     line(40, 118, 90, 0);
-    text(40, 123, QStringLiteral("2 ") + times() + QStringLiteral(" pi    L ") + times() + QStringLiteral(" C"));
-    commands(72, 134, QStringLiteral("c0 m+3,+3 m+5,-15 R45"));
+    vb::skip([&] {
+        drawing::PrintTextThenRoot(40, 123, QStringLiteral("2 ") + times() + QStringLiteral(" pi"),
+                                   QStringLiteral("L ") + times() + QStringLiteral(" C"), 0, 8, false);
+    });
     a.ask(QStringLiteral("The purpose of the circuit shown is to remove a narrow band of frequencies from those "
                          "present at the input. Known as a notch filter. Where values of C = ") +
           Ct + QStringLiteral(" and L = ") + Lt + QStringLiteral(". Find the frequency fr of the rejected band."));

@@ -149,7 +149,8 @@ void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, 
     lineAtAngle(0, originX, originY, 10, float(markAngle), 15, 0);
     const double markEndX = originX + XOffset + 10 * std::cos(markAngle * kRadiansPerDegree);
     const double markEndY = originY * ys - 10 * std::sin(markAngle * kRadiansPerDegree);
-    text(callerX(markEndX), callerY(markEndY - markRaise * ys), phiSign(), 0, 7);
+    const int phiX = callerX(markEndX), phiY = callerY(markEndY - markRaise * ys);
+    const int phiEnd = phiX + text(phiX, phiY, phiSign(), 0, 7);
 
     const double theta = std::atan(std::fabs(double(vL) - vC) / vR) / kRadiansPerDegree;
 
@@ -174,7 +175,12 @@ void RclPhasorDiagram(int& x, int& y, float size, float vL, float vC, float vR, 
     pictureLine(X, Y, X, Y + sC, colourC);
     rightAligned(callerX(X - 4), callerY(Y + sC / 2.0), labelC, colourC);
     pictureLine(X, Y, X + sR, Y, colourR);
-    text(callerX(X + sR / 2.0 - 6), callerY(Y - 17), labelR, colourR);
+    // A short R phasor would put its label on the angle mark: the label then starts after the mark.
+    int labelRX = callerX(X + sR / 2.0 - 6);
+    const int labelRY = callerY(Y - 17);
+    // and, should that reach the dotted line up from the R phasor's tip, beyond that line.
+    if (std::abs(labelRY - phiY) < 12 && labelRX < phiEnd + 2) labelRX = std::max(phiEnd + 2, callerX(X + sR) + 3);
+    text(labelRX, labelRY, labelR, colourR);
     text(callerX(tipX + 5), callerY(tipY - 4), labelZ, colourZ);
 
     for (int i = 160; i <= 200; i += 2) {

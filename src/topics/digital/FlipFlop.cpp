@@ -243,12 +243,24 @@ void FlipFlop::LatchPage(int page) {
     text(450, 23, QStringLiteral("Table of States"), 0, 8, false);
     logicLabels(435, 40, QStringLiteral("S-R-Q-OQ"), 0);
     static const int kRowY[4] = {57, 71, 85, 100};
-    for (int i = 0; i < 4; ++i) logicLabels(437, kRowY[i], QString::fromUtf8(l.rows[size_t(i)]), l.rowColour);
+    // "no" and "change" read as one phrase across the Q columns of the first row: centred on the two columns
+    // together, so the phrase stays inside the table's border.
+    const auto stateRow = [](int y, const QString& row, int colour) {
+        const QStringList parts = row.split(u'-');
+        if (parts.size() == 4 && parts[2] == u"no") {
+            logicLabels(437, y, parts[0] + u'-' + parts[1], colour);
+            centredText(528, y, parts[2] + u' ' + parts[3], colour, 8, false);
+        } else {
+            logicLabels(437, y, row, colour);
+        }
+    };
+    for (int i = 0; i < 4; ++i) stateRow(kRowY[i], QString::fromUtf8(l.rows[size_t(i)]), l.rowColour);
     box(423, 20, 140, 94, 0, false);
     for (int y : {36, 56, 70, 84, 98}) line(0, 423, y, 140, 0, 0);
-    for (int x : {457, 493, 528}) line(0, x, 36, 0, 78, 0);
-    // "no" and "change" read as one phrase across the Q columns of the first row.
-    box(528, 58, 0, 11, l.fill, true);
+    for (int x : {457, 493}) line(0, x, 36, 0, 78, 0);
+    // The Q columns' divider leaves out the first row, where "no change" spans both.
+    line(0, 528, 36, 0, 20, 0);
+    line(0, 528, 70, 0, 44, 0);
 
     levelBox(l.sBox.x(), l.sBox.y(), 1, s);
     levelBox(l.rBox.x(), l.rBox.y(), 1, r);
@@ -265,7 +277,7 @@ void FlipFlop::LatchPage(int page) {
         oneZeroBox(l.feedbackUpper.x(), l.feedbackUpper.y(), 1, r);
         oneZeroBox(l.feedbackLower.x(), l.feedbackLower.y(), 1, s);
     }
-    logicLabels(437, kRowY[row], QString::fromUtf8(l.rows[size_t(row)]), l.markColour);
+    stateRow(kRowY[row], QString::fromUtf8(l.rows[size_t(row)]), l.markColour);
 }
 
 void FlipFlop::ClockedRsPageDrawing() {
@@ -617,7 +629,7 @@ void FlipFlop::TheoryButton() {
         {"The T type flip-flop will frequently be found in counter stages, where it acts as a divide by two binary "
          "circuit. Each toggle pulse changes the state of the outputs: watch Q.",
          "Remember the Exclusive OR will output a logic 1 only when either of the inputs are HIGH, but not both.",
-         "Logic gates cannot change state from input to output instantly, which is why the outputs are read after "
+         "Logic gates cannot change state from input to output instantly. That is why the outputs are read after "
          "the clocking action has finished.",
          "It is important to wait until the T input is released (falling edge to 0) before identifying the changed "
          "output condition. The simulation hides the short transition periods."},

@@ -510,7 +510,7 @@ void LogicFamilies::TheoryButton() {
          s("Whilst the switching changeover (propagation delay) rate on any IC can never be instantaneous, these "
            "simple circuits have additional limitations if speed or accuracy is important. ") +
              s("The effects of stray circuit capacitance will upset the rectangular waveform shape, which restricts "
-               "Diode Logic to low speed applications, such as a burglar alarm where a few milliseconds do not "
+               "Diode Logic to low speed applications. A burglar alarm is one, where a few milliseconds do not "
                "matter.")},
         {s("Some of the limitations of the previous simple AND diode logic, digital circuits can be overcome by "
            "adding an output transistor T1."),

@@ -425,7 +425,14 @@ void Timer555::MonostableState() {
         draw([] { sym::LedSymbol(330, 217, 0, QStringLiteral("LED.1")); });
         commands(50, 260, QStringLiteral("c4 u110 r120"));
         arrowRight(170, 150, 4, 7);
-        text(75, 195, QStringLiteral("C1 discharging into pin 7"), 4, 8, true);
+        // The note ends clear of the ground pin's number "1" at x 246 on the same line, so it never reads "pin 71".
+        const QString note = QStringLiteral("C1 discharging into pin 7");
+        int left = 75;
+        vb::skip([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), true);
+            left = std::min(left, 242 - int(std::ceil(drawing::textWidth(note))));
+        });
+        text(left, 195, note, 4, 8, true);
         return;
     }
     draw([] { sym::LedSymbol(330, 217, 12, QStringLiteral("LED.1")); });

@@ -425,19 +425,20 @@ void ActiveFilters::HighPassActiveFilterPage() {
     const ActiveFilter a = highPassActive(vin, r1, r2, c);
     const QString cText = values::CapacitanceText(c), fcText = frequencyText(a.fc),
                   avText = values::DecimalText(a.av, -1);
-    text(380, 200, QStringLiteral("C1 = ") + cText, 4);
-    text(380, 215, QStringLiteral("R1 = ") + values::ResistanceText(r1), 9);
-    text(380, 230, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2);
-    text(380, 245, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, 5);
-    text(380, 260,
+    // The list stands 4 units above its old place, so its last line keeps clear of the picture's foot.
+    text(380, 196, QStringLiteral("C1 = ") + cText, 4);
+    text(380, 211, QStringLiteral("R1 = ") + values::ResistanceText(r1), 9);
+    text(380, 226, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2);
+    text(380, 241, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, 5);
+    text(380, 256,
          QStringLiteral("Xc of ") + cText + QStringLiteral(" @ ") + fcText + QStringLiteral(" = ") +
              values::ResistanceText(a.xc),
          4);
-    subSupText(380, 275, QStringLiteral("Zsub(in) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
-    text(380, 290, QStringLiteral("Av = ") + avText, 8);
+    subSupText(380, 271, QStringLiteral("Zsub(in) @ -3dB point = ") + values::ResistanceText(a.zin), 3);
+    text(380, 286, QStringLiteral("Av = ") + avText, 8);
     text(450, 120, QStringLiteral("(-) indicates output"), 12);
     text(465, 130, QStringLiteral("phase inversion."), 12);
-    text(380, 305, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(a.vout), 12);
+    text(380, 301, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(a.vout), 12);
 
     verticalDimension(50, 190, 38, 6, true, values::VoltageText(vin), false, true);
     verticalDimension(400, 190, 28, 12, true, values::VoltageText(a.vout), false, true);

@@ -475,8 +475,10 @@ void PassiveFilters::LcrBandPassPage() {
     text(450, 3, QStringLiteral("1"), 9, 8, true);
     text(395, 13, QStringLiteral("fr = "), 9, 8, true);
     line(0, 420, 18, 84, 0, 9);
-    commands(float(penX() - 50 - drawing::XOffset), 34, QStringLiteral("c9 m+3,+3 m+5,-15 R45"));
-    text(420, 23, QStringLiteral("2") + m + QStringLiteral("pi    L") + m + QStringLiteral("C"), 9, 8, true);
+    vb::skip([&] {
+        drawing::PrintTextThenRoot(420, 23, QStringLiteral("2") + m + QStringLiteral("pi"),
+                                   QStringLiteral("L") + m + QStringLiteral("C"), 9, 8, true);
+    });
     fraction(420, 50, QStringLiteral("Q"), true, QStringLiteral("XL"), QStringLiteral("R"), 0, 8, true);
     fraction(420, 80, QStringLiteral("Pass Band"), true, QStringLiteral("fr"), QStringLiteral("Q"), 5, 8, true);
     squareRoot(380, 110, QStringLiteral("Series Z "), true,
@@ -548,7 +550,8 @@ void PassiveFilters::LcrBandStopPage() {
     commands(100, 190, QStringLiteral("c0 d110 r150"));
     arrowRight(250, 300, 0, 7);
     arrowUp(100, 190, 0, 7);
-    line(2, 180, 205, 0, 85, 6);
+    // The marker starts below its label "fr at resonance" and ends where it always has.
+    line(2, 180, 211, 0, 79, 6);
 
     const BandStop b = bandStop(vin, r, c, l);
     const QString cText = values::CapacitanceText(c), lText = values::InductanceText(l),
@@ -565,8 +568,10 @@ void PassiveFilters::LcrBandStopPage() {
     text(470, 33, QStringLiteral("1"), 6, 8, true);
     text(410, 42, QStringLiteral("fr = "), 6, 8, true);
     line(0, 440, 48, 85, 0, 6);
-    text(440, 53, QStringLiteral("2") + m + QStringLiteral("pi    L") + m + QStringLiteral("C"), 6, 8, true);
-    commands(475 - drawing::ZoomStep, 64, QStringLiteral("c6 m+3,+3 m+5,-15 R45"));
+    vb::skip([&] {
+        drawing::PrintTextThenRoot(440, 53, QStringLiteral("2") + m + QStringLiteral("pi"),
+                                   QStringLiteral("L") + m + QStringLiteral("C"), 6, 8, true);
+    });
     text(400, 100, QStringLiteral("XL = Xc at resonance"), 3, 8, true);
     fraction(400, 140, QStringLiteral("Vout = Vin ") + times() + QStringLiteral(" "), false, QStringLiteral("Rwnd"),
              QStringLiteral("R + Rwnd"), 1, 8, true);

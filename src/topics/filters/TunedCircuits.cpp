@@ -4,6 +4,7 @@
 
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
+#include "drawing/Equations.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -384,8 +385,10 @@ void TunedCircuits::TunedCircuitResonancePage() {
     value(60, 275, QStringLiteral("1"), 6);
     value(-20, 280, QStringLiteral("f = "), 6);
     line(0, 20, 288, 85, 0, 6);
-    value(20, 293, QStringLiteral("2") + m + QStringLiteral("pi     L") + m + QStringLiteral("C"), 6);
-    commands(60 - drawing::ZoomStep, 304, QStringLiteral("c6 m+3,+3 m+5,-15 R45"));
+    vb::skip([&] {
+        drawing::PrintTextThenRoot(20, 293, QStringLiteral("2") + m + QStringLiteral("pi"),
+                                   QStringLiteral("L") + m + QStringLiteral("C"), 6, 8, true);
+    });
 
     beginCalculation(*this);
     const int k = kCalculationColour;

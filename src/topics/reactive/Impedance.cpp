@@ -558,10 +558,11 @@ void Impedance::RclParallelImpedancePage() {
                QStringLiteral("IR") + squared() + QStringLiteral(" + (IC - IL)") + squared(), 1, 8, true);
     fraction(50, 255, phi() + QStringLiteral(" = tansup(-1)"), false, QStringLiteral("IC - IL"), QStringLiteral("IR"),
              8, 8, true);
-    value(50, 285, QStringLiteral("Z = "), 9);
-    value(130, 277, QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc"), 9);
-    line(0, 75, 292, 160, 0, 9);
-    squareRoot(70, 298, QString(), false,
+    // Three units above its old place: the root sign's tick no longer reaches the picture's foot.
+    value(50, 282, QStringLiteral("Z = "), 9);
+    value(130, 274, QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc"), 9);
+    line(0, 75, 289, 160, 0, 9);
+    squareRoot(70, 295, QString(), false,
                QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
                    squared() + x + QStringLiteral("(XL - Xc)") + squared(),
                9, 8, true);

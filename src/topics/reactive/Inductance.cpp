@@ -283,9 +283,10 @@ void Inductance::DrawSolenoidCoil() {
     palettePoint(200, 80 * y, 15);
     for (int i = 0; i < 4; ++i)
         circle(-8, 0, i == 0 ? 0 : 30, 29, 0, 1, float(3 * std::numbers::pi / 2), float(std::numbers::pi / 2));
+    // The point only moves the pen: plotted in the picture's own colour, it leaves no mark at the top edge.
     vb::skip([] {
         auto& p = drawing::picture();
-        p.PSet(180, 0, p.ForeColor);
+        p.PSet(180, 0, p.BackColor());
     });
     for (int i = 0; i < 3; ++i)
         circle(-8, 0, i == 0 ? 95 : 30, 10, 0, 1, float(std::numbers::pi / 2), float(3 * std::numbers::pi / 2));

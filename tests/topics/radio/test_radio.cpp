@@ -43,8 +43,8 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::newRow("default") << 100000.0f << "3km" << "100kHz";
         QTest::newRow("one hertz") << 1.0f << "300000km" << "1Hz";
-        // The check in single precision falls just short of 1 GHz.
-        QTest::newRow("one gigahertz") << 1e9f << "30cm" << "1000MHz";
+        // The check in single precision falls just short of 1 GHz, and rounds to it.
+        QTest::newRow("one gigahertz") << 1e9f << "30cm" << "1GHz";
     }
     void wavelengthOfFrequency() {
         QFETCH(float, hertz);

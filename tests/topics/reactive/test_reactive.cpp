@@ -416,12 +416,12 @@ private slots:
                                << QStringList{"= 1061.95 = 1.06nF"} << 15 << 148;
         QTest::newRow("charge") << 4 << "Calculating Capacitor Charge." << QStringList{"Capacitance", "Voltage", "Time"}
                                 << QStringList{"10" + uF, "10V", "100ms"} << QStringList{}
-                                << QStringList{"= 100" + kMicro + "C", "= 500" + kMicro + "J", "= 5mW", "= 1000" + kMicro + "A",
+                                << QStringList{"= 100" + kMicro + "C", "= 500" + kMicro + "J", "= 5mW", "= 1mA",
                                                "Period of Charge t = 100ms"}
                                 << QStringList{"Q = 1E-05 " + kTimes + " 10 = 100" + kMicro + "C",
                                                "Energy Stored = .5 " + kTimes + " 1E-05 " + kTimes + " (10 " + kTimes +
                                                    " 10) = 500" + kMicro + "J",
-                                               "= 5mW", "= 1000" + kMicro + "A"}
+                                               "= 5mW", "= 1mA"}
                                 << 15 << 234;
         QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
                                    << QStringList{"Applied Voltage", "Resistor R1, R2", "Capacitor C1"}
