@@ -294,7 +294,9 @@ void MainWindow::Form_QueryUnload(bool& cancel) {
 
 void MainWindow::Form_Unload() {
     releaseInstanceLock();
-    QApplication::quit();
+    // Leaves the event loop at once: a quit would first ask every window to close, and the windows close through
+    // their forms rather than accept a close event, which would cancel it.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace shell
