@@ -53,6 +53,12 @@ int main(int argc, char* argv[]) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    // Asked for before the start-up, so it is told of the first frame before the web engine starts.
+    app::afterFirstFrame(&application, [&] {
+        std::printf("%s: first frame after %lld ms\n", bare ? "bare window" : "program", sinceStart.elapsed());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
     std::unique_ptr<QMainWindow> plain;
     if (bare) {
         plain.reset(bareWindow());
@@ -64,11 +70,6 @@ int main(int argc, char* argv[]) {
         main->load();
         if (main->ended()) return 1;
     }
-    app::afterFirstFrame(&application, [&] {
-        std::printf("%s: first frame after %lld ms\n", bare ? "bare window" : "program", sinceStart.elapsed());
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
     const int result = QApplication::exec();
     app::releaseWebEngine();
     return result;
