@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
                 pyLoop > 0 ? loop / pyLoop : 0.0);
     for (int appends : {100000, 300000}) {
         const double ms = engineMs(QStringLiteral("s = \"\": For i = 1 To %1: s = s & \"x\": Next").arg(appends));
-        std::printf("%d appends to one string: engine %.1f ms (%.3f us an append)\n", appends, ms,
-                    ms * 1000 / appends);
+        std::printf("%d appends to one string: engine %.1f ms (%.3f us an append)\n", appends, ms, ms * 1000 / appends);
     }
     return 0;
 }

@@ -89,7 +89,9 @@ void TopicWindow::Form_Resize() {
     redrawPage();
 }
 
-TopicWindow::DeferredDrawing::DeferredDrawing(TopicWindow& window) : window_(&window) { ++window.drawingDeferred_; }
+TopicWindow::DeferredDrawing::DeferredDrawing(TopicWindow& window) : window_(&window) {
+    ++window.drawingDeferred_;
+}
 
 TopicWindow::DeferredDrawing::~DeferredDrawing() {
     if (!window_ || --window_->drawingDeferred_ > 0 || !window_->drawingDue_) return;

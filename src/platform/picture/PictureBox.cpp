@@ -3,12 +3,12 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QCoreApplication>
 #include <QHash>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -115,7 +115,9 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
     image_ = makeImage(1, 1, backColour_);
 }
 
-PictureBox::~PictureBox() { finishDrawing(); }
+PictureBox::~PictureBox() {
+    finishDrawing();
+}
 
 void PictureBox::finishDrawing() const {
     if (painter_) painter_.reset();
