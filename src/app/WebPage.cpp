@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <set>
 
 #ifdef VOLTARUNE_HAS_WEBENGINE
 #include <QWebEngineDownloadRequest>
@@ -30,6 +33,60 @@
 namespace app {
 
 namespace {
+
+// Waits until every top-level window shown at start-up has been exposed, and so painted, then runs its task once.
+class FirstFrameWatcher : public QObject {
+public:
+    FirstFrameWatcher(QObject* context, std::function<void()> task) : QObject(context), task_(std::move(task)) {
+        // The windows the start-up shows are known once it has returned to the event loop.
+        QTimer::singleShot(0, this, [this] { collect(); });
+        // A window the window manager never maps does not hold the task back for good.
+        QTimer::singleShot(kFallbackMs, this, [this] { finish(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            // The expose paints the window before the event returns: look again on the next turn.
+            QTimer::singleShot(0, this, [this, w = QPointer<QObject>(watched)] {
+                if (auto* window = qobject_cast<QWindow*>(w.data()); window && window->isExposed()) {
+                    window->removeEventFilter(this);
+                    waiting_.erase(window);
+                }
+                if (collected_ && waiting_.empty()) finish();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kFallbackMs = 3000;
+
+    void collect() {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && !window->isExposed()) {
+                window->installEventFilter(this);
+                waiting_.insert(window);
+            }
+        collected_ = true;
+        if (waiting_.empty()) finish();
+    }
+
+    void finish() {
+        if (done_) return;
+        done_ = true;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (waiting_.count(window)) window->removeEventFilter(this);
+        waiting_.clear();
+        if (task_) vb::guarded(task_);
+        deleteLater();
+    }
+
+    std::function<void()> task_;
+    std::set<QWindow*> waiting_;
+    bool collected_ = false;
+    bool done_ = false;
+};
 
 QIcon drawnIcon(int kind) {
     QPixmap pm(20, 20);
@@ -111,9 +168,9 @@ protected:
 };
 
 // One profile for the run, kept in memory only, with the bundled pages and no downloads.
-QWebEngineProfile* guardedProfile() {
+QWebEngineProfile* guardedProfile(bool create = true) {
     static QPointer<QWebEngineProfile> profile;
-    if (profile) return profile;
+    if (profile || !create) return profile;
     registerBundledScheme();
     profile = new QWebEngineProfile(qApp);
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -211,8 +268,8 @@ void SponsorWebSite::createControls(QWidget* client) {
     StatusBar1->addWidget(StatusPanel1, 1);
     layout->addWidget(StatusBar1);
 
-    // Let the main window paint before the web engine starts up.
-    QTimer::singleShot(0, client, [this] { vb::guarded([this] { createView(); }); });
+    // The web engine takes longer to start than the whole program: the user sees the windows first.
+    afterFirstFrame(client, [this] { createView(); });
 }
 
 bool SponsorWebSite::hasBrowser() const {
@@ -377,6 +434,34 @@ void SponsorWebSite::WebBrowser1_NavigateComplete2(const QUrl& address) {
     const QString text = address.toString();
     if (text == shell::directoryPageAddress()) return;
     setStatusText(text);
+}
+
+void afterFirstFrame(QObject* context, std::function<void()> task) {
+    new FirstFrameWatcher(context, std::move(task));
+}
+
+void releaseWebEngine() {
+    auto* web =
+        dynamic_cast<SponsorWebSite*>(forms::FormRegistry::instance().existing(QStringLiteral("SponsorWebSite")));
+    if (web) web->releaseView();
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    // The profile goes after every page that uses it.
+    delete guardedProfile(false);
+#endif
+}
+
+void SponsorWebSite::releaseView() {
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    QWebEngineView* view = viewOf(WebBrowser1);
+    if (!view) return;
+    // The placeholder takes the view's place, so a later set-up can make a view again.
+    auto* placeholder = new QLabel(client());
+    placeholder->setObjectName(QStringLiteral("WebBrowser1"));
+    if (QLayout* layout = client() ? client()->layout() : nullptr) layout->replaceWidget(view, placeholder);
+    WebBrowser1 = placeholder;
+    delete view->page();
+    delete view;
+#endif
 }
 
 void registerWebPageWindow(forms::FormRegistry& registry) {

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <array>
+#include <functional>
 
 namespace app {
 
@@ -46,6 +47,8 @@ public:
     bool hasBrowser() const;
     // Makes the browser view now if it has not been made yet.
     void createView();
+    // Deletes the browser view and its page now.
+    void releaseView();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -75,5 +78,9 @@ private:
 };
 
 void registerWebPageWindow(forms::FormRegistry& registry);
+// Runs the task (while context lives) once the windows the start-up showed have their first frame on screen.
+void afterFirstFrame(QObject* context, std::function<void()> task);
+// Ends the web engine's part before the application goes: the view and its page, then their profile.
+void releaseWebEngine();
 
 }  // namespace app

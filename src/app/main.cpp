@@ -20,5 +20,7 @@ int main(int argc, char* argv[]) {
     auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 0;
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    app::releaseWebEngine();
+    return result;
 }

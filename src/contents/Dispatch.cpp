@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace contents {
@@ -105,7 +106,13 @@ void Contents(int ListPosition, bool& BlankNode, bool ShowVal) {
     case TargetKind::Topic: {
         forms::Form* window = nullptr;
         vb::skip([&] { window = windowNamed(target.window); });
-        if (window) vb::skip([&] { window->show(); });
+        if (window) {
+            // A first opening is drawn once, by the set-up that follows the dispatch.
+            auto* topic = dynamic_cast<shell::TopicWindow*>(window);
+            std::optional<shell::TopicWindow::DeferredDrawing> once;
+            if (topic && !topic->isLoaded()) once.emplace(*topic);
+            vb::skip([&] { window->show(); });
+        }
         // Stored only now, so the window's own load still read the page stored before.
         vb::skip([&] { shell::TopicPage(target.topicNumber) = target.page; });
         if (window) shell::CurrentForm = window;

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
+#include <QSet>
 #include <QValueAxis>
 
 namespace shell {
@@ -24,7 +25,35 @@ Qt::PenStyle penStyle(int code) {
     }
 }
 
+// More columns than a chart is ever wide, so thinning never shows.
+constexpr int kChartColumns = 2048;
+
 }  // namespace
+
+QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns) {
+    if (columns < 1 || points.size() <= 4 * qsizetype(columns)) return points;
+    const double left = points.front().x(), span = points.back().x() - left;
+    if (!(span > 0)) return points;
+    QList<QPointF> out;
+    out.reserve(4 * qsizetype(columns) + 4);
+    qsizetype first = 0;
+    while (first < points.size()) {
+        const int column = std::min(columns - 1, int((points[first].x() - left) / span * columns));
+        qsizetype last = first, low = first, high = first;
+        while (last + 1 < points.size() &&
+               std::min(columns - 1, int((points[last + 1].x() - left) / span * columns)) == column) {
+            ++last;
+            if (points[last].y() < points[low].y()) low = last;
+            if (points[last].y() > points[high].y()) high = last;
+        }
+        // In the order they are drawn, each point once.
+        qsizetype keep[4] = {first, std::min(low, high), std::max(low, high), last};
+        for (int k = 0; k < 4; ++k)
+            if (k == 0 || keep[k] != keep[k - 1]) out.push_back(points[keep[k]]);
+        first = last + 1;
+    }
+    return out;
+}
 
 drawing::ChartModel* chartOf(forms::Form* form) {
     auto* holder = dynamic_cast<ChartHolder*>(form);
@@ -47,6 +76,8 @@ QChart* buildChart(const drawing::ChartModel& model) {
     bool any = false;
     for (int s = 1; s <= model.columnCount; ++s) {
         auto* series = new QLineSeries;
+        QList<QPointF> points;
+        points.reserve(rows);
         for (int r = 0; r < rows; ++r) {
             const auto& row = model.data[size_t(r)];
             const size_t c = size_t(first + s - 1);
@@ -54,11 +85,12 @@ QChart* buildChart(const drawing::ChartModel& model) {
             bool ok = false;
             const double v = row[c].toDouble(&ok);
             if (!ok || !std::isfinite(v)) continue;
-            series->append(r, v);
+            points.push_back(QPointF(r, v));
             low = any ? std::min(low, v) : v;
             high = any ? std::max(high, v) : v;
             any = true;
         }
+        series->replace(thinnedLine(points, kChartColumns));
         QPen pen = series->pen();
         pen.setWidth(2);
         if (auto it = model.seriesPens.find(s); it != model.seriesPens.end()) pen.setColor(it->second);
@@ -71,11 +103,13 @@ QChart* buildChart(const drawing::ChartModel& model) {
     xAxis->setTitleText(model.xTitle);
     xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int step = model.categoryScale.automatic ? 1 : std::max(1, model.categoryScale.divisionsPerLabel);
+    QSet<QString> used;
     for (int r = 0; r < rows; r += step) {
         const auto& row = model.data[size_t(r)];
         QString label = labelled && !row.empty() ? row[0].toString() : QString::number(r + 1);
         // Category labels must be unique; repeated texts get invisible padding.
-        while (xAxis->categoriesLabels().contains(label)) label += QChar(0x200B);
+        while (used.contains(label)) label += QChar(0x200B);
+        used.insert(label);
         xAxis->append(label, r);
     }
     xAxis->setRange(0, std::max(1, rows - 1));

@@ -5,6 +5,8 @@
 #include "platform/forms/Form.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QSize>
 
 class QChart;
@@ -25,6 +27,10 @@ public:
 
 // The chart of a window, or null when it has none.
 drawing::ChartModel* chartOf(forms::Form* form);
+
+// The points of a line drawn across the given number of pixel columns: where many points fall on one column, the
+// first, lowest, highest and last of them draw the same line. Points are in order of x.
+QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns);
 
 // A chart object showing the model: one line series per column, the category labels spaced as the model says.
 QChart* buildChart(const drawing::ChartModel& model);

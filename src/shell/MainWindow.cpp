@@ -175,6 +175,7 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea->viewport()->installEventFilter(this);
     layout->addWidget(mdiArea, 1);
     client->installEventFilter(this);
+    qApp->installEventFilter(this);
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
     QApplication::setWindowIcon(programIcon());
     // The controls' design font: captions laid out for it fit their buttons and labels.
@@ -188,6 +189,12 @@ void MainWindow::createControls(QWidget* client) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A quit asked of the application (the session ending, another program) closes the program as the user's
+    // close does: unsaved work is asked about, and the windows close through their forms.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        if (isLoaded()) vb::guarded([&] { unload(); });
+        return true;
+    }
     if (mdiArea && watched == mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         vb::guarded([&] { MDIForm_Click(); });
     }
@@ -294,7 +301,9 @@ void MainWindow::Form_QueryUnload(bool& cancel) {
 
 void MainWindow::Form_Unload() {
     releaseInstanceLock();
-    QApplication::quit();
+    // Leaves the event loop at once: a quit would first ask every window to close, and the windows close through
+    // their forms rather than accept a close event, which would cancel it.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace shell

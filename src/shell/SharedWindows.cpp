@@ -238,6 +238,11 @@ void PlotWindow::Form_Unload() {
 
 void PlotWindow::refreshChart() {
     if (!MSChart1) return;
+    if (!isVisible()) {
+        chartStale_ = true;
+        return;
+    }
+    chartStale_ = false;
     QChart* old = MSChart1->chart();
     MSChart1->setChart(buildChart(chart_));
     delete old;
@@ -266,6 +271,7 @@ void PlotWindow::Form_Activate() {
         Picture1->setPixelHeight(std::max(Picture1->pixelHeight(), Picture2->pixelHeight() - Picture1->y()));
     }
     centreOnMainWindow(*this);
+    if (chartStale_) refreshChart();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

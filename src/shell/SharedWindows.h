@@ -91,6 +91,8 @@ protected:
 
 private:
     drawing::ChartModel chart_;
+    // The chart control is built only while the window shows: a fill while it is hidden leaves it stale.
+    bool chartStale_ = false;
 };
 
 // The explanation of a clicked part of a picture.

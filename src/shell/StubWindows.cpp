@@ -23,6 +23,8 @@ void StubTopicWindow::Proc_1() {
     ToolbarPrint = ToolbarCopy = ToolbarNotes = true;
     ToolbarCalculations = ToolbarGraph = false;
     values::LastInputIndex = -1;
+    // Without a value panel the picture takes its room: the set-up lays the window out before it draws.
+    if (Panel3D1) Panel3D1->hide();
     finishProc1();
 }
 

@@ -8,6 +8,7 @@
 #include "values/ValueEntry.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace shell {
 
@@ -85,6 +86,27 @@ void TopicWindow::Form_Load() {
 void TopicWindow::Form_Resize() {
     CurrentForm = this;
     vb::skip([] { LayOutTopicWindow(); });
+    redrawPage();
+}
+
+TopicWindow::DeferredDrawing::DeferredDrawing(TopicWindow& window) : window_(&window) {
+    ++window.drawingDeferred_;
+}
+
+TopicWindow::DeferredDrawing::~DeferredDrawing() {
+    if (!window_ || --window_->drawingDeferred_ > 0 || !window_->drawingDue_) return;
+    // The opener sets the window up next and draws it; should it not, the page is drawn on the next turn.
+    QTimer::singleShot(0, window_.data(), [w = window_] {
+        if (w && w->drawingDue_ && w->isLoaded()) w->redrawPage();
+    });
+}
+
+void TopicWindow::redrawPage() {
+    if (drawingDeferred_ > 0) {
+        drawingDue_ = true;
+        return;
+    }
+    drawingDue_ = false;
     vb::skip([&] { results(); });
 }
 
@@ -118,7 +140,7 @@ void TopicWindow::finishProc1() {
     vb::skip([&] { StoreToolbarMask(topicNumber_); });
     vb::skip([&] { SetUpTopicWindow(ToolbarMask(topicNumber_)); });
     vb::skip([&] { values::ShowInputs(this, int(SelectButton.size())); });
-    vb::skip([&] { results(); });
+    redrawPage();
 }
 
 void TopicWindow::beginResults() {

@@ -42,6 +42,21 @@ public:
 
     QPushButton* trigger(int i) const;
 
+    // Held by whoever opens the window and then sets it up: the opening's own set-up and first resize only note
+    // that the page is due, and the set-up that follows draws it once.
+    class DeferredDrawing {
+    public:
+        explicit DeferredDrawing(TopicWindow& window);
+        ~DeferredDrawing();
+        DeferredDrawing(const DeferredDrawing&) = delete;
+        DeferredDrawing& operator=(const DeferredDrawing&) = delete;
+
+    private:
+        QPointer<TopicWindow> window_;
+    };
+    // Whether a drawing was put off and has not been made since.
+    bool drawingDue() const { return drawingDue_; }
+
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Activate() override;
@@ -65,6 +80,8 @@ protected:
 
     // Runs the standard set-up steps of a page after the page has set its defaults, flags and button captions.
     void finishProc1();
+    // Draws the page through results(), unless drawing is put off for now.
+    void redrawPage();
     // Clears the picture and calculations box and makes them current, as every results() starts.
     void beginResults();
     // Leaves the state results() promises: caption panel, current window and picture, input latch.
@@ -76,6 +93,8 @@ private:
     int inputs_;
     int page_ = 0;
     int pageCount_ = 1;
+    int drawingDeferred_ = 0;
+    bool drawingDue_ = false;
 };
 
 }  // namespace shell

@@ -202,6 +202,41 @@ private slots:
         QCOMPARE(CurrentForm, w);
     }
 
+    // Opened for a set-up that follows, a window draws once: its load's set-up and first resize only note the page.
+    void deferredOpeningDrawsOnce() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        {
+            TopicWindow::DeferredDrawing once(*w);
+            w->show();
+            QCOMPARE(w->proc1Runs, 1);
+            QCOMPARE(w->resultsRuns, 0);
+            QVERIFY(w->drawingDue());
+        }
+        TopicPage(5) = 2;
+        w->Proc_1();
+        QCOMPARE(w->resultsRuns, 1);
+        QCOMPARE(w->drawnPage, 2);
+        QVERIFY(!w->drawingDue());
+        // The next turn finds nothing left to draw.
+        QCoreApplication::processEvents();
+        QCOMPARE(w->resultsRuns, 1);
+        // Without deferral every set-up draws.
+        w->Proc_1();
+        QCOMPARE(w->resultsRuns, 2);
+    }
+
+    // An opener that never sets the window up still gets it drawn, on the next turn of the event loop.
+    void deferredOpeningWithoutSetUpDrawsLater() {
+        testsupport::ShellFixture fx(true);
+        auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);
+        { TopicWindow::DeferredDrawing once(*w); w->show(); }
+        QCOMPARE(w->resultsRuns, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->resultsRuns, 1);
+        QVERIFY(!w->drawingDue());
+    }
+
     void captionChangeNestsAndLatchQuiets() {
         testsupport::ShellFixture fx(true);
         auto* w = makeTopic(QStringLiteral("Counting"), 5, 3);

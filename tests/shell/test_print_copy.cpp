@@ -13,6 +13,8 @@
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QFile>
 #include <QPdfWriter>
@@ -63,6 +65,49 @@ QString words(int count, int letters) {
 class TestPrintCopy : public QObject {
     Q_OBJECT
 private slots:
+    // Many points on one pixel column keep the first, lowest, highest and last; short lines stay whole.
+    void thinnedLineKeepsEachColumnsExtremes_data() {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<QPointF>>("expected");
+        const QList<QPointF> few{{0, 1}, {1, 5}, {2, -3}};
+        QTest::newRow("fewer than four a column") << few << 1 << few;
+        QList<QPointF> saw;
+        for (int i = 0; i < 20; ++i) saw.push_back(QPointF(i, (i % 5) - (i == 12 ? 9 : 0)));
+        // Two columns: rows 0-9 and 10-19.
+        QTest::newRow("two columns") << saw << 2
+                                     << QList<QPointF>{{0, 0}, {4, 4}, {9, 4}, {10, 0}, {12, -7}, {14, 4}, {19, 4}};
+        QList<QPointF> flat;
+        for (int i = 0; i < 9; ++i) flat.push_back(QPointF(i, 2));
+        QTest::newRow("flat column") << flat << 1 << QList<QPointF>{{0, 2}, {8, 2}};
+        QTest::newRow("one x") << QList<QPointF>(9, QPointF(3, 1)) << 1 << QList<QPointF>(9, QPointF(3, 1));
+    }
+    void thinnedLineKeepsEachColumnsExtremes() {
+        QFETCH(QList<QPointF>, points);
+        QFETCH(int, columns);
+        QFETCH(QList<QPointF>, expected);
+        QCOMPARE(thinnedLine(points, columns), expected);
+    }
+
+    // A fill while the graph window is hidden builds no chart control; showing the window builds it.
+    void hiddenGraphWindowBuildsNoChart() {
+        shelltest::Shell shell;
+        PlotWindow* plot = plotWindow();
+        plot->load();
+        QVERIFY(plot->MSChart1);
+        QChart* before = plot->MSChart1->chart();
+        drawing::ChartModel* model = plot->chartModel();
+        model->rowCount = 3;
+        model->columnCount = 1;
+        model->data = {{1.0}, {4.0}, {9.0}};
+        if (model->onFilled) model->onFilled();
+        QCOMPARE(plot->MSChart1->chart(), before);
+        QVERIFY(!plot->chartPicture().isNull());
+        plot->show();
+        QVERIFY(plot->MSChart1->chart() != before);
+        QCOMPARE(plot->MSChart1->chart()->series().size(), 1);
+    }
+
     void paragraphWrap_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");

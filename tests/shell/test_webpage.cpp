@@ -128,6 +128,12 @@ private slots:
         web->ShowNoticeBoard(-1);
         QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), noticeBoardAddress(), 60000);
         QVERIFY(!web->progressShown());
+        // At the end of the run the page goes before its profile, and the window can still be set up again.
+        app::releaseWebEngine();
+        QVERIFY(!web->hasBrowser());
+        web->createView();
+        QVERIFY(web->hasBrowser());
+        app::releaseWebEngine();
     }
 };
 

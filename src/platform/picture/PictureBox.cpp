@@ -3,11 +3,13 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,6 +58,28 @@ QPainter::CompositionMode composition(int mode) {
     }
 }
 
+// Metrics of one font at 96 dpi, with the widths of the texts measured in it. Measuring shapes the text, and pages
+// measure the same captions and numbers again on every redraw.
+struct FontMetricsEntry {
+    explicit FontMetricsEntry(const QFont& font) : metrics(font, &metricsDevice()) {}
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;
+};
+
+struct FontKey {
+    QString name;
+    double size = 0;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.name, k.size, k.bold, k.italic, k.underline);
+}
+
+// Bounds the memory of texts measured once (numbers that change with every value).
+constexpr qsizetype kMaxCachedWidths = 20000;
+
 int mouseButton(Qt::MouseButton b) {
     switch (b) {
     case Qt::LeftButton: return 1;
@@ -91,7 +115,26 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
     image_ = makeImage(1, 1, backColour_);
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+    finishDrawing();
+}
+
+void PictureBox::finishDrawing() const {
+    if (painter_) painter_.reset();
+}
+
+const QImage& PictureBox::image() const {
+    finishDrawing();
+    return image_;
+}
+
+QPainter& PictureBox::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
 
 void PictureBox::setPixelGeometry(int left, int top, int w, int h) {
     setGeometry(left, top, std::max(w, 0), std::max(h, 0));
@@ -134,6 +177,7 @@ void PictureBox::ensureImage() {
     const double ratio = drawingPixelRatio();
     const QSize device(int(std::ceil(w * ratio)), int(std::ceil(h * ratio)));
     if (image_.size() == device && image_.devicePixelRatio() == ratio) return;
+    finishDrawing();
     // A resized picture keeps what it shows at its top-left, as a persistent bitmap does. On a high-density
     // screen the image holds device pixels, while every drawing operation still works in the widget's pixels.
     QImage grown = makeImage(device.width(), device.height(), backColour_);
@@ -203,6 +247,7 @@ void PictureBox::preparePainter(QPainter& p, const QColor& colour) const {
 
 void PictureBox::Cls() {
     ensureImage();
+    finishDrawing();
     image_.fill(backColour_);
     log_.clear();
     CurrentX = scaleLeft_;
@@ -217,7 +262,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     op.p2 = {x2, y2};
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
     {
-        QPainter p(&image_);
+        QPainter& p = painter();
         preparePainter(p, colour);
         if (fill) {
             p.fillRect(QRectF(a, b).normalized().adjusted(0, 0, 1, 1), colour);
@@ -266,7 +311,7 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& colour,
     }
     const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     {
-        QPainter p(&image_);
+        QPainter& p = painter();
         preparePainter(p, colour);
         const Qt::BrushStyle brush = hatch(FillStyle);
         if (!hasAngles) {
@@ -300,10 +345,11 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
     op.p1 = {x, y};
     const QPointF c = toPixels(x, y);
     {
-        QPainter p(&image_);
+        QPainter& p = painter();
         p.setCompositionMode(composition(DrawMode));
         if (DrawWidth <= 1) {
             p.setPen(colour);
+            p.setBrush(Qt::NoBrush);
             p.drawPoint(c);
         } else {
             p.setPen(Qt::NoPen);
@@ -319,20 +365,57 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
 }
 
 QColor PictureBox::Point(double x, double y) const {
+    finishDrawing();
     const QPoint px = (toPixels(x, y) * image_.devicePixelRatio()).toPoint();
     if (!image_.rect().contains(px)) return QColor();
     return image_.pixelColor(px);
 }
 
+namespace {
+// The fonts measured this run; emptied when the application ends, while fonts can still be released.
+struct MetricsCache {
+    QHash<FontKey, std::shared_ptr<FontMetricsEntry>> fonts;
+    FontKey lastKey;
+    FontMetricsEntry* last = nullptr;
+};
+
+MetricsCache& metricsCache() {
+    static MetricsCache* cache = [] {
+        auto* c = new MetricsCache;
+        qAddPostRoutine([] {
+            metricsCache().fonts.clear();
+            metricsCache().last = nullptr;
+        });
+        return c;
+    }();
+    return *cache;
+}
+
+FontMetricsEntry& metricsEntry(const PictureBox& box) {
+    MetricsCache& cache = metricsCache();
+    FontKey key{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline};
+    if (cache.last && key == cache.lastKey) return *cache.last;
+    std::shared_ptr<FontMetricsEntry>& entry = cache.fonts[key];
+    if (!entry) entry = std::make_shared<FontMetricsEntry>(box.currentFont());
+    cache.lastKey = std::move(key);
+    cache.last = entry.get();
+    return *cache.last;
+}
+}  // namespace
+
 double PictureBox::TextWidth(const QString& text) const {
-    QFontMetricsF fm(currentFont(), &metricsDevice());
-    return fm.horizontalAdvance(text) * unitsPerPixelX();
+    FontMetricsEntry& entry = metricsEntry(*this);
+    auto it = entry.widths.constFind(text);
+    if (it == entry.widths.constEnd()) {
+        if (entry.widths.size() >= kMaxCachedWidths) entry.widths.clear();
+        it = entry.widths.insert(text, entry.metrics.horizontalAdvance(text));
+    }
+    return *it * unitsPerPixelX();
 }
 
 double PictureBox::TextHeight(const QString& text) const {
-    QFontMetricsF fm(currentFont(), &metricsDevice());
     const int lines = std::max(1, int(text.count(u'\n')) + 1);
-    return fm.height() * lines * unitsPerPixelY();
+    return metricsEntry(*this).metrics.height() * lines * unitsPerPixelY();
 }
 
 void PictureBox::Print(const QString& text, bool newline) {
@@ -347,13 +430,15 @@ void PictureBox::Print(const QString& text, bool newline) {
     op.underline = FontUnderline;
     const QFont font = currentFont();
     {
-        QPainter p(&image_);
+        QPainter& p = painter();
         p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(Qt::NoBrush);
         p.setFont(font);
         p.setPen(ForeColor);
-        QFontMetricsF fm(font, &image_);
+        // The image and the metrics device both measure at 96 dpi.
         const QPointF at = toPixels(CurrentX, CurrentY);
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        p.drawText(QPointF(at.x(), at.y() + metricsEntry(*this).metrics.ascent()), text);
     }
     log_.push_back(op);
     if (newline) {
@@ -374,7 +459,8 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
     if (w >= 0 && h >= 0) size = QSizeF(w / unitsPerPixelX(), h / unitsPerPixelY());
     op.p2 = toUnits(a + QPointF(size.width(), size.height()));
     {
-        QPainter p(&image_);
+        QPainter& p = painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QRectF(a, size), source);
     }
     log_.push_back(op);
@@ -383,7 +469,8 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
 
 void PictureBox::setImage(const QImage& img) {
     ensureImage();
-    QPainter p(&image_);
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawImage(0, 0, img);
     update();
 }
@@ -396,6 +483,7 @@ std::vector<const DrawOp*> PictureBox::texts() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    finishDrawing();
     QPainter p(this);
     p.fillRect(rect(), backColour_);
     p.drawImage(0, 0, image_);
@@ -418,7 +506,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
         auto* mime = new QMimeData;
         mime->setData(QString::fromLatin1(kDragMime), QByteArray::number(quintptr(this)));
         drag->setMimeData(mime);
-        drag->setPixmap(QPixmap::fromImage(image_).scaled(48, 48, Qt::KeepAspectRatio));
+        drag->setPixmap(QPixmap::fromImage(image()).scaled(48, 48, Qt::KeepAspectRatio));
         drag->exec(Qt::MoveAction);
         return;
     }

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace picture {
 
@@ -115,8 +118,10 @@ public:
     void PaintPicture(const QImage& image, double x, double y, double w = -1, double h = -1);
 
     // The persistent image: the picture's pixel size times the screen's device pixel ratio (its
-    // deviceIndependentSize() is the pixel size).
-    const QImage& image() const { return image_; }
+    // deviceIndependentSize() is the pixel size). Reading it ends the drawing in progress.
+    const QImage& image() const;
+    // Ends the painter that the drawing primitives share, so the image is complete for showing, copying or printing.
+    void finishDrawing() const;
     // The device pixel ratio the picture draws at: the screen's, unless a test or tool fixes one for every picture
     // (0 goes back to the screen's).
     double drawingPixelRatio() const;
@@ -160,10 +165,14 @@ protected:
 
 private:
     void ensureImage();
-    void preparePainter(class QPainter& p, const QColor& colour) const;
+    // The painter every primitive of one drawing shares, opened on the first of them.
+    QPainter& painter();
+    void preparePainter(QPainter& p, const QColor& colour) const;
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
 
     QImage image_;
+    // Opening a painter costs more than drawing one short line, so a drawing keeps one open until the image is read.
+    mutable std::unique_ptr<QPainter> painter_;
     QColor backColour_ = Qt::white;
     double scaleWidth_ = 0, scaleHeight_ = 0, scaleLeft_ = 0, scaleTop_ = 0;
     bool scaleWidthSet_ = false, scaleHeightSet_ = false;

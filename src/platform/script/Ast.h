@@ -37,10 +37,15 @@ struct LiteralExpr : Expr {
 };
 
 // A name alone: a variable, a constant, or a procedure called without arguments.
+struct Var;
+
 struct NameExpr : Expr {
     NameExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Name, p), name(std::move(n)), display(std::move(d)) {}
     std::string name;  // lower case
     std::string display;
+    // The variable the name found last, and the generation of the interpreter's scopes it was found in.
+    mutable Var* var = nullptr;
+    mutable uint64_t varGeneration = 0;
 };
 
 // name(arguments): an array element or a call.

@@ -98,6 +98,7 @@ public:
 
 Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
     objects_["err"] = err_;
+    scopesChanged();
 }
 
 Interpreter::~Interpreter() = default;
@@ -133,9 +134,19 @@ Interpreter::Session::~Session() {
 
 Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter) {
     in.frames_.push_back(&frame);
+    in.scopesChanged();
 }
 
-Interpreter::FrameScope::~FrameScope() { in.frames_.pop_back(); }
+Interpreter::FrameScope::~FrameScope() {
+    in.frames_.pop_back();
+    in.scopesChanged();
+}
+
+void Interpreter::scopesChanged() {
+    // Drawn from one counter for every engine, so a name shared by two engines never finds the other's variable.
+    static std::atomic<uint64_t> generations{0};
+    scopeGeneration_ = ++generations;
+}
 
 void Interpreter::checkBudget() {
     if (limits.maxSteps > 0 && steps_ > limits.maxSteps) fatal(QStringLiteral("Script step limit exceeded"));
@@ -256,6 +267,17 @@ Var* Interpreter::findVar(const std::string& name) {
     return it == globals_.end() ? nullptr : &it->second;
 }
 
+Var* Interpreter::findVar(const NameExpr& name) {
+    if (name.var && name.varGeneration == scopeGeneration_) return name.var;
+    Var* var = findVar(name.name);
+    // Only a variable found is kept: a name not found yet may be declared by the next statement.
+    if (var) {
+        name.var = var;
+        name.varGeneration = scopeGeneration_;
+    }
+    return var;
+}
+
 std::shared_ptr<const ProcDef> Interpreter::findProc(const std::string& name) const {
     const auto it = procs_.find(name);
     return it == procs_.end() ? nullptr : it->second;
@@ -266,11 +288,39 @@ bool Interpreter::isKnownName(const std::string& name) const {
            findBuiltinConstant(name);
 }
 
-Var& Interpreter::declare(Scope& scope, const std::string& name) { return scope[name]; }
+Var& Interpreter::declare(Scope& scope, const std::string& name) {
+    scopesChanged();
+    return scope[name];
+}
 
 void Interpreter::store(Value& slot, Value v) {
     if (v.isArray() && v.sharesData()) v = Value::array(v.rawArray()->clone());
     slot = std::move(v);
+}
+
+bool Interpreter::appendToName(const NameExpr& target, const Expr& value) {
+    if (value.kind != ExprKind::Binary) return false;
+    const auto& join = static_cast<const BinaryExpr&>(value);
+    if (join.op != BinaryOp::Concat || join.left->kind != ExprKind::Name ||
+        static_cast<const NameExpr&>(*join.left).name != target.name)
+        return false;
+    Var* var = findVar(target.name);
+    if (!var || var->isConst || !var->get().isString()) return false;
+    // The text as it was before the right side ran: should the right side change the variable, the joined text
+    // is made from this one, as without the shortcut.
+    Value before = var->get();
+    Value tail = eval(*join.right);
+    var = findVar(target.name);
+    Value* slot = var && !var->isConst ? &var->get() : nullptr;
+    if (!slot || slot->dataIdentity() != before.dataIdentity()) {
+        assignName(target.name, target.display, concat(before, tail));
+        return true;
+    }
+    const std::u16string text = tail.isNull() ? std::u16string() : tail.toText();
+    checkStringLength(int64_t(before.rawString().size()) + int64_t(text.size()));
+    before = Value();
+    if (!slot->appendInPlace(text)) assignName(target.name, target.display, concat(*slot, Value::string(text)));
+    return true;
 }
 
 void Interpreter::assignName(const std::string& name, const std::string& display, Value v) {
@@ -349,8 +399,13 @@ void Interpreter::execAssign(const AssignStmt& s) {
     switch (t.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(t);
+        if (!s.isSet && appendToName(n, *s.value)) return;
         Value v = eval(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
+        if (Var* var = findVar(n); var && !var->isConst) {
+            store(var->get(), std::move(v));
+            return;
+        }
         assignName(n.name, n.display, std::move(v));
         return;
     }
@@ -597,7 +652,7 @@ Value Interpreter::eval(const Expr& e) {
 }
 
 Value Interpreter::evalName(const NameExpr& e) {
-    if (Var* var = findVar(e.name)) return var->get();
+    if (Var* var = findVar(e)) return var->get();
     if (const auto p = findProc(e.name)) return callProcedure(*p, {}, e.display);
     if (const auto it = objects_.find(e.name); it != objects_.end()) return Value::object(it->second);
     if (const auto it = members_.find(e.name); it != members_.end()) {

@@ -120,6 +120,7 @@ private:
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
     std::vector<Frame*> frames_;
+    uint64_t scopeGeneration_ = 0;
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
@@ -157,6 +158,10 @@ private:
     Frame& frame() { return *frames_.back(); }
     Scope& currentScope() { return frame().proc ? frame().locals : globals_; }
     Var* findVar(const std::string& name);
+    // The same, remembered in the name while the scopes stay as they are.
+    Var* findVar(const NameExpr& name);
+    // Starts a new generation of scopes: a variable was declared, or a procedure's frame came or went.
+    void scopesChanged();
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
@@ -191,6 +196,9 @@ private:
     std::vector<int32_t> subscripts(const ExprList& args);
     Value& element(Value& arrayValue, const ExprList& args, const std::string& display);
     void assignName(const std::string& name, const std::string& display, Value v);
+    // name = name & text, appending to the variable's own string where nothing else holds it. False when the
+    // statement is not of that form or the variable holds no string (nothing has run then).
+    bool appendToName(const NameExpr& target, const Expr& value);
     Var& declare(Scope& scope, const std::string& name);
     std::vector<int32_t> bounds(const ExprList& exprs);
 

@@ -116,6 +116,19 @@ Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
 
 Value Value::string(const QString& text) { return string(toU16(text)); }
 
+bool Value::appendInPlace(std::u16string_view tail) {
+    if (type_ != Type::String || p_.use_count() != 1) return false;
+    auto* box = static_cast<StringBox*>(p_.get());
+    if (const auto& meter = box->meter) {
+        // A joined copy would be charged while the old text still counts: the limit stays where it was.
+        const int64_t joined = int64_t(box->text.size() + tail.size()) * 2 + int64_t(sizeof(StringBox)) + 16;
+        if (meter->limit > 0 && meter->used + joined > meter->limit) raise(errc::OutOfMemory);
+        meter->charge(int64_t(tail.size()) * 2);
+    }
+    box->text.append(tail);
+    return true;
+}
+
 Value Value::array(std::shared_ptr<ArrayData> data) {
     Value v;
     v.type_ = Type::Array;

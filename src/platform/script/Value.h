@@ -47,6 +47,11 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     // Whether another Value holds the same string, array or object (an array then has to be copied on assignment).
     bool sharesData() const { return p_.use_count() > 1; }
+    // The storage of a string, array or object: tells whether two Values hold the same one.
+    const void* dataIdentity() const { return p_.get(); }
+    // Appends to a string no other Value holds, charging its meter as a new joined string would be charged (error 7
+    // where that would fail). False, and nothing changed, when this is not such a string.
+    bool appendInPlace(std::u16string_view tail);
     // Integer, Long, Double, Boolean or Date: a value that arithmetic takes as it is.
     bool isNumber() const;
 

@@ -173,7 +173,7 @@ void KitWindow::Form_Resize() {
     shell::CurrentForm = this;
     vb::skip([] { shell::LayOutTopicWindow(); });
     placeControls();
-    vb::skip([&] { results(); });
+    redrawPage();
 }
 
 void KitWindow::Form_Deactivate() {

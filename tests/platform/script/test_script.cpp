@@ -838,11 +838,50 @@ private slots:
                  errc::OutOfStringSpace);
     }
 
+    // s = s & text appends to the variable's own text; what it gives is what a joined copy would give.
+    void appendToOwnText_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("loop") << "s = \"ab\": For i = 1 To 3: s = s & i: Next" << "s" << "ab123";
+        QTest::newRow("shared text stays") << "s = \"a\": t = s: s = s & \"b\"" << "s & \"/\" & t" << "ab/a";
+        QTest::newRow("itself") << "s = \"x\": s = s & s" << "s" << "xx";
+        QTest::newRow("null") << "s = \"a\": s = s & Null" << "s" << "a";
+        QTest::newRow("right side changes it")
+            << "Function f()\r\ns = \"zz\"\r\nf = \"!\"\r\nEnd Function\r\ns = \"a\": s = s & f()" << "s" << "a!";
+        QTest::newRow("by reference") << "Sub add(t)\r\nt = t & \"y\"\r\nEnd Sub\r\ns = \"x\": add s" << "s" << "xy";
+        QTest::newRow("number first") << "s = 5: s = s & \"a\"" << "s" << "5a";
+    }
+    void appendToOwnText() {
+        QFETCH(QString, code);
+        QFETCH(QString, expression);
+        QFETCH(QString, value);
+        ScriptControl engine;
+        engine.AddCode(code);
+        QCOMPARE(engine.Eval(expression).toQString(), value);
+    }
+
+    // A name finds the variable of the scope it runs in, through recursion, shadowing and later declarations.
+    void namesFollowTheirScope() {
+        ScriptControl engine;
+        engine.AddCode(QStringLiteral("g = 1\r\nFunction f(n)\r\nIf n > 0 Then f = n + f(n - 1) Else f = g\r\n"
+                                      "End Function\r\nSub s()\r\nt = g\r\nDim g\r\ng = 5\r\nu = g\r\nEnd Sub\r\n"
+                                      "r = f(3)\r\ns\r\nv = g"));
+        QCOMPARE(engine.Eval(QStringLiteral("r & \" \" & v & \" \" & f(2)")).toQString(), QStringLiteral("7 1 4"));
+        ScriptControl other;
+        other.AddCode(QStringLiteral("g = 2"));
+        QCOMPARE(other.Eval(QStringLiteral("g")).toQString(), QStringLiteral("2"));
+    }
+
     void memoryLimit() {
         ScriptControl engine;
         Limits limits = engine.limits();
         limits.maxMemoryBytes = 1 << 20;
         engine.setLimits(limits);
+        // Appending needs room for the joined text beside the old one, as a copy would.
+        QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("s = Space(300000): s = s & \"x\"")); }).Number(),
+                 errc::OutOfMemory);
+        engine.AddCode(QStringLiteral("s = Empty"));
         QCOMPARE(errorOf([&] { engine.AddCode(QStringLiteral("Dim a(100000)")); }).Number(), errc::OutOfMemory);
         QCOMPARE(errorOf([&] {
                      engine.AddCode(QStringLiteral("Dim b(100): For i = 0 To 100: b(i) = Space(10000): Next"));

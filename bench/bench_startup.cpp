@@ -1,0 +1,76 @@
+// Benchmark (not a test): start-up to the first frame on screen, then a quit. With --bare, a plain Qt MDI window with
+// as many menus, toolbar buttons and tree rows stands in for the program. Run both in turn:
+//   farm-bench --vs 'build-release/bench/bench_startup --bare' -- build-release/bench/bench_startup
+#include "app/Registration.h"
+#include "app/WebPage.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kMenus = 9, kMenuItems = 14, kToolbarButtons = 18, kTreeRows = 1051, kTreeChildren = 20;
+
+QMainWindow* bareWindow() {
+    auto* window = new QMainWindow;
+    for (int m = 0; m < kMenus; ++m) {
+        QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
+        for (int i = 0; i < kMenuItems; ++i) menu->addAction(QStringLiteral("Item %1").arg(i));
+    }
+    QToolBar* toolbar = window->addToolBar(QStringLiteral("Toolbar"));
+    for (int b = 0; b < kToolbarButtons; ++b) toolbar->addAction(QStringLiteral("B%1").arg(b));
+    auto* area = new QMdiArea;
+    window->setCentralWidget(area);
+    auto* tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    QTreeWidgetItem* parent = nullptr;
+    for (int i = 0; i < kTreeRows; ++i) {
+        if (i % kTreeChildren == 0) {
+            parent = new QTreeWidgetItem(tree, {QStringLiteral("Heading %1").arg(i)});
+            continue;
+        }
+        new QTreeWidgetItem(parent, {QStringLiteral("Page %1").arg(i)});
+    }
+    area->addSubWindow(tree)->show();
+    window->showMaximized();
+    return window;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    // Asked for before the start-up, so it is told of the first frame before the web engine starts.
+    app::afterFirstFrame(&application, [&] {
+        std::printf("%s: first frame after %lld ms\n", bare ? "bare window" : "program", sinceStart.elapsed());
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    std::unique_ptr<QMainWindow> plain;
+    if (bare) {
+        plain.reset(bareWindow());
+    } else {
+        auto& registry = forms::FormRegistry::instance();
+        app::registerAllWindows(registry);
+        app::registerWebPageWindow(registry);
+        auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
+        main->load();
+        if (main->ended()) return 1;
+    }
+    const int result = QApplication::exec();
+    app::releaseWebEngine();
+    return result;
+}
