@@ -34,12 +34,13 @@ install_packages() {
 # The stages run so far, one line each, for the summary at the end.
 STAGE_LINES=()
 
-# cpu_seconds: user plus system time of every finished child process of this shell, in seconds.
-cpu_seconds() {
+# cpu_now: sets CPU_NOW to the user plus system time of every finished child process of this shell, in seconds.
+# It runs in this shell, not in a command substitution, whose subshell would see only children of its own.
+cpu_now() {
     local tmp
     tmp="$(mktemp)"
-    times >"$tmp" # a builtin writing to a file runs in this shell, so it sees this shell's children
-    awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }; print n }' "$tmp"
+    times >"$tmp"
+    CPU_NOW="$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }; print n }' "$tmp")"
     rm -f "$tmp"
 }
 
@@ -57,7 +58,8 @@ stage() {
     shift
     local start cpu rc errexit=0
     start="$(date +%s.%N)"
-    cpu="$(cpu_seconds)"
+    cpu_now
+    cpu="$CPU_NOW"
     echo "== $name"
     [[ $- == *e* ]] && errexit=1
     set +e
@@ -67,10 +69,11 @@ stage() {
     )
     rc=$?
     [ "$errexit" -eq 0 ] || set -e
+    cpu_now
     local line
     line="$(printf '%-24s %9s elapsed %9s CPU' "$name" \
         "$(minutes "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')")" \
-        "$(minutes "$(awk -v a="$cpu" -v b="$(cpu_seconds)" 'BEGIN { print b - a }')")")"
+        "$(minutes "$(awk -v a="$cpu" -v b="$CPU_NOW" 'BEGIN { print b - a }')")")"
     [ "$rc" -eq 0 ] || line="$line  (failed)"
     STAGE_LINES+=("$line")
     echo "== $line"
