@@ -32,6 +32,10 @@ function(voltarune_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE voltarune_qt voltarune_qttest ${ARG_DEPS} voltarune_test_support voltarune_warnings)
   target_precompile_headers(${name} REUSE_FROM voltarune_test_pch)
+  # A test file includes its own moc output, so the target's moc collection is nearly always empty: loading the
+  # precompiled header would be most of its compile time.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false"

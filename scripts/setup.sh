@@ -3,6 +3,10 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
+# Precompiled headers are only cached with these relaxations.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-webengine-dev
           qt6-webengine-dev-tools libgl-dev fonts-liberation2 fonts-dejavu
           xvfb openbox xdotool xclip x11-utils imagemagick)
@@ -27,17 +31,80 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing >/dev/null
 }
 
+# The stages run so far, one line each, for the summary at the end.
+STAGE_LINES=()
+
+# cpu_now: sets CPU_NOW to the user plus system time of every finished child process of this shell, in seconds.
+# It runs in this shell, not in a command substitution, whose subshell would see only children of its own.
+cpu_now() {
+    local tmp
+    tmp="$(mktemp)"
+    times >"$tmp"
+    CPU_NOW="$(awk 'NR == 2 { n = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }; print n }' "$tmp")"
+    rm -f "$tmp"
+}
+
+# minutes SECONDS: a duration as 12m05s.
+minutes() {
+    awk -v s="$1" 'BEGIN { s = int(s + 0.5); printf "%dm%02ds", s / 60, s % 60 }'
+}
+
+# stage NAME COMMAND...: runs one step of the set-up or the checks in a subshell that stops at its first failing
+# command, and prints how long it took on the clock and in processor time (on a machine of its own, a build on N
+# cores takes about its processor time divided by N). Call it as a plain command, never in a condition: bash ignores
+# a subshell's errexit there.
+stage() {
+    local name="$1"
+    shift
+    local start cpu rc errexit=0
+    start="$(date +%s.%N)"
+    cpu_now
+    cpu="$CPU_NOW"
+    echo "== $name"
+    [[ $- == *e* ]] && errexit=1
+    set +e
+    (
+        set -e
+        "$@"
+    )
+    rc=$?
+    [ "$errexit" -eq 0 ] || set -e
+    cpu_now
+    local line
+    line="$(printf '%-24s %9s elapsed %9s CPU' "$name" \
+        "$(minutes "$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')")" \
+        "$(minutes "$(awk -v a="$cpu" -v b="$CPU_NOW" 'BEGIN { print b - a }')")")"
+    [ "$rc" -eq 0 ] || line="$line  (failed)"
+    STAGE_LINES+=("$line")
+    echo "== $line"
+    return "$rc"
+}
+
+# stage_summary: every stage's times, as the last lines of the log.
+stage_summary() {
+    [ "${#STAGE_LINES[@]}" -gt 0 ] || return 0
+    echo "== Stages (on $(nproc) cores):"
+    printf '==   %s\n' "${STAGE_LINES[@]}"
+}
+
+configure_preset() {
+    cd "$ROOT"
+    cmake --preset "$1" >/dev/null
+}
+
+build_preset() {
+    local preset="$1"
+    shift
+    local targets=()
+    [ "$#" -gt 0 ] && targets=(--target "$@")
+    cd "$ROOT"
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
+}
+
 # configure_and_build PRESET [TARGET...]: every target of the preset unless some are named.
 configure_and_build() {
     local preset="$1"
     shift
-    export CCACHE_BASEDIR="$ROOT"
-    export CCACHE_NOHASHDIR=1
-    # Precompiled headers are only cached with these relaxations.
-    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-    cd "$ROOT"
-    cmake --preset "$preset" >/dev/null
-    local targets=()
-    [ "$#" -gt 0 ] && targets=(--target "$@")
-    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
+    stage "configure $preset" configure_preset "$preset"
+    stage "build $preset" build_preset "$preset" "$@"
 }
