@@ -390,7 +390,7 @@ void ACtheory::CurrentPhasorsPage() {
     text(-20, 262, QStringLiteral("rb = Ib ") + x + QStringLiteral(" Cos (Ib phase)"), 6, 8, true);
     text(-20, 277, QStringLiteral("ib = Ib ") + x + QStringLiteral(" Sin (Ib phase)"), 6, 8, true);
     squareRoot(-20, 300, QStringLiteral("Resultant"), true,
-               QStringLiteral("(ra + rb)") + squared() + QStringLiteral(" + (ia + ib)") + squared(), 12, true);
+               QStringLiteral("(ra + rb)") + squared() + QStringLiteral(" + (ia + ib)") + squared(), 12, 8, true);
     fraction(350, 285, QStringLiteral("Resultant Phase = tansup(-1)"), false, QStringLiteral("ia + ib"),
              QStringLiteral("ra + rb"), 4, 8, true);
 
