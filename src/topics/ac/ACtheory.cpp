@@ -391,7 +391,7 @@ void ACtheory::CurrentPhasorsPage() {
     text(-20, 277, QStringLiteral("ib = Ib ") + x + QStringLiteral(" Sin (Ib phase)"), 6, 8, true);
     // The root sign's tick reaches 18 units below y: at 300 it would touch the picture's foot.
     squareRoot(-20, 296, QStringLiteral("Resultant"), true,
-               QStringLiteral("(ra + rb)") + squared() + QStringLiteral(" + (ia + ib)") + squared(), 12, true);
+               QStringLiteral("(ra + rb)") + squared() + QStringLiteral(" + (ia + ib)") + squared(), 12, 8, true);
     fraction(350, 285, QStringLiteral("Resultant Phase = tansup(-1)"), false, QStringLiteral("ia + ib"),
              QStringLiteral("ra + rb"), 4, 8, true);
 

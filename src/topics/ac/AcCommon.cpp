@@ -25,16 +25,6 @@ void layOutAcPanel(shell::TopicWindow& window) {
                                    .calcboxColour = std::nullopt});
 }
 
-QString degree() {
-    return vb::Chr(176);
-}
-QString phi() {
-    return vb::Chr(248);
-}
-QString squared() {
-    return vb::Chr(178);
-}
-
 QString frequencyText(float hertz) {
     return values::FrequencyText(hertz, 0);
 }
@@ -50,22 +40,6 @@ void limitByTable(KitWindow& window, int page, int index, std::span<const PageLi
     if (!value) return;
     for (const PageLimit& l : limits)
         if (page >= l.firstPage && page <= l.lastPage && l.index == index) limitEntered(*value, l.limit, -1);
-}
-
-float radians(float degrees) {
-    return degrees * drawing::kRadiansPerDegree;
-}
-
-void sineChain(const SineChain& w) {
-    float px0 = w.x, py0 = w.y;
-    for (int i = 1; i <= w.steps; ++i) {
-        float offset = w.amplitude * std::sin(radians(float(i) * w.degreesPerStep));
-        if (w.roundedOffset) offset = float(vb::roundHalfEven(offset));
-        const float x = w.x + float(i) * w.dx, y = w.y - offset;
-        lineTo(px0, py0, x, y, w.colour);
-        px0 = x;
-        py0 = y;
-    }
 }
 
 void degreeGrid(const DegreeGrid& g) {
@@ -111,7 +85,7 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
                        const QString& combinedName, int rootColour, int phaseColour) {
     text(0, 200, quadrature, 8, 8, true);
     text(0, 230, inPhase, 8, 8, true);
-    squareRoot(0, 260, combinedName, true, a + squared() + QStringLiteral(" + ") + b + squared(), rootColour, true);
+    squareRoot(0, 260, combinedName, true, a + squared() + QStringLiteral(" + ") + b + squared(), rootColour, 8, true);
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, a, b, phaseColour, 8, true);
 }
 
@@ -135,12 +109,6 @@ void combiningCalculation(float first, float second, float phaseDegrees, const S
     fraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(sum.quadrature), N(sum.inPhase),
              kCalculationColour);
     text(penX() + 10, 120, QStringLiteral(" = ") + values::AngleText(sum.phase), kCalculationColour);
-}
-
-int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, bool bold) {
-    if (!vb::skip([&] { drawing::PrintSquareRoot(x, y, 8, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
-        return x;
-    return penX();
 }
 
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour) {
@@ -167,10 +135,6 @@ void capacitorH(int x, int y, int colour) {
 void inductorH(int x, int y, int colour) {
     QString name;
     vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, name, colour, 0); });
-}
-
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
-    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
 }
 
 }  // namespace topics::ac

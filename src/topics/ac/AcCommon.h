@@ -22,10 +22,6 @@ constexpr float kAcYScale = 1.28f;
 // Call from createOwnControls.
 void layOutAcPanel(shell::TopicWindow& window);
 
-// The degree sign, the phase sign and the superscript two of the texts.
-QString degree();
-QString phi();
-QString squared();
 // The frequency formatter with its precision flag off, as a label formatter.
 QString frequencyText(float hertz);
 
@@ -38,23 +34,6 @@ struct PageLimit {
 float* buttonValue(KitWindow& window, int index);
 // Puts the value just entered through LimitInput when the table limits that page's button.
 void limitByTable(KitWindow& window, int page, int index, std::span<const PageLimit> limits);
-
-// Degrees to radians in single precision, as every AC page converts them.
-float radians(float degrees);
-
-// A sine wave as a chain of straight lines: for i = 1 to steps, the point (x + i * dx, y - amplitude * sin(i *
-// degreesPerStep)), the first line starting at (x, y). With roundedOffset the offset from the axis is rounded to a
-// whole unit (halves to even) first. Each line is its own skipping statement.
-struct SineChain {
-    float x, y;
-    int steps;
-    float dx;
-    float degreesPerStep;
-    float amplitude;
-    int colour;
-    bool roundedOffset = false;
-};
-void sineChain(const SineChain& wave);
 
 // The degree grid of the phase pages: the time axis from (100, 120) and the marks at 0, 90, 180, 270 and 360
 // degrees (x 100 + angle / 2): up from the axis at 0 and 90, from y 45 down 150 at 180, down from the axis at 270
@@ -97,9 +76,6 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
 void combiningCalculation(float first, float second, float phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit);
 
-// name [" = "] the root of radicand; returns the pen x at the end of the radical's bar (x when it failed).
-int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, bool bold = false);
-
 // The symbols the AC pages draw with, as skipping statements.
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour);
 void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
@@ -108,6 +84,5 @@ void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, flo
 void sineCycle(int x, int y, float amplitude, int colour);
 void capacitorH(int x, int y, int colour);
 void inductorH(int x, int y, int colour);
-void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow);
 
 }  // namespace topics::ac

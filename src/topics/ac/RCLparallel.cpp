@@ -286,7 +286,7 @@ void RCLparallel::DrawRcRlCircuit(int page) {
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});
     squareRoot(40, d.rootY, QStringLiteral("Resultant I"), true, name + squared() + QStringLiteral(" + IR") + squared(),
-               zColour, true);
+               zColour, 8, true);
     fraction(40, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, name, QStringLiteral("IR"), 1, 8, true);
 
     beginCalculation(*this);
@@ -351,7 +351,7 @@ void RCLparallel::DrawRclCircuit() {
     squareRoot(200, 260, QStringLiteral("Resultant I"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + IR") + squared(),
-               2, true);
+               2, 8, true);
     const QString name = QStringLiteral("Resultant ") + phi() +
                          (inductive ? QStringLiteral(" = -( tansup(-1)") : QStringLiteral(" = tansup(-1)"));
     const int bar =

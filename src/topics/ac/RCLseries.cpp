@@ -247,7 +247,7 @@ void RCLseries::RcRlCircuitPage(int page) {
                    d.inductive ? 15 : rc, 2, d.resultantColour, d.inductive ? "VL" : "", d.inductive ? "" : "VC", "VR",
                    d.resultantLabel});
     squareRoot(20, d.rootY, QStringLiteral("Resultant"), true, name + squared() + QStringLiteral(" + VR") + squared(),
-               d.resultantColour, true);
+               d.resultantColour, 8, true);
     fraction(20, 280, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false, name,
              QStringLiteral("VR"), d.phaseColour, 8, true);
 
@@ -318,7 +318,7 @@ void RCLseries::RclCircuitPage() {
     squareRoot(x, 260, QStringLiteral("Resultant"), true,
                QStringLiteral("(") + first + QStringLiteral(" - ") + second + QStringLiteral(")") + squared() +
                    QStringLiteral(" + VR") + squared(),
-               9, true);
+               9, 8, true);
     fraction(x, 290,
              (inductive ? QStringLiteral("Phase Angle ") : QStringLiteral("Phase Angle")) + phi() +
                  QStringLiteral(" = tansup(-1) "),
@@ -384,7 +384,7 @@ void RCLseries::RcVoltagesPage() {
     fraction(450, 205, QStringLiteral("Phase angle ") + phi() + QStringLiteral(" = tansup(-1)"), false,
              QStringLiteral("VC"), QStringLiteral("VR"), 5, 8, true);
     squareRoot(450, 230, QStringLiteral("V"), true,
-               QStringLiteral("VR") + squared() + QStringLiteral(" + VC") + squared(), 6, true);
+               QStringLiteral("VR") + squared() + QStringLiteral(" + VC") + squared(), 6, 8, true);
     text(450, 250, QStringLiteral("Check"), 8);
     text(450, 270, QStringLiteral("VR = V ") + times() + QStringLiteral(" Cos ") + phi(), 12, 8, true);
     text(450, 290, QStringLiteral("VC = V ") + times() + QStringLiteral(" Sin ") + phi(), 9, 8, true);
@@ -446,7 +446,7 @@ void RCLseries::PhaseAnglePage(int page) {
              QStringLiteral("Z"), d.inductive);
 
     squareRoot(20, 250, QStringLiteral("Z"), true,
-               QStringLiteral("R") + squared() + QStringLiteral(" + ") + name + squared(), 6, true);
+               QStringLiteral("R") + squared() + QStringLiteral(" + ") + name + squared(), 6, 8, true);
     const int bar = fraction(20, 280, q(d.formula), false, name, QStringLiteral("R"), 9, 8, true);
     if (!d.inductive) text(bar + 5, 280, QStringLiteral(")"), 9, 8, true);
 

@@ -126,7 +126,7 @@ std::span<const Page> BasicElectronics::pages() const {
 }
 
 void BasicElectronics::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
     // Change comes when the thumb is let go; while it is dragged only Label2 follows.
     Slider1 = addSlider(*this, Panel3D1, QStringLiteral("Slider1"), Qt::Horizontal, 0, 99,
                         {[this] { Slider1_Change(); }, [this] { Slider1_Scroll(); }, [this] { Slider1_MouseDown(); }});

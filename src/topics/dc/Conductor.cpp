@@ -114,7 +114,7 @@ std::span<const Page> Conductor::pages() const {
 }
 
 void Conductor::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
     Timer1 = addTimer(QStringLiteral("Timer1"), kTimerInterval, [this] { Timer1_Timer(); });
 }
 

@@ -1,7 +1,7 @@
-// What the DC topic windows share beyond the topic kit: the value panel's layout and the offset and scale their
-// pages draw with.
+// What the DC topic windows share beyond the topic kit: the offset and scale their pages draw with.
 #pragma once
 
+#include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
 
@@ -13,9 +13,5 @@ using namespace topics::kit;
 // The x offset and y scale every DC page draws with.
 constexpr int kDcXOffset = 60;
 constexpr float kDcYScale = 1.28f;
-
-// Places the value buttons in one row with their labels under them and the triggers in the lower row from the
-// right, as every DC window lays out its panel. Call from createOwnControls.
-void layOutDcPanel(shell::TopicWindow& window);
 
 }  // namespace topics::dc

@@ -73,7 +73,7 @@ std::span<const Page> DcCurrent::pages() const {
 }
 
 void DcCurrent::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
 }
 
 void DcCurrent::presetDefaults(int) {

@@ -57,7 +57,7 @@ std::span<const Page> DcVoltage::pages() const {
 }
 
 void DcVoltage::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
 }
 
 void DcVoltage::presetDefaults(int) {

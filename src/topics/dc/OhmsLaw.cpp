@@ -189,7 +189,7 @@ std::span<const Page> OhmsLaw::pages() const {
 }
 
 void OhmsLaw::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
 }
 
 void OhmsLaw::presetDefaults(int) {

@@ -97,7 +97,7 @@ ResistorValueTest::ResistorValueTest()
 }
 
 void ResistorValueTest::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
     if (Trigger[0]) Trigger[0]->setText(QStringLiteral("Next Value"));
     if (Trigger[1]) Trigger[1]->setText(QStringLiteral("Answer"));
 }

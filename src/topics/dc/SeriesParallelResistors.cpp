@@ -103,7 +103,7 @@ std::span<const Page> SeriesParallelResistors::pages() const {
 }
 
 void SeriesParallelResistors::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
     if (!Picture1) return;
     const int side = forms::twipsToPixels(495);
     Picture3 = new picture::PictureBox(Picture1, QStringLiteral("Picture3"));

@@ -82,7 +82,7 @@ std::span<const Page> SimpleDC::pages() const {
 }
 
 void SimpleDC::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
 }
 
 void SimpleDC::presetDefaults(int) {

@@ -123,7 +123,7 @@ void SwitchTypes::createOwnControls(QWidget* client) {
     b->setObjectName(forms::arrayName(QStringLiteral("Trigger"), 3));
     QObject::connect(b, &QPushButton::clicked, b, [this] { userHandler([&] { Trigger_Click(3); }); });
     Trigger.emplace_back(b);
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
 }
 
 void SwitchTypes::presetDefaults(int) {

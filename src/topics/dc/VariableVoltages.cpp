@@ -75,7 +75,7 @@ std::span<const Page> VariableVoltages::pages() const {
 }
 
 void VariableVoltages::createOwnControls(QWidget*) {
-    layOutDcPanel(*this);
+    layOutRowPanel(*this);
     // Change comes when the thumb is let go, as the trace wants one segment per move.
     Slider1 = addSlider(*this, Panel3D1, QStringLiteral("Slider1"), Qt::Horizontal, 0, kSliderMax,
                         {[this] { Slider1_Change(); }, {}, {}});

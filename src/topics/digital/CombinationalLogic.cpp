@@ -82,15 +82,6 @@ void textVertically(int x, int y, const QString& s, int colour) {
     draw([&] { drawing::PrintTextVertically(x, y, s, colour, -1); });
 }
 
-struct Label {
-    const char* text;
-    int x, y;
-};
-
-void labels(std::initializer_list<Label> all, int colour, int size, bool bold) {
-    for (const Label& l : all) text(l.x, l.y, QString::fromUtf8(l.text), colour, size, bold);
-}
-
 // ---- The adders ----
 
 // One half adder: an exclusive-OR for the sum and an AND for the carry, A and B fanned out to both.
@@ -370,8 +361,8 @@ void CombinationalLogic::FullAdderPage() {
     box(90, 207, 130, 105, 5, true);
     line(0, 90, 220, 130, 0, 0);
     text(115, 208, QStringLiteral("Full Adder Table"), 15);
-    for (const Label& l : {Label{"A", 103, 220}, Label{"B", 123, 220}, Label{"Cin", 145, 220}, Label{"Sum", 175, 220},
-                           Label{"Cout", 205, 220}})
+    for (const PlainLabel& l : {PlainLabel{"A", 103, 220}, PlainLabel{"B", 123, 220}, PlainLabel{"Cin", 145, 220},
+                                PlainLabel{"Sum", 175, 220}, PlainLabel{"Cout", 205, 220}})
         centredText(l.x, l.y, QString::fromUtf8(l.text), 14);
 
     captionTrigger(*this, 0, InputA, "A = 0", "A = 1");

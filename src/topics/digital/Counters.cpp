@@ -44,10 +44,6 @@ void dots(std::initializer_list<QPoint> points, int colour) {
     for (const QPoint& p : points) dot(p.x(), p.y(), colour);
 }
 
-void smallDots(std::initializer_list<QPoint> points) {
-    for (const QPoint& p : points) smallDot(p.x(), p.y(), 0);
-}
-
 // A box filled in one colour and outlined in another.
 void outlinedBox(int x, int y, int width, int height, int fill, int outline) {
     box(float(x), float(y), float(width), float(height), fill, true);
@@ -399,16 +395,16 @@ void Counters::DivideBySevenPageDrawing() {
     dots({{565, 193}, {564, 153}}, 12);
     dot(33, 128, 4);
     dot(5, 230, 6);
-    smallDots({{33, 153},
-               {173, 153},
-               {313, 153},
-               {230, 241},
-               {353, 241},
-               {370, 241},
-               {453, 153},
-               {285, 123},
-               {150, 94},
-               {150, 153}});
+    smallDots(0, {{33, 153},
+                  {173, 153},
+                  {313, 153},
+                  {230, 241},
+                  {353, 241},
+                  {370, 241},
+                  {453, 153},
+                  {285, 123},
+                  {150, 94},
+                  {150, 153}});
     text(125, 110, QStringLiteral("Q0"), 12, 8, true);
     text(265, 110, QStringLiteral("Q1"), 12, 8, true);
     text(403, 110, QStringLiteral("Q2"), 12, 8, true);
@@ -447,27 +443,27 @@ void Counters::synchronousCounter(bool down) {
     dot(10, 230, 6);
     dot(down ? 564 : 569, 153, 12);
     if (down)
-        smallDots({{155, 94},
-                   {291, 123},
-                   {458, 153},
-                   {38, 153},
-                   {25, 230},
-                   {165, 230},
-                   {305, 230},
-                   {318, 153},
-                   {155, 193},
-                   {178, 193}});
+        smallDots(0, {{155, 94},
+                      {291, 123},
+                      {458, 153},
+                      {38, 153},
+                      {25, 230},
+                      {165, 230},
+                      {305, 230},
+                      {318, 153},
+                      {155, 193},
+                      {178, 193}});
     else
-        smallDots({{155, 94},
-                   {155, 153},
-                   {291, 123},
-                   {458, 153},
-                   {38, 153},
-                   {25, 230},
-                   {165, 230},
-                   {305, 230},
-                   {318, 153},
-                   {177, 153}});
+        smallDots(0, {{155, 94},
+                      {155, 153},
+                      {291, 123},
+                      {458, 153},
+                      {38, 153},
+                      {25, 230},
+                      {165, 230},
+                      {305, 230},
+                      {318, 153},
+                      {177, 153}});
     // Stage 0's joined J and K are tied to logic 1.
     levelBox(down ? 30 : 32, 110, 4, true);
     commands(38, 128, QStringLiteral("c4 D30"));

@@ -39,10 +39,6 @@ QString flipped(const QString& level) {
     return level == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-void smallDots(std::initializer_list<QPoint> points) {
-    for (const QPoint& p : points) smallDot(p.x(), p.y(), 0);
-}
-
 // A level tag in a wide box: LogicOneBox for 1, LogicZeroBox for 0.
 void tag(int x, int y, int colour, bool level) {
     oneZeroBox(x, y, colour, level);
@@ -211,7 +207,7 @@ void Counting::BistablePageDrawing() {
     text(100, 130, QStringLiteral("S1"), 4, 10, true);
     text(145, 120, QStringLiteral("S"), 0, 8, true);
     text(145, 170, QStringLiteral("R"), 0, 8, true);
-    smallDots({{220, 30}, {220, 87}, {220, 120}, {220, 212}, {490, 100}, {490, 200}});
+    smallDots(0, {{220, 30}, {220, 87}, {220, 120}, {220, 212}, {490, 100}, {490, 200}});
 
     // The switch grounds the line it touches; the other is pulled high, and a high R forces Q-bar low.
     caption(*this, 0, s1 ? "Reset S1" : "Set S1");
@@ -257,16 +253,16 @@ void Counting::ClockedRsLatchPageDrawing() {
     text(120, 185, QStringLiteral("S1."), 12, 10, true);
     text(155, 188, QStringLiteral("S"), 8, 8, false);
     text(155, 245, QStringLiteral("R"), 8, 8, false);
-    smallDots({{200, 30},
-               {240, 30},
-               {240, 87},
-               {110, 158},
-               {200, 237},
-               {537, 113},
-               {537, 213},
-               {225, 158},
-               {140, 276},
-               {180, 276}});
+    smallDots(0, {{200, 30},
+                  {240, 30},
+                  {240, 87},
+                  {110, 158},
+                  {200, 237},
+                  {537, 113},
+                  {537, 213},
+                  {225, 158},
+                  {140, 276},
+                  {180, 276}});
 
     caption(*this, 1, clock ? "Release Clock" : "Clock");
     caption(*this, 0, s1 ? "Reset S1" : "Set S1");
@@ -321,7 +317,7 @@ void Counting::DataLatchPageDrawing() {
     terminal(524, 120);
     text(280, 100, QStringLiteral("Data."), 1, 8, true);
     levelBox(280, 130, 1, data);
-    smallDots({{240, 30}, {360, 30}, {430, 30}, {240, 276}, {350, 276}, {171, 180}});
+    smallDots(0, {{240, 30}, {360, 30}, {430, 30}, {240, 276}, {350, 276}, {171, 180}});
     draw([] { sym::EarthSymbol(350, 277); });
 
     caption(*this, 0, data ? "Data Line Low" : "Data Line High");
@@ -348,7 +344,7 @@ void Counting::DivideByTwoPageDrawing() {
     lineTo(450, 180, 500, 180, 0);
     terminal(504, 120);
     terminal(504, 180);
-    smallDots({{450, 180}, {330, 30}, {390, 30}});
+    smallDots(0, {{450, 180}, {330, 30}, {390, 30}});
     text(250, 110, QStringLiteral("Clock."), 4, 8, true);
     horizontalDimension(100, 120, 50, 4, QStringLiteral("Input"), false, true);
     horizontalDimension(530, 120, 50, 6, QStringLiteral("Clock ") + vb::Chr(247) + QStringLiteral(" 2"), false, true);
@@ -400,16 +396,16 @@ void Counting::DivideByFourPageDrawing() {
     terminal(614, 180);
     lineTo(320, 180, 348, 180, 0);
     lineTo(295, 305, 595, 305, 0);
-    smallDots({{205, 30},
-               {265, 30},
-               {441, 30},
-               {500, 30},
-               {325, 180},
-               {350, 180},
-               {560, 180},
-               {560, 209},
-               {350, 305},
-               {560, 305}});
+    smallDots(0, {{205, 30},
+                  {265, 30},
+                  {441, 30},
+                  {500, 30},
+                  {325, 180},
+                  {350, 180},
+                  {560, 180},
+                  {560, 209},
+                  {350, 305},
+                  {560, 305}});
 
     // A lit LED shows its stage's Q-bar high.
     tag(300, 105, 0, !NotQ1);
@@ -452,21 +448,21 @@ void Counting::FourBitCounterPageDrawing() {
         text(x, 290, QStringLiteral("( ") + vb::Chr(247) + QString::fromUtf8(kDivisors[k]), 0, 8, false);
         text(x, 303, QStringLiteral("BIT ") + QString::number(k + 1), 0, 8, false);
     }
-    smallDots({{140, 30},
-               {175, 30},
-               {270, 30},
-               {305, 30},
-               {400, 30},
-               {531, 30},
-               {435, 30},
-               {565, 30},
-               {205, 170},
-               {335, 170},
-               {465, 170},
-               {215, 288},
-               {345, 288},
-               {475, 288},
-               {605, 288}});
+    smallDots(0, {{140, 30},
+                  {175, 30},
+                  {270, 30},
+                  {305, 30},
+                  {400, 30},
+                  {531, 30},
+                  {435, 30},
+                  {565, 30},
+                  {205, 170},
+                  {335, 170},
+                  {465, 170},
+                  {215, 288},
+                  {345, 288},
+                  {475, 288},
+                  {605, 288}});
     for (int k = 0; k < 4; ++k) levelBox(204 + 130 * k, 95, 4, CountBits[size_t(k)]);
 
     // The count rises with the clock; the outputs follow on its fall.

@@ -90,15 +90,6 @@ Frame timerFrame() {
     return f;
 }
 
-struct Label {
-    const char* text;
-    int x, y;
-};
-
-void labels(std::initializer_list<Label> all, int colour, int size, bool bold = false) {
-    for (const Label& l : all) text(l.x, l.y, QString::fromUtf8(l.text), colour, size, bold);
-}
-
 void junctions(std::initializer_list<QPoint> points) {
     for (const QPoint& p : points) smallDot(p.x(), p.y(), 0);
 }

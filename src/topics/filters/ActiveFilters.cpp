@@ -6,7 +6,7 @@
 #include "drawing/Equations.h"
 #include "drawing/symbols/Transistors.h"
 #include "platform/vb/Vb.h"
-#include "topics/reactive/ImpedanceDrawing.h"
+#include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -15,10 +15,10 @@
 namespace topics::filters {
 
 using namespace topics::kit;
-using reactive::assignFinite;
-using reactive::capacitorH;
-using reactive::capacitorV;
-using reactive::squareRoot;
+using kit::assignFinite;
+using kit::capacitorH;
+using kit::capacitorV;
+using kit::squareRoot;
 
 namespace {
 
@@ -88,7 +88,7 @@ std::vector<Page> activePages() {
     };
 }
 
-const reactive::TheoryNotes kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Active filters combine active and passive components. The active part, a transistor or, as here, an "
      "op-amp, gives gain or attenuation only at the frequencies of the pass band.",
      "This example uses the amplifier as a buffer with a gain of 1. The response falls at -20 dB per decade of "
@@ -178,7 +178,7 @@ FilterChart activeChart(int page, float r1, float r2, float farads) {
 // ---- The window ----
 
 ActiveFilters::ActiveFilters()
-    : ReactiveWindow(reactive::reactiveFrame(QStringLiteral("ActiveFilters")), activePages(), kTheory) {}
+    : ReactiveWindow(kit::reactiveFrame(QStringLiteral("ActiveFilters")), activePages(), kTheory) {}
 
 void ActiveFilters::presetDefaults(int) {
     FilterCapacitance = 1e-7f;

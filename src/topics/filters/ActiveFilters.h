@@ -4,7 +4,7 @@
 #pragma once
 
 #include "topics/filters/FilterGraph.h"
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 namespace topics::filters {
 
@@ -22,7 +22,7 @@ ActiveFilter highPassActive(float vin, float r1, float r2, float farads);
 // Nine decades from 1 Hz to 100 MHz: the response and the level at fc, by page (0 to 2).
 FilterChart activeChart(int page, float r1, float r2, float farads);
 
-class ActiveFilters : public reactive::ReactiveWindow {
+class ActiveFilters : public kit::ReactiveWindow {
     Q_OBJECT
 public:
     ActiveFilters();

@@ -8,7 +8,7 @@
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
-#include "topics/reactive/ImpedanceDrawing.h"
+#include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Units.h"
 
 #include <cmath>
@@ -75,11 +75,11 @@ void drawSketch(const SineSketch& s) {
 }
 
 QString spacedTimes() {
-    return reactive::spacedTimes();
+    return kit::spacedTimes();
 }
 
 QString squared() {
-    return reactive::squared();
+    return kit::squared();
 }
 
 }  // namespace topics::filters

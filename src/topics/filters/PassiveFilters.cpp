@@ -4,7 +4,7 @@
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
-#include "topics/reactive/ImpedanceDrawing.h"
+#include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -13,12 +13,12 @@
 namespace topics::filters {
 
 using namespace topics::kit;
-using reactive::assignFinite;
-using reactive::capacitorH;
-using reactive::capacitorV;
-using reactive::inductorH;
-using reactive::inductorV;
-using reactive::squareRoot;
+using kit::assignFinite;
+using kit::capacitorH;
+using kit::capacitorV;
+using kit::inductorH;
+using kit::inductorV;
+using kit::squareRoot;
 
 namespace {
 
@@ -64,7 +64,7 @@ std::vector<Page> passivePages() {
     };
 }
 
-const reactive::TheoryNotes kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Filters are found wherever some frequencies must pass and others be rejected: smoothing the output of a "
      "power supply, splitting the bass, mid-range and treble of a loudspeaker enclosure, and processing the "
      "signals of radio and television receivers.",
@@ -259,7 +259,7 @@ FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBan
 // ---- The window ----
 
 PassiveFilters::PassiveFilters()
-    : ReactiveWindow(reactive::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
+    : ReactiveWindow(kit::reactiveFrame(QStringLiteral("PassiveFilters")), passivePages(), kTheory) {}
 
 void PassiveFilters::presetDefaults(int) {
     FilterCapacitance = 1e-7f;

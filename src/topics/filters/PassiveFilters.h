@@ -4,7 +4,7 @@
 #pragma once
 
 #include "topics/filters/FilterGraph.h"
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 namespace topics::filters {
 
@@ -43,7 +43,7 @@ WideBand wideBand(float vin, float ohms, float lowerHertz, float passBand);
 // Ten decades from 1 Hz: the C low section, the C high section and the level at fl.
 FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBand);
 
-class PassiveFilters : public reactive::ReactiveWindow {
+class PassiveFilters : public kit::ReactiveWindow {
     Q_OBJECT
 public:
     PassiveFilters();

@@ -9,7 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
-#include "topics/reactive/ImpedanceDrawing.h"
+#include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
@@ -19,16 +19,16 @@
 namespace topics::filters {
 
 using namespace topics::kit;
-using reactive::assignFinite;
-using reactive::capacitorH;
-using reactive::capacitorV;
-using reactive::earth;
-using reactive::inductorH;
-using reactive::inductorV;
-using reactive::phasorDiagram;
-using reactive::sineSource;
-using reactive::squared;
-using reactive::squareRoot;
+using kit::assignFinite;
+using kit::capacitorH;
+using kit::capacitorV;
+using kit::earth;
+using kit::inductorH;
+using kit::inductorV;
+using kit::phasorDiagram;
+using kit::sineSource;
+using kit::squared;
+using kit::squareRoot;
 
 namespace {
 
@@ -52,7 +52,7 @@ int cint(double v) {
 }
 
 QString x() {
-    return reactive::spacedTimes();
+    return kit::spacedTimes();
 }
 
 using T = TunedCircuits;
@@ -84,7 +84,7 @@ std::vector<Page> tunedPages() {
     };
 }
 
-const reactive::TheoryNotes kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Tuning rests on resonance. Series and parallel tuned circuits resonate at the frequency where the "
      "reactances of C and L are equal. As the frequency rises, the reactance of the capacitor falls "
      "exponentially while that of the inductor rises linearly.",
@@ -160,11 +160,10 @@ const Sketch kBandwidthSketch{4, 45, 120, -10, 200, 50};
 void responseSketch(const Sketch& s) {
     const float xl = float(s.px - 5), xr = float(s.px + 5);
     const float offset = float(drawing::XOffset), scale = drawing::YScale;
-    const auto height = [&](float a) { return (2.5f - (reactive::decay(a) + 1)) * s.b + s.c; };
-    for (float a = 1.6f; a >= 0; a -= 0.005f) reactive::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
+    const auto height = [&](float a) { return (2.5f - (kit::decay(a) + 1)) * s.b + s.c; };
+    for (float a = 1.6f; a >= 0; a -= 0.005f) kit::curvePoint(xl - a * s.a + offset, height(a) * scale, s.colour);
     circle(0, float(s.px), float(s.py), 5, s.colour, 0.5f, 0.017453292f, 180 * 0.017453292f);
-    reactive::forEachCurveStep(
-        [&](float a) { reactive::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
+    kit::forEachCurveStep([&](float a) { kit::curvePoint(xr + a * s.a + offset, height(a) * scale, s.colour); });
 }
 
 }  // namespace
@@ -284,7 +283,7 @@ Selectivity selectivity(float r1, float c1, float l1, float r2, float c2, float 
 // ---- The window ----
 
 TunedCircuits::TunedCircuits()
-    : ReactiveWindow(reactive::reactiveFrame(QStringLiteral("TunedCircuits")), tunedPages(), kTheory) {}
+    : ReactiveWindow(kit::reactiveFrame(QStringLiteral("TunedCircuits")), tunedPages(), kTheory) {}
 
 void TunedCircuits::presetDefaults(int page) {
     TunedCapacitance = 1e-7f;
@@ -365,9 +364,9 @@ void TunedCircuits::TunedCircuitResonancePage() {
     smallDot(255, 45, 0);
     smallDot(255, 101, 0);
     const float offset = float(drawing::XOffset), scale = drawing::YScale;
-    reactive::forEachCurveStep([&](float a) {
-        const float y = 2.5f - (reactive::decay(a) + 1);
-        reactive::curvePoint(a * 90 + 275 + offset, (y * 70 + 160) * scale, 9);
+    kit::forEachCurveStep([&](float a) {
+        const float y = 2.5f - (kit::decay(a) + 1);
+        kit::curvePoint(a * 90 + 275 + offset, (y * 70 + 160) * scale, 9);
     });
 
     capacitorV(90, 20, QString(), 6, c);

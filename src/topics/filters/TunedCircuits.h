@@ -2,7 +2,7 @@
 // response charted in decibels, two circuits coupled by mutual inductance, and a selectivity circuit.
 #pragma once
 
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 #include <QStringList>
 #include <vector>
@@ -57,7 +57,7 @@ struct Selectivity {
 };
 Selectivity selectivity(float r1, float c1, float l1, float r2, float c2, float l2);
 
-class TunedCircuits : public reactive::ReactiveWindow {
+class TunedCircuits : public kit::ReactiveWindow {
     Q_OBJECT
 public:
     TunedCircuits();

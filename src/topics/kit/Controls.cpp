@@ -191,4 +191,10 @@ void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout
     if (window.Calcbox && layout.calcboxColour) window.Calcbox->setBackColor(*layout.calcboxColour);
 }
 
+void layOutRowPanel(shell::TopicWindow& window) {
+    static const PanelPlace kTriggers[] = {
+        {9000, 600, 1455, 375}, {7560, 600, 1455, 375}, {6120, 600, 1455, 375}, {4680, 600, 1455, 375}};
+    layOutValuePanel(window, {.triggers = kTriggers});
+}
+
 }  // namespace topics::kit

@@ -41,6 +41,9 @@ struct ValuePanelLayout {
 // Places the value buttons, their labels and the triggers on Panel3D1 in the panel font (Arial 9). Triggers move
 // onto the panel and keep whether they are shown.
 void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout);
+// The common layout: value buttons 1440 twips apart, each label under its button, four triggers in the lower row
+// from the right. Call from createOwnControls.
+void layOutRowPanel(shell::TopicWindow& window);
 
 // The events of a slider or scroll bar: change when its value settles (the thumb let go, a click on the track,
 // a key, a value set by the program), scroll while the thumb is dragged, click when it is pressed.

@@ -2,6 +2,7 @@
 #include "topics/kit/Statements.h"
 
 #include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
@@ -9,6 +10,7 @@
 #include "values/Formatting.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace topics::kit {
 
@@ -147,6 +149,61 @@ void setCalcboxHeight(shell::TopicWindow& window, int pixels) {
     if (window.Calcbox) window.Calcbox->setPixelHeight(pixels);
 }
 
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
+               bool bold) {
+    if (!vb::skip(
+            [&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
+        return x;
+    return penX();
+}
+
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow) {
+    vb::skip([&] { drawing::DrawLineAtAngle(0, x, y, length, angle, colour, arrow ? -1 : 0); });
+}
+
+void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
+    if (!std::isfinite(amplitude)) return;
+    vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, inverted ? -1 : 0); });
+}
+
+float radians(float degrees) {
+    return degrees * drawing::kRadiansPerDegree;
+}
+
+void sineChain(const SineChain& w) {
+    float px0 = w.x, py0 = w.y;
+    for (int i = 1; i <= w.steps; ++i) {
+        float offset = w.amplitude * std::sin(radians(float(i) * w.degreesPerStep));
+        if (w.roundedOffset) offset = float(vb::roundHalfEven(offset));
+        const float x = w.x + float(i) * w.dx, y = w.y - offset;
+        lineTo(px0, py0, x, y, w.colour);
+        px0 = x;
+        py0 = y;
+    }
+}
+
+void wires(std::span<const Wire> table) {
+    for (const Wire& w : table) commands(w.x, w.y, QString::fromUtf8(w.commands));
+}
+
+void labels(std::span<const Label> table, bool boldAll) {
+    for (const Label& l : table) text(l.x, l.y, l.text, l.colour, 8, l.bold || boldAll);
+}
+
+void labels(std::span<const PlainLabel> table, int colour, int size, bool bold) {
+    for (const PlainLabel& l : table) text(l.x, l.y, QString::fromUtf8(l.text), colour, size, bold);
+}
+
+void smallDots(int colour, std::initializer_list<QPoint> points) {
+    for (const QPoint& p : points) smallDot(p.x(), p.y(), colour);
+}
+
+void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                  int colour, const QString& tail, bool bold, int gap, bool boldTail) {
+    const int end = fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
+    text(end + gap, y, tail, colour, 8, boldTail);
+}
+
 int penX() {
     if (!drawing::CurrentPicture) return 0;
     const double x = vb::roundHalfEven(drawing::CurrentPicture->CurrentX);
@@ -164,6 +221,15 @@ QString micro() {
 }
 QString bars() {
     return vb::Chr(124) + vb::Chr(124);
+}
+QString degree() {
+    return vb::Chr(176);
+}
+QString phi() {
+    return vb::Chr(248);
+}
+QString squared() {
+    return vb::Chr(178);
 }
 
 }  // namespace topics::kit

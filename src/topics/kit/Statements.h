@@ -2,8 +2,11 @@
 // leaves only its element out; and the small texts the worked calculations are built with.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <span>
 
 namespace shell {
 class TopicWindow;
@@ -47,6 +50,74 @@ void verticalDimension(float x, float y, float length, int colour, bool centred,
 // Any other drawing statement.
 void draw(const std::function<void()>& statement);
 
+// name [" = "] the root of radicand (PrintSquareRoot); returns the pen x after it (XOffset included, as the root
+// leaves it), or x when it failed.
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
+               bool bold = false);
+// A line of a length at an angle in degrees (DrawLineAtAngle), with an arrowhead at its end when arrow.
+void lineAtAngle(int x, int y, int length, float angle, int colour, bool arrow);
+// One sine cycle 30 units wide (SineCycle); an amplitude that is not finite draws nothing.
+void sineCycle(int x, int y, float amplitude, int colour, bool inverted = false);
+
+// Degrees to radians in single precision, as the pages convert them.
+float radians(float degrees);
+// A sine wave as a chain of straight lines: for i = 1 to steps, the point (x + i * dx, y - amplitude * sin(i *
+// degreesPerStep)), the first line starting at (x, y). With roundedOffset the offset from the axis is rounded to a
+// whole unit (halves to even) first. Each line is its own skipping statement.
+struct SineChain {
+    float x, y;
+    int steps;
+    float dx;
+    float degreesPerStep;
+    float amplitude;
+    int colour;
+    bool roundedOffset = false;
+};
+void sineChain(const SineChain& wave);
+
+// ---- Tables of a page's wires, labels and junctions ----
+
+// A wire: a drawing-command string from its start.
+struct Wire {
+    float x, y;
+    const char* commands;
+};
+void wires(std::span<const Wire> table);
+inline void wires(std::initializer_list<Wire> list) {
+    wires(std::span<const Wire>(list.begin(), list.size()));
+}
+
+// One text of a page's table of labels, at size 8.
+struct Label {
+    int x, y;
+    QString text;
+    int colour;
+    bool bold = false;
+};
+// Each label, bold when its own flag or boldAll says so.
+void labels(std::span<const Label> table, bool boldAll = false);
+inline void labels(std::initializer_list<Label> list, bool boldAll = false) {
+    labels(std::span<const Label>(list.begin(), list.size()), boldAll);
+}
+
+// A text of a table whose labels share one colour, size and weight.
+struct PlainLabel {
+    const char* text;
+    int x, y;
+};
+void labels(std::span<const PlainLabel> table, int colour, int size = 8, bool bold = false);
+inline void labels(std::initializer_list<PlainLabel> list, int colour, int size = 8, bool bold = false) {
+    labels(std::span<const PlainLabel>(list.begin(), list.size()), colour, size, bold);
+}
+
+// Junction dots (DrawSmallDot) at each point.
+void smallDots(int colour, std::initializer_list<QPoint> points);
+
+// A fraction and, gap units after the end of its bar (after x when the fraction failed), the text that completes
+// its line in the same colour.
+void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                  int colour, const QString& tail, bool bold = false, int gap = 10, bool boldTail = false);
+
 // The calculation colour of every worked line.
 constexpr int kCalculationColour = 9;
 // A line of the worked calculation: the fraction at (10, y) in the calculation colour with " = ", then tail 10
@@ -71,5 +142,9 @@ QString N(float value);
 QString times();
 QString micro();
 QString bars();
+// The degree sign, the phase-angle sign (ø) and the superscript two.
+QString degree();
+QString phi();
+QString squared();
 
 }  // namespace topics::kit

@@ -272,6 +272,11 @@ void KitWindow::showTheory(const std::array<const char*, 4>& paragraphs) {
     showTheory(texts);
 }
 
+void KitWindow::showPageTheory(std::span<const TheoryNotes> notes) {
+    const int p = page();
+    showTheory(p >= 0 && p < int(notes.size()) ? notes[size_t(p)] : TheoryNotes{});
+}
+
 void KitWindow::captionPage() {
     captionPage(QString::fromUtf8(currentPage().title));
 }
@@ -371,6 +376,14 @@ void restoreLabel(const QString& text) {
 }
 
 }  // namespace
+
+void relabel(shell::TopicWindow& window, int index, const QString& text) {
+    if (index < 0 || index >= int(window.InputLabel.size()) || !window.InputLabel[size_t(index)]) return;
+    const bool latch = values::InputLatch;
+    values::InputLatch = true;
+    window.InputLabel[size_t(index)]->setCaption(text);
+    values::InputLatch = latch;
+}
 
 bool storeEntered(float& target, Formatter format) {
     const double v = enteredNumber();

@@ -26,10 +26,22 @@
 //    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange().
 //    Random numbers come from vb::Rnd(); a reseed is vb::RandomizeFromClock(). Controls a window builds itself
 //    run their handlers through userHandler so they count as the user's change.
-// 9. Theory notes: TheoryButton fills its four paragraphs with showTheory. Charts for the graph window:
-//    fillGraphChart (Controls.h) with categories, Double series, pens, axis titles and the dotted reference series,
-//    or FillChart with chartRows; setSeriesPenStyle for any other pen style.
-// 8. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does.
+// 8. Theory notes: TheoryButton fills its four paragraphs with showTheory, or showPageTheory with a table of
+//    TheoryNotes by page. Charts for the graph window: fillGraphChart (Controls.h) with categories, Double series,
+//    pens, axis titles and the dotted reference series, or FillChart with chartRows; setSeriesPenStyle for any other
+//    pen style.
+// 9. Frames several areas share, in topics/kit/frames/: TheoryTableWindow (theory as a table of four paragraphs a
+//    page, entries stored as entered or by magnitude with the label showing the value in use, the value panel of
+//    layOutRowPanel); ReactiveWindow (the reactive-component and filter windows: one table row says how each departs)
+//    with ReactiveDrawing.h (sources, reactive symbols, phasor diagrams, impedance triangles); SignalWindow (entry
+//    checks and theory notes as data, and the texts of the signal-circuit pages). A window that fits one derives
+//    from it and gives only its own tables.
+// 10. Statements.h also holds the tables a page draws from: wires (drawing-command strings), labels (Label, or
+//    PlainLabel with one colour and size for all), smallDots, and fractionThen (a fraction and the text after its
+//    bar); and the common signs (times, micro, bars, degree, phi, squared), squareRoot, lineAtAngle, sineCycle and
+//    sineChain.
+// 11. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does
+//    (tests/support/PageChecks.h).
 #pragma once
 
 #include "shell/TopicWindow.h"
@@ -104,6 +116,9 @@ struct Page {
     // A black picture background instead of white.
     bool blackPicture = false;
 };
+
+// The four theory paragraphs of a page; null leaves a paragraph empty.
+using TheoryNotes = std::array<const char*, 4>;
 
 // When Proc_1 restores the window's defaults (presetDefaults and the buttons' defaults).
 enum class Defaults {
@@ -206,6 +221,8 @@ protected:
     // order (the ones not given empty).
     void showTheory(const std::array<QString, 4>& paragraphs);
     void showTheory(const std::array<const char*, 4>& paragraphs);
+    // showTheory with the current page's row of a table by page; a page beyond the table has all four empty.
+    void showPageTheory(std::span<const TheoryNotes> notes);
 
     // The caption "heading:   title" of the current page (or of the title given).
     void captionPage();
@@ -259,6 +276,8 @@ double enteredNumber();
 // or 16 bits): the label then goes back to the value in use, written with format, and false is returned.
 bool storeEntered(float& target, Formatter format);
 bool storeEntered(int16_t& target);
+// Rewrites value label index without its change running (the label then shows the value the page works with).
+void relabel(shell::TopicWindow& window, int index, const QString& text);
 // Limits a value just stored from the value-entry dialog, rewriting the label and telling the user when it changed.
 void limitEntered(float& value, double limit, int mode);
 

@@ -2,7 +2,7 @@
 // balanced delta load, star-delta transformations and the phasors of a mixed delta load.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::machines {
 
@@ -59,7 +59,7 @@ PhasorOutput phasorOutput(float lineVolts, float r1, float r2, float henries, fl
 // A phasor length for the diagram, or -1 when the value gives none (not finite, or beyond the picture).
 int phasorLength(float current, float scale);
 
-class ThreePhase : public power::StandardWindow {
+class ThreePhase : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     ThreePhase();
@@ -83,7 +83,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

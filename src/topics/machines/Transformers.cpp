@@ -4,7 +4,6 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
-#include "topics/ac/AcCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -13,7 +12,7 @@
 namespace topics::machines {
 
 using namespace topics::kit;
-using power::squared;
+using kit::squared;
 
 namespace {
 
@@ -70,7 +69,7 @@ const Page kPageTable[] = {
 };
 
 #define PARA "\n\n"
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Most power supplies start from a mains step-down transformer. A well-chosen winding ratio avoids wasting "
      "surplus voltage in dropping resistors or regulators." PARA
      "The ideal transformer shown is 100% efficient: there are no losses in the flux linking the two windings.",
@@ -93,8 +92,7 @@ const power::Theory kTheory[] = {
      "that resistance, and half of the generator's power is then lost in its internal resistance.",
      "In practice the load rarely equals the internal resistance, hence a matching transformer.",
      "The turns ratio compensates the mismatch, so that the load looks like the generator's own internal "
-     "resistance." PARA
-     "Maximum power goes to the load when the two resistances are equal.",
+     "resistance." PARA "Maximum power goes to the load when the two resistances are equal.",
      "The primary of a mains step-down transformer has more turns of thinner wire, the secondary fewer turns of "
      "thicker wire."},
     {"An auto transformer shares part of its winding between the primary and the secondary; the upper part has "
@@ -104,17 +102,10 @@ const power::Theory kTheory[] = {
 };
 #undef PARA
 
-// A fraction followed 10 units after its bar by tail, in the same colour.
-void fractionThen(int x, int y, const QString& name, bool equals, const QString& numerator,
-                  const QString& denominator, const QString& tail, int colour) {
-    const int end = fraction(x, y, name, equals, numerator, denominator, colour);
-    text(end + 10, y, tail, colour);
-}
-
 void source(int y1, int y2) {
     dot(60, y1, 4);
     dot(60, y2, 4);
-    ac::sineCycle(25, 150, 10, 4);
+    kit::sineCycle(25, 150, 10, 4);
 }
 
 void turnsLabels(int x1, int y1, int x2, int y2, float n1, float n2) {
@@ -187,14 +178,14 @@ AutoTransformer autoTransformer(float va, float v1, float v2) {
 // ---- The window ----
 
 Transformers::Transformers()
-    : StandardWindow({.name = "Transformers", .topicNumber = kTopicNumber, .heading = "TRANSFORMERS", .inputs = 4},
-                     power::Entry::Magnitude) {}
+    : TheoryTableWindow({.name = "Transformers", .topicNumber = kTopicNumber, .heading = "TRANSFORMERS", .inputs = 4},
+                        kit::Entry::Magnitude) {}
 
 std::span<const Page> Transformers::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> Transformers::theory() const {
+std::span<const kit::TheoryNotes> Transformers::theory() const {
     return kTheory;
 }
 
@@ -262,24 +253,23 @@ void Transformers::VoltagesAndCurrentsPage() {
     horizontalDimension(20, 80, 55, kI1, i1t, false, true);
     verticalDimension(340, 193, 37, kV2, false, v2t, false, true);
     horizontalDimension(325, 90, 55, kI2, i2t, false, true);
-    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), T(" = ") + kt, 0);
-    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), T(" = ") + et, kNote);
+    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, T(" = ") + kt);
+    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, T(" = ") + et);
     text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
     fraction(450, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
     text(450, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
-    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), T(" = ") + pt, kLoad);
+    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, T(" = ") + pt);
     text(20, 285, T("Check"), kNote);
     text(10, 300, T("Power into primary winding = V1 ") + x + T(" I1 = ") + pint, kNote);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, T(" = ") + N(t.ratio) + T(" = ") + kt, c);
-    fractionThen(10, 50, T("EMF per turn"), true, N(v1), n1t, T(" = ") + N(t.emfPerTurn) + T(" = ") + et, c);
+    fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, c, T(" = ") + N(t.ratio) + T(" = ") + kt);
+    fractionThen(10, 50, T("EMF per turn"), true, N(v1), n1t, c, T(" = ") + N(t.emfPerTurn) + T(" = ") + et);
     text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2t, c);
-    fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), T(" = ") + i2t, c);
+    fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), c, T(" = ") + i2t);
     text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1t, c);
-    fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), T(" = ") + N(t.loadPower) + T(" = ") + pt,
-                 c);
+    fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), c, T(" = ") + N(t.loadPower) + T(" = ") + pt);
     text(10, 175,
          T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
              T(" = ") + pint,
@@ -302,7 +292,7 @@ void Transformers::InputImpedancePage() {
     commands(60, 134, T("c0 u25 r80 br35 r85 d20 bd40 d20 l85 bl35 l80 u25"));
     dot(60, 134, 4);
     dot(60, 166, 4);
-    ac::sineCycle(25, 150, 10, 4);
+    kit::sineCycle(25, 150, 10, 4);
     turnsLabels(25, 200, 175, 200, n1, n2);
     text(350, 10, T("Secondary Voltage V2 = ") + v2t, kV2);
     text(350, 25, T("Secondary Current I2 = ") + i2t, kI2);
@@ -315,12 +305,12 @@ void Transformers::InputImpedancePage() {
     end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("N2"), T("N1"), kRelation);
     text(end + 10, 245, T(" = ") + rt, kRelation);
-    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), T(" = ") + Rt, kLoad);
+    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), kLoad, T(" = ") + Rt);
     resistorV(260, 123, T("load"), kLoad, z.rload);
-    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), T(" = ") + v1t, kV1);
-    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), T(" = ") + i1t, kI1);
-    fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, T(" = ") + zt, 6);
-    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), T(" = 1 : ") + qt, 0);
+    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), kV1, T(" = ") + v1t);
+    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, T(" = ") + i1t);
+    fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6, T(" = ") + zt);
+    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, T(" = 1 : ") + qt);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -328,12 +318,12 @@ void Transformers::InputImpedancePage() {
     end = fraction(end + 10, 25, QString(), true, i1t, i2t, c);
     end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
     text(end + 10, 25, T(" = ") + rt, c);
-    fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), T(" = ") + N(z.rload) + T(" = ") + Rt, c);
-    fractionThen(10, 85, T("V1 = ") + N(v2) + T(" ") + x, false, n1t, n2t, T(" = ") + N(z.v1) + T(" = ") + v1t, c);
-    fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, T(" = ") + N(z.i1) + T(" = ") + i1t, c);
-    fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq,
-                 T(" = ") + N(z.zin) + T(" = ") + zt, c);
-    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, T(" = 1 : ") + qt, c);
+    fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), c, T(" = ") + N(z.rload) + T(" = ") + Rt);
+    fractionThen(10, 85, T("V1 = ") + N(v2) + T(" ") + x, false, n1t, n2t, c, T(" = ") + N(z.v1) + T(" = ") + v1t);
+    fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, c, T(" = ") + N(z.i1) + T(" = ") + i1t);
+    fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq, c,
+                 T(" = ") + N(z.zin) + T(" = ") + zt);
+    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, c, T(" = 1 : ") + qt);
 }
 
 void Transformers::MaximumPowerTransferPage() {
@@ -364,21 +354,20 @@ void Transformers::MaximumPowerTransferPage() {
     horizontalDimension(20, 65, 55, kI1, i1t, false, true);
     horizontalDimension(170, 65, 55, kI2, i2t, false, true);
     resistorV(260, 123, T("load"), kLoad, p.rload);
-    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), T(" = ") + i1t, kI1);
-    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1") + sq, T("N2") + sq, T(" = ") + i2t,
-                 kI2);
-    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, T(" = ") + rt, kLoad);
+    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, T(" = ") + i1t);
+    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1") + sq, T("N2") + sq, kI2, T(" = ") + i2t);
+    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, T(" = ") + rt);
     text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin = ") + pint, 6);
     text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload = ") + poutt, 5);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin),
-                 T(" = ") + N(p.i1) + T(" = ") + i1t, c);
-    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t + sq, n2t + sq,
-                 T(" = ") + N(p.i2) + T(" = ") + i2t, c);
-    fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq,
-                 T(" = ") + N(p.rload) + T(" = ") + rt, c);
+    fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c,
+                 T(" = ") + N(p.i1) + T(" = ") + i1t);
+    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t + sq, n2t + sq, c,
+                 T(" = ") + N(p.i2) + T(" = ") + i2t);
+    fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c,
+                 T(" = ") + N(p.rload) + T(" = ") + rt);
     text(10, 100,
          T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
              pint,
@@ -410,7 +399,7 @@ void Transformers::AutoTransformerPage() {
     commands(60, 155, T("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
     dot(60, 155, 4);
     dot(60, 200, 4);
-    ac::sineCycle(25, 175, 10, 4);
+    kit::sineCycle(25, 175, 10, 4);
     commands(170, 110, T("g5 d60 g5 f5 d60 f5"));
     text(140, 175, T("N1"), 0);
     commands(200, 200, T("g5 d16 g5 f5 d16 f5"));
@@ -423,14 +412,14 @@ void Transformers::AutoTransformerPage() {
     verticalDimension(240, 190, 35, kI1, false, i1t, true, false);
     verticalDimension(320, 252, 19, kV2, false, v2t, false, true);
     horizontalDimension(250, 185, 55, kI2, i2t, false, true);
-    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), T(" = ") + i1t, kI1);
-    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), T(" = ") + i2t, kI2);
+    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), kI1, T(" = ") + i1t);
+    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), kI2, T(" = ") + i2t);
     text(350, 100, T("Current in lower winding = I2 - I1 = ") + ilt, 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), T(" = ") + N(a.i1) + T(" = ") + i1t, c);
-    fractionThen(10, 55, T("Secondary current I2"), true, N(va), N(v2), T(" = ") + N(a.i2) + T(" = ") + i2t, c);
+    fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), c, T(" = ") + N(a.i1) + T(" = ") + i1t);
+    fractionThen(10, 55, T("Secondary current I2"), true, N(va), N(v2), c, T(" = ") + N(a.i2) + T(" = ") + i2t);
     text(10, 85,
          T("Current in lower winding = ") + N(a.i2) + T(" - ") + N(a.i1) + T(" = ") + N(a.lower) + T(" = ") + ilt, c);
 }

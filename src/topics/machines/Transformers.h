@@ -2,7 +2,7 @@
 // transfer through a matching transformer, and the auto transformer.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::machines {
 
@@ -31,7 +31,7 @@ struct AutoTransformer {
 };
 AutoTransformer autoTransformer(float va, float v1, float v2);
 
-class Transformers : public power::StandardWindow {
+class Transformers : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     Transformers();
@@ -48,7 +48,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;
     void limitValue(int page, int index) override;

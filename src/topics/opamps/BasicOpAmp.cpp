@@ -266,7 +266,7 @@ void BasicOpAmp::DrawNonInverting1Page() {
 
     beginCalculation(*this);
     calculationFraction(25, T("Av"), N(s.output), N(vin), T(" = ") + N(s.gain));
-    fractionLine(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
+    fractionThen(10, 60, T("Av = 1 +"), false, N(rf), N(r1), kCalculationColour, T(" = ") + N(s.gain));
 }
 
 void BasicOpAmp::DrawNonInverting2Page() {
@@ -298,7 +298,7 @@ void BasicOpAmp::DrawNonInverting2Page() {
     sineCurve(40, 170, s.inputAmplitude, 5, 45, 8);
     commands(430, 90, T("C0 U50 D100 U50 R50"));
     sineCurve(430, 90, s.outputAmplitude, 9, 45, 8);
-    fractionLine(20, 280, T("Gain Av"), true, T("Rf"), T("R1"), 1, T("+ 1"), false, 10, true);
+    fractionThen(20, 280, T("Gain Av"), true, T("Rf"), T("R1"), 1, T("+ 1"), false, 10, true);
     text(20, 300, T("Vout = Vin ") + times() + T(" Av"), 9, 8, true);
 
     beginCalculation(*this);
@@ -490,13 +490,12 @@ void BasicOpAmp::DrawIntegratorPage() {
     smallDot(210, 125, 0);
     smallDot(300, 145, 0);
 
-    fractionLine(20, 250, T("Output Voltage = -(Vin ") + times() + T(" "), false, T("1"), T("R ") + times() + T(" C"),
+    fractionThen(20, 250, T("Output Voltage = -(Vin ") + times() + T(" "), false, T("1"), T("R ") + times() + T(" C"),
                  5, times() + T(" t)"), false, 10, true);
 
     beginCalculation(*this);
-    fractionLine(10, 30, T("Output Voltage = -(") + N(vin) + T(" ") + times() + T(" "), false, T("1"),
-                 N(r) + T(" ") + times() + T(" ") + N(c), kCalculationColour,
-                 times() + T(" ") + N(t) + T(")"));
+    fractionThen(10, 30, T("Output Voltage = -(") + N(vin) + T(" ") + times() + T(" "), false, T("1"),
+                 N(r) + T(" ") + times() + T(" ") + N(c), kCalculationColour, times() + T(" ") + N(t) + T(")"));
     text(10, 60, T(" = ") + N(ramp.output) + T(" = ") + VoltageText(ramp.output), kCalculationColour);
 }
 
@@ -530,8 +529,8 @@ void BasicOpAmp::DrawDifferentialPage() {
             {450, 95, T("Gain = ") + roundedDecimal(d.gain), 9, true},
             {390, 150, T("Vout = ") + VoltageText(d.output), 12}});
     smallDots(0, {{230, 115}, {230, 155}, {340, 135}});
-    fractionLine(20, 260, T("Voltage Out"), true, T("R2"), T("R1"), 12, T(" ") + times() + T(" (Vin B - Vin A)"),
-                 false, 10, true);
+    fractionThen(20, 260, T("Voltage Out"), true, T("R2"), T("R1"), 12, T(" ") + times() + T(" (Vin B - Vin A)"), false,
+                 10, true);
     fraction(20, 290, T("Gain"), true, T("R2"), T("R1"), 9);
 
     beginCalculation(*this);

@@ -33,18 +33,6 @@ void opAmp(int x, int y, bool swapped) {
     kit::text(x + 6, y + 46, QStringLiteral("-"), 0, 10, true);
 }
 
-void wires(std::initializer_list<Wire> list) {
-    for (const Wire& w : list) kit::commands(w.x, w.y, QString::fromUtf8(w.commands));
-}
-
-void labels(std::initializer_list<Label> rows) {
-    for (const Label& l : rows) kit::text(l.x, l.y, l.text, l.colour, 8, l.bold);
-}
-
-void smallDots(int colour, std::initializer_list<QPoint> points) {
-    for (const QPoint& p : points) kit::smallDot(p.x(), p.y(), colour);
-}
-
 void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx) {
     float px = x, py = y;
     for (int i = 1; i <= steps; ++i) {
@@ -55,12 +43,6 @@ void sineCurve(float x, float y, float amplitude, int colour, int steps, int deg
         px = nx;
         py = ny;
     }
-}
-
-void fractionLine(int x, int y, const QString& name, bool equals, const QString& numerator,
-                  const QString& denominator, int colour, const QString& tail, bool bold, int gap, bool boldTail) {
-    kit::fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
-    kit::text(kit::penX() + gap, y, tail, colour, 8, boldTail);
 }
 
 QString roundedDecimal(float value) {

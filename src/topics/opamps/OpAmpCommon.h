@@ -1,7 +1,7 @@
-// What the op-amp windows share: the frame of their pages, the op-amp symbol, rows of labels, sine curves and the
-// formula lines that continue after a fraction.
+// What the op-amp windows share: the frame of their pages, the op-amp symbol and sine curves.
 #pragma once
 
+#include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
 
 #include <QPoint>
@@ -20,32 +20,9 @@ kit::Page opAmpPage(const char* title, int tools, std::vector<kit::ValueButton> 
 // at (x + 95, y + 35); swapped puts the (+) sign on the upper input.
 void opAmp(int x, int y, bool swapped = false);
 
-// A wire: a drawing-command string from its start.
-struct Wire {
-    float x, y;
-    const char* commands;
-};
-void wires(std::initializer_list<Wire> list);
-
-// One text of a page's table of labels.
-struct Label {
-    int x, y;
-    QString text;
-    int colour;
-    bool bold = false;
-};
-void labels(std::initializer_list<Label> rows);
-// Junction dots (DrawSmallDot) at each point.
-void smallDots(int colour, std::initializer_list<QPoint> points);
-
 // A sine curve of steps line segments from (x, y), step i at (x + i × dx, y + amplitude × sin(-i × degrees)):
 // a positive amplitude rises first.
 void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx = 1);
-
-// A fraction and, gap units after the end of its bar, the text that completes its line.
-void fractionLine(int x, int y, const QString& name, bool equals, const QString& numerator,
-                  const QString& denominator, int colour, const QString& tail, bool bold = false, int gap = 10,
-                  bool boldTail = false);
 
 // The label formatters of gains and percentages: two decimals at most.
 QString roundedDecimal(float value);

@@ -307,12 +307,12 @@ void OpAmpTheory::feedbackPage(bool positive) {
          T("Original Output Voltage = ") + N(vin) + x + N(av) + T(" = ") + N(f.original) + T(" = ") +
              VoltageText(f.original),
          kCalculationColour);
-    fractionLine(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
+    fractionThen(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
     text(10, 90,
          T("Feedback Voltage = ") + N(vin) + x + N(av) + x + N(fraction100) + T(" = ") + N(f.feedback) + T(" = ") +
              VoltageText(f.feedback),
          kCalculationColour);
-    fractionLine(10, 120, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
+    fractionThen(10, 120, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
                  kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : QString());
     text(10, 150,
          T("Effective Input = ") + N(vin) + spaced(sign) + N(f.feedback) + T(" = ") + N(f.effective) + T(" = ") +
@@ -479,9 +479,9 @@ void OpAmpTheory::DrawCmrrPage() {
     DrawSignalWave(420, 100, 2, 20, 5);
     text(390, 145, T("Output V = ") + VoltageText(vo), 5);
     dot(417, 135, 5);
-    fractionLine(220, 250, T("Common Mode Gain"), true, T("Output V"), T("Common input V"), 2, T(" = ") + acmText, true,
+    fractionThen(220, 250, T("Common Mode Gain"), true, T("Output V"), T("Common input V"), 2, T(" = ") + acmText, true,
                  10, true);
-    fractionLine(170, 290, T("CMRR = 20 logsub(10)"), false, T("Open-Loop Voltage Gain"), T("Common Mode Gain"), 1,
+    fractionThen(170, 290, T("CMRR = 20 logsub(10)"), false, T("Open-Loop Voltage Gain"), T("Common Mode Gain"), 1,
                  T(" = ") + cmrrText + T(" dB"), true, 10, true);
 
     beginCalculation(*this);

@@ -79,7 +79,7 @@ const Page kPageTable[] = {
      .calcboxHeight = 300},
 };
 
-const Theory kTheory[] = {
+const TheoryNotes kTheory[] = {
     {"A power amplifier supplies energy to a load of low impedance, such as a loudspeaker or a motor. It must be "
      "fed from a power supply able to deliver the current the load draws.",
      "The gain or loss of an amplifier is measured in decibels, a logarithmic ratio of the output power to the "
@@ -211,14 +211,14 @@ QString T(const char* s) {
 }  // namespace
 
 ACpower::ACpower()
-    : StandardWindow({.name = "ACpower", .topicNumber = kTopicNumber, .heading = "AC POWER", .inputs = 5},
-                     Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "ACpower", .topicNumber = kTopicNumber, .heading = "AC POWER", .inputs = 5},
+                        Entry::AsEntered) {}
 
 std::span<const Page> ACpower::pages() const {
     return kPageTable;
 }
 
-std::span<const Theory> ACpower::theory() const {
+std::span<const TheoryNotes> ACpower::theory() const {
     return kTheory;
 }
 

@@ -1,14 +1,16 @@
 // AC power: decibel gain, power ratios, true, apparent and reactive power, and power-factor correction.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::power {
+
+using namespace topics::kit;
 
 struct SeriesLayout;
 struct ReactiveLayout;
 
-class ACpower : public StandardWindow {
+class ACpower : public TheoryTableWindow {
     Q_OBJECT
 public:
     ACpower();
@@ -25,7 +27,7 @@ public:
 
 protected:
     std::span<const Page> pages() const override;
-    std::span<const Theory> theory() const override;
+    std::span<const TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;
 

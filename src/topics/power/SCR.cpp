@@ -48,7 +48,7 @@ const Page kPageTable[] = {
      .calcboxHeight = kCalcboxHeight},
 };
 
-const Theory kTheory[] = {
+const TheoryNotes kTheory[] = {
     {"The silicon controlled rectifier (SCR), also called a thyristor, is a diode that must be triggered into "
      "conduction by a pulse on its gate. Once the holding current flows it keeps conducting without the gate "
      "pulse.",
@@ -129,18 +129,18 @@ void timeGraph(int top, int length, int timeX, int timeY, int arrowX, int arrowS
 }  // namespace
 
 SCR::SCR()
-    : StandardWindow({.name = "SCR",
-                      .topicNumber = kTopicNumber,
-                      .heading = "SILICON CONTROLLED RECTIFIER",
-                      .triggers = 3,
-                      .inputs = 4},
-                     Entry::Magnitude) {}
+    : TheoryTableWindow({.name = "SCR",
+                         .topicNumber = kTopicNumber,
+                         .heading = "SILICON CONTROLLED RECTIFIER",
+                         .triggers = 3,
+                         .inputs = 4},
+                        Entry::Magnitude) {}
 
 std::span<const Page> SCR::pages() const {
     return kPageTable;
 }
 
-std::span<const Theory> SCR::theory() const {
+std::span<const TheoryNotes> SCR::theory() const {
     return kTheory;
 }
 

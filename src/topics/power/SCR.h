@@ -1,11 +1,13 @@
 // The silicon controlled rectifier: latching switch, alarm latch, time delay, phase control and the triac.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::power {
 
-class SCR : public StandardWindow {
+using namespace topics::kit;
+
+class SCR : public TheoryTableWindow {
     Q_OBJECT
 public:
     SCR();
@@ -24,7 +26,7 @@ public:
 
 protected:
     std::span<const Page> pages() const override;
-    std::span<const Theory> theory() const override;
+    std::span<const TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

@@ -12,7 +12,7 @@
 namespace topics::radio {
 
 using namespace topics::kit;
-using signalcircuits::TheoryNotes;
+using kit::TheoryNotes;
 using values::FrequencyText;
 using values::LengthText;
 

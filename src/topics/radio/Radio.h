@@ -4,15 +4,15 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "topics/kit/frames/SignalWindow.h"
 #include "topics/radio/RadioCalculations.h"
-#include "topics/signals/SignalWindow.h"
 
 #include <QPointer>
 #include <QSlider>
 
 namespace topics::radio {
 
-class Radio : public signalcircuits::SignalWindow {
+class Radio : public kit::SignalWindow {
     Q_OBJECT
 public:
     Radio();
@@ -44,7 +44,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const signalcircuits::TheoryNotes> theoryNotes() const override;
+    std::span<const kit::TheoryNotes> theoryNotes() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

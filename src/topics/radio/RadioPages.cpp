@@ -19,10 +19,10 @@
 namespace topics::radio {
 
 using namespace topics::kit;
-using signalcircuits::after;
-using signalcircuits::afterOffsetPen;
-using signalcircuits::degree;
-using signalcircuits::plusMinus;
+using kit::after;
+using kit::afterOffsetPen;
+using kit::degree;
+using kit::plusMinus;
 using values::FrequencyText;
 using values::LengthText;
 namespace sym = drawing::symbols;

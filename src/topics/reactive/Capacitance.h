@@ -2,11 +2,13 @@
 // and charge, stepped charging waveforms and the RC time constant.
 #pragma once
 
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 #include <vector>
 
 namespace topics::reactive {
+
+using namespace topics::kit;
 
 class Capacitance : public ReactiveWindow {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "topics/reactive/Impedance.h"
 
 #include "drawing/Context.h"
-#include "topics/reactive/ImpedanceDrawing.h"
+#include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 

@@ -2,9 +2,11 @@
 // phasor diagrams, and the conductance, susceptance and admittance of the RC parallel circuit.
 #pragma once
 
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 namespace topics::reactive {
+
+using namespace topics::kit;
 
 // The figures of the pages, in single precision; a quantity whose calculation fails stays 0.
 

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 #include <QPointer>
 #include <array>
 #include <vector>
 
 namespace topics::reactive {
+
+using namespace topics::kit;
 
 // The induced voltage of a current change from I1 to I2 within t, E = (I1 - I2) / t x L, and the inductance worked
 // back from it; each stays 0 where its division fails (t = 0, or I1 = I2 for the check).

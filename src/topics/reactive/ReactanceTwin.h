@@ -3,13 +3,15 @@
 // quantities, defaults, captions, layout and notes as a TwinWindow table.
 #pragma once
 
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 
 #include <QStringList>
 #include <array>
 #include <vector>
 
 namespace topics::reactive {
+
+using namespace topics::kit;
 
 // A capacitor's reactance falls with the frequency, an inductor's rises.
 enum class Reactance { Capacitive, Inductive };

@@ -1,10 +1,12 @@
 // The attenuators window: decibel loss, cascaded stages, symmetrical and asymmetrical T and pi attenuators.
 #pragma once
 
+#include "topics/kit/frames/SignalWindow.h"
 #include "topics/signals/AttenuatorCalculations.h"
-#include "topics/signals/SignalWindow.h"
 
 namespace topics::signalcircuits {
+
+using namespace topics::kit;
 
 class Attenuators : public SignalWindow {
 public:

@@ -2,9 +2,11 @@
 // theorems and maximum power transfer with its graph.
 #pragma once
 
-#include "topics/signals/SignalWindow.h"
+#include "topics/kit/frames/SignalWindow.h"
 
 namespace topics::signalcircuits {
+
+using namespace topics::kit;
 
 class CircuitTheorems : public SignalWindow {
     Q_OBJECT

@@ -2,9 +2,11 @@
 // an RC series circuit in complex form and the circuit values of a complex impedance.
 #pragma once
 
-#include "topics/signals/SignalWindow.h"
+#include "topics/kit/frames/SignalWindow.h"
 
 namespace topics::signalcircuits {
+
+using namespace topics::kit;
 
 class ComplexNumbers : public SignalWindow {
     Q_OBJECT

@@ -2,9 +2,11 @@
 // power shared by three resistors in series and in parallel.
 #pragma once
 
-#include "topics/signals/SignalWindow.h"
+#include "topics/kit/frames/SignalWindow.h"
 
 namespace topics::signalcircuits {
+
+using namespace topics::kit;
 
 class DCpower : public SignalWindow {
     Q_OBJECT

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/forms/Form.h"
-#include "topics/signals/SignalWindow.h"
+#include "topics/kit/frames/SignalWindow.h"
 
 #include <QPointer>
 #include <vector>
 
 namespace topics::signalcircuits {
+
+using namespace topics::kit;
 
 class Oscillators : public SignalWindow {
     Q_OBJECT

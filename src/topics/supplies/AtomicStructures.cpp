@@ -60,7 +60,7 @@ const Element kElements[] = {
      2, 8, 18, 4, 5, 4, "Germanium"},
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"All matter is made of atoms arranged in a three-dimensional lattice. An atom has a central nucleus of protons "
      "and neutrons, orbited by electrons.",
      "Hydrogen is the simplest atom: one proton and one electron. The number of electrons an atom has decides what "
@@ -106,7 +106,8 @@ const power::Theory kTheory[] = {
      "The pull of the shared electron pairs holds the crystal together.",
      "The dotted circles mark the paths of the shared electrons. The second picture is a two-dimensional view of "
      "the pairing.",
-     "Both silicon and germanium at absolute zero temperature (-273\xc2\xb0" "C) will become perfect insulators. At "
+     "Both silicon and germanium at absolute zero temperature (-273\xc2\xb0"
+     "C) will become perfect insulators. At "
      "room temperature some bonds break and free electrons appear."},
     {"Pure silicon is an insulator. Doping it with an impurity that adds an electron gives N-type material; one "
      "that leaves an electron deficiency gives P-type material.",
@@ -121,24 +122,24 @@ const power::Theory kTheory[] = {
 }  // namespace
 
 AtomicStructures::AtomicStructures()
-    : StandardWindow({.name = "AtomicStructures",
-                      .topicNumber = kTopicNumber,
-                      .heading = "ATOMIC STRUCTURES",
-                      .triggers = 3,
-                      .clearsCalcbox = false},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "AtomicStructures",
+                         .topicNumber = kTopicNumber,
+                         .heading = "ATOMIC STRUCTURES",
+                         .triggers = 3,
+                         .clearsCalcbox = false},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> AtomicStructures::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> AtomicStructures::theory() const {
+std::span<const kit::TheoryNotes> AtomicStructures::theory() const {
     return kTheory;
 }
 
 void AtomicStructures::Form_Load() {
     Nucleons = parseNucleonTable(T(kNucleonTableText));
-    StandardWindow::Form_Load();
+    TheoryTableWindow::Form_Load();
 }
 
 void AtomicStructures::setUpPage(int page) {

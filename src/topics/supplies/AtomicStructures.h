@@ -2,12 +2,12 @@
 // orbits and valence electrons, the covalent bonds of a silicon crystal, and N-type and P-type material.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 #include "topics/supplies/AtomDrawing.h"
 
 namespace topics::supplies {
 
-class AtomicStructures : public power::StandardWindow {
+class AtomicStructures : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     AtomicStructures();
@@ -24,7 +24,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void setUpPage(int page) override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;

@@ -56,7 +56,7 @@ const Page kPageTable[] = {
     {.title = "Relay Protection Diode.", .tools = kPlainTools, .triggers = {kShown, kShown}, .xOffset = 60},
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"A light emitting diode (LED) is a PN junction that gives out light when it is forward biased, with current "
      "flowing from anode to cathode. Brightness and viewing angle matter when choosing one.",
      "The forward voltage drop is 1.6V to 2V depending on the type, and more current gives more light. Here the "
@@ -240,23 +240,23 @@ int pulseInterval(float r) {
 }
 
 DiodeApplications::DiodeApplications()
-    : StandardWindow({.name = "DiodeApplications",
-                      .topicNumber = kTopicNumber,
-                      .heading = "DIODE APPLICATIONS",
-                      .triggers = 3,
-                      .inputs = 2},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "DiodeApplications",
+                         .topicNumber = kTopicNumber,
+                         .heading = "DIODE APPLICATIONS",
+                         .triggers = 3,
+                         .inputs = 2},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> DiodeApplications::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> DiodeApplications::theory() const {
+std::span<const kit::TheoryNotes> DiodeApplications::theory() const {
     return kTheory;
 }
 
 void DiodeApplications::createOwnControls(QWidget* client) {
-    StandardWindow::createOwnControls(client);
+    TheoryTableWindow::createOwnControls(client);
     Timer1 = addTimer(QStringLiteral("Timer1"), kStarterDesigned, [this] { Timer1_Timer(); });
     Timer2 = addTimer(QStringLiteral("Timer2"), kPulseDesigned, [this] { Timer2_Timer(); });
 }
@@ -282,14 +282,14 @@ void DiodeApplications::startTimers() {
 
 void DiodeApplications::Form_Load() {
     const int flag0 = TriggerFlag0, flag1 = TriggerFlag1;
-    StandardWindow::Form_Load();
+    TheoryTableWindow::Form_Load();
     TriggerFlag0 = flag0;
     TriggerFlag1 = flag1;
 }
 
 void DiodeApplications::Form_Activate() {
     if (page() == kOptoPage) startTimers();
-    StandardWindow::Form_Activate();
+    TheoryTableWindow::Form_Activate();
 }
 
 void DiodeApplications::limitValue(int page, int index) {

@@ -2,7 +2,7 @@
 // an opto coupler driven by random data pulses, a seven-segment display and a relay coil's protection diode.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ int stepSegmentCount(int count, int step);
 int starterInterval(float r);
 int pulseInterval(float r);
 
-class DiodeApplications : public power::StandardWindow {
+class DiodeApplications : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     DiodeApplications();
@@ -48,7 +48,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

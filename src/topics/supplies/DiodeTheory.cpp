@@ -67,7 +67,7 @@ const Page kPageTable[] = {
      .calcboxHeight = kCalcboxHeight},
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Diodes (rectifiers) pass a high current in one direction, through a forward resistance of only a few ohms, "
      "and block it in the other direction.",
      "A diode is a piece of p-type material (holes, from trivalent atoms) joined to a piece of n-type material "
@@ -179,23 +179,20 @@ void CircuitDiode(int x, int y, bool forward) {
 }
 
 DiodeTheory::DiodeTheory()
-    : StandardWindow({.name = "DiodeTheory",
-                      .topicNumber = kTopicNumber,
-                      .heading = "DIODE THEORY",
-                      .triggers = 3,
-                      .inputs = 2},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow(
+          {.name = "DiodeTheory", .topicNumber = kTopicNumber, .heading = "DIODE THEORY", .triggers = 3, .inputs = 2},
+          kit::Entry::AsEntered) {}
 
 std::span<const Page> DiodeTheory::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> DiodeTheory::theory() const {
+std::span<const kit::TheoryNotes> DiodeTheory::theory() const {
     return kTheory;
 }
 
 void DiodeTheory::Form_Load() {
-    StandardWindow::Form_Load();
+    TheoryTableWindow::Form_Load();
     // The load's own set-up draws the circuit reverse biased; from now on the diode starts forward biased.
     ForwardBiased = -1;
 }

@@ -2,7 +2,7 @@
 // reverse-biased junction with a bias voltage to enter, and the forward resistance at a point of the curve.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::supplies {
 
@@ -26,7 +26,7 @@ bool columnDepleted(int x, int halfWidth);
 // Where the reverse bias is marked on the small characteristic.
 int reverseMarkerX(int halfWidth);
 
-class DiodeTheory : public power::StandardWindow {
+class DiodeTheory : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     DiodeTheory();
@@ -42,7 +42,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

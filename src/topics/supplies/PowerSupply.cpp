@@ -76,7 +76,7 @@ const Page kPageTable[] = {
                 {"Pri Turns/Volt", "Positive Decimal No.", &PowerSupply::TurnsPerVolt, decimalRounded}}),
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"In each positive half cycle, once the input rises above 0.6V, D1 conducts: current flows into the load and "
      "charges C1. In the negative half cycles the diode is cut off and C1 discharges through RL until the next "
      "positive pulse arrives.",
@@ -207,14 +207,14 @@ void valueColumn(int x, int y, int step, std::initializer_list<ValueLine> lines,
 }  // namespace
 
 PowerSupply::PowerSupply()
-    : StandardWindow({.name = "PowerSupply", .topicNumber = kTopicNumber, .heading = "POWER SUPPLY", .inputs = 4},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "PowerSupply", .topicNumber = kTopicNumber, .heading = "POWER SUPPLY", .inputs = 4},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> PowerSupply::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> PowerSupply::theory() const {
+std::span<const kit::TheoryNotes> PowerSupply::theory() const {
     return kTheory;
 }
 

@@ -2,11 +2,11 @@
 // and the mains transformer's turns ratio.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::supplies {
 
-class PowerSupply : public power::StandardWindow {
+class PowerSupply : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     PowerSupply();
@@ -32,7 +32,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;
     void limitValue(int page, int index) override;

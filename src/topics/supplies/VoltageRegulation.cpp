@@ -45,7 +45,7 @@ const Page kPageTable[] = {
                {{"Load R", "Resistance.", &VoltageRegulation::LoadResistance, ResistanceText}}),
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"The zener diode supply shown earlier stabilises the output against changes in load current and suits low "
      "currents, but a fixed voltage regulator is a much better way.",
      "These devices come with positive and negative fixed output voltages. They contain zener-type regulation with "
@@ -81,20 +81,20 @@ void blank(int x, int y, int width, int height) {
 }  // namespace
 
 VoltageRegulation::VoltageRegulation()
-    : StandardWindow(
+    : TheoryTableWindow(
           {.name = "VoltageRegulation", .topicNumber = kTopicNumber, .heading = "VOLTAGE REGULATION", .inputs = 4},
-          power::Entry::Magnitude) {}
+          kit::Entry::Magnitude) {}
 
 std::span<const Page> VoltageRegulation::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> VoltageRegulation::theory() const {
+std::span<const kit::TheoryNotes> VoltageRegulation::theory() const {
     return kTheory;
 }
 
 void VoltageRegulation::createOwnControls(QWidget* client) {
-    StandardWindow::createOwnControls(client);
+    TheoryTableWindow::createOwnControls(client);
     Slider1 = addSlider(*this, Panel3D1, QStringLiteral("Slider1"), Qt::Horizontal, 0, kSliderCreatedMaximum,
                         {[this] { Slider1_Change(); }, [this] { Slider1_Scroll(); }, {}});
     Slider1->setGeometry(488, 40, 201, 25);

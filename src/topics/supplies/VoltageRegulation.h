@@ -2,7 +2,7 @@
 // regulator with current-overload protection, worked by a slider.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -10,7 +10,7 @@
 
 namespace topics::supplies {
 
-class VoltageRegulation : public power::StandardWindow {
+class VoltageRegulation : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     VoltageRegulation();
@@ -35,7 +35,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

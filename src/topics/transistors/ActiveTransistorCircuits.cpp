@@ -51,7 +51,7 @@ const Page kPageTable[] = {
     circuitPage("Thermistor Controlled Switch."),
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"Both circuits pull the voltage at the junction of a resistive voltage divider up or down.",
      "An LDR has a high resistance in the dark that falls to a low value when it is brightly lit, so it can be "
      "treated as a switch between these two conditions.",
@@ -59,7 +59,8 @@ const power::Theory kTheory[] = {
      "The divider current follows from the formula shown. A load connected at the junction would sit in parallel "
      "with the lower resistance (the loading of a voltage divider is another topic)."},
     {"LDRs depend on light and thermistors on temperature; the calculations are as before.",
-     "A typical device has 4.7kOhms at 25\xc2\xb0" "C, falling to around 150ohms as the temperature rises: a "
+     "A typical device has 4.7kOhms at 25\xc2\xb0"
+     "C, falling to around 150ohms as the temperature rises: a "
      "\"negative temperature coefficient NTC\".",
      "Some thermistors work the other way, their resistance rising with temperature: a \"positive temperature "
      "coefficient PTC\".",
@@ -75,8 +76,8 @@ const power::Theory kTheory[] = {
      "Assuming the transistor needs a junction voltage of 2.5V to switch on, the calculations give the setting of "
      "VR1.",
      nullptr},
-    {"Thermostatic control: the same as the previous example, with VR1 and the sensing element transposed.",
-     nullptr, nullptr, nullptr},
+    {"Thermostatic control: the same as the previous example, with VR1 and the sensing element transposed.", nullptr,
+     nullptr, nullptr},
 };
 
 void caption0(ActiveTransistorCircuits& w, const char* text) {
@@ -98,19 +99,19 @@ void openCircle(int x, int y) {
 }  // namespace
 
 ActiveTransistorCircuits::ActiveTransistorCircuits()
-    : StandardWindow({.name = "ActiveTransistorCircuits",
-                      .topicNumber = kTopicNumber,
-                      .heading = "ACTIVE TRANSISTOR CIRCUITS",
-                      .triggers = 3,
-                      .xOffsetAfter = kXOffset,
-                      .yScaleAfter = kYScale},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "ActiveTransistorCircuits",
+                         .topicNumber = kTopicNumber,
+                         .heading = "ACTIVE TRANSISTOR CIRCUITS",
+                         .triggers = 3,
+                         .xOffsetAfter = kXOffset,
+                         .yScaleAfter = kYScale},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> ActiveTransistorCircuits::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> ActiveTransistorCircuits::theory() const {
+std::span<const kit::TheoryNotes> ActiveTransistorCircuits::theory() const {
     return kTheory;
 }
 

@@ -2,11 +2,11 @@
 // light- and heat-operated relay circuits, all worked by one light-or-heat button.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 namespace topics::transistors {
 
-class ActiveTransistorCircuits : public power::StandardWindow {
+class ActiveTransistorCircuits : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     ActiveTransistorCircuits();
@@ -17,7 +17,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;
 

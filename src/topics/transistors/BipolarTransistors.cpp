@@ -8,7 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
-#include "topics/dc/DcCommon.h"
+#include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/transistors/BipolarCalculations.h"
 #include "topics/transistors/HParameterAnalysis.h"
@@ -266,28 +266,6 @@ const std::array<std::array<const char*, 4>, kPageCount> kTheory = {{
 
 // ---- Drawing statements of these pages ----
 
-struct Label {
-    int x, y;
-    QString text;
-    int colour;
-    bool bold = false;
-};
-void labels(std::initializer_list<Label> rows) {
-    for (const Label& l : rows) text(l.x, l.y, l.text, l.colour, 8, l.bold);
-}
-
-struct Wire {
-    float x, y;
-    const char* commands;
-};
-void wires(std::initializer_list<Wire> list) {
-    for (const Wire& w : list) commands(w.x, w.y, QString::fromLatin1(w.commands));
-}
-
-void smallDots(int colour, std::initializer_list<std::array<int, 2>> points) {
-    for (const auto& p : points) smallDot(p[0], p[1], colour);
-}
-
 void npnNamed(int x, int y, const QString& name) {
     draw([&] { drawing::symbols::NpnSymbol(x, y, name); });
 }
@@ -373,7 +351,7 @@ std::span<const Page> BipolarTransistors::pages() const {
 }
 
 void BipolarTransistors::createOwnControls(QWidget*) {
-    dc::layOutDcPanel(*this);
+    kit::layOutRowPanel(*this);
 }
 
 void BipolarTransistors::presetDefaults(int page) {

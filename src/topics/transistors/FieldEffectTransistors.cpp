@@ -62,7 +62,7 @@ const Page kPageTable[] = {
     fetPage("Enhancement MOSFET."),
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"JFET is short for \"Junction-Gate Field Effect Transistor\". It is controlled by an electric field, a voltage, "
      "and not by a current as the bipolar transistor is. The channel is n-type and the gate p-type; the device works "
      "much like a thermionic valve.",
@@ -210,19 +210,19 @@ BiasPoint stepBiasPoint(BiasPoint p, int direction, float lowest, float highest)
 // ---- The window ----
 
 FieldEffectTransistors::FieldEffectTransistors()
-    : StandardWindow({.name = "FieldEffectTransistors",
-                      .topicNumber = kTopicNumber,
-                      .heading = "FIELD EFFECT TRANSISTORS",
-                      .triggers = 3,
-                      .inputs = 4,
-                      .yScaleAfter = kYScale},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "FieldEffectTransistors",
+                         .topicNumber = kTopicNumber,
+                         .heading = "FIELD EFFECT TRANSISTORS",
+                         .triggers = 3,
+                         .inputs = 4,
+                         .yScaleAfter = kYScale},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> FieldEffectTransistors::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> FieldEffectTransistors::theory() const {
+std::span<const kit::TheoryNotes> FieldEffectTransistors::theory() const {
     return kTheory;
 }
 
@@ -345,9 +345,9 @@ void FieldEffectTransistors::JfetPage() {
     battery(193, 197, 1, true);
     battery(420, 115, 4, true);
     commands(243, 140, T("C0 L50 D60 BD10 D55 R227 U108 BU42 U75 L130 D35 BD132 D58"));
-    static constexpr Label kTerminals[] = {{230, 30, "Drain", 9},   {255, 50, "ID", 9},  {290, 25, "VDD", 1},
-                                           {310, 230, "Source", 5}, {265, 240, "IS", 5}, {295, 250, "VSS", 1},
-                                           {170, 120, "Gate", 6},   {165, 145, "IG", 6}, {155, 175, "-VGG", 12}};
+    static const Label kTerminals[] = {{230, 30, "Drain", 9},   {255, 50, "ID", 9},  {290, 25, "VDD", 1},
+                                       {310, 230, "Source", 5}, {265, 240, "IS", 5}, {295, 250, "VSS", 1},
+                                       {170, 120, "Gate", 6},   {165, 145, "IG", 6}, {155, 175, "-VGG", 12}};
     labels(kTerminals, true);
     line(0, 244, 85, -60, -20, 6);
     text(120, 50, T("p-type gate (+)"), 6, 8, true);
@@ -372,9 +372,9 @@ void FieldEffectTransistors::MosfetPage() {
     box(449, 70, 5, 30, 0, true);
     battery(370, 116, 4, true);
     commands(165, 140, T("C0 L50 D60 D60 R255 U101 BU44 U75 L190 D36 R20 BR55 BD135 D49 L75 U58 R20"));
-    static constexpr Label kTerminals[] = {{183, 50, "Drain", 9},   {180, 25, "ID", 9},   {240, 25, "VDD", 1},
-                                           {185, 220, "Source", 1}, {160, 240, "IS", 1},  {185, 240, "VSS", 1},
-                                           {120, 120, "Gate", 12},  {120, 145, "IG", 12}, {75, 175, "VGG", 12}};
+    static const Label kTerminals[] = {{183, 50, "Drain", 9},   {180, 25, "ID", 9},   {240, 25, "VDD", 1},
+                                       {185, 220, "Source", 1}, {160, 240, "IS", 1},  {185, 240, "VSS", 1},
+                                       {120, 120, "Gate", 12},  {120, 145, "IG", 12}, {75, 175, "VGG", 12}};
     labels(kTerminals);
     line(0, 194, 85, -60, -20, 8);
     text(70, 55, T("insulator"), 8);

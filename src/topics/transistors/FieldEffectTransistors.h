@@ -2,7 +2,7 @@
 // FET amplifier, and the transfer characteristics of depletion/enhancement and enhancement MOSFETs.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 #include <QPoint>
 #include <QString>
@@ -62,7 +62,7 @@ BiasPoint stepBiasPoint(BiasPoint p, int direction, float lowest, float highest)
 inline constexpr float kDualModeLowest = -3, kDualModeHighest = 3;
 inline constexpr float kEnhancementLowest = 3, kEnhancementHighest = 9;
 
-class FieldEffectTransistors : public power::StandardWindow {
+class FieldEffectTransistors : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     FieldEffectTransistors();
@@ -90,7 +90,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;

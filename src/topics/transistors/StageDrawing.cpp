@@ -14,8 +14,4 @@ void arc(float x, float y, float radius, int colour, float fromDegrees, float to
     kit::circle(0, x, y, radius, colour, 1, fromDegrees * kRadiansPerDegree, toDegrees * kRadiansPerDegree);
 }
 
-void labels(std::span<const Label> table, bool bold) {
-    for (const Label& l : table) kit::text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 8, bold);
-}
-
 }  // namespace topics::transistors

@@ -1,9 +1,8 @@
-// Drawing statements the transistor configuration and field-effect transistor pages share: a sine cycle symbol,
-// arcs by degrees and tables of plain labels.
+// Drawing statements the transistor configuration and field-effect transistor pages share: a sine cycle symbol
+// and arcs by degrees.
 #pragma once
 
 #include <QString>
-#include <span>
 
 namespace topics::transistors {
 
@@ -14,13 +13,5 @@ inline constexpr float kRadiansPerDegree = 0.017453292f;
 void sineCycle(int x, int y, float amplitude, int colour);
 // An arc of the circle primitive, its angles in degrees anticlockwise from three o'clock.
 void arc(float x, float y, float radius, int colour, float fromDegrees, float toDegrees);
-
-// A text at a point, in a colour, at the pages' size 8.
-struct Label {
-    int x, y;
-    const char* text;
-    int colour;
-};
-void labels(std::span<const Label> table, bool bold = false);
 
 }  // namespace topics::transistors

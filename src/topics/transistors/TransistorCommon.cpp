@@ -208,14 +208,6 @@ void messageWhileDrawing(const QString& prompt, int buttons, const QString& titl
     drawing::YScale = yScale;
 }
 
-void relabel(shell::TopicWindow& window, int index, const QString& text) {
-    if (index < 0 || index >= int(window.InputLabel.size()) || !window.InputLabel[size_t(index)]) return;
-    const bool latch = values::InputLatch;
-    values::InputLatch = true;
-    window.InputLabel[size_t(index)]->setCaption(text);
-    values::InputLatch = latch;
-}
-
 QString degree() {
     return vb::Chr(176);
 }

@@ -143,8 +143,6 @@ void capacitorV(int x, int y, const QString& name, int colour, float farads);
 void earth(int x, int y);
 // A message box from inside a page procedure; the drawing carries on where it was when the box closes.
 void messageWhileDrawing(const QString& prompt, int buttons, const QString& title);
-// Rewrites a value label without its change running.
-void relabel(shell::TopicWindow& window, int index, const QString& text);
 
 // The degree and multiplication signs the texts are built with.
 QString degree();

@@ -89,7 +89,7 @@ constexpr EntryBound kBounds[] = {
     {0, 0, 12, 0}, {2, 0, 5, 0}, {5, 0, 15, 3}, {5, 1, 0.75, 0.65}, {5, 2, 150, 50},
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"A simple emitter follower. The base-emitter junction holds the emitter voltage 0.6V below the base voltage at "
      "all times. With a low value emitter resistor the circuit can supply high currents without the emitter voltage "
      "upsetting the biasing.",
@@ -303,19 +303,19 @@ QString nextGraphCaption(int kind) {
 // ---- The window ----
 
 TransistorConfigurations::TransistorConfigurations()
-    : StandardWindow({.name = "TransistorConfigurations",
-                      .topicNumber = kTopicNumber,
-                      .heading = "TRANSISTOR CONFIGURATIONS",
-                      .triggers = 3,
-                      .inputs = 4,
-                      .yScaleAfter = kYScale},
-                     power::Entry::Magnitude) {}
+    : TheoryTableWindow({.name = "TransistorConfigurations",
+                         .topicNumber = kTopicNumber,
+                         .heading = "TRANSISTOR CONFIGURATIONS",
+                         .triggers = 3,
+                         .inputs = 4,
+                         .yScaleAfter = kYScale},
+                        kit::Entry::Magnitude) {}
 
 std::span<const Page> TransistorConfigurations::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> TransistorConfigurations::theory() const {
+std::span<const kit::TheoryNotes> TransistorConfigurations::theory() const {
     return kTheory;
 }
 
@@ -360,7 +360,7 @@ void TransistorConfigurations::Trigger_Click(int) {
 }
 
 void TransistorConfigurations::Picture1_Click() {
-    StandardWindow::Picture1_Click();
+    TheoryTableWindow::Picture1_Click();
     shell::hideWindow(QStringLiteral("Plotform"));
 }
 

@@ -2,7 +2,7 @@
 // common-emitter amplifier's DC conditions and three bias circuits compared for stability, with a graph.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,7 +76,7 @@ StabilisationGraph stabilisationGraph(int kind, float supply, float baseEmitter,
 // The trigger caption on the stabilisation page: the graph its next click shows.
 QString nextGraphCaption(int kind);
 
-class TransistorConfigurations : public power::StandardWindow {
+class TransistorConfigurations : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     TransistorConfigurations();
@@ -100,7 +100,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

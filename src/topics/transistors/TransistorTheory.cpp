@@ -112,7 +112,7 @@ const Page kPageTable[] = {
                 {"Resistance RL", "Resistance.", &W::LoadResistor, ResistanceText}}),
 };
 
-const power::Theory kTheory[] = {
+const kit::TheoryNotes kTheory[] = {
     {"There are two types of bipolar transistor, NPN and PNP. Bipolar means that both electrons and holes carry "
      "the current. The NPN type, two PN junctions fused into one piece of semiconductor, is considered here.",
      "The arrow on the emitter of the symbol shows the direction of the conventional current between base and "
@@ -199,19 +199,19 @@ const power::Theory kTheory[] = {
 }  // namespace
 
 TransistorTheory::TransistorTheory()
-    : StandardWindow({.name = "TransistorTheory",
-                      .topicNumber = kTopicNumber,
-                      .heading = "TRANSISTOR THEORY",
-                      .triggers = 3,
-                      .inputs = 4,
-                      .yScaleAfter = kYScale},
-                     power::Entry::AsEntered) {}
+    : TheoryTableWindow({.name = "TransistorTheory",
+                         .topicNumber = kTopicNumber,
+                         .heading = "TRANSISTOR THEORY",
+                         .triggers = 3,
+                         .inputs = 4,
+                         .yScaleAfter = kYScale},
+                        kit::Entry::AsEntered) {}
 
 std::span<const Page> TransistorTheory::pages() const {
     return kPageTable;
 }
 
-std::span<const power::Theory> TransistorTheory::theory() const {
+std::span<const kit::TheoryNotes> TransistorTheory::theory() const {
     return kTheory;
 }
 

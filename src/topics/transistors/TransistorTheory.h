@@ -2,13 +2,13 @@
 // the transistor switch, signal, DC and AC amplifiers, and the two-port and hybrid models.
 #pragma once
 
-#include "topics/power/StandardWindow.h"
+#include "topics/kit/frames/TheoryTableWindow.h"
 
 #include <cstdint>
 
 namespace topics::transistors {
 
-class TransistorTheory : public power::StandardWindow {
+class TransistorTheory : public kit::TheoryTableWindow {
     Q_OBJECT
 public:
     TransistorTheory();
@@ -43,7 +43,7 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    std::span<const power::Theory> theory() const override;
+    std::span<const kit::TheoryNotes> theory() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;

@@ -6,16 +6,16 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/ac/ACmeasurement.h"
 #include "topics/ac/ACtheory.h"
 #include "topics/ac/AcCommon.h"
 #include "topics/ac/AcVoltsCurrent.h"
-#include "topics/dc/DcCircuitTests.h"
 #include "values/Formatting.h"
 
-using dctest::findText;
-using dctest::openPosition;
-using dctest::texts;
+using pagecheck::findText;
+using pagecheck::openPosition;
+using pagecheck::texts;
 
 namespace {
 
@@ -186,8 +186,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), caption);
         QCOMPARE(w->SSPanel1->text(), caption);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         const QStringList drawn = texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
         const QStringList calc = texts(w->Calcbox);
@@ -235,7 +235,7 @@ private slots:
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
-        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
         QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
         std::vector<testsupport::RecordedBox> limits;
         for (const auto& b : fx.boxes)
@@ -278,7 +278,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         QVERIFY(findText(w->Picture1, defaultText));
-        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
         QVERIFY2(findText(w->Picture1, pictureText), qPrintable(texts(w->Picture1).join('|')));
         QVERIFY2(texts(w->Calcbox).contains(calculationText), qPrintable(texts(w->Calcbox).join('|')));
         // A redraw the user did not ask for keeps the page.
@@ -293,7 +293,7 @@ private slots:
     void zeroPeriodLeavesTheFrequencyOut() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kMeasurement + 5);
-        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
         const QStringList drawn = texts(w->Picture1);
         QVERIFY(drawn.contains(u("Period t = 0µs")));
         for (const QString& t : drawn) QVERIFY2(!t.startsWith("Frequency ="), qPrintable(t));
@@ -316,7 +316,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + page);
         QVERIFY(findText(w->Picture1, resultText));
-        QVERIFY(dctest::enterValue(w, 1, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
         QVERIFY(!findText(w->Picture1, resultText));
         QVERIFY(findText(w->Picture1, u("Current = 0µA")));
         QVERIFY(!texts(w->Calcbox).contains("= 500 = 500R"));
@@ -329,7 +329,7 @@ private slots:
     void zeroCurrentDrawsFlatRclWaves() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 3);
-        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QVERIFY(findText(w->Picture1, u("VR = 0µV")));
         QVERIFY(texts(w->Picture1).contains("Capacitor."));
         verifyFinite(w);
@@ -360,7 +360,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
         for (const QString& e : entries)
-            QVERIFY(dctest::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
         QString shown;
         for (const QString& t : texts(w->Picture1))
             if (shown.isEmpty() && t.startsWith(prefix)) shown = t.mid(prefix.size()).trimmed();
@@ -373,7 +373,7 @@ private slots:
         auto* w = openPosition(kVoltsCurrent + 5);
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
         QVERIFY(qAbs(avc->PhaseAngle - 23.13f) < 0.01f);
-        QVERIFY(dctest::enterValue(w, 0, "50"));
+        QVERIFY(pagecheck::enterValue(w, 0, "50"));
         // Another page's set-up restores the six shared values but keeps the parallelogram's own four.
         w = openPosition(kVoltsCurrent + 4);
         QCOMPARE(avc->PhaseAngle, 45.0f);
@@ -388,7 +388,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kVoltsCurrent + 1);
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
-        QVERIFY(dctest::enterValue(w, 0, "20"));
+        QVERIFY(pagecheck::enterValue(w, 0, "20"));
         QCOMPARE(avc->CapacitiveReactance, 200.0f);
         QVERIFY(findText(w->Picture1, "Xc = 200R"));
         w = openPosition(kVoltsCurrent + 3);
@@ -400,7 +400,7 @@ private slots:
         testsupport::ShellFixture fx(true, 7);
         auto* w = openPosition(kTheory + 6);
         QVERIFY(w);
-        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QVERIFY(pagecheck::visibleButtons(w).isEmpty());
         QVERIFY(w->Trigger[0] && !w->Trigger[0]->isHidden() && w->Trigger[0]->isEnabled());
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("New Values"));
         auto* theory = dynamic_cast<topics::ac::ACtheory*>(w);

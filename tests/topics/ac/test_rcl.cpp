@@ -8,17 +8,17 @@
 #include "shell/MainWindow.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/ac/RCLparallel.h"
 #include "topics/ac/RCLseries.h"
 #include "topics/ac/RclCommon.h"
-#include "topics/dc/DcCircuitTests.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <map>
 
-using dctest::openPosition;
-using dctest::texts;
+using pagecheck::openPosition;
+using pagecheck::texts;
 
 namespace {
 
@@ -171,8 +171,8 @@ private slots:
         auto* w = openPosition(position);
         QVERIFY(w);
         QCOMPARE(w->Caption(), caption);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         verifyContains(texts(w->Picture1), pictureTexts);
         verifyContains(texts(w->Calcbox), calculationTexts);
         QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
@@ -234,8 +234,8 @@ private slots:
         QFETCH(bool, bracket);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
-        QVERIFY(dctest::enterValue(w, capacitive, capacitiveValue));
-        QVERIFY(dctest::enterValue(w, inductive, inductiveValue));
+        QVERIFY(pagecheck::enterValue(w, capacitive, capacitiveValue));
+        QVERIFY(pagecheck::enterValue(w, inductive, inductiveValue));
         verifyContains(texts(w->Picture1), {phase});
         bool found = false;
         for (const picture::DrawOp* op : w->Picture1->texts())
@@ -284,8 +284,8 @@ private slots:
     void millivoltChart() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries);
-        QVERIFY(dctest::enterValue(w, 0, "0.3"));
-        QVERIFY(dctest::enterValue(w, 1, "0.4"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0.3"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.4"));
         verifyContains(texts(w->Picture1), {"Resultant Voltage = 500mV"});
         QCOMPARE(chart().yTitle, QString("mV"));
         QCOMPARE(cell(90, 1), 300.0);
@@ -377,7 +377,7 @@ private slots:
         QFETCH(QString, calculationTail);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(position);
-        QVERIFY(dctest::enterValue(w, button, "0"));
+        QVERIFY(pagecheck::enterValue(w, button, "0"));
         for (int redraw = 0; redraw < 2; ++redraw) {
             QCOMPARE(parallel(w)->ResistorCurrent, 0.0f);
             const QStringList drawn = texts(w->Picture1);
@@ -408,11 +408,11 @@ private slots:
         QCOMPARE(topics::ac::RCLparallel::circuitVoltage(100), 10.0f);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries);
-        QVERIFY(dctest::enterValue(w, 0, "60"));
-        QVERIFY(dctest::enterValue(w, 1, "40"));
+        QVERIFY(pagecheck::enterValue(w, 0, "60"));
+        QVERIFY(pagecheck::enterValue(w, 1, "40"));
         verifyContains(texts(w->Picture1), {"I = 1mA"});
         w = openPosition(kParallel);
-        QVERIFY(dctest::enterValue(w, 1, "100"));
+        QVERIFY(pagecheck::enterValue(w, 1, "100"));
         verifyContains(texts(w->Picture1), {"Applied V = 10V"});
     }
 
@@ -441,7 +441,7 @@ private slots:
     void negativeCurrent() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kParallel);
-        QVERIFY(dctest::enterValue(w, 1, "-0.2"));
+        QVERIFY(pagecheck::enterValue(w, 1, "-0.2"));
         QCOMPARE(parallel(w)->ResistorCurrent, 0.2f);
         verifyContains(texts(w->Picture1), {"Resultant I = 217.31mA"});
     }
@@ -457,7 +457,7 @@ private slots:
         QFETCH(QString, angle);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kSeries + 6);
-        QVERIFY(dctest::enterValue(w, 1, angle));
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
         const QColor vr = QColor(0, 0, 255), vl = QColor(255, 0, 0), v = QColor(0, 128, 0);
         const double axis = 120 * 1.28;
         std::map<int, double> rOffsets, lOffsets;

@@ -2,12 +2,12 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
-#include "DcCircuitTests.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/dc/DcCurrent.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 
 namespace {
 constexpr int kFirstPosition = 53;  // "Current Divider"
@@ -51,11 +51,11 @@ private slots:
         auto* w = openPosition(kFirstPosition + page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DC CURRENT:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        const QStringList calc = dctest::texts(w->Calcbox);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
         QCOMPARE(shell::ToolbarMask(10), 15);
     }
@@ -66,7 +66,7 @@ private slots:
         const float i1 = w->BranchCurrent1, i3 = w->BranchCurrent3;
         const float total = w->BatteryVoltage / w->EquivalentResistance;
         openPosition(kFirstPosition + 1);
-        QVERIFY(dctest::enterValue(w, 0, QString::number(double(total), 'g', 9)));
+        QVERIFY(pagecheck::enterValue(w, 0, QString::number(double(total), 'g', 9)));
         QVERIFY(qAbs(w->BranchCurrent1 - i1) < 1e-6f);
         QVERIFY(qAbs(w->BranchCurrent3 - i3) < 1e-6f);
         QVERIFY(findText(w->Picture1, "V = 12V"));
@@ -83,19 +83,19 @@ private slots:
         };
         const double upLeft = plusAt(150);
         QVERIFY(upLeft > 0);
-        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QVERIFY(findText(w->Picture1, QStringLiteral("Ia = 0\u00b5A")));
         QVERIFY(plusAt(150) > upLeft);
-        QVERIFY(dctest::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0\u00b5A"));
+        QVERIFY(pagecheck::texts(w->Calcbox).contains("IR1 = 0.30 - 0.30 = 0 = 0\u00b5A"));
     }
 
     void resistorChangeRedrawsEveryCurrent() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 2);
-        const QStringList calcBefore = dctest::texts(w->Calcbox);
-        QVERIFY(dctest::enterValue(w, 6, "1000"));
+        const QStringList calcBefore = pagecheck::texts(w->Calcbox);
+        QVERIFY(pagecheck::enterValue(w, 6, "1000"));
         QCOMPARE(w->InputLabel[6]->caption(), QStringLiteral("1k"));
-        const QStringList calcAfter = dctest::texts(w->Calcbox);
+        const QStringList calcAfter = pagecheck::texts(w->Calcbox);
         QCOMPARE(calcAfter.size(), calcBefore.size());
         for (int i = 0; i < calcAfter.size(); ++i) QVERIFY(calcAfter[i] != calcBefore[i]);
     }

@@ -2,13 +2,13 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
-#include "DcCircuitTests.h"
 #include "drawing/Context.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/dc/DcVoltage.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 
 namespace {
 constexpr int kFirstPosition = 50;  // "Voltage Divider"
@@ -45,11 +45,11 @@ private slots:
         auto* w = openPosition(kFirstPosition + page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DC VOLTAGE:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        const QStringList calc = dctest::texts(w->Calcbox);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
         QCOMPARE(shell::ToolbarMask(9), 15);
         QCOMPARE(w->trigger(0)->isHidden(), page == 0);
@@ -65,9 +65,9 @@ private slots:
         QVERIFY(findText(w->Picture1, "Loaded Vout = 7.27V"));
         QVERIFY(findText(w->Picture1, "I = 2.27mA"));
         QVERIFY(findText(w->Picture1, QStringLiteral("R2 || Load = 3.20k")));
-        QVERIFY(dctest::texts(w->Calcbox).contains("Loaded output."));
+        QVERIFY(pagecheck::texts(w->Calcbox).contains("Loaded output."));
         // A larger load resistor pulls less; the new value is drawn at once.
-        QVERIFY(dctest::enterValue(w, 3, "1000000"));
+        QVERIFY(pagecheck::enterValue(w, 3, "1000000"));
         QVERIFY(findText(w->Picture1, "Load = 1M"));
         // Choosing the page again takes the load off.
         w = openPosition(kFirstPosition + 1);
@@ -78,9 +78,9 @@ private slots:
     void loadValueWaitsForTheLoad() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 1);
-        const QStringList before = dctest::texts(w->Picture1);
-        QVERIFY(dctest::enterValue(w, 3, "4700"));
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        const QStringList before = pagecheck::texts(w->Picture1);
+        QVERIFY(pagecheck::enterValue(w, 3, "4700"));
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
         w->trigger(0)->click();
         QVERIFY(findText(w->Picture1, "Load = 4.70k"));
     }
@@ -88,7 +88,7 @@ private slots:
     void equalResistorsHalveTheInput() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition);
-        QVERIFY(dctest::enterValue(w, 2, "10000"));
+        QVERIFY(pagecheck::enterValue(w, 2, "10000"));
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("10k"));
         QVERIFY(findText(w->Picture1, "Vout = 15V"));
     }

@@ -2,13 +2,13 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
-#include "DcCircuitTests.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/dc/OhmsLaw.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 
 namespace {
 constexpr int kFirstPosition = 45;  // "Ohm's Law: Current"
@@ -53,11 +53,11 @@ private slots:
         QCOMPARE(w->name(), QStringLiteral("OhmsLaw"));
         QCOMPARE(w->Caption(), caption);
         QCOMPARE(w->SSPanel1->text(), caption);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        const QStringList calc = dctest::texts(w->Calcbox);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
         QCOMPARE(shell::ToolbarMask(8), mask);
         QCOMPARE(shell::toolbarButtonVisible(5), page != 3);
@@ -107,7 +107,7 @@ private slots:
         QFETCH(double, lastValue);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + page);
-        if (button >= 0) QVERIFY(dctest::enterValue(w, button, value));
+        if (button >= 0) QVERIFY(pagecheck::enterValue(w, button, value));
         const drawing::ChartModel& chart = *shell::plotWindow()->chartModel();
         QCOMPARE(chart.xTitle, xTitle);
         QCOMPARE(chart.yTitle, yTitle);
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(qAbs(chart.data[9][1].toDouble() - lastValue) < lastValue * 1e-4);
         QVERIFY(qAbs(chart.data[4][1].toDouble() * 2 - lastValue) < lastValue * 1e-4);
         // The key under the chart and the window's own state after the fill.
-        QVERIFY(!dctest::texts(shell::plotWindow()->Picture1).isEmpty());
+        QVERIFY(!pagecheck::texts(shell::plotWindow()->Picture1).isEmpty());
         QCOMPARE(shell::CurrentForm, w);
         if (page == 1) QCOMPARE(shell::plotWindow()->Caption(), QStringLiteral("Plot Voltage across R."));
     }
@@ -124,10 +124,10 @@ private slots:
     void enteredValueRedraws() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition);
-        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QVERIFY(pagecheck::enterValue(w, 0, "250"));
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("250V"));
         QVERIFY(findText(w->Picture1, "I = 2.50A"));
-        QVERIFY(dctest::texts(w->Calcbox).contains("= 2.50 = 2.50A"));
+        QVERIFY(pagecheck::texts(w->Calcbox).contains("= 2.50 = 2.50A"));
         // Choosing the page again restores the defaults.
         w = openPosition(kFirstPosition);
         QVERIFY(findText(w->Picture1, "I = 1.25A"));
@@ -137,28 +137,28 @@ private slots:
     void zeroCurrentKeepsTheResistance() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 2);
-        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QVERIFY(pagecheck::enterValue(w, 0, "250"));
         QVERIFY(findText(w->Picture1, "R = 12.50k"));
-        QVERIFY(dctest::enterValue(w, 1, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
         auto* ohms = dynamic_cast<topics::dc::OhmsLaw*>(w);
         QCOMPARE(ohms->CircuitResistance, 12500.0f);
         QVERIFY(findText(w->Picture1, "R = 12.50k"));
-        for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
+        for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
             QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)), qPrintable(t));
         // On the voltage page a zero current is a zero voltage.
         w = openPosition(kFirstPosition + 1);
-        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
         QVERIFY(findText(w->Picture1, QStringLiteral("V = 0\u00b5V")));
     }
 
     void redrawKeepsThePage() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition);
-        QVERIFY(dctest::enterValue(w, 1, "50"));
-        const QStringList before = dctest::texts(w->Picture1);
+        QVERIFY(pagecheck::enterValue(w, 1, "50"));
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
         QCOMPARE(drawing::XOffset, 0);
         QCOMPARE(drawing::YScale, 1.28f);
     }

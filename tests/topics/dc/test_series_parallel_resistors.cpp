@@ -2,12 +2,12 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
-#include "DcCircuitTests.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/dc/SeriesParallelResistors.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 using topics::dc::SeriesParallelResistors;
 
 namespace {
@@ -67,11 +67,11 @@ private slots:
         auto* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        const QStringList calc = dctest::texts(w->Calcbox);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
         QCOMPARE(shell::ToolbarMask(11), 15);
         QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
@@ -84,12 +84,12 @@ private slots:
     void buttonZeroStoresByPage() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(0);
-        QVERIFY(dctest::enterValue(w, 0, "50"));
+        QVERIFY(pagecheck::enterValue(w, 0, "50"));
         QCOMPARE(w->BatteryVoltage, 50.0f);
         QCOMPARE(w->Resistance1, 4700.0f);
         QVERIFY(findText(w->Picture1, "I = 6.85mA"));
         w = openPage(1);
-        QVERIFY(dctest::enterValue(w, 0, "2500"));
+        QVERIFY(pagecheck::enterValue(w, 0, "2500"));
         QCOMPARE(w->Resistance1, 2500.0f);
         QVERIFY(findText(w->Picture1, "Equiv R = 1.25k"));
     }
@@ -102,7 +102,7 @@ private slots:
         w->Resistance2 = -100;
         w->results();
         QCOMPARE(w->EquivalentResistance, before);
-        for (const QString& t : dctest::texts(w->Picture1) + dctest::texts(w->Calcbox))
+        for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
             QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)), qPrintable(t));
     }
 
@@ -124,7 +124,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage(5);
         w->Picture1->onDragDrop(r1Pointer ? w->Picture3.data() : w->Picture4.data(), x, y);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : readings) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
         QCOMPARE(w->R1PointerY, 276.0f);
         QVERIFY(w->R2PointerX <= 300 && w->R2PointerY <= 276);
@@ -154,9 +154,9 @@ private slots:
     void dropOnAnotherPageOnlyRedraws() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(2);
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->Picture1->onDragDrop(w->Picture3.data(), 100, 100);
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
         QCOMPARE(w->R1PointerX, 300.0f);
     }
 };

@@ -2,12 +2,12 @@
 #include "support/TestMain.h"
 #include <QtTest>
 
-#include "DcCircuitTests.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/dc/SimpleDC.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 
 namespace {
 constexpr int kFirstPosition = 28;  // "Three Resistors in Series"
@@ -58,11 +58,11 @@ private slots:
         auto* w = openPosition(kFirstPosition + page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        const QStringList drawn = dctest::texts(w->Picture1);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         for (const QString& t : pictureTexts) QVERIFY2(drawn.contains(t), qPrintable(t + " in " + drawn.join('|')));
-        const QStringList calc = dctest::texts(w->Calcbox);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
         for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
         if (calculationTexts.isEmpty()) QVERIFY(calc.isEmpty());
         QCOMPARE(shell::ToolbarMask(5), mask);
@@ -76,7 +76,7 @@ private slots:
         auto* w = dynamic_cast<topics::dc::SimpleDC*>(openPosition(kFirstPosition));
         const float I = w->CircuitCurrent;
         QVERIFY(qAbs(I * (100 + 470 + 220) - 6.3f) < 1e-5f);
-        QVERIFY(dctest::enterValue(w, 3, "430"));
+        QVERIFY(pagecheck::enterValue(w, 3, "430"));
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("430R"));
         QVERIFY(findText(w->Picture1, "Total R = 1k"));
         QVERIFY(findText(w->Picture1, "I = 6.30mA"));
@@ -85,8 +85,8 @@ private slots:
     void dividerOutputIsAFifth() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 2);
-        QVERIFY(dctest::enterValue(w, 0, "10"));
-        QVERIFY(dctest::enterValue(w, 2, "11750"));
+        QVERIFY(pagecheck::enterValue(w, 0, "10"));
+        QVERIFY(pagecheck::enterValue(w, 2, "11750"));
         QVERIFY(findText(w->Picture1, "Vout = 2V"));
     }
 
@@ -94,11 +94,11 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kFirstPosition + 4);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Press Switch"));
-        const QStringList open = dctest::texts(w->Picture1);
+        const QStringList open = pagecheck::texts(w->Picture1);
         QCOMPARE(open.count("6.30V"), 3);  // both supply values and the left output
         w->trigger(0)->click();
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Release Switch"));
-        QCOMPARE(dctest::texts(w->Picture1).count("6.30V"), 3);  // both supply values and the right output
+        QCOMPARE(pagecheck::texts(w->Picture1).count("6.30V"), 3);  // both supply values and the right output
         const auto* leftZero = findText(w->Picture1, QStringLiteral("0\u00b5V"));
         QVERIFY(leftZero);
         // The switch state survives choosing another page and coming back.

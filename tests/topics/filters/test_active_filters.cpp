@@ -8,22 +8,21 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
-#include "topics/filters/FiltersTestSupport.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/filters/ActiveFilters.h"
 #include "values/ValueEntry.h"
 
-using dctest::findText;
-using dctest::openPosition;
-using filterstest::missingOf;
-using filterstest::near;
+using pagecheck::findText;
+using pagecheck::missingOf;
+using pagecheck::near;
+using pagecheck::openPosition;
 using topics::filters::ActiveFilters;
 using topics::filters::FilterChart;
 
 namespace {
 
 int activeFirst() {
-    return filterstest::firstPosition("ActiveFilters");
+    return pagecheck::firstPosition("ActiveFilters");
 }
 
 }  // namespace
@@ -79,8 +78,8 @@ private slots:
         QVERIFY(dynamic_cast<ActiveFilters*>(w));
         QCOMPARE(w->Caption(), "ACTIVE FILTERS:   " + title);
         QCOMPARE(shell::ToolbarMask(26), 31);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         QString missing = missingOf(w->Picture1, pictureTexts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         missing = missingOf(w->Calcbox, calculationTexts);
@@ -195,14 +194,14 @@ private slots:
         auto* a = dynamic_cast<ActiveFilters*>(w);
         QVERIFY(a);
         // Button 2 is the capacitor on page 0.
-        QVERIFY(dctest::enterValue(w, 2, "0.2"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0.2"));
         QCOMPARE(a->FilterCapacitance, 2e-7f);
         QCOMPARE(a->ResistorR2, 10000.0f);
         QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 795.77Hz"));
         // ... and the resistor R2 on page 1, whose set-up restores the defaults.
         w = openPosition(activeFirst() + 1);
         QCOMPARE(a->FilterCapacitance, 1e-7f);
-        QVERIFY(dctest::enterValue(w, 2, "20000"));
+        QVERIFY(pagecheck::enterValue(w, 2, "20000"));
         QCOMPARE(a->ResistorR2, 20000.0f);
         QCOMPARE(a->FilterCapacitance, 1e-7f);
         QVERIFY(findText(w->Picture1, "fc cut-off @ -3dB point = 79.58Hz"));

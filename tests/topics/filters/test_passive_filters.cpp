@@ -8,23 +8,22 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
-#include "topics/filters/FiltersTestSupport.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/filters/PassiveFilters.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
-using dctest::findText;
-using dctest::openPosition;
-using filterstest::missingOf;
-using filterstest::near;
+using pagecheck::findText;
+using pagecheck::missingOf;
+using pagecheck::near;
+using pagecheck::openPosition;
 using topics::filters::FilterChart;
 using topics::filters::PassiveFilters;
 
 namespace {
 
 int passiveFirst() {
-    return filterstest::firstPosition("PassiveFilters");
+    return pagecheck::firstPosition("PassiveFilters");
 }
 
 // The reference column holds one level on every row.
@@ -99,7 +98,7 @@ private slots:
         QVERIFY(dynamic_cast<PassiveFilters*>(w));
         QCOMPARE(w->Caption(), "PASSIVE FILTERS:   " + title);
         QCOMPARE(shell::ToolbarMask(25), 31);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         QString missing = missingOf(w->Picture1, pictureTexts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         missing = missingOf(w->Calcbox, calculationTexts);
@@ -286,13 +285,13 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(passiveFirst() + page);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, button, entry));
-        QVERIFY2(findText(w->Picture1, pictureText), qPrintable(dctest::texts(w->Picture1).join('|')));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        QVERIFY2(findText(w->Picture1, pictureText), qPrintable(pagecheck::texts(w->Picture1).join('|')));
         QVERIFY2(findText(shell::plotWindow()->Picture1, graphText),
-                 qPrintable(dctest::texts(shell::plotWindow()->Picture1).join('|')));
+                 qPrintable(pagecheck::texts(shell::plotWindow()->Picture1).join('|')));
         // Choosing a page again restores every default.
         w = openPosition(passiveFirst() + 4);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "2.50k", "1kHz", "1MHz"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "2.50k", "1kHz", "1MHz"}));
     }
 
     void graphHeadingKeepsItsSize() {

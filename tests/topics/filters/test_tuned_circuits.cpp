@@ -8,13 +8,13 @@
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/filters/TunedCircuits.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
-using dctest::findText;
-using dctest::openPosition;
+using pagecheck::findText;
+using pagecheck::openPosition;
 using topics::filters::TunedCircuits;
 
 namespace {
@@ -26,13 +26,6 @@ int tunedFirst() {
     for (int g = 1; g <= contents::GroupCount; ++g)
         if (contents::groupWindow(g) == QLatin1String("TunedCircuits")) return contents::TopicFirst(g);
     return 0;
-}
-
-QString missingOf(const picture::PictureBox* p, const QStringList& expected) {
-    const QStringList drawn = dctest::texts(p);
-    for (const QString& t : expected)
-        if (!drawn.contains(t)) return t + QStringLiteral(" in ") + drawn.join(u'|');
-    return {};
 }
 
 }  // namespace
@@ -86,16 +79,16 @@ private slots:
         QVERIFY(dynamic_cast<TunedCircuits*>(w));
         QCOMPARE(w->Caption(), "TUNED CIRCUITS:   " + title);
         QCOMPARE(shell::ToolbarMask(27), mask);
-        QCOMPARE(dctest::visibleLabels(w), labels);
-        QString missing = missingOf(w->Picture1, pictureTexts);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
+        QString missing = pagecheck::missingOf(w->Picture1, pictureTexts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        missing = missingOf(w->Calcbox, calculationTexts);
+        missing = pagecheck::missingOf(w->Calcbox, calculationTexts);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        if (calculationTexts.isEmpty()) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        if (calculationTexts.isEmpty()) QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
         // Only the bandwidth page writes on the graph window; it stays hidden until the user shows it.
         shell::PlotWindow* plot = shell::plotWindow();
         QVERIFY(!plot->isVisible());
-        QCOMPARE(dctest::texts(plot->Picture1).isEmpty(), page != 4);
+        QCOMPARE(pagecheck::texts(plot->Picture1).isEmpty(), page != 4);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(shell::TheoryText4.isEmpty());
@@ -151,7 +144,7 @@ private slots:
         QVERIFY(qAbs(chart->data[0][2].toDouble() + 3.02) < 1e-4);
         QVERIFY(qAbs(chart->data[100][1].toDouble() + 10.32) < 0.01);
         // A new R redraws the chart with its own reference level.
-        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QVERIFY(pagecheck::enterValue(w, 0, "250"));
         shell::CurrentForm = plot;
         QVERIFY(qAbs(drawing::CurrentChart()->data[0][2].toDouble() + 6.99) < 1e-4);
     }
@@ -161,22 +154,22 @@ private slots:
         auto* w = openPosition(tunedFirst() + 5);
         auto* t = dynamic_cast<TunedCircuits*>(w);
         QVERIFY(t);
-        QVERIFY(dctest::enterValue(w, 2, "0.001"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0.001"));
         QCOMPARE(t->CurrentI1, 0.001f);
         QCOMPARE(t->CurrentI2, 0.005f);
         // The labels show the currents as stored, as the picture does.
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"20mV", "1mA", "5mA", "1ms"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"20mV", "1mA", "5mA", "1ms"}));
         QVERIFY(findText(w->Picture1, "I1 = 1mA"));
         QVERIFY(findText(w->Picture1, "I2 = 5mA"));
         QVERIFY(findText(w->Picture1, "M = 5mH"));
         // An entry for I1 is stored as it comes, even above I2.
-        QVERIFY(dctest::enterValue(w, 1, "0.009"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.009"));
         QCOMPARE(t->CurrentI1, 0.009f);
         QCOMPARE(t->CurrentI2, 0.005f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"20mV", "9mA", "5mA", "1ms"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"20mV", "9mA", "5mA", "1ms"}));
         QVERIFY(findText(w->Picture1, "M = 5mH"));
         // Equal currents give no rate of change: M stays 0 and the check is left out.
-        QVERIFY(dctest::enterValue(w, 1, "0.005"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
         QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
     }
@@ -206,8 +199,8 @@ private slots:
     void largeR1OnTheSelectivityPage() {
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(tunedFirst() + 6);
-        QVERIFY(dctest::enterValue(w, 0, "1000"));
-        QVERIFY2(findText(w->Picture1, "Q Factor = 0.50"), qPrintable(dctest::texts(w->Picture1).join('|')));
+        QVERIFY(pagecheck::enterValue(w, 0, "1000"));
+        QVERIFY2(findText(w->Picture1, "Q Factor = 0.50"), qPrintable(pagecheck::texts(w->Picture1).join('|')));
         QVERIFY(findText(w->Picture1, "Bandwidth = 6.37kHz"));
     }
 

@@ -6,9 +6,8 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/machines/ElectricalMachines.h"
-#include "topics/supplies/SupplyTests.h"
 
 #include <cmath>
 
@@ -17,7 +16,7 @@ using namespace topics::machines;
 namespace {
 
 ElectricalMachines* openPage(int page) {
-    return supplytest::openPage<ElectricalMachines>(QStringLiteral("ElectricalMachines"), page);
+    return pagecheck::openPage<ElectricalMachines>(QStringLiteral("ElectricalMachines"), page);
 }
 
 bool near(double actual, double expected, double tolerance) {
@@ -26,7 +25,7 @@ bool near(double actual, double expected, double tolerance) {
 
 // Where a text was drawn, in the page's own units (XOffset 60 taken off, the y scale divided out).
 QPointF drawnAt(const picture::PictureBox* p, const QString& text, float yScale) {
-    const picture::DrawOp* op = dctest::findText(p, text);
+    const picture::DrawOp* op = pagecheck::findText(p, text);
     return op ? QPointF(op->p1.x() - 60, op->p1.y() / yScale) : QPointF(-1, -1);
 }
 
@@ -216,8 +215,8 @@ private slots:
         ElectricalMachines* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("ELECTRICAL MACHINES:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         QCOMPARE(visibleTriggers(w), triggers);
         QCOMPARE(shell::ToolbarMask(37), mask);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
@@ -225,9 +224,9 @@ private slots:
         QVERIFY(fx.boxes.empty());
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
     void quotedNotes() {
@@ -246,19 +245,19 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(0);
         QVERIFY(w);
-        const QStringList first = dctest::texts(w->Picture1);
+        const QStringList first = pagecheck::texts(w->Picture1);
         w->Trigger[0]->click();
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 2);
         // B on top and A at the bottom in both views.
-        const picture::DrawOp* b = dctest::findText(w->Picture1, QStringLiteral("B"));
+        const picture::DrawOp* b = pagecheck::findText(w->Picture1, QStringLiteral("B"));
         QVERIFY(b);
         const QPointF at = drawnAt(w->Picture1, QStringLiteral("B"), 1.28f);
         QVERIFY(std::fabs(at.x() - 160) < 0.5 && std::fabs(at.y() - 90) < 0.5);
         w->Trigger[0]->click();
         w->Trigger[0]->click();
         QCOMPARE(w->ArmaturePosition, 0);
-        QCOMPARE(dctest::texts(w->Picture1), first);
+        QCOMPARE(pagecheck::texts(w->Picture1), first);
     }
 
     void stepperSteps() {
@@ -329,8 +328,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(page);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, index, entered));
-        QCOMPARE(dctest::visibleLabels(w).at(index), label);
+        QVERIFY(pagecheck::enterValue(w, index, entered));
+        QCOMPARE(pagecheck::visibleLabels(w).at(index), label);
         const int limitBoxes = int(std::count_if(fx.boxes.begin(), fx.boxes.end(), [](const auto& b) {
             return b.title == QStringLiteral("Input range limited.");
         }));
@@ -344,9 +343,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(0);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("30")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("30")));
         QCOMPARE(w->ConductorVelocity, 30.0f);
-        QCOMPARE(dctest::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
+        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("30Mtrs/sec"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 6V"));
     }
 
@@ -354,18 +353,18 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(1);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("10000")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("10000")));
         QCOMPARE(w->Revolutions, 10000.0f);
         // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2 x 2000000 x 100 x 666.6667 / 10^8.
         QCOMPARE(w->QuarterRevolution.time, 0.0015f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.50ms"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.67kV"));
         // Beyond 16 bits the entry is refused and its label goes back to the speed in use.
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("40000")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("40000")));
         QCOMPARE(w->Revolutions, 10000.0f);
-        QCOMPARE(dctest::visibleLabels(w).at(2), QStringLiteral("10000"));
+        QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("10000"));
         // At rest the last quarter-revolution values stay.
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
         QCOMPARE(w->QuarterRevolution.time, 0.0015f);
         QVERIFY(fx.boxes.empty());
     }
@@ -374,10 +373,10 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalMachines* w = openPage(3);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("5")));
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("5")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("5")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("5")));
         QVERIFY(fx.boxes.empty());
-        QVERIFY(dctest::enterValue(w, 3, QStringLiteral("200")));
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("200")));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Inputs out of design range."));
         QCOMPARE(fx.boxes[0].prompt,
@@ -387,7 +386,7 @@ private slots:
         // A redraw does not warn again; the next change does.
         w->results();
         QCOMPARE(int(fx.boxes.size()), 1);
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("100")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("100")));
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 };

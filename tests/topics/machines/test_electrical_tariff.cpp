@@ -6,9 +6,8 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/machines/ElectricalTariff.h"
-#include "topics/supplies/SupplyTests.h"
 
 #include <cmath>
 
@@ -17,7 +16,7 @@ using namespace topics::machines;
 namespace {
 
 ElectricalTariff* openPage(int page) {
-    return supplytest::openPage<ElectricalTariff>(QStringLiteral("ElectricalTariff"), page);
+    return pagecheck::openPage<ElectricalTariff>(QStringLiteral("ElectricalTariff"), page);
 }
 
 bool near(double actual, double expected, double tolerance) {
@@ -164,12 +163,12 @@ private slots:
         ElectricalTariff* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("ENERGY TRANSFER AND COST:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         QCOMPARE(shell::ToolbarMask(117), mask);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
-        if (calculationTexts.isEmpty()) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        if (calculationTexts.isEmpty()) QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
         QVERIFY(fx.boxes.empty());
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
@@ -180,9 +179,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(0);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("200")));
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("10")));
-        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("3600")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("200")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("10")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("3600")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 20h"));
         // Page 1 sets up its own values and stores its computed current; the capacity of page 0 stays.
         QVERIFY(openPage(1));
@@ -213,7 +212,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, index, entered));
+        QVERIFY(pagecheck::enterValue(w, index, entered));
         QCOMPARE(index == 0 ? w->WaterMass : w->HeaterEfficiency, stored);
         QCOMPARE(int(fx.boxes.size()), told ? 1 : 0);
         if (told) {
@@ -221,7 +220,7 @@ private slots:
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
             QCOMPARE(fx.boxes[0].prompt,
                      QStringLiteral("Your input value is out of range and has been restricted to ") + limit);
-            QCOMPARE(dctest::visibleLabels(w).at(index), limit);
+            QCOMPARE(pagecheck::visibleLabels(w).at(index), limit);
         }
     }
 
@@ -229,12 +228,12 @@ private slots:
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("200")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("200")));
         QCOMPARE(surfaceY(w->Picture1), 107.0);
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("1")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("1")));
         QCOMPARE(surfaceY(w->Picture1), 199.0);
         // A heater of no efficiency shows no energy rather than an infinite one.
-        QVERIFY(dctest::enterValue(w, 2, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0kWh"));
     }
 };

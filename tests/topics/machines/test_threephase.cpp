@@ -5,25 +5,24 @@
 
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
-#include "topics/supplies/SupplyTests.h"
+#include "support/PageChecks.h"
 #include "topics/machines/ThreePhase.h"
 
 #include <cmath>
 
 using namespace topics::machines;
-using supplytest::near;
+using pagecheck::near;
 
 namespace {
 
 ThreePhase* openPage(int page) {
-    return supplytest::openPage<ThreePhase>(QStringLiteral("ThreePhase"), page);
+    return pagecheck::openPage<ThreePhase>(QStringLiteral("ThreePhase"), page);
 }
 
 // Every text of both pictures is finite: no "nan", "inf" or "?" from an undefined value.
 bool allFinite(const ThreePhase* w) {
     for (const auto* p : {w->Picture1.data(), w->Calcbox.data()})
-        for (const QString& t : dctest::texts(p))
+        for (const QString& t : pagecheck::texts(p))
             if (t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(QStringLiteral("inf")) ||
                 t.contains(QLatin1Char('?')))
                 return false;
@@ -273,17 +272,17 @@ private slots:
         ThreePhase* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("THREE PHASE SYSTEMS:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
         QCOMPARE(shell::ToolbarMask(39), mask);
         QCOMPARE(w->Picture1->BackColor(), QColor(Qt::black));
         QVERIFY(fx.boxes.empty());
         // A redraw draws the same picture.
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
         // The theory notes are there for every page.
         w->TheoryButton();
     }
@@ -314,9 +313,9 @@ private slots:
         w->trigger(0)->click();
         QCOMPARE(w->TriggerState, -1);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Phase Voltage"));
-        QCOMPARE(dctest::visibleButtons(w), QStringList{"Line Voltage."});
+        QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Line Voltage."});
         // The same 240 read as the line voltage.
-        QCOMPARE(dctest::visibleLabels(w), QStringList{"240V"});
+        QCOMPARE(pagecheck::visibleLabels(w), QStringList{"240V"});
         VERIFY_SHOWS(w->Picture1, QStringLiteral("138.56V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 240V"));
         w->trigger(0)->click();
@@ -330,7 +329,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Delta to Star"));
         w->trigger(0)->click();
-        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Za.", "Zb.", "Zc."}));
+        QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Za.", "Zb.", "Zc."}));
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Star to Delta"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Z1 = 3.33R"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Z2 = 10R"));
@@ -349,15 +348,15 @@ private slots:
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(2);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("-100")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("-100")));
         QCOMPARE(w->SupplyVoltage, 100.0f);
-        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("10")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("10")));
         QCOMPARE(w->LoadResistance, 10.0f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("57.74V"));
         QVERIFY(openPage(3));
         QVERIFY(openPage(2));
         QCOMPARE(w->LoadResistance, 65.0f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"415V", "65R"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"415V", "65R"}));
     }
 
     void zeroValuesShowInfinity_data() {
@@ -389,14 +388,16 @@ private slots:
         *values[page][index] = 0;
         w->results();
         VERIFY_SHOWS(w->Picture1, shown);
-        QVERIFY2(allFinite(w), qPrintable(supplytest::joined(w->Picture1)));
+        QVERIFY2(allFinite(w), qPrintable(pagecheck::joined(w->Picture1)));
     }
 
     void phasorDiagramLeavesOutUnusableLengths() {
         testsupport::ShellFixture fx(true);
         ThreePhase* w = openPage(6);
         QVERIFY(w);
-        const auto labels = [&](const char* name) { return dctest::texts(w->Picture1).count(QString::fromUtf8(name)); };
+        const auto labels = [&](const char* name) {
+            return pagecheck::texts(w->Picture1).count(QString::fromUtf8(name));
+        };
         const qsizetype withCurrents = labels("IB");
         w->SupplyVoltage = 0;
         w->results();

@@ -6,8 +6,7 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
-#include "topics/supplies/SupplyTests.h"
+#include "support/PageChecks.h"
 #include "topics/machines/Transformers.h"
 
 #include <cmath>
@@ -17,7 +16,7 @@ using namespace topics::machines;
 namespace {
 
 Transformers* openPage(int page) {
-    return supplytest::openPage<Transformers>(QStringLiteral("Transformers"), page);
+    return pagecheck::openPage<Transformers>(QStringLiteral("Transformers"), page);
 }
 
 bool near(double actual, double expected, double tolerance) {
@@ -220,15 +219,15 @@ private slots:
         Transformers* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("TRANSFORMERS:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
         QCOMPARE(shell::ToolbarMask(38), 15);
         QVERIFY(fx.boxes.empty());
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
     void pagesWriteBack() {
@@ -239,13 +238,13 @@ private slots:
         QCOMPARE(w->LoadResistance, 200.0f);
         // The load resistor shows the computed load.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("200R"));
-        QVERIFY(dctest::enterValue(w, 1, QStringLiteral("-1")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("-1")));
         QCOMPARE(w->SecondaryCurrent, 1.0f);
         QCOMPARE(w->LoadResistance, 100.0f);
         QVERIFY(openPage(0));
         QCOMPARE(w->SecondaryCurrent, 1.0f);  // page 0 stores its I2
         QVERIFY(openPage(1));
-        QCOMPARE(dctest::visibleLabels(w).at(1), QStringLiteral("500mA"));
+        QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("500mA"));
     }
 
     void zeroTurnsAndCurrentDrawFiniteTexts_data() {
@@ -261,9 +260,9 @@ private slots:
         testsupport::ShellFixture fx(true);
         Transformers* w = openPage(page);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, index, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, index, QStringLiteral("0")));
         QVERIFY(fx.boxes.empty());
-        const QStringList drawn = dctest::texts(w->Picture1) + dctest::texts(w->Calcbox);
+        const QStringList drawn = pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox);
         QVERIFY(drawn.size() > 10);
         for (const QString& t : drawn)
             QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QChar(0x221E)) &&
@@ -286,17 +285,17 @@ private slots:
         testsupport::ShellFixture fx(true);
         Transformers* w = openPage(3);
         QVERIFY(w);
-        QVERIFY(dctest::enterValue(w, 1, entered));
+        QVERIFY(pagecheck::enterValue(w, 1, entered));
         QCOMPARE(w->SecondaryVoltage, stored);
         QCOMPARE(!fx.boxes.empty(), told);
         if (told) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
             QCOMPARE(fx.boxes[0].prompt,
                      QStringLiteral("Your input value is out of range and has been restricted to 250V"));
-            QCOMPARE(dctest::visibleLabels(w).at(1), QStringLiteral("250V"));
+            QCOMPARE(pagecheck::visibleLabels(w).at(1), QStringLiteral("250V"));
         }
         // The primary lowered below it afterwards is accepted: the lower winding's current turns negative.
-        QVERIFY(dctest::enterValue(w, 0, QStringLiteral("50")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("50")));
         QCOMPARE(w->SecondaryVoltage, stored);
     }
 };

@@ -7,7 +7,7 @@
 #include "shell/FormCalls.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 #include "topics/power/ACpower.h"
 #include "topics/power/PowerCalculations.h"
 #include "topics/power/SCR.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 
 using namespace topics::power;
-using dctest::findText;
+using pagecheck::findText;
 
 namespace {
 
@@ -30,22 +30,12 @@ int positionOf(const QString& window, int page) {
 template <class W>
 W* open(int page) {
     const QString name = std::is_same_v<W, ACpower> ? QStringLiteral("ACpower") : QStringLiteral("SCR");
-    return dynamic_cast<W*>(dctest::openPosition(positionOf(name, page)));
+    return dynamic_cast<W*>(pagecheck::openPosition(positionOf(name, page)));
 }
 
-bool near(double actual, double expected, double tolerance) {
-    return std::fabs(actual - expected) <= tolerance;
-}
-
-QString joined(const picture::PictureBox* p) {
-    return dctest::texts(p).join(QStringLiteral(" | "));
-}
-
-bool shows(const picture::PictureBox* p, const QString& text) {
-    return findText(p, text) != nullptr;
-}
-
-#define VERIFY_SHOWS(picture, text) QVERIFY2(shows(picture, text), qPrintable(QString(text) + " in " + joined(picture)))
+using pagecheck::joined;
+using pagecheck::near;
+using pagecheck::shows;
 
 }  // namespace
 
@@ -205,26 +195,26 @@ private slots:
         auto* w = open<ACpower>(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("AC POWER:   ") + title);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
         QCOMPARE(shell::ToolbarMask(32), mask);
         QVERIFY(fx.boxes.empty());
         // A redraw that the user did not ask for draws the same.
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
     void acHalvingRoundsAsTheLevelsPage() {
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(0);
-        QVERIFY(dctest::enterValue(w, 0, "1"));
-        QVERIFY(dctest::enterValue(w, 1, "0.5"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.5"));
         VERIFY_SHOWS(w->Picture1, "Power Gain/Loss. = (-3.01)dB");
         w = open<ACpower>(1);
-        QVERIFY(dctest::enterValue(w, 0, "1"));
-        QVERIFY(dctest::enterValue(w, 1, "0.5"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.5"));
         VERIFY_SHOWS(w->Picture1, "(0.5) = -3.01dB");
         VERIFY_SHOWS(w->Picture1, "Represents a loss of 0.5");
     }
@@ -232,9 +222,9 @@ private slots:
     void acValuesAsEnteredAndDefaultsOnEveryChoice() {
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(2);
-        QVERIFY(dctest::enterValue(w, 0, "-0.04"));
+        QVERIFY(pagecheck::enterValue(w, 0, "-0.04"));
         QCOMPARE(w->RmsCurrent, -0.04f);
-        QVERIFY(dctest::enterValue(w, 0, "0.04"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0.04"));
         // The page writes its supply voltage back.
         QVERIFY(near(w->RmsVoltage, 81.6, 0.1));
         VERIFY_SHOWS(w->Picture1, "True = 1.60W");
@@ -243,7 +233,7 @@ private slots:
         w = open<ACpower>(4);
         QCOMPARE(w->RmsVoltage, 100.0f);
         QCOMPARE(w->RmsCurrent, 0.02f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "100nF", "895Hz"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "100nF", "895Hz"}));
         w = open<ACpower>(6);
         QCOMPARE(w->RmsVoltage, 250.0f);
         QCOMPARE(w->PowerIn, 0.001f);
@@ -254,19 +244,19 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(6);
         QVERIFY(fx.boxes.empty());
-        QVERIFY(dctest::enterValue(w, 4, "5"));
+        QVERIFY(pagecheck::enterValue(w, 4, "5"));
         QCOMPARE(w->CircuitCapacitance, 5e-6f);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Input error."));
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("The circuit has become capacitive, you should reduce the value of C"));
         // The page is drawn in full before the message, with a positive angle; C is not corrected.
-        const QString angle = dctest::texts(w->Picture1).filter(QStringLiteral("Phase Angle = ")).value(0);
+        const QString angle = pagecheck::texts(w->Picture1).filter(QStringLiteral("Phase Angle = ")).value(0);
         QVERIFY2(angle.startsWith(QStringLiteral("Phase Angle = 8.4")), qPrintable(angle));
         // Redraws do not repeat it; the next change does.
         w->results();
         shell::callProc1(w);
         QCOMPARE(int(fx.boxes.size()), 1);
-        QVERIFY(dctest::enterValue(w, 4, "6"));
+        QVERIFY(pagecheck::enterValue(w, 4, "6"));
         QCOMPARE(int(fx.boxes.size()), 2);
         QCOMPARE(w->CircuitCapacitance, 6e-6f);
     }
@@ -364,7 +354,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(page);
         QVERIFY(w);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
         QStringList shown;
         for (const auto& t : w->Trigger)
             if (t && !t->isHidden()) shown << t->text();
@@ -391,8 +381,8 @@ private slots:
         QFETCH(QString, calculation);
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(2);
-        if (!resistance.isEmpty()) QVERIFY(dctest::enterValue(w, 0, resistance));
-        if (!microfarads.isEmpty()) QVERIFY(dctest::enterValue(w, 1, microfarads));
+        if (!resistance.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, resistance));
+        if (!microfarads.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, microfarads));
         VERIFY_SHOWS(w->Picture1, picture);
         VERIFY_SHOWS(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());
@@ -447,7 +437,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("R,C time constant = R1 \u00d7 C1 = 5ms"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 50%"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("R,C time constant = 500 \u00d7 1E-05 = 0.005 = 5ms"));
-        QVERIFY(dctest::enterValue(w, 0, "250"));
+        QVERIFY(pagecheck::enterValue(w, 0, "250"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 75%"));
     }
 
@@ -470,7 +460,7 @@ private slots:
         QFETCH(QString, label);
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(page);
-        QVERIFY(dctest::enterValue(w, 0, entry));
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
         QCOMPARE(page == 3 ? w->LoadResistance : w->TimingResistance, stored);
         QCOMPARE(int(fx.boxes.size()), messages);
         if (messages) {
@@ -483,7 +473,7 @@ private slots:
     void delayPageTakesAnyResistance() {
         testsupport::ShellFixture fx(true);
         auto* w = open<SCR>(2);
-        QVERIFY(dctest::enterValue(w, 0, "5000000"));
+        QVERIFY(pagecheck::enterValue(w, 0, "5000000"));
         QCOMPARE(w->DelayResistance, 5000000.0f);
         QVERIFY(fx.boxes.empty());
     }

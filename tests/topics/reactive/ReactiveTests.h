@@ -3,16 +3,16 @@
 
 #include <QtTest>
 
-#include "topics/dc/DcCircuitTests.h"
+#include "support/PageChecks.h"
 
 namespace reactivetest {
 
-using dctest::enterValue;
-using dctest::findText;
-using dctest::openPosition;
-using dctest::texts;
-using dctest::visibleButtons;
-using dctest::visibleLabels;
+using pagecheck::enterValue;
+using pagecheck::findText;
+using pagecheck::openPosition;
+using pagecheck::texts;
+using pagecheck::visibleButtons;
+using pagecheck::visibleLabels;
 
 // The points drawn in one colour.
 inline std::vector<QPointF> points(const picture::PictureBox* p, const QColor& colour) {

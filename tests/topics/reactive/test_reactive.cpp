@@ -1,17 +1,16 @@
-// The reactive-component windows: the shared frame's table and departures, and the capacitance window's pages,
-// triggers, value limits, stepped waveform and time constant.
+// The reactive-component windows: the capacitance window's pages, triggers, value limits, stepped waveform and
+// time constant, and the capacitors window.
 #include "support/TestMain.h"
 #include <QtTest>
 
 #include "ReactiveTests.h"
-#include "support/Fixture.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
 #include "shell/SharedWindows.h"
+#include "support/Fixture.h"
 #include "topics/reactive/Capacitance.h"
 #include "topics/reactive/CapacitanceFigures.h"
 #include "topics/reactive/Capacitors.h"
-#include "topics/reactive/ReactiveWindow.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
@@ -31,31 +30,6 @@ int groupOf(const QString& window) {
     return 0;
 }
 
-// A window of the family with empty pages, to see what the table gives each page.
-class FrameProbe : public topics::reactive::ReactiveWindow {
-public:
-    explicit FrameProbe(const QString& name)
-        : ReactiveWindow(topics::reactive::reactiveFrame(name), emptyPages(name), {}) {}
-    std::span<const topics::kit::Page> described() const { return pages(); }
-    int draws = 0;
-
-protected:
-    void drawPage(int) override { ++draws; }
-
-private:
-    static std::vector<topics::kit::Page> emptyPages(const QString& name) {
-        std::vector<topics::kit::Page> pages(size_t(topics::reactive::reactiveFrame(name).pages));
-        for (auto& p : pages) {
-            p.title = "Probe.";
-            p.buttons = {{"R", "Resistance.", &FrameProbe::Value, values::ResistanceText}};
-        }
-        return pages;
-    }
-
-public:
-    float Value = 1;
-};
-
 Capacitance* capacitance(shell::TopicWindow* w) {
     return dynamic_cast<Capacitance*>(w);
 }
@@ -69,101 +43,6 @@ bool near(double a, double b) {
 class TestReactive : public QObject {
     Q_OBJECT
 private slots:
-    // ---- The shared frame ----
-
-    void frameTableMatchesTheContents_data() {
-        QTest::addColumn<QString>("window");
-        for (const auto& f : topics::reactive::reactiveFrames()) QTest::newRow(f.name) << QString::fromLatin1(f.name);
-    }
-    void frameTableMatchesTheContents() {
-        QFETCH(QString, window);
-        const auto& row = topics::reactive::reactiveFrame(window);
-        const int group = groupOf(window);
-        QVERIFY(group > 0);
-        QCOMPARE(row.topicNumber, contents::groupTopicNumber(group));
-        QCOMPARE(row.pages, contents::groupPageCount(group));
-    }
-
-    void framePagesFollowTheDepartures_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QList<int>>("tools");
-        QTest::addColumn<QList<int>>("xOffsets");
-        QTest::newRow("capacitance") << "Capacitance" << QList<int>{15, 15, 15, 15, 15, 7, 15}
-                                     << QList<int>{0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("capacitors") << "Capacitors" << QList<int>{31, 15, 15} << QList<int>{60, 60, 60};
-        QTest::newRow("inductors") << "Inductors" << QList<int>{31, 15, 15} << QList<int>{0, 0, 0};
-        QTest::newRow("active filters") << "ActiveFilters" << QList<int>{31, 31, 31} << QList<int>{60, 60, 60};
-        QTest::newRow("tuned circuits") << "TunedCircuits" << QList<int>{15, 15, 15, 15, 31, 15, 7}
-                                        << QList<int>{60, 60, 60, 50, 60, 60, 60};
-    }
-    void framePagesFollowTheDepartures() {
-        QFETCH(QString, window);
-        QFETCH(QList<int>, tools);
-        QFETCH(QList<int>, xOffsets);
-        testsupport::ShellFixture fx(true);
-        FrameProbe probe(window);
-        const auto pages = probe.described();
-        QCOMPARE(int(pages.size()), int(tools.size()));
-        for (int p = 0; p < int(pages.size()); ++p) {
-            QCOMPARE(pages[size_t(p)].tools, tools[p]);
-            QCOMPARE(pages[size_t(p)].xOffset, xOffsets[p]);
-        }
-    }
-
-    void chartingWindowsLoadAndHideTheGraph_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("charts");
-        QTest::addColumn<bool>("entryHides");
-        QTest::newRow("impedance") << "Impedance" << false << false;
-        QTest::newRow("capacitors") << "Capacitors" << true << false;
-        QTest::newRow("passive filters") << "PassiveFilters" << true << true;
-    }
-    void chartingWindowsLoadAndHideTheGraph() {
-        QFETCH(QString, window);
-        QFETCH(bool, charts);
-        QFETCH(bool, entryHides);
-        testsupport::ShellFixture fx(true);
-        forms::FormRegistry::instance().registerForm(window, [window] { return std::make_unique<FrameProbe>(window); });
-        shell::PlotWindow* plot = shell::plotWindow();
-        plot->show();
-        auto* w = dynamic_cast<FrameProbe*>(openPosition(contents::TopicFirst(groupOf(window))));
-        QVERIFY(w);
-        QVERIFY(w->draws > 0);
-        // The set-up of a charting window closes the graph window and its redraw loads it again, hidden; the other
-        // windows leave it as it was.
-        QVERIFY(plot->isLoaded());
-        QCOMPARE(plot->isVisible(), !charts);
-        plot->show();
-        w->SelectButton[0]->click();
-        QCOMPARE(!plot->isVisible(), entryHides);
-        forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-        if (entry && entry->isLoaded()) entry->unload();
-        plot->show();
-        w->Picture1->onClick();
-        QCOMPARE(!plot->isVisible(), charts);
-    }
-
-    void decibelsOfAVoltageRatio() {
-        float db = 5;
-        QVERIFY(topics::reactive::decibelsInto(db, 0.707f));
-        QVERIFY(qAbs(db + 3.01) < 0.01);
-        QVERIFY(topics::reactive::decibelsInto(db, 10));
-        QVERIFY(qAbs(db - 20) < 1e-4);
-        QVERIFY(!topics::reactive::decibelsInto(db, 0));
-        QCOMPARE(db, 20.0f);
-    }
-
-    void curvesHave161Points() {
-        int n = 0;
-        float last = 0;
-        topics::reactive::forEachCurveStep([&](float a) {
-            ++n;
-            last = a;
-        });
-        QCOMPARE(n, 161);
-        QVERIFY(qAbs(last - 1.6) < 1e-4);
-    }
-
     // ---- The capacitors window ----
 
     void capacitorFigures_data() {

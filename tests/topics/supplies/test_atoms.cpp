@@ -6,18 +6,18 @@
 #include "drawing/Drawing.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/supplies/AtomicStructures.h"
-#include "topics/supplies/SupplyTests.h"
 
 #include <cmath>
 
 using namespace topics::supplies;
-using dctest::findText;
+using pagecheck::findText;
 
 namespace {
 
 AtomicStructures* openPage(int page) {
-    return supplytest::openPage<AtomicStructures>(QStringLiteral("AtomicStructures"), page);
+    return pagecheck::openPage<AtomicStructures>(QStringLiteral("AtomicStructures"), page);
 }
 
 // The filled discs of a radius drawn on a picture, in drawing order.
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(paths, 54);
         QVERIFY(lastPath < firstAtom);
         // Scale 1: the lattice's first circle is where its coordinates say.
-        QCOMPARE(int(dctest::texts(w->Picture1).count(QStringLiteral("+4"))), 54 + 2);
+        QCOMPARE(int(pagecheck::texts(w->Picture1).count(QStringLiteral("+4"))), 54 + 2);
     }
 
     void materialModeCycles() {

@@ -8,9 +8,9 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/supplies/DiodeApplications.h"
 #include "topics/supplies/DiodeTheory.h"
-#include "topics/supplies/SupplyTests.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -19,21 +19,21 @@
 #include <cmath>
 
 using namespace topics::supplies;
-using dctest::findText;
-using supplytest::near;
+using pagecheck::findText;
+using pagecheck::near;
 
 namespace {
 
 DiodeTheory* theoryPage(int page) {
-    return supplytest::openPage<DiodeTheory>(QStringLiteral("DiodeTheory"), page);
+    return pagecheck::openPage<DiodeTheory>(QStringLiteral("DiodeTheory"), page);
 }
 
 DiodeApplications* applicationsPage(int page) {
-    return supplytest::openPage<DiodeApplications>(QStringLiteral("DiodeApplications"), page);
+    return pagecheck::openPage<DiodeApplications>(QStringLiteral("DiodeApplications"), page);
 }
 
 bool anyTextContains(const picture::PictureBox* p, const QString& part) {
-    for (const QString& t : dctest::texts(p))
+    for (const QString& t : pagecheck::texts(p))
         if (t.contains(part)) return true;
     return false;
 }
@@ -110,8 +110,8 @@ private slots:
         DiodeTheory* w = theoryPage(2);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DIODE THEORY:   Forward Biased PN Junction."));
-        QCOMPARE(dctest::visibleButtons(w), QStringList{"Forward Bias"});
-        QCOMPARE(dctest::visibleLabels(w), QStringList{values::VoltageText(0.0005f)});
+        QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Forward Bias"});
+        QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::VoltageText(0.0005f)});
         const float r = forwardJunction(0.0005f).resistance;
         const float i = 0.0005f / r;
         VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = ") + values::CurrentText(i));
@@ -121,7 +121,7 @@ private slots:
                                      values::CurrentText(i));
         QCOMPARE(shell::ToolbarMask(40), 15);
         // A value entered here lasts until the page is chosen again.
-        QVERIFY(dctest::enterValue(w, 0, "1"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1"));
         QCOMPARE(w->DiodeVolts, 1.0f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(60));
         shell::callProc1(w);
@@ -131,7 +131,7 @@ private slots:
     void reversePageAtLimit() {
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(3);
-        QVERIFY(dctest::enterValue(w, 0, "60"));
+        QVERIFY(pagecheck::enterValue(w, 0, "60"));
         QCOMPARE(w->DiodeVolts, 50.0f);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, kLimited);
@@ -164,7 +164,7 @@ private slots:
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(page);
-        QVERIFY(dctest::enterValue(w, button, entry));
+        QVERIFY(pagecheck::enterValue(w, button, entry));
         QVERIFY(near(button == 0 ? w->DiodeVolts : w->DiodeCurrent, stored, 1e-7));
         QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
         if (limited) QCOMPARE(fx.boxes[0].title, kLimited);
@@ -173,8 +173,8 @@ private slots:
     void forwardResistance() {
         testsupport::ShellFixture fx(true);
         DiodeTheory* w = theoryPage(4);
-        QCOMPARE(dctest::visibleButtons(w), (QStringList{"V", "I"}));
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{values::VoltageText(0.64f), values::CurrentText(0.003f)}));
+        QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"V", "I"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{values::VoltageText(0.64f), values::CurrentText(0.003f)}));
         QVERIFY(near(w->DiodeResistance, 213.333, 0.01));
         const QString r = values::ResistanceText(0.64f / 0.003f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + r);
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(point);
         QCOMPARE(drawing::YScale, 1.28f);
         // No current: an open circuit, shown as infinite, with no message.
-        QVERIFY(dctest::enterValue(w, 1, "0"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
         QCOMPARE(w->DiodeCurrent, 0.0f);
         QVERIFY(std::isinf(w->DiodeResistance));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= \u221e"));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(w->ForwardBiased, -1);
         QPushButton* b = w->trigger(0);
         QVERIFY(b && !b->isHidden());
-        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QVERIFY(pagecheck::visibleButtons(w).isEmpty());
         QCOMPARE(b->text(), QStringLiteral("Reverse Biased"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Biased Diode."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("a            k"));
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DIODE APPLICATIONS:   Light Emitting Diode 1."));
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Logic Input"));
-        QCOMPARE(dctest::visibleLabels(w), QStringList{values::ResistanceText(390)});
+        QCOMPARE(pagecheck::visibleLabels(w), QStringList{values::ResistanceText(390)});
         struct State {
             const char *vf, *level, *numerator;
             float current;
@@ -293,9 +293,9 @@ private slots:
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         DiodeApplications* w = applicationsPage(1);
-        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Battery V", "Series R1"}));
-        if (!battery.isEmpty()) QVERIFY(dctest::enterValue(w, 0, battery));
-        if (!resistor.isEmpty()) QVERIFY(dctest::enterValue(w, 1, resistor));
+        QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Battery V", "Series R1"}));
+        if (!battery.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, battery));
+        if (!resistor.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, resistor));
         QCOMPARE(w->BatteryVolts, volts);
         const float r = resistor.isEmpty() ? 390 : resistor.toFloat();
         const float vr = volts - 1.9f;
@@ -318,7 +318,7 @@ private slots:
         DiodeApplications* w = applicationsPage(3);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Increment Count"));
         QCOMPARE(w->trigger(1)->text(), QStringLiteral("Decrement Count"));
-        const auto supplies = [&] { return int(dctest::texts(w->Picture1).count(QStringLiteral("5V"))); };
+        const auto supplies = [&] { return int(pagecheck::texts(w->Picture1).count(QStringLiteral("5V"))); };
         QCOMPARE(w->SegmentCount, 0);
         QCOMPARE(supplies(), 6);
         for (int expected : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {

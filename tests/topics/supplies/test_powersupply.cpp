@@ -7,19 +7,19 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/supplies/PowerSupply.h"
 #include "topics/supplies/SupplyCalculations.h"
-#include "topics/supplies/SupplyTests.h"
 
 using namespace topics::supplies;
-using dctest::findText;
-using supplytest::joined;
-using supplytest::near;
+using pagecheck::findText;
+using pagecheck::joined;
+using pagecheck::near;
 
 namespace {
 
 PowerSupply* openPage(int page) {
-    return supplytest::openPage<PowerSupply>(QStringLiteral("PowerSupply"), page);
+    return pagecheck::openPage<PowerSupply>(QStringLiteral("PowerSupply"), page);
 }
 
 // The window variables the limit cases name.
@@ -229,15 +229,15 @@ private slots:
         PowerSupply* w = openPage(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("POWER SUPPLY:   ") + title);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
-        QCOMPARE(dctest::visibleLabels(w), labels);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleLabels(w), labels);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculationTexts) VERIFY_SHOWS(w->Calcbox, t);
         QCOMPARE(shell::ToolbarMask(34), 15);
         QVERIFY(fx.boxes.empty());
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
     void rectifiersStoreTheirPeakLoadCurrent() {
@@ -264,18 +264,18 @@ private slots:
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(page);
         const int index = page == 0 ? 3 : 2;
-        QVERIFY(dctest::enterValue(w, index, capacitance));
+        QVERIFY(pagecheck::enterValue(w, index, capacitance));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Result error."));
         QCOMPARE(fx.boxes[0].prompt, kRippleMessage);
         // The page and its calculations are drawn in full.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Ripple Voltage."));
-        QVERIFY2(!dctest::texts(w->Calcbox).filter(calculation).isEmpty(), qPrintable(joined(w->Calcbox)));
+        QVERIFY2(!pagecheck::texts(w->Calcbox).filter(calculation).isEmpty(), qPrintable(joined(w->Calcbox)));
         // Redraws that the user did not ask for say nothing more; the next change says it again.
         w->results();
         w->Form_Resize();
         QCOMPARE(int(fx.boxes.size()), 1);
-        QVERIFY(dctest::enterValue(w, index, capacitance));
+        QVERIFY(pagecheck::enterValue(w, index, capacitance));
         QCOMPARE(int(fx.boxes.size()), 2);
         // Choosing the page again restores 100uF: no warning.
         shell::callProc1(w);
@@ -285,7 +285,7 @@ private slots:
     void veryLargeC1EndsTheDischargeAtTheLastStep() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
-        QVERIFY(dctest::enterValue(w, 3, "1000000"));
+        QVERIFY(pagecheck::enterValue(w, 3, "1000000"));
         QCOMPARE(w->SmoothingCapacitance, 1.0f);
         QVERIFY(fx.boxes.empty());
         // The two discharge lines from the peaks end where the search ended, on its 22nd step.
@@ -384,7 +384,7 @@ private slots:
         QFETCH(QString, limitedTo);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(page);
-        QVERIFY(dctest::enterValue(w, index, entry));
+        QVERIFY(pagecheck::enterValue(w, index, entry));
         QVERIFY(near(w->*variable(name), stored, 1e-6));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
         if (limitedTo.isEmpty()) {
@@ -400,13 +400,13 @@ private slots:
     void everyChoiceRestoresTheDefaults() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(4);
-        QVERIFY(dctest::enterValue(w, 2, "0.09"));
-        QVERIFY(dctest::enterValue(w, 0, "50"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0.09"));
+        QVERIFY(pagecheck::enterValue(w, 0, "50"));
         w = openPage(5);
         QCOMPARE(w->LoadOrTotalCurrent, 0.072f);
         QCOMPARE(w->LoadCurrent, 0.025f);
         QCOMPARE(w->InputVolts, 100.0f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100V", "5.10V", "72mA", "25mA"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100V", "5.10V", "72mA", "25mA"}));
     }
 
     void characteristicFollowsTheZenerVoltage_data() {
@@ -421,7 +421,7 @@ private slots:
         QFETCH(double, knee);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(2);
-        if (!entry.isEmpty()) QVERIFY(dctest::enterValue(w, 0, entry));
+        if (!entry.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, entry));
         // The knee's arc of radius 11 is centred where the reverse line ends.
         bool found = false;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
@@ -450,7 +450,7 @@ private slots:
         QFETCH(QString, ratio);
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(7);
-        if (!secondary.isEmpty()) QVERIFY(dctest::enterValue(w, 1, secondary));
+        if (!secondary.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, secondary));
         QColor colour;
         QCOMPARE(loopsAt(w->Picture1, 310 + 60, &colour), loops);
         QCOMPARE(colour, drawing::colourOf(loopColour));
@@ -461,9 +461,9 @@ private slots:
     void fractionalTurnsKeepTheirFraction() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(7);
-        QVERIFY(dctest::enterValue(w, 2, "0.3"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0.3"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Primary-to-Secondary Turns Ratio = 75 : 11"));
-        const QString shown = dctest::texts(w->Picture1).filter(QStringLiteral("Secondary Turns = ")).value(0);
+        const QString shown = pagecheck::texts(w->Picture1).filter(QStringLiteral("Secondary Turns = ")).value(0);
         QVERIFY2(shown.startsWith(QStringLiteral("Secondary Turns = 11.4")), qPrintable(shown));
         QVERIFY(fx.boxes.empty());
     }

@@ -6,8 +6,8 @@
 #include "shell/FormCalls.h"
 #include "shell/Framework.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
 #include "topics/supplies/SupplyCalculations.h"
-#include "topics/supplies/SupplyTests.h"
 #include "topics/supplies/VoltageRegulation.h"
 #include "values/Units.h"
 
@@ -15,14 +15,14 @@
 #include <functional>
 
 using namespace topics::supplies;
-using dctest::findText;
-using supplytest::joined;
-using supplytest::near;
+using pagecheck::findText;
+using pagecheck::joined;
+using pagecheck::near;
 
 namespace {
 
 VoltageRegulation* openPage(int page) {
-    return supplytest::openPage<VoltageRegulation>(QStringLiteral("VoltageRegulation"), page);
+    return pagecheck::openPage<VoltageRegulation>(QStringLiteral("VoltageRegulation"), page);
 }
 
 // The thumb dragged to a position and let go, as the user moves it; between the two, `whileMoving` runs.
@@ -119,8 +119,8 @@ private slots:
         VoltageRegulation* w = openPage(0);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("VOLTAGE REGULATION:   Fixed Voltage Regulator."));
-        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Unregulated V", "Regulated V"}));
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"8V", "5V"}));
+        QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Unregulated V", "Regulated V"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"8V", "5V"}));
         QVERIFY(fx.boxes.empty());
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stabilised 'Smooth' DC Output."));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Voltage across regulator (overhead) = 8 - 5 = 3V"));
@@ -130,7 +130,7 @@ private slots:
     void designErrorOncePerChange() {
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(0);
-        QVERIFY(dctest::enterValue(w, 0, "7"));
+        QVERIFY(pagecheck::enterValue(w, 0, "7"));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Design error."));
         QCOMPARE(fx.boxes[0].prompt, kDesignMessage);
@@ -138,7 +138,7 @@ private slots:
         w->results();
         w->Form_Resize();
         QCOMPARE(int(fx.boxes.size()), 1);
-        QVERIFY(dctest::enterValue(w, 0, "7"));
+        QVERIFY(pagecheck::enterValue(w, 0, "7"));
         QCOMPARE(int(fx.boxes.size()), 2);
         // The page chosen again starts from 8V: no message.
         shell::callProc1(w);
@@ -149,7 +149,7 @@ private slots:
     void outputAboveInputIsLowered() {
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(0);
-        QVERIFY(dctest::enterValue(w, 1, "12"));
+        QVERIFY(pagecheck::enterValue(w, 1, "12"));
         QCOMPARE(w->RegulatedVolts, 8.0f);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("12V"));
         // The regulator still shows the entered 12V; the output and the calculation show 8V.
@@ -180,7 +180,7 @@ private slots:
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(page);
-        QVERIFY(dctest::enterValue(w, 0, entry));
+        QVERIFY(pagecheck::enterValue(w, 0, entry));
         QCOMPARE(page == 0 ? w->UnregulatedVolts : w->AdjustResistance, stored);
         if (limited) {
             QCOMPARE(int(fx.boxes.size()), 1);
@@ -209,7 +209,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(1);
         QCOMPARE(w->Caption(), QStringLiteral("VOLTAGE REGULATION:   Variable Voltage Regulator."));
-        if (!entry.isEmpty()) QVERIFY(dctest::enterValue(w, 0, entry));
+        if (!entry.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, entry));
         VERIFY_SHOWS(w->Picture1, output);
         VERIFY_SHOWS(w->Calcbox, numerator);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("240"));
@@ -267,7 +267,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(2);
         dragSlider(w->Slider1, volts);
-        if (!load.isEmpty()) QVERIFY(dctest::enterValue(w, 0, load));
+        if (!load.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, load));
         QCOMPARE(overloadDrawn(w->Picture1), overload);
         for (const QString& t : pictureTexts) VERIFY_SHOWS(w->Picture1, t);
         for (const QString& t : calculation) VERIFY_SHOWS(w->Calcbox, t);
@@ -281,28 +281,28 @@ private slots:
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(2);
         dragSlider(w->Slider1, 25);
-        QVERIFY(dctest::enterValue(w, 0, "10"));
+        QVERIFY(pagecheck::enterValue(w, 0, "10"));
         QVERIFY(overloadDrawn(w->Picture1));
         QCOMPARE(w->SetVolts, 25.0f);
-        QVERIFY(dctest::enterValue(w, 0, "1000"));
+        QVERIFY(pagecheck::enterValue(w, 0, "1000"));
         QVERIFY(!overloadDrawn(w->Picture1));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("25V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("25mA"));
         QVERIFY(near(w->LoadCurrent, 0.025, 1e-7));
         QCOMPARE(w->Label2->text(), QStringLiteral("25V"));
         // A redraw draws the same.
-        const QStringList before = dctest::texts(w->Picture1);
+        const QStringList before = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), before);
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
     void labelFollowsTheThumbAndThePageTheValue() {
         testsupport::ShellFixture fx(true);
         VoltageRegulation* w = openPage(2);
-        const QStringList atZero = dctest::texts(w->Picture1);
+        const QStringList atZero = pagecheck::texts(w->Picture1);
         dragSlider(w->Slider1, 12, [&] {
             QCOMPARE(w->Label2->text(), QStringLiteral("12V"));
-            QCOMPARE(dctest::texts(w->Picture1), atZero);
+            QCOMPARE(pagecheck::texts(w->Picture1), atZero);
         });
         VERIFY_SHOWS(w->Picture1, QStringLiteral("12mA"));
         // A value set without dragging (a click on the track, a key) redraws with it as well.

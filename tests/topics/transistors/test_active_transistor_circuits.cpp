@@ -12,12 +12,12 @@
 #include "topics/transistors/TransistorTests.h"
 
 using namespace topics::transistors;
-using transistortest::near;
+using pagecheck::near;
 
 namespace {
 
 ActiveTransistorCircuits* openPage(int page) {
-    return transistortest::openPage<ActiveTransistorCircuits>(QStringLiteral("ActiveTransistorCircuits"), page);
+    return pagecheck::openPage<ActiveTransistorCircuits>(QStringLiteral("ActiveTransistorCircuits"), page);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(w->Caption(), QStringLiteral("ACTIVE TRANSISTOR CIRCUITS:   LDR Pull Up, Pull Down Circuit."));
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Light"));
         QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
-        QVERIFY(dctest::visibleButtons(w).isEmpty());
+        QVERIFY(pagecheck::visibleButtons(w).isEmpty());
         QCOMPARE(shell::ToolbarMask(45), 15);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 1.198801E-06 \u00d7 10000000 = 11.99V"));
         transistortest::click(w, 0);
@@ -134,15 +134,15 @@ private slots:
         ActiveTransistorCircuits* w = openPage(page);
         QVERIFY(w && !w->LightOrHot);
         QCOMPARE(w->trigger(0)->text(), first);
-        const QStringList picture = dctest::texts(w->Picture1), calculation = dctest::texts(w->Calcbox);
+        const QStringList picture = pagecheck::texts(w->Picture1), calculation = pagecheck::texts(w->Calcbox);
         transistortest::click(w, 0);
         QCOMPARE(w->trigger(0)->text(), switched);
-        QVERIFY(dctest::texts(w->Picture1) != picture);
-        QVERIFY(dctest::texts(w->Calcbox) != calculation);
+        QVERIFY(pagecheck::texts(w->Picture1) != picture);
+        QVERIFY(pagecheck::texts(w->Calcbox) != calculation);
         transistortest::click(w, 0);
         QCOMPARE(w->trigger(0)->text(), first);
-        QCOMPARE(dctest::texts(w->Picture1), picture);
-        QCOMPARE(dctest::texts(w->Calcbox), calculation);
+        QCOMPARE(pagecheck::texts(w->Picture1), picture);
+        QCOMPARE(pagecheck::texts(w->Calcbox), calculation);
         QVERIFY(fx.boxes.empty());
     }
 

@@ -18,14 +18,14 @@
 #include <map>
 
 using namespace topics::transistors;
-using transistortest::near;
+using pagecheck::near;
 
 namespace {
 
 using W = BipolarTransistors;
 
 W* openPage(int page) {
-    return transistortest::openPage<W>(QStringLiteral("BipolarTransistors"), page);
+    return pagecheck::openPage<W>(QStringLiteral("BipolarTransistors"), page);
 }
 
 // The window's value a test names.
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("BIPOLAR TRANSISTOR:   ") + title);
         QCOMPARE(shell::ToolbarMask(43), mask);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
         QCOMPARE(w->Panel3D1->isHidden(), page == 5);
         QCOMPARE(w->SSPanel1->isHidden(), page == 5);
         QCOMPARE(w->trigger(0)->isHidden(), page != 8);
@@ -266,9 +266,9 @@ private slots:
         if (!calculation.isEmpty()) VERIFY_SHOWS(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());
         // A redraw draws the same page.
-        const QStringList drawn = dctest::texts(w->Picture1);
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         w->results();
-        QCOMPARE(dctest::texts(w->Picture1), drawn);
+        QCOMPARE(pagecheck::texts(w->Picture1), drawn);
     }
 
     void entries_data() {
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         W* w = openPage(page);
-        QVERIFY(dctest::enterValue(w, index, entry));
+        QVERIFY(pagecheck::enterValue(w, index, entry));
         QVERIFY2(near(valueOf(w, variable), stored, std::fabs(stored) * 1e-6),
                  qPrintable(QString::number(valueOf(w, variable))));
         QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
@@ -341,12 +341,12 @@ private slots:
     void pageChoiceRestoresDefaults() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(0);
-        QVERIFY(dctest::enterValue(w, 0, "22000"));
-        QVERIFY(dctest::enterValue(w, 1, "180000"));
+        QVERIFY(pagecheck::enterValue(w, 0, "22000"));
+        QVERIFY(pagecheck::enterValue(w, 1, "180000"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping pos peaks."));
         w = openPage(0);
         QCOMPARE(w->ResistorR1, 180000.0f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"180k", "22k"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"180k", "22k"}));
         // The coupling page sets its own resistors.
         w = openPage(9);
         QCOMPARE(w->ResistorR1, 100000.0f);
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(near(w->CollectorResistance, 73.543, 1e-2));
         QVERIFY(near(w->EmitterResistance, 36.036, 1e-2));
         // An emitter current below 1mA is worked with as 1mA, and the label says so.
-        QVERIFY(dctest::enterValue(w, 1, "0.0005"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.0005"));
         QCOMPARE(w->EmitterCurrent, kLeastEmitterCurrent);
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
@@ -387,18 +387,18 @@ private slots:
             const View& v = views[press % 4];
             QCOMPARE(int(w->AnalysisStage), press % 4);
             QCOMPARE(w->trigger(0)->text(), QString::fromUtf8(v.trigger));
-            QCOMPARE(dctest::visibleButtons(w), v.buttons);
+            QCOMPARE(pagecheck::visibleButtons(w), v.buttons);
             QCOMPARE(calcboxHeight(w), v.height);
             transistortest::click(w, 0);
         }
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"2k", "50", "0.001", QStringLiteral("25\u00b5A/V")}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("TR1. Common Emitter Analysis."));
         // A value entered in one view stays while the views change, and the same label writes each view's value.
-        QVERIFY(dctest::enterValue(w, 1, "100"));
+        QVERIFY(pagecheck::enterValue(w, 1, "100"));
         QCOMPARE(w->T1Hfe, 100.0f);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("TR2 Analysis"));
         transistortest::click(w, 0);
-        QVERIFY(dctest::enterValue(w, 0, "3000"));
+        QVERIFY(pagecheck::enterValue(w, 0, "3000"));
         QCOMPARE(w->T2Hic, 3000.0f);
         QCOMPARE(w->T1Hie, 2000.0f);
         QCOMPARE(w->CascadeV1, 0.002f);
@@ -420,10 +420,10 @@ private slots:
     void gainProductBeyondSixteenBitsIsRefused() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(7);
-        QVERIFY(dctest::enterValue(w, 1, "200"));
+        QVERIFY(pagecheck::enterValue(w, 1, "200"));
         QCOMPARE(int(w->Stage1Gain), 200);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Overall gain = \u00d7 1000"));
-        QVERIFY(dctest::enterValue(w, 2, "200"));
+        QVERIFY(pagecheck::enterValue(w, 2, "200"));
         QCOMPARE(int(w->Stage2Gain), 5);
         QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("5"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Stage gain = \u00d7 200"));
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(!chart.data[0][1].isValid());
         VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Transistor Collector Power Curve."));
         VERIFY_SHOWS(shell::plotWindow()->Picture1, QStringLiteral("Collector Power = VCE \u00d7 IC"));
-        QVERIFY(dctest::enterValue(w, 4, "0.5"));
+        QVERIFY(pagecheck::enterValue(w, 4, "0.5"));
         QCOMPARE(shell::plotWindow()->chartModel()->yTitle, QStringLiteral("mA (IC)"));
         // Clicking the picture hides the graph window with the notes and calculations.
         shell::plotWindow()->show();

@@ -9,12 +9,12 @@
 #include "topics/transistors/TransistorTests.h"
 
 using namespace topics::transistors;
-using transistortest::near;
+using pagecheck::near;
 
 namespace {
 
 FieldEffectTransistors* openPage(int page) {
-    return transistortest::openPage<FieldEffectTransistors>(QStringLiteral("FieldEffectTransistors"), page);
+    return pagecheck::openPage<FieldEffectTransistors>(QStringLiteral("FieldEffectTransistors"), page);
 }
 
 // The page's state as one text, to compare before and after.
@@ -143,13 +143,14 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS:   ") + title);
         QCOMPARE(shell::ToolbarMask(46), page == 3 ? 15 : 7);
-        QCOMPARE(dctest::visibleButtons(w), page == 3 ? QStringList({"Drain Current ID", "Source RS"}) : QStringList());
+        QCOMPARE(pagecheck::visibleButtons(w),
+                 page == 3 ? QStringList({"Drain Current ID", "Source RS"}) : QStringList());
         QCOMPARE(!w->trigger(0)->isHidden(), page != 3);
         QCOMPARE(!w->trigger(1)->isHidden(), page != 3);
         QVERIFY(w->trigger(2)->isHidden());
         if (page != 3) QCOMPARE(w->trigger(0)->text(), increase);
         VERIFY_SHOWS(w->Picture1, shown);
-        if (page != 3) QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+        if (page != 3) QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
     }
 
     // Each click is one step, held to the page's range; a redraw without a click moves nothing.
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[0], "0.002"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.002 \u00d7 5000 = 10 = 10V"));
         w = openPage(3);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"1mA", "5k"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"1mA", "5k"}));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("VRS = 0.001 \u00d7 5000 = 5 = 5V"));
         QCOMPARE(stateOf(w, 0), QStringLiteral("15 2"));
         QCOMPARE(stateOf(w, 1), QStringLiteral("6 -0.6"));

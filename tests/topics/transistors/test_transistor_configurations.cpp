@@ -15,12 +15,12 @@
 #include <QGuiApplication>
 
 using namespace topics::transistors;
-using transistortest::near;
+using pagecheck::near;
 
 namespace {
 
 TransistorConfigurations* openPage(int page) {
-    return transistortest::openPage<TransistorConfigurations>(QStringLiteral("TransistorConfigurations"), page);
+    return pagecheck::openPage<TransistorConfigurations>(QStringLiteral("TransistorConfigurations"), page);
 }
 
 const drawing::ChartModel& chart() {
@@ -184,12 +184,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("TRANSISTOR CONFIGURATIONS:   ") + caption);
         QCOMPARE(shell::ToolbarMask(44), mask);
-        QCOMPARE(dctest::visibleButtons(w), buttons);
+        QCOMPARE(pagecheck::visibleButtons(w), buttons);
         QCOMPARE(!w->trigger(0)->isHidden(), page == 3 || page == 5);
         QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
         VERIFY_SHOWS(w->Picture1, picture);
         if (calculation.isEmpty())
-            QVERIFY(dctest::texts(w->Calcbox).isEmpty());
+            QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
         else
             VERIFY_SHOWS(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());
@@ -282,13 +282,13 @@ private slots:
         TransistorConfigurations* w = openPage(3);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 UP"));
         // The selected graph repeats the base graph's scale, then the emitter graph's.
-        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("7.5")), 2);
-        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("6.8")), 1);
+        QCOMPARE(pagecheck::texts(w->Picture1).count(QStringLiteral("7.5")), 2);
+        QCOMPARE(pagecheck::texts(w->Picture1).count(QStringLiteral("6.8")), 1);
         transistortest::click(w, 0);
         QVERIFY(w->EmitterSelected);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("S1 DOWN"));
-        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("7.5")), 1);
-        QCOMPARE(dctest::texts(w->Picture1).count(QStringLiteral("6.8")), 2);
+        QCOMPARE(pagecheck::texts(w->Picture1).count(QStringLiteral("7.5")), 1);
+        QCOMPARE(pagecheck::texts(w->Picture1).count(QStringLiteral("6.8")), 2);
         // A redraw moves nothing, and the switch lasts across set-ups of any page.
         w->results();
         QVERIFY(w->EmitterSelected);
@@ -351,11 +351,11 @@ private slots:
         QCOMPARE(w->ResistorR1, 15000.0f);
         QCOMPARE(w->ResistorR4, 2700.0f);
         w = openPage(4);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"100k", "15k", "5.60k", "1k"}));
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"100k", "15k", "5.60k", "1k"}));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Output = 6.59V"));
         // The set-up closed the graph window; the redraw made it again, hidden and without a heading.
         QVERIFY(!shell::plotWindow()->isVisible());
-        QVERIFY(dctest::texts(shell::plotWindow()->Picture1).isEmpty());
+        QVERIFY(pagecheck::texts(shell::plotWindow()->Picture1).isEmpty());
     }
 
     void theoryNotes() {

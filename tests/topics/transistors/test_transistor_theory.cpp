@@ -14,12 +14,12 @@
 #include "values/Units.h"
 
 using namespace topics::transistors;
-using transistortest::near;
+using pagecheck::near;
 
 namespace {
 
 TransistorTheory* openPage(int page) {
-    return transistortest::openPage<TransistorTheory>(QStringLiteral("TransistorTheory"), page);
+    return pagecheck::openPage<TransistorTheory>(QStringLiteral("TransistorTheory"), page);
 }
 
 }  // namespace
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(w->SSPanel1->text(), QStringLiteral("TRANSISTOR THEORY:   AC Transistor Amplifier."));
         QCOMPARE(shell::ToolbarMask(42), 15);
         QVERIFY(w->Picture1->height() < shortHeight);
-        QCOMPARE(dctest::visibleButtons(w), (QStringList{"Frequency F", "Cin", "Cout", "Ce"}));
+        QCOMPARE(pagecheck::visibleButtons(w), (QStringList{"Frequency F", "Cin", "Cout", "Ce"}));
         QCOMPARE(drawing::YScale, 1.25f);
         QCOMPARE(drawing::XOffset, 0);
     }
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(w);
         for (const QString& t : picture) VERIFY_SHOWS_SUBTEXT(w->Picture1, t);
         for (const QString& t : calculation)
-            QVERIFY2(transistortest::showsPart(w->Calcbox, t), qPrintable(t + " in " + transistortest::joined(w->Calcbox)));
+            QVERIFY2(pagecheck::showsPart(w->Calcbox, t), qPrintable(t + " in " + pagecheck::joined(w->Calcbox)));
         QVERIFY(fx.boxes.empty());
     }
 
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(w->BiasLevel, 0);
         transistortest::click(w, 0);
         QCOMPARE(w->BiasLevel, 1);
-        QVERIFY(transistortest::showsPart(w->Calcbox, QStringLiteral("= 50")));
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("= 50")));
         for (int i = 0; i < 12; ++i) transistortest::click(w, 0);
         QCOMPARE(w->BiasLevel, 11);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("22mA"));
@@ -297,7 +297,7 @@ private slots:
         QFETCH(bool, limited);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(page);
-        QVERIFY(dctest::enterValue(w, index, entry));
+        QVERIFY(pagecheck::enterValue(w, index, entry));
         const float value = page == 5 ? w->InputVoltage : index == 0 ? w->SupplyVoltage : w->EmitterCurrent;
         QVERIFY(near(value, stored, 1e-7));
         QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
@@ -308,7 +308,7 @@ private slots:
     void floorMatchesValueColumn() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(6);
-        QVERIFY(dctest::enterValue(w, 1, "0.0005"));
+        QVERIFY(pagecheck::enterValue(w, 1, "0.0005"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("IE = 1mA"));
         QVERIFY(near(*biasDesign(12, 0.001f).emitterResistor, 1802, 1));
         QVERIFY(near(*biasDesign(12, 0.001f).biasResistor2, 12009, 1));
@@ -329,7 +329,7 @@ private slots:
         QFETCH(int, gain);
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(5);
-        QVERIFY(dctest::enterValue(w, 1, entry));
+        QVERIFY(pagecheck::enterValue(w, 1, entry));
         QCOMPARE(int(w->VoltageGain), gain);
         QCOMPARE(w->InputLabel[1]->caption(), QString::number(gain));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("AC gain Av = ") + QString::number(gain));
@@ -338,7 +338,7 @@ private slots:
     void saturationOncePerChange() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(3);
-        QVERIFY(dctest::enterValue(w, 0, "10000"));
+        QVERIFY(pagecheck::enterValue(w, 0, "10000"));
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Transistor Saturated."));
         QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Large values of IB will drive the transistor into saturation,\n"
@@ -349,19 +349,19 @@ private slots:
         w->results();
         w->Form_Resize();
         QCOMPARE(int(fx.boxes.size()), 1);
-        QVERIFY(dctest::enterValue(w, 1, "3300"));
+        QVERIFY(pagecheck::enterValue(w, 1, "3300"));
         QCOMPARE(int(fx.boxes.size()), 2);
     }
 
     void zeroValuesLeaveOnlyTheirQuantitiesOut() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(2);
-        QVERIFY(dctest::enterValue(w, 0, "0"));
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Current gain = 1"));
-        QCOMPARE(dctest::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 1);
+        QCOMPARE(pagecheck::texts(w->Picture1).filter(QStringLiteral("Current gain = ")).size(), 1);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("This applies to each configuration."));
         w = openPage(9);
-        QVERIFY(dctest::enterValue(w, 2, "0"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0"));
         VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(ie) = "));
         VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("hsub(fe) = "));
         VERIFY_SHOWS_SUBTEXT(w->Picture1, QStringLiteral("hsub(oe) = 416.67") + QChar(0xb5) + QStringLiteral("S"));
@@ -369,7 +369,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Approximated circuit simplification."));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 8"));
         w = openPage(8);
-        QVERIFY(dctest::enterValue(w, 2, "0"));
+        QVERIFY(pagecheck::enterValue(w, 2, "0"));
         VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Input resistance hsub(i) = "));
         VERIFY_NOT_SHOWS_SUBTEXT_START(w->Picture1, QStringLiteral("Current gain ratio hsub(f) = "));
         VERIFY_SHOWS_SUBTEXT(w->Picture1,
@@ -381,18 +381,18 @@ private slots:
     void setUpRestoresDefaults() {
         testsupport::ShellFixture fx(true);
         TransistorTheory* w = openPage(6);
-        QVERIFY(dctest::enterValue(w, 0, "15"));
+        QVERIFY(pagecheck::enterValue(w, 0, "15"));
         QCOMPARE(w->SupplyVoltage, 15.0f);
         w = openPage(7);
-        QVERIFY(dctest::enterValue(w, 0, "300"));
+        QVERIFY(pagecheck::enterValue(w, 0, "300"));
         QCOMPARE(w->SupplyVoltage, 12.0f);
         QCOMPARE(w->EmitterCurrent, 0.005f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Xc in = 530.79R"));
         w = openPage(7);
         QCOMPARE(w->SignalFrequency, 3000.0f);
-        QCOMPARE(dctest::visibleLabels(w), (QStringList{"3kHz", "1" + QString(QChar(0xb5)) + "F",
-                                                        "10" + QString(QChar(0xb5)) + "F",
-                                                        "100" + QString(QChar(0xb5)) + "F"}));
+        QCOMPARE(pagecheck::visibleLabels(w),
+                 (QStringList{"3kHz", "1" + QString(QChar(0xb5)) + "F", "10" + QString(QChar(0xb5)) + "F",
+                              "100" + QString(QChar(0xb5)) + "F"}));
     }
 
     void theoryNotes() {

@@ -1,5 +1,5 @@
 // The shared frame of the reactive-component, tuned-circuit and filter windows: their table and the departures.
-#include "topics/reactive/ReactiveWindow.h"
+#include "topics/kit/frames/ReactiveWindow.h"
 #include "topics/kit/Controls.h"
 
 #include "drawing/Context.h"
@@ -10,11 +10,13 @@
 
 #include <cmath>
 
-namespace topics::reactive {
+namespace topics::kit {
 
 namespace {
 
-constexpr unsigned page(int p) { return 1u << p; }
+constexpr unsigned page(int p) {
+    return 1u << p;
+}
 constexpr unsigned kEveryPage = ~0u;
 
 // name, topic, heading, pages, inputs, triggers, graph pages, pages without calculations, charts, a value button
@@ -30,8 +32,11 @@ const ReactiveFrame kFrames[] = {
     {"TunedCircuits", 27, "TUNED CIRCUITS", 7, 6, 0, page(4), page(6), true, true, 60, 3, 50},
 };
 
-kit::Frame kitFrame(const ReactiveFrame& row) {
-    return {.name = row.name, .topicNumber = row.topicNumber, .heading = row.heading, .triggers = row.triggers,
+Frame kitFrame(const ReactiveFrame& row) {
+    return {.name = row.name,
+            .topicNumber = row.topicNumber,
+            .heading = row.heading,
+            .triggers = row.triggers,
             .inputs = row.inputs};
 }
 
@@ -45,7 +50,6 @@ std::vector<Page> framedPages(const ReactiveFrame& row, std::vector<Page> pages)
     }
     return pages;
 }
-
 
 }  // namespace
 
@@ -73,8 +77,7 @@ void ReactiveWindow::results() {
 }
 
 void ReactiveWindow::TheoryButton() {
-    const int p = page();
-    showTheory(p >= 0 && p < int(notes_.size()) ? notes_[size_t(p)] : TheoryNotes{});
+    showPageTheory(notes_);
 }
 
 void ReactiveWindow::setUpPage(int) {
@@ -102,8 +105,8 @@ void ReactiveWindow::SelectButton_Click(int index) {
 
 void ReactiveWindow::createOwnControls(QWidget*) {
     // Value buttons 1440 twips apart with their labels under them; the triggers in the lower row from the right.
-    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1485, 375}, {7500, 600, 1485, 375}, {6000, 600, 1485, 375}};
-    kit::layOutValuePanel(*this, {.triggers = kTriggers});
+    static const PanelPlace kTriggers[] = {{9000, 600, 1485, 375}, {7500, 600, 1485, 375}, {6000, 600, 1485, 375}};
+    layOutValuePanel(*this, {.triggers = kTriggers});
 }
 
 // ---- Curves and levels ----
@@ -136,4 +139,4 @@ bool multiplyInto(float& target, float a, float b) {
     return true;
 }
 
-}  // namespace topics::reactive
+}  // namespace topics::kit

@@ -1,11 +1,11 @@
-// The drawing statements the impedance and tuned-circuit pages share beyond the kit's: the AC source, the
+// The drawing statements of the reactive-component, impedance, tuned-circuit and filter pages: the AC source, the
 // reactive component symbols, roots, phasor diagrams and impedance triangles, each skipped when it fails, and
 // the characters and angles their texts are built with.
 #pragma once
 
 #include <QString>
 
-namespace topics::reactive {
+namespace topics::kit {
 
 // One sine cycle of amplitude 12, the AC source mark.
 void sineSource(int x, int y, int colour);
@@ -14,9 +14,6 @@ void capacitorH(int x, int y, const QString& name, int colour, float farads, boo
 void inductorV(int x, int y, bool facesLeft, const QString& name, int loops, int colour, float henries);
 void inductorH(int x, int y, const QString& name, int colour, float henries);
 void earth(int x, int y);
-// PrintSquareRoot; returns the pen x after it (XOffset included, as the root leaves it), or x when it failed.
-int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
-               bool bold = false);
 void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
                    int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                    const QString& labelZ);
@@ -24,9 +21,6 @@ void impedanceTriangle(int x, int y, float size, float horizontal, float vertica
                        int colourHyp, const QString& labelH, const QString& labelV, const QString& labelHyp,
                        bool upwards);
 
-// The phase-angle sign and the superscript two.
-QString phi();
-QString squared();
 // " × ", the multiplication sign between blanks.
 QString spacedTimes();
 
@@ -36,4 +30,4 @@ float degreesFromTangent(float tangent);
 // Assigns a result only when it is finite, so a failing calculation leaves the quantity as it was.
 bool assignFinite(float& target, double value);
 
-}  // namespace topics::reactive
+}  // namespace topics::kit

@@ -1,6 +1,7 @@
-// The frame the power, supply, semiconductor and three-phase topic windows share on the topic kit: the heading
-// kept as HeadingText, the defaults restored by every set-up, entered values stored as entered or by magnitude,
-// the value panel's layout and the theory notes as a table of four paragraphs per page.
+// The frame of the windows whose theory notes are a table of four paragraphs per page and whose entered values are
+// stored as entered or by magnitude (the AC power, thyristor, supply, semiconductor, transistor, transformer and
+// three-phase windows): the heading kept as HeadingText, the defaults restored by every set-up, the value panel in
+// one row with four triggers from the right.
 #pragma once
 
 #include "topics/kit/Statements.h"
@@ -9,23 +10,18 @@
 #include <array>
 #include <span>
 
-namespace topics::power {
-
-using namespace topics::kit;
+namespace topics::kit {
 
 // How a window stores the value the value-entry dialog hands back.
 enum class Entry {
     AsEntered,  // negative values stay negative
-    Magnitude,  // the sign is dropped
+    Magnitude,  // the sign is dropped, and the label shows the magnitude the page works with
 };
 
-// The four theory paragraphs of a page (null for an empty paragraph).
-using Theory = std::array<const char*, 4>;
-
-class StandardWindow : public KitWindow {
+class TheoryTableWindow : public KitWindow {
     Q_OBJECT
 public:
-    StandardWindow(const Frame& frame, Entry entry);
+    TheoryTableWindow(const Frame& frame, Entry entry);
 
     // Fills the notes of the current page from theory(); a page beyond the table leaves all four empty.
     void TheoryButton() override;
@@ -35,7 +31,7 @@ public:
 
 protected:
     // The theory paragraphs, indexed by page.
-    virtual std::span<const Theory> theory() const = 0;
+    virtual std::span<const TheoryNotes> theory() const = 0;
     // A bound on the value just stored by the page's button (LimitInput); runs before results.
     virtual void limitValue(int page, int index) {}
 
@@ -54,9 +50,4 @@ private:
     Entry entry_;
 };
 
-// The squared, degree and phase-angle signs the pages build their texts with.
-QString squared();
-QString degree();
-QString phi();
-
-}  // namespace topics::power
+}  // namespace topics::kit

@@ -1,5 +1,5 @@
-// The shared drawing statements of the impedance and tuned-circuit pages.
-#include "topics/reactive/ImpedanceDrawing.h"
+// The drawing statements of the reactive-component, impedance, tuned-circuit and filter pages.
+#include "topics/kit/frames/ReactiveDrawing.h"
 
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace topics::reactive {
+namespace topics::kit {
 
 void sineSource(int x, int y, int colour) {
     vb::skip([&] { drawing::symbols::SineCycle(x, y, 12, colour, 0); });
@@ -37,14 +37,6 @@ void earth(int x, int y) {
     vb::skip([&] { drawing::symbols::EarthSymbol(x, y); });
 }
 
-int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
-               bool bold) {
-    if (!vb::skip(
-            [&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); }))
-        return x;
-    return kit::penX();
-}
-
 void phasorDiagram(int x, int y, float size, float vL, float vC, float vR, int colourL, int colourC, int colourR,
                    int colourZ, const QString& labelL, const QString& labelC, const QString& labelR,
                    const QString& labelZ) {
@@ -65,16 +57,8 @@ void impedanceTriangle(int x, int y, float size, float horizontal, float vertica
     });
 }
 
-QString phi() {
-    return vb::Chr(248);
-}
-
-QString squared() {
-    return vb::Chr(178);
-}
-
 QString spacedTimes() {
-    return QStringLiteral(" ") + kit::times() + QStringLiteral(" ");
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
 float degreesFromTangent(float tangent) {
@@ -88,4 +72,4 @@ bool assignFinite(float& target, double value) {
     return true;
 }
 
-}  // namespace topics::reactive
+}  // namespace topics::kit

@@ -10,9 +10,7 @@
 #include <array>
 #include <span>
 
-namespace topics::signalcircuits {
-
-using namespace topics::kit;
+namespace topics::kit {
 
 // A check made on a value just stored from the value-entry dialog, before the redraw: on the page's button of that
 // index, when the button stores into the variable named (so one page's two modes can differ), the value's
@@ -35,13 +33,10 @@ struct EntryCheck {
     int mode;
 };
 
-// The four theory paragraphs of a page; those a page does not fill stay empty (nullptr).
-using TheoryNotes = std::array<const char*, 4>;
-
-class SignalWindow : public kit::KitWindow {
+class SignalWindow : public KitWindow {
     Q_OBJECT
 public:
-    explicit SignalWindow(const kit::Frame& frame);
+    explicit SignalWindow(const Frame& frame);
 
     // The notes window captioned as this window, its paragraphs from the current page's notes.
     void TheoryButton() override;
@@ -57,14 +52,11 @@ protected:
     void valueEntered(int page, int index) override;
 };
 
-// Windows-1252 characters the texts are joined with: ×, °, ², ±, µ, é, ß (standing for β) and ø (for φ).
-QString degree();
+// Windows-1252 characters the texts are joined with: ÷, ±, é and ß (standing for β).
 QString divide();
-QString squared();
 QString plusMinus();
 QString eAcute();
 QString beta();
-QString phi();
 
 // The x a next item starts at, gap units after the pen: after PrintText and PrintFraction, whose pen is in the
 // caller's units, and after PrintSubSupText, PrintSquareRoot and DrawCommands, whose pen includes XOffset.
@@ -73,9 +65,6 @@ int afterOffsetPen(int gap = 10);
 
 // A sub/sup text (PrintSubSupText); returns its width (0 when it failed).
 int subSupText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
-// PrintSquareRoot.
-void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size = 8,
-                bool bold = false);
 // PrintRootOfFraction.
 void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                   int colour, int size = 8, bool bold = false);
@@ -84,7 +73,5 @@ int textWidth(const QString& s, int size = 8);
 // The tail under the "n" that ends prefix, so that it reads as the Greek eta: a stroke length long below the
 // right leg of the letter, for a text printed at (x, y).
 void etaTail(int x, int y, const QString& prefix, int length, int colour);
-// One sine cycle 30 units wide (SineCycle).
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted = false);
 
-}  // namespace topics::signalcircuits
+}  // namespace topics::kit

@@ -16,10 +16,7 @@
 #include <span>
 #include <vector>
 
-namespace topics::reactive {
-
-// The pages of these windows draw with the kit's statements and value entry.
-using namespace topics::kit;
+namespace topics::kit {
 
 // One window of the family and how it departs from the shared frame.
 struct ReactiveFrame {
@@ -48,10 +45,7 @@ std::span<const ReactiveFrame> reactiveFrames();
 // The row of a window; an unknown name raises VbError.
 const ReactiveFrame& reactiveFrame(const QString& name);
 
-// The four theory paragraphs of a page; null leaves a paragraph empty.
-using TheoryNotes = std::array<const char*, 4>;
-
-class ReactiveWindow : public kit::KitWindow {
+class ReactiveWindow : public KitWindow {
     Q_OBJECT
 public:
     // pages: the window's pages in page order, their toolbar buttons and x offset left to the row;
@@ -106,4 +100,4 @@ bool decibelsInto(float& target, float ratio);
 // A product that overflows single precision leaves target as it was.
 bool multiplyInto(float& target, float a, float b);
 
-}  // namespace topics::reactive
+}  // namespace topics::kit

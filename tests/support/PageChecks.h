@@ -1,9 +1,12 @@
-// Helpers for the DC circuit window tests: open a page through the contents, enter a value, read the draw log.
+// The page checks every topic test uses: open a position or a window's page through the contents, enter a value as
+// the user does, read the draw log and the labels, compare numbers, and say what a picture holds when a text is
+// missing.
 #pragma once
 
 #include <QtTest>
 
 #include "contents/Dispatch.h"
+#include "contents/GroupTable.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
@@ -11,8 +14,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QStringList>
+#include <cmath>
 
-namespace dctest {
+namespace pagecheck {
 
 // Opens a contents position the way a click in the contents tree does and returns the topic window it shows.
 inline shell::TopicWindow* openPosition(int position) {
@@ -22,6 +27,21 @@ inline shell::TopicWindow* openPosition(int position) {
     if (blank) return nullptr;
     contents::setUpCurrentForm();
     return dynamic_cast<shell::TopicWindow*>(shell::CurrentForm);
+}
+
+// The window shown for a page of the contents group that opens `window`, as a click in the tree opens it.
+template <class W>
+W* openPage(const QString& window, int page) {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == window) return dynamic_cast<W*>(openPosition(contents::TopicFirst(g) + page));
+    return nullptr;
+}
+
+// The first contents position of a window's group (0 when no group opens it).
+inline int firstPosition(const char* window) {
+    for (int g = 1; g <= contents::GroupCount; ++g)
+        if (contents::groupWindow(g) == QLatin1String(window)) return contents::TopicFirst(g);
+    return 0;
 }
 
 // Every text drawn on a picture since it was last cleared.
@@ -38,6 +58,33 @@ inline const picture::DrawOp* findText(const picture::PictureBox* p, const QStri
     for (const picture::DrawOp* op : p->texts())
         if (op->text == text) return op;
     return nullptr;
+}
+
+// Whether the picture shows the text whole, or a text containing part.
+inline bool shows(const picture::PictureBox* p, const QString& text) {
+    return findText(p, text) != nullptr;
+}
+inline bool showsPart(const picture::PictureBox* p, const QString& part) {
+    for (const QString& t : texts(p))
+        if (t.contains(part)) return true;
+    return false;
+}
+
+// Every text of the picture, for a failure message.
+inline QString joined(const picture::PictureBox* p) {
+    return texts(p).join(QStringLiteral(" | "));
+}
+
+// Empty when every expected text is drawn; otherwise the missing text and what was drawn.
+inline QString missingOf(const picture::PictureBox* p, const QStringList& expected) {
+    const QStringList drawn = texts(p);
+    for (const QString& t : expected)
+        if (!drawn.contains(t)) return t + QStringLiteral(" in ") + drawn.join(u'|');
+    return {};
+}
+
+inline bool near(double actual, double expected, double tolerance) {
+    return std::fabs(actual - expected) <= tolerance;
 }
 
 // Clicks value button index, types value into the value-entry dialog and presses OK, as the user would.
@@ -69,4 +116,7 @@ inline QStringList visibleLabels(const shell::TopicWindow* w) {
     return out;
 }
 
-}  // namespace dctest
+}  // namespace pagecheck
+
+#define VERIFY_SHOWS(picture, text) \
+    QVERIFY2(pagecheck::shows(picture, text), qPrintable(QString(text) + " in " + pagecheck::joined(picture)))

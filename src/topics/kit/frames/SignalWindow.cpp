@@ -1,5 +1,5 @@
-// The shared frame of the signal-circuit windows.
-#include "topics/signals/SignalWindow.h"
+// The frame of the signal-circuit windows and the texts their pages are built with.
+#include "topics/kit/frames/SignalWindow.h"
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace topics::signalcircuits {
+namespace topics::kit {
 
 namespace {
 
@@ -26,7 +26,7 @@ QFont panelFont() {
 
 }  // namespace
 
-SignalWindow::SignalWindow(const kit::Frame& frame) : KitWindow(frame) {}
+SignalWindow::SignalWindow(const Frame& frame) : KitWindow(frame) {}
 
 void SignalWindow::createOwnControls(QWidget*) {
     QFrame* panel = Panel3D1;
@@ -72,19 +72,11 @@ void SignalWindow::valueEntered(int page, int index) {
 }
 
 void SignalWindow::TheoryButton() {
-    const std::span<const TheoryNotes> notes = theoryNotes();
-    const int p = page();
-    showTheory(p >= 0 && p < int(notes.size()) ? notes[size_t(p)] : TheoryNotes{});
+    showPageTheory(theoryNotes());
 }
 
-QString degree() {
-    return vb::Chr(176);
-}
 QString divide() {
     return vb::Chr(247);
-}
-QString squared() {
-    return vb::Chr(178);
 }
 QString plusMinus() {
     return vb::Chr(177);
@@ -94,9 +86,6 @@ QString eAcute() {
 }
 QString beta() {
     return vb::Chr(223);
-}
-QString phi() {
-    return vb::Chr(248);
 }
 
 int after(int gap) {
@@ -111,11 +100,6 @@ int subSupText(int x, int y, const QString& s, int colour, int size, bool bold) 
     int width = bold ? 1 : 0;
     if (!vb::skip([&] { drawing::PrintSubSupText(x, y, s, colour, size, width); })) return 0;
     return width;
-}
-
-void squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
-                bool bold) {
-    vb::skip([&] { drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? -1 : 0); });
 }
 
 void rootFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
@@ -139,9 +123,4 @@ void etaTail(int x, int y, const QString& prefix, int length, int colour) {
     line(0, float(x + textWidth(prefix) - 1), float(y + 9), 0, float(length), colour);
 }
 
-void sineCycle(int x, int y, float amplitude, int colour, bool inverted) {
-    if (!std::isfinite(amplitude)) return;
-    vb::skip([&] { drawing::symbols::SineCycle(x, y, amplitude, colour, inverted ? -1 : 0); });
-}
-
-}  // namespace topics::signalcircuits
+}  // namespace topics::kit
