@@ -3,6 +3,7 @@
 
 #include "assessment/Subjects.h"
 #include "drawing/Drawing.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "values/Formatting.h"
@@ -95,7 +96,7 @@ void Assessment::createControls(QWidget* client) {
     SSFrame1 = frame(client, QStringLiteral("SSFrame1"), QStringLiteral("Select the best answer."),
                      twips(6000, 4320, 2655 + kWider, 1815));
     for (int i = 0; i < 4; ++i) {
-        auto* o = new QRadioButton(SSFrame1);
+        auto* o = new forms::OptionButton(SSFrame1);
         o->setObjectName(forms::arrayName(QStringLiteral("SSOption1"), i));
         o->setFont(verdana());
         o->setGeometry(twips(120, 360 + 360 * i, (i < 2 ? 2295 : 2415) + kWider, 255));

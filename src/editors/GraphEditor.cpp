@@ -372,6 +372,7 @@ void GraphEditor::SetDefaultValues() {
 
 void GraphEditor::SetDefaultEquations() {
     for (int i = 0; i < kGraphExpressions; ++i) EquationTextBox[size_t(i)]->setText(defaultEquations[size_t(i)]);
+    programEquations_ = shownEquations();
 }
 
 void GraphEditor::Form_Activate() {
@@ -380,6 +381,21 @@ void GraphEditor::Form_Activate() {
 
 void GraphEditor::Form_Resize() {
     if (Width() != kOuterWidth || Height() != kOuterHeight) setSize(kOuterWidth, kOuterHeight);
+}
+
+QStringList GraphEditor::shownEquations() const {
+    QStringList out;
+    for (const auto& box : EquationTextBox) out << (box ? box->text() : QString());
+    return out;
+}
+
+bool GraphEditor::mayDiscardUserWork() {
+    if (!isLoaded() || shownEquations() == programEquations_) return true;
+    return askToDiscard(Caption(), QStringLiteral("the equations you have typed"));
+}
+
+void GraphEditor::Form_QueryUnload(bool& cancel) {
+    cancel = !mayDiscardUserWork();
 }
 
 void GraphEditor::Form_Unload() {
@@ -442,8 +458,10 @@ void GraphEditor::Combo2_Click() {
     RangeX2 = s.ranged ? s.x2 : 100;
     writeLabelQuietly(kX, s.ranged ? s.x : QStringLiteral("10"));
     showRangeLabels();
-    if (s.changesEquations)
+    if (s.changesEquations) {
         for (int e = 0; e < kGraphExpressions; ++e) EquationTextBox[size_t(e)]->setText(s.equations[size_t(e)]);
+        programEquations_ = shownEquations();
+    }
     if (s.ranged) Check1->setChecked(false);
     RedrawGraphs();
 }
@@ -455,6 +473,7 @@ void GraphEditor::Clear_Click(int index) {
             Clear[0]->setText(QStringLiteral("Default Equat."));
             EditBuffer.clear();
             for (auto& box : EquationTextBox) box->clear();
+            programEquations_ = shownEquations();
         } else {
             EquationsCleared = false;
             SetDefaultEquations();

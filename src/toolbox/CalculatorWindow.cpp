@@ -5,6 +5,7 @@
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
 #include "drawing/Text.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -104,7 +105,7 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
                 TestInput->show();
                 continue;
             case Ctl::Option: {
-                auto* b = new QRadioButton(p.caption, parent);
+                auto* b = new forms::OptionButton(p.caption, parent);
                 QObject::connect(b, &QRadioButton::clicked, b,
                                  [this, i] { vb::guarded([&] { SelectOption_Click(i); }); });
                 w = b;
