@@ -175,15 +175,29 @@ const char* const kToolbarTips[9] = {"Open", "Save As", "Print Program", "Print 
 // Each command's access key (shown underlined) and its standard key.
 const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cu&t",
                                             "&Copy", "Pa&ste",   "Pro&gram",       "&Notes"};
-const QKeySequence kToolbarKeys[9] = {QKeySequence::Open,
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                      QKeySequence::Print,
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-                                      QKeySequence::Cut,
-                                      QKeySequence::Copy,
-                                      QKeySequence::Paste,
-                                      QKeySequence(Qt::CTRL | Qt::Key_E),
-                                      QKeySequence(Qt::CTRL | Qt::Key_T)};
+// Built on use: the standard keys are the platform's, known only once the application runs.
+QKeySequence toolbarKey(int button) {
+    switch (button) {
+        case 1:
+            return QKeySequence::Open;
+        case 2:
+            return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        case 3:
+            return QKeySequence::Print;
+        case 4:
+            return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+        case 5:
+            return QKeySequence::Cut;
+        case 6:
+            return QKeySequence::Copy;
+        case 7:
+            return QKeySequence::Paste;
+        case 8:
+            return QKeySequence(Qt::CTRL | Qt::Key_E);
+        default:
+            return QKeySequence(Qt::CTRL | Qt::Key_T);
+    }
+}
 
 // The folder a file dialog opens in when none was used yet: the documents folder where there is one, else home.
 QString defaultFolder() {
@@ -312,7 +326,7 @@ void Programming::createControls(QWidget* client) {
         if (b == 5 || b == 8) Toolbar1->addSeparator();
         QAction* action = Toolbar1->addAction(QString::fromLatin1(kToolbarTips[b - 1]));
         action->setIconText(QString::fromLatin1(kToolbarAccessTexts[b - 1]));
-        action->setShortcut(kToolbarKeys[b - 1]);
+        action->setShortcut(toolbarKey(b));
         // The keys belong to this window: they act while the focus is anywhere in it, and nowhere else.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         client->addAction(action);
