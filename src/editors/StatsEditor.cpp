@@ -309,6 +309,19 @@ void StatsEditor::LoadSampleData() {
         Frequencies[i] = int16_t(sample.frequency(r).value_or(0));
     }
     values::InputLatch = latch;
+    sampleData_ = table();
+}
+
+bool StatsEditor::mayDiscardUserWork() {
+    if (!isLoaded()) return true;
+    const StatsTable shown = table();
+    if (shown.values == sampleData_.values && shown.values1 == sampleData_.values1 && shown.freq == sampleData_.freq)
+        return true;
+    return askToDiscard(Caption(), QStringLiteral("the data you have entered"));
+}
+
+void StatsEditor::Form_QueryUnload(bool& cancel) {
+    cancel = !mayDiscardUserWork();
 }
 
 void StatsEditor::Combo2_Click() {

@@ -126,6 +126,49 @@ private:
     QPointer<QMdiArea> area_;
 };
 
+// The child area shows scroll bars only when a child really extends past it: a window placed a few pixels over the
+// area's edge (the web-page window's place over the main window) does not make the area scroll.
+class ScrollWhenNeeded : public QObject {
+public:
+    ScrollWhenNeeded(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == area_->viewport())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                    sub->installEventFilter(this);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ChildRemoved: update(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kTolerance = 8;  // pixels a child may stand over an edge without scrolling
+
+    void update() {
+        if (!area_) return;
+        const QRect view = area_->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        bool past = false;
+        for (QMdiSubWindow* sub : area_->subWindowList())
+            if (sub->isVisible() && !sub->isMinimized() && !view.contains(sub->geometry())) past = true;
+        const Qt::ScrollBarPolicy policy = past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        if (area_->horizontalScrollBarPolicy() != policy) area_->setHorizontalScrollBarPolicy(policy);
+        if (area_->verticalScrollBarPolicy() != policy) area_->setVerticalScrollBarPolicy(policy);
+    }
+
+    QPointer<QMdiArea> area_;
+};
+
 // Escape closes the shared window that has the focus, as a click beside it does.
 class SharedWindowEscape : public QObject {
 public:
@@ -227,6 +270,7 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
+    new ScrollWhenNeeded(mdiArea, mdiArea);
     layout->addWidget(mdiArea, 1);
     client->installEventFilter(this);
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
