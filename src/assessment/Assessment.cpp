@@ -57,11 +57,18 @@ constexpr int kLowestControl = 6135;
 constexpr int kMargin = 120;
 constexpr int kTaller =
     std::max(0, kLowestControl + kMargin - (kDesignHeight - forms::Form::kFrameHeight * forms::kTwipsPerPixel));
+// Wider by what the frame takes, in the same way, so the "Result" frame and "New Values." (which end at 10335 twips
+// plus the solution's widening) stand whole inside the right edge.
+constexpr int kDesignWidth = 10440;
+constexpr int kRightmostControl = 8760 + 1575;
+constexpr int kFrameWider =
+    std::max(0, kRightmostControl + kMargin - (kDesignWidth - forms::Form::kFrameWidth * forms::kTwipsPerPixel));
 
 }  // namespace
 
-Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider,
-                                         kDesignHeight + kTaller) {
+Assessment::Assessment()
+    : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, kDesignWidth + kWider + kFrameWider,
+                  kDesignHeight + kTaller) {
     move(765, 1545);
 }
 

@@ -318,6 +318,7 @@ void GraphEditor::showRangeLabels() {
 }
 
 void GraphEditor::Form_Load() {
+    discardAgreed_ = false;
     drawing::CurrentPicture = Picture1;
     values::InputLatch = true;
     Frame->hide();
@@ -390,8 +391,9 @@ QStringList GraphEditor::shownEquations() const {
 }
 
 bool GraphEditor::mayDiscardUserWork() {
-    if (!isLoaded() || shownEquations() == programEquations_) return true;
-    return askToDiscard(Caption(), QStringLiteral("the equations you have typed"));
+    if (discardAgreed_ || !isLoaded() || shownEquations() == programEquations_) return true;
+    discardAgreed_ = askToDiscard(Caption(), QStringLiteral("the equations you have typed"));
+    return discardAgreed_;
 }
 
 void GraphEditor::Form_QueryUnload(bool& cancel) {

@@ -132,6 +132,7 @@ protected:
     void createControls(QWidget* client) override;
 
 private:
+    bool discardAgreed_ = false;  // the user agreed to close over their work
     QStringList shownEquations() const;
     // The equations as the program last set them (defaults, an example, a clear).
     QStringList programEquations_;

@@ -181,6 +181,7 @@ void StatsEditor::createControls(QWidget* client) {
 }
 
 void StatsEditor::Form_Load() {
+    discardAgreed_ = false;
     EditorHeading = QStringLiteral("STATISTICS EDITOR");
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1;
@@ -313,11 +314,12 @@ void StatsEditor::LoadSampleData() {
 }
 
 bool StatsEditor::mayDiscardUserWork() {
-    if (!isLoaded()) return true;
+    if (discardAgreed_ || !isLoaded()) return true;
     const StatsTable shown = table();
     if (shown.values == sampleData_.values && shown.values1 == sampleData_.values1 && shown.freq == sampleData_.freq)
         return true;
-    return askToDiscard(Caption(), QStringLiteral("the data you have entered"));
+    discardAgreed_ = askToDiscard(Caption(), QStringLiteral("the data you have entered"));
+    return discardAgreed_;
 }
 
 void StatsEditor::Form_QueryUnload(bool& cancel) {

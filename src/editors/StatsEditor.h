@@ -81,7 +81,8 @@ protected:
     void createControls(QWidget* client) override;
 
 private:
-    StatsTable sampleData_;  // the table as the program last filled it
+    bool discardAgreed_ = false;  // the user agreed to close over their work
+    StatsTable sampleData_;       // the table as the program last filled it
     void ChooseChartKind();
     void LayOutTable();
     void LoadSampleData();

@@ -44,6 +44,21 @@ void whiteBox(QLabel* l) {
     l->setFrameShadow(QFrame::Sunken);
 }
 
+// Shows a result whole: a text wider than its box (full precision) takes a smaller font, down to 6 points, rather
+// than running past the box's edge, and its tool-tip holds it too. A text that fits keeps the box's own font.
+void showResult(QLabel* l, const QString& text) {
+    if (!l->property("designPoints").isValid()) l->setProperty("designPoints", l->font().pointSizeF());
+    QFont font = l->font();
+    font.setPointSizeF(l->property("designPoints").toDouble());
+    const int room = l->contentsRect().width() - 2 * l->margin() - 4;
+    const bool wraps = l->wordWrap();
+    while (!wraps && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    l->setFont(font);
+    l->setText(text);
+    l->setToolTip(QFontMetrics(font).horizontalAdvance(text) > room ? text : QString());
+}
+
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(const Description& description)
@@ -316,7 +331,8 @@ void drawDenominatorRoot(const Item& fraction, int barEnd, const Item& root) {
     drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(fraction.size), fraction.bold);
     const auto width = [](const QString& t) { return int(vb::roundHalfEven(drawing::textWidth(t))); };
     const int n = width(fraction.numerator), d = width(fraction.denominator);
-    const int denominatorLeft = drawing::pictureX(barEnd - std::max(n, d) + (n > d ? int(vb::roundHalfEven((n - d) / 2.0)) : 0));
+    const int denominatorLeft =
+        drawing::pictureX(barEnd - std::max(n, d) + (n > d ? int(vb::roundHalfEven((n - d) / 2.0)) : 0));
     const double radicandLeft = denominatorLeft + drawing::textWidth(root.text);
     const double radicandRight = radicandLeft + drawing::textWidth(root.numerator);
     const double step = 50.0 / 15, top = fraction.y + 290.0 / 15 + step - 200.0 / 15;
@@ -435,7 +451,7 @@ void CalculatorWindow::Proc_1() {
         for (size_t j = 0; j < outcome.results.size(); ++j) {
             const QString& caption = outcome.results[j].first;
             if (QLabel* c = resultCaption(int(j)); c && !caption.isNull()) c->setText(caption);
-            if (QLabel* v = resultValue(int(j))) v->setText(outcome.results[j].second);
+            if (QLabel* v = resultValue(int(j))) showResult(v, outcome.results[j].second);
         }
         if (outcome.visibleResults >= 0)
             for (int j = 0; j < d_.resultRows; ++j) {
