@@ -3,6 +3,7 @@
 #include "editors/GraphEditor.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -27,7 +28,13 @@ namespace editors {
 namespace {
 
 constexpr int kX = 6, kX1 = 7, kX2 = 8, kFirstK = 9, kFirstQ = 16;
-constexpr int kOuterWidth = 14235, kOuterHeight = 11025;
+// The design's width, and what the frame takes from it given back, so the result boxes and the variables panel
+// (which end at 14055 twips) stand whole inside the right edge with a margin.
+constexpr int kDesignWidth = 14235, kRightmostControl = 12000 + 2055, kRightMargin = 120;
+constexpr int kOuterWidth =
+    kDesignWidth +
+    std::max(0, kRightmostControl + kRightMargin - (kDesignWidth - forms::Form::kFrameWidth * forms::kTwipsPerPixel));
+constexpr int kOuterHeight = 11025;
 
 const std::array<GraphVariable, kGraphValues> variables = {{
     {"a", "-4", "A = "},      {"b", "6", "B = "},       {"c", "-4", "C = "},      {"d", "25", "D = "},
@@ -560,7 +567,7 @@ void GraphEditor::PlotGraphs() {
         for (int e = 0; e < kGraphExpressions; ++e) {
             failing = e;
             const script::Value v = ScriptControl1->Eval(EquationTextBox[size_t(e)]->text());
-            Label4[size_t(e)]->setText(QStringLiteral(" = ") + graphResultText(v, formatY));
+            forms::showWhole(Label4[size_t(e)], QStringLiteral(" = ") + graphResultText(v, formatY));
         }
     } catch (const vb::VbError&) {
         showEvaluationError(failing < 0 ? kErrorPrompt : kErrorPrompt + QStringLiteral(" No. %1").arg(failing + 1),

@@ -83,7 +83,7 @@ QString suggestedPdfPath(const QString& caption) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     // A caption ends in a full stop, and a name may not hold a folder separator.
-    QString name = caption.trimmed();
+    QString name = caption.simplified();
     while (name.endsWith(QLatin1Char('.'))) name.chop(1);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     name = name.trimmed();

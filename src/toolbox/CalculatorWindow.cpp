@@ -44,21 +44,6 @@ void whiteBox(QLabel* l) {
     l->setFrameShadow(QFrame::Sunken);
 }
 
-// Shows a result whole: a text wider than its box (full precision) takes a smaller font, down to 6 points, rather
-// than running past the box's edge, and its tool-tip holds it too. A text that fits keeps the box's own font.
-void showResult(QLabel* l, const QString& text) {
-    if (!l->property("designPoints").isValid()) l->setProperty("designPoints", l->font().pointSizeF());
-    QFont font = l->font();
-    font.setPointSizeF(l->property("designPoints").toDouble());
-    const int room = l->contentsRect().width() - 2 * l->margin() - 4;
-    const bool wraps = l->wordWrap();
-    while (!wraps && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    l->setFont(font);
-    l->setText(text);
-    l->setToolTip(QFontMetrics(font).horizontalAdvance(text) > room ? text : QString());
-}
-
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(const Description& description)
@@ -451,7 +436,7 @@ void CalculatorWindow::Proc_1() {
         for (size_t j = 0; j < outcome.results.size(); ++j) {
             const QString& caption = outcome.results[j].first;
             if (QLabel* c = resultCaption(int(j)); c && !caption.isNull()) c->setText(caption);
-            if (QLabel* v = resultValue(int(j))) showResult(v, outcome.results[j].second);
+            if (QLabel* v = resultValue(int(j))) forms::showWhole(v, outcome.results[j].second);
         }
         if (outcome.visibleResults >= 0)
             for (int j = 0; j < d_.resultRows; ++j) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Desktop.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -70,6 +71,24 @@ private slots:
         QTest::keyClick(pane, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(before->hasFocus());
         QCOMPARE(pane->toPlainText(), QStringLiteral("\t"));
+    }
+
+    // A result in full precision is shown whole in its box, in a smaller font; a short one keeps the box's font.
+    void longResultShownWhole() {
+        QLabel box;
+        QFont design = box.font();
+        design.setPointSizeF(9);
+        box.setFont(design);
+        box.setGeometry(0, 0, 90, 25);
+        const QString longText = QStringLiteral(" = 36824.6267231697");
+        QVERIFY(QFontMetrics(design).horizontalAdvance(longText) > box.contentsRect().width());
+        forms::showWhole(&box, longText);
+        QCOMPARE(box.text(), longText);
+        QVERIFY(box.font().pointSizeF() < 9);
+        QVERIFY(QFontMetrics(box.font()).horizontalAdvance(longText) <= box.contentsRect().width());
+        forms::showWhole(&box, QStringLiteral(" = 456"));
+        QCOMPARE(box.font().pointSizeF(), 9.0);
+        QVERIFY(box.toolTip().isEmpty());
     }
 
     void placedInsideTheScreen_data() {

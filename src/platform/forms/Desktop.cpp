@@ -18,6 +18,18 @@ bool OptionButton::hitButton(const QPoint& pos) const {
     return rect().contains(pos);
 }
 
+void showWhole(QLabel* l, const QString& text) {
+    if (!l->property("designPoints").isValid()) l->setProperty("designPoints", l->font().pointSizeF());
+    QFont font = l->font();
+    font.setPointSizeF(l->property("designPoints").toDouble());
+    const int room = l->contentsRect().width() - 2 * l->margin() - 4;
+    while (!l->wordWrap() && font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    l->setFont(font);
+    l->setText(text);
+    l->setToolTip(QFontMetrics(font).horizontalAdvance(text) > room ? text : QString());
+}
+
 QRect placedInside(const QRect& wanted, const QRect& available) {
     if (!available.isValid()) return wanted;
     QRect placed = wanted;

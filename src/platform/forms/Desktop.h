@@ -2,6 +2,7 @@
 // active child window, leaving a text pane by Ctrl+Tab, option buttons that answer in their whole rectangle.
 #pragma once
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QRect>
 
@@ -16,6 +17,11 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override;
 };
+
+// Shows a text whole in a one-line label: a text wider than the label (a result in full precision) takes a smaller
+// font, down to 6 points, rather than running past the label's edge, and the tool-tip holds it too. A text that
+// fits keeps the label's own font.
+void showWhole(QLabel* label, const QString& text);
 
 // Installs the keyboard conventions for every window of the program: Enter presses the focused push button; an
 // Alt+letter that names a control of the active child window acts on that control before the main menu sees it;
