@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -265,16 +266,18 @@ protected:
             case QEvent::ShortcutOverride:
                 event->accept();
                 return true;
-            case QEvent::KeyRelease:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
+                // A child window's own frame answers, so its close button can stop the run.
+                return !qobject_cast<QMdiSubWindow*>(watched);
+            case QEvent::KeyRelease:
             case QEvent::Wheel:
             case QEvent::ContextMenu:
             case QEvent::Shortcut:
                 return true;
             case QEvent::Close:
-                if (watched->isWidgetType()) {
+                if (closesAWindow(watched)) {
                     stop();
                     closing_.push_back(static_cast<QWidget*>(watched));
                     event->ignore();
@@ -287,6 +290,15 @@ protected:
     }
 
 private:
+    // A window the user closes (a child window or one of the program's own), not a tool-tip or a pop-up going.
+    static bool closesAWindow(QObject* watched) {
+        if (qobject_cast<QMdiSubWindow*>(watched)) return true;
+        if (!watched->isWidgetType()) return false;
+        const auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        return w->isWindow() && type != Qt::ToolTip && type != Qt::Popup && type != Qt::SplashScreen;
+    }
+
     void stop() {
         stopped_ = true;
         engine_.interrupt();
