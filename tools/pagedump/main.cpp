@@ -75,6 +75,8 @@ void usage() {
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, Window:page,\n"
                  "        subject:N\n"
+                 "       pagedump --out DIR --walk TARGET... (positions, calculators, editors, subjects): hostile\n"
+                 "        entries on every value button, new values for every subject; findings on stderr\n"
                  "%s",
                  pagedump::actionUsage());
 }
