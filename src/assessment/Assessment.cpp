@@ -3,6 +3,7 @@
 
 #include "assessment/Subjects.h"
 #include "drawing/Drawing.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "values/Formatting.h"
@@ -56,11 +57,18 @@ constexpr int kLowestControl = 6135;
 constexpr int kMargin = 120;
 constexpr int kTaller =
     std::max(0, kLowestControl + kMargin - (kDesignHeight - forms::Form::kFrameHeight * forms::kTwipsPerPixel));
+// Wider by what the frame takes, in the same way, so the "Result" frame and "New Values." (which end at 10335 twips
+// plus the solution's widening) stand whole inside the right edge.
+constexpr int kDesignWidth = 10440;
+constexpr int kRightmostControl = 8760 + 1575;
+constexpr int kFrameWider =
+    std::max(0, kRightmostControl + kMargin - (kDesignWidth - forms::Form::kFrameWidth * forms::kTwipsPerPixel));
 
 }  // namespace
 
-Assessment::Assessment() : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, 10440 + kWider,
-                                         kDesignHeight + kTaller) {
+Assessment::Assessment()
+    : forms::Form(QStringLiteral("Assessment"), forms::FormKind::MdiChild, kDesignWidth + kWider + kFrameWider,
+                  kDesignHeight + kTaller) {
     move(765, 1545);
 }
 
@@ -95,7 +103,7 @@ void Assessment::createControls(QWidget* client) {
     SSFrame1 = frame(client, QStringLiteral("SSFrame1"), QStringLiteral("Select the best answer."),
                      twips(6000, 4320, 2655 + kWider, 1815));
     for (int i = 0; i < 4; ++i) {
-        auto* o = new QRadioButton(SSFrame1);
+        auto* o = new forms::OptionButton(SSFrame1);
         o->setObjectName(forms::arrayName(QStringLiteral("SSOption1"), i));
         o->setFont(verdana());
         o->setGeometry(twips(120, 360 + 360 * i, (i < 2 ? 2295 : 2415) + kWider, 255));

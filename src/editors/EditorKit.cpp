@@ -34,13 +34,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return l;
 }
 
-void setResultText(QLabel* label, const QString& text) {
-    if (!label) return;
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-}
-
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips) {
     QLabel* l = makeLabel(parent, name, QString(), twips);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -27,9 +27,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
 // A white, sunken box: the result labels.
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips);
-// Shows text in a result label; a text wider than the label ends in "…" and its tool-tip holds it whole, so no
-// digit is lost unseen.
-void setResultText(QLabel* label, const QString& text);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips);
 // A 3-D panel (raised) and a 3-D frame (a titled box without a title).
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips);

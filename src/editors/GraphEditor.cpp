@@ -3,6 +3,7 @@
 #include "editors/GraphEditor.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -27,7 +28,13 @@ namespace editors {
 namespace {
 
 constexpr int kX = 6, kX1 = 7, kX2 = 8, kFirstK = 9, kFirstQ = 16;
-constexpr int kOuterWidth = 14235, kOuterHeight = 11025;
+// The design's width, and what the frame takes from it given back, so the result boxes and the variables panel
+// (which end at 14055 twips) stand whole inside the right edge with a margin.
+constexpr int kDesignWidth = 14235, kRightmostControl = 12000 + 2055, kRightMargin = 120;
+constexpr int kOuterWidth =
+    kDesignWidth +
+    std::max(0, kRightmostControl + kRightMargin - (kDesignWidth - forms::Form::kFrameWidth * forms::kTwipsPerPixel));
+constexpr int kOuterHeight = 11025;
 
 const std::array<GraphVariable, kGraphValues> variables = {{
     {"a", "-4", "A = "},      {"b", "6", "B = "},       {"c", "-4", "C = "},      {"d", "25", "D = "},
@@ -318,6 +325,7 @@ void GraphEditor::showRangeLabels() {
 }
 
 void GraphEditor::Form_Load() {
+    discardAgreed_ = false;
     drawing::CurrentPicture = Picture1;
     values::InputLatch = true;
     Frame->hide();
@@ -372,6 +380,7 @@ void GraphEditor::SetDefaultValues() {
 
 void GraphEditor::SetDefaultEquations() {
     for (int i = 0; i < kGraphExpressions; ++i) EquationTextBox[size_t(i)]->setText(defaultEquations[size_t(i)]);
+    programEquations_ = shownEquations();
 }
 
 void GraphEditor::Form_Activate() {
@@ -380,6 +389,22 @@ void GraphEditor::Form_Activate() {
 
 void GraphEditor::Form_Resize() {
     if (Width() != kOuterWidth || Height() != kOuterHeight) setSize(kOuterWidth, kOuterHeight);
+}
+
+QStringList GraphEditor::shownEquations() const {
+    QStringList out;
+    for (const auto& box : EquationTextBox) out << (box ? box->text() : QString());
+    return out;
+}
+
+bool GraphEditor::mayDiscardUserWork() {
+    if (discardAgreed_ || !isLoaded() || shownEquations() == programEquations_) return true;
+    discardAgreed_ = askToDiscard(Caption(), QStringLiteral("the equations you have typed"));
+    return discardAgreed_;
+}
+
+void GraphEditor::Form_QueryUnload(bool& cancel) {
+    cancel = !mayDiscardUserWork();
 }
 
 void GraphEditor::Form_Unload() {
@@ -442,8 +467,10 @@ void GraphEditor::Combo2_Click() {
     RangeX2 = s.ranged ? s.x2 : 100;
     writeLabelQuietly(kX, s.ranged ? s.x : QStringLiteral("10"));
     showRangeLabels();
-    if (s.changesEquations)
+    if (s.changesEquations) {
         for (int e = 0; e < kGraphExpressions; ++e) EquationTextBox[size_t(e)]->setText(s.equations[size_t(e)]);
+        programEquations_ = shownEquations();
+    }
     if (s.ranged) Check1->setChecked(false);
     RedrawGraphs();
 }
@@ -455,6 +482,7 @@ void GraphEditor::Clear_Click(int index) {
             Clear[0]->setText(QStringLiteral("Default Equat."));
             EditBuffer.clear();
             for (auto& box : EquationTextBox) box->clear();
+            programEquations_ = shownEquations();
         } else {
             EquationsCleared = false;
             SetDefaultEquations();
@@ -542,7 +570,7 @@ void GraphEditor::PlotGraphs() {
         for (int e = 0; e < kGraphExpressions; ++e) {
             failing = e;
             const script::Value v = ScriptControl1->Eval(EquationTextBox[size_t(e)]->text());
-            setResultText(Label4[size_t(e)], QStringLiteral(" = ") + graphResultText(v, formatY));
+            forms::showWhole(Label4[size_t(e)], QStringLiteral(" = ") + graphResultText(v, formatY));
         }
     } catch (const vb::VbError&) {
         showEvaluationError(failing < 0 ? kErrorPrompt : kErrorPrompt + QStringLiteral(" No. %1").arg(failing + 1),

@@ -10,6 +10,7 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/script/ScriptControl.h"
 #include "shell/ChartHolder.h"
+#include "shell/UserWork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,7 @@ QString graphNotesText();
 // A result as the result label shows it after " = ": the value's text, or the "0.00" form with "Format y".
 QString graphResultText(const script::Value& value, bool formatY);
 
-class GraphEditor : public forms::Form, public shell::ChartHolder {
+class GraphEditor : public forms::Form, public shell::ChartHolder, public shell::HoldsUserWork {
     Q_OBJECT
 public:
     GraphEditor();
@@ -97,7 +98,10 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel) override;
     void Form_Unload() override;
+    // An equation the user typed is not closed away unasked.
+    bool mayDiscardUserWork() override;
 
     // ChartHolder: the chart the toolbar's copy command reads while DummyTrig1 is False.
     drawing::ChartModel* chartModel() override { return &chart_; }
@@ -128,6 +132,10 @@ protected:
     void createControls(QWidget* client) override;
 
 private:
+    bool discardAgreed_ = false;  // the user agreed to close over their work
+    QStringList shownEquations() const;
+    // The equations as the program last set them (defaults, an example, a clear).
+    QStringList programEquations_;
     void SetUpGraphEditor();
     void SwitchGraphView();
     void SetDefaultValues();

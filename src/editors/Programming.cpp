@@ -17,9 +17,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QToolButton>
@@ -167,6 +173,38 @@ std::vector<Place> buttonPlaces() {
 
 const char* const kToolbarTips[9] = {"Open", "Save As", "Print Program", "Print Run", "Cut",
                                      "Copy", "Paste",   "Program",       "Notes"};
+// Each command's access key (shown underlined) and its standard key.
+const char* const kToolbarAccessTexts[9] = {"&Open", "Save &As", "&Print Program", "Print &Run", "Cu&t",
+                                            "&Copy", "Pa&ste",   "Pro&gram",       "&Notes"};
+// Built on use: the standard keys are the platform's, known only once the application runs.
+QKeySequence toolbarKey(int button) {
+    switch (button) {
+        case 1:
+            return QKeySequence::Open;
+        case 2:
+            return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        case 3:
+            return QKeySequence::Print;
+        case 4:
+            return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+        case 5:
+            return QKeySequence::Cut;
+        case 6:
+            return QKeySequence::Copy;
+        case 7:
+            return QKeySequence::Paste;
+        case 8:
+            return QKeySequence(Qt::CTRL | Qt::Key_E);
+        default:
+            return QKeySequence(Qt::CTRL | Qt::Key_T);
+    }
+}
+
+// The folder a file dialog opens in when none was used yet: the documents folder where there is one, else home.
+QString defaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 QFont arial(double points) {
     QFont font(picture::mappedFontFamily(QStringLiteral("Arial")));
@@ -191,6 +229,86 @@ void setPaneText(QTextEdit* pane, const QString& text) {
     plain.replace(kCrLf, QStringLiteral("\n")).replace(u'\r', u'\n');
     pane->setPlainText(plain);
 }
+
+// While a program runs, the program's windows go on painting, the pointer shows that it is busy, and Escape or
+// closing a window stops the run at its next step (the close itself follows when the run has ended). Nothing else
+// the user does reaches the windows until then, so no handler runs into the middle of the run.
+class RunWatch : public QObject {
+public:
+    explicit RunWatch(script::ScriptControl& engine) : engine_(engine) { qApp->installEventFilter(this); }
+    ~RunWatch() override {
+        qApp->removeEventFilter(this);
+        if (busy_) QApplication::restoreOverrideCursor();
+        for (const QPointer<QWidget>& w : closing_)
+            if (w) QMetaObject::invokeMethod(w.data(), &QWidget::close, Qt::QueuedConnection);
+    }
+    RunWatch(const RunWatch&) = delete;
+    RunWatch& operator=(const RunWatch&) = delete;
+
+    // Called by the engine every 50 ms or so of a run: a short run never gets here.
+    void poll() {
+        if (!busy_) {
+            busy_ = true;
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    bool stopped() const { return stopped_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A box the program shows (INPUT, a message) is answered as usual.
+        if (QApplication::activeModalWidget()) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) stop();
+                return true;
+            case QEvent::ShortcutOverride:
+                event->accept();
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                // A child window's own frame answers, so its close button can stop the run.
+                return !qobject_cast<QMdiSubWindow*>(watched);
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Shortcut:
+                return true;
+            case QEvent::Close:
+                if (closesAWindow(watched)) {
+                    stop();
+                    closing_.push_back(static_cast<QWidget*>(watched));
+                    event->ignore();
+                    return true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    // A window the user closes (a child window or one of the program's own), not a tool-tip or a pop-up going.
+    static bool closesAWindow(QObject* watched) {
+        if (qobject_cast<QMdiSubWindow*>(watched)) return true;
+        if (!watched->isWidgetType()) return false;
+        const auto* w = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = w->windowType();
+        return w->isWindow() && type != Qt::ToolTip && type != Qt::Popup && type != Qt::SplashScreen;
+    }
+
+    void stop() {
+        stopped_ = true;
+        engine_.interrupt();
+    }
+
+    script::ScriptControl& engine_;
+    bool busy_ = false;
+    bool stopped_ = false;
+    std::vector<QPointer<QWidget>> closing_;
+};
 
 Programming::FileDialog fileDialogStandIn;
 Programming::PrintDialog printDialogStandIn;
@@ -219,7 +337,13 @@ void Programming::createControls(QWidget* client) {
     for (int b = 1; b <= 9; ++b) {
         if (b == 5 || b == 8) Toolbar1->addSeparator();
         QAction* action = Toolbar1->addAction(QString::fromLatin1(kToolbarTips[b - 1]));
-        action->setToolTip(action->text());
+        action->setIconText(QString::fromLatin1(kToolbarAccessTexts[b - 1]));
+        action->setShortcut(toolbarKey(b));
+        // The keys belong to this window: they act while the focus is anywhere in it, and nowhere else.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        client->addAction(action);
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
         if (QWidget* w = Toolbar1->widgetForAction(action))
             w->setObjectName(forms::arrayName(QStringLiteral("Toolbar1"), b));
         connect(action, &QAction::triggered, this, [this, b] { vb::guarded([&] { Toolbar1_ButtonClick(b); }); });
@@ -347,10 +471,17 @@ void Programming::Form_Load() {
 
     Combo1->addItems(sampleListEntries());
     Combo1->setCurrentIndex(0);
+    // The window opens ready for typing: keys go to the program, not to the sample list.
+    focusProgramOnActivate_ = true;
+    Program->setFocus();
 }
 
 void Programming::Form_Activate() {
     shell::SetUpNonTopicWindow();
+    if (focusProgramOnActivate_ && Program) {
+        focusProgramOnActivate_ = false;
+        Program->setFocus(Qt::OtherFocusReason);
+    }
     if (forms::Form* main = forms::FormRegistry::instance().mainForm())
         move(std::max(0, (main->Width() - Width()) / 2), std::max(0, (main->Height() - Height()) / 2));
 }
@@ -555,20 +686,35 @@ void Programming::RunButton_Click() {
     const QString code = TranslateProgram(program);
     // The hidden box shows the translation; the engine gets the text itself, with its CR LF line ends.
     ConvertProg->setPlainText(code);
+    script::ScriptControl& engine = *ScriptControl1;
+    RunWatch watch(engine);
+    engine.setPollHook([&watch] { watch.poll(); });
     try {
-        ScriptControl1->AddCode(code);
-        ScriptControl1->Run(QStringLiteral("Main"));
+        engine.AddCode(code);
+        engine.Run(QStringLiteral("Main"));
     } catch (const vb::VbError& e) {
-        const RunErrorBox box = runErrorBox(e, program);
-        forms::MsgBox(box.prompt, forms::vbOKOnly, box.title);
+        // A run the user stopped ends quietly: its output so far stays in the run pane.
+        const auto* error = dynamic_cast<const script::ScriptError*>(&e);
+        if (!(watch.stopped() && error && error->Number() == script::errc::Interrupted)) {
+            engine.setPollHook({});
+            const RunErrorBox box = runErrorBox(e, program);
+            forms::MsgBox(box.prompt, forms::vbOKOnly, box.title);
+        }
     }
+    engine.setPollHook({});
 }
 
 // ---- files ----
 
 QString Programming::chooseFile(bool save) {
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (fileDialogStandIn) return fileDialogStandIn(save, start);
+    // The folder last used, while it still exists; a new name is typed, not suggested.
+    const QString start = !LastFolder.isEmpty() && QFileInfo(LastFolder).isDir() ? LastFolder : defaultFolder();
+    const QString chosen = fileDialogStandIn ? fileDialogStandIn(save, start) : runFileDialog(save, start);
+    if (!chosen.isEmpty()) LastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString Programming::runFileDialog(bool save, const QString& start) {
     QFileDialog dialog(window(), save ? QStringLiteral("Save As") : QStringLiteral("Open"), start,
                        QString::fromLatin1(ProgramFileFilter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -627,7 +773,11 @@ void Programming::AskToSaveProgram(bool& cancel) {
 std::optional<ListingPrinter> Programming::choosePrinter() {
     if (printDialogStandIn) return printDialogStandIn();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(Caption());
+    QString name = Caption();
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    printer->setDocName(name);
+    // Without a printer the dialog prints to a file: it suggests one in a folder that exists.
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFileName(shell::suggestedPdfPath(Caption()));
     QPrintDialog dialog(printer.get(), window());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     // Each copy is a document of its own; a file holds one.
@@ -643,6 +793,7 @@ void Programming::PrintWithDialog(bool runPane) {
         WaitCursor wait;
         if (!PrintCode(runPane, *printer->device)) return;
     }
+    shell::reportPrintedFile(*printer->device);
 }
 
 bool Programming::PrintCode(bool runPane, QPagedPaintDevice& device) {

@@ -39,6 +39,8 @@ public:
     int PendingStatement = 0;
     QString CopyBuffer;
     QString LoadedText;
+    // The folder the last file was opened from or saved in: the file dialogs start there.
+    QString LastFolder;
 
     QPointer<QToolBar> Toolbar1;
     QPointer<QComboBox> Combo1;
@@ -100,10 +102,12 @@ protected:
 private:
     void showPanes(bool panes);
     QString chooseFile(bool save);
+    QString runFileDialog(bool save, const QString& start);
     std::optional<ListingPrinter> choosePrinter();
     bool differsFromLoaded() const;
 
     std::unique_ptr<script::ScriptControl> ScriptControl1;
+    bool focusProgramOnActivate_ = false;
     std::shared_ptr<script::HostObject> output_;
 };
 

@@ -181,6 +181,7 @@ void StatsEditor::createControls(QWidget* client) {
 }
 
 void StatsEditor::Form_Load() {
+    discardAgreed_ = false;
     EditorHeading = QStringLiteral("STATISTICS EDITOR");
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1;
@@ -309,6 +310,20 @@ void StatsEditor::LoadSampleData() {
         Frequencies[i] = int16_t(sample.frequency(r).value_or(0));
     }
     values::InputLatch = latch;
+    sampleData_ = table();
+}
+
+bool StatsEditor::mayDiscardUserWork() {
+    if (discardAgreed_ || !isLoaded()) return true;
+    const StatsTable shown = table();
+    if (shown.values == sampleData_.values && shown.values1 == sampleData_.values1 && shown.freq == sampleData_.freq)
+        return true;
+    discardAgreed_ = askToDiscard(Caption(), QStringLiteral("the data you have entered"));
+    return discardAgreed_;
+}
+
+void StatsEditor::Form_QueryUnload(bool& cancel) {
+    cancel = !mayDiscardUserWork();
 }
 
 void StatsEditor::Combo2_Click() {

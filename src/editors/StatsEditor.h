@@ -6,6 +6,7 @@
 #include "editors/StatsCharts.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
+#include "shell/UserWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class StatsEditor : public forms::Form {
+class StatsEditor : public forms::Form, public shell::HoldsUserWork {
     Q_OBJECT
 public:
     StatsEditor();
@@ -55,6 +56,9 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel) override;
+    // Data the user entered is not closed away unasked.
+    bool mayDiscardUserWork() override;
 
     // The chart kind in use (the topic page entry of the editor).
     int chartKind() const;
@@ -77,6 +81,8 @@ protected:
     void createControls(QWidget* client) override;
 
 private:
+    bool discardAgreed_ = false;  // the user agreed to close over their work
+    StatsTable sampleData_;       // the table as the program last filled it
     void ChooseChartKind();
     void LayOutTable();
     void LoadSampleData();

@@ -2,6 +2,7 @@
 #include "shell/MainWindow.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLockFile>
 #include <QTimer>
 #include <QMdiSubWindow>
@@ -35,45 +37,71 @@ QIcon toolbarIcon(int button) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(30, 30, 90), 2));
     switch (button) {
-    case 1:  // printer
-        p.drawRect(5, 9, 14, 8);
-        p.drawRect(8, 4, 8, 5);
-        p.drawRect(8, 15, 8, 5);
-        break;
-    case 2:  // two sheets
-        p.drawRect(4, 4, 10, 13);
-        p.fillRect(9, 8, 11, 13, Qt::white);
-        p.drawRect(9, 8, 11, 13);
-        break;
-    case 3:  // notes
-        p.drawRect(5, 3, 14, 18);
-        for (int y = 8; y <= 16; y += 4) p.drawLine(8, y, 16, y);
-        break;
-    case 4:  // calculator
-        p.drawRect(6, 3, 12, 18);
-        p.drawRect(8, 5, 8, 4);
-        p.drawPoint(9, 13); p.drawPoint(12, 13); p.drawPoint(15, 13);
-        p.drawPoint(9, 17); p.drawPoint(12, 17); p.drawPoint(15, 17);
-        break;
-    case 5:  // graph
-        p.drawLine(4, 20, 20, 20);
-        p.drawLine(4, 20, 4, 4);
-        p.drawPolyline(QPolygon({QPoint(5, 17), QPoint(9, 10), QPoint(13, 14), QPoint(19, 6)}));
-        break;
-    case 6:  // smaller
-        p.drawRect(7, 7, 10, 10);
-        p.drawLine(3, 3, 7, 7);
-        p.drawLine(21, 21, 17, 17);
-        break;
-    default:  // larger
-        p.drawRect(4, 4, 16, 16);
-        p.drawLine(8, 12, 16, 12);
-        p.drawLine(12, 8, 12, 16);
-        break;
+        case 1:  // printer
+            p.drawRect(5, 9, 14, 8);
+            p.drawRect(8, 4, 8, 5);
+            p.drawRect(8, 15, 8, 5);
+            break;
+        case 2:  // two sheets
+            p.drawRect(4, 4, 10, 13);
+            p.fillRect(9, 8, 11, 13, Qt::white);
+            p.drawRect(9, 8, 11, 13);
+            break;
+        case 3:  // notes
+            p.drawRect(5, 3, 14, 18);
+            for (int y = 8; y <= 16; y += 4) p.drawLine(8, y, 16, y);
+            break;
+        case 4:  // calculator
+            p.drawRect(6, 3, 12, 18);
+            p.drawRect(8, 5, 8, 4);
+            p.drawPoint(9, 13);
+            p.drawPoint(12, 13);
+            p.drawPoint(15, 13);
+            p.drawPoint(9, 17);
+            p.drawPoint(12, 17);
+            p.drawPoint(15, 17);
+            break;
+        case 5:  // graph
+            p.drawLine(4, 20, 20, 20);
+            p.drawLine(4, 20, 4, 4);
+            p.drawPolyline(QPolygon({QPoint(5, 17), QPoint(9, 10), QPoint(13, 14), QPoint(19, 6)}));
+            break;
+        case 6:  // smaller: a magnifying glass with a minus
+        case 7:  // larger: the same glass with a plus
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.setPen(QPen(QColor(30, 30, 90), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(15, 15), QPointF(21, 21));
+            p.setPen(QPen(QColor(30, 30, 90), 2));
+            p.drawLine(QPointF(7, 10), QPointF(13, 10));
+            if (button == 7) p.drawLine(QPointF(10, 7), QPointF(10, 13));
+            break;
+        default:
+            break;
     }
     return QIcon(pm);
 }
 }  // namespace
+
+QList<QKeySequence> toolbarShortcuts(int button) {
+    switch (button) {
+        case ButtonPrint:
+            return {QKeySequence::Print};
+        case ButtonCopy:
+            return {QKeySequence::Copy};
+        case ButtonNotes:
+            return {QKeySequence(Qt::CTRL | Qt::Key_T)};
+        case ButtonCalculations:
+            return {QKeySequence(Qt::CTRL | Qt::Key_L)};
+        case ButtonGraph:
+            return {QKeySequence(Qt::CTRL | Qt::Key_G)};
+        case ButtonScaleDown:
+            return {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_0)};
+        case ButtonScaleUp:
+            return {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+        default:
+            return {};
+    }
+}
 
 // A click into a child window makes it the active window again after the notes, the graph or another top-level
 // window had the focus, although the child area never saw a change of its own active child.
@@ -96,6 +124,76 @@ protected:
 
 private:
     QPointer<QMdiArea> area_;
+};
+
+// The child area shows scroll bars only when a child really extends past it: a window placed a few pixels over the
+// area's edge (the web-page window's place over the main window) does not make the area scroll.
+class ScrollWhenNeeded : public QObject {
+public:
+    ScrollWhenNeeded(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == area_->viewport())
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                    sub->installEventFilter(this);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ChildRemoved: update(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kTolerance = 8;  // pixels a child may stand over an edge without scrolling
+
+    void update() {
+        if (!area_) return;
+        const QRect view = area_->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        bool past = false;
+        for (QMdiSubWindow* sub : area_->subWindowList())
+            if (sub->isVisible() && !sub->isMinimized() && !view.contains(sub->geometry())) past = true;
+        const Qt::ScrollBarPolicy policy = past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        if (area_->horizontalScrollBarPolicy() != policy) area_->setHorizontalScrollBarPolicy(policy);
+        if (area_->verticalScrollBarPolicy() != policy) area_->setVerticalScrollBarPolicy(policy);
+    }
+
+    QPointer<QMdiArea> area_;
+};
+
+// Escape closes the shared window that has the focus, as a click beside it does.
+class SharedWindowEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!watched->isWidgetType() || watched != target) return false;
+        QWidget* top = static_cast<QWidget*>(watched)->window();
+        auto& reg = forms::FormRegistry::instance();
+        for (const char* name : {"Theory", "CalcForm", "Plotform", "SubText"}) {
+            forms::Form* f = reg.existing(QString::fromLatin1(name));
+            if (!f || !f->isLoaded() || f->window() != top) continue;
+            vb::guarded([&] {
+                if (f->name() == QStringLiteral("Plotform"))
+                    hideWindow(f->name());
+                else
+                    closeWindow(f->name());
+            });
+            return true;
+        }
+        return false;
+    }
 };
 
 QIcon programIcon() {
@@ -153,14 +251,13 @@ void MainWindow::createControls(QWidget* client) {
     for (int b = 1; b <= kToolbarButtons; ++b) {
         auto* action = Toolbar1->addAction(toolbarIcon(b), ToolbarToolTips[size_t(b - 1)]);
         action->setObjectName(forms::arrayName(QStringLiteral("Button"), b));
-        action->setToolTip(ToolbarToolTips[size_t(b - 1)]);
         QObject::connect(action, &QAction::triggered, action, [this, b] { Toolbar1_ButtonClick(b); });
         // A hidden button is disabled with its key, so the keys act only where the page offers the button.
-        if (b == ButtonPrint) action->setShortcut(QKeySequence::Print);
-        if (b == ButtonCopy) action->setShortcut(QKeySequence::Copy);
-        if (b == ButtonScaleDown) action->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_0)});
-        if (b == ButtonScaleUp)
-            action->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+        action->setShortcuts(toolbarShortcuts(b));
+        QString tip = ToolbarToolTips[size_t(b - 1)];
+        if (!action->shortcut().isEmpty())
+            tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        action->setToolTip(tip);
         toolbarButtons[size_t(b - 1)] = action;
     }
     // The toolbar keeps its height when every button is hidden.
@@ -173,10 +270,13 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->viewport()->installEventFilter(this);
+    new ScrollWhenNeeded(mdiArea, mdiArea);
     layout->addWidget(mdiArea, 1);
     client->installEventFilter(this);
     qApp->installEventFilter(this);
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
+    qApp->installEventFilter(new SharedWindowEscape(client));
+    forms::installDesktopKeys();
     QApplication::setWindowIcon(programIcon());
     // The controls' design font: captions laid out for it fit their buttons and labels.
     QApplication::setFont(QFont(picture::mappedFontFamily(QStringLiteral("MS Sans Serif")), 8));

@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
@@ -50,6 +51,9 @@ private:
     int maximiseRetries_ = 0;
     QSize unmaximisedSize_;
 };
+
+// The keys of toolbar button n (1..7): the first is the one its tool-tip names.
+QList<QKeySequence> toolbarShortcuts(int button);
 
 // The program's own icon, shown on the main window and every window it owns.
 QIcon programIcon();

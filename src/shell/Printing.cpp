@@ -3,6 +3,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureRecord.h"
 #include "platform/vb/Vb.h"
 #include "shell/ChartHolder.h"
 #include "shell/FormCalls.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,12 +42,11 @@ std::unique_ptr<QPagedPaintDevice> defaultPrinter() {
 
 // A machine without a printer still prints: the standard dialog offers printing to a PDF file. Null when the user
 // cancels.
-std::unique_ptr<QPagedPaintDevice> printerFromDialog() {
+std::unique_ptr<QPagedPaintDevice> printerFromDialog(const QString& caption) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QStringLiteral("Voltarune"));
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                   .filePath(QStringLiteral("Voltarune.pdf")));
+    printer->setOutputFileName(suggestedPdfPath(caption));
     bool accepted = false;
     if (printDialogRunner) {
         accepted = printDialogRunner(*printer);
@@ -78,6 +79,26 @@ bool graphingChartPage(forms::Form* form) {
 
 }  // namespace
 
+QString suggestedPdfPath(const QString& caption) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    // A caption ends in a full stop, and a name may not hold a folder separator.
+    QString name = caption.simplified();
+    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name = name.trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Voltarune");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+void reportPrintedFile(const QPagedPaintDevice& device) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    if (!printer || printer->outputFileName().isEmpty()) return;
+    forms::MsgBox(QStringLiteral("The page was printed to the file\n") +
+                      QDir::toNativeSeparators(QFileInfo(printer->outputFileName()).absoluteFilePath()),
+                  forms::vbOKOnly | forms::vbInformation, QStringLiteral("Printed to a File"));
+}
+
 QString printedMakerLine() {
     return QStringLiteral("www.voltarune.example");
 }
@@ -106,6 +127,12 @@ void PrintSheet::paintPicture(const QImage& image, int x, int y, int width, int 
     item.width = width < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(size.width()))) : width;
     item.height = height < 0 ? vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(size.height()))) : height;
     items.push_back(std::move(item));
+}
+
+void PrintSheet::paintPicture(const picture::PictureBox& picture, int x, int y) {
+    const int width = vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(picture.pixelWidth())));
+    const int height = vb::checkedInt16(static_cast<long long>(forms::pixelsToTwips(picture.pixelHeight())));
+    paintPicture(picture::renderRecord(picture, kPrintDotsPerInch / 96.0), x, y, width, height);
 }
 
 void PrintParagraph(PrintSheet& sheet, const QString& text, int width, int& y) {
@@ -156,14 +183,14 @@ PrintSheet layOutTopicPage() {
         if (!chart.isNull()) sheet.paintPicture(chart, 600, y, w, h);
         y = 6500;
     } else {
-        sheet.paintPicture(pictureOf(form).image(), 600, y);
+        sheet.paintPicture(pictureOf(form), 600, y);
         y = 8000;
     }
 
     for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
         PrintParagraph(sheet, *text, 100, y);
 
-    if (ToolbarCalculations) sheet.paintPicture(calcboxOf(form).image(), 600, y);
+    if (ToolbarCalculations) sheet.paintPicture(calcboxOf(form), 600, y);
     if (ToolbarGraph) {
         const QImage graph = pageGraph(form);
         if (!graph.isNull()) sheet.paintPicture(graph, 6500, 13000, 4200, 2568);
@@ -176,6 +203,8 @@ bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
     if (!painter.begin(&device)) return false;
     const double sx = device.logicalDpiX() / 1440.0, sy = device.logicalDpiY() / 1440.0;
     painter.setPen(Qt::black);
+    // Pictures go into a PDF as they are, not as lossy photographs.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     int lastPage = 0;
     for (const PrintItem& item : sheet.items) lastPage = std::max(lastPage, item.page);
     for (int page = 0; page <= lastPage; ++page) {
@@ -205,10 +234,11 @@ void PrintTopic() {
         const PrintSheet sheet = layOutTopicPage();
         std::unique_ptr<QPagedPaintDevice> device = printerFactory ? printerFactory() : defaultPrinter();
         if (!device) {
-            device = printerFromDialog();
+            device = printerFromDialog(CurrentForm ? CurrentForm->Caption() : QString());
             cancelled = !device;
         }
         printed = device && paintSheet(sheet, *device);
+        if (printed) reportPrintedFile(*device);
     } catch (const std::exception&) {
         printed = false;
     }

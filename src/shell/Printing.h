@@ -10,6 +10,10 @@
 class QPagedPaintDevice;
 class QPrinter;
 
+namespace picture {
+class PictureBox;
+}
+
 namespace shell {
 
 // One item on the sheet; positions and sizes in twips.
@@ -40,7 +44,18 @@ public:
     void print(const QString& text);
     // A picture at (x, y): at its own size (15 twips a pixel), or stretched to the given size.
     void paintPicture(const QImage& image, int x, int y, int width = -1, int height = -1);
+    // A picture at (x, y) at its size on the screen, drawn again from its record at the print resolution.
+    void paintPicture(const picture::PictureBox& picture, int x, int y);
 };
+
+// Pictures go to paper at this resolution, however the screen shows them.
+constexpr int kPrintDotsPerInch = 300;
+
+// The PDF file a print to a file suggests: named from the window's caption, in the documents folder where there is
+// one, else in the home folder.
+QString suggestedPdfPath(const QString& caption);
+// Tells the user where a print to a file went; nothing for a printer.
+void reportPrintedFile(const QPagedPaintDevice& device);
 
 // Word-wraps text at width characters from (600, y), lines 200 twips apart; returns in y the position 400 twips
 // below the last line. A position beyond the 16-bit range raises Overflow.

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QFrame>
 #include <QPainter>
+#include <QScreen>
 
 namespace shell {
 
@@ -338,11 +339,20 @@ void SplashWindow::createControls(QWidget* client) {
 void SplashWindow::Form_Load() {
     if (Timer1) Timer1->setEnabled(true);
     CountedForm::Form_Load();
-    centreOnMainWindow(*this);
-    // The window manager maximises the main window after the splash is up: stay centred on it while it settles.
     forms::Form* main = forms::FormRegistry::instance().mainForm();
-    if (main && main != this && main->window() && client())
-        followWindow(main->window(), client(), [this] { centreOnMainWindow(*this); });
+    QWidget* mainWindow = main && main != this ? main->window() : nullptr;
+    if (mainWindow && (mainWindow->windowState() & Qt::WindowMaximized) && mainWindow->screen()) {
+        // The main window fills the screen's available area, or is about to once the window manager has placed
+        // it: the splash goes to that area's centre at once and stays there.
+        const QRect area = mainWindow->screen()->availableGeometry();
+        const int width = Width() / forms::kTwipsPerPixel, height = Height() / forms::kTwipsPerPixel;
+        move(forms::pixelsToTwips(area.x() + (area.width() - width) / 2),
+             forms::pixelsToTwips(area.y() + (area.height() - height) / 2));
+        return;
+    }
+    centreOnMainWindow(*this);
+    // A main window the window manager is still placing: stay centred on it while it settles.
+    if (mainWindow && client()) followWindow(mainWindow, client(), [this] { centreOnMainWindow(*this); });
 }
 
 void followWindow(QWidget* watched, QObject* owner, std::function<void()> action) {

@@ -12,6 +12,7 @@
 #include "shell/TopicWindow.h"
 
 #include <QApplication>
+#include <cmath>
 
 namespace shell {
 
@@ -83,6 +84,29 @@ bool scaleUp() {
     return true;
 }
 
+// The maker's mark at the top of a copied picture, from x 620 as always, moved left where it would run past the
+// picture's right edge.
+void stampCopyMark() {
+    constexpr int kLeft = 620, kMargin = 4;
+    int x = kLeft;
+    if (picture::PictureBox* pic = drawing::CurrentPicture) {
+        const QString savedFont = pic->FontName;
+        const double savedSize = pic->FontSize;
+        const bool savedBold = pic->FontBold;
+        pic->FontName = QStringLiteral("Verdana");
+        pic->FontSize = drawing::fontPoints(7);
+        pic->FontBold = false;
+        const double width = pic->TextWidth(copyMark());
+        pic->FontName = savedFont;
+        pic->FontSize = savedSize;
+        pic->FontBold = savedBold;
+        const double right = pic->ScaleLeft() + pic->ScaleWidth() - kMargin;
+        const int fits = int(std::floor(right - width)) - drawing::XOffset;
+        if (std::isfinite(width) && fits < x) x = std::max(0, fits);
+    }
+    drawing::PrintText(x, 1, copyMark(), 0, 7, 0, drawing::PlainText);
+}
+
 }  // namespace
 
 QString copyMark() {
@@ -107,7 +131,7 @@ void HandleToolbarButton(int& button) {
             break;
         case ButtonCopy:
             atDefaultSize([] {
-                vb::skip([] { drawing::PrintText(620, 1, copyMark(), 0, 7, 0, drawing::PlainText); });
+                vb::skip([] { stampCopyMark(); });
                 vb::skip([] { CopyToClipboard(); });
             });
             break;

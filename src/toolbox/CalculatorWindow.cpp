@@ -5,6 +5,7 @@
 #include "drawing/Context.h"
 #include "drawing/Equations.h"
 #include "drawing/Text.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -104,7 +105,7 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
                 TestInput->show();
                 continue;
             case Ctl::Option: {
-                auto* b = new QRadioButton(p.caption, parent);
+                auto* b = new forms::OptionButton(p.caption, parent);
                 QObject::connect(b, &QRadioButton::clicked, b,
                                  [this, i] { vb::guarded([&] { SelectOption_Click(i); }); });
                 w = b;
@@ -316,7 +317,8 @@ void drawDenominatorRoot(const Item& fraction, int barEnd, const Item& root) {
     drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(fraction.size), fraction.bold);
     const auto width = [](const QString& t) { return int(vb::roundHalfEven(drawing::textWidth(t))); };
     const int n = width(fraction.numerator), d = width(fraction.denominator);
-    const int denominatorLeft = drawing::pictureX(barEnd - std::max(n, d) + (n > d ? int(vb::roundHalfEven((n - d) / 2.0)) : 0));
+    const int denominatorLeft =
+        drawing::pictureX(barEnd - std::max(n, d) + (n > d ? int(vb::roundHalfEven((n - d) / 2.0)) : 0));
     const double radicandLeft = denominatorLeft + drawing::textWidth(root.text);
     const double radicandRight = radicandLeft + drawing::textWidth(root.numerator);
     const double step = 50.0 / 15, top = fraction.y + 290.0 / 15 + step - 200.0 / 15;
@@ -444,7 +446,7 @@ void CalculatorWindow::Proc_1() {
         for (size_t j = 0; j < outcome.results.size(); ++j) {
             const QString& caption = outcome.results[j].first;
             if (QLabel* c = resultCaption(int(j)); c && !caption.isNull()) c->setText(caption);
-            if (QLabel* v = resultValue(int(j))) v->setText(outcome.results[j].second);
+            if (QLabel* v = resultValue(int(j))) forms::showWhole(v, outcome.results[j].second);
         }
         if (outcome.visibleResults >= 0)
             for (int j = 0; j < d_.resultRows; ++j) {

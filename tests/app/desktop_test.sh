@@ -59,6 +59,9 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 export VOLTARUNE_WIDGET_MAP="$WORK/widgets"
+# A fresh home folder without a Documents folder: the first print to a file must still find a place.
+export HOME="$WORK/home"
+mkdir -p "$HOME"
 # Under the sanitizers the web engine's own code frees memory with a size its allocation did not have, and
 # leaves its caches to the end of the process; both are the library's. This test is about the window system; the
 # program's own memory is checked by every other test.
@@ -214,4 +217,65 @@ if command -v identify >/dev/null; then
     COPIED="$(identify -format '%wx%h' "$WORK/copied.png" 2>/dev/null)"
     [ "$COPIED" = "$PICTURE" ] || fail "the copied picture is $COPIED, the topic picture $PICTURE"
 fi
-echo "PASS: maximised main window, fixed topic window, owned fixed shared windows, picture copied ($PICTURE)"
+
+# 8. Keyboard only: the contents by its access key, the next topic by the arrow and Enter keys, the graph and the
+# notes by their keys, each closed again with Escape, and a print to a PDF file in the fresh home folder.
+hidden() { ! shown "$1"; }
+main_active() { MAIN="$(find_main)" && active_is "$MAIN"; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+wait_for 10 main_active || { xdotool windowactivate "$(find_main)" 2>/dev/null; wait_for 5 main_active; } ||
+    fail "the main window is not active for the keyboard"
+key alt+c
+map_refreshed
+key Down Return
+map_refreshed
+wait_for 5 shown "action:Button(5)" || fail "the topic chosen with the keyboard shows no graph button"
+key ctrl+g
+wait_for 10 shown "MSChart1" || fail "Ctrl+G did not open the graph"
+key Escape
+wait_for 5 hidden "MSChart1" || fail "Escape did not close the graph"
+key ctrl+t
+wait_for 10 shown "Theorylabel" || fail "Ctrl+T did not open the notes"
+key Escape
+wait_for 5 hidden "Theorylabel" || fail "Escape did not close the notes"
+wait_for 5 main_active || fail "the main window did not get the keyboard back"
+[ ! -e "$HOME/Documents" ] || fail "the home folder has a Documents folder before the print"
+key ctrl+p
+wait_for 15 window_named "Print" || fail "Ctrl+P did not bring up the print dialog"
+sleep 0.5
+key Return
+wait_for 15 window_named "Printed to a File" || fail "the print did not say where its file went"
+PDF="$(ls "$HOME"/*.pdf 2>/dev/null | head -n1)"
+[ -n "$PDF" ] && head -c 5 "$PDF" | grep -q "%PDF-" || fail "no PDF was written in the home folder ($(ls -A "$HOME"))"
+key Return
+wait_for 5 sh -c "! xdotool search --onlyvisible --name 'Printed to a File' >/dev/null" || fail "the print's message stayed up"
+
+# 9. The BASIC programmer by the keyboard: typed into at once, an endless run stopped with Escape within a second.
+wait_for 5 main_active || fail "the main window did not get the keyboard back after printing"
+key alt+e
+sleep 0.5
+key b
+wait_for 10 shown "Program" || fail "the BASIC programmer did not open"
+map_refreshed
+key ctrl+a
+for line in "START" "J = 0" "DO UNTIL J = -1" "J = J + 1" "LOOP"; do
+    xdotool type --delay 30 "$line"
+    key Return
+done
+xdotool type --delay 30 "FINISH"
+sleep 0.3
+click "RunButton"
+sleep 1
+# While the program runs the window takes no commands: its notes key does nothing.
+key ctrl+t
+sleep 0.6
+shown "Program" || fail "a command ran in the middle of the BASIC run (or the run ended by itself)"
+key Escape
+sleep 0.2
+key ctrl+t
+wait_for 1 hidden "Program" || fail "Escape did not stop the BASIC run within a second"
+key ctrl+e
+wait_for 3 shown "Program" || fail "the program pane did not come back"
+
+echo "PASS: maximised main window, fixed topic window, owned fixed shared windows, picture copied ($PICTURE), keyboard" \
+    "topic, notes, graph and print to $(basename "$PDF"), BASIC run stopped with Escape"

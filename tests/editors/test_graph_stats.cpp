@@ -8,6 +8,7 @@
 #include "platform/forms/MsgBox.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
+#include "shell/UserWork.h"
 #include "values/ValueEntry.h"
 
 #include <QApplication>
@@ -623,6 +624,40 @@ private slots:
         w->Toolbar1_ButtonClick(2);
         QVERIFY(!w->Label9->isVisible());
         QVERIFY(!w->Picture1->texts().empty());
+    }
+
+    // Closing over an equation the user typed, or data they entered, asks first; Cancel keeps the window and its
+    // work, OK closes it without asking again. What the program itself filled in closes without a question.
+    void closingAsksBeforeDiscardingWork_data() {
+        QTest::addColumn<bool>("graph");
+        QTest::newRow("graph editor") << true;
+        QTest::newRow("statistics editor") << false;
+    }
+    void closingAsksBeforeDiscardingWork() {
+        QFETCH(bool, graph);
+        testsupport::ShellFixture fx(true);
+        forms::Form* w = graph ? static_cast<forms::Form*>(openGraph(fx)) : openStats(fx);
+        fx.boxes.clear();
+        w->unload();
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(!w->isLoaded());
+        w->show();
+        if (graph) {
+            static_cast<GraphEditor*>(w)->EquationTextBox[0]->setText(QStringLiteral("x * x + 1"));
+        } else {
+            QVERIFY(enterCell(static_cast<StatsEditor*>(w), 2, 0, QStringLiteral("321")));
+        }
+        fx.boxes.clear();
+        fx.answers.push_back(forms::vbCancel);
+        w->unload();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QVERIFY(w->isLoaded());
+        fx.answers.push_back(forms::vbOK);
+        QVERIFY(shell::mayCloseProgram());
+        QCOMPARE(int(fx.boxes.size()), 2);
+        w->unload();
+        QCOMPARE(int(fx.boxes.size()), 2);
+        QVERIFY(!w->isLoaded());
     }
 };
 

@@ -15,7 +15,10 @@
 
 #include <sys/resource.h>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -218,6 +221,77 @@ private slots:
         QCOMPARE(fx->boxes[0].title, QStringLiteral("Error in program"));
         QVERIFY2(fx->boxes[0].prompt.contains(QStringLiteral("time limit")), qPrintable(fx->boxes[0].prompt));
     }
+    // Escape during a run stops it at its next step: no error box, the output so far and the program stay.
+    void escapeStopsARun() {
+        const QString program =
+            crlf(QStringLiteral("START\nPRINT \"before\"\nJ = 0\nDO UNTIL J = -1\nJ = J + 1\nLOOP\nFINISH"));
+        QCoreApplication::postEvent(w->Program, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        run(program);
+        QVERIFY(fx->boxes.empty());
+        QCOMPARE(w->runText(), output(QStringLiteral("before")));
+        QCOMPARE(w->programText(), program);
+        // The next run runs to its end.
+        run(crlf(QStringLiteral("START\nPRINT 7\nFINISH")));
+        QCOMPARE(w->runText(), output(QStringLiteral("7")));
+        QVERIFY(fx->boxes.empty());
+    }
+    // Closing the window during a run stops the run; the close goes on afterwards and asks about the program.
+    void closingStopsARun() {
+        const QString program = crlf(QStringLiteral("START\nJ = 0\nDO UNTIL J = -1\nJ = J + 1\nLOOP\nFINISH"));
+        QCoreApplication::postEvent(w->window(), new QCloseEvent);
+        fx->answers.push_back(forms::vbCancel);
+        run(program);
+        QVERIFY(fx->boxes.empty());
+        QVERIFY(w->isLoaded());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].title, QStringLiteral("New Program or Change?"));
+        QVERIFY(w->isLoaded());
+        QCOMPARE(w->programText(), program);
+    }
+
+    // The window opens ready for typing; every toolbar command has its key and its tool-tip names it.
+    void keyboard() {
+        QCOMPARE(w->client()->focusWidget(), w->Program.data());
+        const QStringList keys = {
+            QStringLiteral("Ctrl+O"),       QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P"),
+            QStringLiteral("Ctrl+Shift+P"), QStringLiteral("Ctrl+X"),       QStringLiteral("Ctrl+C"),
+            QStringLiteral("Ctrl+V"),       QStringLiteral("Ctrl+E"),       QStringLiteral("Ctrl+T")};
+        const QList<QAction*> actions = w->client()->actions();
+        QCOMPARE(int(actions.size()), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(actions[i]->shortcut().toString(), keys[i]);
+            QCOMPARE(actions[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+            QVERIFY(actions[i]->toolTip().endsWith(QStringLiteral("(") + keys[i] + QStringLiteral(")")));
+        }
+        // The notes and the program pane from their keys.
+        actions[8]->trigger();
+        QVERIFY(!w->Program->isVisibleTo(w->client()));
+        actions[7]->trigger();
+        QVERIFY(w->Program->isVisibleTo(w->client()));
+    }
+
+    // The file dialogs start in the folder last used, and in a folder that exists before that.
+    void fileDialogsStartInAFolderThatExists() {
+        QStringList starts;
+        Programming::setFileDialog([&](bool, const QString& start) {
+            starts << start;
+            return dialogPath;
+        });
+        dialogPath = dir.filePath(QStringLiteral("saved.QZD"));
+        w->LastFolder.clear();
+        QVERIFY(w->SaveProgramFile());
+        dialogPath.clear();
+        w->Toolbar1_ButtonClick(1);
+        QCOMPARE(int(starts.size()), 2);
+        QVERIFY(QFileInfo(starts[0]).isDir());
+        QCOMPARE(starts[1], QFileInfo(dir.path()).absoluteFilePath());
+        // A folder that went away is not offered.
+        w->LastFolder = dir.filePath(QStringLiteral("gone"));
+        w->Toolbar1_ButtonClick(1);
+        QVERIFY(QFileInfo(starts[2]).isDir());
+    }
+
     void clearEmptiesTheRunPane() {
         run(crlf(QStringLiteral("START\nPRINT 1\nCALL Clear\nPRINT 2\nOutput.Clear\nPRINT 3\nFINISH")));
         QCOMPARE(w->runText(), QStringLiteral("\r\n3"));

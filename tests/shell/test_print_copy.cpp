@@ -16,10 +16,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
 
 using namespace shell;
 
@@ -52,6 +55,12 @@ std::vector<const PrintItem*> pictures(const PrintSheet& sheet) {
     for (const PrintItem& i : sheet.items)
         if (i.kind == PrintItem::Picture) out.push_back(&i);
     return out;
+}
+
+// A picture's size in pixels at the print resolution: its size on the screen in inches times the dots per inch.
+QSize atPrintResolution(const picture::PictureBox& picture) {
+    const double ratio = kPrintDotsPerInch / 96.0;
+    return {int(std::ceil(picture.pixelWidth() * ratio)), int(std::ceil(picture.pixelHeight() * ratio))};
 }
 
 QString words(int count, int letters) {
@@ -192,12 +201,12 @@ private slots:
 
         const auto p = pictures(sheet);
         QCOMPARE(QPoint(p[0]->x, p[0]->y), QPoint(600, 1150));
-        QCOMPARE(p[0]->width, forms::pixelsToTwips(w->Picture1->image().width()));
-        QCOMPARE(p[0]->image, w->Picture1->image());
+        QCOMPARE(p[0]->width, forms::pixelsToTwips(w->Picture1->pixelWidth()));
+        QCOMPARE(p[0]->image.size(), atPrintResolution(*w->Picture1));
         if (mask == 31) {
             QCOMPARE(int(p.size()), 3);
             QCOMPARE(QPoint(p[1]->x, p[1]->y), QPoint(600, 9600));
-            QCOMPARE(p[1]->image, w->Calcbox->image());
+            QCOMPARE(p[1]->image.size(), atPrintResolution(*w->Calcbox));
             QCOMPARE(QRect(p[2]->x, p[2]->y, p[2]->width, p[2]->height), QRect(6500, 13000, 4200, 2568));
             QVERIFY(!p[2]->image.isNull());
         } else {
@@ -236,7 +245,7 @@ private slots:
             QCOMPARE(t[2]->y, 6500);
             QVERIFY(printingWindow()->isLoaded() && !printingWindow()->isVisible());
         } else {
-            QCOMPARE(p[0]->image, g->Picture1->image());
+            QCOMPARE(p[0]->image.size(), atPrintResolution(*g->Picture1));
             QCOMPARE(t[2]->y, 8000);
         }
 
@@ -320,14 +329,80 @@ private slots:
         setPrintDialogRunner({});
         QCOMPARE(dialogs, 1);
         QCOMPARE(offered, QPrinter::PdfFormat);
-        QVERIFY(sh.boxes.empty());
         QCOMPARE(QFile::exists(file), accept);
-        if (!accept) return;
+        if (!accept) {
+            QVERIFY(sh.boxes.empty());
+            return;
+        }
+        // The user is told where the file went.
+        QCOMPARE(int(sh.boxes.size()), 1);
+        QVERIFY(sh.boxes[0].prompt.endsWith(QDir::toNativeSeparators(file)));
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
         QVERIFY(bytes.startsWith("%PDF-"));
         QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    }
+
+    // A printed picture is drawn again from its record at 300 dpi: edges stay sharp (nothing but the drawn colours)
+    // and thin lines stay one screen pixel wide, at the print resolution.
+    void printedPicturesAreSharp() {
+        shelltest::Shell sh;
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
+        w->Proc_1();
+        picture::PictureBox& pic = *w->Picture1;
+        pic.Cls();
+        pic.DrawWidth = 1;
+        pic.Line(10, 10, 200, 120, Qt::red, true, true);
+        pic.Line(0, 150, pic.ScaleWidth(), 150, Qt::blue);
+        pic.ForeColor = Qt::black;
+        pic.CurrentX = 20;
+        pic.CurrentY = 160;
+        pic.Print(QStringLiteral("Sharp text"));
+        CurrentForm = w;
+
+        const PrintSheet sheet = layOutTopicPage();
+        const QImage printed = pictures(sheet)[0]->image;
+        QCOMPARE(printed.size(), atPrintResolution(pic));
+        QCOMPARE(pictures(sheet)[0]->width, forms::pixelsToTwips(pic.pixelWidth()));
+        const double ratio = kPrintDotsPerInch / 96.0;
+        int blueRows = 0;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                const QColor c = printed.pixelColor(x, y);
+                QVERIFY2(c == Qt::white || c == Qt::red || c == Qt::blue || c == Qt::black,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+            }
+            if (printed.pixelColor(printed.width() / 2, y) == QColor(Qt::blue)) ++blueRows;
+        }
+        QVERIFY2(blueRows >= int(ratio) && blueRows <= int(std::ceil(ratio)), qPrintable(QString::number(blueRows)));
+        // The box's edge falls on the print resolution's pixel, not on a blown-up screen pixel.
+        const QPointF corner = pic.toPixels(10, 10) * ratio;
+        QCOMPARE(printed.pixelColor(int(corner.x()) + 1, int(corner.y()) + 1), QColor(Qt::red));
+        QCOMPARE(printed.pixelColor(int(corner.x()) - 2, int(corner.y()) + 2), QColor(Qt::white));
+    }
+
+    // A print to a file suggests a file in a folder that exists, named from the caption.
+    void suggestedPdfFile_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("full stop") << QStringLiteral("BASIC Programming.") << QStringLiteral("BASIC Programming.pdf");
+        QTest::newRow("dots") << QStringLiteral("Ohm's Law: Current...") << QStringLiteral("Ohm's Law: Current.pdf");
+        QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC-DC.pdf");
+        QTest::newRow("empty") << QString() << QStringLiteral("Voltarune.pdf");
+    }
+    void suggestedPdfFile() {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const QString withoutDocuments = suggestedPdfPath(caption);
+        QDir(home.path()).mkdir(QStringLiteral("Documents"));
+        const QString withDocuments = suggestedPdfPath(caption);
+        qputenv("HOME", oldHome);
+        QCOMPARE(withoutDocuments, QDir(home.path()).filePath(name));
+        QCOMPARE(withDocuments, QDir(home.path()).filePath(QStringLiteral("Documents/") + name));
     }
 
     void copyKinds() {

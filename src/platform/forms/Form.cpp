@@ -1,13 +1,16 @@
 // The form runtime: synchronous load, resize and activate order over Qt widgets.
 #include "platform/forms/Form.h"
 
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
@@ -130,7 +133,13 @@ void Form::applyGeometry() {
         if (!userResizable()) sub_->setFixedSize(sub_->size());
         sub_->move(twipsToPixels(leftTwips_), twipsToPixels(topTwips_));
     } else {
-        client_->move(twipsToPixels(leftTwips_), twipsToPixels(topTwips_));
+        // A window of its own stays inside the screen's available area, whatever position the program asks for
+        // (a large zoom step on a small screen); the position the program reads back is the one it set.
+        const QRect wanted(twipsToPixels(leftTwips_), twipsToPixels(topTwips_), widthTwips_ / kTwipsPerPixel,
+                           heightTwips_ / kTwipsPerPixel);
+        QScreen* screen = QGuiApplication::screenAt(wanted.center());
+        if (!screen) screen = client_->screen();
+        client_->move(screen ? placedInside(wanted, screen->availableGeometry()).topLeft() : wanted.topLeft());
     }
 }
 

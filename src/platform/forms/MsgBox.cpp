@@ -2,6 +2,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,16 @@ int MsgBox(const QString& prompt, int buttons, const QString& title) {
     for (const auto& c : choices) set |= c.button;
     box.setStandardButtons(set);
     box.setDefaultButton(choices.front().button);
+    // A box at least as wide as its title with the frame's icon and buttons beside it, so the window manager
+    // does not cut the title; the frame's font is usually a little larger and bolder than the box's.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(shownTitle) + 140;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     const int pressed = box.exec();
     for (const auto& c : choices)
         if (c.button == pressed) return c.result;

@@ -1,6 +1,7 @@
 // The picture surface: drawing into a persistent image in logical units, and the draw log.
 #include "platform/picture/PictureBox.h"
 
+#include "platform/picture/PictureRecord.h"
 #include "platform/vb/Vb.h"
 
 #include <QCoreApplication>
@@ -162,13 +163,19 @@ void PictureBox::setBackColor(const QColor& c) {
 }
 
 namespace {
-double pixelRatioOverride = 0;
+double ratioOverride = 0;
 }
 
-void PictureBox::setPixelRatioOverride(double ratio) { pixelRatioOverride = ratio > 0 ? ratio : 0; }
+double pixelRatioOverride() {
+    return ratioOverride;
+}
+
+void PictureBox::setPixelRatioOverride(double ratio) {
+    ratioOverride = ratio > 0 ? ratio : 0;
+}
 
 double PictureBox::drawingPixelRatio() const {
-    if (pixelRatioOverride > 0) return pixelRatioOverride;
+    if (ratioOverride > 0) return ratioOverride;
     return std::max(1.0, devicePixelRatioF());
 }
 
@@ -250,6 +257,7 @@ void PictureBox::Cls() {
     finishDrawing();
     image_.fill(backColour_);
     log_.clear();
+    setProperty(kUnrecordedProperty, QVariant());
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
     update();
@@ -472,6 +480,8 @@ void PictureBox::setImage(const QImage& img) {
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawImage(0, 0, img);
+    // What is set in here is not in the record: a print of the picture falls back to this image.
+    setProperty(kUnrecordedProperty, true);
     update();
 }
 

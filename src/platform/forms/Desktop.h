@@ -1,0 +1,35 @@
+// What the desktop's own keyboard and mouse conventions add to the controls: Enter on buttons, access keys of the
+// active child window, leaving a text pane by Ctrl+Tab, option buttons that answer in their whole rectangle.
+#pragma once
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QRect>
+
+namespace forms {
+
+// An option button that a click anywhere in its rectangle selects, not only on its circle and caption.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// Shows a text whole in a one-line label: a text wider than the label (a result in full precision) takes a smaller
+// font, down to 6 points, rather than running past the label's edge, and the tool-tip holds it too. A text that
+// fits keeps the label's own font.
+void showWhole(QLabel* label, const QString& text);
+
+// Installs the keyboard conventions for every window of the program: Enter presses the focused push button; an
+// Alt+letter that names a control of the active child window acts on that control before the main menu sees it;
+// Ctrl+Tab and Ctrl+Shift+Tab move the focus out of a text pane that takes Tab as text.
+void installDesktopKeys();
+
+// Where a window of frame size `size` wanted at `wanted` goes so that it lies inside `available` (a screen's
+// available area): moved in as far as needed, and to the top-left corner when it is larger than the area.
+QRect placedInside(const QRect& wanted, const QRect& available);
+
+}  // namespace forms

@@ -1,0 +1,110 @@
+// The desktop conventions of the controls: option buttons answer in their whole rectangle, Enter presses the
+// focused button, Ctrl+Tab leaves a text pane, and windows are placed inside the screen.
+#include <QtTest>
+
+#include "platform/forms/Desktop.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+class TestDesktopKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { forms::installDesktopKeys(); }
+
+    // A click in the empty part of the row right of the caption selects the option.
+    void optionButtonAnswersInItsWholeRectangle_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("beside the caption") << QPoint(280, 10);
+        QTest::newRow("bottom-right corner") << QPoint(299, 23);
+        QTest::newRow("on the circle") << QPoint(6, 12);
+    }
+    void optionButtonAnswersInItsWholeRectangle() {
+        QFETCH(QPoint, at);
+        QWidget window;
+        auto* option = new forms::OptionButton(QStringLiteral("R1"), &window);
+        option->setGeometry(0, 0, 300, 24);
+        window.show();
+        QSignalSpy clicked(option, &QAbstractButton::clicked);
+        QTest::mouseClick(option, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(option->isChecked());
+    }
+
+    void enterPressesTheFocusedButton() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* first = new QPushButton(QStringLiteral("OK"), &window);
+        auto* second = new QPushButton(QStringLiteral("Cancel"), &window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        QSignalSpy firstClicked(first, &QPushButton::clicked), secondClicked(second, &QPushButton::clicked);
+        second->setFocus();
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(second, Qt::Key_Return);
+        QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(secondClicked.count(), 2);
+        QCOMPARE(firstClicked.count(), 0);
+    }
+
+    // Tab types a tab in a program pane; Ctrl+Tab and Ctrl+Shift+Tab move on to the neighbouring controls.
+    void ctrlTabLeavesATextPane() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QPushButton(QStringLiteral("Before"), &window);
+        auto* pane = new QTextEdit(&window);
+        auto* after = new QPushButton(QStringLiteral("After"), &window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(pane), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_Tab);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("\t"));
+        QVERIFY(pane->hasFocus());
+        QTest::keyClick(pane, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(after->hasFocus());
+        pane->setFocus();
+        QTest::keyClick(pane, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(before->hasFocus());
+        QCOMPARE(pane->toPlainText(), QStringLiteral("\t"));
+    }
+
+    // A result in full precision is shown whole in its box, in a smaller font; a short one keeps the box's font.
+    void longResultShownWhole() {
+        QLabel box;
+        QFont design = box.font();
+        design.setPointSizeF(9);
+        box.setFont(design);
+        box.setGeometry(0, 0, 90, 25);
+        const QString longText = QStringLiteral(" = 36824.6267231697");
+        QVERIFY(QFontMetrics(design).horizontalAdvance(longText) > box.contentsRect().width());
+        forms::showWhole(&box, longText);
+        QCOMPARE(box.text(), longText);
+        QVERIFY(box.font().pointSizeF() < 9);
+        QVERIFY(QFontMetrics(box.font()).horizontalAdvance(longText) <= box.contentsRect().width());
+        forms::showWhole(&box, QStringLiteral(" = 456"));
+        QCOMPARE(box.font().pointSizeF(), 9.0);
+        QVERIFY(box.toolTip().isEmpty());
+    }
+
+    void placedInsideTheScreen_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("inside stays") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
+        QTest::newRow("past the right and bottom") << QRect(1100, 900, 400, 300) << QRect(880, 700, 400, 300);
+        QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("larger than the screen") << QRect(300, 200, 1500, 1200) << QRect(0, 0, 1500, 1200);
+    }
+    void placedInsideTheScreen() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, placed);
+        QCOMPARE(forms::placedInside(wanted, QRect(0, 0, 1280, 1000)), placed);
+    }
+};
+
+QTEST_MAIN(TestDesktopKeys)
+#include "test_desktop_keys.moc"
