@@ -444,6 +444,8 @@ bool storeEntered(int16_t& target, Formatter format) {
         return false;
     }
     target = int16_t(v);
+    // The label shows the whole number in use, not the fraction typed.
+    if (format) restoreLabel(format(float(target)));
     return true;
 }
 
