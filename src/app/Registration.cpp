@@ -28,6 +28,7 @@
 #include "topics/machines/MachinesWindows.h"
 #include "topics/radio/RadioWindows.h"
 #include "topics/numbers/NumbersWindows.h"
+#include "topics/datastructures/DatastructuresWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -102,6 +103,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::machines::registerMachinesWindows(registry);
     topics::radio::registerRadioWindows(registry);
     topics::numbers::registerNumbersWindows(registry);
+    topics::datastructures::registerDatastructuresWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

@@ -3,33 +3,41 @@
 // How to write a topic window on the kit
 // --------------------------------------
 // 1. Derive from kit::KitWindow and give the constructor a Frame: the window's name, topic number, heading, how
-//    many Trigger buttons and value pairs it owns, and the variants its description states (which defaults
-//    Proc_1 restores and when, whether results clears Calcbox, the x offset and y scale results leaves behind,
-//    the picture origin, whether timers run on when the window is inactive, whether it hides its answers).
+//    many Trigger buttons (up to eight, with their captions at load) and value pairs it owns, and the variants its
+//    description states (which defaults Proc_1 restores and when: OncePerLoad for values set in Form_Load; whether
+//    results clears Calcbox, the x offset and y scale results leaves behind, the picture origin, whether timers
+//    run on when the window is inactive and which of them activation resumes, whether it hides its answers).
 // 2. Describe each page with a Page: its title (the caption is "HEADING:   title"), the toolbar buttons it
 //    offers, which triggers show with which captions, its value buttons (caption, input kind, the window variable
 //    it sets, the formatter its label shows the variable with, an optional default), its x offset and y scale,
-//    the height of its worked calculation, a black picture. Return them from pages().
+//    the height of its worked calculation, a black picture. Return them from pages(). A value button binds a
+//    float, a 16-bit whole number, a double or a text (as typed, or a binary or hexadecimal word of fixed width);
+//    keepingCurrentKind() hands its kind straight to the dialog.
 // 3. Override presetDefaults(page) with the plain assignments of the window's defaults; the Frame's rule says
 //    when the kit calls it. Override setUpPage(page) only for what a page's set-up does beyond the description
 //    (extra controls shown or hidden, a switch reset). Proc_1 itself is the kit's; do not write one.
 // 4. Override drawPage(page) with the page dispatch; each page procedure starts with captionPage() and draws with
 //    the skipping statements of topics/kit/Statements.h. The kit's results() clears, sets the offset and scale,
-//    runs drawPage under the skip trap and leaves the state results promises.
+//    runs drawPage under the skip trap and leaves the state results promises. A page that shows the value it drew
+//    with in its label writes it with writeLabel.
 // 5. Value buttons need no handler: a click opens the value entry with the page's kind and an entered value is
 //    stored in the button's variable (refused when the variable cannot hold it) before results runs. Override
-//    valueEntered(page, index) for a bound (LimitInput) or a page that does more with the value; override
+//    valueEntered(page, index) for a bound (limitEntered) or a page that does more with the value; override
 //    SelectButton_Click only for windows whose entry is not a table (the processor windows).
 // 6. Triggers, sliders, up-down buttons, ribbon switches, small pictures, hot-spots, picture keys and drops and
-//    timers: see topics/kit/Controls.h. Their handlers run as the user's change.
+//    timers: see topics/kit/Controls.h. Their handlers run as the user's change. The "Equation Editor" trigger of
+//    the mathematics windows calls showEquationEditor().
 // 7. The redraw rule: results() runs for redraws too (resize, scale, print, copy, re-activation). State that
-//    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange().
-//    Random numbers come from vb::Rnd(); a reseed is vb::RandomizeFromClock(). Controls a window builds itself
-//    run their handlers through userHandler so they count as the user's change.
+//    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange(); a
+//    page's message box waits for firstDrawOfChange() too, so it shows once. Random numbers come from vb::Rnd();
+//    a reseed is vb::RandomizeFromClock(). Controls a window builds itself run their handlers through userHandler
+//    so they count as the user's change.
+// 8. A window that hides its answers (Frame.hidesAnswers) reads shell::RevealAnswers in its page; the kit turns
+//    it off when that drawing ends.
 // 9. Theory notes: TheoryButton fills its four paragraphs with showTheory. Charts for the graph window:
 //    fillGraphChart (Controls.h) with categories, Double series, pens, axis titles and the dotted reference series,
 //    or FillChart with chartRows; setSeriesPenStyle for any other pen style.
-// 8. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does.
+// 10. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does.
 #pragma once
 
 #include "shell/TopicWindow.h"
