@@ -27,6 +27,7 @@
 #include "topics/transistors/TransistorsWindows.h"
 #include "topics/machines/MachinesWindows.h"
 #include "topics/radio/RadioWindows.h"
+#include "topics/numbers/NumbersWindows.h"
 #include "topics/datastructures/DatastructuresWindows.h"
 #include "values/ValueEntry.h"
 
@@ -101,6 +102,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::transistors::registerTransistorsWindows(registry);
     topics::machines::registerMachinesWindows(registry);
     topics::radio::registerRadioWindows(registry);
+    topics::numbers::registerNumbersWindows(registry);
     topics::datastructures::registerDatastructuresWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);

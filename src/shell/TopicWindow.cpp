@@ -14,7 +14,9 @@ namespace shell {
 
 TopicWindow::TopicWindow(const QString& name, int topicNumber, int triggers, int inputs)
     : forms::Form(name, forms::FormKind::MdiChild, kDefaultTopicWidth, kDefaultTopicHeight),
-      topicNumber_(topicNumber), triggers_(std::clamp(triggers, 0, 3)), inputs_(std::clamp(inputs, 0, 10)) {}
+      topicNumber_(topicNumber),
+      triggers_(std::clamp(triggers, 0, 8)),
+      inputs_(std::clamp(inputs, 0, 10)) {}
 
 QPushButton* TopicWindow::trigger(int i) const {
     if (i < 0 || i >= int(Trigger.size())) return nullptr;
@@ -116,7 +118,9 @@ void TopicWindow::Form_Activate() {
     vb::skip([&] { SetUpTopicWindow(ToolbarMask(topicNumber_)); });
 }
 
-void TopicWindow::Form_QueryUnload(bool&) { vb::skip([] { HideToolbarIfNoTopic(); }); }
+void TopicWindow::Form_QueryUnload(bool&) {
+    vb::skip([] { HideToolbarIfNoTopic(); });
+}
 
 void TopicWindow::Picture1_Click() {
     hideWindow(QStringLiteral("Theory"));
@@ -136,10 +140,11 @@ void TopicWindow::setPageCaption(const QString& caption) {
     if (SSPanel1) SSPanel1->setText(caption);
 }
 
-void TopicWindow::finishProc1() {
+void TopicWindow::finishProc1(const std::function<void()>& beforeResults) {
     vb::skip([&] { StoreToolbarMask(topicNumber_); });
     vb::skip([&] { SetUpTopicWindow(ToolbarMask(topicNumber_)); });
     vb::skip([&] { values::ShowInputs(this, int(SelectButton.size())); });
+    if (beforeResults) beforeResults();
     redrawPage();
 }
 
@@ -154,12 +159,15 @@ void TopicWindow::beginResults() {
 void TopicWindow::endResults() {
     CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();
-    if (SSPanel1 && Panel3D1) {
-        SSPanel1->setText(Caption());
-        SSPanel1->setVisible(!Panel3D1->isHidden());
-    }
+    showCaptionPanel();
     values::InputLatch = true;
     QApplication::restoreOverrideCursor();
+}
+
+void TopicWindow::showCaptionPanel() {
+    if (!SSPanel1 || !Panel3D1) return;
+    SSPanel1->setText(Caption());
+    SSPanel1->setVisible(!Panel3D1->isHidden());
 }
 
 }  // namespace shell

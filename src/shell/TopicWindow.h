@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
 namespace shell {
@@ -15,7 +16,7 @@ namespace shell {
 class TopicWindow : public forms::Form {
     Q_OBJECT
 public:
-    // triggers: how many Trigger buttons (0..3); inputs: how many value button and label pairs (0..10).
+    // triggers: how many Trigger buttons (0..8); inputs: how many value button and label pairs (0..10).
     TopicWindow(const QString& name, int topicNumber, int triggers = 0, int inputs = 0);
 
     int topicNumber() const { return topicNumber_; }
@@ -78,14 +79,17 @@ protected:
     void setPageCaption(const QString& caption);
     void setPageCount(int pages) { pageCount_ = pages; }
 
-    // Runs the standard set-up steps of a page after the page has set its defaults, flags and button captions.
-    void finishProc1();
+    // Runs the standard set-up steps of a page after the page has set its defaults, flags and button captions;
+    // beforeResults runs just before the closing results.
+    void finishProc1(const std::function<void()>& beforeResults = {});
     // Draws the page through results(), unless drawing is put off for now.
     void redrawPage();
     // Clears the picture and calculations box and makes them current, as every results() starts.
     void beginResults();
     // Leaves the state results() promises: caption panel, current window and picture, input latch.
     void endResults();
+    // The caption panel shows the window caption while the value panel is visible, and hides with it.
+    void showCaptionPanel();
 
 private:
     int topicNumber_;

@@ -5,12 +5,15 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace topics::kit {
 
@@ -106,6 +109,9 @@ void KitWindow::createControls(QWidget* client) {
     timers_.clear();
     placements_.clear();
     shell::TopicWindow::createControls(client);
+    for (int i = 0; i < kMaxTriggers; ++i)
+        if (const char* caption = frame_.triggerCaptions[size_t(i)])
+            if (QPushButton* b = trigger(i)) b->setText(QString::fromUtf8(caption));
     // The standard controls' events run as the user's change.
     for (size_t i = 0; i < Trigger.size(); ++i)
         if (QPushButton* b = Trigger[i]) {
@@ -176,6 +182,11 @@ void KitWindow::Form_Resize() {
     redrawPage();
 }
 
+void KitWindow::Form_Activate() {
+    resumeTimers();
+    shell::TopicWindow::Form_Activate();
+}
+
 void KitWindow::Form_Deactivate() {
     if (!frame_.timersRunInactive) stopTimers();
 }
@@ -186,6 +197,8 @@ void KitWindow::Form_QueryUnload(bool& cancel) {
 }
 
 void KitWindow::Proc_1() {
+    // The answers show in the drawing that ends this set-up, not in a redraw the set-up itself causes.
+    const bool reveal = frame_.hidesAnswers && std::exchange(shell::RevealAnswers, false);
     vb::skip([&] { show(); });
     shell::CurrentForm = this;
     const int p = readPage();
@@ -206,23 +219,30 @@ void KitWindow::Proc_1() {
     lastSetUpPage_ = p;
     // The drawings of the set-up's tail are the page the user chose: the first of them is the change's.
     UserChange change(*this);
-    finishProc1();
+    finishProc1([&] {
+        if (reveal) shell::RevealAnswers = true;
+    });
 }
 
 void KitWindow::applyDefaults(int page) {
     vb::skip([&] { presetDefaults(page); });
     const std::span<const Page> all = pages();
     if (page < 0 || page >= int(all.size())) return;
-    for (const ValueButton& b : all[size_t(page)].buttons)
-        if (!std::isnan(b.defaultValue)) this->*b.value = b.defaultValue;
+    for (const ValueButton& b : all[size_t(page)].buttons) vb::skip([&] { b.applyDefault(*this); });
 }
 
 void KitWindow::applyTriggers(const Triggers& triggers) {
     if (!triggers.applies) return;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kMaxTriggers; ++i) {
         const char* caption = triggers.captions[size_t(i)];
-        if (caption && *caption)
-            if (QPushButton* b = trigger(i)) b->setText(QString::fromUtf8(caption));
+        QPushButton* b = trigger(i);
+        if (!b) continue;
+        if (caption && *caption) b->setText(QString::fromUtf8(caption));
+        // ShowTriggers knows the first three.
+        if (i >= 3) {
+            b->setEnabled(caption != nullptr);
+            b->setVisible(caption != nullptr);
+        }
     }
     const int t0 = triggers.captions[0] ? -1 : 0, t1 = triggers.captions[1] ? -1 : 0,
               t2 = triggers.captions[2] ? -1 : 0;
@@ -235,7 +255,7 @@ void KitWindow::applyValueButtons(const Page& page) {
     for (size_t i = 0; i < page.buttons.size(); ++i) {
         const ValueButton& b = page.buttons[i];
         if (i < SelectButton.size() && SelectButton[i]) SelectButton[i]->setText(QString::fromUtf8(b.caption));
-        if (i < InputLabel.size() && InputLabel[i]) InputLabel[i]->setCaption(b.format(this->*b.value));
+        if (i < InputLabel.size() && InputLabel[i]) InputLabel[i]->setCaption(b.labelText(*this));
     }
     values::LastInputIndex = int(page.buttons.size()) - 1;
 }
@@ -252,6 +272,8 @@ void KitWindow::results() {
     if (d.calcboxHeight > 0 && Calcbox) Calcbox->setPixelHeight(d.calcboxHeight);
     values::InputLatch = false;
     vb::skip([&] { drawPage(page()); });
+    // The answers showed for this one drawing.
+    if (frame_.hidesAnswers) shell::RevealAnswers = false;
     if (frame_.xOffsetAfter != kKeepXOffset) drawing::XOffset = frame_.xOffsetAfter;
     if (frame_.yScaleAfter != kKeepYScale) drawing::YScale = frame_.yScaleAfter;
     endResults();
@@ -287,9 +309,13 @@ void KitWindow::captionPage(const QString& title) {
 
 void KitWindow::SelectButton_Click(int index) {
     const auto& buttons = currentPage().buttons;
-    const QString kind =
-        index >= 0 && index < int(buttons.size()) ? QString::fromUtf8(buttons[size_t(index)].kind) : QString();
-    openValueEntry(*this, index, kind);
+    if (index < 0 || index >= int(buttons.size())) {
+        openValueEntry(*this, index, QString());
+        return;
+    }
+    const ValueButton& b = buttons[size_t(index)];
+    if (b.textValue && b.word.hex) values::HexDigitCount = b.word.digits;
+    openValueEntry(*this, index, QString::fromUtf8(b.kind), b.kindStraightToDialog);
 }
 
 void KitWindow::InputLabel_Change(int index) {
@@ -298,7 +324,7 @@ void KitWindow::InputLabel_Change(int index) {
     const auto& buttons = currentPage().buttons;
     if (index >= 0 && index < int(buttons.size())) {
         const ValueButton& b = buttons[size_t(index)];
-        vb::skip([&] { storeEntered(this->*b.value, b.format); });
+        vb::skip([&] { b.store(*this); });
     }
     vb::skip([&] { valueEntered(p, index); });
     vb::skip([&] { results(); });
@@ -325,6 +351,24 @@ void KitWindow::stopTimers() {
         if (t) t->setEnabled(false);
 }
 
+forms::Timer* KitWindow::timerNamed(const char* name) const {
+    if (!name) return nullptr;
+    const QString n = QString::fromUtf8(name);
+    for (const auto& t : timers_)
+        if (t && t->objectName() == n) return t;
+    return nullptr;
+}
+
+void KitWindow::resumeTimers() {
+    forms::Timer* first = nullptr;
+    for (const char* name : frame_.activationTimers) {
+        forms::Timer* t = timerNamed(name);
+        if (t && t->Enabled()) return;
+        if (!first) first = t;
+    }
+    if (first) first->setEnabled(true);
+}
+
 void KitWindow::userHandler(const std::function<void()>& handler) {
     UserChange change(*this);
     vb::guarded(handler);
@@ -347,7 +391,7 @@ void KitWindow::placeControls() {
 
 // ---- Value entry ----
 
-void openValueEntry(shell::TopicWindow& window, int index, const QString& kind) {
+void openValueEntry(shell::TopicWindow& window, int index, const QString& kind, bool straightToDialog) {
     shell::CurrentForm = &window;
     drawing::CurrentPicture = window.Picture1.data();
     values::InputLatch = true;
@@ -356,8 +400,12 @@ void openValueEntry(shell::TopicWindow& window, int index, const QString& kind) 
     shell::hideWindow(QStringLiteral("CalcForm"));
     if (forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory")))
         if (theory->isVisible()) theory->bringToFront();
-    if (!kind.isEmpty()) values::CurrentInputKind = kind;
-    values::OpenInputForm(values::CurrentInputKind, index);
+    if (straightToDialog && !kind.isEmpty()) {
+        values::OpenInputForm(kind, index);
+    } else {
+        if (!kind.isEmpty()) values::CurrentInputKind = kind;
+        values::OpenInputForm(values::CurrentInputKind, index);
+    }
     values::InputLatch = false;
 }
 
@@ -367,22 +415,24 @@ double enteredNumber() {
 
 namespace {
 
-// The label shows the value in use again, without the change running a second time.
-void restoreLabel(const QString& text) {
+// A label's caption written without its change handler running.
+void setCaptionQuietly(forms::ValueLabel* label, const QString& text) {
+    if (!label) return;
     const bool latch = values::InputLatch;
     values::InputLatch = true;
-    if (values::CurrentInputLabel) values::CurrentInputLabel->setCaption(text);
+    label->setCaption(text);
     values::InputLatch = latch;
+}
+
+// The label shows the value in use again, without the change running a second time.
+void restoreLabel(const QString& text) {
+    setCaptionQuietly(values::CurrentInputLabel.data(), text);
 }
 
 }  // namespace
 
 void relabel(shell::TopicWindow& window, int index, const QString& text) {
-    if (index < 0 || index >= int(window.InputLabel.size()) || !window.InputLabel[size_t(index)]) return;
-    const bool latch = values::InputLatch;
-    values::InputLatch = true;
-    window.InputLabel[size_t(index)]->setCaption(text);
-    values::InputLatch = latch;
+    if (index >= 0 && index < int(window.InputLabel.size())) setCaptionQuietly(window.InputLabel[size_t(index)], text);
 }
 
 bool storeEntered(float& target, Formatter format) {
@@ -396,18 +446,94 @@ bool storeEntered(float& target, Formatter format) {
     return true;
 }
 
-bool storeEntered(int16_t& target) {
+bool storeEntered(int16_t& target, Formatter format) {
     const double v = vb::roundHalfEven(enteredNumber());
     if (!std::isfinite(v) || v < -32768 || v > 32767) {
-        restoreLabel(QString::number(target));
+        restoreLabel(format ? format(float(target)) : QString::number(target));
         return false;
     }
     target = int16_t(v);
+    // The label shows the whole number in use, not the fraction typed.
+    if (format) restoreLabel(format(float(target)));
+    return true;
+}
+
+bool storeEntered(double& target, DoubleFormatter format) {
+    const double v = enteredNumber();
+    if (!std::isfinite(v)) {
+        restoreLabel(format ? format(target) : values::GeneralText(target));
+        return false;
+    }
+    target = v;
+    return true;
+}
+
+bool storeEntered(QString& target, Word word) {
+    const QString entry = values::InputValueText();
+    if (word.digits <= 0) {
+        target = entry;
+        return true;
+    }
+    target = paddedWord(entry, word.digits);
+    restoreLabel(word.hex ? values::PaddedHexText(target) : target);
     return true;
 }
 
 void limitEntered(float& value, double limit, int mode) {
     values::LimitInput(value, limit, mode);
+}
+
+void limitEntered(double& value, double limit, int mode) {
+    const std::optional<double> corrected = values::limitedValue(value, limit, mode);
+    if (!corrected) return;
+    // The message and the label in the dialog's kind, as for a single; the variable takes the limit exactly.
+    float shown = float(value);
+    values::LimitInput(shown, limit, mode);
+    value = *corrected;
+}
+
+QString paddedWord(const QString& text, int digits) {
+    if (digits <= 0) return {};
+    return vb::Right(QString(digits, QLatin1Char('0')) + text, digits);
+}
+
+void showEquationEditor() {
+    forms::Form* editor = forms::FormRegistry::instance().form(QStringLiteral("EquationEditor"));
+    if (!editor) vb::raise(vb::ErrorCode::ObjectRequired, QStringLiteral("EquationEditor"));
+    editor->show();
+    editor->bringToFront();
+}
+
+// ---- Value buttons ----
+
+QString ValueButton::labelText(const shell::TopicWindow& w) const {
+    if (value) return format ? format(w.*value) : values::NumberText(w.*value);
+    if (wholeValue) return format ? format(float(w.*wholeValue)) : QString::number(w.*wholeValue);
+    if (doubleValue) return doubleFormat ? doubleFormat(w.*doubleValue) : values::GeneralText(w.*doubleValue);
+    if (textValue) {
+        if (!word.hex) return w.*textValue;
+        values::HexDigitCount = word.digits;
+        return values::PaddedHexText(w.*textValue);
+    }
+    return {};
+}
+
+void ValueButton::applyDefault(shell::TopicWindow& w) const {
+    if (textValue) {
+        if (defaultText) w.*textValue = QString::fromUtf8(defaultText);
+        return;
+    }
+    if (std::isnan(defaultValue)) return;
+    if (value) w.*value = defaultValue;
+    if (wholeValue) w.*wholeValue = vb::checkedInt16(double(defaultValue));
+}
+
+bool ValueButton::store(shell::TopicWindow& w) const {
+    if (value) return storeEntered(w.*value, format);
+    if (wholeValue) return storeEntered(w.*wholeValue, format);
+    if (doubleValue) return storeEntered(w.*doubleValue, doubleFormat);
+    if (textValue) return storeEntered(w.*textValue, word);
+    return false;
 }
 
 void backToPicture(KitWindow& window) {

@@ -3,44 +3,52 @@
 // How to write a topic window on the kit
 // --------------------------------------
 // 1. Derive from kit::KitWindow and give the constructor a Frame: the window's name, topic number, heading, how
-//    many Trigger buttons and value pairs it owns, and the variants its description states (which defaults
-//    Proc_1 restores and when, whether results clears Calcbox, the x offset and y scale results leaves behind,
-//    the picture origin, whether timers run on when the window is inactive, whether it hides its answers).
+//    many Trigger buttons (up to eight, with their captions at load) and value pairs it owns, and the variants its
+//    description states (which defaults Proc_1 restores and when: OncePerLoad for values set in Form_Load; whether
+//    results clears Calcbox, the x offset and y scale results leaves behind, the picture origin, whether timers
+//    run on when the window is inactive and which of them activation resumes, whether it hides its answers).
 // 2. Describe each page with a Page: its title (the caption is "HEADING:   title"), the toolbar buttons it
 //    offers, which triggers show with which captions, its value buttons (caption, input kind, the window variable
 //    it sets, the formatter its label shows the variable with, an optional default), its x offset and y scale,
-//    the height of its worked calculation, a black picture. Return them from pages().
+//    the height of its worked calculation, a black picture. Return them from pages(). A value button binds a
+//    float, a 16-bit whole number, a double or a text (as typed, or a binary or hexadecimal word of fixed width);
+//    keepingCurrentKind() hands its kind straight to the dialog.
 // 3. Override presetDefaults(page) with the plain assignments of the window's defaults; the Frame's rule says
 //    when the kit calls it. Override setUpPage(page) only for what a page's set-up does beyond the description
 //    (extra controls shown or hidden, a switch reset). Proc_1 itself is the kit's; do not write one.
 // 4. Override drawPage(page) with the page dispatch; each page procedure starts with captionPage() and draws with
 //    the skipping statements of topics/kit/Statements.h. The kit's results() clears, sets the offset and scale,
-//    runs drawPage under the skip trap and leaves the state results promises.
+//    runs drawPage under the skip trap and leaves the state results promises. A page that shows the value it drew
+//    with in its label writes it with relabel.
 // 5. Value buttons need no handler: a click opens the value entry with the page's kind and an entered value is
 //    stored in the button's variable (refused when the variable cannot hold it) before results runs. Override
-//    valueEntered(page, index) for a bound (LimitInput) or a page that does more with the value; override
+//    valueEntered(page, index) for a bound (limitEntered) or a page that does more with the value; override
 //    SelectButton_Click only for windows whose entry is not a table (the processor windows).
 // 6. Triggers, sliders, up-down buttons, ribbon switches, small pictures, hot-spots, picture keys and drops and
-//    timers: see topics/kit/Controls.h. Their handlers run as the user's change.
+//    timers: see topics/kit/Controls.h. Their handlers run as the user's change. The "Equation Editor" trigger of
+//    the mathematics windows calls showEquationEditor().
 // 7. The redraw rule: results() runs for redraws too (resize, scale, print, copy, re-activation). State that
-//    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange().
-//    Random numbers come from vb::Rnd(); a reseed is vb::RandomizeFromClock(). Controls a window builds itself
-//    run their handlers through userHandler so they count as the user's change.
-// 8. Theory notes: TheoryButton fills its four paragraphs with showTheory, or showPageTheory with a table of
+//    counts, steps or is random changes only in handlers, or in a page procedure behind firstDrawOfChange(); a
+//    page's message box waits for firstDrawOfChange() too, so it shows once. Random numbers come from vb::Rnd();
+//    a reseed is vb::RandomizeFromClock(). Controls a window builds itself run their handlers through userHandler
+//    so they count as the user's change.
+// 8. A window that hides its answers (Frame.hidesAnswers) reads shell::RevealAnswers in its page; the kit turns
+//    it off when that drawing ends.
+// 9. Theory notes: TheoryButton fills its four paragraphs with showTheory, or showPageTheory with a table of
 //    TheoryNotes by page. Charts for the graph window: fillGraphChart (Controls.h) with categories, Double series,
 //    pens, axis titles and the dotted reference series, or FillChart with chartRows; setSeriesPenStyle for any other
 //    pen style.
-// 9. Frames several areas share, in topics/kit/frames/: TheoryTableWindow (theory as a table of four paragraphs a
+// 10. Frames several areas share, in topics/kit/frames/: TheoryTableWindow (theory as a table of four paragraphs a
 //    page, entries stored as entered or by magnitude with the label showing the value in use, the value panel of
 //    layOutRowPanel); ReactiveWindow (the reactive-component and filter windows: one table row says how each departs)
 //    with ReactiveDrawing.h (sources, reactive symbols, phasor diagrams, impedance triangles); SignalWindow (entry
 //    checks and theory notes as data, and the texts of the signal-circuit pages). A window that fits one derives
 //    from it and gives only its own tables.
-// 10. Statements.h also holds the tables a page draws from: wires (drawing-command strings), labels (Label, or
+// 11. Statements.h also holds the tables a page draws from: wires (drawing-command strings), labels (Label, or
 //    PlainLabel with one colour and size for all), smallDots, and fractionThen (a fraction and the text after its
 //    bar); and the common signs (times, micro, bars, degree, phi, squared), squareRoot, lineAtAngle, sineCycle and
 //    sineChain.
-// 11. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does
+// 12. Register the window in the area's registerXxxWindows; tests open it through the contents as a user does
 //    (tests/support/PageChecks.h).
 #pragma once
 
@@ -72,7 +80,25 @@ constexpr int kCalculationTools = kPlainTools | Calculations;
 // No default: the variable keeps its value.
 inline constexpr float kNoDefault = std::numeric_limits<float>::quiet_NaN();
 
-// One value button of a page. The variable is a float member of the window class the table belongs to.
+// How a text variable of a value button takes an entry and shows it: as typed (digits 0), or as a word of binary
+// or hexadecimal digits padded on the left with "0" to its digits (its rightmost digits kept when longer); a
+// hexadecimal word's label is its PaddedHexText, with HexDigitCount set to its digits.
+struct Word {
+    int digits = 0;
+    bool hex = false;
+};
+inline constexpr Word kAsTyped{};
+constexpr Word binaryWord(int digits) {
+    return {digits, false};
+}
+constexpr Word hexWord(int digits) {
+    return {digits, true};
+}
+
+using DoubleFormatter = QString (*)(double);
+
+// One value button of a page. The variable is a member of the window class the table belongs to: a float (the
+// usual case), a 16-bit whole number (an entry beyond 16 bits is refused), a double, or a text (see Word).
 struct ValueButton {
     template <class W>
     ValueButton(const char* caption, const char* kind, float W::*value, Formatter format,
@@ -82,22 +108,68 @@ struct ValueButton {
           value(static_cast<float shell::TopicWindow::*>(value)),
           format(format),
           defaultValue(defaultValue) {}
+    template <class W>
+    ValueButton(const char* caption, const char* kind, int16_t W::*value, Formatter format,
+                float defaultValue = kNoDefault)
+        : caption(caption),
+          kind(kind),
+          wholeValue(static_cast<int16_t shell::TopicWindow::*>(value)),
+          format(format),
+          defaultValue(defaultValue) {}
+    template <class W>
+    ValueButton(const char* caption, const char* kind, double W::*value, DoubleFormatter format)
+        : caption(caption),
+          kind(kind),
+          doubleValue(static_cast<double shell::TopicWindow::*>(value)),
+          doubleFormat(format) {}
+    template <class W>
+    ValueButton(const char* caption, const char* kind, QString W::*value, Word word, const char* defaultText = nullptr)
+        : caption(caption),
+          kind(kind),
+          textValue(static_cast<QString shell::TopicWindow::*>(value)),
+          word(word),
+          defaultText(defaultText) {}
+
+    // The same button handing its kind straight to the dialog: CurrentInputKind keeps what it held.
+    ValueButton keepingCurrentKind() const {
+        ValueButton b = *this;
+        b.kindStraightToDialog = true;
+        return b;
+    }
+
+    // The label text of the variable's value in window.
+    QString labelText(const shell::TopicWindow& window) const;
+    // Sets the variable to its default, when it has one.
+    void applyDefault(shell::TopicWindow& window) const;
+    // Stores the dialog's entry in the variable; false when it was refused (the label then shows the value in use).
+    bool store(shell::TopicWindow& window) const;
 
     const char* caption;
     const char* kind;
-    float shell::TopicWindow::*value;
-    Formatter format;
-    float defaultValue;
+    float shell::TopicWindow::*value = nullptr;
+    int16_t shell::TopicWindow::*wholeValue = nullptr;
+    double shell::TopicWindow::*doubleValue = nullptr;
+    QString shell::TopicWindow::*textValue = nullptr;
+    Formatter format = nullptr;
+    DoubleFormatter doubleFormat = nullptr;
+    Word word{};
+    float defaultValue = kNoDefault;
+    const char* defaultText = nullptr;
+    bool kindStraightToDialog = false;
 };
 
 // The trigger buttons a page shows. Each caption: nullptr hides the button, kShown ("") shows it as captioned
 // before, any other text shows it with that caption. A page that leaves its triggers alone uses the default.
+// ShowTriggers sets the first three; the kit shows and hides the others itself.
+inline constexpr int kMaxTriggers = 8;
 struct Triggers {
     constexpr Triggers() = default;
-    constexpr Triggers(const char* t0, const char* t1 = nullptr, const char* t2 = nullptr)
-        : applies(true), captions{t0, t1, t2} {}
+    constexpr Triggers(const char* t0, const char* t1 = nullptr, const char* t2 = nullptr, const char* t3 = nullptr,
+                       const char* t4 = nullptr, const char* t5 = nullptr, const char* t6 = nullptr,
+                       const char* t7 = nullptr)
+        : applies(true), captions{t0, t1, t2, t3, t4, t5, t6, t7} {}
     bool applies = false;
-    std::array<const char*, 3> captions{};
+    std::array<const char*, kMaxTriggers> captions{};
 };
 inline constexpr const char* kShown = "";
 // Every trigger hidden.
@@ -136,7 +208,7 @@ struct Frame {
     const char* name;
     int topicNumber;
     const char* heading;
-    int triggers = 0;  // Trigger(0..triggers - 1)
+    int triggers = 0;  // Trigger(0..triggers - 1), at most kMaxTriggers
     int inputs = 0;    // SelectButton/InputLabel pairs
     Defaults defaults = Defaults::EveryChoice;
     bool clearsCalcbox = true;
@@ -144,8 +216,13 @@ struct Frame {
     float yScaleAfter = 1.28f;
     QPointF origin{0, 0};  // the picture's top-left in drawing units
     bool timersRunInactive = false;
-    // The calculations button runs Proc_1 with RevealAnswers set instead of showing the calculations window.
+    // The calculations button runs Proc_1 with RevealAnswers set instead of showing the calculations window; the
+    // page's drawing at the end of that set-up shows the answers and turns RevealAnswers off.
     bool hidesAnswers = false;
+    // The triggers' captions when the window loads (nullptr: none).
+    std::array<const char*, kMaxTriggers> triggerCaptions{};
+    // Timers (by name) that activation resumes, as one chain: when none of them runs, the first is switched on.
+    std::array<const char*, 2> activationTimers{};
 };
 
 class KitWindow : public shell::TopicWindow {
@@ -187,6 +264,8 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
+    // The standard activation, with the frame's activation timers resumed first.
+    void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_QueryUnload(bool& cancel) override;
 
@@ -237,6 +316,8 @@ protected:
     // The kit stops them on deactivation (unless the frame says they run on), on a page change and on closing.
     forms::Timer* addTimer(const QString& name, int intervalMs, std::function<void()> tick, int index = -1);
     void stopTimers();
+    // The frame's activation timers as one chain: the first switched on unless one of them runs already.
+    void resumeTimers();
 
     // The picture takes the keyboard focus and passes key presses to Picture1_KeyPress and Picture1_KeyDown.
     void enablePictureKeys();
@@ -248,6 +329,7 @@ protected:
 private:
     void applyDefaults(int page);
     void applyTriggers(const Triggers& triggers);
+    forms::Timer* timerNamed(const char* name) const;
     void applyValueButtons(const Page& page);
     void placeControls();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -269,17 +351,31 @@ private:
 
 // What a value button does: the label of the same index receives the entry, the calculations window hides, open
 // theory notes come to the front, and the value-entry dialog opens with kind (an empty kind leaves the current one).
-void openValueEntry(shell::TopicWindow& window, int index, const QString& kind);
+// Straight to the dialog, the kind leaves CurrentInputKind as it was.
+void openValueEntry(shell::TopicWindow& window, int index, const QString& kind, bool straightToDialog = false);
 // The value the dialog hands over (its entry in the base unit).
 double enteredNumber();
 // Stores the entered value into target, or refuses it when the variable cannot hold it (beyond single precision
 // or 16 bits): the label then goes back to the value in use, written with format, and false is returned.
 bool storeEntered(float& target, Formatter format);
-bool storeEntered(int16_t& target);
+bool storeEntered(int16_t& target, Formatter format = nullptr);
+bool storeEntered(double& target, DoubleFormatter format);
+// Stores the entry as typed, or as a word padded to its digits; the label then shows the stored word.
+bool storeEntered(QString& target, Word word);
 // Rewrites value label index without its change running (the label then shows the value the page works with).
 void relabel(shell::TopicWindow& window, int index, const QString& text);
 // Limits a value just stored from the value-entry dialog, rewriting the label and telling the user when it changed.
+// A double keeps its precision: it becomes the limit exactly.
 void limitEntered(float& value, double limit, int mode);
+void limitEntered(double& value, double limit, int mode);
+
+// A word of digits: the text padded on the left with "0" to digits characters, or its rightmost digits.
+QString paddedWord(const QString& text, int digits);
+
+
+// The "Equation Editor" trigger of the mathematics windows: the equation editor is shown and brought to the front;
+// the topic window hands nothing over.
+void showEquationEditor();
 
 // The divisions of the pages: a zero divisor or a result that is not finite leaves target as it was.
 using values::divideInto;

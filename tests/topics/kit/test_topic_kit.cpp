@@ -10,7 +10,10 @@
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
+#include "values/Conversions.h"
 #include "values/Formatting.h"
+#include "values/InputForm.h"
+#include "values/ValueEntry.h"
 #include "values/Units.h"
 
 #include <QAbstractButton>
@@ -117,6 +120,58 @@ protected:
     }
 };
 
+// Four triggers, the rows of whole numbers, doubles and digit words, a kind handed straight to the dialog, and a
+// pair of timers that tick in turn.
+class KitRowsWindow : public KitWindow {
+public:
+    KitRowsWindow()
+        : KitWindow({.name = "KitRows",
+                     .topicNumber = kTopic,
+                     .heading = "KIT ROWS",
+                     .triggers = 4,
+                     .inputs = 4,
+                     .triggerCaptions = {"Zero", "One", "Two", "Three"},
+                     .activationTimers = {"Timer1", "Timer2"}}) {}
+
+    int16_t Count = 0;
+    QString Word8, Address;
+    float Ratio = 0;
+    double Base = 0;
+    QPointer<forms::Timer> Timer1, Timer2;
+
+protected:
+    std::span<const Page> pages() const override {
+        static const Page table[] = {
+            {.title = "Rows.",
+             .triggers = {"A", kShown, nullptr, "D"},
+             .buttons = {{"Count", "Integer No.", &KitRowsWindow::Count, rounded, 7},
+                         {"Word", "Binary No.", &KitRowsWindow::Word8, binaryWord(8), "00001111"},
+                         {"Address", "HEX.", &KitRowsWindow::Address, hexWord(4), "07B0"},
+                         ValueButton("Ratio", "Positive Integer No.", &KitRowsWindow::Ratio, rounded, 2)
+                             .keepingCurrentKind()}},
+            {.title = "Double.",
+             .triggers = kNoTriggers,
+             .buttons = {{"Base", "Positive Decimal No.", &KitRowsWindow::Base, values::GeneralText}}},
+        };
+        return table;
+    }
+    void presetDefaults(int) override { Base = 2.123456789012; }
+    void drawPage(int) override { captionPage(); }
+    void createOwnControls(QWidget*) override {
+        Timer1 = addTimer(QStringLiteral("Timer1"), 1000, [this] {
+            Timer1->setEnabled(false);
+            Timer2->setEnabled(true);
+        });
+        Timer2 = addTimer(QStringLiteral("Timer2"), 1000, [this] {
+            Timer2->setEnabled(false);
+            Timer1->setEnabled(true);
+        });
+    }
+
+private:
+    static QString rounded(float v) { return values::DecimalText(v, -1); }
+};
+
 }  // namespace
 
 class TestTopicKit : public QObject {
@@ -144,6 +199,7 @@ private slots:
     void init() {
         fx = std::make_unique<testsupport::ShellFixture>(true);
         auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("KitRows"), [] { return std::make_unique<KitRowsWindow>(); });
         reg.registerForm(QStringLiteral("KitEvery"), [] { return std::make_unique<KitTestWindow>("KitEvery"); });
         reg.registerForm(QStringLiteral("KitOnce"),
                          [] { return std::make_unique<KitTestWindow>("KitOnce", Defaults::OncePerLoad); });
@@ -372,6 +428,144 @@ private slots:
         QCOMPARE(w->revealSeen, hidesAnswers);
         QCOMPARE(w->draws > draws, hidesAnswers);
         QCOMPARE(shell::calcWindow()->isVisible(), !hidesAnswers);
+        // The answers showed for that one drawing: the next one hides them again.
+        QVERIFY(!shell::RevealAnswers);
+        w->results();
+        QVERIFY(!w->revealSeen);
+    }
+
+    KitRowsWindow* openRows(int page) {
+        shell::TopicPage(kTopic) = page;
+        auto* w = dynamic_cast<KitRowsWindow*>(forms::FormRegistry::instance().form(QStringLiteral("KitRows")));
+        shell::CurrentForm = w;
+        w->Proc_1();
+        return w;
+    }
+
+    // Triggers beyond the three ShowTriggers knows: their load captions, and shown or hidden by the page.
+    void fourTriggers() {
+        KitRowsWindow* w = openRows(0);
+        QCOMPARE(w->Trigger.size(), size_t(4));
+        const QStringList captions = {"A", "One", "Two", "D"};
+        const QList<bool> shown = {true, true, false, true};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w->trigger(i)->text(), captions[i]);
+            QCOMPARE(!w->trigger(i)->isHidden(), shown[i]);
+            QCOMPARE(w->trigger(i)->isEnabled(), shown[i]);
+        }
+        openRows(1);
+        for (int i = 0; i < 4; ++i) QVERIFY(w->trigger(i)->isHidden());
+    }
+
+    // Rows of whole numbers, digit words and doubles: defaults, labels, what an entry stores and what it refuses.
+    void valueRows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("whole number rounded half to even") << 0 << 0 << "2.5"
+                                                           << "2";
+        QTest::newRow("whole number beyond 16 bits refused") << 0 << 0 << "40000"
+                                                             << "7";
+        QTest::newRow("binary word padded") << 0 << 1 << "101"
+                                            << "00000101";
+        QTest::newRow("binary word cut to its rightmost digits") << 0 << 1 << "1111000011"
+                                                                 << "11000011";
+        QTest::newRow("hexadecimal word padded") << 0 << 2 << "7B"
+                                                 << "007Bh";
+        // The dialog writes the label of a stored double.
+        QTest::newRow("double keeps its digits") << 1 << 0 << "1.23456789012345"
+                                                 << "";
+    }
+    void valueRows() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        KitRowsWindow* w = openRows(page);
+        if (page == 0) {
+            QCOMPARE(w->InputLabel[0]->text(), QStringLiteral("7"));
+            QCOMPARE(w->InputLabel[1]->text(), QStringLiteral("00001111"));
+            QCOMPARE(w->InputLabel[2]->text(), QStringLiteral("07B0h"));
+        } else {
+            QCOMPARE(w->InputLabel[0]->text(), QStringLiteral("2.123456789012"));
+        }
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], typed));
+        if (!label.isEmpty()) QCOMPARE(w->InputLabel[size_t(index)]->text(), label);
+        if (page == 1) QCOMPARE(w->Base, 1.23456789012345);
+        if (page == 0 && index == 0) QCOMPARE(w->Count, int16_t(label.toInt()));
+        if (index == 1) QCOMPARE(w->Word8, label);
+        if (index == 2) {
+            QCOMPARE(w->Address, QStringLiteral("007B"));
+            QCOMPARE(values::HexDigitCount, 4);
+        }
+    }
+
+    void paddedWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("padded") << "11" << 4 << "0011";
+        QTest::newRow("exact") << "1011" << 4 << "1011";
+        QTest::newRow("cut") << "123456" << 4 << "3456";
+        QTest::newRow("empty") << "" << 2 << "00";
+        QTest::newRow("no digits") << "1" << 0 << "";
+    }
+    void paddedWords() {
+        QFETCH(QString, text);
+        QFETCH(int, digits);
+        QFETCH(QString, word);
+        QCOMPARE(paddedWord(text, digits), word);
+    }
+
+    // A fixed kind goes straight to the dialog; the kind the other buttons use stays.
+    void kindStraightToDialog() {
+        KitRowsWindow* w = openRows(0);
+        values::CurrentInputKind = QStringLiteral("Resistance.");
+        w->SelectButton[3]->click();
+        auto* entry = dynamic_cast<values::InputForm*>(forms::FormRegistry::instance().existing("InputForm"));
+        QVERIFY(entry && entry->isLoaded());
+        QCOMPARE(entry->model().heading(), QStringLiteral("Positive Integer No."));
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Resistance."));
+        entry->control<QLineEdit>(QStringLiteral("ActualValue"))->setText(QStringLiteral("9"));
+        entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
+        QCOMPARE(w->Ratio, 9.0f);
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Resistance."));
+        // A button without it sets the current kind.
+        w->SelectButton[0]->click();
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Integer No."));
+    }
+
+    // The timer chain stops when the window is left and runs again, once, when it is active again.
+    void timersResumedAtActivation() {
+        KitRowsWindow* w = openRows(0);
+        w->Form_Activate();
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        w->Timer1->fire();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Timer2->Enabled());
+        // The chain runs already: activation starts no second one.
+        w->Form_Activate();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Timer2->Enabled());
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+        w->Form_Activate();
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Timer2->Enabled());
+    }
+
+    // The equation editor comes up in front; the topic window keeps its values and stays as it was.
+    void equationEditorTrigger() {
+        KitRowsWindow* w = openRows(0);
+        w->Count = 5;
+        showEquationEditor();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(w->Count, int16_t(5));
+        QCOMPARE(w->Caption(), QStringLiteral("KIT ROWS:   Rows."));
     }
 
     void graphChartWithDottedReference() {

@@ -1,0 +1,331 @@
+// Laws of arithmetic: five pages drawn from one table of headers, groups, formulas and worked lines.
+#include "topics/numbers/Laws.h"
+
+#include "drawing/Arrows.h"
+#include "shell/Framework.h"
+#include "topics/kit/Statements.h"
+#include "topics/numbers/NumbersCommon.h"
+#include "values/Formatting.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace topics::numbers {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 65;
+constexpr const char* kKind = "Integer No.";
+
+QString rounded(float value) {
+    return values::DecimalText(value, -1);
+}
+
+const ValueButton kButtons[] = {
+    ValueButton("Variable a", kKind, &Laws::VariableA, rounded).keepingCurrentKind(),
+    ValueButton("Variable b", kKind, &Laws::VariableB, rounded).keepingCurrentKind(),
+    ValueButton("Variable c", kKind, &Laws::VariableC, rounded).keepingCurrentKind(),
+};
+
+Page lawPage(const char* title) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .triggers = {kShown},
+            .buttons = std::vector<ValueButton>(std::begin(kButtons), std::end(kButtons))};
+}
+
+const Page kPageTable[] = {lawPage("Associative Laws."), lawPage("Non Associative Laws."), lawPage("Commutative Laws."),
+                           lawPage("Non Commutative Laws."), lawPage("Distributive Laws.")};
+
+// What a page draws: {a}, {b}, {c} in the texts stand for the values.
+struct Formula {
+    int y;
+    const char* text;
+    int colour;
+};
+struct WorkedLine {
+    int y;
+    const char* pattern;
+    int colour;
+    Law law;
+    int answerColour;
+    // Written before the answer when it is revealed.
+    const char* expansion = nullptr;
+};
+struct Group {
+    const char* title;
+    int colour;
+    int titleY;
+    int ruleY;
+    std::vector<Formula> formulas;
+    std::vector<WorkedLine> lines;
+};
+struct LawPage {
+    std::array<const char*, 2> header;
+    int variableColour;
+    bool notEqualNote;
+    int lineX;
+    std::vector<Group> groups;
+    const char* example;
+    std::array<const char*, 2> expressions;
+};
+
+const std::vector<LawPage>& lawPages() {
+    static const std::vector<LawPage> table = {
+        {.header = {"No matter where brackets are placed", "the result is always the same."},
+         .variableColour = 4,
+         .notEqualNote = false,
+         .lineX = 200,
+         .groups = {{"Addition.",
+                     6,
+                     62,
+                     90,
+                     {{95, "a + (b + c) = (a + b) + c", 5}},
+                     {{110, "{a} + ({b} + {c}) = ", 2, Law::Sum, 2}, {150, "({a} + {b}) + {c} = ", 12, Law::Sum, 12}}},
+                    {"Multiplication.",
+                     9,
+                     162,
+                     190,
+                     {{195, "a(bc) = (ab)c", 6}},
+                     {{210, "{a} × ({b} × {c}) = ", 1, Law::Product, 1},
+                      {250, "({a} × {b}) × {c} = ", 5, Law::Product, 5}}}},
+         .example = "a = 55 : b = 63 : c = 25",
+         .expressions = {"a + (b + c)", "(a × b) × c"}},
+        {.header = {"The placing of brackets affect the result.",
+                    "Variables inside the brackets are calculated first."},
+         .variableColour = 4,
+         .notEqualNote = true,
+         .lineX = 200,
+         .groups = {{"Subtraction.",
+                     6,
+                     62,
+                     90,
+                     {{95, "a - (b - c) <> (a - b) - c", 5}},
+                     {{110, "{a} - ({b} - {c}) = ", 2, Law::NestedDifference, 2},
+                      {150, "({a} - {b}) - {c} = ", 12, Law::Difference, 12}}},
+                    {"Division.",
+                     9,
+                     162,
+                     190,
+                     {{195, "a ÷ (b ÷ c) <> (a ÷ b) ÷ c", 6}},
+                     {{210, "{a} ÷ ({b} ÷ {c}) = ", 1, Law::NestedQuotient, 1},
+                      {250, "({a} ÷ {b}) ÷ {c} = ", 5, Law::Quotient, 5}}}},
+         .example = "a = 5 : b = 8 : c = 9",
+         .expressions = {"a - (b - c)", "(a / b) / c"}},
+        {.header = {"Numbers can be added or multiplied in any order.", nullptr},
+         .variableColour = 5,
+         .notEqualNote = false,
+         .lineX = 200,
+         .groups = {{"Addition.",
+                     6,
+                     62,
+                     90,
+                     {{95, "a + b + c = c + b + a = a + c + b", 12}},
+                     {{120, "{a} + {b} + {c} = ", 2, Law::Sum, 9},
+                      {140, "{c} + {b} + {a} = ", 2, Law::Sum, 9},
+                      {160, "{a} + {c} + {b} = ", 2, Law::Sum, 9}}},
+                    {"Multiplication.",
+                     3,
+                     162,
+                     190,
+                     {{195, "a × b × c = c × b × a = a × c × b", 4}},
+                     {{220, "{a} × {b} × {c} = ", 1, Law::Product, 12},
+                      {240, "{c} × {b} × {a} = ", 1, Law::Product, 12},
+                      {260, "{a} × {c} × {b} = ", 1, Law::Product, 12}}}},
+         .example = "a = 15 : b = 17 : c = 3",
+         .expressions = {"c + a + b", "a × c × b"}},
+        {.header = {"Subtraction and Division must only be.", "carried out in the stated order."},
+         .variableColour = 4,
+         .notEqualNote = true,
+         .lineX = 200,
+         .groups = {{"Subtraction.",
+                     6,
+                     62,
+                     90,
+                     {{95, "a - b - c <> c - a - b", 4}},
+                     {{110, "{a} - {b} - {c} = ", 2, Law::Difference, 9},
+                      {130, "{c} - {b} - {a} = ", 2, Law::ReversedDifference, 9}}},
+                    {"Division.",
+                     3,
+                     162,
+                     190,
+                     {{195, "a ÷ b ÷ c <> c ÷ b ÷ a", 5}},
+                     {{210, "{a} ÷ {b} ÷ {c} = ", 1, Law::Quotient, 12},
+                      {230, "{c} ÷ {b} ÷ {a} = ", 1, Law::ReversedQuotient, 12}}}},
+         .example = "a = 9 : b = 23 : c = 16",
+         .expressions = {"c - b - a", "a / c / b"}},
+        {.header = {"Numbers inside the brackets are multiplied", "by the number outside the brackets."},
+         .variableColour = 9,
+         .notEqualNote = false,
+         .lineX = 100,
+         .groups = {{"Multiplication and Addition.",
+                     6,
+                     60,
+                     90,
+                     {{95, "a(b + c) = ab + ac", 12}, {115, "(b + c)a = ba + ca", 1}},
+                     {{150, "{a} × ({b} + {c} ) = ", 12, Law::Distributive, 12, "{a} × {b} + {a} × {c} = "},
+                      {180, "({b} + {c}) × {a} = ", 1, Law::Distributive, 1, "{b} × {a} + {c} × {a} = "}}}},
+         .example = "a = 75 : b = 18 : c = 92",
+         .expressions = {"a × (b + c)", "a × b + a × c"}},
+    };
+    return table;
+}
+
+constexpr int kExplanationColour = 8;
+
+QString filledIn(const char* pattern, const QString& a, const QString& b, const QString& c) {
+    QString s = QString::fromUtf8(pattern);
+    s.replace(QStringLiteral("{a}"), a);
+    s.replace(QStringLiteral("{b}"), b);
+    s.replace(QStringLiteral("{c}"), c);
+    return s;
+}
+
+}  // namespace
+
+std::optional<float> lawAnswer(Law law, float a, float b, float c) {
+    float q = 0, r = 0;
+    std::optional<float> v;
+    switch (law) {
+        case Law::Sum:
+            v = a + b + c;
+            break;
+        case Law::Product:
+            v = a * b * c;
+            break;
+        case Law::NestedDifference:
+            v = a - (b - c);
+            break;
+        case Law::Difference:
+            v = a - b - c;
+            break;
+        case Law::ReversedDifference:
+            v = c - a - b;
+            break;
+        case Law::NestedQuotient:
+            if (divideInto(q, b, c) && divideInto(r, a, q)) v = r;
+            break;
+        case Law::Quotient:
+            if (divideInto(q, a, b) && divideInto(r, q, c)) v = r;
+            break;
+        case Law::ReversedQuotient:
+            if (divideInto(q, c, b) && divideInto(r, q, a)) v = r;
+            break;
+        case Law::Distributive:
+            v = (b + c) * a;
+            break;
+    }
+    if (v && !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+Laws::Laws()
+    : KitWindow({.name = "Laws",
+                 .topicNumber = kTopicNumber,
+                 .heading = "LAWS",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .defaults = Defaults::OncePerLoad,
+                 .clearsCalcbox = false,
+                 .hidesAnswers = true,
+                 .triggerCaptions = {"Equation Editor"}}) {}
+
+std::span<const Page> Laws::pages() const {
+    return kPageTable;
+}
+
+void Laws::presetDefaults(int) {
+    VariableA = 12;
+    VariableB = 3;
+    VariableC = 4;
+}
+
+void Laws::createOwnControls(QWidget*) {
+    layOutNumbersPanel(*this);
+}
+
+void Laws::Trigger_Click(int) {
+    showEquationEditor();
+}
+
+void Laws::drawPage(int page) {
+    const auto& all = lawPages();
+    if (page < 0 || page >= int(all.size())) return;
+    const LawPage& d = all[size_t(page)];
+    captionPage();
+    const float a = VariableA, b = VariableB, c = VariableC;
+    const bool reveal = shell::RevealAnswers;
+
+    for (int i = 0; i < 2; ++i)
+        if (d.header[size_t(i)]) text(20, 15 + 10 * i, QString::fromUtf8(d.header[size_t(i)]), kExplanationColour);
+    const std::array<std::pair<const char*, float>, 3> variables = {{{"a", a}, {"b", b}, {"c", c}}};
+    for (size_t i = 0; i < variables.size(); ++i)
+        text(350, 20 + 20 * int(i),
+             QStringLiteral("Variable ") + QString::fromUtf8(variables[i].first) + QStringLiteral(" = ") +
+                 rounded(variables[i].second),
+             d.variableColour, 10, true);
+
+    const QString at = rounded(a), bt = rounded(b), ct = rounded(c);
+    for (const Group& g : d.groups) {
+        text(20, g.titleY, QString::fromUtf8(g.title), g.colour, 14, true);
+        draw([&] { drawing::DrawSeparatorLine(g.ruleY, g.colour); });
+        for (const Formula& f : g.formulas) text(20, f.y, QString::fromUtf8(f.text), f.colour, 10, true);
+        for (const WorkedLine& l : g.lines) {
+            const int x = d.lineX + text(d.lineX, l.y, filledIn(l.pattern, at, bt, ct), l.colour, 10, true);
+            // The answer shows only in the drawing the calculations button asked for; a failed division shows "?".
+            QString answer = QStringLiteral("?");
+            int end = x;
+            if (reveal) {
+                if (l.expansion) end += 5 + text(x + 5, l.y, filledIn(l.expansion, at, bt, ct), l.colour, 10, true);
+                if (const std::optional<float> v = lawAnswer(l.law, a, b, c)) answer = rounded(*v);
+            }
+            text(end + 5, l.y, answer, l.answerColour, 10, true);
+        }
+    }
+    if (d.notEqualNote) {
+        const int w = text(20, 297, QStringLiteral("<>"), kExplanationColour, 10);
+        text(20 + w + 5, 300, QStringLiteral("means NOT equal to."), kExplanationColour, 7);
+    }
+
+    exampleHeading(450, 200, QStringLiteral("Example."));
+    exampleLine(450, 220, QString::fromUtf8(d.example));
+    exampleHeading(450, 240, QStringLiteral("Equation Editor."));
+    exampleLine(450, 260, QString::fromUtf8(d.expressions[0]));
+    exampleLine(450, 280, QString::fromUtf8(d.expressions[1]));
+}
+
+void Laws::TheoryButton() {
+    static const std::array<std::array<const char*, 4>, 5> kTheory = {{
+        {"The associative law applies to addition and multiplication.",
+         "The values may be grouped in whatever way is most convenient: a + (b + c) gives the same result as "
+         "(a + b) + c, and a(bc) the same as (ab)c.",
+         "Brackets do not change the answer, but they make the equation easier to read, and the values inside "
+         "them are usually worked out first.",
+         "The result of the bracket is then added to, or multiplied by, the variable outside it."},
+        {"The associative law does not apply to subtraction and division: they are non-associative.",
+         "Here the brackets change the answer, and the values inside them must be worked out first.",
+         "The two examples of each group use the same values, but give different answers.", nullptr},
+        {"The commutative law applies to addition and multiplication.",
+         "The values may be added or multiplied in any order and the answer is always the same.",
+         "Changing the order in which parts of a longer equation are worked needs brackets, and the brackets are "
+         "worked first.",
+         nullptr},
+        {"The commutative law does not apply to subtraction and division: they are non-commutative.",
+         "The example expressions give different results because a, b and c stand in a different order.",
+         "Take care with minus and division signs when writing an expression: moving a value moves its sign "
+         "with it.",
+         "Enter the values into a calculator in the order the expression states them."},
+        {"Applying the distributive law expands an equation with brackets.",
+         "Each variable inside the brackets is multiplied by the variable outside them.",
+         "The products are then added together.",
+         "Multiplying a sum or a difference by a factor gives the same result as multiplying each of its terms by "
+         "that factor."},
+    }};
+    const int p = page();
+    showTheory(p >= 0 && p < int(kTheory.size()) ? kTheory[size_t(p)] : std::array<const char*, 4>{});
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,43 @@
+// Laws of arithmetic: the associative, commutative and distributive laws worked with three values, and where
+// subtraction and division break them. The answers stay hidden until the calculations button reveals them.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+#include <optional>
+
+namespace topics::numbers {
+
+// The worked results of the law pages.
+enum class Law {
+    Sum,                 // a + b + c
+    Product,             // a × b × c
+    NestedDifference,    // a - (b - c)
+    Difference,          // a - b - c
+    ReversedDifference,  // c - a - b
+    NestedQuotient,      // a ÷ (b ÷ c)
+    Quotient,            // (a ÷ b) ÷ c
+    ReversedQuotient,    // (c ÷ b) ÷ a
+    Distributive,        // (b + c) × a
+};
+// The result in single precision; none for a division by zero or a result that is not finite.
+std::optional<float> lawAnswer(Law law, float a, float b, float c);
+
+class Laws : public kit::KitWindow {
+    Q_OBJECT
+public:
+    Laws();
+
+    void TheoryButton() override;
+
+    float VariableA = 0, VariableB = 0, VariableC = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+};
+
+}  // namespace topics::numbers

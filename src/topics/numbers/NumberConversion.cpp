@@ -1,0 +1,341 @@
+// Number conversion: five pages that write the working of rounding, significant figures and the exponent and
+// standard forms as lines of text.
+#include "topics/numbers/NumberConversion.h"
+
+#include "drawing/Text.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/numbers/NumberTexts.h"
+#include "topics/numbers/NumbersCommon.h"
+#include "values/Formatting.h"
+#include "values/ValueEntry.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace topics::numbers {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 52;
+constexpr const char* kDecimalKind = "Positive Decimal No.";
+
+QString rounded(float value) {
+    return values::DecimalText(value, -1);
+}
+QString signedTrimmed(float value) {
+    return vb::Trim(values::PlainText(value));
+}
+QString signedTrimmedDouble(double value) {
+    return vb::Trim(values::PlainText(value));
+}
+
+const ValueButton kNumber{"Number", kDecimalKind, &NumberConversion::DecimalNumber, signedTrimmed};
+
+const Page kPageTable[] = {
+    {.title = "Rounding Numbers.",
+     .triggers = kNoTriggers,
+     .buttons = {kNumber, {"Decimal Places", "Positive Integer No.", &NumberConversion::PlacesIndex, rounded}},
+     .xOffset = 60},
+    {.title = "Significant Figures.",
+     .triggers = kNoTriggers,
+     .buttons = {kNumber, {"Significant Figs", "Positive Integer No.", &NumberConversion::PlacesIndex, rounded}},
+     .xOffset = 60},
+    {.title = "Exponent To Ordinary Form.",
+     .triggers = {kShown},
+     .buttons = {{"Exponent Form", "Exponent No.", &NumberConversion::ExponentText, kAsTyped}},
+     .xOffset = 40},
+    {.title = "Standard Form or Index (SI) To Ordinary Form.",
+     .triggers = {kShown},
+     .buttons = {{"Base Number", kDecimalKind, &NumberConversion::BaseNumber, signedTrimmedDouble},
+                 {"Index", "Integer No.", &NumberConversion::PlacesIndex, rounded}}},
+    {.title = "Ordinary to Standard Form or Index (SI).",
+     .triggers = kNoTriggers,
+     .buttons = {{"Ordinary Form", kDecimalKind, &NumberConversion::OrdinaryNumber, signedTrimmed}}},
+};
+
+// The factor of ten the standard-form lines repeat, for a positive or a negative index.
+QString timesTen() {
+    return times() + QStringLiteral(" 10");
+}
+QString divideByTen() {
+    return vb::Chr(247) + QStringLiteral(" 10");
+}
+
+const QString kLineFeed = vb::Chr(10);
+
+}  // namespace
+
+NumberConversion::NumberConversion()
+    : KitWindow({.name = "NumberConversion",
+                 .topicNumber = kTopicNumber,
+                 .heading = "NUMBER CONVERSION",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .clearsCalcbox = false,
+                 .triggerCaptions = {"Equation Editor"}}) {}
+
+std::span<const Page> NumberConversion::pages() const {
+    return kPageTable;
+}
+
+void NumberConversion::presetDefaults(int) {
+    DecimalNumber = 1.2345f;
+    PlacesIndex = 3;
+    ExponentText = QStringLiteral("123E-2");
+    BaseNumber = 2.123456;
+    OrdinaryNumber = 129.85f;
+}
+
+void NumberConversion::createOwnControls(QWidget*) {
+    layOutNumbersPanel(*this);
+}
+
+void NumberConversion::Trigger_Click(int) {
+    showEquationEditor();
+}
+
+void NumberConversion::drawPage(int page) {
+    // The caption panel shows the caption it had until the page has drawn its own.
+    showCaptionPanel();
+    switch (page) {
+        case 0:
+            RoundingPage();
+            break;
+        case 1:
+            SignificantFiguresPage();
+            break;
+        case 2:
+            ExponentPage();
+            break;
+        case 3:
+            StandardFormPage();
+            break;
+        case 4:
+            OrdinaryToStandardPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void NumberConversion::InputLabel_Change(int index) {
+    if (values::InputLatch) return;
+    if (page() == 2 && index == 0) {
+        vb::skip([&] { exponentEntered(); });
+        return;
+    }
+    KitWindow::InputLabel_Change(index);
+}
+
+void NumberConversion::exponentEntered() {
+    QString entered = values::InputValueText();
+    if (const std::optional<double> number = numberOfText(entered)) {
+        double v = *number;
+        limitEntered(v, 1E+11, -1);
+        limitEntered(v, 1E-11, 0);
+        // A limited number stays in exponent form, so the page takes it.
+        if (v != *number) entered = values::GeneralText(float(v));
+    }
+    const int marks = exponentMarks(entered);
+    if (marks != 1) {
+        if (marks == 0)
+            forms::MsgBox(QStringLiteral("Number input in Ordinary Form."), forms::vbOKOnly,
+                          QStringLiteral("Incorrect input"));
+        else
+            forms::MsgBox(QStringLiteral("Error. Exponent number format incorrect."), forms::vbOKOnly);
+        // A refused entry is not kept: the label and every later drawing show the number in use.
+        relabel(*this, 0, ExponentText);
+        return;
+    }
+    ExponentText = entered;
+    relabel(*this, 0, ExponentText);
+    results();
+}
+
+void NumberConversion::valueEntered(int page, int index) {
+    if (page != 3) return;
+    if (index == 0) limitEntered(BaseNumber, 9.9, -1);
+    if (index == 1) values::LimitInput(PlacesIndex, 9, -1);
+}
+
+void NumberConversion::TheoryButton() {
+    static const std::array<std::array<const char*, 4>, 5> kTheory = {{
+        {"Decimal places are the figures after the decimal point: 1.2345 has four decimal places.",
+         "To round to n decimal places by hand, look at the figure after the n-th place, the decider. If it is five "
+         "or greater, increase the figure before it by one; then discard the figures after the n-th place.",
+         "When estimating, decimal fractions are often rounded to whole numbers.",
+         "The fraction part matters more in a small number: rounding 2.4 to 2 changes it far more than rounding "
+         "120.4 to 120."},
+        {"Significant figures are counted from the first figure that is not zero, over the whole and the decimal "
+         "part of the number. Rounding may show fewer figures than were asked for.",
+         "A product or a quotient is no more accurate than its least accurate factor.",
+         "Computers and calculators drop trailing zeros, so the figures they show are not always the figures that "
+         "are significant.",
+         "0.120 may be any value of 0.120 ± 0.0005, but 0.12 any value of 0.12 ± 0.005."},
+        {"Exponent form is a shorthand for very large and very small numbers: 12.3E+6 is 12.3 times ten to the power "
+         "six.",
+         "To convert to ordinary form, move the decimal point to the right by a positive exponent, or to the left "
+         "by a negative one.",
+         "Enter the examples in the Equation Editor and vary them to see the results.", nullptr},
+        {"Standard form is also called standard index (SI) form or scientific notation.",
+         "A positive index multiplies the base number by ten for each step, a negative index divides it by ten for "
+         "each step.",
+         "The base lies between 1 and 10 (9.9 is allowed, 10 is not) and the index is a whole number.",
+         "Avoid base values without fraction digits, such as 6 or 6.0: they produce the format message. Use 6.0001 "
+         "instead."},
+        {"A number in standard form has one whole figure before the decimal point.",
+         "The index counts how many times the number was multiplied or divided by ten to bring it into that form.",
+         "A positive index means multiply by ten, a negative index divide by ten.",
+         "Try values above and below 1, such as 456.1234 and .0004516."},
+    }};
+    const int p = page();
+    showTheory(p >= 0 && p < int(kTheory.size()) ? kTheory[size_t(p)] : std::array<const char*, 4>{});
+}
+
+void NumberConversion::RoundingPage() {
+    captionPage();
+    const float x = DecimalNumber == 0 ? 1.123456f : DecimalNumber;
+    const Rounding r = roundToPlaces(x, PlacesIndex);
+    text(100, 100, QStringLiteral("Number to be Rounded....") + r.number, 4, 10, true);
+    relabel(*this, 0, values::GeneralText(x));
+    // The page stops at its message and keeps what it has drawn; the message shows for the user's change only.
+    if (r.whole) {
+        if (firstDrawOfChange())
+            forms::MsgBox(QStringLiteral("Error. You have either input an integer or whole number,") + kLineFeed +
+                              QStringLiteral("or your number is too large."),
+                          forms::vbInformation, QStringLiteral("Rounding error."));
+        return;
+    }
+    text(100, 130, QStringLiteral("No decimal places selected  ") + rounded(PlacesIndex), 2, 10, true);
+    if (r.tooMany) {
+        if (firstDrawOfChange())
+            forms::MsgBox(QStringLiteral("Error. You have selected too many decimal places."), forms::vbInformation,
+                          QStringLiteral("Rounding error."));
+        return;
+    }
+    text(100, 160,
+         QStringLiteral("Rounded to ") + values::PlainText(r.roundedPlaces) + QStringLiteral(" Decimal Places = ") +
+             r.rounded,
+         9, 8, true);
+    text(20, 280, QStringLiteral("Fractional part of decimal number rounded to n decimal places."), 12, 8, true);
+    text(20, 295, QStringLiteral("If discarded figure > 5 previous figure increased by one."), 12, 8, true);
+    exampleHeading(25, 210, QStringLiteral("Example."));
+    exampleLine(25, 230, QStringLiteral("Decimal Number = 1.99567"));
+    exampleLine(25, 245, QStringLiteral("to 3 decimal places."));
+}
+
+void NumberConversion::SignificantFiguresPage() {
+    captionPage();
+    const float x = DecimalNumber;
+    const QString e = rounded(PlacesIndex);
+    // The figures asked for are read back from their text, as the label shows them.
+    const int m = int(std::min(std::fabs(vb::Val(e)), 32767.0));
+    const SignificantFigures f = toSignificantFigures(x, m);
+    relabel(*this, 0, values::GeneralText(x));
+    text(100, 70, QStringLiteral("Decimal Number....") + f.number, 9, 10, true);
+    text(100, 120, QStringLiteral("No significant figures selected  ") + e, 12, 10, true);
+    text(100, 90, QStringLiteral("Possible range of values ") + f.low + QStringLiteral(" to ") + f.high, 9, 8);
+    text(100, 150, QStringLiteral("Number corrected to ") + e + QStringLiteral(" significant figures = ") + f.result, 1,
+         10, true);
+    text(20, 260, QStringLiteral("The first significant figure is the"), 5, 8, true);
+    text(20, 275, QStringLiteral("first non zero number reading from the left."), 5, 8, true);
+    text(20, 290, QStringLiteral("The number is also rounded as necessary."), 5, 8, true);
+    exampleHeading(25, 190, QStringLiteral("Example."));
+    exampleLine(25, 210, QStringLiteral("Decimal Number = 6842.561"));
+    exampleLine(25, 225, QStringLiteral("to 5 significant figures."));
+}
+
+void NumberConversion::ExponentPage() {
+    captionPage();
+    text(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentText, 2, 10, true);
+    text(100, 90, QStringLiteral("Ordinary = ") + values::PlainText(vb::Val(ExponentText)), 12, 10, true);
+    text(20, 260, QStringLiteral("Conversion of number from Exponent to Ordinary form."), 9, 8, true);
+    text(20, 275, QStringLiteral("A negative exponent (E) value moves the decimal point"), 9, 8, true);
+    text(20, 290, QStringLiteral("n places to the left. Positive exponent n places to the right."), 9, 8, true);
+    text(390, 160, QStringLiteral("Format of Exponent Values."), 0, 8, true, drawing::Underlined);
+    static const std::array<const char*, 5> kExamples = {"12.3E+6", "55E4.", "55E-4.", "-6.5E5.", "6.5E-5."};
+    for (size_t i = 0; i < kExamples.size(); ++i)
+        text(440, 175 + 15 * int(i), QString::fromUtf8(kExamples[i]), 0, 8, true);
+}
+
+void NumberConversion::StandardFormPage() {
+    captionPage();
+    double b = BaseNumber == 0 ? 1.23456 : BaseNumber;
+    const int n = PlacesIndex;
+    QString s = vb::Trim(values::PlainText(b));
+    if (!s.contains(QLatin1Char('.'))) {
+        if (firstDrawOfChange())
+            forms::MsgBox(QStringLiteral("Error. Number you have input is. ") + s +
+                              QStringLiteral("  which is not in standard form.") + kLineFeed +
+                              QStringLiteral("There should one digit before a decimal point, i.e. 6.4 or 1.234") +
+                              kLineFeed + QStringLiteral("See topic Notes."),
+                          forms::vbInformation, QStringLiteral("Format error."));
+        // The page goes on with a base of 0; the entry itself stays, so a redraw draws the same.
+        b = 0;
+        s = values::PlainText(0.0);
+    }
+    relabel(*this, 0, values::GeneralText(b));
+    const QString index = rounded(float(n));
+
+    const int end =
+        100 +
+        text(100, 50, QStringLiteral("Number in Standard Form = ") + s + QStringLiteral(" ") + timesTen(), 2, 10, true);
+    text(end + 1, 45, index, 12, 8, true);
+    text(150, 75, QStringLiteral("Index = ") + index, 12, 8, true);
+
+    const int steps = std::abs(n);
+    int x = n >= 0 ? 190 : vb::cint((440.0 - 20.0 * steps) / 2 - 30);
+    x += text(x, 95, QStringLiteral("=  ") + vb::LTrim(s), 9, 10, true);
+    for (int i = 0; i < steps; ++i) x += 5 + text(x + 5, 95, n >= 0 ? timesTen() : divideByTen(), 9, 10, true);
+
+    text(100, 125, QStringLiteral("Ordinary form = ") + vb::LTrim(values::PlainText(std::pow(10.0, n) * b)), 5, 10,
+         true);
+    text(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), 1, 8, true);
+    text(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), 1, 8, true);
+    text(20, 290, QStringLiteral("Negative Power moves decimal point n places to the left."), 1, 8, true);
+    exampleHeading(525, 190, QStringLiteral("Example."));
+    exampleLine(525, 210, QStringLiteral("Decimal Number = 4.3"));
+    exampleLine(525, 225, QStringLiteral("index 4."));
+    exampleHeading(525, 240, QStringLiteral("Equation Editor."));
+    exampleLine(525, 260, QStringLiteral("4.3 ") + times() + QStringLiteral(" 10^4"));
+}
+
+void NumberConversion::OrdinaryToStandardPage() {
+    captionPage();
+    QString s = values::GeneralText(OrdinaryNumber);
+    if (vb::Val(s) == 0) s = values::GeneralText(1.23456f);
+    text(100, 50, QStringLiteral("Number in Ordinary Form. ") + values::PlainText(vb::Val(s)), 12, 10, true);
+    relabel(*this, 0, s);
+
+    const StandardForm f = toStandardForm(s);
+    const QString m = values::PlainText(vb::Val(f.mantissa));
+    const int end =
+        100 + text(100, 110, QStringLiteral("Standard Form.") + m + QStringLiteral(" ") + timesTen(), 1, 10, true);
+    text(end + 1, 105, values::PlainText(f.index), 1, 8, true);
+    text(20, 275, QStringLiteral("Multiplying by a negative index is the"), 5, 8, true);
+    text(20, 290, QStringLiteral("same as dividing by positive index."), 5, 8, true);
+
+    if (f.index != 0) {
+        const int colour = f.index < 0 ? 4 : 1;
+        int x = 100 + text(100, 80, QStringLiteral("= ") + m, colour, 10, true);
+        for (int i = 0; i < std::abs(f.index); ++i)
+            x += 10 + text(x + 10, 80, f.index < 0 ? divideByTen() : timesTen(), colour, 10, true);
+    }
+
+    // Ten to the power 0 is 1 and to the power 1 is 10.
+    int x = 450 + text(450, 290, QStringLiteral("Note: 10"), 0, 8, true);
+    x += text(x, 287, QStringLiteral("0"), 0, 7, true);
+    x += 5 + text(x + 5, 290, QStringLiteral("= 1 and 10"), 0, 8, true);
+    x += text(x, 287, QStringLiteral("1"), 0, 7, true);
+    text(x + 5, 290, QStringLiteral("= 10"), 0, 8, true);
+
+    exampleHeading(25, 190, QStringLiteral("Example."));
+    exampleLine(25, 210, QStringLiteral("Decimal Numbers = 46256.25  :  0.2356"));
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,40 @@
+// Drawing helpers the number windows share.
+#include "topics/numbers/NumbersCommon.h"
+
+#include "drawing/Equations.h"
+#include "drawing/Text.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+
+namespace topics::numbers {
+
+namespace {
+
+constexpr int kExampleColour = 8;
+
+}  // namespace
+
+void layOutNumbersPanel(shell::TopicWindow& window) {
+    static const kit::PanelPlace kEditorTrigger[] = {{8760, 120, 1695, 375}};
+    kit::layOutValuePanel(window, {.triggers = kEditorTrigger});
+}
+
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
+               bool bold) {
+    int end = x;
+    kit::draw([&] {
+        drawing::PrintSquareRoot(x, y, size, name, colour, equals ? -1 : 0, radicand, bold ? 1 : 0);
+        end = kit::penX();
+    });
+    return end;
+}
+
+void exampleHeading(int x, int y, const QString& heading) {
+    kit::text(x, y, heading, kExampleColour, 8, false, drawing::Underlined);
+}
+
+void exampleLine(int x, int y, const QString& line) {
+    kit::text(x, y, line, kExampleColour, 8, false);
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,26 @@
+// Drawing helpers the number windows share: radicals, the example block's headings.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+class TopicWindow;
+}
+
+namespace topics::numbers {
+
+// The value panel of the number windows: the value buttons in a row with their labels below, the "Equation
+// Editor" trigger at the panel's right.
+void layOutNumbersPanel(shell::TopicWindow& window);
+
+// A radical: the name (and " = " when equals is set), then the root sign over the radicand. Returns the pen x
+// after the radicand, where the next part of the line starts.
+int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
+               bool bold = true);
+
+// A heading of the example blocks ("Example.", "Equation Editor."): grey, size 8, plain, underlined.
+void exampleHeading(int x, int y, const QString& heading);
+// A line of the example blocks: grey, size 8, plain.
+void exampleLine(int x, int y, const QString& line);
+
+}  // namespace topics::numbers

@@ -1,0 +1,153 @@
+// The laws window: the five pages with their answers hidden and revealed, values kept across pages, and a
+// division by zero.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../signals/SignalsTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
+#include "topics/numbers/Laws.h"
+#include "values/InputForm.h"
+#include "values/ValueEntry.h"
+
+using namespace signalstest;
+using topics::numbers::Laws;
+
+namespace {
+
+Laws* open(int page) {
+    return openPage<Laws>(QStringLiteral("Laws"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The text drawn after each worked line (its answer), in drawing order.
+QStringList answersAfter(const Laws* w, const QStringList& lines) {
+    const QStringList all = texts(w->Picture1);
+    QStringList out;
+    for (const QString& line : lines) {
+        const qsizetype i = all.indexOf(line);
+        out << (i >= 0 && i + 1 < all.size() ? all[i + 1] : QStringLiteral("(missing)"));
+    }
+    return out;
+}
+
+void revealAnswers(Laws* w) {
+    shell::CurrentForm = w;
+    int button = shell::ButtonCalculations;
+    shell::HandleToolbarButton(button);
+}
+
+}  // namespace
+
+class TestLaws : public QObject {
+    Q_OBJECT
+private slots:
+    void answers_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("revealed");
+        QTest::newRow("associative") << 0 << "LAWS:   Associative Laws."
+                                     << QStringList{"12 + (3 + 4) =", "(12 + 3) + 4 =", u("12 × (3 × 4) ="),
+                                                    u("(12 × 3) × 4 =")}
+                                     << QStringList{"19", "19", "144", "144"};
+        QTest::newRow("non associative") << 1 << "LAWS:   Non Associative Laws."
+                                         << QStringList{"12 - (3 - 4) =", "(12 - 3) - 4 =", u("12 ÷ (3 ÷ 4) ="),
+                                                        u("(12 ÷ 3) ÷ 4 =")}
+                                         << QStringList{"13", "5", "16", "1"};
+        QTest::newRow("commutative") << 2 << "LAWS:   Commutative Laws."
+                                     << QStringList{"12 + 3 + 4 =",    "4 + 3 + 12 =",    "12 + 4 + 3 =",
+                                                    u("12 × 3 × 4 ="), u("4 × 3 × 12 ="), u("12 × 4 × 3 =")}
+                                     << QStringList{"19", "19", "19", "144", "144", "144"};
+        QTest::newRow("non commutative") << 3 << "LAWS:   Non Commutative Laws."
+                                         << QStringList{"12 - 3 - 4 =", "4 - 3 - 12 =", u("12 ÷ 3 ÷ 4 ="),
+                                                        u("4 ÷ 3 ÷ 12 =")}
+                                         << QStringList{"5", "(-11)", "1", "0.11"};
+        QTest::newRow("distributive") << 4 << "LAWS:   Distributive Laws."
+                                      << QStringList{u("12 × 3 + 12 × 4 ="), u("3 × 12 + 4 × 12 =")}
+                                      << QStringList{"84", "84"};
+    }
+    void answers() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, revealed);
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Variable a=12", "Variable b=3", "Variable c=4"}));
+        QCOMPARE(texts(w->Picture1).count(QStringLiteral("?")), qsizetype(revealed.size()));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable a = 12")));
+
+        revealAnswers(w);
+        QCOMPARE(answersAfter(w, lines), revealed);
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("?")));
+        QVERIFY(!shell::RevealAnswers);
+        QVERIFY(!shell::calcWindow()->isVisible());
+
+        // Any later drawing hides them again: a resize, a copy.
+        w->setWidth(w->Width() + 150);
+        QCOMPARE(texts(w->Picture1).count(QStringLiteral("?")), qsizetype(revealed.size()));
+        revealAnswers(w);
+        int copy = shell::ButtonCopy;
+        shell::HandleToolbarButton(copy);
+        QCOMPARE(texts(w->Picture1).count(QStringLiteral("?")), qsizetype(revealed.size()));
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty());
+    }
+
+    void enteredValuesShowInEveryLine() {
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(4);
+        QVERIFY(enter(w, 1, QStringLiteral("2.5")));
+        QCOMPARE(w->VariableB, 2.5f);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable b = 2.50")));
+        QVERIFY(texts(w->Picture1).contains(u("12 × (2.50 + 4 ) =")));
+        revealAnswers(w);
+        QVERIFY(texts(w->Picture1).contains(u("12 × 2.50 + 12 × 4 =")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("78")));
+    }
+
+    // The values stay while pages change and come back only when the window is created again.
+    void valuesKeptUntilReloaded() {
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(0);
+        QVERIFY(enter(w, 0, QStringLiteral("7")));
+        open(2);
+        open(2);
+        QCOMPARE(w->VariableA, 7.0f);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("7 + 3 + 4 =")));
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = open(2);
+        QCOMPARE(w->VariableA, 12.0f);
+    }
+
+    // A quotient by zero shows "?" when the answers are revealed, never another line's value.
+    void divisionByZero() {
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(1);
+        QVERIFY(enter(w, 2, QStringLiteral("0")));
+        revealAnswers(w);
+        QCOMPARE(answersAfter(w, {"12 - (3 - 0) =", "(12 - 3) - 0 =", u("12 ÷ (3 ÷ 0) ="), u("(12 ÷ 3) ÷ 0 =")}),
+                 (QStringList{"9", "9", "?", "?"}));
+    }
+
+    void kindHandedStraightToTheDialog() {
+        testsupport::ShellFixture fx(true);
+        Laws* w = open(0);
+        values::CurrentInputKind = QStringLiteral("Voltage.");
+        w->SelectButton[1]->click();
+        auto* entry = dynamic_cast<values::InputForm*>(forms::FormRegistry::instance().existing("InputForm"));
+        QVERIFY(entry && entry->isLoaded());
+        QCOMPARE(entry->model().heading(), QStringLiteral("Integer No."));
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Voltage."));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestLaws)
+#include "test_laws.moc"

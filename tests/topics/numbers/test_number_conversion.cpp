@@ -1,0 +1,268 @@
+// The number conversion window: each page's defaults, the Parts' worked cases through the value entry, and the
+// range and format messages, each shown once.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../signals/SignalsTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/numbers/NumberConversion.h"
+
+using namespace signalstest;
+using topics::numbers::NumberConversion;
+
+namespace {
+
+NumberConversion* open(int page) {
+    return openPage<NumberConversion>(QStringLiteral("NumberConversion"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The x of the first text drawn with exactly this text, or -1.
+double xOf(const NumberConversion* w, const QString& t) {
+    for (const picture::DrawOp* op : w->Picture1->texts())
+        if (op->text == t) return op->p1.x();
+    return -1;
+}
+
+}  // namespace
+
+class TestNumberConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("rounding") << 0 << "NUMBER CONVERSION:   Rounding Numbers."
+                                  << QStringList{"Number=1.2345", "Decimal Places=3"} << false
+                                  << QStringList{"Number to be Rounded.... 1.2345", "No decimal places selected  3",
+                                                 "Rounded to  3 Decimal Places = 1.235"};
+        QTest::newRow("significant figures")
+            << 1 << "NUMBER CONVERSION:   Significant Figures." << QStringList{"Number=1.2345", "Significant Figs=3"}
+            << false
+            << QStringList{"Decimal Number.... 1.2345", "Possible range of values 1.23445 to 1.23455",
+                           "No significant figures selected  3", "Number corrected to 3 significant figures = 1.23"};
+        QTest::newRow("exponent") << 2 << "NUMBER CONVERSION:   Exponent To Ordinary Form."
+                                  << QStringList{"Exponent Form=123E-2"} << true
+                                  << QStringList{"Number in Exponent Form. 123E-2", "Ordinary =  1.23"};
+        QTest::newRow("standard form") << 3 << "NUMBER CONVERSION:   Standard Form or Index (SI) To Ordinary Form."
+                                       << QStringList{"Base Number=2.123456", "Index=3"} << true
+                                       << QStringList{u("Number in Standard Form = 2.123456 × 10"), "3", "Index = 3",
+                                                      "=  2.123456", "Ordinary form = 2123.456"};
+        QTest::newRow("ordinary to standard")
+            << 4 << "NUMBER CONVERSION:   Ordinary to Standard Form or Index (SI)."
+            << QStringList{"Ordinary Form=129.85"} << false
+            << QStringList{"Number in Ordinary Form.  129.85", u("Standard Form. 1.2985 × 10"), "2", "=  1.2985"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, editor);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        QCOMPARE(!w->trigger(0)->isHidden(), editor);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        for (const QString& t : pictureTexts) QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t));
+        QCOMPARE(shell::ToolbarMask(52), 7);
+        QVERIFY(w->Calcbox->drawLog().empty());
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+    }
+
+    // Entries through the value entry, in order, and a line the page then shows.
+    void workedCases_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("round up to a whole number")
+            << 0 << QStringList{"0=1.99567", "1=2"} << "Rounded to  0 Decimal Places = 2";
+        QTest::newRow("trailing zero dropped")
+            << 0 << QStringList{"0=1.2045", "1=2"} << "Rounded to  1 Decimal Places = 1.2";
+        QTest::newRow("half rounds up") << 0 << QStringList{"1=0", "0=2.5"} << "Rounded to  0 Decimal Places = 3";
+        QTest::newRow("five figures") << 1 << QStringList{"0=6842.561", "1=5"}
+                                      << "Number corrected to 5 significant figures = 6842.6";
+        QTest::newRow("whole number figures")
+            << 1 << QStringList{"0=12345"} << "Number corrected to 3 significant figures = 12300";
+        QTest::newRow("small number figures")
+            << 1 << QStringList{"0=0.0045678", "1=2"} << "Number corrected to 2 significant figures = .0046";
+        QTest::newRow("exponent millions") << 2 << QStringList{"0=12.3E+6"} << "Ordinary =  12300000";
+        QTest::newRow("negative exponent form") << 2 << QStringList{"0=-6.5E5"} << "Ordinary = -650000";
+        QTest::newRow("small exponent form") << 2 << QStringList{"0=55E-4"} << "Ordinary =  .0055";
+        QTest::newRow("negative index") << 3 << QStringList{"1=-3"} << "Ordinary form = .002123456";
+        QTest::newRow("index zero") << 3 << QStringList{"1=0"} << "Ordinary form = 2.123456";
+        QTest::newRow("below one") << 4 << QStringList{"0=0.2356"} << u("Standard Form. 2.356 × 10");
+        QTest::newRow("example") << 4 << QStringList{"0=46256.25"} << u("Standard Form. 4.625625 × 10");
+    }
+    void workedCases() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY2(texts(w->Picture1).contains(shown), qPrintable(texts(w->Picture1).join(" | ")));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The expanded line of the standard form: one factor per step of the index, starting where the Part says.
+    void standardFormFactors_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<int>("factors");
+        QTest::addColumn<double>("start");
+        QTest::newRow("positive") << "3" << u("× 10") << 4 << 190.0;
+        QTest::newRow("negative") << "-3" << u("÷ 10") << 3 << 160.0;
+        QTest::newRow("zero") << "0" << u("× 10") << 1 << 190.0;
+    }
+    void standardFormFactors() {
+        QFETCH(QString, index);
+        QFETCH(QString, factor);
+        QFETCH(int, factors);
+        QFETCH(double, start);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(3);
+        QVERIFY(enter(w, 1, index));
+        // The heading line carries one more "× 10" after the base.
+        qsizetype count = 0;
+        for (const QString& t : texts(w->Picture1))
+            if (t == factor || t.endsWith(QStringLiteral(" ") + factor)) ++count;
+        QCOMPARE(count, qsizetype(factors));
+        QCOMPARE(xOf(w, QStringLiteral("=  2.123456")), start);
+        if (index == "-3") QVERIFY(texts(w->Picture1).contains(QStringLiteral("(-3)")));
+    }
+
+    void ordinaryToStandardFactors_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<int>("multiplications");
+        QTest::newRow("default") << "129.85"
+                                 << "2" << 0 << 2;
+        QTest::newRow("below one") << "0.2356"
+                                   << "-1" << 1 << 0;
+        QTest::newRow("one whole figure") << "5"
+                                          << "0" << 0 << 0;
+    }
+    void ordinaryToStandardFactors() {
+        QFETCH(QString, number);
+        QFETCH(QString, index);
+        QFETCH(int, divisions);
+        QFETCH(int, multiplications);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(4);
+        QVERIFY(enter(w, 0, number));
+        const QStringList all = texts(w->Picture1);
+        const qsizetype at = all.indexOf(QStringLiteral("Multiplying by a negative index is the"));
+        QVERIFY(at > 0);
+        QCOMPARE(all[at - 1], index);
+        QCOMPARE(all.count(u("÷ 10")), qsizetype(divisions));
+        QCOMPARE(all.count(u("× 10")), qsizetype(multiplications));
+    }
+
+    // The messages of the pages and of the value intake: each under its title, once.
+    void messages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("whole number") << 0 << QStringList{"0=5"} << "Rounding error."
+                                      << "Error. You have either input an integer or whole number,\nor your number is "
+                                         "too large."
+                                      << "Number to be Rounded.... 5"
+                                      << "5";
+        QTest::newRow("too many places") << 0 << QStringList{"1=2", "0=0.5"} << "Rounding error."
+                                         << "Error. You have selected too many decimal places."
+                                         << "No decimal places selected  2"
+                                         << "0.5";
+        QTest::newRow("ordinary form") << 2 << QStringList{"0=123"} << "Incorrect input"
+                                       << "Number input in Ordinary Form."
+                                       << "Number in Exponent Form. 123E-2"
+                                       << "123E-2";
+        // Under the program's own title.
+        QTest::newRow("two exponents") << 2 << QStringList{"0=1E2E3"} << "Voltarune"
+                                       << "Error. Exponent number format incorrect."
+                                       << "Number in Exponent Form. 123E-2"
+                                       << "123E-2";
+        QTest::newRow("beyond the upper limit")
+            << 2 << QStringList{"0=5E12"} << "Input range limited."
+            << "Your input value is out of range and has been restricted to 1.00E+11"
+            << "Ordinary =  100000000000"
+            << "1E+11";
+        QTest::newRow("below the lower limit") << 2 << QStringList{"0=1E-15"} << "Input range limited."
+                                               << "Your input value is out of range and must be greater than 1.00E-11"
+                                               << "Ordinary =  1E-11"
+                                               << "1E-11";
+        QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
+                                           << "Your input value is out of range and has been restricted to 9.9"
+                                           << "Ordinary form = 9900"
+                                           << "9.9";
+        QTest::newRow("index out of range") << 3 << QStringList{"1=12"} << "Input range limited."
+                                            << "Your input value is out of range and has been restricted to 9"
+                                            << "Ordinary form = 2123456000"
+                                            << "2.123456";
+        QTest::newRow("base not in standard form")
+            << 3 << QStringList{"0=5"} << "Format error."
+            << "Error. Number you have input is. 5  which is not in standard form.\nThere should one digit before a "
+               "decimal point, i.e. 6.4 or 1.234\nSee topic Notes."
+            << u("Number in Standard Form =  0 × 10") << "0";
+    }
+    void messages() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, title);
+        QFETCH(QString, prompt);
+        QFETCH(QString, shown);
+        QFETCH(QString, label);
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, title);
+        QCOMPARE(fx.boxes[0].prompt, prompt);
+        QVERIFY2(texts(w->Picture1).contains(shown), qPrintable(texts(w->Picture1).join(" | ")));
+        if (!label.isEmpty()) QCOMPARE(w->InputLabel[0]->caption(), label);
+        // A redraw the user did not ask for draws the same and shows no message again.
+        const QStringList drawn = texts(w->Picture1);
+        w->setWidth(w->Width() + 150);
+        w->results();
+        QCOMPARE(texts(w->Picture1), drawn);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+    }
+
+    // A count beyond 16 bits is refused: the label shows the count in use again.
+    void countBeyondSixteenBits() {
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(0);
+        QVERIFY(enter(w, 1, QStringLiteral("40000")));
+        QCOMPARE(w->PlacesIndex, int16_t(3));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("3"));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Rounded to  3 Decimal Places = 1.235")));
+    }
+
+    // A count entered on the page lasts through redraws; choosing the page again brings back the default.
+    void countKeptUntilSetUp() {
+        testsupport::ShellFixture fx(true);
+        NumberConversion* w = open(0);
+        QVERIFY(enter(w, 1, QStringLiteral("2")));
+        w->setWidth(w->Width() + 150);
+        QCOMPARE(w->PlacesIndex, int16_t(2));
+        open(1);
+        QCOMPARE(w->PlacesIndex, int16_t(3));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestNumberConversion)
+#include "test_number_conversion.moc"

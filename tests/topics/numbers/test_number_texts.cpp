@@ -1,0 +1,178 @@
+// The digit-string working of the number conversion pages and the results of the law pages, without widgets.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "topics/numbers/Laws.h"
+#include "topics/numbers/NumberTexts.h"
+
+using namespace topics::numbers;
+
+class TestNumberTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data() {
+        QTest::addColumn<float>("number");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("signedText");
+        QTest::addColumn<int>("shownPlaces");
+        QTest::addColumn<QString>("rounded");
+        QTest::addColumn<int>("roundedPlaces");
+        QTest::newRow("default") << 1.2345f << 3 << " 1.2345" << 4 << "1.235" << 3;
+        QTest::newRow("rounds up to a whole number") << 1.99567f << 2 << " 1.99567" << 5 << "2" << 0;
+        QTest::newRow("trailing zeros are not kept") << 1.2045f << 2 << " 1.2045" << 4 << "1.2" << 1;
+        QTest::newRow("half rounds up") << 2.5f << 0 << " 2.5" << 1 << "3" << 0;
+        QTest::newRow("below one") << 0.456f << 1 << " .456" << 3 << ".5" << 1;
+    }
+    void rounding() {
+        QFETCH(float, number);
+        QFETCH(int, places);
+        QFETCH(QString, signedText);
+        QFETCH(int, shownPlaces);
+        QFETCH(QString, rounded);
+        QFETCH(int, roundedPlaces);
+        const Rounding r = roundToPlaces(number, places);
+        QCOMPARE(r.number, signedText);
+        QCOMPARE(r.places, shownPlaces);
+        QVERIFY(!r.whole && !r.tooMany);
+        QCOMPARE(r.rounded, rounded);
+        QCOMPARE(r.roundedPlaces, roundedPlaces);
+    }
+
+    void roundingRefused_data() {
+        QTest::addColumn<float>("number");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("tooMany");
+        QTest::newRow("a whole number") << 5.0f << 2 << true << false;
+        QTest::newRow("too large to have a fraction") << 3e9f << 1 << true << false;
+        QTest::newRow("more places than the text shows") << 0.5f << 2 << false << true;
+    }
+    void roundingRefused() {
+        QFETCH(float, number);
+        QFETCH(int, places);
+        QFETCH(bool, whole);
+        QFETCH(bool, tooMany);
+        const Rounding r = roundToPlaces(number, places);
+        QCOMPARE(r.whole, whole);
+        QCOMPARE(r.tooMany, tooMany);
+        QVERIFY(r.rounded.isEmpty());
+    }
+
+    void significantFigures_data() {
+        QTest::addColumn<float>("number");
+        QTest::addColumn<int>("figures");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("default") << 1.2345f << 3 << "1.23";
+        QTest::newRow("worked example") << 6842.561f << 5 << "6842.6";
+        QTest::newRow("zeros of a whole number come back") << 12345.0f << 3 << "12300";
+        QTest::newRow("leading zeros do not count") << 0.0045678f << 2 << ".0046";
+        QTest::newRow("trailing decimals dropped") << 1200.5f << 2 << "1200";
+        QTest::newRow("carry into a new figure") << 9.96f << 2 << "10";
+        QTest::newRow("carry of a whole number") << 95.0f << 1 << "100";
+        QTest::newRow("carry below one") << 0.996f << 2 << "1";
+        QTest::newRow("more figures than the number has") << 1.2345f << 7 << "1.2345";
+    }
+    void significantFigures() {
+        QFETCH(float, number);
+        QFETCH(int, figures);
+        QFETCH(QString, result);
+        QCOMPARE(toSignificantFigures(number, figures).result, result);
+    }
+
+    void significantFiguresRange() {
+        const SignificantFigures f = toSignificantFigures(1.2345f, 3);
+        QCOMPARE(f.number, QStringLiteral(" 1.2345"));
+        QCOMPARE(f.low, QStringLiteral("1.23445"));
+        QCOMPARE(f.high, QStringLiteral("1.23455"));
+    }
+
+    // Texts the pages cannot read as digits still give a bounded, finite answer.
+    void significantFiguresOfExtremeNumbers_data() {
+        QTest::addColumn<float>("number");
+        QTest::addColumn<int>("figures");
+        QTest::newRow("exponent form") << 1e-20f << 3;
+        QTest::newRow("huge") << 3e38f << 2;
+        QTest::newRow("many figures") << 1.5f << 32767;
+        QTest::newRow("zero") << 0.0f << 3;
+    }
+    void significantFiguresOfExtremeNumbers() {
+        QFETCH(float, number);
+        QFETCH(int, figures);
+        const SignificantFigures f = toSignificantFigures(number, figures);
+        QVERIFY(!f.result.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        QVERIFY(f.result.size() < 100);
+    }
+
+    void numbersOfTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("exponent form") << "123E-2" << true << 1.23 << 1;
+        QTest::newRow("signed exponent") << "-6.5E5" << true << -650000.0 << 1;
+        QTest::newRow("ordinary form") << "123" << true << 123.0 << 0;
+        QTest::newRow("two marks") << "1E2E3" << false << 0.0 << 2;
+        QTest::newRow("mark without digits") << "1E" << false << 0.0 << 1;
+        QTest::newRow("lone point") << "." << false << 0.0 << 0;
+    }
+    void numbersOfTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+        QFETCH(int, marks);
+        const std::optional<double> v = numberOfText(text);
+        QCOMPARE(v.has_value(), isNumber);
+        if (v) QCOMPARE(*v, value);
+        QCOMPARE(exponentMarks(text), marks);
+    }
+
+    void standardForm_data() {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("mantissa");
+        QTest::newRow("default") << "129.85" << 2 << "1.2985";
+        QTest::newRow("below one") << "0.2356" << -1 << "2.356";
+        QTest::newRow("one whole figure") << "5" << 0 << "5";
+        QTest::newRow("one") << "1" << 0 << "1";
+        QTest::newRow("example") << "46256.25" << 4 << "4.625625";
+        QTest::newRow("very small") << "1E-20" << -20 << "1";
+        QTest::newRow("negative") << "-250" << 0 << "-250";
+    }
+    void standardForm() {
+        QFETCH(QString, plain);
+        QFETCH(int, index);
+        QFETCH(QString, mantissa);
+        const StandardForm f = toStandardForm(plain);
+        QCOMPARE(f.index, index);
+        QCOMPARE(f.mantissa, mantissa);
+    }
+
+    void lawAnswers_data() {
+        QTest::addColumn<int>("law");
+        QTest::addColumn<float>("c");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<float>("answer");
+        QTest::newRow("sum") << int(Law::Sum) << 4.0f << true << 19.0f;
+        QTest::newRow("product") << int(Law::Product) << 4.0f << true << 144.0f;
+        QTest::newRow("nested difference") << int(Law::NestedDifference) << 4.0f << true << 13.0f;
+        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 4.0f << true << -11.0f;
+        QTest::newRow("nested quotient") << int(Law::NestedQuotient) << 4.0f << true << 16.0f;
+        QTest::newRow("quotient") << int(Law::Quotient) << 4.0f << true << 1.0f;
+        QTest::newRow("distributive") << int(Law::Distributive) << 4.0f << true << 84.0f;
+        QTest::newRow("nested quotient by zero") << int(Law::NestedQuotient) << 0.0f << false << 0.0f;
+        QTest::newRow("quotient by zero") << int(Law::Quotient) << 0.0f << false << 0.0f;
+        QTest::newRow("reversed quotient of zero") << int(Law::ReversedQuotient) << 0.0f << true << 0.0f;
+    }
+    void lawAnswers() {
+        QFETCH(int, law);
+        QFETCH(float, c);
+        QFETCH(bool, valid);
+        QFETCH(float, answer);
+        const std::optional<float> v = lawAnswer(Law(law), 12, 3, c);
+        QCOMPARE(v.has_value(), valid);
+        if (v) QCOMPARE(*v, answer);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestNumberTexts)
+#include "test_number_texts.moc"

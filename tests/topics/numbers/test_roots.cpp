@@ -1,0 +1,120 @@
+// The roots window: each page's defaults, its worked check and calculation, value changes and the cube's fixed size.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../signals/SignalsTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/kit/TopicKit.h"
+#include "topics/numbers/Roots.h"
+
+using namespace signalstest;
+using topics::numbers::Roots;
+
+namespace {
+
+Roots* open(int page) {
+    return openPage<Roots>(QStringLiteral("Roots"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+class TestRoots : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("square roots") << 0 << "ROOTS:   Square Roots." << QStringList{"Number=2.54"}
+                                      << QStringList{"Number ...  2.54", "2.54", "Square root =  1.593738",
+                                                     u("when N² = n"), "Sqr(27)"}
+                                      << QStringList{"Check.", u("= 1.59 × 1.59 = 2.54")} << 15;
+        QTest::newRow("root of a product")
+            << 1 << "ROOTS:   Square Root of a Product." << QStringList{"Value a=5", "Value b=2.30", "Value c=9.40"}
+            << QStringList{"a = 5",    "b = 2.30",
+                           "c = 9.40", u("5 × 2.30 × 9.40"),
+                           "= 10.40",  u("Sqr(a) × Sqr(b) × Sqr(c)")}
+            << QStringList{u("5 × 2.30 × 9.40"), "108.10", "= 10.40"} << 15;
+        QTest::newRow("cube roots") << 2 << "ROOTS:   Cube Roots." << QStringList{u("Number=2.54cm³")}
+                                    << QStringList{u("Cube number = 2.54cm³"), "Side = 1.36cm", u("1.36 × 1.36 × 1.36"),
+                                                   "1.36cm", "64 ^(1 / 3)"}
+                                    << QStringList{} << 7;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        for (const QString& t : pictureTexts) QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t));
+        QCOMPARE(texts(w->Calcbox).isEmpty(), calculationTexts.isEmpty());
+        for (const QString& t : calculationTexts) QVERIFY2(texts(w->Calcbox).contains(t), qPrintable(t));
+        QCOMPARE(shell::ToolbarMask(54), mask);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        QVERIFY(!w->trigger(0)->isHidden());
+        QVERIFY(w->trigger(1)->isHidden());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+    }
+
+    void valueChanges_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("a square number") << 0 << 0 << "16" << QStringList{"Number ...  16", "Square root =  4"};
+        QTest::newRow("another product") << 1 << 1 << "4" << QStringList{"b = 4", u("5 × 4 × 9.40"), "= 13.71"};
+        QTest::newRow("a cube number") << 2 << 0 << "125" << QStringList{u("Cube number = 125cm³"), "Side = 5cm"};
+        QTest::newRow("no cube") << 2 << 0 << "0" << QStringList{u("Cube number = 0cm³"), "Side = 0cm"};
+    }
+    void valueChanges() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(page);
+        const qsizetype lines = w->Picture1->drawLog().size();
+        QVERIFY(enter(w, index, typed));
+        for (const QString& t : pictureTexts) QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t));
+        // The cube keeps its size whatever the number.
+        if (page == 2) QCOMPARE(w->Picture1->drawLog().size(), lines);
+        // Choosing the page again brings the defaults back.
+        open(page);
+        QCOMPARE(w->RootNumber, 2.54f);
+        QCOMPARE(w->ValueB, 2.3f);
+    }
+
+    void checkLineOfTheEntry() {
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(0);
+        QVERIFY(enter(w, 0, QStringLiteral("16")));
+        QVERIFY(texts(w->Calcbox).contains(u("= 4 × 4 = 16")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("16"));
+    }
+
+    void equationEditorTrigger() {
+        testsupport::ShellFixture fx(true);
+        Roots* w = open(1);
+        w->trigger(0)->click();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(w->ValueA, 5.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestRoots)
+#include "test_roots.moc"
