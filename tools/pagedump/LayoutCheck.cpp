@@ -83,7 +83,8 @@ QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>
     QStringList out;
     const auto& log = pic->drawLog();
     for (const TextBox& box : boxes) {
-        const QRectF ink = inkOf(box.rect);
+        // As for the other findings, a shape that only grazes the glyphs' band does not count.
+        const QRectF ink = inkOf(box.rect).adjusted(0, kSlack, 0, -kSlack);
         if (!ink.isValid()) continue;
         for (size_t k = box.index + 1; k < log.size(); ++k) {
             const QPainterPath area = coverArea(pic, log[k]);

@@ -238,17 +238,17 @@ void FlipFlop::LatchPage(int page) {
     for (const QPoint& p : l.junctions) smallDot(p.x(), p.y(), 0);
     labels(l.labels, true);
 
-    // The table of states.
+    // The table of states: its grid first, so that no line or erasure cuts the texts set on it.
     box(423, 20, 140, 94, l.fill, true);
-    text(450, 23, QStringLiteral("Table of States"), 0, 8, false);
-    logicLabels(435, 40, QStringLiteral("S-R-Q-OQ"), 0);
-    static const int kRowY[4] = {57, 71, 85, 100};
-    for (int i = 0; i < 4; ++i) logicLabels(437, kRowY[i], QString::fromUtf8(l.rows[size_t(i)]), l.rowColour);
     box(423, 20, 140, 94, 0, false);
     for (int y : {36, 56, 70, 84, 98}) line(0, 423, y, 140, 0, 0);
     for (int x : {457, 493, 528}) line(0, x, 36, 0, 78, 0);
     // "no" and "change" read as one phrase across the Q columns of the first row.
     box(528, 58, 0, 11, l.fill, true);
+    text(450, 23, QStringLiteral("Table of States"), 0, 8, false);
+    logicLabels(435, 40, QStringLiteral("S-R-Q-OQ"), 0);
+    static const int kRowY[4] = {57, 71, 85, 100};
+    for (int i = 0; i < 4; ++i) logicLabels(437, kRowY[i], QString::fromUtf8(l.rows[size_t(i)]), l.rowColour);
 
     levelBox(l.sBox.x(), l.sBox.y(), 1, s);
     levelBox(l.rBox.x(), l.rBox.y(), 1, r);

@@ -356,7 +356,7 @@ void Transformers::MaximumPowerTransferPage() {
     text(80, 130, T("Zin"), 0);
     line(0, 80, 145, 45, 0, 0);
     arrowRight(125, 145, 0, 6);
-    verticalDimension(85, 210, 15, kV1, false, v1t, false, true);
+    verticalDimension(80, 210, 15, kV1, false, v1t, false, true);  // its label inside the source's box
     box(2, 20, 60, 90, 180, 8, drawing::kBox);
     dot(110, 75, 3);
     dot(110, 225, 3);
