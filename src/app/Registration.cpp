@@ -27,6 +27,7 @@
 #include "topics/transistors/TransistorsWindows.h"
 #include "topics/machines/MachinesWindows.h"
 #include "topics/radio/RadioWindows.h"
+#include "topics/datastructures/DatastructuresWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -100,6 +101,7 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::transistors::registerTransistorsWindows(registry);
     topics::machines::registerMachinesWindows(registry);
     topics::radio::registerRadioWindows(registry);
+    topics::datastructures::registerDatastructuresWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

@@ -35,8 +35,8 @@ Decimal toDecimal(double value, int significant) {
     if (value == 0.0) return d;
     d.negative = value < 0;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                      significant - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
@@ -71,7 +71,9 @@ void roundToDigits(Decimal& d, int keep) {
     stripTrailingZeros(d);
 }
 
-void roundToPlaces(Decimal& d, int places) { roundToDigits(d, d.point + places); }
+void roundToPlaces(Decimal& d, int places) {
+    roundToDigits(d, d.point + places);
+}
 
 QString integerDigits(const Decimal& d, bool zeroBeforePoint) {
     if (d.isZero() || d.point <= 0) return zeroBeforePoint ? QStringLiteral("0") : QString();
@@ -131,6 +133,14 @@ QString formatOf(double value, int significant, const QString& pattern) {
         roundToPlaces(d, 2);
         return positional(d, true, 2);
     }
+    if (pattern == QLatin1String("0.##")) {
+        roundToPlaces(d, 2);
+        return positional(d, true, 0);
+    }
+    if (pattern == QLatin1String("0.0")) {
+        roundToPlaces(d, 1);
+        return positional(d, true, 1);
+    }
     if (pattern == QLatin1String("0.0#######")) {
         roundToPlaces(d, 8);
         return positional(d, true, 1);
@@ -146,7 +156,9 @@ QString bracketed(bool negative, const QString& text) {
     return negative ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
-bool isWhole(float value) { return std::floor(value) == value; }
+bool isWhole(float value) {
+    return std::floor(value) == value;
+}
 
 }  // namespace
 
@@ -163,8 +175,12 @@ QString nonFiniteText(double value) {
     return {};
 }
 
-QString GeneralText(float value) { return generalOf(double(value), 7, false); }
-QString GeneralText(double value) { return generalOf(value, 15, false); }
+QString GeneralText(float value) {
+    return generalOf(double(value), 7, false);
+}
+QString GeneralText(double value) {
+    return generalOf(value, 15, false);
+}
 
 QString GeneralText(Currency value) {
     const bool negative = value.units < 0;
@@ -177,11 +193,19 @@ QString GeneralText(Currency value) {
     return negative ? QLatin1Char('-') + text : text;
 }
 
-QString PlainText(float value) { return generalOf(double(value), 7, true); }
-QString PlainText(double value) { return generalOf(value, 15, true); }
+QString PlainText(float value) {
+    return generalOf(double(value), 7, true);
+}
+QString PlainText(double value) {
+    return generalOf(value, 15, true);
+}
 
-QString Format(float value, const QString& pattern) { return formatOf(double(value), 7, pattern); }
-QString Format(double value, const QString& pattern) { return formatOf(value, 15, pattern); }
+QString Format(float value, const QString& pattern) {
+    return formatOf(double(value), 7, pattern);
+}
+QString Format(double value, const QString& pattern) {
+    return formatOf(value, 15, pattern);
+}
 
 QString NumberText(float value, int fullForm) {
     const QString mark = nonFiniteText(value);
@@ -219,6 +243,8 @@ QString AngleText(float degrees) {
     return Format(degrees, QStringLiteral("0.00")) + degree;
 }
 
-QString ScientificText(float value) { return Format(value, QStringLiteral("Scientific")); }
+QString ScientificText(float value) {
+    return Format(value, QStringLiteral("Scientific"));
+}
 
 }  // namespace values

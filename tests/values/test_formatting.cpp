@@ -128,6 +128,11 @@ private slots:
         QTest::newRow("0.0# seven digits") << 3.0000002f << "0.0#######" << "3.0";
         QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
         QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
+        QTest::newRow("0.## two places") << 219.5f << "0.##" << "219.5";
+        QTest::newRow("0.## rounds half away") << 2333.905f << "0.##" << "2333.91";
+        QTest::newRow("0.## whole") << 125.0f << "0.##" << "125";
+        QTest::newRow("0.0 pads") << 219.0f << "0.0" << "219.0";
+        QTest::newRow("0.0 rounds") << 2333.95f << "0.0" << "2334.0";
         QTest::newRow("scientific") << 12345.0f << "Scientific" << "1.23E+04";
         QTest::newRow("scientific small") << 0.000123f << "Scientific" << "1.23E-04";
         QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";

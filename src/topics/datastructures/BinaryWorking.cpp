@@ -1,0 +1,242 @@
+// The binary working of the binary-arithmetic pages, on texts of the digits "0" and "1".
+#include "topics/datastructures/BinaryWorking.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::datastructures {
+
+namespace {
+
+// A whole number of any float size has at most 128 binary digits; the bound only guards the loop.
+constexpr int kMaxHalvings = 1100;
+
+QString withoutBlanks(QString s) {
+    return s.remove(u' ');
+}
+
+QString inverted(QString bits) {
+    values::InvertBinary(bits);
+    return bits;
+}
+
+// The twos complement of a word, kept to the word's width (a carry out of the first digit is discarded).
+QString twosOf(const QString& bits) {
+    QString out = inverted(bits);
+    values::IncrementBinary(out);
+    return out.right(bits.size());
+}
+
+// The exponent register's five digits of a whole power of ten, in twos complement when it is negative.
+QString exponentBits(int e) {
+    const QString bits = values::BinaryText(QString::number(e), 5);
+    return e < 0 ? twosOf(bits) : bits;
+}
+
+}  // namespace
+
+QString fixedPointText(const QString& text) {
+    const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e < 0) return text;
+    QString mantissa = text.left(e).trimmed();
+    const int exponent = text.mid(e + 1).toInt();
+    QString sign;
+    if (mantissa.startsWith(u'-')) {
+        sign = QStringLiteral("-");
+        mantissa.remove(0, 1);
+    }
+    const qsizetype dot = mantissa.indexOf(u'.');
+    const qsizetype intDigits = dot < 0 ? mantissa.size() : dot;
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype point = intDigits + exponent;
+    QString out;
+    if (point <= 0)
+        out = QStringLiteral(".") + QString(-point, u'0') + digits;
+    else if (point >= digits.size())
+        out = digits + QString(point - digits.size(), u'0');
+    else
+        out = digits.left(point) + u'.' + digits.mid(point);
+    if (out.contains(u'.')) {
+        while (out.endsWith(u'0')) out.chop(1);
+        if (out.endsWith(u'.')) out.chop(1);
+    }
+    return sign + out;
+}
+
+QString halvingBits(double n) {
+    QString bits;
+    int guard = 0;
+    do {
+        const double whole = std::nearbyint(n);
+        bits.prepend(std::fmod(whole, 2.0) != 0 ? u'1' : u'0');
+        n = std::floor(n / 2);
+    } while (n >= 1 && ++guard < kMaxHalvings);
+    return bits;
+}
+
+QString padBits(const QString& bits, int length) {
+    return bits.size() >= length ? bits : QString(length - bits.size(), u'0') + bits;
+}
+
+QString fractionDigits(float f, int maxDigits) {
+    QString bits;
+    for (int i = 0; i < maxDigits; ++i) {
+        f = f - std::floor(f);
+        const float twice = 2 * f;
+        if (twice == 0) break;
+        bits += twice >= 1 ? u'1' : u'0';
+        f = twice;
+    }
+    return bits;
+}
+
+QString SignMagnitude::magnitude() const {
+    return hasFraction ? integerBits + u'.' + fractionBits : integerBits;
+}
+
+SignMagnitude signMagnitude(float value, bool padTo4) {
+    SignMagnitude s;
+    s.valueText = values::PlainText(value);
+    s.negative = value < 0;
+    s.signBit = s.negative ? QStringLiteral("1") : QStringLiteral("0");
+    // A very large or very small number is worked from its digits in fixed-point form, never from its exponent.
+    QString digits = fixedPointText(s.valueText.trimmed());
+    if (s.negative) digits.remove(0, 1);
+    const qsizetype dot = digits.indexOf(u'.');
+    const QString integerPart = dot < 0 ? digits : digits.left(dot);
+    s.integerBits = halvingBits(vb::Val(integerPart));
+    if (padTo4 && vb::Val(s.integerBits) > 0) s.integerBits = padBits(s.integerBits, 4);
+    if (dot >= 0) {
+        s.hasFraction = true;
+        s.fractionBits = fractionDigits(float(vb::Val(digits.mid(dot))), 12);
+    }
+    return s;
+}
+
+QString onesComplement(const SignMagnitude& number) {
+    if (!number.negative) return number.magnitude();
+    const QString integer = inverted(number.integerBits);
+    return number.hasFraction ? integer + u'.' + inverted(number.fractionBits) : integer;
+}
+
+TwosComplement twosComplement(float value) {
+    TwosComplement t;
+    t.valueText = values::PlainText(value);
+    t.negative = value < 0;
+    t.signBit = t.negative ? QStringLiteral("1") : QStringLiteral("0");
+    t.magnitude = (QStringLiteral("00000000") + halvingBits(std::fabs(double(value)))).right(8);
+    t.ones = t.negative ? inverted(t.magnitude) : t.magnitude;
+    if (t.negative) {
+        t.twos = t.ones;
+        values::IncrementBinary(t.twos);
+    } else {
+        t.twos = t.magnitude;
+    }
+    return t;
+}
+
+QString nibble(int d) {
+    return values::HexDigitTable[d].right(4);
+}
+
+BcdForm bcdForm(float value) {
+    BcdForm b;
+    b.digits = withoutBlanks(values::PlainText(value));
+    b.binary = halvingBits(vb::Val(b.digits));
+    for (const QChar c : b.digits) b.bcdText += u' ' + nibble(std::clamp(c.digitValue(), 0, 15));
+    return b;
+}
+
+ColumnSum addColumns(const QString& top, const QString& bottom) {
+    ColumnSum r;
+    int carry = 0;
+    const qsizetype n = std::min(top.size(), bottom.size());
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const int total = (top.at(i) == u'1') + (bottom.at(i) == u'1') + carry;
+        r.sum.prepend(total % 2 ? u'1' : u'0');
+        carry = total / 2;
+        r.carries.prepend(carry ? u'1' : u'0');
+    }
+    if (carry) r.sum.prepend(u'1');
+    return r;
+}
+
+AdditionWork binaryAddition(float a, float b) {
+    AdditionWork w;
+    w.first = b > a ? b : a;
+    w.second = b > a ? a : b;
+    w.firstBits = padBits(halvingBits(w.first), 4);
+    w.secondBits = padBits(halvingBits(w.second), 4);
+    w.top = w.firstBits;
+    w.bottom = padBits(w.secondBits, int(w.top.size()));
+    w.result = addColumns(w.top, w.bottom);
+    return w;
+}
+
+SubtractionWork binarySubtraction(float a, float b) {
+    SubtractionWork w;
+    w.first = b > a ? b : a;
+    w.second = b > a ? a : b;
+    const QString larger = halvingBits(w.first);
+    // An eight-digit word, or as many digits as the larger number needs, so the complement lines up.
+    w.width = std::max(8, int(larger.size()));
+    w.firstBits = padBits(larger, w.width);
+    w.secondBits = padBits(halvingBits(w.second), w.width);
+    w.complement = twosOf(w.secondBits);
+    w.result = addColumns(w.firstBits, w.complement);
+    w.result.carries.replace(u'0', u' ');
+    w.discarded = w.result.sum.size() > w.width ? w.result.sum.mid(1) : w.result.sum;
+    return w;
+}
+
+QString FractionBits(float value) {
+    const QString shown = values::DecimalText(value, 1);
+    const qsizetype dot = shown.indexOf(u'.');
+    if (dot < 0) return {};
+    return fractionDigits(float(vb::Val(shown.mid(dot))), 16);
+}
+
+FloatingPoint floatingPoint(double mantissa, float exponent) {
+    FloatingPoint f;
+    float m = float(mantissa);
+    int e = int(std::nearbyint(exponent));
+    f.signText = m < 0 ? QStringLiteral("-") : QString();
+    m = std::fabs(m);
+    f.mantissaText = withoutBlanks(values::PlainText(m));
+    f.exponentText = withoutBlanks(values::PlainText(e));
+    const double ordinary = std::pow(10.0, e) * vb::Val(f.mantissaText);
+    f.ordinary = values::GeneralText(vb::Val(values::GeneralText(ordinary)));
+
+    int k = 0;
+    while (m >= 1 && k < 64) {
+        m = m / 10.0f;
+        ++k;
+    }
+    e += k;
+    f.exponent = e;
+    f.normalMantissa = values::GeneralText(m);
+    f.normalExponent = withoutBlanks(values::PlainText(e));
+
+    f.mantissaSign = mantissa < 0 ? QStringLiteral("1") : QStringLiteral("0");
+    f.exponentSign = e < 0 ? QStringLiteral("1") : QStringLiteral("0");
+    f.mantissaBits = (FractionBits(m) + QStringLiteral("0000000000")).left(9);
+    if (mantissa < 0) f.mantissaBits = twosOf(f.mantissaBits);
+    f.exponentBits = exponentBits(e);
+
+    QString shifted = f.mantissaBits;
+    while (shifted.startsWith(u'0') && f.shifted <= shifted.size()) {
+        shifted = shifted.mid(1) + u'0';
+        ++f.shifted;
+    }
+    f.normalMantissaBits = shifted;
+    f.normalisedExponent = e - f.shifted;
+    f.normalSign = f.normalisedExponent < 0 ? QStringLiteral("1") : QStringLiteral("0");
+    f.normalExponentBits = exponentBits(f.normalisedExponent);
+    return f;
+}
+
+}  // namespace topics::datastructures

@@ -1,0 +1,84 @@
+// The arithmetic of the data-files pages.
+#include "topics/datastructures/DataFileWork.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::datastructures {
+
+IndexPlace indexPlace(int key) {
+    IndexPlace p;
+    const int k = std::clamp(key, 1, 2000) - 1;
+    p.cylinder = k / 200;
+    p.surface = (k % 200) / 20;
+    p.firstKey = 200 * p.cylinder + 20 * p.surface + 1;
+    for (int n = 0; n < 8; ++n)
+        if (key <= sectorLastKey(p.firstKey, n)) {
+            p.sector = n;
+            break;
+        }
+    return p;
+}
+
+int sectorFirstKey(int firstKey, int sector) {
+    return firstKey + 20 * sector / 8;
+}
+
+int sectorLastKey(int firstKey, int sector) {
+    return sector >= 7 ? firstKey + 19 : sectorFirstKey(firstKey, sector + 1) - 1;
+}
+
+QString hashKey(const QString& part1, const QString& part2, const QString& part3) {
+    return (QStringLiteral("000000") + part1 + part2 + part3).right(6);
+}
+
+QString hashSquare(const QString& key) {
+    const double k = vb::Val(key);
+    return values::PlainText(k * k);
+}
+
+QString hashAddress(const QString& key) {
+    return (QStringLiteral("000000") + hashSquare(key)).right(6);
+}
+
+std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, float records, float firstKey) {
+    if (!(records > 0)) return std::nullopt;
+    const double span = double(searchKey) - double(firstKey);
+    const double whole = std::floor(span / records);
+    BucketPlace b;
+    b.remainder = int(span - whole * records);
+    b.fraction = float(b.remainder / double(records));
+    b.location = float(span / records + firstBucketNo);
+    b.bucket = int(firstBucketNo + whole);
+    b.place = b.remainder + 1;
+    return b;
+}
+
+int weightedTotal(const QString& digits) {
+    int total = 0;
+    const auto n = digits.size();
+    for (qsizetype p = 0; p < n; ++p) total += int(n - p) * std::max(0, digits.at(p).digitValue());
+    return total;
+}
+
+int countOnes(const QString& bits) {
+    return int(bits.count(u'1'));
+}
+
+QString parityBit(const QString& byteText, int mode) {
+    const bool odd = countOnes(byteText) % 2 != 0;
+    if (mode == 0) return odd ? QStringLiteral("1") : QStringLiteral("0");
+    if (mode == 1) return odd ? QStringLiteral("0") : QStringLiteral("1");
+    return {};
+}
+
+float packetPolynomial(const std::array<int, 8>& bytes, int coefficient) {
+    float p = 0;
+    for (const int d : bytes) p += float(double(coefficient) * d * d);
+    return p;
+}
+
+}  // namespace topics::datastructures

@@ -1,0 +1,51 @@
+// The arithmetic of the data-files pages: index lookup, hashed addresses, bucket location, modulus-11 check
+// digits, parity and the packet polynomial.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace topics::datastructures {
+
+// Where a key of 1 to 2000 lies in a pack of 10 cylinders of 10 surfaces of 20 keys, each surface 8 sectors.
+struct IndexPlace {
+    int cylinder = 0, surface = 0, sector = 0;
+    int firstKey = 1;  // the surface's first key
+};
+IndexPlace indexPlace(int key);
+// The first and last key of sector n (0 to 7) of a surface starting at firstKey: the 20 keys in key order.
+int sectorFirstKey(int firstKey, int sector);
+int sectorLastKey(int firstKey, int sector);
+
+// A record key of three random parts as six digits with leading zeros, and its address by squaring: the last six
+// digits of the square.
+QString hashKey(const QString& part1, const QString& part2, const QString& part3);
+QString hashSquare(const QString& key);
+QString hashAddress(const QString& key);
+
+// A record's bucket and its place in the bucket: the whole part of (key - first key) / records counted on from the
+// first bucket, and the remainder plus one. Empty when a bucket holds no records.
+struct BucketPlace {
+    float location = 0;  // (key - first key) / records + first bucket
+    float fraction = 0;  // the fractional part of (key - first key) / records
+    int remainder = 0;   // fraction × records, the records before this one in its bucket
+    int bucket = 0;
+    int place = 1;
+};
+std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, float records, float firstKey);
+
+// The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 remainder.
+int weightedTotal(const QString& digits);
+inline int checkDigit(const QString& digits) {
+    return weightedTotal(digits) % 11;
+}
+
+// The parity bit of a byte text for parity mode 0 (even), 1 (odd); mode 2 (none) gives an empty text.
+QString parityBit(const QString& byteText, int mode);
+int countOnes(const QString& bits);
+
+// The packet polynomial: the coefficient times each byte squared, summed.
+float packetPolynomial(const std::array<int, 8>& bytes, int coefficient);
+
+}  // namespace topics::datastructures

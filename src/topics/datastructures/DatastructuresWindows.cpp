@@ -1,0 +1,17 @@
+// Registers the topic windows of this folder.
+#include "topics/datastructures/DatastructuresWindows.h"
+
+#include "platform/forms/Form.h"
+#include "topics/datastructures/BinaryArithmetic.h"
+#include "topics/datastructures/DataFiles.h"
+
+#include <memory>
+
+namespace topics::datastructures {
+
+void registerDatastructuresWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("BinaryArithmetic"), [] { return std::make_unique<BinaryArithmetic>(); });
+    registry.registerForm(QStringLiteral("DataFiles"), [] { return std::make_unique<DataFiles>(); });
+}
+
+}  // namespace topics::datastructures

@@ -1,0 +1,182 @@
+// The binary-arithmetic window: every page opened from the contents with its buttons and working, the value limits
+// with their messages, a value change redrawing the page and the notes of each page.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../opamps/OpAmpTestSupport.h"
+#include "LimitCheck.h"
+#include "shell/Framework.h"
+#include "topics/datastructures/BinaryArithmetic.h"
+
+using topics::datastructures::BinaryArithmetic;
+
+namespace {
+
+BinaryArithmetic* openAt(int page) {
+    return opamptest::openPage<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"), page);
+}
+
+// The digits a row of one-character texts spells at height y, left to right.
+QString rowAt(const picture::PictureBox* pic, double y, double fromX, double toX) {
+    QList<const picture::DrawOp*> cells;
+    for (const picture::DrawOp* op : pic->texts())
+        if (std::fabs(op->p1.y() - y * 1.28) < 0.5 && op->p1.x() >= fromX + 60 && op->p1.x() <= toX + 60 &&
+            op->text.size() == 1)
+            cells << op;
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    QString out;
+    for (const picture::DrawOp* op : cells) out += op->text;
+    return out;
+}
+
+}  // namespace
+
+class TestBinaryArithmetic : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("sign and magnitude")
+            << 0 << "Sign and Magnitude." << QStringList{"Decimal No.=(-56.13)"}
+            << QStringList{"Decimal Value = -56.125", "(Negative Decimal Number)", "Integer part = 111000",
+                           "Fractional part = 0.001", "Binary Equivalent =",       "111000.001"};
+        QTest::newRow("ones complement") << 1 << "Ones Complement Numbers." << QStringList{"Decimal No.=(-56.13)"}
+                                         << QStringList{"Decimal Number = -56.125", "Sign and Magnitude", "111000.001",
+                                                        "1's Complement", "000111.110"};
+        QTest::newRow("twos complement")
+            << 2 << "Twos Complement Numbers." << QStringList{"Integer No.=(-87)"}
+            << QStringList{"Integer Number = -87",   "Binary String 01010111", "Add 1",
+                           "Sum of above two rows.", "2's Complement Number",  "(Negative Integer Number)"};
+        QTest::newRow("BCD") << 3 << "Decimal to BCD." << QStringList{"Integer No.=45679"}
+                             << QStringList{"Decimal Number =  45679",
+                                            "Binary Equivalent = 1011001001101111",
+                                            "(10000's)",
+                                            "(1's)",
+                                            "BCD coded =  0100 0101 0110 0111 1001",
+                                            "redundant states."};
+        QTest::newRow("addition") << 4 << "Binary Addition." << QStringList{"Integer No. A=251", "Integer No. B=37"}
+                                  << QStringList{"Decimal Addition    251 +  37", "( 251)", "( 37)", "+ 37", "288",
+                                                 "1 + 1 + 1 = 1 carry 1"};
+        QTest::newRow("subtraction")
+            << 5 << "Binary Subtraction." << QStringList{"Integer No. A=251", "Integer No. B=37"}
+            << QStringList{"Decimal Subtraction   251 -  37", "- 37", "214", "=  214", "10", "Discard carry bit."};
+        QTest::newRow("floating point") << 6 << "Floating Point Binary Numbers."
+                                        << QStringList{"Mantissa=233.68", "Exponent=9"}
+                                        << QStringList{"Mantissa = 233.678",
+                                                       "Exponent = 9",
+                                                       "Ordinary form = 233678000000",
+                                                       "Decimal floating point mantissa = 0.233678",
+                                                       ", exponent = 12",
+                                                       "Normalised.",
+                                                       "Mantissa 10-bits",
+                                                       "(Integer 2's complement)"};
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("BINARY ARITHMETIC:   ") + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QCOMPARE(shell::ToolbarMask(90), 7);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void registersAndCarries() {
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(6);
+        QVERIFY(w);
+        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), QStringLiteral("0001110101001100"));
+        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), QStringLiteral("0111010100001010"));
+        w = openAt(4);
+        QCOMPARE(rowAt(w->Picture1, 170, 200, 300), QStringLiteral("100100000"));
+        QCOMPARE(rowAt(w->Picture1, 185, 200, 300), QStringLiteral("11111111"));
+        w = openAt(2);
+        QCOMPARE(rowAt(w->Picture1, 255, 260, 350), QStringLiteral("110101001"));
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("twos above 255") << 2 << 0 << "300"
+                                        << "255"
+                                        << "Your input value is out of range and has been restricted to 255";
+        QTest::newRow("twos below -255") << 2 << 0 << "-300"
+                                         << "(-255)"
+                                         << "Your input value is out of range and has been restricted to (-255)";
+        QTest::newRow("A of 0") << 4 << 0 << "0"
+                                << "1"
+                                << "Your input value is out of range and must be greater than 1";
+        QTest::newRow("B above 1000") << 5 << 1 << "5000"
+                                      << "1000"
+                                      << "Your input value is out of range and has been restricted to 1000";
+        QTest::newRow("BCD above 99999") << 3 << 0 << "123456"
+                                         << "99999"
+                                         << "Your input value is out of range and has been restricted to 99999";
+        QTest::newRow("exponent 20") << 6 << 1 << "20"
+                                     << "12"
+                                     << "Your input value is out of range and has been restricted to 12";
+        QTest::newRow("mantissa any size") << 6 << 0 << "123456789"
+                                           << "123456800"
+                                           << "";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
+    }
+
+    void aValueChangeRedrawsTheWorking() {
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(4);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, QStringLiteral("8")));
+        QVERIFY(opamptest::enter(w, 1, QStringLiteral("25")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Addition    25 +  8", "33"});
+        QCOMPARE(rowAt(w->Picture1, 170, 200, 300), QStringLiteral("100001"));
+        // Pages 4 and 5 share their numbers; a page choice from the contents restores the defaults.
+        w = openAt(5);
+        VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Subtraction   251 -  37"});
+    }
+
+    void aLargeNumberIsWorkedInFixedPoint() {
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(0);
+        QVERIFY(w);
+        QVERIFY(opamptest::enter(w, 0, QStringLiteral("15000000000")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Integer part = 1101111110000100011101011000000000"});
+    }
+
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("fourth");
+        for (int p = 0; p < 7; ++p) QTest::addRow("page %d", p) << p << (p == 4 || p == 6);
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(bool, fourth);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(page);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(!shell::TheoryText4.isEmpty(), fourth);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestBinaryArithmetic)
+#include "test_binary_arithmetic.moc"

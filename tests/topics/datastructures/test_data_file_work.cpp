@@ -1,0 +1,124 @@
+// The arithmetic of the data-files pages, without widgets: index lookup, hashed addresses, bucket location,
+// check digits, parity and the packet polynomial.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "topics/datastructures/DataFileWork.h"
+
+using namespace topics::datastructures;
+
+class TestDataFileWork : public QObject {
+    Q_OBJECT
+private slots:
+    void indexLookup_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("cylinder");
+        QTest::addColumn<int>("surface");
+        QTest::addColumn<int>("sector");
+        QTest::newRow("default") << 452 << 2 << 2 << 4;
+        QTest::newRow("first") << 1 << 0 << 0 << 0;
+        QTest::newRow("21") << 21 << 0 << 1 << 0;
+        QTest::newRow("200") << 200 << 0 << 9 << 7;
+        QTest::newRow("201") << 201 << 1 << 0 << 0;
+        QTest::newRow("last") << 2000 << 9 << 9 << 7;
+    }
+    void indexLookup() {
+        QFETCH(int, key);
+        QFETCH(int, cylinder);
+        QFETCH(int, surface);
+        QFETCH(int, sector);
+        const IndexPlace p = indexPlace(key);
+        QCOMPARE(p.cylinder, cylinder);
+        QCOMPARE(p.surface, surface);
+        QCOMPARE(p.sector, sector);
+        QVERIFY(sectorFirstKey(p.firstKey, sector) <= key && key <= sectorLastKey(p.firstKey, sector));
+    }
+
+    void sectorsCoverTheSurfaceOnce() {
+        int next = 41;
+        for (int n = 0; n < 8; ++n) {
+            QCOMPARE(sectorFirstKey(41, n), next);
+            QVERIFY(sectorLastKey(41, n) >= sectorFirstKey(41, n));
+            next = sectorLastKey(41, n) + 1;
+        }
+        QCOMPARE(next, 61);
+    }
+
+    void hashing() {
+        QCOMPARE(hashKey("45", "03", "67"), QStringLiteral("450367"));
+        QCOMPARE(hashSquare("450367"), QStringLiteral(" 202830434689"));
+        QCOMPARE(hashAddress("450367"), QStringLiteral("434689"));
+        QCOMPARE(hashKey("5", "03", "7"), QStringLiteral("005037"));
+    }
+
+    void bucket_data() {
+        QTest::addColumn<float>("search");
+        QTest::addColumn<float>("firstBucket");
+        QTest::addColumn<float>("records");
+        QTest::addColumn<float>("firstKey");
+        QTest::addColumn<int>("bucket");
+        QTest::addColumn<int>("place");
+        QTest::newRow("defaults") << 1234.0f << 125.0f << 12.0f << 100.0f << 219 << 7;
+        QTest::newRow("worked example") << 12764.0f << 1200.0f << 10.0f << 1425.0f << 2333 << 10;
+        QTest::newRow("first key") << 100.0f << 125.0f << 12.0f << 100.0f << 125 << 1;
+        QTest::newRow("97 of 100") << 197.0f << 1.0f << 100.0f << 100.0f << 1 << 98;
+    }
+    void bucket() {
+        QFETCH(float, search);
+        QFETCH(float, firstBucket);
+        QFETCH(float, records);
+        QFETCH(float, firstKey);
+        QFETCH(int, bucket);
+        QFETCH(int, place);
+        const auto b = bucketPlace(search, firstBucket, records, firstKey);
+        QVERIFY(b);
+        QCOMPARE(b->bucket, bucket);
+        QCOMPARE(b->place, place);
+    }
+
+    void noRecordsInABucketHasNoPlace() { QVERIFY(!bucketPlace(1234, 125, 0, 100)); }
+
+    void checkDigits_data() {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("check");
+        QTest::newRow("default entry") << "55443320" << 144 << 1;
+        QTest::newRow("remainder ten") << "12345678" << 120 << 10;
+        QTest::newRow("stored") << "13572468" << 134 << 2;
+        QTest::newRow("swapped pair") << "13572486" << 136 << 4;
+        QTest::newRow("same check digit") << "15263748" << 134 << 2;
+    }
+    void checkDigits() {
+        QFETCH(QString, digits);
+        QFETCH(int, total);
+        QFETCH(int, check);
+        QCOMPARE(weightedTotal(digits), total);
+        QCOMPARE(checkDigit(digits), check);
+    }
+
+    void parity_data() {
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("bit");
+        QTest::newRow("even, five ones") << "10011011" << 0 << "1";
+        QTest::newRow("odd, five ones") << "10011011" << 1 << "0";
+        QTest::newRow("odd, zero byte") << "00000000" << 1 << "1";
+        QTest::newRow("even, zero byte") << "00000000" << 0 << "0";
+        QTest::newRow("none") << "10011011" << 2 << "";
+    }
+    void parity() {
+        QFETCH(QString, bits);
+        QFETCH(int, mode);
+        QFETCH(QString, bit);
+        QCOMPARE(parityBit(bits, mode), bit);
+    }
+
+    void polynomial() {
+        QCOMPARE(packetPolynomial({10, 20, 30, 40, 50, 60, 70, 80}, 4), 81600.0f);
+        QCOMPARE(packetPolynomial({255, 255, 255, 255, 255, 255, 255, 255}, 9), 4681800.0f);
+        QCOMPARE(packetPolynomial({}, 1), 0.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDataFileWork)
+#include "test_data_file_work.moc"

@@ -1,0 +1,263 @@
+// The data-files window: its pages opened from the contents, the value limits with their messages, the timed
+// sequential search, the hash page's overflow table, bucket location, check digits, parity and the packet page.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "../opamps/OpAmpTestSupport.h"
+#include "LimitCheck.h"
+#include "platform/forms/Form.h"
+#include "shell/Framework.h"
+#include "topics/datastructures/DataFiles.h"
+#include "topics/kit/Controls.h"
+
+#include <QLabel>
+
+using topics::datastructures::DataFiles;
+
+namespace {
+
+DataFiles* openAt(int page) {
+    return opamptest::openPage<DataFiles>(QStringLiteral("DataFiles"), page);
+}
+
+bool shows(const picture::PictureBox* pic, const QString& s) {
+    return opamptest::texts(pic).contains(s);
+}
+
+}  // namespace
+
+class TestDataFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("record") << 0 << "Fixed Length Record." << QStringList{}
+                                << QStringList{"Company Transport Record.", "Vehicle Reg. No.", "\u00d7  8", "BOF",
+                                               "Record key. 5"}
+                                << 15;
+        QTest::newRow("sequential") << 1 << "Sequential Files." << QStringList{}
+                                    << QStringList{"Record BOF", "Record key. 1", "Record key. 5", "Compare keys.", "1"}
+                                    << 7;
+        QTest::newRow("indexed") << 2 << "Index Sequential Files." << QStringList{"Index=452"}
+                                 << QStringList{"Keys  401 to  420", "Keys  441 to  460",
+                                                "Record ' 452 ' found in cylinder  2, surface  2, sector  4."}
+                                 << 7;
+        QTest::newRow("locating") << 4 << "Locating Individual Records."
+                                  << QStringList{"Search Record=1234", "Bucket No=125", "Records=12",
+                                                 "1st Bucket Key=100"}
+                                  << QStringList{"Key  100", "Key  104", "+ Bucket number = 219.5", "\u00d7 12 =  6",
+                                                 "Record is No. 7 in Bucket  219"}
+                                  << 15;
+        QTest::newRow("check digits") << 5 << "Check Digits." << QStringList{"Customer No.=55443320"}
+                                      << QStringList{"Operator key entry = 55443320", "=  144"} << 7;
+        QTest::newRow("parity") << 6 << "Parity Error Checking." << QStringList{"1 Byte Data=10011011", "Error Bit=4"}
+                                << QStringList{"Even Parity Selected.", "For Even Parity, Parity Bit set to 1",
+                                               "Total number of binary 1s sent =  6, is Even", "bit 4 error.",
+                                               "Total number of received binary 1s =  5, is Odd"}
+                                << 7;
+        QTest::newRow("packet") << 7 << "Cyclic Redundancy Check." << QStringList{"Data Address=1234", "Coefficient=4"}
+                                << QStringList{"Address =  1234", "Coefficient =  4", "11010010",
+                                               "4. Compare results, same then READ DATA. Else request resend."}
+                                << 7;
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, shown);
+        QFETCH(int, toolbar);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DATA FILES:   ") + title);
+        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QCOMPARE(shell::ToolbarMask(123), toolbar);
+        QCOMPARE(w->Panel3D1->isHidden(), page == 0);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+
+    void calculations() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(0);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Calcbox, {"File Length = 57 characters \u00d7 No. Records."});
+        w = openAt(4);
+        VERIFY_SHOWS_ALL(w->Calcbox, {"+  125 = 219.5", "Record position in Bucket = ( .5 \u00d7 12) + 1 =  7"});
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("index 0") << 2 << 0 << "0"
+                                 << "1"
+                                 << "";
+        QTest::newRow("index 3000") << 2 << 0 << "3000"
+                                    << "2000" << restricted + "2000";
+        QTest::newRow("search below first key") << 4 << 0 << "50"
+                                                << "100"
+                                                << "Your input value is out of range and must be greater than 100";
+        QTest::newRow("first key above search") << 4 << 3 << "5000"
+                                                << "1234" << restricted + "1234";
+        QTest::newRow("error bit 9") << 6 << 1 << "9"
+                                     << "7" << restricted + "7";
+        QTest::newRow("coefficient 0") << 7 << 1 << "0"
+                                       << "1"
+                                       << "Your input value is out of range and must be greater than or equal to 1";
+        QTest::newRow("coefficient 12") << 7 << 1 << "12"
+                                        << "9" << restricted + "9";
+        QTest::newRow("address 2000") << 7 << 0 << "2000"
+                                      << "1023" << restricted + "1023";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
+    }
+
+    void noRecordsInABucketLeavesTheLocationOut() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(4);
+        QVERIFY(opamptest::enter(w, 2, QStringLiteral("0")));
+        const QStringList drawn = opamptest::texts(w->Picture1);
+        QVERIFY(drawn.contains(QStringLiteral("No records in bucket  0")));
+        for (const QString& t : drawn) QVERIFY2(!t.startsWith(QStringLiteral("Record is No.")), qPrintable(t));
+    }
+
+    void sequentialSearch() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(1);
+        QVERIFY(w && w->Timer2 && w->UpDown1);
+        QCOMPARE(w->Label1->text(), QStringLiteral("Search for key."));
+        w->UpDown1->clickUp();
+        w->UpDown1->clickUp();
+        QCOMPARE(w->SearchKey, int16_t(3));
+        QCOMPARE(w->Label1->text(), QStringLiteral("Search key  3"));
+        w->trigger(0)->click();
+        QVERIFY(w->Timer2->Enabled());
+        w->Timer2->fire();
+        w->Timer2->fire();
+        QVERIFY(w->Timer2->Enabled());
+        w->Timer2->fire();
+        QVERIFY(!w->Timer2->Enabled());
+        QVERIFY(shows(w->Picture1, QStringLiteral("Record  3 found.")));
+        // A redraw shows the search where it stands.
+        w->results();
+        QVERIFY(shows(w->Picture1, QStringLiteral("Record  3 found.")));
+        QVERIFY(shows(w->Picture1, QStringLiteral("Record key. 8")));
+        // Stop, a key change and a page set-up each stop a running search; the set-up puts the label back.
+        w->trigger(0)->click();
+        w->trigger(1)->click();
+        QVERIFY(!w->Timer2->Enabled());
+        w->trigger(0)->click();
+        w->UpDown1->clickDown();
+        QVERIFY(!w->Timer2->Enabled());
+        w->trigger(0)->click();
+        w = openAt(1);
+        QVERIFY(!w->Timer2->Enabled());
+        QCOMPARE(w->Label1->text(), QStringLiteral("Search for key."));
+        QCOMPARE(w->SearchKey, int16_t(1));
+        for (int i = 0; i < 120; ++i) w->UpDown1->clickUp();
+        QCOMPARE(w->SearchKey, int16_t(100));
+    }
+
+    void overflowTableKeepsItsRows() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(3);
+        QVERIFY(w);
+        const QString key = w->KeyPart1[1] + w->KeyPart2[1] + w->KeyPart3[1];
+        w->results();
+        QCOMPARE(w->KeyPart1[1] + w->KeyPart2[1] + w->KeyPart3[1], key);
+        for (int i = 0; i < 3; ++i) w->trigger(1)->click();
+        QCOMPARE(w->OverflowTable[1], w->OverflowTable[3]);
+        QVERIFY(!w->OverflowTable[1].isEmpty());
+        const QString first = w->OverflowTable[1];
+        w->trigger(0)->click();
+        QCOMPARE(w->OverflowTable[1], first);
+        for (int i = 0; i < 9; ++i) w->trigger(1)->click();
+        QVERIFY(!w->OverflowTable[8].isEmpty());
+    }
+
+    void parityButtonsCycle() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(6);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Odd Parity"));
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Clear Error"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Data Error."});
+        w->trigger(1)->click();
+        VERIFY_SHOWS_ALL(w->Picture1, {"Data Correct.", "Total number of received binary 1s =  6, is Even"});
+        QCOMPARE(w->trigger(1)->text(), QStringLiteral("Make Error"));
+        QVERIFY(!w->SelectButton[1]->isEnabled());
+        const QStringList headings = {"Odd Parity Selected.", "No Parity Selected.", "Even Parity Selected."};
+        const QStringList captions = {"No Parity", "Even Parity", "Odd Parity"};
+        for (int i = 0; i < 3; ++i) {
+            w->trigger(0)->click();
+            VERIFY_SHOWS_ALL(w->Picture1, {headings[i]});
+            QCOMPARE(w->trigger(0)->text(), captions[i]);
+        }
+        // The mode and the error state survive a page change; the byte and error bit go back to their defaults.
+        w->trigger(0)->click();
+        openAt(2);
+        w = openAt(6);
+        VERIFY_SHOWS_ALL(w->Picture1, {"Odd Parity Selected.", "Data Correct."});
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("10011011"));
+    }
+
+    void checkDigitVerdicts_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("same number") << "13572468"
+                                     << "Same check digit. Valid data.";
+        QTest::newRow("swapped pair") << "13572486"
+                                      << "Data entry invalid (re-key).";
+        QTest::newRow("another number, same digit") << "15263748"
+                                                    << "Same check digit. Valid data.";
+    }
+    void checkDigitVerdicts() {
+        QFETCH(QString, entry);
+        QFETCH(QString, verdict);
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(5);
+        QVERIFY(w);
+        w->StoredCustomerNo = 13572468;
+        QVERIFY(opamptest::enter(w, 0, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468", verdict});
+        // A redraw keeps the stored number; "New customer" draws another with a check digit below 10.
+        w->results();
+        QCOMPARE(w->StoredCustomerNo, 13572468);
+        w->trigger(0)->click();
+        QVERIFY(w->CustomerDrawn);
+    }
+
+    void packetStaysOnARedraw() {
+        testsupport::ShellFixture fx(true);
+        DataFiles* w = openAt(7);
+        QVERIFY(w);
+        const auto bytes = w->DataBytes;
+        w->results();
+        QCOMPARE(w->DataBytes, bytes);
+        w->DataBytes = {10, 20, 30, 40, 50, 60, 70, 80};
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         {"Cyclic Redundancy Checksum =  4 :  81600", "00001010 + 00010100 + 00011110 + 00101000",
+                          "Coefficient = 0100", "Polynomial = 0011111011000000"});
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDataFiles)
+#include "test_data_files.moc"
