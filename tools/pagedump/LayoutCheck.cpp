@@ -50,7 +50,9 @@ QPainterPath coverArea(picture::PictureBox* pic, const picture::DrawOp& op) {
     if (op.mode != picture::CopyPen) return area;
     const bool solid = op.fillStyle == picture::FillSolid;
     if (op.kind == picture::DrawOp::FilledBox || (op.kind == picture::DrawOp::Box && solid)) {
-        area.addRect(QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y())).normalized());
+        const QRectF r = QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y())).normalized();
+        // A filled box takes its last row and column too, so one of no width still paints a line.
+        area.addRect(op.kind == picture::DrawOp::FilledBox ? r.adjusted(0, 0, 1, 1) : r);
     } else if (op.kind == picture::DrawOp::Circle && solid) {
         const bool pie = op.startRadius && op.endRadius;
         if (op.start != 0 || op.end != 0) {
@@ -79,7 +81,8 @@ QPainterPath coverArea(picture::PictureBox* pic, const picture::DrawOp& op) {
 // Texts that a filled shape drawn after them partly hides: the reader sees them cut. A text wholly under a later
 // shape is gone from the picture (an erasure before a redraw) and is left to the caller; a text printed again
 // after the shape that covers it is whole again.
-QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>& boxes) {
+QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>& boxes,
+                            const std::vector<QPainterPath>& areas) {
     QStringList out;
     const auto& log = pic->drawLog();
     for (const TextBox& box : boxes) {
@@ -87,7 +90,7 @@ QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>
         const QRectF ink = inkOf(box.rect).adjusted(0, kSlack, 0, -kSlack);
         if (!ink.isValid()) continue;
         for (size_t k = box.index + 1; k < log.size(); ++k) {
-            const QPainterPath area = coverArea(pic, log[k]);
+            const QPainterPath& area = areas[k];
             if (area.isEmpty() || !area.intersects(ink) || area.contains(ink)) continue;
             bool redrawn = false;
             for (size_t j = k + 1; j < log.size() && !redrawn; ++j)
@@ -135,16 +138,18 @@ QStringList layoutFindings(picture::PictureBox* pic) {
 
     // A text a filled shape was later drawn over is gone from the picture; one it partly hides is cut.
     const auto& log = pic->drawLog();
-    auto coverAt = [&](size_t k, const QPointF& point) { return coverArea(pic, log[k]).contains(point); };
+    std::vector<QPainterPath> areas;
+    areas.reserve(log.size());
+    for (const picture::DrawOp& op : log) areas.push_back(coverArea(pic, op));
+    auto coverAt = [&](size_t k, const QPointF& point) { return areas[k].contains(point); };
     std::vector<TextBox> visible;
     for (const TextBox& box : boxes) {
         bool hidden = false;
-        for (size_t k = box.index + 1; k < log.size() && !hidden; ++k)
-            hidden = coverArea(pic, log[k]).contains(inkOf(box.rect));
+        for (size_t k = box.index + 1; k < log.size() && !hidden; ++k) hidden = areas[k].contains(inkOf(box.rect));
         if (!hidden) visible.push_back(box);
     }
     boxes.swap(visible);
-    out << coveredFindings(pic, boxes);
+    out << coveredFindings(pic, boxes, areas);
 
     const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
     for (size_t i = 0; i < boxes.size(); ++i) {
