@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStyle>
+#include <optional>
 
 namespace editors {
 
@@ -295,11 +296,13 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
     drawing::XOffset = 0;
     QString suffix;
     try {
+        std::optional<EscapeInterrupts> escape;
+        if (ScriptControl1) escape.emplace(*ScriptControl1);
         execute(QStringLiteral("x = ") + InputLabel[kXVariable]->caption());
         for (int row = 0; row < kAlgebraRows; ++row) {
             suffix = errorSuffixes[size_t(row)];
             script::Value value = ScriptControl1->Eval(ExpressionTextBox[size_t(row)]->text());
-            Label4[size_t(row)]->setText(value.toQString());
+            Label4[size_t(row)]->setText(shownResult(value.toQString()));
             rowValues_[size_t(row)] = std::move(value);
         }
         for (int k = 1; k <= kAlgebraRows; ++k) execute(QStringLiteral("R%1 = %2.Row(%1)").arg(k).arg(kResultsObject));
@@ -319,7 +322,9 @@ void AlgebraEditor::RefreshExpressions() {
         drawing::XOffset = 0;
         drawing::YScale = 1;
         // A row that uses another row's R sees the previous pass's value, so four passes settle them; a failing
-        // row reports once per refresh.
+        // row reports once per refresh. All the passes together get the engine's limit for one call.
+        std::optional<script::ScriptControl::SharedBudget> budget;
+        if (ScriptControl1) budget.emplace(*ScriptControl1);
         bool reported = false;
         for (int pass = 0; pass < 4; ++pass)
             if (!EvaluateExpressions(!reported)) reported = true;

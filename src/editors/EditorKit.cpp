@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QStyle>
 #include <QToolButton>
@@ -144,6 +145,40 @@ std::unique_ptr<script::ScriptControl> newEngine() {
     auto engine = std::make_unique<script::ScriptControl>();
     engine->setTimeout(10000);
     return engine;
+}
+
+QString shownResult(const QString& text) {
+    if (text.size() <= kShownResultChars) return text;
+    return text.left(kShownResultChars) + QChar(0x2026) + QStringLiteral(" (%1 characters)").arg(text.size());
+}
+
+EscapeInterrupts::EscapeInterrupts(script::ScriptControl& engine) : engine_(engine) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    engine_.setPollHook([] { QCoreApplication::processEvents(); });
+}
+
+EscapeInterrupts::~EscapeInterrupts() {
+    engine_.setPollHook({});
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool EscapeInterrupts::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) engine_.interrupt();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
 }
 
 int mainWindowWidth() {

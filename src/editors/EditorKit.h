@@ -58,6 +58,25 @@ void onClicked(QPushButton* button, std::function<void()> handler);
 // A fresh script engine for an editor window.
 std::unique_ptr<script::ScriptControl> newEngine();
 
+// A result as a label shows it: a text longer than a label can show is cut to its start, followed by an ellipsis
+// and its full length ("aaaa… (10000000 characters)"), so a huge result never goes into a label whole.
+constexpr int kShownResultChars = 200;
+QString shownResult(const QString& text);
+
+// While one lives, the engine lets the program's windows paint during a long call, and Escape interrupts the call;
+// any other key or click waits until the call is over (it is dropped, so nothing starts a second call inside it).
+class EscapeInterrupts : public QObject {
+public:
+    explicit EscapeInterrupts(script::ScriptControl& engine);
+    ~EscapeInterrupts() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    script::ScriptControl& engine_;
+};
+
 // The main window's outer size in twips (0 when it is not there).
 int mainWindowWidth();
 int mainWindowHeight();

@@ -163,7 +163,7 @@ QString graphResultText(const script::Value& value, bool formatY) {
         const double v = value.toQString().trimmed().toDouble(&ok);
         if (ok) return values::Format(v, QStringLiteral("0.00"));
     }
-    return value.toQString();
+    return shownResult(value.toQString());
 }
 
 GraphEditor::GraphEditor() : forms::Form(QStringLiteral("GraphEditor"), forms::FormKind::MdiChild, kOuterWidth, kOuterHeight) {
@@ -526,12 +526,15 @@ void GraphEditor::RedrawGraphs() {
 
 void GraphEditor::PlotGraphs() {
     if (!ScriptControl1 || !feeder_) return;
+    // Both stages together get the engine's limit for one call, however many points they evaluate.
+    const script::ScriptControl::SharedBudget budget(*ScriptControl1);
     drawing::XOffset = 0;
     const bool tenth = Check1->isChecked();
     const bool formatY = Check2->isChecked();
     // First stage: the single x, g and h, and each expression's result; an error ends the plot with a message.
     int failing = -1;
     try {
+        const EscapeInterrupts escape(*ScriptControl1);
         execute(QStringLiteral("x = ") + InputLabel[kX]->caption());
         // g and h are the sums of the array values the engine holds.
         execute(QStringLiteral("g = k(0) + k(1) + k(2) + k(3) + k(4) + k(5) + k(6)"));
@@ -559,7 +562,12 @@ void GraphEditor::PlotGraphs() {
     const std::vector<double> xs = graphXs(RangeX1, RangeX2, tenth);
     std::vector<QString> expressions;
     for (const auto& box : EquationTextBox) expressions.push_back(box->text());
-    const auto values = feeder_->plot(expressions, xs);
+    QString stopped;
+    std::vector<std::vector<QVariant>> values;
+    {
+        const EscapeInterrupts escape(*ScriptControl1);
+        values = feeder_->plot(expressions, xs, &stopped);
+    }
     for (size_t r = 0; r < xs.size(); ++r) {
         auto& row = chart_.data[r];
         row[0] = graphXText(xs[r]);
@@ -579,6 +587,8 @@ void GraphEditor::PlotGraphs() {
     for (int s = 1; s <= kGraphExpressions; ++s) chart_.seriesPens[s] = seriesColours[size_t(s - 1)];
     ++chart_.revision;
     refreshChartView();
+    // A plot that ran out of time or was stopped shows what it worked out, then says why it ended.
+    if (!stopped.isEmpty()) showEvaluationError(stopped, QStringLiteral("Expression evaluation error."));
 }
 
 QChart* GraphEditor::buildGraphChart() const {

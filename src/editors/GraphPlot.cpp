@@ -1,6 +1,7 @@
 // The graph editor's plotting arithmetic.
 #include "editors/GraphPlot.h"
 
+#include "platform/script/ScriptError.h"
 #include "platform/script/ScriptObject.h"
 #include "platform/vb/Vb.h"
 
@@ -66,30 +67,41 @@ std::vector<std::optional<QString>> GraphPointFeeder::series(const QString& expr
 }
 
 std::vector<std::vector<QVariant>> GraphPointFeeder::plot(const std::vector<QString>& expressions,
-                                                          const std::vector<double>& xs) {
+                                                          const std::vector<double>& xs, QString* stopped) {
+    const script::ScriptControl::SharedBudget budget(engine_);
+    if (stopped) stopped->clear();
     std::vector<std::vector<QVariant>> out(expressions.size());
     std::vector<bool> blank(expressions.size());
     for (size_t e = 0; e < expressions.size(); ++e) {
         blank[e] = expressions[e].trimmed().isEmpty();
         out[e].assign(xs.size(), blank[e] ? QVariant(QString()) : QVariant());
     }
-    for (size_t row = 0; row < xs.size(); ++row) {
-        try {
-            setX(xs[row]);
-        } catch (const vb::VbError&) {
-            continue;
-        }
-        for (size_t e = 0; e < expressions.size(); ++e) {
-            if (blank[e]) continue;
+    try {
+        for (size_t row = 0; row < xs.size(); ++row) {
             try {
-                const script::Value v = engine_.Eval(expressions[e]);
-                if (v.isNumber() && v.type() != script::Value::Type::Boolean)
-                    out[e][row] = v.toDouble();
-                else
-                    out[e][row] = v.toQString();
+                setX(xs[row]);
+            } catch (const script::ScriptError& e) {
+                if (e.fatal()) throw;
+                continue;
             } catch (const vb::VbError&) {
+                continue;
+            }
+            for (size_t e = 0; e < expressions.size(); ++e) {
+                if (blank[e]) continue;
+                try {
+                    const script::Value v = engine_.Eval(expressions[e]);
+                    if (v.isNumber() && v.type() != script::Value::Type::Boolean)
+                        out[e][row] = v.toDouble();
+                    else
+                        out[e][row] = v.toQString();
+                } catch (const script::ScriptError& error) {
+                    if (error.fatal()) throw;
+                } catch (const vb::VbError&) {
+                }
             }
         }
+    } catch (const script::ScriptError& e) {
+        if (stopped) *stopped = e.Description();
     }
     return out;
 }

@@ -39,8 +39,11 @@ public:
     std::vector<std::optional<QString>> series(const QString& expression, const std::vector<double>& xs);
     // Every expression at each x, x set once per point for all of them: values[e][row]. A number is kept as a
     // double, any other result as its text; a point that fails stays invalid, and a blank expression gives an
-    // empty text at every point.
-    std::vector<std::vector<QVariant>> plot(const std::vector<QString>& expressions, const std::vector<double>& xs);
+    // empty text at every point. The whole plot shares one run-time budget, the engine's limit for one call:
+    // once it is spent or the engine is interrupted, the plot ends there, keeping the points worked out, and
+    // stopped (when given) receives the engine's error message; it is left empty by a plot that ran to its end.
+    std::vector<std::vector<QVariant>> plot(const std::vector<QString>& expressions, const std::vector<double>& xs,
+                                            QString* stopped = nullptr);
 
 private:
     script::ScriptControl& engine_;

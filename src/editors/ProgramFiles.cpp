@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace editors {
@@ -32,19 +33,31 @@ QString programFromFileContent(const QByteArray& content) {
 }
 
 bool writeProgramFile(const QString& path, const QString& program, QString* failure) {
-    QSaveFile file(path);
     const QByteArray content = programFileContent(program);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!writeWholeFile(path, content)) {
         tell(failure, QStringLiteral("The program could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;
 }
 
+bool writeWholeFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    // The write is buffered, and commit() renames the temporary file over the old one even when its own flush
+    // fails (a full disk): the bytes must be on their way to the disk before the rename is asked for.
+    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 std::optional<QString> readProgramFile(const QString& path, QString* failure) {
     QFile file(path);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opening a named pipe or a device waits for a writer that may never come: only regular files are opened.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         tell(failure, QStringLiteral("The program file %1 could not be read.").arg(shown));
         return std::nullopt;
     }

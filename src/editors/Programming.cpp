@@ -243,6 +243,9 @@ void Programming::createControls(QWidget* client) {
     RunProg->setObjectName(QStringLiteral("RunProg"));
     RunProg->setAcceptRichText(false);
     RunProg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Lines wrap between words only: breaking a long word anywhere makes laying out a line cost its length squared
+    // (a line of a million letters took minutes); such a word scrolls sideways instead.
+    RunProg->setWordWrapMode(QTextOption::WordWrap);
     RunProg->setFont(arial(9));
     placeTwips(RunProg, 1560, 5880, 10695, 4125);
     Label1 = new QLabel(client);

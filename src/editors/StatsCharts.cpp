@@ -17,6 +17,15 @@ namespace editors {
 
 namespace {
 
+// Whole numbers the charts work with stay far inside a 64-bit integer and exact in a double; a value beyond is
+// one the charts cannot place.
+constexpr double kLargestWhole = 1e15;
+
+std::optional<long long> wholeNumber(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > kLargestWhole) return std::nullopt;
+    return static_cast<long long>(v);
+}
+
 const std::array<QString, kStatsKinds> kindNames = {
     QStringLiteral("Frequency Polygon."),
     QStringLiteral("Frequency Polygon (Grouped Data)."),
@@ -137,7 +146,9 @@ RoundedScale roundedScale(const std::vector<double>& values) {
     for (double v : values)
         if (std::isfinite(v) && v > m) m = v;
     RoundedScale s;
-    s.top = (static_cast<long long>(std::ceil(m)) + 9) / 10 * 10;
+    const std::optional<long long> largest = wholeNumber(std::ceil(m));
+    if (!largest) vb::raise(vb::ErrorCode::Overflow);
+    s.top = (*largest + 9) / 10 * 10;
     s.step = s.top / 10;
     s.unitsPerValue = 370.0 / double(s.top == 0 ? 1 : s.top);
     return s;
@@ -148,9 +159,12 @@ UnequalClasses unequalClasses(const StatsTable& t) {
     const std::vector<int> f = t.frequencies();
     for (int i = 0; i <= t.lastRow; ++i) {
         const double w = t.end(i) - t.start(i) + 1;
-        if (w > 0 && std::isfinite(w)) {
+        // A width so small or so large that the density cannot be worked out counts as a class without width.
+        const std::optional<long long> density =
+            w > 0 && std::isfinite(w) ? wholeNumber(vb::roundHalfEven(f[size_t(i)] / w)) : std::nullopt;
+        if (density && std::isfinite(u.totalWidth + w)) {
             u.widths.push_back(w);
-            u.densities.push_back(static_cast<long long>(vb::roundHalfEven(f[size_t(i)] / w)));
+            u.densities.push_back(density);
             u.totalWidth += w;
         } else {
             u.widths.push_back(0);

@@ -164,8 +164,6 @@ struct Description {
     bool sharedSetUp = true;         // an option's set-up runs the shared toolbox set-up
     bool optionKeepsValues = false;  // an option change keeps the entered values and shown texts
     bool pictureInTwips = false;     // the picture is scaled in twips, not pixels
-    // A value too large for single precision is refused: its label shows the value in use again.
-    bool refusesBeyondSingle = false;
     std::optional<CountBox> countBox;
     std::vector<int> bandLists;                  // indices of the selection-only lists Combo1(i)
     QString testMakerLine;                       // the Test button's maker's line, where it differs from the set-up's

@@ -498,7 +498,7 @@ void CalculatorWindow::InputLabel_Change(int index) {
         const bool inUse = use->slot >= 0 && use->slot < int(values.size());
         auto shown = [use](double x) { return use->format ? use->format(x) : formatValue(use->fmt, x); };
         const std::optional<double> accepted = use->accept ? use->accept(v) : std::optional<double>(v);
-        if (!accepted || (d_.refusesBeyondSingle && std::fabs(v) > double(std::numeric_limits<float>::max()))) {
+        if (!accepted) {
             // Written directly: the refused entry must not come back through the change handler.
             const double kept = inUse ? values[size_t(use->slot)] : 0;
             if (forms::ValueLabel* l = label(index)) l->QLabel::setText(kept == 0 ? QString() : shown(kept));

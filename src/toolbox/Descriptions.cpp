@@ -173,7 +173,6 @@ Description multiValue(const MultiValue& m) {
     d.labelOffset = -1;
     d.firstButtonIndex = 1;
     d.buttons = 6;
-    d.refusesBeyondSingle = true;
     d.countBox = CountBox{2, 6, 1, 6, [](int b, int n) { return b <= n; }};
     Option o{QString(), m.heading, m.picture, m.example};
     d.controls = {{Ctl::Frame, "Frame3D1", -1, "", 120, 0, 5775, 2055},
@@ -221,7 +220,6 @@ Description parallelResistorsCalculator() {
                                 Fmt::Resistance,
                                 true,
                                 parallelResistors});
-    d.refusesBeyondSingle = false;
     return d;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace values {
 
@@ -213,6 +215,10 @@ void InputModel::pressMultiplier(int button) {
     entry_ = GeneralText(actual_);
 }
 
+bool fitsSingle(double value) {
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
 InputModel::Acceptance InputModel::accept() const {
     Acceptance a;
     if (entry_.isEmpty()) return a;
@@ -220,6 +226,7 @@ InputModel::Acceptance InputModel::accept() const {
     double value = vb::Val(entry_);
     QString entry = entry_;
     if (!kind_) {
+        if (!fitsSingle(value)) return {};
         a.entry = entry;
         a.label = entry;
         return a;
@@ -237,6 +244,9 @@ InputModel::Acceptance InputModel::accept() const {
         value = *kind_->lowerLimit;
         entry = GeneralText(value);
     }
+    // Every window keeps its values in single precision or narrower: a value beyond it is refused here, once for
+    // all of them, and the label keeps the value in use.
+    if (!fitsSingle(value) || !fitsSingle(value * kind_->handOverScale)) return {};
     if (kind_->handOverScale != 1) entry = GeneralText(value * kind_->handOverScale);
     bool ok = false;
     const QString label = formatEntry(value, kind_->textFormatter ? entry_ : GeneralText(value), &ok);

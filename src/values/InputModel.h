@@ -8,6 +8,9 @@
 
 namespace values {
 
+// Whether a value is finite and within single precision's range.
+bool fitsSingle(double value);
+
 class InputModel {
 public:
     static constexpr int kKeyCount = 39;
@@ -69,7 +72,7 @@ public:
     // Multiplier button 1 to 3; a hidden or disabled button does nothing.
     void pressMultiplier(int button);
 
-    // What OK does with the entry as it stands.
+    // What OK does with the entry as it stands. An entry beyond single precision writes nothing.
     struct Acceptance {
         bool write = false;  // false: close without writing anything
         QString message;     // non-empty: shown titled "Input changed." before anything is written

@@ -76,6 +76,20 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A huge result shows cut to what the label holds, with its length.
+    void longResultIsCut() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        w->ExpressionTextBox[0]->setText(QStringLiteral("String(1000000, \"a\")"));
+        w->ExpressionTextBox[1]->setText(QStringLiteral("Len(String(1000000, \"a\"))"));
+        w->ReFreshButton->click();
+        QCOMPARE(w->Label4[0]->text(),
+                 QString(editors::kShownResultChars, u'a') + QChar(0x2026) + QStringLiteral(" (1000000 characters)"));
+        QCOMPARE(w->Label4[1]->text(), QStringLiteral("1000000"));
+        QCOMPARE(editors::shownResult(QStringLiteral("short")), QStringLiteral("short"));
+        QVERIFY(fx.boxes.empty());
+    }
+
     void counterRow() {
         testsupport::ShellFixture fx(true);
         auto* w = openEditor(fx);

@@ -6,6 +6,7 @@
 #include "platform/script/ScriptError.h"
 #include "shell/Printing.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -175,6 +176,15 @@ private slots:
         QVERIFY(!readProgramFile(big, &failure));
         QVERIFY2(failure.contains(QStringLiteral("too large")) && failure.contains(QStringLiteral("big.QZD")),
                  qPrintable(failure));
+        // A named pipe would wait for a writer for ever, and a folder holds no program: both are refused unopened.
+        const QString pipe = dir.filePath(QStringLiteral("pipe.QZD"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString& path : {pipe, dir.path()}) {
+            QVERIFY(!readProgramFile(path, &failure));
+            QVERIFY2(failure.contains(QStringLiteral("could not be read")) &&
+                         failure.contains(QDir::toNativeSeparators(path)),
+                     qPrintable(failure));
+        }
     }
 
     // ---- listing ----

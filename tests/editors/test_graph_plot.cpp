@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "editors/GraphPlot.h"
+#include "platform/script/ScriptObject.h"
 
 using namespace editors;
 
@@ -73,6 +74,43 @@ private slots:
         QCOMPARE(blank[0].value_or(QStringLiteral("?")), QString());
         feeder.setX(90);
         QCOMPARE(engine.Eval(QStringLiteral("Sin(x / 57.3)")).toDouble() > 0.99, true);
+    }
+
+    // Each point is cheap, but the points together pass the budget of one call: the plot ends with the engine's
+    // message and keeps the points before it. The step limit stands in for the clock, which a test cannot use.
+    void plotSharesOneBudget() {
+        script::ScriptControl engine;
+        script::Limits limits = engine.limits();
+        limits.maxSteps = 400;
+        engine.setLimits(limits);
+        GraphPointFeeder feeder(engine);
+        std::vector<double> xs;
+        for (int i = 0; i < 1000; ++i) xs.push_back(i);
+        QString stopped;
+        const auto values = feeder.plot({QStringLiteral("x * 2"), QString()}, xs, &stopped);
+        QCOMPARE(stopped, QStringLiteral("Script step limit exceeded"));
+        QCOMPARE(values[0][0].toDouble(), 0.0);
+        QCOMPARE(values[0][10].toDouble(), 20.0);
+        QVERIFY(!values[0].back().isValid());
+        // The next plot has a budget of its own.
+        const auto again = feeder.plot({QStringLiteral("x + 1")}, {1, 2}, &stopped);
+        QCOMPARE(stopped, QString());
+        QCOMPARE(again[0][1].toDouble(), 3.0);
+    }
+    void interruptEndsThePlot() {
+        script::ScriptControl engine;
+        GraphPointFeeder feeder(engine);
+        auto probe = std::make_shared<script::HostObject>(QStringLiteral("Probe"));
+        probe->addMethod(QStringLiteral("At"), 1, 1, [&engine](const std::vector<script::Value>& args) {
+            if (args[0].toDouble() == 3) engine.interrupt();
+            return args[0];
+        });
+        engine.AddObject(QStringLiteral("Probe"), probe);
+        QString stopped;
+        const auto values = feeder.plot({QStringLiteral("Probe.At(x)")}, {1, 2, 3, 4, 5}, &stopped);
+        QCOMPARE(stopped, script::errorDescription(script::errc::Interrupted));
+        QCOMPARE(values[0][1].toDouble(), 2.0);
+        QVERIFY(!values[0][3].isValid() && !values[0][4].isValid());
     }
 
     void statistics() {

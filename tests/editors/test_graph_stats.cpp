@@ -411,6 +411,25 @@ private slots:
         const editors::UnequalClasses broken = editors::unequalClasses(t);
         QVERIFY(!broken.densities[2]);
         QCOMPARE(broken.totalWidth, 49.0);
+        // A width so small that the density passes any whole number the charts hold is a class without width too.
+        t.values[2] = QStringLiteral("1");
+        t.values1[2] = QStringLiteral("1.1E-16");
+        t.freq[2] = QStringLiteral("32767");
+        const double tiny = t.end(2) - t.start(2) + 1;
+        QVERIFY(tiny > 0 && tiny < 1e-12);
+        const editors::UnequalClasses tinyWidth = editors::unequalClasses(t);
+        QVERIFY(!tinyWidth.densities[2]);
+        QCOMPARE(tinyWidth.widths[2], 0.0);
+    }
+    void scaleBeyondWholeNumbersFails() {
+        bool failed = false;
+        try {
+            editors::roundedScale({1e300});
+        } catch (const vb::VbError&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(editors::roundedScale({qInf(), qQNaN(), -5}).top, 0LL);  // not finite: left out
     }
 
     void cumulativeSample() {

@@ -13,15 +13,37 @@
 #include "shell/Menus.h"
 #include "shell/UserWork.h"
 
+#include <sys/resource.h>
 #include <QClipboard>
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using namespace editors;
 
 namespace {
+
+// Files this process writes can grow to `bytes` and no further while it lives: a disk that fills up mid-write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousSignal)(int) = nullptr;
+};
 
 QString crlf(QString text) {
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -410,6 +432,25 @@ private slots:
         fx->boxes.clear();
         w->Toolbar1_ButtonClick(2);
         QVERIFY(fx->boxes.empty());
+    }
+
+    void fullDiskKeepsTheEarlierFile() {
+        const QString path = dir.filePath(QStringLiteral("full.QZD"));
+        const QString earlier = QStringLiteral("START\r\nPRINT 1\r\nFINISH");
+        QVERIFY(writeProgramFile(path, earlier));
+        // Under the write buffer's size, so the bytes only meet the full disk when the file is flushed.
+        w->setProgramText(QStringLiteral("REM ") + QString(4000, u'x'));
+        bool saved = true;
+        {
+            const FileSizeLimit full(1024);
+            saved = w->saveProgramTo(path);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].prompt, QStringLiteral("The program could not be saved to %1.").arg(path));
+        QCOMPARE(readProgramFile(path).value_or(QString()), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("full")),
+                 QStringList{QStringLiteral("full.QZD")});
     }
 
     // ---- printing ----

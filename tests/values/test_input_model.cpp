@@ -504,6 +504,25 @@ private slots:
         QVERIFY(!m.accept().write);
     }
 
+    void beyondSingleWritesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("largest single") << "Decimal No." << "3.4E+38" << true;
+        QTest::newRow("beyond single") << "Decimal No." << "3.5E+38" << false;
+        QTest::newRow("beyond single, negative") << "Resistance." << "-9E+90" << false;
+        QTest::newRow("limited to the kind's top") << "Angle." << "9E+90" << true;
+        QTest::newRow("no kind") << "" << "9E+90" << false;
+    }
+    void beyondSingleWritesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(bool, written);
+        InputModel m = opened(kind);
+        m.setEntry(typed);
+        QCOMPARE(m.accept().write, written);
+    }
+
     void okFormatsTheEntryNotAnEarlierOpening() {
         InputModel m = opened(QStringLiteral("Resistance."));
         m.typeText(QStringLiteral("47"));

@@ -1,6 +1,9 @@
-// The extreme-value walk: hostile entries on every value button of every built topic page, typed into the dialog.
+// The extreme-value walk: hostile entries on every value button of every built topic page, calculator option and
+// editor, typed into the dialog, and new values asked of every assessment subject again and again.
 #include "ExtremeWalk.h"
 
+#include "assessment/Assessment.h"
+#include "assessment/Subjects.h"
 #include "contents/Dispatch.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
@@ -8,6 +11,7 @@
 #include "shell/Framework.h"
 #include "shell/StubWindows.h"
 #include "shell/TopicWindow.h"
+#include "toolbox/CalculatorWindow.h"
 #include "values/InputForm.h"
 
 #include <QAbstractButton>
@@ -15,6 +19,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <cstdio>
@@ -67,13 +72,30 @@ bool allowed(const QString& window, int page) {
 
 bool suspicious(const QString& text) { return text.contains(QChar(0x221E)) || text.contains(u'?'); }
 
-// Texts drawn on the page's picture and calculations box that show a non-finite or unformattable value.
-QSet<QString> suspiciousTexts(forms::Form* f) {
+// A question's own question mark follows a word; an unformattable value's "?" stands alone, after a blank, an
+// equals sign or a digit.
+bool suspiciousAnswer(const QString& text) {
+    if (text.contains(QChar(0x221E))) return true;
+    for (qsizetype i = text.indexOf(u'?'); i >= 0; i = text.indexOf(u'?', i + 1))
+        if (i == 0 || text[i - 1].isSpace() || text[i - 1] == u'=' || text[i - 1].isDigit()) return true;
+    return false;
+}
+
+// Texts drawn on the window's picture and calculations box, and (for windows whose results are labels and boxes)
+// the visible label and box texts, that show a non-finite or unformattable value.
+QSet<QString> suspiciousTexts(forms::Form* f, bool controls = false, bool (*rule)(const QString&) = suspicious) {
     QSet<QString> out;
     for (const char* name : {"Picture1", "Calcbox"})
         if (auto* pic = f->control<picture::PictureBox>(QLatin1String(name)))
             for (const auto* op : pic->texts())
-                if (suspicious(op->text)) out.insert(op->text);
+                if (rule(op->text)) out.insert(op->text);
+    if (!controls || !f->client()) return out;
+    for (auto* l : f->client()->findChildren<QLabel*>())
+        if (!l->isHidden() && rule(l->text())) out.insert(l->text());
+    for (auto* e : f->client()->findChildren<QLineEdit*>())
+        if (!e->isHidden() && rule(e->text())) out.insert(e->text());
+    for (auto* b : f->client()->findChildren<QAbstractButton*>())
+        if (!b->isHidden() && rule(b->text())) out.insert(b->text());
     return out;
 }
 
@@ -97,9 +119,9 @@ void typeInto(QWidget* box, const QString& text) {
     }
 }
 
-// Clicks value button index and enters one value; false when the dialog did not open.
-bool enter(shell::TopicWindow* topic, size_t index, const Entry& entry) {
-    topic->SelectButton[index]->click();
+// Clicks a value button and enters one value; false when the dialog did not open.
+bool enter(QAbstractButton* button, const Entry& entry) {
+    button->click();
     auto* dialog =
         dynamic_cast<values::InputForm*>(forms::FormRegistry::instance().existing(QStringLiteral("InputForm")));
     if (!dialog || !dialog->isLoaded() || !dialog->InputValue) return false;
@@ -136,11 +158,134 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+struct Tally {
+    int findings = 0, windows = 0, entries = 0;
+};
+
+void report(Tally& tally, const QSet<QString>& before, const QSet<QString>& after, const QString& where) {
+    for (const QString& text : after) {
+        if (before.contains(text)) continue;
+        ++tally.findings;
+        std::fprintf(stderr, "walk: %s: drew \"%s\"\n", qPrintable(where), qPrintable(text));
+    }
+}
+
+// A window that is not a topic page, opened afresh: its controls built again from their design state.
+forms::Form* reopen(const QString& name) {
+    forms::Form* f = forms::FormRegistry::instance().form(name);
+    if (!f) return nullptr;
+    if (f->isLoaded()) vb::skip([&] { f->unload(); });
+    settle();
+    vb::skip([&] { f->show(); });
+    return f->isLoaded() ? f : nullptr;
+}
+
+// The value buttons of a window that is not a topic page: SelectButton(0) to SelectButton(39), those it has.
+std::vector<int> valueButtons(forms::Form* f) {
+    std::vector<int> out;
+    for (int i = 0; i < 40; ++i)
+        if (auto* b = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), i));
+            b && !b->isHidden() && b->isEnabled())
+            out.push_back(i);
+    return out;
+}
+
+QAbstractButton* valueButton(forms::Form* f, int index) {
+    auto* b = f->control<QAbstractButton>(forms::arrayName(QStringLiteral("SelectButton"), index));
+    return b && !b->isHidden() && b->isEnabled() ? b : nullptr;
+}
+
+// Every value button of every option of every calculator.
+void walkCalculators(Tally& tally) {
+    for (const QString& name : forms::FormRegistry::instance().names()) {
+        auto* calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
+        if (!calculator) continue;
+        const int options = int(calculator->describedBy().options.size());
+        for (int o = 0; o < options; ++o) {
+            ++tally.windows;
+            vb::skip([&] { calculator->SelectOption_Click(o); });
+            for (const auto& row : calculator->valueRows()) {
+                for (const Entry& entry : kEntries) {
+                    calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
+                    if (!calculator) return;
+                    vb::skip([&] { calculator->SelectOption_Click(o); });
+                    QAbstractButton* button = valueButton(calculator, row.index);
+                    if (!button) break;
+                    const QSet<QString> before = suspiciousTexts(calculator, true);
+                    if (!enter(button, entry)) break;
+                    ++tally.entries;
+                    settle();
+                    report(tally, before, suspiciousTexts(calculator, true),
+                           QStringLiteral("%1 option %2 button %3 %4").arg(name).arg(o).arg(row.index).arg(entry.name));
+                }
+            }
+        }
+        vb::skip([&] { calculator->unload(); });
+        settle();
+    }
+}
+
+// Every value button of the editors that have them.
+void walkEditors(Tally& tally) {
+    for (const char* editor : {"EquationEditor", "LogicEditor", "AlgebraEditor", "GraphEditor", "StatsEditor"}) {
+        const QString name = QLatin1String(editor);
+        forms::Form* f = reopen(name);
+        if (!f) continue;
+        ++tally.windows;
+        for (int index : valueButtons(f)) {
+            for (const Entry& entry : kEntries) {
+                f = reopen(name);
+                QAbstractButton* button = f ? valueButton(f, index) : nullptr;
+                if (!button) break;
+                const QSet<QString> before = suspiciousTexts(f, true);
+                if (!enter(button, entry)) break;
+                ++tally.entries;
+                settle();
+                report(tally, before, suspiciousTexts(f, true),
+                       QStringLiteral("%1 button %2 %3").arg(name).arg(index).arg(entry.name));
+            }
+        }
+        // The editors ask before discarding what was entered; the walk's answers to them are its own.
+        if (f) vb::skip([&] { f->unload(); });
+        settle();
+    }
+}
+
+// Every assessment subject, its values drawn anew many times.
+void walkSubjects(Tally& tally) {
+    constexpr int kNewValues = 30;
+    for (int subject = 1; subject <= assessment::kSubjectCount; ++subject) {
+        bool blank = false;
+        const int position = 959 + subject;
+        contents::CurrentPosition = position;
+        vb::skip([&] { contents::Contents(position, blank); });
+        if (blank) continue;
+        vb::skip([] { contents::setUpCurrentForm(); });
+        auto* window = dynamic_cast<assessment::Assessment*>(shell::CurrentForm);
+        if (!window || !window->NewVals) continue;
+        ++tally.windows;
+        for (int n = 0; n < kNewValues && window->NewVals; ++n) {
+            const QSet<QString> before = suspiciousTexts(window, true, suspiciousAnswer);
+            window->NewVals->click();
+            ++tally.entries;
+            settle();
+            report(tally, before, suspiciousTexts(window, true, suspiciousAnswer),
+                   QStringLiteral("subject %1 new values %2").arg(subject).arg(n + 1));
+        }
+    }
+}
+
 }  // namespace
 
 int runExtremeWalk(const QStringList& targets) {
-    int findings = 0, pages = 0, entries = 0;
+    Tally tally;
+    int& findings = tally.findings;
+    int& pages = tally.windows;
+    int& entries = tally.entries;
     for (const QString& target : targets) {
+        if (target == u"calculators") walkCalculators(tally);
+        if (target == u"editors") walkEditors(tally);
+        if (target == u"subjects") walkSubjects(tally);
         bool ok = false;
         const int position = target.toInt(&ok);
         if (!ok) continue;
@@ -157,7 +302,7 @@ int runExtremeWalk(const QStringList& targets) {
                     topic->SelectButton[i]->isHidden())
                     break;
                 const QSet<QString> before = suspiciousTexts(topic);
-                if (!enter(topic, i, entry)) break;
+                if (!enter(topic->SelectButton[i], entry)) break;
                 ++entries;
                 settle();
                 for (const QString& text : suspiciousTexts(topic)) {
@@ -170,7 +315,7 @@ int runExtremeWalk(const QStringList& targets) {
         }
         settle();
     }
-    std::printf("walk: %d pages, %d entries, %d findings\n", pages, entries, findings);
+    std::printf("walk: %d pages and windows, %d entries, %d findings\n", pages, entries, findings);
     return findings;
 }
 

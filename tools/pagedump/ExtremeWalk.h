@@ -7,7 +7,9 @@
 namespace pagedump {
 
 // Opens each target (contents positions) that holds a built topic window and, for every visible value button of
-// its page, enters each extreme value through the value-entry dialog. Writes one line per finding to stderr and a
+// its page, enters each extreme value through the value-entry dialog. The targets "calculators" and "editors" do
+// the same on every option of every calculator and on every editor, and "subjects" asks every assessment subject
+// for new values many times over. Writes one line per finding to stderr and a
 // summary to stdout; returns the number of findings that the allow-list does not excuse.
 int runExtremeWalk(const QStringList& targets);
 

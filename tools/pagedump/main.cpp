@@ -75,15 +75,19 @@ void usage() {
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, Window:page,\n"
                  "        subject:N\n"
+                 "       pagedump --out DIR --walk TARGET... (positions, calculators, editors, subjects): hostile\n"
+                 "        entries on every value button, new values for every subject; findings on stderr\n"
                  "An unknown option or target, or an action the window cannot take, ends the run with status 2.\n"
                  "%s",
                  pagedump::actionUsage());
 }
 
 // Why a target names nothing pagedump can open, or an empty text when it names something: a contents position,
-// an assessment subject, a registered window (with a page), the shell or the contents.
-QString unknownTarget(const QString& target) {
+// an assessment subject, a registered window (with a page), the shell or the contents; for the walk also every
+// calculator, editor or subject at once.
+QString unknownTarget(const QString& target, bool walk) {
     if (target == u"shell" || target == u"contents") return QString();
+    if (walk && (target == u"calculators" || target == u"editors" || target == u"subjects")) return QString();
     bool number = false;
     if (target.startsWith(QStringLiteral("subject:"))) {
         const int subject = target.mid(8).toInt(&number);
@@ -407,7 +411,7 @@ int main(int argc, char* argv[]) {
 
     int status = 0;
     for (const QString& t : targets)
-        if (const QString why = unknownTarget(t); !why.isEmpty()) {
+        if (const QString why = unknownTarget(t, walk); !why.isEmpty()) {
             std::fprintf(stderr, "pagedump: unknown target %s: %s\n", qPrintable(t), qPrintable(why));
             status = 2;
         }

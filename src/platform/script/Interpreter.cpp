@@ -109,6 +109,11 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
         // A host method calling back into the engine: the budget runs on, and the nesting counts as a call.
         in.checkDepth();
         ++in.depth_;
+    } else if (in.sharedBudgets_ > 0 && in.budgetStarted_) {
+        // A later call under a shared budget: what the earlier ones spent still counts, and a spent budget or an
+        // interrupt ends this one before it starts.
+        in.stackBase_ = frameAddress();
+        in.checkBudget();
     } else {
         in.stackBase_ = frameAddress();
         in.start_ = in.lastPoll_ = std::chrono::steady_clock::now();
@@ -117,6 +122,7 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
         in.outputChars_ = 0;
         in.interruptRequested = false;
         in.meter_->limit = in.limits.maxMemoryBytes;
+        in.budgetStarted_ = in.sharedBudgets_ > 0;
     }
     ++in.sessions_;
 }
@@ -787,7 +793,10 @@ Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args)
 Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args) {
     if (&object != err_.get()) chargeOutput(args);
     try {
-        return object.invoke(member, args);
+        Value result = object.invoke(member, args);
+        // The time a host method takes is the script's time: a run never goes on past its limit after one.
+        checkBudget();
+        return result;
     } catch (const ScriptError&) {
         throw;
     } catch (const vb::VbError& e) {

@@ -70,7 +70,12 @@ public:
     std::function<void()> pollHook;
     std::atomic<bool> interruptRequested{false};
 
-    // Services. Each opens a session: the outermost one starts the run-time budget afresh.
+    // Services. Each opens a session: the outermost one starts the run-time budget afresh, unless a shared budget
+    // is open, when every call until it closes draws on the one budget the first of them started.
+    void openSharedBudget() { ++sharedBudgets_; }
+    void closeSharedBudget() {
+        if (--sharedBudgets_ == 0) budgetStarted_ = false;
+    }
     void addObject(const QString& name, std::shared_ptr<ScriptObject> object, bool addMembers);
     void run(const Program& program);
     Value evaluate(const Expr& expr, Pos start);
@@ -118,6 +123,8 @@ private:
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
+    int sharedBudgets_ = 0;
+    bool budgetStarted_ = false;  // within a shared budget: its time and steps are counting
     int depth_ = 0;
     uintptr_t stackBase_ = 0;  // frame address at the outermost service call
     int64_t steps_ = 0;

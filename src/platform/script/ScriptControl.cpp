@@ -120,4 +120,9 @@ void ScriptControl::setPollHook(std::function<void()> hook) { d_->engine.pollHoo
 
 void ScriptControl::interrupt() { d_->engine.interruptRequested = true; }
 
+ScriptControl::SharedBudget::SharedBudget(ScriptControl& engine) : engine_(engine) {
+    engine_.d_->engine.openSharedBudget();
+}
+ScriptControl::SharedBudget::~SharedBudget() { engine_.d_->engine.closeSharedBudget(); }
+
 }  // namespace script

@@ -63,8 +63,22 @@ public:
     void setMsgBoxHook(MsgBoxHook hook);
     // Called about every 50 ms while a script runs, so a host can process events and call interrupt().
     void setPollHook(std::function<void()> hook);
-    // Ends the running script with error 18 at its next step.
+    // Ends the running script with error 18 at its next step; under a shared budget, every later call too.
     void interrupt();
+
+    // While one lives, every call of the engine draws on one run-time and step budget, started by the first call
+    // (work made of many calls, such as a plot, is bounded as a whole). Once it is spent, or after interrupt(),
+    // each call fails at once with the fatal error the limit gives.
+    class SharedBudget {
+    public:
+        explicit SharedBudget(ScriptControl& engine);
+        ~SharedBudget();
+        SharedBudget(const SharedBudget&) = delete;
+        SharedBudget& operator=(const SharedBudget&) = delete;
+
+    private:
+        ScriptControl& engine_;
+    };
 
 private:
     struct Impl;

@@ -747,6 +747,43 @@ private slots:
         QCOMPARE(engine.Eval(QStringLiteral("1 + 1")).toQString(), QStringLiteral("2"));
     }
 
+    // The time a host method takes counts, and its limit or an interrupt ends the run as soon as the method
+    // returns, before the next statement, even under On Error Resume Next.
+    void hostCallEndsTheRunAtItsLimit() {
+        ScriptControl engine;
+        auto host = std::make_shared<HostObject>(QStringLiteral("Host"));
+        host->addMethod(QStringLiteral("Halt"), 0, 0, [&engine](const std::vector<Value>&) {
+            engine.interrupt();
+            return Value();
+        });
+        engine.AddObject(QStringLiteral("Host"), host);
+        const ScriptError e =
+            errorOf([&] { engine.AddCode(QStringLiteral("On Error Resume Next\r\nHost.Halt\r\ny = 1")); });
+        QCOMPARE(e.Number(), errc::Interrupted);
+        QCOMPARE(engine.Eval(QStringLiteral("IsEmpty(y)")).toQString(), QStringLiteral("True"));
+    }
+
+    // Under a shared budget the calls draw on one step and time budget; each call has its own again afterwards.
+    void sharedBudgetSpansCalls() {
+        ScriptControl engine;
+        Limits limits = engine.limits();
+        limits.maxSteps = 1000;
+        engine.setLimits(limits);
+        const QString loop = QStringLiteral("For i = 1 To 300: Next");
+        {
+            const ScriptControl::SharedBudget budget(engine);
+            engine.ExecuteStatement(loop);
+            const ScriptError e = errorOf([&] {
+                for (int call = 0; call < 10; ++call) engine.ExecuteStatement(loop);
+            });
+            QCOMPARE(e.Description(), QStringLiteral("Script step limit exceeded"));
+            // Spent: even a call without steps fails at once.
+            QCOMPARE(errorOf([&] { engine.Eval(QStringLiteral("1")); }).Number(), errc::Interrupted);
+        }
+        for (int call = 0; call < 5; ++call) engine.ExecuteStatement(loop);
+        QCOMPARE(engine.Eval(QStringLiteral("1 + 1")).toQString(), QStringLiteral("2"));
+    }
+
     void inputBoxTimeNotCounted() {
         ScriptControl engine;
         engine.setTimeout(300);

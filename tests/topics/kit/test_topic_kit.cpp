@@ -215,8 +215,9 @@ private slots:
         if (!overtyped.isEmpty()) box->setText(overtyped);
         entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
         QCOMPARE(w->Resistance, stored);
+        // A refused value changes nothing, so nothing is drawn again.
         if (stored == 100.0f) QCOMPARE(w->InputLabel[0]->text(), values::ResistanceText(100));
-        QVERIFY(w->draws > draws);
+        QCOMPARE(w->draws > draws, stored != 100.0f);
     }
 
     void defaultsRules_data() {

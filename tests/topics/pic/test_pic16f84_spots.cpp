@@ -439,10 +439,11 @@ private slots:
         QStringList t = texts(w->Picture1);
         QVERIFY2(t.contains(QStringLiteral("= 3.03kHz")), qPrintable(t.join('|')));
         QVERIFY(t.contains(QStringLiteral("757.58Hz")));
-        // A resistance beyond the single-precision range is refused and the label shows the value in use.
+        // A resistance beyond the single-precision range is refused as a Cancel would leave it: the value in use
+        // stays, and the label is as the click left it.
         QVERIFY(enter(w, 0, QStringLiteral("9E99")));
         QCOMPARE(w->Registers.ResistorValue, 33000.0f);
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("33k"));
+        QCOMPARE(w->InputLabel[0]->caption(), QString());
         QVERIFY(!texts(w->Picture1).join(u'|').contains(QChar(0x221E)));
     }
 };
