@@ -36,4 +36,29 @@ check toolbar "^shown: Theory \| " OhmsLaw:0 --toolbar 3
 # The R1 pointer dropped further along its scale on the triangle page.
 check drop "R1 = 140R$" SeriesParallelResistors:5 --drop Picture3=400,100
 
+# refuse NAME PATTERN ARG...: pagedump ends with status 2 and a message matching PATTERN, writing no dump.
+refuse() {
+    local name="$1" pattern="$2"
+    shift 2
+    local dir="$OUT/$name"
+    mkdir -p "$dir"
+    "$PAGEDUMP" --out "$dir" "$@" >"$dir/log" 2>"$dir/err"
+    local status=$?
+    if [ "$status" -eq 2 ] && grep -Eq -- "$pattern" "$dir/err" && [ -z "$(ls "$dir"/*.txt 2>/dev/null)" ]; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name: status $status"; cat "$dir/err"; failures=$((failures + 1))
+    fi
+}
+
+# A misspelt option is not taken for a target.
+refuse unknown-option "unknown option --clik" 45 --clik "Trigger(0)"
+# An action on a control the page lacks.
+refuse missing-control "no control Nope" OhmsLaw:0 --click Nope
+refuse missing-value-button "no value button 9" OhmsLaw:0 --set 9=4
+# Targets that name nothing.
+refuse missing-window "unknown target NoSuchWindow" NoSuchWindow
+refuse missing-page "no page 99 in OhmsLaw" OhmsLaw:99
+refuse missing-position "no contents position 5000" 5000
+
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

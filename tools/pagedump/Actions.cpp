@@ -33,8 +33,10 @@ const QStringList kActions = {QStringLiteral("click"), QStringLiteral("set"),   
                               QStringLiteral("menu"),  QStringLiteral("dialog"), QStringLiteral("text"),
                               QStringLiteral("choose"), QStringLiteral("open"),  QStringLiteral("save")};
 
-void problem(const char* what, const QString& value) {
+// Says why an action cannot be done; the run then ends without a dump of a page the action never reached.
+bool problem(const char* what, const QString& value) {
     std::fprintf(stderr, "pagedump: %s %s\n", what, qPrintable(value));
+    return false;
 }
 
 // NAME=VALUE
@@ -150,28 +152,28 @@ forms::Form* openWindowAtPage(const QString& target) {
     return f;
 }
 
-void applyAction(forms::Form* f, const Action& a) {
+bool applyAction(forms::Form* f, const Action& a) {
     auto& reg = forms::FormRegistry::instance();
     if (a.kind == u"toolbar") {
-        shell::runToolbarButton(a.value.toInt());
-        return;
+        bool number = false;
+        const int button = a.value.toInt(&number);
+        if (!number || button < 1 || button > shell::kToolbarButtons) return problem("no toolbar button", a.value);
+        shell::runToolbarButton(button);
+        return true;
     }
     if (a.kind == u"menu") {
         auto* main = reg.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
         // Items are separated by " > "; an item's own caption may end in ">" ("Search   >").
         const QStringList path = a.value.split(QStringLiteral(" > "));
         QAction* item = main && main->menuBar ? menuAction(main->menuBar->actions(), path) : nullptr;
-        if (item)
-            item->trigger();
-        else
-            problem("no menu item", a.value);
-        return;
+        if (!item) return problem("no menu item", a.value);
+        item->trigger();
+        return true;
     }
     if (a.kind == u"dialog") {
-        if (!pressDialogButton(a.value)) problem("no value-entry button", a.value);
-        return;
+        return pressDialogButton(a.value) || problem("no value-entry button", a.value);
     }
-    if (!f) return;
+    if (!f) return problem("no window for the action", a.kind);
     QString name, rest;
     if (a.kind == u"click") {
         if (auto* b = f->control<QAbstractButton>(a.value))
@@ -179,7 +181,7 @@ void applyAction(forms::Form* f, const Action& a) {
         else if (auto* p = f->control<picture::PictureBox>(a.value); p && p->onClick)
             vb::guarded(p->onClick);
         else
-            problem("no control", a.value);
+            return problem("no control", a.value);
     } else if (a.kind == u"tick") {
         auto* t = qobject_cast<forms::Timer*>(f->findControl(a.value));
         if (!t && f->client())
@@ -187,7 +189,7 @@ void applyAction(forms::Form* f, const Action& a) {
         if (t)
             t->fire();
         else
-            problem("no timer", a.value);
+            return problem("no timer", a.value);
     } else if (a.kind == u"set") {
         if (!split(a.value, name, rest)) return problem("no value in", a.value);
         bool isIndex = false;
@@ -233,7 +235,7 @@ void applyAction(forms::Form* f, const Action& a) {
         else if (rest == u"down")
             u->clickDown();
         else
-            problem("no direction", rest);
+            return problem("no direction", rest);
     } else if (a.kind == u"key") {
         picture::PictureBox* pic = pictureOf(f);
         QString text;
@@ -265,11 +267,11 @@ void applyAction(forms::Form* f, const Action& a) {
         if (programmer && name == u"Program") {
             // The program pane takes whole lines; \n in the value ends a line.
             programmer->setProgramText(rest.replace(QStringLiteral("\\n"), QStringLiteral("\r\n")));
-            return;
+            return true;
         }
         if (auto* edit = f->control<QTextEdit>(name)) {
             edit->setPlainText(rest.replace(QStringLiteral("\\n"), QStringLiteral("\n")));
-            return;
+            return true;
         }
         QWidget* box = f->control<QLineEdit>(name);
         if (!box) return problem("no text box", name);
@@ -288,6 +290,7 @@ void applyAction(forms::Form* f, const Action& a) {
         if (a.kind == u"open") programmer->openProgramFrom(a.value);
         else programmer->saveProgramTo(a.value);
     }
+    return true;
 }
 
 }  // namespace pagedump

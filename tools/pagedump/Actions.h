@@ -19,8 +19,9 @@ struct Action {
 bool isActionOption(const QString& option);
 // The usage lines of the actions.
 const char* actionUsage();
-// Applies an action to the window f (the main window's for --toolbar and --menu); a problem goes to stderr.
-void applyAction(forms::Form* f, const Action& a);
+// Applies an action to the window f (the main window's for --toolbar and --menu); false, with the reason on
+// stderr, when the window has no such control or the value does not fit it.
+bool applyAction(forms::Form* f, const Action& a);
 // A "Window:page" target: the window by its name, set up at that page as a page choice does; null when the
 // target is not of that form.
 forms::Form* openWindowAtPage(const QString& target);

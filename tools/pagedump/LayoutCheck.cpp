@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineF>
+#include <QPainterPath>
 #include <QRectF>
 #include <QWidget>
 
@@ -30,6 +31,11 @@ std::vector<TextBox> measuredTexts(picture::PictureBox* pic);
 
 QString number(double v) { return QString::number(v, 'f', 1); }
 
+// The glyphs' band of a text box: the line's top and bottom leading and a pixel or two at the ends take no ink.
+QRectF inkOf(const QRectF& r) {
+    return r.adjusted(kSlack, r.height() * 0.25, -kSlack, -r.height() * 0.2);
+}
+
 // Whether the segment a-b passes through the rectangle's inside.
 bool crosses(const QRectF& r, QPointF a, QPointF b) {
     if (r.contains(a) || r.contains(b)) return true;
@@ -41,6 +47,68 @@ bool crosses(const QRectF& r, QPointF a, QPointF b) {
     for (const QLineF& e : edges)
         if (segment.intersects(e, nullptr) == QLineF::BoundedIntersection) return true;
     return false;
+}
+
+// The area a shape paints over in pixels: a filled box, a box or disc or pie slice with a solid fill, drawn
+// with the plain pen. Empty for everything that leaves what lies under it to be seen.
+QPainterPath coverArea(picture::PictureBox* pic, const picture::DrawOp& op) {
+    QPainterPath area;
+    if (op.mode != picture::CopyPen) return area;
+    const bool solid = op.fillStyle == picture::FillSolid;
+    if (op.kind == picture::DrawOp::FilledBox || (op.kind == picture::DrawOp::Box && solid)) {
+        const QRectF r = QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y())).normalized();
+        // A filled box takes its last row and column too, so one of no width still paints a line.
+        area.addRect(op.kind == picture::DrawOp::FilledBox ? r.adjusted(0, 0, 1, 1) : r);
+    } else if (op.kind == picture::DrawOp::Circle && solid) {
+        const bool pie = op.startRadius && op.endRadius;
+        if (op.start != 0 || op.end != 0) {
+            if (!pie) return area;  // an arc encloses nothing
+        }
+        // The same radii the picture draws with: the radius is along x unless the aspect stretches y.
+        const double ux = std::abs(pic->unitsPerPixelX());
+        const double r = std::abs(op.radius) / (ux == 0 ? 1 : ux);
+        const double rx = op.aspect > 1 ? r / op.aspect : r, ry = op.aspect > 1 ? r : r * std::abs(op.aspect);
+        const QPointF c = pic->toPixels(op.p1.x(), op.p1.y());
+        const QRectF bounds(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+        if (!pie) {
+            area.addEllipse(bounds);
+        } else {
+            const double a0 = std::abs(op.start) * 180 / M_PI, a1 = std::abs(op.end) * 180 / M_PI;
+            double span = a1 - a0;
+            if (span <= 0) span += 360;
+            area.moveTo(c);
+            area.arcTo(bounds, a0, span);
+            area.closeSubpath();
+        }
+    }
+    return area;
+}
+
+// Texts that a filled shape drawn after them partly hides: the reader sees them cut. A text wholly under a later
+// shape is gone from the picture (an erasure before a redraw) and is left to the caller; a text printed again
+// after the shape that covers it is whole again.
+QStringList coveredFindings(picture::PictureBox* pic, const std::vector<TextBox>& boxes,
+                            const std::vector<QPainterPath>& areas) {
+    QStringList out;
+    const auto& log = pic->drawLog();
+    for (const TextBox& box : boxes) {
+        // As for the other findings, a shape that only grazes the glyphs' band does not count.
+        const QRectF ink = inkOf(box.rect).adjusted(0, kSlack, 0, -kSlack);
+        if (!ink.isValid()) continue;
+        for (size_t k = box.index + 1; k < log.size(); ++k) {
+            const QPainterPath& area = areas[k];
+            if (area.isEmpty() || !area.intersects(ink) || area.contains(ink)) continue;
+            bool redrawn = false;
+            for (size_t j = k + 1; j < log.size() && !redrawn; ++j)
+                redrawn = log[j].kind == picture::DrawOp::Text && log[j].text.trimmed() == box.text &&
+                          (pic->toPixels(log[j].p1.x(), log[j].p1.y()) - box.rect.topLeft()).manhattanLength() < 2;
+            if (!redrawn) {
+                out << QStringLiteral("covered: ") + box.text;
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -74,23 +142,20 @@ QStringList layoutFindings(picture::PictureBox* pic) {
     pic->FontItalic = italic;
     pic->FontUnderline = underline;
 
-    // A text a filled box was later drawn over is gone from the picture.
+    // A text a filled shape was later drawn over is gone from the picture; one it partly hides is cut.
     const auto& log = pic->drawLog();
-    auto coverAt = [&](size_t k, const QPointF& point) {
-        const picture::DrawOp& op = log[k];
-        const bool cover = op.kind == picture::DrawOp::FilledBox ||
-                           (op.kind == picture::DrawOp::Box && op.fillStyle == picture::FillSolid);
-        return cover && QRectF(pic->toPixels(op.p1.x(), op.p1.y()), pic->toPixels(op.p2.x(), op.p2.y()))
-                            .normalized()
-                            .contains(point);
-    };
+    std::vector<QPainterPath> areas;
+    areas.reserve(log.size());
+    for (const picture::DrawOp& op : log) areas.push_back(coverArea(pic, op));
+    auto coverAt = [&](size_t k, const QPointF& point) { return areas[k].contains(point); };
     std::vector<TextBox> visible;
     for (const TextBox& box : boxes) {
         bool hidden = false;
-        for (size_t k = box.index + 1; k < log.size() && !hidden; ++k) hidden = coverAt(k, box.rect.center());
+        for (size_t k = box.index + 1; k < log.size() && !hidden; ++k) hidden = areas[k].contains(inkOf(box.rect));
         if (!hidden) visible.push_back(box);
     }
     boxes.swap(visible);
+    out << coveredFindings(pic, boxes, areas);
 
     const QRectF picture(0, 0, pic->pixelWidth(), pic->pixelHeight());
     for (size_t i = 0; i < boxes.size(); ++i) {

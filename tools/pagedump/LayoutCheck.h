@@ -1,5 +1,5 @@
-// Finds texts of a drawn picture that run into each other, into lines drawn through them, or past the picture's
-// edges: the faults a wider font or a scaled picture shows first.
+// Finds texts of a drawn picture that run into each other, into lines drawn through them, under filled shapes
+// drawn after them, or past the picture's edges: the faults a wider font or a scaled picture shows first.
 #pragma once
 
 #include <QString>
@@ -13,7 +13,8 @@ class PictureBox;
 
 namespace pagedump {
 
-// One line per finding: "overlap: A | B", "crosses: A | line x1 y1 x2 y2", "outside: A".
+// One line per finding: "overlap: A | B", "crosses: A | line x1 y1 x2 y2", "covered: A", "outside: A",
+// "below: A".
 QStringList layoutFindings(picture::PictureBox* picture);
 
 // "near: A | B" for two texts on one line whose ink comes within a pixel or two of each other end to end, where

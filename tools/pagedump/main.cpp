@@ -77,8 +77,48 @@ void usage() {
                  "        subject:N\n"
                  "       pagedump --out DIR --walk TARGET... (positions, calculators, editors, subjects): hostile\n"
                  "        entries on every value button, new values for every subject; findings on stderr\n"
+                 "An unknown option or target, or an action the window cannot take, ends the run with status 2.\n"
                  "%s",
                  pagedump::actionUsage());
+}
+
+// Why a target names nothing pagedump can open, or an empty text when it names something: a contents position,
+// an assessment subject, a registered window (with a page), the shell or the contents; for the walk also every
+// calculator, editor or subject at once.
+QString unknownTarget(const QString& target, bool walk) {
+    if (target == u"shell" || target == u"contents") return QString();
+    if (walk && (target == u"calculators" || target == u"editors" || target == u"subjects")) return QString();
+    bool number = false;
+    if (target.startsWith(QStringLiteral("subject:"))) {
+        const int subject = target.mid(8).toInt(&number);
+        if (number && subject >= 0 &&
+            contents::ListLastPosition + 1 + subject <= contents::ListLastPosition + contents::AssessmentReach)
+            return QString();
+        return QStringLiteral("no assessment subject ") + target.mid(8);
+    }
+    const int position = target.toInt(&number);
+    if (number)
+        return position >= 1 && position <= contents::ListLastPosition + contents::AssessmentReach
+                   ? QString()
+                   : QStringLiteral("no contents position ") + target;
+    auto& reg = forms::FormRegistry::instance();
+    if (reg.has(target)) return QString();
+    const qsizetype colon = target.lastIndexOf(u':');
+    if (colon > 0) {
+        target.mid(colon + 1).toInt(&number);
+        if (number && reg.has(target.left(colon))) return QString();
+        if (!number) return QStringLiteral("no page number in ") + target;
+    }
+    return QStringLiteral("no window ") + (colon > 0 ? target.left(colon) : target);
+}
+
+// The page a "Window:page" target asks for, or -1.
+int askedPage(const QString& target) {
+    const qsizetype colon = target.lastIndexOf(u':');
+    if (colon <= 0 || target.startsWith(QStringLiteral("subject:"))) return -1;
+    bool number = false;
+    const int page = target.mid(colon + 1).toInt(&number);
+    return number ? page : -1;
 }
 
 // Opens a target; returns the window it opened (null for shell and contents dumps or headings).
@@ -244,7 +284,10 @@ void writeOptionFindings(QTextStream& out, forms::Form* f) {
     if (QAbstractButton* first = option(0)) vb::skip([&] { first->click(); });
 }
 
-bool dumpTarget(const QString& outDir, const QString& target, const std::vector<Action>& actions) {
+// How a dump ended: written, not written, or refused because the target or an action was wrong (exit status 2).
+enum class DumpResult { Written, Failed, Refused };
+
+DumpResult dumpTarget(const QString& outDir, const QString& target, const std::vector<Action>& actions) {
     boxes.clear();
     QElapsedTimer timer;
     timer.start();
@@ -253,7 +296,15 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     const int chartRevision = shell::plotWindow()->chartModel()->revision;
     if (!special) {
         f = openTarget(target);
-        for (const auto& a : actions) pagedump::applyAction(f, a);
+        // A page the window does not have would be dumped as whichever page it showed before.
+        const int page = askedPage(target);
+        if (auto* topic = dynamic_cast<shell::TopicWindow*>(f); topic && page >= 0 && page >= topic->pageCount()) {
+            std::fprintf(stderr, "pagedump: no page %d in %s (pages 0 to %d)\n", page, qPrintable(topic->name()),
+                         topic->pageCount() - 1);
+            return DumpResult::Refused;
+        }
+        for (const auto& a : actions)
+            if (!pagedump::applyAction(f, a)) return DumpResult::Refused;
     }
     const qint64 ms = timer.elapsed();
     QString fileBase = target;
@@ -261,7 +312,7 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     QFile file(QDir(outDir).filePath(fileBase + QStringLiteral(".txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "pagedump: cannot write %s\n", qPrintable(file.fileName()));
-        return false;
+        return DumpResult::Failed;
     }
     QTextStream out(&file);
     const bool graphFilled = shell::plotWindow()->chartModel()->revision != chartRevision;
@@ -293,7 +344,7 @@ bool dumpTarget(const QString& outDir, const QString& target, const std::vector<
     }
     std::printf("%s %s %lld\n", qPrintable(target), f ? qPrintable(f->name()) : "-", static_cast<long long>(ms));
     std::fflush(stdout);
-    return true;
+    return DumpResult::Written;
 }
 
 QStringList expandTargets(const QStringList& targets) {
@@ -325,17 +376,32 @@ int main(int argc, char* argv[]) {
     std::vector<Action> actions;
     bool walk = false;
     const QStringList args = application.arguments().mid(1);
+    bool missingValue = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        auto next = [&]() -> QString {
+            if (i + 1 < args.size()) return args[++i];
+            std::fprintf(stderr, "pagedump: %s needs a value\n", qPrintable(a));
+            missingValue = true;
+            return QString();
+        };
         if (a == u"--out") outDir = next();
         else if (a == u"--seed") seed = next().toUInt();
         else if (pagedump::isActionOption(a)) actions.push_back({a.mid(2), next()});
         else if (a == u"--inputs") for (const QString& s : next().split(u'|')) inputAnswers.push_back(s);
         else if (a == u"--walk") walk = true;
-        else if (a == u"--help" || a == u"-h") { usage(); return 0; }
-        else targets << a;
+        else if (a == u"--help" || a == u"-h") {
+            usage();
+            return 0;
+        }
+        // A misspelt option is not a target: dumping on without it would not do what was asked.
+        else if (a.startsWith(u'-')) {
+            std::fprintf(stderr, "pagedump: unknown option %s (--help lists them)\n", qPrintable(a));
+            return 2;
+        } else
+            targets << a;
     }
+    if (missingValue) return 2;
     if (outDir.isEmpty() || targets.isEmpty()) {
         usage();
         return 2;
@@ -369,15 +435,26 @@ int main(int argc, char* argv[]) {
     shell::closeWindow(QStringLiteral("Copy_right"));
     boxes.clear();
 
-    bool ok = true;
-    if (walk) ok = pagedump::runExtremeWalk(targets) == 0;
-    else
+    int status = 0;
+    for (const QString& t : targets)
+        if (const QString why = unknownTarget(t, walk); !why.isEmpty()) {
+            std::fprintf(stderr, "pagedump: unknown target %s: %s\n", qPrintable(t), qPrintable(why));
+            status = 2;
+        }
+    if (status == 0 && walk)
+        status = pagedump::runExtremeWalk(targets) == 0 ? 0 : 1;
+    else if (status == 0)
         for (const QString& t : targets) {
-            ok = dumpTarget(outDir, t, actions) && ok;
+            const DumpResult result = dumpTarget(outDir, t, actions);
+            if (result == DumpResult::Refused) {
+                status = 2;
+                break;
+            }
+            if (result == DumpResult::Failed) status = 1;
             // Closed windows' controls go at once, so a long run does not grow with every page.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     reg.reset();
     shell::releaseInstanceLock();
-    return ok ? 0 : 1;
+    return status;
 }

@@ -238,7 +238,7 @@ void FlipFlop::LatchPage(int page) {
     for (const QPoint& p : l.junctions) smallDot(p.x(), p.y(), 0);
     labels(l.labels, true);
 
-    // The table of states.
+    // The table of states: its grid first, so that no line or erasure cuts the texts set on it.
     box(423, 20, 140, 94, l.fill, true);
     text(450, 23, QStringLiteral("Table of States"), 0, 8, false);
     logicLabels(435, 40, QStringLiteral("S-R-Q-OQ"), 0);

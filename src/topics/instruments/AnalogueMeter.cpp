@@ -371,8 +371,9 @@ void AnalogueMeter::DrawOhmmeterPage() {
                       ResistanceText(MeterResistance));
     dot(350, 86, 5);
     dot(350, 146, 5);
-    text(330, 105, QStringLiteral("Input"), 12);
-    text(330, 118, QStringLiteral("terminals."), 12);
+    // Clear of the unknown resistor's body, drawn after them at 387.
+    text(322, 105, QStringLiteral("Input"), 12);
+    text(322, 118, QStringLiteral("terminals."), 12);
     resistorV(395, 90, QStringLiteral("?"), 12, 0);
     lineTo(355, 86, 395, 86, 12);
     lineTo(395, 86, 395, 90, 12);

@@ -296,16 +296,18 @@ float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
     return std::isfinite(e) ? e : 0.0f;
 }
 
-void quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute, QuarterTurn& q) {
+QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute) {
+    QuarterTurn q;
     // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
     const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
-    if (quarters == 0) return;
+    if (quarters == 0) return q;
     const float t = float(round4(60.0 / double(quarters)));
-    if (t == 0) return;
-    const float r = float(round4(1.0 / double(t)));
-    const double e = round4(2.0 * double(fluxLines) * double(turns) * double(r) / 100000000.0);
-    if (!std::isfinite(e) || !std::isfinite(float(e))) return;
-    q = {t, r, float(e)};
+    if (t == 0) return q;
+    q.time = t;
+    q.rate = float(round4(1.0 / double(t)));
+    const double e = round4(2.0 * double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
+    if (std::isfinite(e) && std::isfinite(float(e))) q.emf = float(e);
+    return q;
 }
 
 MotorSpeed motorSpeed(float supply, float current, float armatureOhms, float seriesOhms) {
@@ -555,8 +557,7 @@ void ElectricalMachines::GreaterEmfPage() {
     text(400, 45, T("No Flux Lines = ") + decimal(FluxLines), 3);
     text(400, 60, T("Revolutions = ") + decimal(Revolutions) + T("/min"), 5);
 
-    quarterTurnEmf(Turns, FluxLines, Revolutions, QuarterRevolution);
-    const QuarterTurn& q = QuarterRevolution;
+    const QuarterTurn q = quarterTurnEmf(Turns, FluxLines, Revolutions);
     int end = fraction(250, 240, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" Revolutions"), 2);
     text(end + 5, 240, T(" = ") + values::TimeText(q.time), 2);
     const QString emfName = T("Average EMF = 2 ") + times();

@@ -14,11 +14,11 @@ namespace topics::machines {
 float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
 
 // The many-turn generator over a quarter revolution: its time t (s), the reciprocal r (1/s) and the average EMF
-// E (V), each rounded to four places. A speed of 0 forms none of them and leaves the three as they were.
+// E (V), each rounded to four places. A speed of 0 forms none of them: the three stay 0.
 struct QuarterTurn {
     float time = 0, rate = 0, emf = 0;
 };
-void quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute, QuarterTurn& q);
+QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute);
 
 // The DC motor against its fixed design (500 V, 2 A, 0.5 ohm, 200 ohm, 25 rev/s): the design and the running
 // back-EMF and the running speed in whole revolutions per second (rounded down).
@@ -67,9 +67,6 @@ public:
     float ArmatureCurrent = 0.5f;
     float ArmatureResistance = 0.25f;
     float SeriesResistance = 22;
-
-    // Page 1's quarter-revolution working values, kept from the last speed that formed them.
-    QuarterTurn QuarterRevolution;
 
 protected:
     std::span<const Page> pages() const override;

@@ -1,8 +1,10 @@
 // Magnetism: ten pages from bar magnets and iron filings to magnetic circuits, the motor force and induction.
 #include "topics/machines/ElectroMagnetism.h"
 
+#include "drawing/Context.h"
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Switches.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
@@ -516,6 +518,30 @@ void ElectroMagnetism::DrawFluxSymbol(int x, int y, int colour) {
     line(12, float(x), float(y - 4), 0, 9, colour);
 }
 
+// The rate of flux change, name "dΦ" over "dt": the flux symbol stands in the gap left after the numerator's
+// "d", found by the width the "d" was printed with, so it neither covers the d nor runs into the name. Returns
+// the x after the fraction and the symbol, where the value that follows may start.
+int ElectroMagnetism::DrawFluxRateFraction(int x, int y, const QString& name, bool equals, int symbolY, int colour) {
+    const int bar = fraction(x, y, name, equals, QStringLiteral("d   "), QStringLiteral("dt"), colour);
+    picture::PictureBox* pic = drawing::CurrentPicture;
+    if (!pic) return bar;
+    const std::vector<const picture::DrawOp*> drawn = pic->texts();
+    const auto d =
+        std::find_if(drawn.rbegin(), drawn.rend(), [](const picture::DrawOp* op) { return op->text == u"d"; });
+    if (d == drawn.rend()) return bar;
+    int right = bar;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), (*d)->bold);
+        constexpr int radius = 4, gap = 1;
+        const int symbol =
+            int(vb::roundHalfEven((*d)->p1.x() - drawing::XOffset + drawing::textWidth(QStringLiteral("d")))) + gap +
+            radius;
+        DrawFluxSymbol(symbol, symbolY, colour);
+        right = std::max(bar, symbol + radius);
+    });
+    return right;
+}
+
 void ElectroMagnetism::DrawCentreZeroMeter(float angle) {
     circle(13, 290, 305, 62, 15, 1, float(kPi / 4), float(3 * kPi / 4));
     circle(0, 290, 305, 60, 13, 1, 0.733038f, 2.443461f);
@@ -653,8 +679,9 @@ void ElectroMagnetism::AttractionRepulsionPage() {
     divideInto(FluxDensity, Flux, area);
     const QString density = QStringLiteral(" = ") + decimal(FluxDensity) + QStringLiteral("T");
     text(70, 235, density, 5, 8, true);
-    text(10, 260, QStringLiteral("Magnetic flux symbol."), 8, 8, true);
-    DrawFluxSymbol(145, 265, 8);
+    // The symbol follows the note by the note's printed width.
+    const int note = text(10, 260, QStringLiteral("Magnetic flux symbol."), 8, 8, true);
+    DrawFluxSymbol(10 + note + 10, 265, 8);
     text(10, 275, QStringLiteral("B = flux density (unit tesla T)"), 8, 8, true);
     text(10, 290, QStringLiteral("A = cross sectional area of pole."), 8, 8, true);
     text(120, 302, QStringLiteral("(unit sq Metres)"), 8, 8, true);
@@ -906,7 +933,9 @@ void ElectroMagnetism::circuitPage(bool airGap) {
     line(12, 522, 140, 40, -5, 9);
     dot(300, 154, 13);
     dot(562, 135, 13);
-    if (airGap) text(355, 105, QStringLiteral("magnetic circuit with air gap"), 0);
+    // Centred over the core, whose outline the longer of the two notes only just fits inside.
+    if (airGap)
+        centredText(430, 105, QStringLiteral("magnetic circuit with air gap"), 0);
     else text(360, 105, QStringLiteral("closed iron core, no poles."), 0);
 
     const int valuesX = airGap ? 360 : 300;
@@ -1092,8 +1121,9 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(380, 160, QStringLiteral("The meter is shown to indicate"), 0);
     text(380, 170, QStringLiteral("the direction of current only, "), 0);
     text(380, 180, QStringLiteral("see topic notes."), 0);
-    text(45, 292, QStringLiteral("Current meter, centre zero. 5ohms "), 0);
-    text(95, 304, QStringLiteral("(Galvanometer)"), 0);
+    // Left of the meter's box at 240, which is drawn after them.
+    text(20, 292, QStringLiteral("Current meter, centre zero. 5ohms "), 0);
+    text(70, 304, QStringLiteral("(Galvanometer)"), 0);
     drawSecondaryEnds();
     const QString movement = QStringLiteral("direction of movement ");
     if (TriggerState) text(60, 170, movement + ">" + ">", 5, 8, true);
@@ -1104,14 +1134,11 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(20, 35, QStringLiteral("time = ") + values::TimeText(ChangeTime), 5);
     text(20, 50, QStringLiteral("turns = ") + decimal(Turns), 2);
     text(20, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 4);
-    fraction(200, 10, QStringLiteral("Average rate of flux change"), true, QStringLiteral("d   "),
-             QStringLiteral("dt"), 3);
-    DrawFluxSymbol(385, 9, 3);
+    const int rateEnd = DrawFluxRateFraction(200, 10, QStringLiteral("Average rate of flux change"), true, 9, 3);
     float rate = 0;
     divideInto(rate, Flux, ChangeTime);
     const QString rateText = values::FluxText(rate) + "/sec";
-    // The stroke of the symbol leaves the pen at its x on the picture.
-    text(penX() + 10, 10, QStringLiteral(" = ") + rateText, 3);
+    text(rateEnd + 5, 10, QStringLiteral(" = ") + rateText, 3);
     text(470, 300, QStringLiteral("d = change"), 8);
     const float emf = inducedEmf(Flux, ChangeTime, Turns);
     const QString emfText = values::VoltageText(emf);
@@ -1250,10 +1277,9 @@ void ElectroMagnetism::SelfInductionPage() {
     text(320, 35, QStringLiteral("time = ") + values::TimeText(ChangeTime), 5);
     text(320, 50, QStringLiteral("turns = ") + turnsText, 2);
     text(320, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 6);
-    fraction(320, 90, "-EMF across coil = -N " + times(), false, QStringLiteral("d "), QStringLiteral("dt"), 4);
-    DrawFluxSymbol(473, 88, 4);
+    const int emfEnd = DrawFluxRateFraction(320, 90, "-EMF across coil = -N " + times(), false, 88, 4);
     const QString emfText = values::VoltageText(backEmf);
-    text(penX() + 10 - drawing::XOffset, 90, QStringLiteral(" = ") + emfText, 4);
+    text(emfEnd + 5, 90, QStringLiteral(" = ") + emfText, 4);
     const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
                              QStringLiteral("Coil resistance"), 1);
     const QString currentText = values::CurrentText(CurrentValue);

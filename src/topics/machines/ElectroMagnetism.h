@@ -92,6 +92,7 @@ private:
     void SelfInductionPage();
 
     void DrawFluxSymbol(int x, int y, int colour);
+    int DrawFluxRateFraction(int x, int y, const QString& name, bool equals, int symbolY, int colour);
     void DrawCentreZeroMeter(float angle);
     void DrawCurrentCurves();
     void DrawSupplyBattery();

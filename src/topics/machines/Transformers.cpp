@@ -160,7 +160,9 @@ InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
 PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
     PowerTransfer p;
     p.i1 = over(v1, rin + rin);
-    p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) * n1 / (double(n2) * n2))));
+    // Currents go by the plain turns ratio; only the impedance goes by its square, so an ideal transformer
+    // delivers the power it takes.
+    p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) / n2)));
     p.rload = n1 == 0 ? 0.0f : settled(float(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
     p.inputPower = settled(p.i1 * p.i1 * rin);
     p.outputPower = settled(p.i2 * p.i2 * p.rload);
@@ -244,7 +246,7 @@ void Transformers::VoltagesAndCurrentsPage() {
     resistorV(400, 120, T("load"), kLoad, rload);
     commands(60, 134, T("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
     source(134, 168);
-    turnsLabels(25, 210, 325, 205, n1, n2);
+    turnsLabels(10, 210, 325, 205, n1, n2);  // the primary's label ends clear of the core at 140
     text(450, 10, T("Primary Voltage V1 = ") + v1t, kV1);
     text(450, 25, T("Primary Current I1 = ") + i1t, kI1);
     text(450, 40, T("Secondary Voltage V2 = ") + v2t, kV2);
@@ -344,7 +346,7 @@ void Transformers::MaximumPowerTransferPage() {
     text(80, 130, T("Zin"), 0);
     line(0, 80, 145, 45, 0, 0);
     arrowRight(125, 145, 0, 6);
-    verticalDimension(85, 210, 15, kV1, false, v1t, false, true);
+    verticalDimension(80, 210, 15, kV1, false, v1t, false, true);  // its label inside the source's box
     box(2, 20, 60, 90, 180, 8, drawing::kBox);
     dot(110, 75, 3);
     dot(110, 225, 3);
@@ -355,7 +357,7 @@ void Transformers::MaximumPowerTransferPage() {
     horizontalDimension(170, 65, 55, kI2, i2t, false, true);
     resistorV(260, 123, T("load"), kLoad, p.rload);
     fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, T(" = ") + i1t);
-    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1") + sq, T("N2") + sq, kI2, T(" = ") + i2t);
+    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2, T(" = ") + i2t);
     fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, T(" = ") + rt);
     text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin = ") + pint, 6);
     text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload = ") + poutt, 5);
@@ -364,7 +366,7 @@ void Transformers::MaximumPowerTransferPage() {
     const int c = kCalculationColour;
     fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c,
                  T(" = ") + N(p.i1) + T(" = ") + i1t);
-    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t + sq, n2t + sq, c,
+    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t, n2t, c,
                  T(" = ") + N(p.i2) + T(" = ") + i2t);
     fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c,
                  T(" = ") + N(p.rload) + T(" = ") + rt);

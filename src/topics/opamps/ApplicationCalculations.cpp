@@ -85,7 +85,8 @@ IntegratorStage integratorStage(float vin, float r1, float c1) {
     IntegratorStage s;
     s.vin = -std::fabs(vin);
     s.t = r1 * c1;
-    values::divideInto(s.vout, s.vin * s.t, r1 * c1);
+    // The inverting integrator: the negative input ramps the output up, as the drawn -Vin × dt / (C × R) says.
+    values::divideInto(s.vout, -s.vin * s.t, r1 * c1);
     float perSecond = 0;
     if (values::divideInto(perSecond, s.vout, s.t)) s.slope = perSecond / 1000;
     return s;

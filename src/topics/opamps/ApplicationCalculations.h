@@ -63,7 +63,8 @@ struct SummingStage {
 };
 SummingStage summingStage(float r, float rf, float v1, float v2, float v3);
 
-// The integrator: the input made negative, t = R1 × C1, the output after t and its slope per millisecond.
+// The integrator: the input made negative, t = R1 × C1, the output -Vin × t / (R1 × C1) after t and its slope
+// per millisecond.
 struct IntegratorStage {
     float vin = 0, t = 0, vout = 0, slope = 0;
 };

@@ -387,7 +387,7 @@ void BasicOpAmp::DrawInputDifferencePage() {
     arrowLeft(120, 190, 1, 6);
     draw([] { drawing::symbols::EarthSymbol(230, 247); });
 
-    text(118, 115, T("Input V1"), 4);
+    text(114, 110, T("Input V1"), 4);  // between the wiper wire and T1's "b", above the base lead
     dot(150, 130, 4);
     text(130, 175, T("Input V2"), 1);
     dot(150, 191, 1);

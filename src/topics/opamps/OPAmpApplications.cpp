@@ -126,6 +126,14 @@ void OptoCouplerSymbol(int x, int y, int colour) {
     text(x + 38, y + 16, T("e"), 0);
 }
 
+// R3 from the output to the LED of the opto-coupler: its value is set left of the symbol's centre, where the
+// package's outline just to its right leaves it clear.
+void ledResistor(int colour) {
+    resistorH(305, 160, T("3"), colour, 0);
+    centredText(330, 167, ResistanceText(10000), colour, 7);
+    lineTo(374, 160, 378, 160, 0);
+}
+
 // A white variable resistor body in a vertical wire with its wiper arrow, pointing left, at (x + 8, y + 28).
 void potentiometer(int x, int y) {
     resistorV(x, y, QString(), 15, 0);
@@ -383,8 +391,7 @@ void OPAmpApplications::DrawTimerDelayPage() {
     opAmp(210, 125);
     // R3 reaches into the output stage's outline, so it is drawn over it.
     OptoCouplerSymbol(410, 182, 13);
-    resistorH(305, 160, T("3"), 0, 10000);
-    lineTo(374, 160, 378, 160, 0);
+    ledResistor(0);
     draw([] { sym::SidewaysPushToBreakSymbol(110, 235, 0, T("S1")); });
     text(170, 183, T("3.15V"), 2);
     text(60, 120, T("0V"), 12);
@@ -427,8 +434,7 @@ void OPAmpApplications::DrawLightComparatorPage() {
     potentiometer(150, 152);
     opAmp(210, 125);
     OptoCouplerSymbol(410, 182, 10);
-    resistorH(305, 160, T("3"), 6, 10000);
-    lineTo(374, 160, 378, 160, 0);
+    ledResistor(6);
     draw([] { sym::EarthSymbol(240, 270); });
     resistorV(80, 76, T("1"), 5, 10000);
     verticalDimension(167, 270, 37, 2, false, VoltageText(2.5f), false, true);

@@ -385,7 +385,7 @@ void OpAmpTheory::DrawVirtualEarthPage() {
     text(400, 80, T("Rin = ") + ResistanceText(rin), 2, 8, true);
     const VirtualEarth v = virtualEarth(vin, rin);
     text(400, 100, T("Iin = ") + CurrentText(v.current), 9, 8, true);
-    text(40, 160, T("Virtual Earth = ") + VoltageText(v.earth), 6, 8, true);
+    text(25, 160, T("Virtual Earth = ") + VoltageText(v.earth), 6, 8, true);  // clear of the wire at 200
     text(210, 195, T("Current considered almost zero."), 12, 8, true);
     smallDots(0, {{200, 216}, {230, 216}, {355, 128}});
     fraction(20, 240, T("Iin"), true, T("Vin"), T("Rin"), 9, 8, true);

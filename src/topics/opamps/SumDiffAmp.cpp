@@ -376,7 +376,8 @@ void SumDiffAmp::DrawIntegratorAmplifierPage() {
          T("t = ") + N(CapacitorC1) + T(" ") + times() + T(" ") + N(InputResistor) + T(" = ") + N(s.t) + T(" = ") +
              TimeText(s.t),
          kCalculationColour);
-    const int end = fraction(10, 55, T("Vout (after CR seconds)"), true, N(s.vin) + T(" ") + times() + T(" ") + N(s.t),
+    const int end = fraction(10, 55, T("Vout (after CR seconds)"), true,
+                             T("-(") + N(s.vin).trimmed() + T(") ") + times() + T(" ") + N(s.t),
                              N(CapacitorC1) + T(" ") + times() + T(" ") + N(InputResistor), kCalculationColour);
     text(end + 10, 55, T(" = ") + N(s.vout) + T(" = ") + VoltageText(s.vout), kCalculationColour);
     const int slopeEnd = fraction(10, 85, T("Slope"), true, N(s.vout), N(s.t), kCalculationColour);

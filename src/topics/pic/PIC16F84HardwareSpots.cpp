@@ -344,7 +344,7 @@ const kit::BoxInfo featureSpots[] = {
      "shipping.\nProgram/verify mode is entered by holding RB6 and RB7 low while MCLR rises from VIL to VIHH; RB6 then "
      "is the clock and RB7 the data, both Schmitt-trigger inputs.",
      "After reset in this mode the program counter points at 00h.\nA 6-bit command and then 14 bits of program data "
-     "are passed with load or read commands, as the PIC16FXX programming guide details."},
+     "are passed with load or read commands, as the PIC16FXX programming specification details."},
     {291, 10, 422, 44, "Program Verification/Code Protection",
      "If the code protection bit(s) have not been programmed, the on-chip program memory can be read out for "
      "verification purposes.",

@@ -276,7 +276,8 @@ void ACpower::AmplifierGainPage() {
     commands(80, 70, T("C1 R50 BL50 BD30 R50 BR150 R50 BU30 L50"));
     constexpr std::pair<int, int> terminals[] = {{80, 70}, {80, 100}, {330, 70}, {330, 100}};
     for (const auto& [tx, ty] : terminals) dot(tx, ty, 7);
-    text(150, 75, T("Power Amplifier"), 1, 10, true);
+    // Centred in its box, which the bold 10-point caption nearly fills.
+    centredText(205, 75, T("Power Amplifier"), 1, 10, true);
     text(60, 80, T("Power in"), 9, 8, true);
     text(300, 80, T("Power out"), 12, 8, true);
     text(270, 150, T("Power in = ") + values::PowerText(PowerIn), 9, 8, true);

@@ -1,7 +1,9 @@
 // The attenuators window: its tables, set-up, notes and the page drawings.
 #include "topics/signals/Attenuators.h"
 
+#include "drawing/Context.h"
 #include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/signals/AttenuatorCalculations.h"
 #include "values/Formatting.h"
@@ -287,7 +289,15 @@ void Attenuators::DrawCascadingStages() {
         box(0, bx, 110, 100, 80, 1, drawing::kBox);
         text(bx + 30, 140, dbText(gains[size_t(k)]), 1, 10, true);
     }
-    verticalDimension(30, 171, 14, 5, false, VoltageText(InputVoltage), false, true);
+    // The input's value stands left of its arrow: the first stage's box begins 40 units to its right.
+    verticalDimension(30, 171, 14, 5, false, QString(), false, true);
+    const QString inputText = VoltageText(InputVoltage);
+    int inputWidth = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        inputWidth = int(vb::roundHalfEven(drawing::textWidth(inputText)));
+    });
+    text(27 - inputWidth, 144, inputText, 5);
     dot(30, 125, 5);
     dot(30, 175, 5);
     dot(530, 125, 12);

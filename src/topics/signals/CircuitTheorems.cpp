@@ -11,6 +11,8 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
+
 namespace topics::signalcircuits {
 
 using values::CurrentText;
@@ -438,7 +440,9 @@ void CircuitTheorems::DrawSuperpositionTheorem2() {
     fraction(10, 290, QStringLiteral("VR = V1 ") + x, false, QStringLiteral("R"), QStringLiteral("Ra + R + (R1 || Rb)"),
              4);
     then(290, QStringLiteral(" = ") + VoltageText(v.VR1), 4);
-    fraction(270, 290, QStringLiteral("VR = V2 ") + x, false, QStringLiteral("R"), QStringLiteral("Ra + R"), 4);
+    // The second formula follows the first's result with a gap, however wide that result is.
+    fraction(std::max(270, after(15)), 290, QStringLiteral("VR = V2 ") + x, false, QStringLiteral("R"),
+             QStringLiteral("Ra + R"), 4);
     fraction(after(5), 290, x, false, QStringLiteral("R1 || (R + Ra)"), QStringLiteral("R1 || (R + Ra) + Rb"), 4);
     then(290, QStringLiteral(" = ") + VoltageText(v.VR2), 4);
 

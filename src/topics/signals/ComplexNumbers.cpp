@@ -137,9 +137,9 @@ QString x() {
 
 // A phasor on a scale that could be formed; none otherwise.
 void phasor(int ox, int oy, std::optional<float> scale, float magnitude, float angle, const QString& realLabel,
-            const QString& imagLabel, int colour) {
+            const QString& imagLabel, int colour, PhasorLabels* placed = nullptr) {
     if (!scale) return;
-    draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour); });
+    draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour, placed); });
 }
 
 // The scale that makes one phasor 100 units long.
@@ -371,10 +371,12 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
 
     // The true parts and directions of all three numbers; with every magnitude 0 there is no scale and no phasor.
     const RectangularResult r = combine(FirstReal, FirstImaginary, SecondReal, SecondImaginary, subtract);
-    phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour);
-    phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour);
+    // Three numbers on one plane: their axis labels are set clear of each other.
+    PhasorLabels labels;
+    phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour, &labels);
+    phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour, &labels);
     const QString tm = realText(r.result.amplitude), tR = realText(r.real), tJ = imaginaryText(r.imaginary);
-    phasor(200, 140, r.scale, r.result.amplitude, r.result.angle, tR, tJ, resultColour);
+    phasor(200, 140, r.scale, r.result.amplitude, r.result.angle, tR, tJ, resultColour, &labels);
     text(400, 160, QStringLiteral("Result = ") + tR + QStringLiteral(" ") + tJ, resultColour, 8, true);
     PrintPolarNotation(400, 180, tm, r.result.angle, polarColour, true);
     if (subtract) {
@@ -432,6 +434,7 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         {QStringLiteral("Resultant Amplitude = ") + aR, QStringLiteral("Resultant Phase = ") + AngleText(r.angle), aR,
          r.amplitude, r.angle, r.result, m, 180},
     };
+    PhasorLabels labels;
     for (size_t k = 0; k < 3; ++k) {
         const auto& n = numbers[k];
         text(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);
@@ -439,7 +442,7 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
         text(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
-        phasor(200, 140, r.scale, n.magnitude, n.angle, rText, jText, n.colours.phasor);
+        phasor(200, 140, r.scale, n.magnitude, n.angle, rText, jText, n.colours.phasor, &labels);
         if (k < 2) line(2, 400, float(n.y + 76), 175, 0, 8);
     }
     if (quotient) {

@@ -1,9 +1,15 @@
 // The phasor of one complex number on the complex plane, with its projections on the two axes.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
+#include <vector>
+
 namespace topics::signalcircuits {
+
+// The axis labels already set on one plane, in caller units, so that the next phasor's labels stand clear of them.
+using PhasorLabels = std::vector<QRectF>;
 
 // Draws the number of the given magnitude and angle (degrees from +r, counter-clockwise) from the origin (x, y) on
 // the current picture, scale units per unit of magnitude: the vector in the colour with an arrowhead at its tip
@@ -11,8 +17,9 @@ namespace topics::signalcircuits {
 // "(" realLabel ")" at the foot on the real axis and "(" imagLabel ")" beside the imaginary axis at the tip's
 // height. The vertical extent is divided by YScale first, so the drawn angle is the true one. The axes are the
 // caller's. A failing statement ends the drawing (a VbError reaches the caller); a scale or magnitude that is not
-// finite draws nothing.
+// finite draws nothing. Given the labels already on the plane, a label that would run into one of them is set a
+// line lower, and the labels drawn are added to the list.
 void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, const QString& realLabel,
-                   const QString& imagLabel, int colour);
+                   const QString& imagLabel, int colour, PhasorLabels* placed = nullptr);
 
 }  // namespace topics::signalcircuits

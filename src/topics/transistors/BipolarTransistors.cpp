@@ -233,7 +233,7 @@ const std::array<std::array<const char*, 4>, kPageCount> kTheory = {{
      "in series, which also compensate for changes of temperature."},
     {"Output stages are power amplifiers: they carry high currents and produce heat, their efficiency is rarely "
      "high, and they must stay within the limits of the device.",
-     "The data sheet of the power transistor, its maximum operating limits, gives the design guidelines.",
+     "The specification of the power transistor, its maximum operating limits, gives the design guidelines.",
      "The DC power is the total power drawn from the supply, the AC power the power delivered to the load, the "
      "speaker. The dissipation P(tot) of the transistor must not be exceeded, so a heat sink is fitted.",
      "The power curve shows the allowed range of VCE and IC. A class A stage is biased near half of Vcc. HFE and "
@@ -944,18 +944,18 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     DrawTransformerWinding(444, 48, true);
     commands(430, 56, T("C1 D40 BR5 U41"));
 
-    text(-10, 5, T("Typical Power Transistor Ratings."), 0, 8, false, 1);
-    struct RatingRow {
+    text(-10, 5, T("Typical Power Transistor Specification."), 0, 8, false, 1);
+    struct SpecRow {
         const char* name;
         const char* value;
         int colour;
     };
-    static constexpr RatingRow kRatings[] = {
+    static constexpr SpecRow kSpecification[] = {
         {"Vsub(CEO)", "= 100V", 4}, {"Vsub(CBO)", "= 100V", 1}, {"Vsub(EBO)", "= 5V", 2}, {"Isub(C)", "= 15A", 12},
         {"Psub(tot)", "= 60W", 6},  {"Hsub(FE)", "= 50", 9},    {"Fsub(T)", "= 3MHz", 5},
     };
     int y = 25;
-    for (const RatingRow& r : kRatings) {
+    for (const SpecRow& r : kSpecification) {
         subText(-10, y, T(r.name), r.colour);
         text(20, y, T(r.value), r.colour);
         y += 15;
@@ -1017,7 +1017,10 @@ void BipolarTransistors::FillCollectorPowerCurve(float maxDissipation, int rows)
     for (const CurveRow& r : collectorPowerCurve(maxDissipation, rows))
         data.push_back({r.label, r.value.isEmpty() ? QVariant() : QVariant(r.value)});
     shell::CurrentForm = plot;
-    vb::skip([&] { drawing::FillChart(data, {0, 12, 0}, rows, 2, T("VCE"), unit.title); });
+    // Every row of the table goes to the chart, so the curve reaches the supply voltage.
+    vb::skip([&] {
+        drawing::FillChart(data, {0, 12, 0}, vb::checkedInt16((long long)data.size()), 2, T("VCE"), unit.title);
+    });
 }
 
 // ---- Page 7: two-stage amplifier ----

@@ -353,8 +353,9 @@ void FieldEffectTransistors::JfetPage() {
     text(120, 50, T("p-type gate (+)"), 6, 8, true);
     line(0, 325, 197, 120, 25, 2);
     text(425, 228, T("n-type channel (-)"), 2, 8, true);
-    commands(300, 70, T("c7 u10 r30"));
-    text(330, 55, T("Electron flow."), 8, 8, true);
+    // The note ends clear of the drain supply wire at x 420.
+    commands(300, 70, T("c7 u10 r16"));
+    text(316, 55, T("Electron flow."), 8, 8, true);
     smallDot(233, 140, 0);
     smallDot(290, 265, 0);
 }

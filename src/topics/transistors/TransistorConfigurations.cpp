@@ -13,6 +13,7 @@
 #include "values/Units.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -669,10 +670,12 @@ void TransistorConfigurations::CommonEmitterPage() {
 void TransistorConfigurations::StabilisationPage() {
     captionPage();
     const QString x = times();
-    // The three names in the small size, so that each stays under its own circuit.
-    text(5, 240, T("Voltage biasing with emitter feedback."), 1, 7);
-    text(220, 240, T("Current biasing with collector feedback."), 4, 7);
-    text(445, 240, T("Simple current biasing."), 2, 7);
+    // The three names in the small size, so that each stays under its own circuit; each starts clear of the end of
+    // the one before.
+    int nameEnd = text(0, 240, T("Voltage biasing with emitter feedback."), 1, 7);
+    const int second = std::max(220, nameEnd + 8);
+    nameEnd = second + text(second, 240, T("Current biasing with collector feedback."), 4, 7);
+    text(std::max(445, nameEnd + 8), 240, T("Simple current biasing."), 2, 7);
     for (int vx : {120, 310, 460}) text(vx, 5, T("Vs = ") + VoltageText(SupplyVs), 12);
 
     // The page works with its own resistors; the common-emitter page gets its own back at its next set-up.
@@ -711,13 +714,14 @@ void TransistorConfigurations::StabilisationPage() {
     smallDot(329, 217, 0);
     earth(329, 217);
     verticalDimension(380, 217, 57, 5, true, VoltageText(c.feedbackCollector), false, true);
-    fraction(240, 277, T("IE"), true, T("(Vs - VBE) ") + x + T(" (1 + hFE)"), T("R5 + (R4 ") + x + T(" (1 + hFE))"), 4);
+    const int feedbackEnd = fraction(240, 277, T("IE"), true, T("(Vs - VBE) ") + x + T(" (1 + hFE)"),
+                                     T("R5 + (R4 ") + x + T(" (1 + hFE))"), 4);
 
     commands(449, 20, T("c0 r70 d70 bd50 d77 bl70 bu97 u30 bu41 u29"));
     npn(450, 120);
     resistorV(449, 37, T("6"), 6, kSimpleBiasResistor);
     earth(519, 217);
-    const int sEnd = fraction(415, 277, T("IE"), true, T("Vs - VBE"), T("R6"), 2);
+    const int sEnd = fraction(std::max(415, feedbackEnd + 12), 277, T("IE"), true, T("Vs - VBE"), T("R6"), 2);
     text(sEnd + 10, 277, x + T(" (1 + hFE)"), 2);
 
     beginCalculation(*this);

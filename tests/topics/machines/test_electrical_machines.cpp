@@ -8,6 +8,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "topics/machines/ElectricalMachines.h"
+#include "values/Units.h"
 
 #include <cmath>
 
@@ -78,26 +79,18 @@ private slots:
         QTest::newRow("8191 rev/min") << 8191.0f << 0.0018 << 555.5556 << 2222.2224;
         QTest::newRow("8192 rev/min") << 8192.0f << 0.0018 << 555.5556 << 2222.2224;
         QTest::newRow("16-bit top") << 32767.0f << 0.0005 << 2000.0 << 8000.0;
+        // At rest no time is formed: t, r and E are 0.
+        QTest::newRow("at rest") << 0.0f << 0.0 << 0.0 << 0.0;
     }
     void quarterTurn() {
         QFETCH(float, revolutions);
         QFETCH(double, time);
         QFETCH(double, rate);
         QFETCH(double, emf);
-        QuarterTurn q;
-        quarterTurnEmf(100, 2000000, revolutions, q);
+        const QuarterTurn q = quarterTurnEmf(100, 2000000, revolutions);
         QVERIFY2(near(q.time, time, 1e-6), qPrintable(QString::number(q.time)));
         QVERIFY2(near(q.rate, rate, 1e-6), qPrintable(QString::number(q.rate)));
         QVERIFY2(near(q.emf, emf, 1e-6), qPrintable(QString::number(q.emf)));
-    }
-
-    void quarterTurnAtRestKeepsTheLastValues() {
-        QuarterTurn q;
-        quarterTurnEmf(100, 2000000, 3000, q);
-        quarterTurnEmf(100, 2000000, 0, q);
-        QCOMPARE(q.time, 0.005f);
-        QCOMPARE(q.rate, 200.0f);
-        QCOMPARE(q.emf, 800.0f);
     }
 
     void motorSpeed_data() {
@@ -356,16 +349,19 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("10000")));
         QCOMPARE(w->Revolutions, 10000.0f);
         // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2 x 2000000 x 100 x 666.6667 / 10^8.
-        QCOMPARE(w->QuarterRevolution.time, 0.0015f);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.50ms"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.67kV"));
         // Beyond 16 bits the entry is refused and its label goes back to the speed in use.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("40000")));
         QCOMPARE(w->Revolutions, 10000.0f);
         QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("10000"));
-        // At rest the last quarter-revolution values stay.
+        // At rest no quarter-revolution time is formed: t and E show 0, not the last speed's values.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
-        QCOMPARE(w->QuarterRevolution.time, 0.0015f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Revolutions = 0/min"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + values::TimeText(0));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + values::VoltageText(0));
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 1.50ms")));
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 2.67kV")));
         QVERIFY(fx.boxes.empty());
     }
 

@@ -98,9 +98,9 @@ private slots:
         QTest::addColumn<double>("rload");
         QTest::addColumn<double>("pin");
         QTest::addColumn<double>("pout");
-        QTest::newRow("defaults") << 500.0f << 200.0f << 0.25 << 0.0625 << 2000.0 << 31.25 << 7.8125;
+        QTest::newRow("defaults") << 500.0f << 200.0f << 0.25 << 0.125 << 2000.0 << 31.25 << 31.25;
         QTest::newRow("equal turns") << 500.0f << 100.0f << 0.25 << 0.25 << 500.0 << 31.25 << 31.25;
-        QTest::newRow("Rin doubled") << 1000.0f << 200.0f << 0.125 << 0.03125 << 4000.0 << 15.625 << 3.90625;
+        QTest::newRow("Rin doubled") << 1000.0f << 200.0f << 0.125 << 0.0625 << 4000.0 << 15.625 << 15.625;
     }
     void powerTransfer() {
         QFETCH(float, rin);
@@ -197,11 +197,17 @@ private slots:
             << QStringList{"100V", "500mA", "100", "200"}
             << QStringList{"= 200R", "= 50R", "= 1 : 2", "= 50V", "= 1A"}
             << QStringList{"= 200 = 200R", "= 50 = 50R"};
-        QTest::newRow("maximum power")
-            << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
-            << QStringList{"250V", "500R", "100", "200"}
-            << QStringList{"= 250mA", "= 62.50mA", "= 2k", "Zin = Rin for maximum power transfer."}
-            << QStringList{"= 2000 = 2k", "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W"};
+        QTest::newRow("maximum power") << 2 << "Maximum Power Transfer." << QStringList{"V1", "Rin", "N1", "N2"}
+                                       << QStringList{"250V", "500R", "100", "200"}
+                                       << QStringList{"= 250mA",
+                                                      "= 125mA",
+                                                      "= 2k",
+                                                      "Zin = Rin for maximum power transfer.",
+                                                      "Input power = I1\u00b2 " + x + " Rin = 31.25W",
+                                                      "Output power = I2\u00b2 " + x + " Rload = 31.25W"}
+                                       << QStringList{"= 0.13 = 125mA", "= 2000 = 2k",
+                                                      "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W",
+                                                      "Output power = 0.13\u00b2 " + x + " 2000 = 31.25 = 31.25W"};
         QTest::newRow("auto transformer")
             << 3 << "Auto Transformer." << QStringList{"V1", "V2", "Rating VA"}
             << QStringList{"250V", "100V", "20kVA"}

@@ -63,10 +63,10 @@ private slots:
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",
                                                    "Capacitor C1=1" + kMicro + "F"}
-                                    << QStringList{"Vin = -500mV", "t = 10ms", "Slope = -50mV/ms", "Vout = -500mV",
+                                    << QStringList{"Vin = -500mV", "t = 10ms", "Slope = 50mV/ms", "Vout = 500mV",
                                                    "Capacitor charging waveform."}
-                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= (-0.50) = -500mV",
-                                                   "= -50mV/ms"};
+                                    << QStringList{"t = 1E-06" + x + "10000 = 0.01 = 10ms", "= 0.50 = 500mV",
+                                                   "= 50mV/ms"};
         QTest::newRow("weighted converter") << 3 << "Digital to Analogue Conversion." << QStringList{"Dec. 0 - 255=125"}
                                             << QStringList{"Binary equivalent of 125 =",
                                                            "01111101",
@@ -112,10 +112,10 @@ private slots:
             << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
         QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
                                            << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
-        QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = -2V"}
+        QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
                                        << QStringList{};
         QTest::newRow("integrator 0.1uF")
-            << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = -500mV/ms", "Vout = -500mV"}
+            << 2 << QStringList{"2", "0.1"} << QStringList{"t = 1ms", "Slope = 500mV/ms", "Vout = 500mV"}
             << QStringList{};
         QTest::newRow("converter 255") << 3 << QStringList{"0", "255"}
                                        << QStringList{"11111111", "Combined Rin = 5.02k", "Vout = 4.98V"}

@@ -437,7 +437,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         W* w = openPage(6);
         const drawing::ChartModel& chart = *shell::plotWindow()->chartModel();
-        QCOMPARE(chart.rowCount, 12);
+        QCOMPARE(chart.rowCount, 13);
         QCOMPARE(chart.columnCount, 2);
         QCOMPARE(chart.xTitle, QStringLiteral("VCE"));
         QCOMPARE(chart.yTitle, QStringLiteral("A (IC)"));
