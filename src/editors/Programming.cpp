@@ -219,11 +219,13 @@ QString textWithCrLf(const QString& raw) {
     return text.replace(QStringLiteral("\n"), kCrLf);
 }
 
-QString paneText(const QTextEdit* pane) {
+template <class Pane>
+QString paneText(const QPointer<Pane>& pane) {
     return pane ? textWithCrLf(pane->document()->toRawText()) : QString();
 }
 
-void setPaneText(QTextEdit* pane, const QString& text) {
+template <class Pane>
+void setPaneText(const QPointer<Pane>& pane, const QString& text) {
     if (!pane) return;
     QString plain = text;
     plain.replace(kCrLf, QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -355,10 +357,10 @@ void Programming::createControls(QWidget* client) {
     Toolbar1->addWidget(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this] { vb::guarded([&] { Combo1_Click(); }); });
 
-    Program = new QTextEdit(client);
+    // A plain-text pane lays out only the lines in view, so a long program file loads at once.
+    Program = new QPlainTextEdit(client);
     Program->setObjectName(QStringLiteral("Program"));
-    Program->setAcceptRichText(false);
-    Program->setLineWrapMode(QTextEdit::NoWrap);
+    Program->setLineWrapMode(QPlainTextEdit::NoWrap);
     Program->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Program->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Program->setFont(arial(9));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolBar>
 #include <functional>
@@ -44,7 +45,7 @@ public:
 
     QPointer<QToolBar> Toolbar1;
     QPointer<QComboBox> Combo1;
-    QPointer<QTextEdit> Program;
+    QPointer<QPlainTextEdit> Program;
     QPointer<QTextEdit> RunProg;
     QPointer<QTextEdit> ConvertProg;
     QPointer<QLabel> Label1;

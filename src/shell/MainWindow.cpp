@@ -10,6 +10,7 @@
 #include "shell/ToolbarDispatch.h"
 #include "shell/UserWork.h"
 
+#include <functional>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -103,6 +104,24 @@ QList<QKeySequence> toolbarShortcuts(int button) {
     }
 }
 
+// A quit asked of the application (the session ending, another program) closes the program as the user's close
+// does. It watches the application's events on its own, so the main window's filter never sees the events of its
+// own widgets being destroyed.
+class QuitRequestFilter : public QObject {
+public:
+    QuitRequestFilter(QObject* parent, std::function<void()> onQuit) : QObject(parent), onQuit_(std::move(onQuit)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        onQuit_();
+        return true;
+    }
+
+private:
+    std::function<void()> onQuit_;
+};
+
 // A click into a child window makes it the active window again after the notes, the graph or another top-level
 // window had the focus, although the child area never saw a change of its own active child.
 class ChildClickFilter : public QObject {
@@ -138,7 +157,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::ChildAdded:
-            if (watched == area_->viewport())
+            if (QMdiArea* a = area(); a && watched == a->viewport())
                 if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
                     sub->installEventFilter(this);
             break;
@@ -155,18 +174,23 @@ protected:
 private:
     static constexpr int kTolerance = 8;  // pixels a child may stand over an edge without scrolling
 
+    // The area while it is whole: its subwindows report their removal while it is being destroyed, when it is no
+    // longer a child area.
+    QMdiArea* area() const { return qobject_cast<QMdiArea*>(area_.data()); }
+
     void update() {
-        if (!area_) return;
-        const QRect view = area_->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        QMdiArea* a = area();
+        if (!a) return;
+        const QRect view = a->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
         bool past = false;
-        for (QMdiSubWindow* sub : area_->subWindowList())
+        for (QMdiSubWindow* sub : a->subWindowList())
             if (sub->isVisible() && !sub->isMinimized() && !view.contains(sub->geometry())) past = true;
         const Qt::ScrollBarPolicy policy = past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-        if (area_->horizontalScrollBarPolicy() != policy) area_->setHorizontalScrollBarPolicy(policy);
-        if (area_->verticalScrollBarPolicy() != policy) area_->setVerticalScrollBarPolicy(policy);
+        if (a->horizontalScrollBarPolicy() != policy) a->setHorizontalScrollBarPolicy(policy);
+        if (a->verticalScrollBarPolicy() != policy) a->setVerticalScrollBarPolicy(policy);
     }
 
-    QPointer<QMdiArea> area_;
+    QPointer<QObject> area_;
 };
 
 // Escape closes the shared window that has the focus, as a click beside it does.
@@ -273,7 +297,10 @@ void MainWindow::createControls(QWidget* client) {
     new ScrollWhenNeeded(mdiArea, mdiArea);
     layout->addWidget(mdiArea, 1);
     client->installEventFilter(this);
-    qApp->installEventFilter(this);
+    // Unsaved work is asked about, and the windows close through their forms.
+    qApp->installEventFilter(new QuitRequestFilter(client, [this] {
+        if (isLoaded()) vb::guarded([&] { unload(); });
+    }));
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
     qApp->installEventFilter(new SharedWindowEscape(client));
     forms::installDesktopKeys();
@@ -289,13 +316,7 @@ void MainWindow::createControls(QWidget* client) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A quit asked of the application (the session ending, another program) closes the program as the user's
-    // close does: unsaved work is asked about, and the windows close through their forms.
-    if (watched == qApp && event->type() == QEvent::Quit) {
-        if (isLoaded()) vb::guarded([&] { unload(); });
-        return true;
-    }
-    if (mdiArea && watched == mdiArea->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && mdiArea && watched == mdiArea->viewport()) {
         vb::guarded([&] { MDIForm_Click(); });
     }
     // The window manager has maximised the window: start-up no longer asks for it.

@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -476,6 +477,22 @@ private slots:
         // Unchanged since it was opened: closing asks nothing.
         w->unload();
         QVERIFY(fx->boxes.empty());
+    }
+    // A file of a million empty lines, under the size cap, opens at once and gives its lines back.
+    void longFileOpensAtOnce() {
+        const QString path = dir.filePath(QStringLiteral("long.QZD"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000000, '\n'));
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(w->openProgramFrom(path));
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(w->Program->document()->blockCount(), 1000000);
+        QCOMPARE(w->programText().count(QStringLiteral("\r\n")), qsizetype(999999));
+        // Well under a second on its own; the bound leaves room for the sanitizers and a busy machine.
+        QVERIFY2(elapsed < 4000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
     void openThroughTheToolbar() {
         const QString path = dir.filePath(QStringLiteral("open.QZD"));

@@ -97,6 +97,19 @@ private slots:
         QVERIFY(!forms::FormRegistry::instance().existing(QStringLiteral("ElectronicsTreeIndex")));
     }
 
+    // A quit asked of the application closes the program as the user's close does, and its windows then go
+    // without anything watching them as they are destroyed.
+    void quitRequestClosesTheProgram() {
+        testsupport::ShellFixture fx(true);
+        auto* main = dynamic_cast<MainWindow*>(fx.form(QStringLiteral("MDIForm1")));
+        QVERIFY(main && main->isLoaded());
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QVERIFY(!main->isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(fx.boxes.empty());
+    }
+
     void maskDecode_data() {
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("shown");

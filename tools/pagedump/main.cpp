@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTextStream>
 #include <cstdio>
@@ -193,6 +194,8 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
         for (auto* e : client->findChildren<QLineEdit*>())
             if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->text()) << "\n";
         for (auto* e : client->findChildren<QTextEdit*>())
+            if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->toPlainText()) << "\n";
+        for (auto* e : client->findChildren<QPlainTextEdit*>())
             if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->toPlainText()) << "\n";
     }
     if (topic) {
