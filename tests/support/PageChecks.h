@@ -11,6 +11,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "support/Fixture.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -101,6 +102,20 @@ inline bool enterValue(shell::TopicWindow* w, int index, const QString& value) {
     return true;
 }
 
+// Clicks value button index and types value into the value-entry dialog key by key, then presses OK.
+inline bool typeValue(shell::TopicWindow* w, int index, const QString& value) {
+    if (!w || index < 0 || index >= int(w->SelectButton.size())) return false;
+    return testsupport::enterThroughValueEntry(w->SelectButton[size_t(index)], value);
+}
+
+// The value buttons a page shows, each as its caption, "=" and its label's text.
+inline QStringList shownValueButtons(const shell::TopicWindow* w) {
+    QStringList out;
+    for (size_t i = 0; i < w->SelectButton.size() && i < w->InputLabel.size(); ++i)
+        if (!w->SelectButton[i]->isHidden()) out << w->SelectButton[i]->text() + "=" + w->InputLabel[i]->caption();
+    return out;
+}
+
 // Captions of the visible value buttons, and the texts of their labels.
 inline QStringList visibleButtons(const shell::TopicWindow* w) {
     QStringList out;
@@ -120,3 +135,10 @@ inline QStringList visibleLabels(const shell::TopicWindow* w) {
 
 #define VERIFY_SHOWS(picture, text) \
     QVERIFY2(pagecheck::shows(picture, text), qPrintable(QString(text) + " in " + pagecheck::joined(picture)))
+
+// Every text of the list is drawn on the picture.
+#define VERIFY_SHOWS_ALL(picture, ...)                                        \
+    do {                                                                      \
+        const QString missing_ = pagecheck::missingOf(picture, __VA_ARGS__);  \
+        QVERIFY2(missing_.isEmpty(), qPrintable(missing_));                   \
+    } while (0)

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "../opamps/OpAmpTestSupport.h"
+#include "support/PageChecks.h"
 #include "support/Fixture.h"
 
 namespace datastructurestest {
@@ -13,7 +13,7 @@ namespace datastructurestest {
 inline void verifyEntry(testsupport::ShellFixture& fx, shell::TopicWindow* w, int button, const QString& entry,
                         const QString& label, const QString& message) {
     QVERIFY(w);
-    QVERIFY(opamptest::enter(w, button, entry));
+    QVERIFY(pagecheck::typeValue(w, button, entry));
     QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
     if (message.isEmpty()) {
         QVERIFY(fx.boxes.empty());

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "../opamps/OpAmpTestSupport.h"
+#include "support/PageChecks.h"
 #include "LimitCheck.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/BinaryArithmetic.h"
@@ -13,7 +13,7 @@ using topics::datastructures::BinaryArithmetic;
 namespace {
 
 BinaryArithmetic* openAt(int page) {
-    return opamptest::openPage<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"), page);
+    return pagecheck::openPage<BinaryArithmetic>(QStringLiteral("BinaryArithmetic"), page);
 }
 
 // The digits a row of one-character texts spells at height y, left to right.
@@ -83,7 +83,7 @@ private slots:
         BinaryArithmetic* w = openAt(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("BINARY ARITHMETIC:   ") + title);
-        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         QCOMPARE(shell::ToolbarMask(90), 7);
         QVERIFY(fx.boxes.empty());
@@ -144,8 +144,8 @@ private slots:
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(4);
         QVERIFY(w);
-        QVERIFY(opamptest::enter(w, 0, QStringLiteral("8")));
-        QVERIFY(opamptest::enter(w, 1, QStringLiteral("25")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("8")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("25")));
         VERIFY_SHOWS_ALL(w->Picture1, {"Decimal Addition    25 +  8", "33"});
         QCOMPARE(rowAt(w->Picture1, 170, 200, 300), QStringLiteral("100001"));
         // Pages 4 and 5 share their numbers; a page choice from the contents restores the defaults.
@@ -157,7 +157,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(0);
         QVERIFY(w);
-        QVERIFY(opamptest::enter(w, 0, QStringLiteral("15000000000")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("15000000000")));
         VERIFY_SHOWS_ALL(w->Picture1, {"Integer part = 1101111110000100011101011000000000"});
     }
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "../opamps/OpAmpTestSupport.h"
+#include "support/PageChecks.h"
 #include "LimitCheck.h"
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
@@ -17,11 +17,11 @@ using topics::datastructures::DataFiles;
 namespace {
 
 DataFiles* openAt(int page) {
-    return opamptest::openPage<DataFiles>(QStringLiteral("DataFiles"), page);
+    return pagecheck::openPage<DataFiles>(QStringLiteral("DataFiles"), page);
 }
 
 bool shows(const picture::PictureBox* pic, const QString& s) {
-    return opamptest::texts(pic).contains(s);
+    return pagecheck::texts(pic).contains(s);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ private slots:
         DataFiles* w = openAt(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("DATA FILES:   ") + title);
-        QCOMPARE(opamptest::shownValueButtons(w), buttons);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         QCOMPARE(shell::ToolbarMask(123), toolbar);
         QCOMPARE(w->Panel3D1->isHidden(), page == 0);
@@ -132,8 +132,8 @@ private slots:
     void noRecordsInABucketLeavesTheLocationOut() {
         testsupport::ShellFixture fx(true);
         DataFiles* w = openAt(4);
-        QVERIFY(opamptest::enter(w, 2, QStringLiteral("0")));
-        const QStringList drawn = opamptest::texts(w->Picture1);
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("0")));
+        const QStringList drawn = pagecheck::texts(w->Picture1);
         QVERIFY(drawn.contains(QStringLiteral("No records in bucket  0")));
         for (const QString& t : drawn) QVERIFY2(!t.startsWith(QStringLiteral("Record is No.")), qPrintable(t));
     }
@@ -235,7 +235,7 @@ private slots:
         DataFiles* w = openAt(5);
         QVERIFY(w);
         w->StoredCustomerNo = 13572468;
-        QVERIFY(opamptest::enter(w, 0, entry));
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
         VERIFY_SHOWS_ALL(w->Picture1, {"Stored Data Value (i.e. customer number) = 13572468", verdict});
         // A redraw keeps the stored number; "New customer" draws another with a check digit below 10.
         w->results();

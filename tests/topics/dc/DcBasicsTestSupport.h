@@ -7,6 +7,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "support/PageChecks.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -38,16 +39,7 @@ inline QStringList texts(const picture::PictureBox* pic) {
 
 // Clicks value button index, types the value into the dialog and presses OK.
 inline bool enter(shell::TopicWindow* w, int index, const QString& value) {
-    if (!w || index >= int(w->SelectButton.size()) || !w->SelectButton[size_t(index)]) return false;
-    w->SelectButton[size_t(index)]->click();
-    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-    if (!entry || !entry->isLoaded()) return false;
-    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
-    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
-    if (!box || !ok) return false;
-    box->setText(value);
-    ok->click();
-    return true;
+    return pagecheck::enterValue(w, index, value);
 }
 
 }  // namespace dcbasics

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
+#include "support/PageChecks.h"
 #include "support/TopicPages.h"
 
 #include <QAbstractButton>
@@ -19,16 +20,7 @@ using testsupport::positionOf;
 
 // Clicks value button index, types the value into the dialog and presses OK.
 inline bool enter(shell::TopicWindow* w, int index, const QString& value) {
-    if (!w || index >= int(w->SelectButton.size()) || !w->SelectButton[size_t(index)]) return false;
-    w->SelectButton[size_t(index)]->click();
-    forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
-    if (!entry || !entry->isLoaded()) return false;
-    auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
-    auto* ok = entry->control<QAbstractButton>(QStringLiteral("OKButton"));
-    if (!box || !ok) return false;
-    box->setText(value);
-    ok->click();
-    return true;
+    return pagecheck::enterValue(w, index, value);
 }
 
 inline bool click(shell::TopicWindow* w, int trigger) {
