@@ -29,6 +29,9 @@
 #include "topics/radio/RadioWindows.h"
 #include "topics/numbers/NumbersWindows.h"
 #include "topics/datastructures/DatastructuresWindows.h"
+#include "topics/mechanics/MechanicsWindows.h"
+#include "topics/measures/MeasuresWindows.h"
+#include "topics/computing/ComputingWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -104,6 +107,9 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::radio::registerRadioWindows(registry);
     topics::numbers::registerNumbersWindows(registry);
     topics::datastructures::registerDatastructuresWindows(registry);
+    topics::mechanics::registerMechanicsWindows(registry);
+    topics::measures::registerMeasuresWindows(registry);
+    topics::computing::registerComputingWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);
