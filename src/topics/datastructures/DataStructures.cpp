@@ -225,6 +225,16 @@ const TheoryNotes kTheory[] = {
      "a sequential search."},
 };
 
+// The command buttons of the stack and the queue: a value in, a value out, and the messages when they cannot.
+const StructureSteps kStackSteps{
+    push, pop, "Increase stack size or POP data.", "Stack Full.", "No data left in stack.", "Stack Empty."};
+const StructureSteps kQueueSteps{add,
+                                 datastructures::remove,
+                                 "Increase queue size or remove data.",
+                                 "Buffer Full.",
+                                 "No data left in queue.",
+                                 "Buffer Empty."};
+
 // ---- Binary tree drawing tables ----
 
 struct NodeDrawing {
@@ -356,10 +366,10 @@ void DataStructures::Trigger_Click(int index) {
             if (index == 0) results();
             break;
         case 4:
-            stackStep(index);
+            structureStep(kStackSteps, StackArray, StackCount, StackSize, index);
             break;
         case 5:
-            queueStep(index);
+            structureStep(kQueueSteps, QueueArray, QueueCount, QueueSize, index);
             break;
         case 6:
             listStep(index);
@@ -373,38 +383,17 @@ void DataStructures::Trigger_Click(int index) {
     backToPicture(*this, kPictureOffset, kPictureScale);
 }
 
-void DataStructures::stackStep(int index) {
-    const int size = whole(StackSize);
+void DataStructures::structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, float size, int index) {
     if (index == 0) {
-        if (push(StackArray, StackCount, size, BufferIn) == StepResult::Full) {
-            forms::MsgBox(T("Increase stack size or POP data."), forms::vbOKOnly, T("Stack Full."));
+        if (steps.in(cells, count, whole(size), BufferIn) == StepResult::Full) {
+            forms::MsgBox(T(steps.fullPrompt), forms::vbOKOnly, T(steps.fullTitle));
         } else {
             PageFlag = -1;
             BufferOut = 0;
         }
     } else if (index == 1) {
-        if (pop(StackArray, StackCount, size, BufferOut) == StepResult::Empty)
-            forms::MsgBox(T("No data left in stack."), forms::vbOKOnly, T("Stack Empty."));
-        else
-            PageFlag = 0;
-    } else {
-        return;
-    }
-    results();
-}
-
-void DataStructures::queueStep(int index) {
-    const int size = whole(QueueSize);
-    if (index == 0) {
-        if (add(QueueArray, QueueCount, size, BufferIn) == StepResult::Full) {
-            forms::MsgBox(T("Increase queue size or remove data."), forms::vbOKOnly, T("Buffer Full."));
-        } else {
-            PageFlag = -1;
-            BufferOut = 0;
-        }
-    } else if (index == 1) {
-        if (remove(QueueArray, QueueCount, size, BufferOut) == StepResult::Empty)
-            forms::MsgBox(T("No data left in queue."), forms::vbOKOnly, T("Buffer Empty."));
+        if (steps.out(cells, count, whole(size), BufferOut) == StepResult::Empty)
+            forms::MsgBox(T(steps.emptyPrompt), forms::vbOKOnly, T(steps.emptyTitle));
         else
             PageFlag = 0;
     } else {

@@ -10,6 +10,16 @@
 
 namespace topics::datastructures {
 
+// How the command buttons of a stack or queue page step it.
+struct StructureSteps {
+    StepResult (*in)(Cells&, int16_t&, int, float);
+    StepResult (*out)(Cells&, int16_t&, int, float&);
+    const char* fullPrompt;
+    const char* fullTitle;
+    const char* emptyPrompt;
+    const char* emptyTitle;
+};
+
 class DataStructures : public kit::KitWindow {
     Q_OBJECT
 public:
@@ -72,8 +82,7 @@ private:
 
     void newSortValues();
     void newMergeFiles();
-    void stackStep(int index);
-    void queueStep(int index);
+    void structureStep(const StructureSteps& steps, Cells& cells, int16_t& count, float size, int index);
     void listStep(int index);
     void treeStep(int index);
     int dataItems() const;

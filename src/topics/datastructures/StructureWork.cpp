@@ -127,8 +127,13 @@ int spanned(int size) {
     return std::clamp(size, 0, kStructureCells - 1);
 }
 
-void moveUp(Cells& cells, int size) {
+// The top of a stack and the front of a queue are both entry 0: it goes out and the cells move up one.
+StepResult takeFirst(Cells& cells, int16_t& count, int size, float& out) {
+    if (count < 1) return StepResult::Empty;
+    out = cells[0];
     for (int k = 0; k < spanned(size); ++k) cells[size_t(k)] = cells[size_t(k + 1)];
+    --count;
+    return StepResult::Done;
 }
 
 }  // namespace
@@ -142,11 +147,7 @@ StepResult push(Cells& cells, int16_t& count, int size, float value) {
 }
 
 StepResult pop(Cells& cells, int16_t& count, int size, float& out) {
-    if (count < 1) return StepResult::Empty;
-    out = cells[0];
-    moveUp(cells, size);
-    --count;
-    return StepResult::Done;
+    return takeFirst(cells, count, size, out);
 }
 
 StepResult add(Cells& cells, int16_t& count, int size, float value) {
@@ -157,11 +158,7 @@ StepResult add(Cells& cells, int16_t& count, int size, float value) {
 }
 
 StepResult remove(Cells& cells, int16_t& count, int size, float& out) {
-    if (count < 1) return StepResult::Empty;
-    out = cells[0];
-    moveUp(cells, size);
-    --count;
-    return StepResult::Done;
+    return takeFirst(cells, count, size, out);
 }
 
 // ---- Linked list ----
