@@ -5,6 +5,7 @@
 
 #include "LimitCheck.h"
 #include "shell/Framework.h"
+#include "shell/ToolbarDispatch.h"
 #include "support/PageChecks.h"
 #include "topics/datastructures/DataStructures.h"
 #include "values/Formatting.h"
@@ -196,6 +197,11 @@ private slots:
         w->results();
         QCOMPARE(pagecheck::texts(w->Picture1), picture);
         QCOMPARE(pagecheck::texts(w->Calcbox), calc);
+        for (int button : {int(shell::ButtonCopy), int(shell::ButtonScaleDown)}) {
+            shell::CurrentForm = w;
+            shell::HandleToolbarButton(button);
+            QCOMPARE(pagecheck::texts(w->Picture1), picture);
+        }
         // Choosing the page again draws new values.
         w = openAt(page);
         QVERIFY(pagecheck::texts(w->Picture1) != picture);
@@ -397,6 +403,10 @@ private slots:
         QVERIFY(enabled(w, 0) && !enabled(w, 1));
         const QStringList tree = pagecheck::texts(w->Picture1);
         w->results();
+        QCOMPARE(pagecheck::texts(w->Picture1), tree);
+        shell::CurrentForm = w;
+        int copy = shell::ButtonCopy;
+        shell::HandleToolbarButton(copy);
         QCOMPARE(pagecheck::texts(w->Picture1), tree);
 
         click(w, 0, 11);
