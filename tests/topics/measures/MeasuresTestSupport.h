@@ -38,6 +38,41 @@ inline QString missing(const picture::PictureBox* pic, const QStringList& expect
     return {};
 }
 
+// The columns of a table of pages with their defaults: the page, its title, the value buttons it shows, texts of its
+// picture and of its calculation.
+inline void addPageColumns() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("pictureTexts");
+    QTest::addColumn<QStringList>("calculation");
+}
+
+// Opens the row's page of a measures window through the contents and checks it against the row: caption, value
+// buttons, texts, toolbar and the "Equation Editor" trigger alone. opened receives the window.
+template <class W>
+void checkDefaultPage(const QString& window, const QString& heading, int topicNumber, W*& opened) {
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, pictureTexts);
+    QFETCH(QStringList, calculation);
+    W* w = openPage<W>(window, page);
+    QVERIFY(w);
+    opened = w;
+    QCOMPARE(w->Caption(), heading + QStringLiteral(":   ") + title);
+    QCOMPARE(shownValueButtons(w), buttons);
+    const QString pictureMissing = missing(w->Picture1, pictureTexts);
+    QVERIFY2(pictureMissing.isEmpty(), qPrintable(pictureMissing));
+    const QString calculationMissing = missing(w->Calcbox, calculation);
+    QVERIFY2(calculationMissing.isEmpty(), qPrintable(calculationMissing));
+    QVERIFY(finiteDrawing(w->Picture1));
+    QCOMPARE(shell::ToolbarMask(topicNumber), 15);
+    QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+    QVERIFY(!w->trigger(0)->isHidden());
+    QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+}
+
 }  // namespace measurestest
 
 #define VERIFY_TEXTS(picture, list)                              \

@@ -30,11 +30,7 @@ class TestAreaOccupied : public QObject {
     Q_OBJECT
 private slots:
     void defaultPages_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QStringList>("pictureTexts");
-        QTest::addColumn<QStringList>("calculation");
+        addPageColumns();
         QTest::newRow("parallelogram") << 0 << "Parallelogram Area."
                                        << QStringList{"base=28cm", "slant height=14cm", u("angle a= 60°")}
                                        << QStringList{"= 12.12cm",          u("Area = 339.48cm²"),
@@ -73,23 +69,9 @@ private slots:
                                      << QStringList{u("Surface area = 784 + (602 × 4) = 3192cm²")};
     }
     void defaultPages() {
-        QFETCH(int, page);
-        QFETCH(QString, title);
-        QFETCH(QStringList, buttons);
-        QFETCH(QStringList, pictureTexts);
-        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
-        AreaOccupied* w = open(page);
-        QVERIFY(w);
-        QCOMPARE(w->Caption(), "AREA:   " + title);
-        QCOMPARE(shownValueButtons(w), buttons);
-        VERIFY_TEXTS(w->Picture1, pictureTexts);
-        VERIFY_TEXTS(w->Calcbox, calculation);
-        QVERIFY(finiteDrawing(w->Picture1));
-        QCOMPARE(shell::ToolbarMask(57), 15);
-        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
-        QVERIFY(!w->trigger(0)->isHidden());
-        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        AreaOccupied* w = nullptr;
+        checkDefaultPage(QStringLiteral("AreaOccupied"), QStringLiteral("AREA"), 57, w);
     }
 
     void limits_data() {

@@ -24,11 +24,7 @@ class TestCompoundMeasures : public QObject {
     Q_OBJECT
 private slots:
     void defaultPages_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QStringList>("pictureTexts");
-        QTest::addColumn<QStringList>("calculation");
+        addPageColumns();
         QTest::newRow("density")
             << 0 << "Density." << QStringList{"Mass=70g", u("Volume=35cm³")}
             << QStringList{u("Density = Mass ÷ Volume"),      "Mass = 70g", u("Volume = 35cm³"), u("= 2g/cm³"),
@@ -51,20 +47,10 @@ private slots:
                               << QStringList{"= 10.18 = 10.18hours"};
     }
     void defaultPages() {
-        QFETCH(int, page);
-        QFETCH(QString, title);
-        QFETCH(QStringList, buttons);
-        QFETCH(QStringList, pictureTexts);
-        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
-        CompoundMeasures* w = open(page);
+        CompoundMeasures* w = nullptr;
+        checkDefaultPage(QStringLiteral("CompoundMeasures"), QStringLiteral("COMPOUND MEASURES"), 8, w);
         QVERIFY(w);
-        QCOMPARE(w->Caption(), "COMPOUND MEASURES:   " + title);
-        QCOMPARE(shownValueButtons(w), buttons);
-        VERIFY_TEXTS(w->Picture1, pictureTexts);
-        VERIFY_TEXTS(w->Calcbox, calculation);
-        QCOMPARE(shell::ToolbarMask(8), 15);
-        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
     }

@@ -21,11 +21,7 @@ class TestVolume : public QObject {
     Q_OBJECT
 private slots:
     void defaultPages_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QStringList>("pictureTexts");
-        QTest::addColumn<QStringList>("calculation");
+        addPageColumns();
         QTest::newRow("cylinder") << 0 << "Cylinder Volume." << QStringList{"radius=2.50cm", "length=4cm"}
                                   << QStringList{u("End area = 19.63cm²"), u("Volume = 78.54cm³"), "radius", "length"}
                                   << QStringList{u("End Area = 3.14 × 2.50² = 19.63cm²"),
@@ -45,20 +41,9 @@ private slots:
                                 << QStringList{u("× 3.142 × 37.50³ = 220893.20cm³")};
     }
     void defaultPages() {
-        QFETCH(int, page);
-        QFETCH(QString, title);
-        QFETCH(QStringList, buttons);
-        QFETCH(QStringList, pictureTexts);
-        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
-        Volume* w = open(page);
-        QVERIFY(w);
-        QCOMPARE(w->Caption(), "VOLUME:   " + title);
-        QCOMPARE(shownValueButtons(w), buttons);
-        VERIFY_TEXTS(w->Picture1, pictureTexts);
-        VERIFY_TEXTS(w->Calcbox, calculation);
-        QCOMPARE(shell::ToolbarMask(59), 15);
-        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        Volume* w = nullptr;
+        checkDefaultPage(QStringLiteral("Volume"), QStringLiteral("VOLUME"), 59, w);
     }
 
     void entries_data() {
