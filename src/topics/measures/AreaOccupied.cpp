@@ -301,8 +301,14 @@ void AreaOccupied::TrapeziumPage() {
                {420, 40, QStringLiteral("Area = ") + AreaText(A), 8}},
               8, true);
 
+    // The scale that fits the figure between the height label and the example block, below the angles: at most
+    // 450 units for base, top and height together, 280 to the right of O, 90 to its left, 180 high.
     float f = 0, S = 0, slope = 0;
-    const bool drawn = drawingScale(f, 450, {BaseLength, TopLength, HeightLength});
+    const float run = sine(a) > 0 ? std::fabs(HeightLength) * cosine(a) / sine(a) : 0;
+    const float across = std::max({(std::fabs(BaseLength) + std::fabs(TopLength) + std::fabs(HeightLength)) / 450,
+                                   std::max(std::fabs(BaseLength), run + std::fabs(TopLength)) / 280,
+                                   std::max(0.0f, -run) / 90, std::fabs(HeightLength) / 180});
+    const bool drawn = divideInto(f, 1, across);
     const float B = f * BaseLength, H = f * HeightLength, T = f * TopLength;
     const bool sloped = drawn && divideInto(S, H, sine(a));
     const float dx = cosine(a) * S, dh = otherLeg(S, dx);
