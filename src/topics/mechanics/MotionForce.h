@@ -2,6 +2,7 @@
 // weight, friction, stress, strain, and work and power.
 #pragma once
 
+#include "topics/kit/Controls.h"
 #include "topics/kit/TopicKit.h"
 
 #include <QLabel>
@@ -9,10 +10,6 @@
 #include <QPointer>
 #include <array>
 #include <optional>
-
-namespace topics::kit {
-class UpDown;
-}
 
 namespace topics::mechanics {
 
