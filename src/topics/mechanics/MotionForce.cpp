@@ -6,7 +6,6 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
-#include "values/Arithmetic.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -351,20 +350,20 @@ SpeedChange speedChange(float distance, float time, float initialSpeed, float fi
     const float change = finalSpeed - initialSpeed;
     s.decelerating = change < 0;
     float v = 0, r = 0;
-    if (values::divideInto(v, distance, time)) s.velocity = v;
-    if (values::divideInto(r, std::fabs(change), time)) s.rate = r;
+    if (divideInto(v, distance, time)) s.velocity = v;
+    if (divideInto(r, std::fabs(change), time)) s.rate = r;
     return s;
 }
 
 Momentum momentum(float distance, float time, float initialSpeed, float finalSpeed, float mass) {
     Momentum m;
     float v = 0, a = 0;
-    if (values::divideInto(v, distance, time)) {
+    if (divideInto(v, distance, time)) {
         m.velocity = v;
         const float p = v * mass / 100;
         if (std::isfinite(p)) m.momentum = p;
     }
-    if (values::divideInto(a, finalSpeed - initialSpeed, time)) {
+    if (divideInto(a, finalSpeed - initialSpeed, time)) {
         m.acceleration = std::fabs(a);
         const float f = (mass / 1000) * (*m.acceleration / 100);
         if (std::isfinite(f)) m.force = f;
@@ -413,8 +412,8 @@ Density density(float substanceDensity, float volume) {
     Density d;
     d.mass = substanceDensity * volume;
     d.waterMass = volume * 1;
-    values::divideInto(d.relativeDensity, volume * substanceDensity, volume);
-    values::divideInto(d.density, d.mass, volume);
+    divideInto(d.relativeDensity, volume * substanceDensity, volume);
+    divideInto(d.density, d.mass, volume);
     return d;
 }
 
@@ -424,7 +423,7 @@ float weightOf(float grams) {
 
 float frictionCoefficient(float appliedForce, float grams) {
     float mu = 0;
-    values::divideInto(mu, appliedForce, weightOf(grams));
+    divideInto(mu, appliedForce, weightOf(grams));
     return mu;
 }
 
@@ -433,14 +432,14 @@ Stresses stresses(float grams, float area) {
     s.weight = weightOf(grams);
     auto fourPlaces = [](float v) { return float(vb::roundHalfEven(double(v) * 10000) / 10000); };
     float a = 0, b = 0;
-    if (values::divideInto(a, s.weight / 2, area)) s.a = fourPlaces(a);
-    if (values::divideInto(b, s.weight / 2, area / 2)) s.b = fourPlaces(b);
+    if (divideInto(a, s.weight / 2, area)) s.a = fourPlaces(a);
+    if (divideInto(b, s.weight / 2, area / 2)) s.b = fourPlaces(b);
     return s;
 }
 
 StrainScale strainScale(float originalLength, float change, float height) {
     StrainScale s;
-    if (!values::divideInto(s.k, height, originalLength + change)) return s;
+    if (!divideInto(s.k, height, originalLength + change)) return s;
     const double length = vb::roundHalfEven(double(s.k * originalLength));
     if (std::fabs(length) <= 32767) s.length = int(length);
     s.change = s.k * change;
@@ -450,9 +449,9 @@ StrainScale strainScale(float originalLength, float change, float height) {
 WorkPower workPower(float force, float distance, float time, float efficiency) {
     WorkPower w;
     w.work = (distance / 100) * force;
-    values::divideInto(w.power, w.work, time);
+    divideInto(w.power, w.work, time);
     float factor = 0;
-    if (values::divideInto(factor, 100, efficiency) && std::isfinite(factor * w.power)) w.required = factor * w.power;
+    if (divideInto(factor, 100, efficiency) && std::isfinite(factor * w.power)) w.required = factor * w.power;
     return w;
 }
 
@@ -940,7 +939,7 @@ void MotionForce::StressPage() {
 void MotionForce::StrainPage() {
     captionPage();
     float ratio = 0;
-    const bool defined = values::divideInto(ratio, LengthChange, OriginalLength);
+    const bool defined = divideInto(ratio, LengthChange, OriginalLength);
     const QString strain = T(" = ") + (defined ? decimal(ratio) : QString());
     const StrainScale bars = strainScale(OriginalLength, LengthChange, 200);
     const StrainScale block = strainScale(OriginalLength, LengthChange, 100);
