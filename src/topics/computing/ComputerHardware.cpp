@@ -276,10 +276,6 @@ void ComputerHardware::TheoryButton() {
     showPageTheory(kNotes);
 }
 
-void ComputerHardware::Form_Deactivate() {
-    stopTimers();
-}
-
 void ComputerHardware::Trigger_Click(int index) {
     shell::CurrentForm = this;
     drawing::CurrentPicture = Picture1.data();

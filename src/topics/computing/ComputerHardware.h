@@ -23,7 +23,6 @@ public:
     ComputerHardware();
 
     void TheoryButton() override;
-    void Form_Deactivate() override;
     void Picture1_KeyPress(int keyAscii) override;
     void Timer1_Timer();
     void Timer2_Timer();

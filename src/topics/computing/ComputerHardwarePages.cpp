@@ -445,7 +445,6 @@ void ComputerHardware::DrawColourMonitorPage() {
 
 void ComputerHardware::DrawDiskDrivePage() {
     captionPage();
-    setCalcboxHeight(*this, 148);
     for (int y = 240; y >= 140; y -= 20) {
         circle(-3, 260, y, 200, 11, 0.28f);
         for (int r = 50; r <= 190; r += 20) circle(4, 260, y, r, 1, 0.28f);
