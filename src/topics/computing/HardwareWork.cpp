@@ -3,14 +3,18 @@
 
 #include "drawing/DiagramPieces.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace topics::computing {
 
 DiskResults diskResults(const DiskValues& v) {
     DiskResults r;
     if (v.rotationSpeed != 0) {
         const float delay = 0.5f * 60.0f / v.rotationSpeed;
-        r.rotationDelay = delay;
-        r.accessTime = delay + v.seekTime;
+        const float access = delay + v.seekTime;
+        if (std::isfinite(delay)) r.rotationDelay = delay;
+        if (std::isfinite(access)) r.accessTime = access;
     }
     r.transferRate = v.bytesPerSector * v.sectors * (v.rotationSpeed / 60.0f);
     r.capacity = v.surfaces * v.sectors * v.tracks * v.bytesPerSector;
