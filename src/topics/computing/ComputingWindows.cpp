@@ -2,13 +2,14 @@
 #include "topics/computing/ComputingWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/computing/ComputerSystems.h"
 
 #include <memory>
 
 namespace topics::computing {
 
 void registerComputingWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
 }
 
 }  // namespace topics::computing
