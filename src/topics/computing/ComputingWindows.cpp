@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/computing/ComputerSystems.h"
+#include "topics/computing/SystemDevelopment.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::computing {
 
 void registerComputingWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
+    registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }
 
 }  // namespace topics::computing
