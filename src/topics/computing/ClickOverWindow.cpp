@@ -6,7 +6,13 @@
 
 namespace topics::computing {
 
-ClickOverWindow::ClickOverWindow(const kit::Frame& frame) : KitWindow(frame) {}
+ClickOverWindow::ClickOverWindow(const kit::Frame& frame, std::span<const kit::Page> pages,
+                                 std::span<const kit::TheoryNotes> notes)
+    : KitWindow(frame), pages_(pages), notes_(notes) {}
+
+bool ClickOverWindow::stepped(int page) const {
+    return page >= 0 && page < int(pages_.size()) && pages_[size_t(page)].triggers.captions[0] != nullptr;
+}
 
 void ClickOverWindow::results() {
     if (Panel3D1 && Panel3D1->isHidden() && Picture1 && Picture1->height() > 80) {
@@ -17,7 +23,7 @@ void ClickOverWindow::results() {
 }
 
 void ClickOverWindow::TheoryButton() {
-    showPageTheory(theory());
+    showPageTheory(notes_);
 }
 
 void ClickOverWindow::Picture1_MouseDown(int, int, double x, double y) {

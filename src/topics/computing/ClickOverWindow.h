@@ -12,7 +12,8 @@ namespace topics::computing {
 class ClickOverWindow : public kit::KitWindow {
     Q_OBJECT
 public:
-    explicit ClickOverWindow(const kit::Frame& frame);
+    // The pages and their theory paragraphs are tables of the window, indexed by page.
+    ClickOverWindow(const kit::Frame& frame, std::span<const kit::Page> pages, std::span<const kit::TheoryNotes> notes);
 
     // The view of a stepped page; every set-up goes back to the first.
     int ViewStep = 0;
@@ -26,12 +27,13 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
 
 protected:
-    // Whether the page steps through views with Trigger(0) (the button panel shows only then).
-    virtual bool stepped(int page) const = 0;
     // The spots of a page in one of its views, in the order they are tried.
     virtual std::span<const kit::SpotInfo> spots(int page, int view) const = 0;
-    // The theory paragraphs, indexed by page.
-    virtual std::span<const kit::TheoryNotes> theory() const = 0;
+
+    std::span<const kit::Page> pages() const final { return pages_; }
+    // Whether the page steps through views with Trigger(0), the one button its table shows; the button panel
+    // shows only then.
+    bool stepped(int page) const;
 
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
@@ -41,6 +43,10 @@ protected:
     void captionTrigger(const char* caption);
     // The picture's tool tip of a click-over page.
     void clickOverTip();
+
+private:
+    std::span<const kit::Page> pages_;
+    std::span<const kit::TheoryNotes> notes_;
 };
 
 // The tool tip of every click-over page.

@@ -238,19 +238,8 @@ const SpotInfo kTelephoneSpots[] = {
 
 ComputerSystems::ComputerSystems()
     : ClickOverWindow(
-          {.name = "ComputerSystems", .topicNumber = kTopicNumber, .heading = "COMPUTER SYSTEMS", .triggers = 3}) {}
-
-std::span<const Page> ComputerSystems::pages() const {
-    return kPages;
-}
-
-std::span<const TheoryNotes> ComputerSystems::theory() const {
-    return kNotes;
-}
-
-bool ComputerSystems::stepped(int page) const {
-    return page == kNetworksPage;
-}
+          {.name = "ComputerSystems", .topicNumber = kTopicNumber, .heading = "COMPUTER SYSTEMS", .triggers = 3},
+          kPages, kNotes) {}
 
 std::span<const SpotInfo> ComputerSystems::spots(int page, int view) const {
     switch (page) {

@@ -16,10 +16,7 @@ public:
     enum Topology { Star = 0, Bus = 1, Ring = 2 };
 
 protected:
-    std::span<const kit::Page> pages() const override;
-    std::span<const kit::TheoryNotes> theory() const override;
     std::span<const kit::SpotInfo> spots(int page, int view) const override;
-    bool stepped(int page) const override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;
 

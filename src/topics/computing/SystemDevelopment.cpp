@@ -231,19 +231,8 @@ const SpotInfo kSoftwareSpots[] = {
 
 SystemDevelopment::SystemDevelopment()
     : ClickOverWindow(
-          {.name = "SystemDevelopment", .topicNumber = kTopicNumber, .heading = "SYSTEM DEVELOPMENT", .triggers = 3}) {}
-
-std::span<const Page> SystemDevelopment::pages() const {
-    return kPages;
-}
-
-std::span<const TheoryNotes> SystemDevelopment::theory() const {
-    return kNotes;
-}
-
-bool SystemDevelopment::stepped(int page) const {
-    return viewsOf(page) > 1;
-}
+          {.name = "SystemDevelopment", .topicNumber = kTopicNumber, .heading = "SYSTEM DEVELOPMENT", .triggers = 3},
+          kPages, kNotes) {}
 
 std::span<const SpotInfo> SystemDevelopment::spots(int page, int view) const {
     switch (page) {

@@ -2,8 +2,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "shell/SharedWindows.h"
-#include "support/PageChecks.h"
+#include "ClickOverChecks.h"
 #include "topics/computing/ComputerSystems.h"
 
 using topics::computing::ComputerSystems;
@@ -11,19 +10,11 @@ using topics::computing::ComputerSystems;
 namespace {
 
 ComputerSystems* open(int page) {
-    return pagecheck::openPage<ComputerSystems>(QStringLiteral("ComputerSystems"), page);
+    return clickover::open<ComputerSystems>("ComputerSystems", page);
 }
 
-void step(ComputerSystems* w) {
-    w->Trigger[0]->click();
-}
-
-// The hot-spot window's title line, or empty when it is hidden.
-QString shownSpot() {
-    shell::SubTextWindow* sub = shell::subTextWindow();
-    if (!sub || !sub->isVisible()) return {};
-    return sub->labelText().section(QStringLiteral("  "), 0, 0);
-}
+using clickover::shownSpot;
+using clickover::step;
 
 const QString kHeading = QStringLiteral("COMPUTER SYSTEMS:   ");
 

@@ -2,8 +2,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "shell/SharedWindows.h"
-#include "support/PageChecks.h"
+#include "ClickOverChecks.h"
 #include "topics/computing/SystemDevelopment.h"
 
 using topics::computing::SystemDevelopment;
@@ -11,18 +10,11 @@ using topics::computing::SystemDevelopment;
 namespace {
 
 SystemDevelopment* open(int page) {
-    return pagecheck::openPage<SystemDevelopment>(QStringLiteral("SystemDevelopment"), page);
+    return clickover::open<SystemDevelopment>("SystemDevelopment", page);
 }
 
-void step(SystemDevelopment* w) {
-    w->Trigger[0]->click();
-}
-
-QString shownSpot() {
-    shell::SubTextWindow* sub = shell::subTextWindow();
-    if (!sub || !sub->isVisible()) return {};
-    return sub->labelText().section(QStringLiteral("  "), 0, 0);
-}
+using clickover::shownSpot;
+using clickover::step;
 
 }  // namespace
 
