@@ -3,6 +3,8 @@
 
 #include "platform/forms/Form.h"
 #include "topics/computing/ComputerHardware.h"
+#include "topics/computing/ComputerSystems.h"
+#include "topics/computing/SystemDevelopment.h"
 
 #include <memory>
 
@@ -10,6 +12,8 @@ namespace topics::computing {
 
 void registerComputingWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ComputerHardware"), [] { return std::make_unique<ComputerHardware>(); });
+    registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
+    registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }
 
 }  // namespace topics::computing
