@@ -2,13 +2,14 @@
 #include "topics/mechanics/MechanicsWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/mechanics/Machines.h"
 
 #include <memory>
 
 namespace topics::mechanics {
 
 void registerMechanicsWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("Machines"), [] { return std::make_unique<Machines>(); });
 }
 
 }  // namespace topics::mechanics
