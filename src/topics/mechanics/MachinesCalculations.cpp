@@ -6,6 +6,7 @@
 #include "values/Arithmetic.h"
 
 #include <cmath>
+#include <limits>
 
 namespace topics::mechanics {
 
@@ -20,9 +21,8 @@ Maybe quotient(float numerator, float denominator) {
 
 // A product that is finite, or nothing.
 Maybe finite(double value) {
-    const float f = float(value);
-    if (!std::isfinite(value) || !std::isfinite(f)) return std::nullopt;
-    return f;
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(value);
 }
 
 // The degrees-to-radians factor of the pages, held in single precision but multiplied in double.
