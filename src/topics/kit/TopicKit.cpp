@@ -524,6 +524,10 @@ void limitEntered(float& value, double limit, int mode) {
     values::LimitInput(value, limit, mode);
 }
 
+void limitEntered(int16_t& value, double limit, int mode) {
+    values::LimitInput(value, limit, mode);
+}
+
 void limitEntered(double& value, double limit, int mode) {
     const std::optional<double> corrected = values::limitedValue(value, limit, mode);
     if (!corrected) return;
@@ -549,6 +553,10 @@ void showEquationEditor() {
 
 QString ValueButton::labelText(const shell::TopicWindow& w) const {
     if (value) return format ? format(w.*value) : values::NumberText(w.*value);
+    if (element) {
+        const float v = element(const_cast<shell::TopicWindow&>(w));
+        return format ? format(v) : values::NumberText(v);
+    }
     if (wholeValue) return format ? format(float(w.*wholeValue)) : QString::number(w.*wholeValue);
     if (doubleValue) return doubleFormat ? doubleFormat(w.*doubleValue) : values::GeneralText(w.*doubleValue);
     if (textValue) {
@@ -566,11 +574,13 @@ void ValueButton::applyDefault(shell::TopicWindow& w) const {
     }
     if (std::isnan(defaultValue)) return;
     if (value) w.*value = defaultValue;
+    if (element) element(w) = defaultValue;
     if (wholeValue) w.*wholeValue = vb::checkedInt16(double(defaultValue));
 }
 
 bool ValueButton::store(shell::TopicWindow& w) const {
     if (value) return storeEntered(w.*value, format);
+    if (element) return storeEntered(element(w), format);
     if (wholeValue) return storeEntered(w.*wholeValue, format);
     if (doubleValue) return storeEntered(w.*doubleValue, doubleFormat);
     if (textValue) return storeEntered(w.*textValue, word);

@@ -117,6 +117,15 @@ struct ValueButton {
           wholeValue(static_cast<int16_t shell::TopicWindow::*>(value)),
           format(format),
           defaultValue(defaultValue) {}
+    // A float entry of a member array: entry index of the window's array.
+    template <class W, size_t N>
+    ValueButton(const char* caption, const char* kind, std::array<float, N> W::*array, size_t index, Formatter format,
+                float defaultValue = kNoDefault)
+        : caption(caption),
+          kind(kind),
+          element([array, index](shell::TopicWindow& w) -> float& { return (static_cast<W&>(w).*array).at(index); }),
+          format(format),
+          defaultValue(defaultValue) {}
     template <class W>
     ValueButton(const char* caption, const char* kind, double W::*value, DoubleFormatter format)
         : caption(caption),
@@ -151,6 +160,7 @@ struct ValueButton {
     int16_t shell::TopicWindow::*wholeValue = nullptr;
     double shell::TopicWindow::*doubleValue = nullptr;
     QString shell::TopicWindow::*textValue = nullptr;
+    std::function<float&(shell::TopicWindow&)> element;
     Formatter format = nullptr;
     DoubleFormatter doubleFormat = nullptr;
     Word word{};
@@ -375,6 +385,7 @@ void relabel(shell::TopicWindow& window, int index, const QString& text);
 // A double keeps its precision: it becomes the limit exactly.
 void limitEntered(float& value, double limit, int mode);
 void limitEntered(double& value, double limit, int mode);
+void limitEntered(int16_t& value, double limit, int mode);
 
 // A word of digits: the text padded on the left with "0" to digits characters, or its rightmost digits.
 QString paddedWord(const QString& text, int digits);

@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/mechanics/MotionForce.h"
+#include "topics/mechanics/Machines.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::mechanics {
 
 void registerMechanicsWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("MotionForce"), [] { return std::make_unique<MotionForce>(); });
+    registry.registerForm(QStringLiteral("Machines"), [] { return std::make_unique<Machines>(); });
 }
 
 }  // namespace topics::mechanics

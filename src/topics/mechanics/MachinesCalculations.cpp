@@ -1,0 +1,213 @@
+// The arithmetic of the Machines window's pages.
+#include "topics/mechanics/MachinesCalculations.h"
+
+#include "drawing/Arrows.h"
+#include "platform/vb/Vb.h"
+#include "values/Arithmetic.h"
+
+#include <cmath>
+#include <limits>
+
+namespace topics::mechanics {
+
+namespace {
+
+// numerator / denominator, or nothing when the divisor is 0 or the quotient is not finite.
+Maybe quotient(float numerator, float denominator) {
+    float q = 0;
+    if (!values::divideInto(q, numerator, denominator)) return std::nullopt;
+    return q;
+}
+
+// A product that is finite, or nothing.
+Maybe finite(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) return std::nullopt;
+    return float(value);
+}
+
+// The degrees-to-radians factor of the pages, held in single precision but multiplied in double.
+constexpr double kDegree = double(drawing::kRadiansPerDegree);
+
+}  // namespace
+
+float machinesMoment(float newtons, float centimetres) {
+    return centimetres / 100 * newtons;
+}
+
+MachinesEquilibrium machinesEquilibrium(float beam, float d1, float d2, float f1, float f2) {
+    MachinesEquilibrium e;
+    e.pullF3 = f2 - f1;
+    e.clockwise = f1 * d1 + f2 * d2;
+    e.antiClockwise = (beam - d1) * e.pullF3;
+    e.balanced = e.clockwise == e.antiClockwise;
+    return e;
+}
+
+MachinesTorque machinesTorque(float forceA, float ra, float rb, float total) {
+    MachinesTorque t;
+    t.torqueA = ra / 100 * forceA;
+    t.forceB = quotient(t.torqueA, rb / 100);
+    if (const Maybe k = quotient(total, ra + rb)) {
+        t.drawnRa = *k * ra;
+        t.drawnRb = *k * rb;
+    }
+    return t;
+}
+
+MachinesLever machinesLever(float grams, float d1, float d2) {
+    MachinesLever l;
+    l.weight = float(double(grams) * 9.81 / 1000);
+    l.effort = quotient(l.weight * d1, d2);
+    l.advantage = quotient(d2, d1);
+    if (const Maybe k = quotient(430, d1 + d2)) {
+        l.arm1 = *k * d1;
+        l.arm2 = *k * d2;
+    }
+    return l;
+}
+
+MachinesIncline machinesIncline(float length, float degrees, float load) {
+    MachinesIncline i;
+    i.sine = float(std::sin(double(degrees * drawing::kRadiansPerDegree)));
+    i.height = length * i.sine;
+    // A level plane raises nothing: it has no advantage, and the effort is load × height ÷ length.
+    i.advantage = quotient(length, i.height);
+    if (i.advantage) {
+        if (const Maybe reciprocal = quotient(1, *i.advantage)) i.effort = finite(double(*reciprocal) * load);
+    } else {
+        i.effort = quotient(load * i.height, length);
+    }
+    return i;
+}
+
+MachinesJack machinesJack(float pitch, float handleRadius, float effort) {
+    MachinesJack j;
+    j.advantage = quotient(2 * 3.1415927f * handleRadius, pitch);
+    if (j.advantage) j.load = finite(double(*j.advantage) * effort);
+    return j;
+}
+
+MachinesDualPulley machinesDualPulley(float load, float ra, float rb) {
+    MachinesDualPulley d;
+    d.effort = quotient(load * rb, ra);
+    if (const Maybe k = quotient(200, ra + rb)) {
+        d.drawnRa = *k * ra;
+        d.drawnRb = *k * rb;
+    }
+    return d;
+}
+
+MachinesSinglePulley machinesSinglePulley(float effortMovement) {
+    MachinesSinglePulley s;
+    s.loadMovement = effortMovement / 2;
+    if (const Maybe k = quotient(150, effortMovement + 250))
+        if (const Maybe d = finite(double(*k) * effortMovement)) s.travel = *d;
+    // The travel is bounded by the entry limit of 500 cm, but a travel near the undefined point is not: the
+    // positions stay where the drawing can place them.
+    const double top = vb::roundHalfEven(155 - double(s.travel));
+    const double centre = vb::roundHalfEven(275 - double(s.travel) / 2);
+    if (std::fabs(top) < 32768 && std::fabs(centre) < 32768) {
+        s.effortTop = int(top);
+        s.pulleyCentre = int(centre);
+    } else {
+        s.travel = 0;
+    }
+    return s;
+}
+
+MachinesBlockAndTackle machinesBlockAndTackle(int ropes, float effort) {
+    MachinesBlockAndTackle b;
+    b.advantage = quotient(float(ropes) * effort, effort);
+    if (b.advantage) b.load = finite(double(*b.advantage) * effort);
+    b.pulleys = int(std::floor(ropes / 2.0));
+    b.firstX = b.pulleys == 1 ? 118 : 120 - 5 * b.pulleys;
+    return b;
+}
+
+MachinesBelt machinesBelt(int driverRpm, int driverDiameter, int drivenDiameter) {
+    MachinesBelt b;
+    if (const Maybe k = quotient(120, float(driverDiameter + drivenDiameter))) {
+        b.rA = float(driverDiameter) * *k;
+        b.rB = float(drivenDiameter) * *k;
+    }
+    float diff = std::fabs(b.rB - b.rA);
+    if (diff == 0) diff = 1;
+    const float phi = float(std::atan(200.0 / diff) / kDegree);
+    if (b.rA < b.rB) {
+        b.angle1 = phi + 180;
+        b.angle2 = 180 - phi;
+    } else {
+        b.angle1 = phi;
+        b.angle2 = 360 - phi;
+    }
+    b.ratio = quotient(float(driverDiameter), float(drivenDiameter));
+    if (b.ratio) b.drivenRpm = finite(double(driverRpm) * *b.ratio);
+    return b;
+}
+
+MachinesGearing machinesGearing(int driverRpm, int driverTeeth, int drivenTeeth) {
+    MachinesGearing g;
+    g.velocityRatio = quotient(float(drivenTeeth), float(driverTeeth));
+    if (g.velocityRatio) g.drivenRpm = quotient(float(driverRpm), *g.velocityRatio);
+    return g;
+}
+
+MachinesIdlerTrain machinesIdlerTrain(int driverRpm, int driverTeeth, int drivenTeeth) {
+    MachinesIdlerTrain t;
+    t.speedRatio = quotient(float(driverTeeth), float(drivenTeeth));
+    if (t.speedRatio) t.drivenRpm = finite(double(driverRpm) * *t.speedRatio);
+    return t;
+}
+
+MachinesCompoundTrain machinesCompoundTrain(int driverRpm, int driverTeeth, int i1, int i2, int drivenTeeth) {
+    MachinesCompoundTrain t;
+    const Maybe first = quotient(float(i1), float(driverTeeth));
+    const Maybe second = quotient(float(drivenTeeth), float(i2));
+    if (first && second) t.overallRatio = finite(double(*first) * *second);
+    if (t.overallRatio) t.drivenRpm = quotient(float(driverRpm), *t.overallRatio);
+    return t;
+}
+
+std::array<int, 4> machinesGearRadii(std::span<const int> teeth, float total) {
+    std::array<int, 4> radii{};
+    int sum = 0;
+    for (int t : teeth) sum += t;
+    const Maybe s = quotient(total, float(sum));
+    if (!s) return radii;
+    for (size_t i = 0; i < teeth.size() && i < radii.size(); ++i)
+        radii[i] = int(vb::roundHalfEven(double(float(teeth[i]) * *s)));
+    return radii;
+}
+
+MachinesResultant machinesResultant(float horizontal, float vertical) {
+    MachinesResultant r;
+    r.horizontal = horizontal;
+    r.vertical = vertical;
+    r.force = std::sqrt(horizontal * horizontal + vertical * vertical);
+    // The true direction of the sum, whatever the signs; a zero resultant has none.
+    if (horizontal != 0 || vertical != 0) r.angle = float(std::atan2(double(vertical), double(horizontal)) / kDegree);
+    return r;
+}
+
+float machinesComponent(float force, float degrees, bool vertical) {
+    const double a = double(degrees) * kDegree;
+    const double c = double(force) * (vertical ? std::sin(a) : std::cos(a));
+    const double truncated = std::floor(c * 100);
+    return std::isfinite(truncated) ? float(truncated / 100) : 0.0f;
+}
+
+MachinesForceSum machinesForceSum(std::span<const float> forces, std::span<const float> degrees) {
+    MachinesForceSum s;
+    float h = 0, v = 0;
+    for (size_t i = 0; i < forces.size() && i < degrees.size() && i < s.hc.size(); ++i) {
+        s.hc[i] = machinesComponent(forces[i], degrees[i], false);
+        s.vc[i] = machinesComponent(forces[i], degrees[i], true);
+        h += s.hc[i];
+        v += s.vc[i];
+        s.total += forces[i];
+    }
+    s.resultant = machinesResultant(h, v);
+    return s;
+}
+
+}  // namespace topics::mechanics

@@ -1,0 +1,100 @@
+// The drawing pieces the Machines pages share.
+#include "topics/mechanics/MachinesDrawing.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::mechanics {
+
+using namespace drawing;
+
+namespace {
+
+float rad(float degrees) {
+    return degrees * kRadiansPerDegree;
+}
+
+}  // namespace
+
+float machinesPenX() {
+    return float(drawing::picture().CurrentX) - float(XOffset);
+}
+
+float machinesPenY() {
+    if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
+    return float(drawing::picture().CurrentY) / YScale;
+}
+
+void DrawPivot(int x, int y, int colour, const QString& label) {
+    DrawCircle(-4, x, y, 30, colour, rad(250), rad(290), 1);
+    DrawLine(0, x - 20, y + 16, Relative, 40, 10, 15, kFilledBox);
+    DrawLine(0, x, y + 16, Relative, 0, 14, 0, kLine);
+    PrintTextCentred(x, y + 40, label, 0, 8, 0, 0);
+}
+
+int DrawPulleyWheel(int x, int y, float radius, int colour, int angle, const QString& label, bool labelRight) {
+    DrawCircle(-3, x, y, radius, colour, 0, 0, 1);
+    const double end = labelRight ? x + radius - 5 : x - (radius - 22);
+    PrintTextRight(vb::cint(end), y - 15, label, 15, 8, 0);
+    DrawLineAtAngle(0, x, y, vb::cint(radius), float(labelRight ? angle : angle + 180), 0, -1);
+    return vb::cint(drawing::picture().CurrentX);
+}
+
+void DrawHangingWeight(int x, int y, const QString& label) {
+    DrawCircle(12, x, y, 5, 0, 0, 0, 1.5f);
+    DrawLine(0, x - 15, y + 5, Relative, 30, 40, 8, kFilledBox);
+    for (int i = 1; i <= 15; ++i) {
+        DrawLine(12, x - 15, y + 5, Relative, -i, 41, 8, kLine);
+        DrawLine(12, x + 15, y + 5, Relative, i, 41, 8, kLine);
+    }
+    PrintTextCentred(x, y + 25, label, 15, 8, 0, 0);
+}
+
+void DrawGearWheel(int x, int y, int teeth, int colour, const QString& label, const QString& rpmText, bool meshLeft,
+                   bool clockwise) {
+    const float t = float(teeth);
+    const float r = 3.5f * t + 12;
+    const float offset = meshLeft ? 180 - 360 / t / 2 : 0;
+    const float step = 360 / t;
+    if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
+    // The loop includes its end, so the tooth at 0 may come twice; a count keeps it bounded whatever the step.
+    if (std::isfinite(step) && step > 0) {
+        int count = 0;
+        for (float a = 0; a <= 360 && count <= teeth + 1; a += step, ++count)
+            for (int i = 4; i <= 24; ++i) {
+                const float length = r - 2 * float(i);
+                DrawLine(i + 10, x, y, Relative, std::cos(rad(a + offset)) * length,
+                         -std::sin(rad(a + offset)) * length / YScale, colour, kLine);
+            }
+    }
+    DrawCircle(-2, x, y, 2.5f * t, colour, 0, 0, 1);
+    DrawCircle(12, x, y, r / 2, 15, rad(20), rad(160), 1);
+    const float arrowEnd = clockwise ? 0.3490658f : 2.7925267f;
+    DrawLine(0, x, y, Relative, std::cos(arrowEnd) * r / 2, -std::sin(arrowEnd) * r / 2 / YScale, colour, kLine);
+    DrawArrowheadAtAngle(vb::cint(machinesPenX()), vb::cint(machinesPenY()), clockwise ? 90 : 35, 15, 10);
+    PrintTextCentred(x, y - 18, label, 14, 8, -1, 0);
+    PrintTextCentred(x - 2, y - 5, values::NumberText(t) + QStringLiteral(" Teeth"), 14, 8, -1, 0);
+    PrintTextCentred(x, y + 9, rpmText + QStringLiteral(" r.p.m."), 14, 8, -1, 0);
+}
+
+void DrawGearOutline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label) {
+    const float r = float(radius);
+    if (arrowKind == -1 || arrowKind == 0) {
+        const bool clockwise = arrowKind == -1;
+        DrawLineAtAngle(0, x, y, vb::cint(r + 20), clockwise ? 65 : 115, 15, 0);
+        const float px = machinesPenX(), py = float(drawing::picture().CurrentY);
+        DrawArrowheadAtAngle(vb::cint(px), vb::cint(clockwise ? py : py + 2), clockwise ? 135 : 2, colour, 8);
+    }
+    DrawCircle(0, x, y, r + 20, colour, rad(65), rad(115), 1);
+    DrawCircle(0, x, y, r + 10, colour, 0, 0, 1);
+    DrawCircle(2, x, y, r, colour, 0, 0, 1);
+    DrawLine(3, x - r / 2, y, Relative, r, 0, 8, kLine);
+    DrawLine(3, x, y - r / 2, Relative, 0, r, 8, kLine);
+    DrawDot(x, y, colour);
+    PrintTextCentred(x, labelBelow ? y + radius + 20 : y - radius - 40, label, colour, 8, 0, 0);
+}
+
+}  // namespace topics::mechanics

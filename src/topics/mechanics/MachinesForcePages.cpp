@@ -1,0 +1,318 @@
+// The Machines force-diagram pages: resolution, the parallelogram, the addition of forces, the triangle and the
+// polygon of forces.
+#include "topics/mechanics/Machines.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/ForceParallelogram.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/mechanics/MachinesCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::mechanics {
+
+using namespace kit;
+using values::AngleText;
+using values::ForceText;
+
+namespace {
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A vector from (x, y) of length newtons × scale; returns its end point, or the start when it could not be drawn.
+QPointF vectorTo(int style, int x, int y, float length, float angle, int colour, bool arrow, const QString& label) {
+    QPointF end(x, y);
+    draw([&] {
+        drawing::DrawVector(style, x, y, vb::cint(length), angle, colour, arrow ? -1 : 0, label, 0);
+        end = QPointF(drawing::picture().CurrentX, drawing::picture().CurrentY);
+    });
+    return end;
+}
+
+// The grey square the forces act on, 40 units a side on the screen, with its name below.
+void objectBlock(int x, int y) {
+    draw([&] {
+        const float ys = drawing::YScale;
+        drawing::DrawLine(0, float(x - 20), float(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 7, drawing::kFilledBox);
+        drawing::DrawLine(0, float(x - 20), float(y) - 20 / ys, drawing::Relative, 40, 40 / ys, 8, drawing::kBox);
+    });
+    centredText(x, y + 20, T("Object"), 8);
+}
+
+void legend() {
+    text(350, 5, T("hc = Horizontal Component : vc = Vertical Component"), 8, 7);
+}
+
+// The dotted lines from a force's end back to the two axes through the origin.
+void projections(QPointF end, int x0, int y0) {
+    lineTo(2, float(end.x()), float(end.y()), float(x0), float(end.y()), 8);
+    lineTo(2, float(end.x()), float(end.y()), float(end.x()), float(y0), 8);
+}
+
+QString angleOf(const MachinesResultant& r) {
+    return r.angle ? AngleText(*r.angle) : QString();
+}
+
+// The direction the resultant is drawn at (0 for a resultant of nothing, which has no length).
+float drawnAngle(const MachinesResultant& r) {
+    return r.angle ? drawing::resultantDrawingAngle(*r.angle) : 0.0f;
+}
+
+// The formulas of the resultant in the picture and in the calculation: sums names the sums ("hc", "vc" or
+// "SUM hc", "SUM vc") and h, v the numbers the calculation shows.
+void resultantFormulas(const MachinesResultant& r, const QString& hName, const QString& vName) {
+    const QString sq = squared();
+    const int rootEnd =
+        squareRoot(380, 275, T("Resultant Force (R)"), true, hName + sq + T(" + ") + T(" ") + vName + sq, 12, 7);
+    text(rootEnd, 275, T(" = ") + ForceText(r.force), 12, 7);
+    const int angleEnd =
+        fraction(380, 295, T("Resultant Angle ") + phi() + T(" =  tansup(-1) "), false, vName, hName, 12, 7);
+    if (r.angle) text(angleEnd + 5, 295, T(" = ") + angleOf(r), 12, 7);
+}
+
+void resultantCalculation(const MachinesResultant& r, const QString& h, const QString& v, int y1, int y2) {
+    const int c = kCalculationColour;
+    const QString sq = squared();
+    const int rootEnd = squareRoot(10, y1, T("Resultant Force (R)"), true, h + sq + T(" + ") + v + sq, c, 7);
+    text(rootEnd + 10, y1, T(" = ") + ForceText(r.force), c, 7);
+    const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = tansup(-1) "), false, v, h, c, 7);
+    if (r.angle) text(angleEnd + 5, y2, T(" = ") + angleOf(r), c, 7);
+}
+
+QString forceNumber(size_t i) {
+    return QString::number(i + 1);
+}
+
+// The two guidance lines of the five-force pages.
+void guidance() {
+    text(20, 280, vb::Chr(177) + T(" 180") + degree() + T(" to transfer push and pull forces."), 8);
+    text(20, 295, T("Make unused forces = 0N : 0") + degree(), 8);
+}
+
+// The sum lines, the resultant's formulas and the worked components of the five-force pages.
+void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, std::span<const float> angles,
+                    shell::TopicWindow& window) {
+    const MachinesResultant& r = s.resultant;
+    draw([&] {
+        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + ForceText(r.horizontal), 0, 7,
+                                0);
+    });
+    draw([&] {
+        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + ForceText(r.vertical), 0, 7,
+                                0);
+    });
+    resultantFormulas(r, T("SUM hc"), T("SUM vc"));
+
+    beginCalculation(window);
+    const int c = kCalculationColour;
+    const QString x = times();
+    QStringList hcs, vcs;
+    for (size_t i = 0; i < 5; ++i) {
+        const int y = 20 * int(i) + 15;
+        text(20, y,
+             T("hc F") + forceNumber(i) + T(" = Cos(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) + T(" = ") +
+                 N(s.hc[i]),
+             c, 7);
+        text(205, y,
+             T("vc F") + forceNumber(i) + T(" = Sin(") + N(angles[i]) + T(") ") + x + T(" ") + N(forces[i]) + T(" = ") +
+                 N(s.vc[i]),
+             c, 7);
+        hcs << N(s.hc[i]);
+        vcs << N(s.vc[i]);
+    }
+    text(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
+    text(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);
+    resultantCalculation(r, N(r.horizontal), N(r.vertical), 185, 215);
+}
+
+// The scale of a diagram: units over the sum of the forces, 0 when there is no force.
+float scaleOf(float units, float total) {
+    float scale = 0;
+    divideInto(scale, units, total);
+    return scale;
+}
+
+}  // namespace
+
+// ---- Page 13 ----
+
+void Machines::DrawResolutionPage() {
+    captionPage();
+    objectBlock(150, 200);
+    const float scale = scaleOf(300, ForceA + ForceB);
+    vectorTo(0, 150, 200, scale * ForceA, 0, 2, true,
+             T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0));
+    vectorTo(0, 150, 200, scale * ForceB, 90, 1, true,
+             T("Vertical Component ") + ForceText(ForceB) + T(" @ ") + AngleText(90));
+    const MachinesResultant r = machinesResultant(ForceA, ForceB);
+    const float drawn = std::hypot(scale * ForceA, scale * ForceB);
+    const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
+    const QPointF end =
+        vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, T("Resultant ") + ForceText(r.force) + at);
+    draw([&] {
+        line(2, float(end.x()), float(end.y()), -scale * ForceA, 0, 8);
+        line(2, float(end.x()), float(end.y()), 0, scale * ForceB / drawing::YScale, 8);
+    });
+    legend();
+    resultantFormulas(r, T("hc"), T("vc"));
+
+    beginCalculation(*this);
+    resultantCalculation(r, N(ForceA), N(ForceB), 25, 50);
+}
+
+// ---- Page 14 ----
+
+void Machines::DrawParallelogramPage() {
+    captionPage();
+    legend();
+    const QString x = times();
+    const float k = drawing::kRadiansPerDegree;
+    const double a = double(ForceAAngle) * double(k), b = double(ForceBAngle) * double(k);
+    const float ha = float(ForceA * std::cos(a)), va = float(ForceA * std::sin(a));
+    const float hb = float(ForceB * std::cos(b)), vb = float(ForceB * std::sin(b));
+    const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
+    const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
+    const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
+    const int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
+    draw([&] {
+        drawing::ForceParallelogram(x0, y0, 300, ForceA, ForceB, ForceAAngle, ForceBAngle,
+                                    T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle),
+                                    T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle),
+                                    T("Resultant = ") + ForceText(r.force) + at, 9, 2, 12, -1);
+    });
+    text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
+    const struct {
+        const char* name;
+        const char* force;
+        const char* function;
+    } components[] = {{"hcA", "A", "Cos"}, {"hcB", "B", "Cos"}, {"vcA", "A", "Sin"}, {"vcB", "B", "Sin"}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& c = components[i];
+        text(20, 232 + 15 * i,
+             T(c.name) + T(" = Force ") + T(c.force) + T(" ") + x + T(" ") + T(c.function) + T(" (angle ") +
+                 T(c.force) + T(")"),
+             6, 8, true);
+    }
+    const QString sq = squared();
+    const int rootEnd =
+        squareRoot(20, 300, T("Resultant"), true, T("(hcA + hcB)") + sq + T(" + (vcA + vcB)") + sq, 12, 8, true);
+    text(rootEnd + 10, 300, T(" = ") + ForceText(r.force), 12, 8, true);
+    fractionThen(350, 285, T("Resultant angle = tansup(-1)"), false, T("vcA + vcB"), T("hcA + hcB"), 4,
+                 r.angle ? T(" = ") + angleOf(r) : QString(), true, 10, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString HA = N(ha), VA = N(va), HB = N(hb), VB = N(vb);
+    const struct {
+        const char* name;
+        float force, angle;
+        const char* function;
+        QString value;
+    } lines[] = {{"hcA = ", ForceA, ForceAAngle, " Cos ", HA},
+                 {"hcB = ", ForceB, ForceBAngle, " Cos ", HB},
+                 {"vcA = ", ForceA, ForceAAngle, " Sin ", VA},
+                 {"vcB = ", ForceB, ForceBAngle, " Sin ", VB}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& l = lines[i];
+        text(10, 25 + 25 * i, T(l.name) + N(l.force) + T(" ") + x + T(l.function) + N(l.angle) + T(" = ") + l.value, c);
+    }
+    const int cRootEnd =
+        squareRoot(10, 130, T("Resultant"), true,
+                   T("(") + HA + T(" + ") + HB + T(")") + sq + T(" + (") + VA + T(" + ") + VB + T(")") + sq, c);
+    text(cRootEnd + 10, 130, T(" = ") + ForceText(r.force), c);
+    fractionThen(10, 160, T("Resultant angle = tansup(-1)"), false, VA + T(" + ") + VB, HA + T(" + ") + HB, c,
+                 r.angle ? T(" = ") + angleOf(r) : QString());
+}
+
+// ---- Page 15 ----
+
+void Machines::DrawAdditionPage() {
+    captionPage();
+    const int x0 = sliderValue(Slider1) + 250, y0 = sliderValue(Slider2) + 150;
+    guidance();
+    legend();
+    for (int a : {0, 90, 180, 270}) vectorTo(0, x0, y0, 150, float(a), 0, false, QString::number(a) + degree());
+    const std::span<const float> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    const MachinesForceSum s = machinesForceSum(forces, angles);
+    const MachinesResultant& r = s.resultant;
+    const float scale = scaleOf(600, s.total + r.force);
+    circle(-3, float(x0), float(y0), 25, 14);
+    for (size_t i = 0; i < 5; ++i) {
+        const QString label = T("F") + forceNumber(i) + T(" = ") + values::GeneralText(forces[i]) + T("N @ ") +
+                              values::GeneralText(angles[i]) + degree();
+        projections(vectorTo(0, x0, y0, scale * forces[i], angles[i], 1, true, label), x0, y0);
+    }
+    const QString at = r.angle ? T(" @") + angleOf(r) : QString();
+    projections(vectorTo(0, x0, y0, scale * r.force, drawnAngle(r), 12, true, T("R = ") + ForceText(r.force) + at), x0,
+                y0);
+    const float opposite = r.angle ? drawing::resultantDrawingAngle(*r.angle + 180) : 180.0f;
+    projections(vectorTo(2, x0, y0, scale * r.force, opposite, 12, true, T("Equilibrant")), x0, y0);
+    fiveForceTexts(s, forces, angles, *this);
+}
+
+// ---- Page 16 ----
+
+void Machines::DrawTrianglePage() {
+    captionPage();
+    objectBlock(250, 150);
+    const float total = ForceMagnitude[1] + ForceMagnitude[2] + ForceMagnitude[3];
+    const float scale = scaleOf(400, total);
+    for (size_t i = 1; i <= 3; ++i)
+        vectorTo(0, 250, 150, scale * ForceMagnitude[i], ForceAngle[i], int(i), true,
+                 T("F") + QString::number(i) + T(" ") + values::GeneralText(ForceMagnitude[i]) + T("N"));
+    QPointF pen(550, 180);
+    for (size_t i = 1; i <= 3; ++i) {
+        const QPointF start = pen;
+        pen = vectorTo(0, int(start.x()), int(start.y()), scale * ForceMagnitude[i], ForceAngle[i], int(i), false,
+                       QString());
+        vectorTo(0, int(start.x()), int(start.y()), ForceMagnitude[i] * 0.5f * scale, ForceAngle[i], int(i), true,
+                 QString());
+    }
+    lineTo(1, 550, 180, float(pen.x()), float(pen.y()), 12);
+    const struct {
+        const char* text;
+        int y;
+        int style;
+    } examples[] = {{"Example in equilibrium.", 190, 1},      {"F1 = 10.8N angle = 157", 205, 0},
+                    {"F2 = 5N angle = 300", 220, 0},          {"F3 = 7.5N angle = 0", 235, 0},
+                    {"Example producing resultant.", 255, 1}, {"F1 = 113N angle = 95", 270, 0},
+                    {"F2 = 75N angle = 132", 285, 0},         {"F3 = 156N angle = 230", 300, 0}};
+    for (const auto& e : examples) text(10, e.y, T(e.text) + (e.style ? QString() : degree()), 8, 7, false, e.style);
+    text(450, 295, T("Red line when present indicates resultant"), 12, 7);
+    text(450, 305, T("or 'equlibriant' required to balance."), 12, 7);
+    beginCalculation(*this);
+}
+
+// ---- Page 17 ----
+
+void Machines::DrawPolygonPage() {
+    captionPage();
+    guidance();
+    objectBlock(250, 150);
+    const std::span<const float> forces(ForceMagnitude.data(), 5), angles(ForceAngle.data(), 5);
+    float total = 0;
+    for (float f : forces) total += f;
+    const float scale = scaleOf(400, total);
+    for (size_t i = 0; i < 5; ++i)
+        vectorTo(0, 250, 150, scale * forces[i], angles[i], int(i), true,
+                 T("F") + forceNumber(i) + T(" ") + values::GeneralText(forces[i]) + T("N"));
+    const QPointF first(sliderValue(Slider1) + 500, sliderValue(Slider2) + 100);
+    QPointF pen = first;
+    for (size_t i = 0; i < 5; ++i) {
+        const QPointF start = pen;
+        pen = vectorTo(0, int(start.x()), int(start.y()), scale * forces[i], angles[i], int(i), false, QString());
+        vectorTo(0, int(start.x()), int(start.y()), forces[i] * 0.5f * scale, angles[i], int(i), true, QString());
+        text(int(start.x()) + 5, int(start.y()), T("F") + forceNumber(i), 0, 7);
+    }
+    lineTo(1, float(first.x()), float(first.y()), float(pen.x()), float(pen.y()), 12);
+    const MachinesForceSum s = machinesForceSum(forces, angles);
+    if (s.resultant.angle) InclineAngle = *s.resultant.angle;
+    fiveForceTexts(s, forces, angles, *this);
+}
+
+}  // namespace topics::mechanics

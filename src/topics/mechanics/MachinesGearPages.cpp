@@ -1,0 +1,235 @@
+// The Machines pages of the belt drive and the gear trains.
+#include "topics/mechanics/Machines.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/mechanics/MachinesCalculations.h"
+#include "topics/mechanics/MachinesDrawing.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+namespace topics::mechanics {
+
+using namespace kit;
+using values::LengthText;
+
+namespace {
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString decimal(float value) {
+    return values::DecimalText(value, -1);
+}
+QString decimal(const Maybe& value) {
+    return value ? decimal(*value) : QString();
+}
+
+// " = " and a text, or nothing when the value it shows is undefined.
+QString equalsText(const Maybe& value, const QString& text) {
+    return value ? T(" = ") + text : QString();
+}
+
+void arcDegrees(int style, float x, float y, float radius, int colour, float from, float to) {
+    circle(float(style), x, y, radius, colour, 1, radians(from), radians(to));
+}
+
+// A dotted line from a centre at an angle; the point where it ends.
+QPointF contact(int x, int y, float length, float angle) {
+    QPointF end(x, y);
+    draw([&] {
+        drawing::DrawLineAtAngle(2, x, y, vb::cint(length), angle, 8, 0);
+        end = QPointF(machinesPenX(), drawing::picture().CurrentY);
+    });
+    return end;
+}
+
+void outline(int x, int y, int radius, int colour, int arrowKind, bool labelBelow, const QString& label) {
+    draw([&] { DrawGearOutline(x, y, radius, colour, arrowKind, labelBelow, label); });
+}
+
+QString number(int value) {
+    return N(float(value));
+}
+
+}  // namespace
+
+// ---- Page 9 ----
+
+void Machines::DrawBeltDrivePage() {
+    captionPage();
+    const QString x = times();
+    const MachinesBelt b = machinesBelt(DriverRpm, DriverDiameter, DrivenDiameter);
+    const float rA = b.rA, rB = b.rB;
+    const QPointF p1a = contact(200, 150, rA + 4, b.angle1);
+    const QPointF p1b = contact(400, 150, rB + 4, b.angle1);
+    const QPointF p2a = contact(200, 150, rA + 4, b.angle2);
+    const QPointF p2b = contact(400, 150, rB + 4, b.angle2);
+    circle(12, 200, 150, rA, 1);
+    circle(12, 400, 150, rB, 4);
+    if (rB > rA) {
+        arcDegrees(14, 200, 150, rA + 4, 7, b.angle2, b.angle1);
+        arcDegrees(14, 400, 150, rB + 4, 7, b.angle1, b.angle2);
+    } else {
+        arcDegrees(14, 200, 150, rA + 4, 7, b.angle1, b.angle2);
+        arcDegrees(14, 400, 150, rB + 4, 7, b.angle2, b.angle1);
+    }
+    lineTo(14, float(p1a.x()), float(p1a.y()), float(p1b.x()), float(p1b.y()), 7);
+    lineTo(14, float(p2a.x()), float(p2a.y()), float(p2b.x()), float(p2b.y()), 7);
+    for (const auto& [cx, colour] : {std::pair{200, 1}, std::pair{400, 4}}) {
+        line(3, float(cx - 50), 150, 100, 0, 8);
+        line(3, float(cx), 100, 0, 100, 8);
+        dot(cx, 150, colour);
+    }
+    arcDegrees(0, 200, 150, 0.8f * rA, 9, 90, 270);
+    draw([&] { arrowRight(204, vb::cint(150 - 0.8 * rA), 9, 8); });
+    arcDegrees(0, 400, 150, 0.8f * rB, 12, 270, 90);
+    draw([&] { arrowLeft(396, vb::cint(150 + 0.8 * rB), 12, 8); });
+    line(0, 200, 150 - rA, -(rA + 50), 0, 0);
+    line(0, 200, 150 + rA, -(rA + 50), 0, 0);
+    verticalDimension(150 - rA, 150 + rA, rA - 8, 1, true, LengthText(float(DriverDiameter)), true, true);
+    line(0, 400, 150 - rB, rB + 50, 0, 0);
+    line(0, 400, 150 + rB, rB + 50, 0, 0);
+    verticalDimension(450 + rB, 150 + rB, rB - 8, 4, true, LengthText(float(DrivenDiameter)), true, true);
+
+    const QString ratio = decimal(b.ratio), driven = decimal(b.drivenRpm);
+    const int relative = fraction(20, 300, T("Relative driven speed"), true, T("Diameter of driver pulley"),
+                                  T("Diameter of driven pulley"), 2, 8, true);
+    fractionThen(relative + 5, 300, QString(), true, T("Driven r.p.m."), T("Driver r.p.m."), 2,
+                 equalsText(b.ratio, ratio), true, 10, true);
+    if (b.drivenRpm)
+        text(20, 340, T("Driven speed = Driver speed ") + x + T(" Relative pully speed = ") + driven + T(" r.p.m."), 12,
+             8, true);
+    fractionThen(20, 380, T("r.p.m. driven"), true, T("Driver speed ") + x + T(" Diameter of driver pulley"),
+                 T("Diameter of driven pulley"), 5, equalsText(b.drivenRpm, driven + T(" r.p.m.")), true, 10, true);
+    draw([&] {
+        centredText(200, vb::cint(150 - rA - 30), T("Driver = ") + decimal(float(DriverRpm)) + T(" r.p.m."), 9, 8,
+                    true);
+    });
+    if (b.drivenRpm)
+        draw([&] { centredText(400, vb::cint(150 - rB - 30), T("Driven = ") + driven + T(" r.p.m."), 12, 8, true); });
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const int first =
+        fraction(10, 30, T("Relative driven speed"), true, number(DriverDiameter), number(DrivenDiameter), c);
+    fractionThen(first + 5, 30, QString(), true, b.drivenRpm ? N(*b.drivenRpm) : QString(), number(DriverRpm), c,
+                 equalsText(b.ratio, ratio));
+    if (b.ratio && b.drivenRpm)
+        text(10, 60,
+             T("Driven speed = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*b.ratio) + T(" = ") + driven +
+                 T(" r.p.m."),
+             c);
+    calculationFraction(90, T("r.p.m. driven"), number(DriverRpm) + T(" ") + x + T(" ") + number(DriverDiameter),
+                        number(DrivenDiameter), equalsText(b.drivenRpm, driven + T(" r.p.m.")));
+}
+
+// ---- Page 10 ----
+
+void Machines::DrawGearingPage() {
+    captionPage();
+    const QString x = times();
+    const MachinesGearing g = machinesGearing(MeshDriverRpm, MeshDriverTeeth, MeshDrivenTeeth);
+    const QString rpm = decimal(float(MeshDriverRpm)), driven = decimal(g.drivenRpm), vr = decimal(g.velocityRatio);
+    draw([&] {
+        DrawGearWheel(vb::cint(285 - 3.5 * MeshDriverTeeth), 130, MeshDriverTeeth, 12, T("Driver A"), rpm, false, true);
+    });
+    draw([&] {
+        DrawGearWheel(vb::cint(3.5 * MeshDrivenTeeth + 285), 130, MeshDrivenTeeth, 9, T("Driven B"), driven, true,
+                      false);
+    });
+    // The revolutions of the driven gear per driver turn, the smaller side written as 1.
+    QString revolutions;
+    float reciprocal = 0;
+    if (g.velocityRatio && divideInto(reciprocal, 1, *g.velocityRatio))
+        revolutions =
+            MeshDriverTeeth < MeshDrivenTeeth ? T(" = ") + N(reciprocal) + T(" : 1") : T(" = 1 : ") + N(reciprocal);
+
+    text(500, 20, T("Driver r.p.m = ") + rpm, 12, 8, true);
+    fractionThen(-40, 20, T("Driven Gear r.p.m"), true, T("Driver r.p.m ") + x + T(" No. Driver teeth"),
+                 T("No. Driven teeth"), 9, equalsText(g.drivenRpm, driven), true, 10, true);
+    fractionThen(20, 235, T("Velocity Ratio"), true, T("Driver (effort A) Revolutions"),
+                 T("Driven (load B) Revolutions"), 1, equalsText(g.velocityRatio, vr), true, 10, true);
+    fractionThen(20, 265, T("Revolutions Ratio"), true, T("1"), T("VR"), 2, revolutions, true, 10, true);
+    const int speed =
+        fraction(20, 295, T("Speed Ratio"), true, T("No. Driven Teeth"), T("No. Driver Teeth"), 4, 8, true);
+    fractionThen(speed + 10, 295, T("or"), false, T("r.p.m. Driver"), T("r.p.m. Driven"), 4,
+                 equalsText(g.velocityRatio, vr + T(" : 1")), true, 10, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    calculationFraction(20, T("Driven Gear r.p.m"),
+                        number(MeshDriverRpm) + T(" ") + x + T(" ") + number(MeshDriverTeeth), number(MeshDrivenTeeth),
+                        equalsText(g.drivenRpm, driven));
+    calculationFraction(60, T("Velocity Ratio"), rpm, driven, equalsText(g.velocityRatio, vr));
+    calculationFraction(90, T("Revolutions Ratio"), T("1"), vr, revolutions);
+    const int cspeed = fraction(10, 120, T("Speed Ratio"), true, number(MeshDrivenTeeth), number(MeshDriverTeeth), c);
+    fractionThen(cspeed + 10, 120, T("or"), false, rpm, driven, c, equalsText(g.velocityRatio, vr + T(" : 1")));
+}
+
+// ---- Page 11 ----
+
+void Machines::DrawIdlerGearTrainPage() {
+    captionPage();
+    const QString x = times();
+    const int teeth[] = {DriverTeeth, IdlerTeeth, DrivenTeeth};
+    const auto r = machinesGearRadii(teeth);
+    outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
+    outline(300, 150, r[1], 2, 0, false, T("Idler ") + number(IdlerTeeth));
+    outline(300 + r[1] + r[2] + 10, 150, r[2], 12, -1, true, T("Driven ") + number(DrivenTeeth));
+    const MachinesIdlerTrain t = machinesIdlerTrain(DriverRpm, DriverTeeth, DrivenTeeth);
+    const QString ratio = decimal(t.speedRatio), driven = decimal(t.drivenRpm);
+    fractionThen(20, 350, T("Speed Ratio"), true, T("No. Driver Teeth"), T("No. Driven Teeth"), 4,
+                 equalsText(t.speedRatio, ratio + T(" : 1")), true, 10, true);
+    if (t.drivenRpm)
+        text(20, 380, T("Driven speed r.p.m. = Driver r.p.m ") + x + T(" Speed Ratio = ") + driven + T(" r.p.m."), 5, 8,
+             true);
+
+    beginCalculation(*this);
+    calculationFraction(30, T("Speed Ratio"), number(DriverTeeth), number(DrivenTeeth),
+                        equalsText(t.speedRatio, ratio));
+    if (t.speedRatio && t.drivenRpm)
+        text(10, 60,
+             T("Driven speed r.p.m. = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*t.speedRatio) + T(" = ") +
+                 driven,
+             kCalculationColour);
+}
+
+// ---- Page 12 ----
+
+void Machines::DrawCompoundGearTrainPage() {
+    captionPage();
+    const QString x = times();
+    const int teeth[] = {DriverTeeth, IntermediateTeethI1, IntermediateTeethI2, DrivenTeeth};
+    const auto r = machinesGearRadii(teeth);
+    outline(300 - r[1] - r[0] - 10, 150, r[0], 9, -1, true, T("Driver ") + number(DriverTeeth));
+    outline(300, 150, r[1], 2, 0, false, T("I1 ") + number(IntermediateTeethI1));
+    outline(300, 150, r[2], 5, 0, false, T("I2 ") + number(IntermediateTeethI2));
+    outline(300 + r[2] + r[3] + 10, 150, r[3], 12, -1, true, T("Driven ") + number(DrivenTeeth));
+    const MachinesCompoundTrain t =
+        machinesCompoundTrain(DriverRpm, DriverTeeth, IntermediateTeethI1, IntermediateTeethI2, DrivenTeeth);
+    const QString ratio = decimal(t.overallRatio), driven = decimal(t.drivenRpm);
+
+    const int overall =
+        fraction(20, 310, T("Overall Speed Ratio"), true, T("r.p.m. Driver"), T("r.p.m. Driven"), 4, 8, true);
+    const int first = fraction(overall + 10, 310, QString(), true, T("I1 teeth"), T("Driver teeth"), 4, 8, true);
+    fractionThen(first + 10, 310, x, false, T("driven teeth"), T("I2 teeth"), 4,
+                 equalsText(t.overallRatio, ratio + T(" : 1")), true, 10, true);
+    fractionThen(20, 360, T("Driven speed "), true, T("Driver r.p.m."), T("Overall speed ratio"), 1,
+                 equalsText(t.drivenRpm, driven + T(" r.p.m.")), true, 10, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const int coverall = fraction(10, 30, T("Overall Speed Ratio"), true, number(DriverRpm),
+                                  t.drivenRpm ? N(*t.drivenRpm) : QString(), c);
+    const int cfirst =
+        fraction(coverall + 10, 30, QString(), true, number(IntermediateTeethI1), number(DriverTeeth), c);
+    fractionThen(cfirst + 10, 30, x, false, number(DrivenTeeth), number(IntermediateTeethI2), c,
+                 equalsText(t.overallRatio, ratio));
+    calculationFraction(60, T("Driven speed "), number(DriverRpm), t.overallRatio ? N(*t.overallRatio) : QString(),
+                        equalsText(t.drivenRpm, driven + T(" r.p.m.")));
+}
+
+}  // namespace topics::mechanics

@@ -1,0 +1,390 @@
+// The Machines pages of moments, equilibrium and torque, the lever, the inclined plane and the screw jack.
+#include "topics/mechanics/Machines.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/symbols/Diagrams.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/mechanics/MachinesCalculations.h"
+#include "topics/mechanics/MachinesDrawing.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::mechanics {
+
+using namespace kit;
+using values::AngleText;
+using values::ForceText;
+using values::LengthText;
+using values::MassText;
+using values::TorqueText;
+
+namespace {
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString adviceText(float value) {
+    return values::DecimalText(value, -1);
+}
+
+// A moment of newtons and centimetres, as the equilibrium page works it.
+QString momentText(float value) {
+    return N(value) + T("N cm");
+}
+
+void pivot(int x, int y, const QString& label) {
+    draw([&] { DrawPivot(x, y, 0, label); });
+}
+
+void forceArrow(int x, int y, int colour, const QString& outer, const QString& inner, bool up, bool centred) {
+    draw([&] { drawing::symbols::ForceArrow(x, y, colour, outer, inner, up ? -1 : 0, centred ? -1 : 0); });
+}
+
+void arc(int style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees, float aspect = 1) {
+    circle(float(style), x, y, radius, colour, aspect, radians(fromDegrees), radians(toDegrees));
+}
+
+void arrowAt(int x, int y, float angle, int colour, int size) {
+    draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
+}
+
+// A text ending at x.
+void rightText(int x, int y, const QString& s, int colour) {
+    draw([&] { drawing::PrintTextRight(x, y, s, colour, 8, 0); });
+}
+
+}  // namespace
+
+// ---- Page 0 ----
+
+void Machines::DrawMomentPage() {
+    captionPage();
+    const QString x = times();
+    box(0, 110, 100, 350, 10, 3, drawing::kShadowFilledBox);
+    pivot(110, 112, T("Pivot point"));
+    forceArrow(460, 100, 12, T("Applied force"), ForceText(BarForce), false, false);
+    horizontalDimension(110, 137, 172, 9, LengthText(BarLength), true, true);
+    arc(2, 110, 110, 350, 0, 345, 0);
+    arrowAt(445, 185, 45, 0, 10);
+    arc(2, 460, 100, 50, 6, 90, 180);
+    text(425, 80, T("90") + degree(), 6);
+    text(360, 200, T("Twisting action applied"), 0);
+    text(360, 215, T("on a fixed pivot point."), 0);
+    const float moment = machinesMoment(BarForce, BarLength);
+    const QString torque = TorqueText(moment);
+    text(120, 180, T("Moment = ") + torque, 5, 8, true);
+    text(170, 280, T("Moment (Newton metres) = Applied force ") + x + T(" Bar Length"), 4, 8, true);
+
+    beginCalculation(*this);
+    fractionThen(10, 30, T("Moment (Newton metres) = ") + N(BarForce) + T(" ") + x, false, N(BarLength), T("100"),
+                 kCalculationColour, T(" = ") + N(moment) + T(" = ") + torque);
+}
+
+// ---- Page 1 ----
+
+void Machines::DrawEquilibriumPage() {
+    captionPage();
+    const QString x = times();
+    box(42, 147, 480, 10, 0, true);
+    box(40, 145, 480, 10, 5, true);
+    // A beam of no length puts its marks at 0.
+    float pivotPlace = 0, loadPlace = 0;
+    if (divideInto(pivotPlace, DistanceD1, BeamLength)) pivotPlace = pivotPlace * 440 + 55;
+    if (divideInto(loadPlace, DistanceD1 + DistanceD2, BeamLength)) loadPlace = loadPlace * 440 + 55;
+    int pivotX = 0, loadX = 0;
+    draw([&] { pivotX = vb::cint(pivotPlace); });
+    draw([&] { loadX = vb::cint(loadPlace); });
+    const MachinesEquilibrium e = machinesEquilibrium(BeamLength, DistanceD1, DistanceD2, ForceF1, LoadF2);
+    pivot(pivotX, 157, T("Pivot point"));
+    horizontalDimension(65, 130, 214, 9, T("L1 = ") + LengthText(BeamLength), true, true);
+    draw([&] {
+        drawing::DrawHorizontalDimension(65, 182, vb::cint((pivotX - 65) / 2.0), 3, T("d1 = ") + LengthText(DistanceD1),
+                                         -1, -1);
+    });
+    draw([&] {
+        drawing::DrawHorizontalDimension(float(pivotX), 182, vb::cint((loadX - pivotX) / 2.0), 9,
+                                         T("d2 = ") + LengthText(DistanceD2), -1, -1);
+    });
+    line(2, 65, 40, 0, 155, 8);
+    line(2, 495, 40, 0, 105, 8);
+    line(2, float(loadX), 155, 0, 105, 8);
+    forceArrow(65, 40, 12, T("Pull F1"), ForceText(ForceF1), true, false);
+    forceArrow(loadX, 275, 12, T("Load F2"), ForceText(LoadF2), false, false);
+    forceArrow(495, 40, 12, T("Pull F3"), ForceText(e.pullF3), true, false);
+    if (e.balanced)
+        text(270, 5, T("The resultant forces are in balance."), 2, 8, true);
+    else
+        text(270, 10, T("The resultant forces are not in balance."), 2, 8, true);
+    const struct {
+        const char* name;
+        int y;
+        float value;
+    } relations[] = {{"F1 = F2 - F3", 230, ForceF1}, {"F2 = F1 + F3", 245, LoadF2}, {"F3 = F2 - F1", 260, e.pullF3}};
+    for (const auto& r : relations) {
+        // The value stands at 90, or after the relation where the font makes it wider than that.
+        const int width = text(20, r.y, T(r.name), 5, 8, true);
+        text(std::max(90, 20 + width + 5), r.y, T(" = ") + ForceText(r.value), 5, 8, true);
+    }
+    text(20, 285,
+         T("Clockwise Moment about pivot = F1 ") + x + T(" d1 + F2 ") + x + T(" d2 = ") + momentText(e.clockwise), 6, 8,
+         true);
+    text(20, 300, T("Anti-Clockwise Moment = F3 ") + x + T(" (L1 - D1) = ") + momentText(e.antiClockwise), 1, 8, true);
+
+    beginCalculation(*this);
+    const QString lines[] = {
+        T("F1 = ") + N(LoadF2) + T(" - ") + N(e.pullF3) + T(" = ") + N(ForceF1) + T(" = ") + ForceText(ForceF1),
+        T("F2 = ") + N(ForceF1) + T(" + ") + N(e.pullF3) + T(" = ") + N(LoadF2) + T(" = ") + ForceText(LoadF2),
+        T("F3 = ") + N(LoadF2) + T(" - ") + N(ForceF1) + T(" = ") + N(e.pullF3) + T(" = ") + ForceText(e.pullF3),
+        T("Clockwise Moment about pivot = ") + N(ForceF1) + T(" ") + x + T(" ") + N(DistanceD1) + T(" + ") + N(LoadF2) +
+            T(" ") + x + T(" ") + N(DistanceD2) + T(" = ") + N(e.clockwise) + T(" = ") + momentText(e.clockwise),
+        T("Anti-Clockwise Moment = ") + N(e.pullF3) + T(" ") + x + T(" (") + N(BeamLength) + T(" - ") + N(DistanceD1) +
+            T(") = ") + N(e.antiClockwise) + T(" = ") + momentText(e.antiClockwise),
+    };
+    for (int i = 0; i < 5; ++i) text(10, 25 + 25 * i, lines[i], kCalculationColour);
+}
+
+// ---- Page 2 ----
+
+void Machines::DrawTorquePage() {
+    captionPage();
+    const QString x = times();
+    const MachinesTorque t = machinesTorque(PulleyForce, RadiusRa, RadiusRb);
+    text(20, 20, T("Force A = ") + ForceText(PulleyForce), 4, 8, true);
+    text(20, 40, T("Pully radius Ra = ") + LengthText(RadiusRa), 12, 8, true);
+    text(20, 60, T("Pully radius Rb = ") + LengthText(RadiusRb), 9, 8, true);
+    const QString forceB = t.forceB ? ForceText(*t.forceB) : QString();
+    // Each wheel with its rope and force; the larger is drawn first so the smaller stays on top.
+    const auto groupB = [&] {
+        int rim = 370;
+        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRb, 12, 0, T("Rb"), true); });
+        line(0, float(rim), 150, 0, 100, 0);
+        draw([&] {
+            forceArrow(rim, vb::cint((250 * drawing::YScale + 40) / drawing::YScale), 1, T("Force B"), forceB, false,
+                       false);
+        });
+    };
+    const auto groupA = [&] {
+        int rim = 370;
+        draw([&] { rim = DrawPulleyWheel(370, 150, t.drawnRa, 9, 0, T("Ra"), true); });
+        line(0, float(rim), 150, 0, -100, 0);
+        draw([&] {
+            forceArrow(rim, vb::cint((50 * drawing::YScale - 40) / drawing::YScale), 4, T("Force A"),
+                       ForceText(PulleyForce), true, false);
+        });
+    };
+    if (RadiusRb > RadiusRa) {
+        groupB();
+        groupA();
+    } else {
+        groupA();
+        groupB();
+    }
+    text(20, 270, T("Continious Torque on Pully A = Force A ") + x + T(" Ra = ") + TorqueText(t.torqueA), 9, 8, true);
+    fractionThen(20, 295, T("Force required on Pully B to overcome A"), true, T("Torque A"), T("Rb"), 12,
+                 t.forceB ? T(" = ") + forceB : QString(), true, 10, true);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Continious Torque on Pully A = ") + N(PulleyForce) + T(" ") + x + T(" ") + N(RadiusRa / 100) + T(" = ") +
+             N(t.torqueA) + T(" = ") + TorqueText(t.torqueA),
+         kCalculationColour);
+    fractionThen(10, 60, T("Force required on Pully B to overcome A"), true, N(t.torqueA), N(RadiusRb / 100),
+                 kCalculationColour, t.forceB ? T(" = ") + N(*t.forceB) + T(" = ") + forceB : QString());
+}
+
+// ---- Page 3 ----
+
+void Machines::Ball(float x, float y) {
+    circle(-2, x, y, 20, 8);
+    const struct { float radius, from, to; } highlights[] = {{18, 100, 180}, {17, 105, 175}, {16, 110, 170}};
+    for (const auto& h : highlights) arc(0, x, y, h.radius, 15, h.from, h.to);
+    draw([&] {
+        if (drawing::CurrentPicture && drawing::YScale != 0) drawing::CurrentPicture->CurrentY = y / drawing::YScale;
+    });
+}
+
+void Machines::sub3() {
+    captionPage();
+    const QString x = times();
+    const MachinesLever l = machinesLever(Load, DistanceD1, DistanceD2);
+    const float s1 = l.arm1, s2 = l.arm2;
+    draw([&] { pivot(vb::cint(s1 + 65), 137, T("Fulcrum")); });
+    box(s1 + 63, 145, 4, 25, 0, true);
+    draw([&] {
+        drawing::DrawHorizontalDimension(65, 200, vb::cint(s1 / 2), 3, T("d1 = ") + LengthText(DistanceD1), -1, -1);
+    });
+    draw([&] {
+        drawing::DrawHorizontalDimension(s1 + 65, 200, vb::cint(s2 / 2), 9, T("d2 = ") + LengthText(DistanceD2), -1,
+                                         -1);
+    });
+    forceArrow(65, 133, 12, T("Load"), MassText(Load), false, true);
+    line(12, 65, 135, 430, 0, 2);
+    const QString effort = l.effort ? ForceText(*l.effort) : QString();
+    forceArrow(495, 133, 1, T("Effort"), effort, false, true);
+    const QString advantage = l.advantage ? adviceText(*l.advantage) : QString();
+
+    fractionThen(20, 230, T("Downward Force of Load (Weight)"), true, T("Mass ") + x + T(" Gravity"), T("1000"), 12,
+                 T(" = ") + ForceText(l.weight), true, 10, true);
+    text(50, 250, T("Note, divide by 1000 to calculate in kgrams"), 8, 7);
+    fractionThen(20, 280, T("Effort"), true, T("Load ") + x + T(" d1"), T("d2"), 1,
+                 l.effort ? T(" = ") + effort : QString(), true, 10, true);
+    const int ma = fraction(230, 280, T("Mechanical Advantage"), true, T("Load"), T("Effort"), 6, 8, true);
+    const int orEnd = ma + 20 + text(ma + 20, 280, T("or"), 0);
+    const int ratio = fraction(orEnd + 10, 280, QString(), false, T("d2"), T("d1"), 6, 8, true);
+    if (l.advantage) text(ratio + 10, 280, T(" = ") + advantage, 6, 8, true);
+
+    beginCalculation(*this);
+    calculationFraction(30, T("Downward Force of Load (Weight)"), N(Load) + T(" ") + x + T(" 9.81"), T("1000"),
+                        T(" = ") + ForceText(l.weight));
+    calculationFraction(60, T("Effort"), N(l.weight) + T(" ") + x + T(" ") + N(DistanceD1), N(DistanceD2),
+                        l.effort ? T(" = ") + N(*l.effort) + T(" = ") + effort : QString());
+    float check = 0;
+    const bool checked = l.effort && divideInto(check, l.weight, *l.effort);
+    calculationFraction(90, T("Mechanical Advantage"), N(l.weight), l.effort ? N(*l.effort) : QString(),
+                        checked ? T(" = ") + N(check) : QString());
+    fractionThen(10, 120, T(" or "), false, N(DistanceD2), N(DistanceD1), kCalculationColour,
+                 l.advantage ? T(" = ") + N(*l.advantage) : QString());
+}
+
+// ---- Page 4 ----
+
+void Machines::DrawInclinedPlanePage() {
+    captionPage();
+    const QString x = times();
+    const MachinesIncline i = machinesIncline(InclineLength, InclineAngle, Load);
+    const QString height = LengthText(i.height);
+    const QString advantage = i.advantage ? adviceText(*i.advantage) : QString();
+    const QString effort = i.effort ? ForceText(*i.effort) : QString();
+    float xt = 65, yt = 200;
+    draw([&] {
+        drawing::DrawLineAtAngle(12, 65, 200, 450, InclineAngle, 2, 0);
+        xt = machinesPenX();
+        yt = float(drawing::picture().CurrentY);
+    });
+    draw([&] {
+        rightText(vb::cint(xt), vb::cint(yt - 20),
+                  T("Length of incline ") + LengthText(InclineLength) + T(" at ") + AngleText(InclineAngle), 1);
+    });
+    verticalDimension(xt, 200, (200 - yt) / 2 - 8, 9, true, height, true, true);
+    lineAtAngle(65, 215, 450, InclineAngle, 1, true);
+    float xb = 65, yb = 180;
+    draw([&] {
+        drawing::DrawLineAtAngle(0, 65, 180, 150, InclineAngle, 15, 0);
+        xb = machinesPenX();
+        yb = float(drawing::picture().CurrentY);
+    });
+    Ball(xb, yb + 2);
+    draw(
+        [&] { forceArrow(vb::cint(xb), vb::cint(yb + 2 - 18), 12, T("Force of Load"), ForceText(Load), false, true); });
+    line(0, 65, 203, 0, 25, 8);
+    draw([&] {
+        drawing::DrawLineAtAngle(0, vb::cint(xb), vb::cint(yb), 130, InclineAngle + 180, 15, 0);
+        const int sx = vb::cint(machinesPenX()), sy = vb::cint(drawing::picture().CurrentY);
+        drawing::DrawLineAtAngle(0, sx, sy, 110, InclineAngle, 5, 0);
+        const int ex = vb::cint(machinesPenX()), ey = vb::cint(drawing::picture().CurrentY);
+        drawing::DrawArrowheadAtAngle(ex, ey, InclineAngle + 180 - 22, 5, 12);
+    });
+    draw([&] { text(vb::cint(xb - 65), vb::cint(yb - 25), T("Effort"), 5); });
+    draw([&] { rightText(vb::cint(xb - 35), vb::cint(yb - 15), effort, 5); });
+    Ball(xb, yb + 2);
+    line(0, 75, 200, 430, 0, 8);
+
+    text(20, 240, T("Height of inclined = length of incline ") + x + T(" Sin(incline angle) = ") + height, 9, 8, true);
+    const int ma = fraction(20, 270, T("Mechanical Advantage "), true, T("Load"), T("Effort"), 4, 8, true);
+    int next = ma + 10;
+    if (i.advantage) next += text(next, 270, T(" = ") + advantage, 4, 8, true);
+    next += 20;
+    next += text(next, 270, T("or"), 4, 8, true) + 20;
+    const int ratio = fraction(next, 270, QString(), false, T("Length of Incline"), T("Height of Incline"), 4, 8, true);
+    if (i.advantage) text(ratio + 10, 270, T(" = ") + advantage, 4, 8, true);
+    fractionThen(20, 295, T("Effort = Load ") + x, false, T("1"), T("Mechanical Advantage"), 5,
+                 i.effort ? T(" = ") + effort : QString(), true, 10, true);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    text(10, 20, T("Height of inclined = ") + N(InclineLength) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height,
+         c);
+    const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
+    int cnext = cma + 10;
+    if (i.advantage) cnext += text(cnext, 50, T(" = ") + advantage, c);
+    cnext += 20;
+    cnext += text(cnext, 50, T("or"), c) + 20;
+    const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength), N(i.height), c);
+    if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
+    const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : QString();
+    if (i.advantage)
+        fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);
+    else
+        // A level plane has no advantage: the effort is load × height ÷ length.
+        fractionThen(10, 80, T("Effort = "), false, N(Load) + T(" ") + x + T(" ") + N(i.height), N(InclineLength), c,
+                     effortTail);
+}
+
+// ---- Page 5 ----
+
+void Machines::DrawScrewJackPage() {
+    captionPage();
+    const QString x = times();
+    const MachinesJack j = machinesJack(ThreadPitch, HandleRadius, Effort);
+    const QString advantage = j.advantage ? adviceText(*j.advantage) : QString();
+    const QString load = j.load ? ForceText(*j.load) : QString();
+
+    line(3, 290, 305, 0, -50, 0);
+    line(3, 530, 305, 0, -170, 0);
+    horizontalDimension(290, 305, 118, 12, T("Turning Radius r = ") + LengthText(HandleRadius), true, true);
+    for (int i = 1; i <= 12; ++i) {
+        line(12, float(230 + i), 90, -8, -20, 0);
+        line(12, float(338 + i), 90, 8, -20, 0);
+    }
+    box(230, 90, 120, 10, 0, true);
+    box(200, 150, 180, 30, 3, true);
+    box(240, 150, 100, 30, 15, true);
+    box(250, 120, 240, 20, 12, true);
+    box(450, 117, 70, 26, 8, true);
+    circle(-2, 520, 130, 16, 8, 1.5f);
+    for (int i = 1; i <= 9; ++i) {
+        line(0, float(450 + 8 * i), 117, -8, 26, 0);
+        line(0, float(443 + 8 * i), 117, 8, 26, 0);
+    }
+    box(220, 110, 140, 40, 12, true);
+    line(0, 360, 120, 0, 20, 0);
+    for (int i = 1; i <= 30; ++i) {
+        line(12, float(210 + i), 150, -20, 140, 3);
+        line(12, float(340 + i), 150, 20, 140, 3);
+    }
+    box(250, 100, 80, 180, 7, true);
+    for (int v = 0; v <= 140; v += 20) {
+        line(0, 240, float(130 + v), 100, -20, 0);
+        for (int i = 1; i <= 5; ++i) line(0, 240, float(130 + v + i), 100, -20, 8);
+        line(0, 240, float(135 + v), 100, -20, 0);
+    }
+    commands(150, 190, T("c9 d25 r95 bd20 l95 d25"));
+    arrowDown(150, 215, 9, 7);
+    arrowUp(150, 235, 9, 7);
+    text(110, 217, T("Pitch = ") + LengthText(ThreadPitch), 9);
+    forceArrow(290, 87, 2, T("Load Force"), load, false, true);
+    arc(13, 450, 180, 50, 0, 270, 45, 0.25f);
+    arrowLeft(440, 190, 0, 12);
+
+    text(10, 40, T("Mechanical Advantage (MA)"), 0);
+    fraction(10, 70, T("MA"), true, T("2 ") + x + T(" pi ") + x + T(" r"), T("Pitch"), 4, 8, true);
+    if (j.advantage) text(49, 100, T("= ") + advantage, 4, 8, true);
+    text(10, 130, T("Load = Effort ") + x + T(" MA"), 5, 8, true);
+    if (j.load) text(49, 160, T(" = ") + load, 5, 8, true);
+
+    beginCalculation(*this);
+    calculationFraction(30, T("Mechanical Advantage"),
+                        T("2 ") + x + T(" ") + N(3.1415927f) + T(" ") + x + T(" ") + N(HandleRadius), N(ThreadPitch),
+                        j.advantage ? T(" = ") + advantage : QString());
+    if (j.advantage && j.load)
+        text(10, 60,
+             T("Load = ") + N(Effort) + T(" ") + x + T(" ") + N(*j.advantage) + T(" = ") + N(*j.load) + T(" = ") + load,
+             kCalculationColour);
+}
+
+}  // namespace topics::mechanics

@@ -1,0 +1,481 @@
+// The Machines window: the default results of every page, the entry limits with their messages, a value change
+// redrawing its page, the resultant's direction in every quadrant, the level incline, undefined results left out,
+// the sliders moving the force diagrams, the value-button rows and the theory notes.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/ForceParallelogram.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/mechanics/Machines.h"
+#include "topics/mechanics/MachinesCalculations.h"
+#include "values/Units.h"
+
+#include <QSlider>
+#include <cmath>
+
+using namespace topics::mechanics;
+using pagecheck::findText;
+using pagecheck::near;
+using pagecheck::showsPart;
+
+namespace {
+
+Machines* openPage(int page) {
+    return pagecheck::openPage<Machines>(QStringLiteral("Machines"), page);
+}
+
+const QString x = QStringLiteral("\u00d7");
+const QString deg = QStringLiteral("\u00b0");
+
+// Every coordinate drawn on the picture is a finite number.
+bool allFinite(const picture::PictureBox* p) {
+    for (const picture::DrawOp& op : p->drawLog())
+        if (!std::isfinite(op.p1.x()) || !std::isfinite(op.p1.y()) || !std::isfinite(op.p2.x()) ||
+            !std::isfinite(op.p2.y()) || !std::isfinite(op.radius))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestMachines : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void resultantDirection_data() {
+        QTest::addColumn<float>("h");
+        QTest::addColumn<float>("v");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("first quadrant") << 3.0f << 3.0f << 45.0;
+        QTest::newRow("second quadrant") << -3.0f << 3.0f << 135.0;
+        QTest::newRow("third quadrant") << -3.0f << -3.0f << -135.0;
+        QTest::newRow("fourth quadrant") << 3.0f << -3.0f << -45.0;
+        QTest::newRow("straight up, no horizontal sum") << 0.0f << 5.0f << 90.0;
+        QTest::newRow("straight down, no horizontal sum") << 0.0f << -5.0f << -90.0;
+        QTest::newRow("to the left") << -4.0f << 0.0f << 180.0;
+    }
+    void resultantDirection() {
+        QFETCH(float, h);
+        QFETCH(float, v);
+        QFETCH(double, angle);
+        const MachinesResultant r = machinesResultant(h, v);
+        QVERIFY(r.angle);
+        QVERIFY2(near(*r.angle, angle, 1e-4), qPrintable(QString::number(*r.angle)));
+        QVERIFY(near(r.force, std::hypot(h, v), 1e-5));
+        // The parallelogram of two forces along the axes points the same way.
+        const drawing::ForceSum s =
+            drawing::parallelogramSum(std::fabs(h), std::fabs(v), h < 0 ? 180 : 0, v < 0 ? 270 : 90);
+        QVERIFY2(near(std::remainder(s.angle - angle, 360.0), 0, 1e-3), qPrintable(QString::number(s.angle)));
+        // Drawn down and to the left, it keeps the direction and stays within 0 to 360.
+        const float drawn = drawing::resultantDrawingAngle(*r.angle);
+        QVERIFY(near(std::fmod(drawn - *r.angle + 720, 360.0), 0, 1e-3));
+        QVERIFY(drawn >= -90 && drawn <= 360);
+    }
+
+    void zeroResultantHasNoDirection() {
+        QVERIFY(!machinesResultant(0, 0).angle);
+        QCOMPARE(machinesResultant(0, 0).force, 0.0f);
+    }
+
+    void truncatedComponents() {
+        // Truncated downwards to hundredths: 70 N at 90 degrees gives 69.99, 20 N at 180 gives -20 and 0.
+        QCOMPARE(machinesComponent(70, 90, true), 69.99f);
+        QCOMPARE(machinesComponent(70, 90, false), 0.0f);
+        QCOMPARE(machinesComponent(20, 180, false), -20.0f);
+        QCOMPARE(machinesComponent(20, 180, true), 0.0f);
+        QCOMPARE(machinesComponent(36, 210, false), -31.18f);
+    }
+
+    void undefinedResults() {
+        QVERIFY(!machinesDualPulley(120000, 0, 25).effort);
+        QCOMPARE(machinesDualPulley(0, 0, 0).drawnRa, 0.0f);
+        const MachinesSinglePulley s = machinesSinglePulley(-250);
+        QCOMPARE(s.travel, 0.0f);
+        QCOMPARE(s.effortTop, 155);
+        QVERIFY(!machinesBlockAndTackle(4, 0).advantage);
+        QVERIFY(!machinesBlockAndTackle(4, 0).load);
+        const MachinesBelt b = machinesBelt(300, 0, 0);
+        QVERIFY(!b.ratio);
+        QVERIFY(!b.drivenRpm);
+        QCOMPARE(b.rA, 0.0f);
+        QVERIFY(!machinesTorque(60, 30, 0).forceB);
+        QVERIFY(!machinesJack(0, 30, 25).load);
+    }
+
+    void levelIncline() {
+        // A level plane raises nothing: height 0, no advantage, and an effort of load × height ÷ length = 0.
+        const MachinesIncline i = machinesIncline(500, 0, 256);
+        QCOMPARE(i.height, 0.0f);
+        QVERIFY(!i.advantage);
+        QVERIFY(i.effort);
+        QCOMPARE(*i.effort, 0.0f);
+        const MachinesIncline steep = machinesIncline(500, 30, 256);
+        QVERIFY(near(steep.height, 250, 1e-3));
+        QVERIFY(near(*steep.advantage, 2, 1e-5));
+        QVERIFY(near(*steep.effort, 128, 1e-3));
+    }
+
+    // ---- The window ----
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("moment") << 0 << "Moment of Force." << QStringList{"Force=250N", "Length=50cm"}
+                                << QStringList{"Moment = 125N m", "250N", "Applied force"}
+                                << QStringList{"Moment (Newton metres) = 250 " + x, "= 125 = 125N m"};
+        QTest::newRow("equilibrium") << 1 << "Moments of Force in Equilibrium."
+                                     << QStringList{"Length L1=4.80m", "Distance d1=2.40m", "Distance d2=1.40m",
+                                                    "Force F1=10N", "Load F2=48N"}
+                                     << QStringList{"The resultant forces are in balance.", "38N",
+                                                    "Clockwise Moment about pivot = F1 " + x + " d1 + F2 " + x +
+                                                        " d2 = 9120N cm"}
+                                     << QStringList{"F3 = 48 - 10 = 38 = 38N", "Anti-Clockwise Moment = 38 " + x +
+                                                                                   " (480 - 240) = 9120 = 9120N cm"};
+        QTest::newRow("torque") << 2 << "Torque." << QStringList{"Force A=60N", "Radius Ra=30cm", "Radius Rb=60cm"}
+                                << QStringList{"Continious Torque on Pully A = Force A " + x + " Ra = 18N m", "= 30N"}
+                                << QStringList{"Continious Torque on Pully A = 60 " + x + " 0.30 = 18 = 18N m",
+                                               "= 30 = 30N"};
+        QTest::newRow("lever") << 3 << "Simple Lever Mechanical Advantage."
+                               << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
+                               << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
+                               << QStringList{"= 0.61 = 0.61N", "= 2"};
+        QTest::newRow("incline") << 4 << "The Inclined Plane."
+                                 << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
+                                 << QStringList{"1.71m", "= 2.92", "= 87.56N"}
+                                 << QStringList{"Height of inclined = 500 " + x + " 0.34 = 1.71m", "= 87.56 = 87.56N"};
+        QTest::newRow("screw jack") << 5 << "The Screw Jack."
+                                    << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
+                                    << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
+                                    << QStringList{"2 " + x + " 3.14 " + x + " 30", "= 125.66",
+                                                   "Load = 25 " + x + " 125.66 = 3141.59 = 3.14kN"};
+        QTest::newRow("dual pulley") << 6 << "Simple Dual Pulley."
+                                     << QStringList{"Load=120kN", "Radius Ra=50cm", "Radius Rb=25cm"}
+                                     << QStringList{"= 60kN", "120kN", "60kN"}
+                                     << QStringList{"120000 " + x + " 25", "= 60000 = 60kN"};
+        QTest::newRow("single pulley") << 7 << "Single Pulley Block and Tackle." << QStringList{"Effort Movement=2.50m"}
+                                       << QStringList{"Movement of Effort = 2.50m", "Movement of load = 1.25m", "= 2"}
+                                       << QStringList{"250", "125", "= 2"};
+        QTest::newRow("block and tackle")
+            << 8 << "Multiple Pulley Block and Tackle." << QStringList{"No. Ropes=4", "Effort=10kN"}
+            << QStringList{"Load = MA " + x + " Effort = 40kN", "No. Pulleys = No. Ropes \u00f7 2 = 2", "= 4"}
+            << QStringList{"Load = 4 " + x + " 10000 = 40000 = 40kN"};
+        QTest::newRow("belt") << 9 << "Simple Belt Drive."
+                              << QStringList{"Driver r.p.m.=300", "Dia. Driver=5cm", "Dia. Driven=8cm"}
+                              << QStringList{"Driver = 300 r.p.m.", "Driven = 187.50 r.p.m.", "= 0.63"}
+                              << QStringList{"Driven speed = 300 " + x + " 0.63 = 187.50 r.p.m."};
+        QTest::newRow("gearing") << 10 << "Gearing."
+                                 << QStringList{"Driver r.p.m.=120", "Driver Teeth=20", "Driven Teeth=40"}
+                                 << QStringList{"60 r.p.m.", "= 2", "= 0.50 : 1", "= 2 : 1"}
+                                 << QStringList{"= 60", "= 0.50 : 1"};
+        QTest::newRow("idler") << 11 << "Gear Train with Idler."
+                               << QStringList{"Driver r.p.m.=300", "Driver Teeth=180", "Idler Teeth=100",
+                                              "Driven Teeth=130"}
+                               << QStringList{"= 1.38 : 1", "Idler 100",
+                                              "Driven speed r.p.m. = Driver r.p.m " + x +
+                                                  " Speed Ratio = 415.38 r.p.m."}
+                               << QStringList{"Driven speed r.p.m. = 300 " + x + " 1.38 = 415.38"};
+        QTest::newRow("compound") << 12 << "Compound Gear Train."
+                                  << QStringList{"Driver r.p.m.=120", "Driver Teeth=25", "I1. Teeth=100",
+                                                 "I2. Teeth=50", "Driven Teeth=60"}
+                                  << QStringList{"= 4.80 : 1", "= 25 r.p.m."} << QStringList{"= 4.80", "= 25 r.p.m."};
+        QTest::newRow("resolution") << 13 << "Resolution of Forces."
+                                    << QStringList{"Horizontal Component=150N", "Vertical Component=50N"}
+                                    << QStringList{"Resultant 158.11N @ 18.43" + deg, "= 158.11N"}
+                                    << QStringList{"= 158.11N", "= 18.43" + deg};
+        QTest::newRow("parallelogram") << 14 << "Parallelogram Forces."
+                                       << QStringList{"Force A=7.50N", "Force A angle= 20" + deg, "Force B=5N",
+                                                      "Force B angle= 300" + deg}
+                                       << QStringList{"Resultant = 9.71N @ -10.47" + deg, "= 9.71N"}
+                                       << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
+                                                      "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
+        QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
+                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant"}
+                                  << QStringList{"SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N",
+                                                 "= 20.84N", "= -51.80" + deg};
+        QTest::newRow("triangle") << 16 << "Triangle of Forces."
+                                  << QStringList{"Force F1=10N",        "F1 angle= 90" + deg, "Force F2=20N",
+                                                 "F2 angle= 180" + deg, "Force F3=20N",       "F3 angle= 300" + deg}
+                                  << QStringList{"F1 10N", "F3 20N", "Example in equilibrium."} << QStringList{};
+        QTest::newRow("polygon") << 17 << "Polygon of Forces." << QStringList{}
+                                 << QStringList{"F1 70N", "F5 50N", "= -140.44" + deg}
+                                 << QStringList{"vc F1 = Sin(90) " + x + " 70 = 69.99",
+                                                "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.89N"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("MACHINES:   ") + title);
+        if (!buttons.isEmpty()) QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QVERIFY(allFinite(w->Picture1));
+        QCOMPARE(shell::ToolbarMask(118), page == 16 ? 7 : 15);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");  // empty: no message
+        const QString restricted = "Your input value is out of range and has been restricted to ";
+        const QString greater = "Your input value is out of range and must be greater than ";
+        const QString atLeast = "Your input value is out of range and must be greater than or equal to ";
+        QTest::newRow("beam shorter than d1 + d2") << 1 << 0 << "300"
+                                                   << "3.80m" << greater + "3.80m";
+        QTest::newRow("d1 beyond the beam") << 1 << 1 << "400"
+                                            << "3.40m" << restricted + "3.40m";
+        QTest::newRow("lever load below 1 g") << 3 << 0 << "0.5"
+                                              << "1g" << greater + "1g";
+        QTest::newRow("incline too steep") << 4 << 1 << "45"
+                                           << " 30" + deg << restricted + " 30" + deg;
+        QTest::newRow("level incline accepted") << 4 << 1 << "0"
+                                                << " 0" + deg << "";
+        QTest::newRow("effort movement") << 7 << 0 << "600"
+                                         << "5m" << restricted + "5m";
+        QTest::newRow("too many ropes") << 8 << 0 << "15"
+                                        << "12" << restricted + "12";
+        QTest::newRow("too few ropes") << 8 << 0 << "1"
+                                       << "2" << greater + "2";
+        QTest::newRow("belt takes anything") << 9 << 1 << "0"
+                                             << "0cm"
+                                             << "";
+        QTest::newRow("mesh teeth above 60") << 10 << 1 << "70"
+                                             << "60" << restricted + "60";
+        QTest::newRow("mesh teeth below 15") << 10 << 2 << "10"
+                                             << "15" << greater + "15";
+        QTest::newRow("train teeth above 250") << 11 << 1 << "300"
+                                               << "250" << restricted + "250";
+        QTest::newRow("train teeth below 10") << 11 << 2 << "5"
+                                              << "10" << atLeast + "10";
+        QTest::newRow("compound speed below 1") << 12 << 0 << "0"
+                                                << "1" << greater + "1";
+        QTest::newRow("r.p.m. beyond 16 bits refused") << 9 << 0 << "40000"
+                                                       << "300"
+                                                       << "";
+        QTest::newRow("negative angle as magnitude") << 15 << 1 << "-30"
+                                                     << " 30" + deg << "";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QVERIFY(w);
+        fx.boxes.clear();
+        QVERIFY(pagecheck::enterValue(w, index, entry));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+        } else {
+            QCOMPARE(fx.boxes.size(), size_t(1));
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+        QVERIFY(allFinite(w->Picture1));
+    }
+
+    void valueChangeRedraws() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(1);
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("12")));
+        QCOMPARE(w->ForceF1, 12.0f);
+        const picture::DrawOp* m = findText(w->Picture1, QStringLiteral("The resultant forces are not in balance."));
+        QVERIFY(m);
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("9600N cm")));
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("8640N cm")));
+        // Choosing the page again restores its defaults.
+        w = openPage(1);
+        QCOMPARE(w->ForceF1, 10.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("The resultant forces are in balance."));
+    }
+
+    void levelInclinePage() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0")));
+        QCOMPARE(w->InclineAngle, 0.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("0cm"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("0N"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0N"));
+        // The advantage of a level plane is undefined and left out: no "= 500" anywhere.
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("= 500")));
+        QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("= 500")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("256 ") + x + QStringLiteral(" 0"));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("1cm")));
+    }
+
+    void undefinedResultsLeftOut_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("absent");  // a text the undefined result would have shown
+        QTest::newRow("dual pulley without radii") << 6 << QList<int>{1, 2} << QStringList{"0", "0"} << "60kN";
+        QTest::newRow("dual pulley without Ra") << 6 << QList<int>{1} << QStringList{"0"} << "60kN";
+        QTest::newRow("pulley travel undefined") << 7 << QList<int>{0} << QStringList{"-250"} << "";
+        QTest::newRow("block without effort") << 8 << QList<int>{1} << QStringList{"0"} << "= 4";
+        QTest::newRow("belt without diameters") << 9 << QList<int>{1, 2} << QStringList{"0", "0"} << "Driven = ";
+        QTest::newRow("resolution without forces")
+            << 13 << QList<int>{0, 1} << QStringList{"0", "0"} << "Resultant 0N @";
+        QTest::newRow("parallelogram without forces")
+            << 14 << QList<int>{0, 2} << QStringList{"0", "0"} << "Resultant = 0N @";
+    }
+    void undefinedResultsLeftOut() {
+        QFETCH(int, page);
+        QFETCH(QList<int>, indices);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        for (int i = 0; i < indices.size(); ++i) QVERIFY(pagecheck::enterValue(w, indices[i], entries[i]));
+        QVERIFY(allFinite(w->Picture1));
+        QVERIFY(allFinite(w->Calcbox));
+        for (const picture::PictureBox* p : {w->Picture1.data(), w->Calcbox.data()})
+            for (const QString& t : pagecheck::texts(p)) {
+                QVERIFY2(!t.contains(QStringLiteral("\u221e")) && !t.contains(u'?'), qPrintable(t));
+                if (!absent.isEmpty()) QVERIFY2(!t.contains(absent), qPrintable(t));
+            }
+    }
+
+    void allForcesZeroOnTheFivePages() {
+        testsupport::ShellFixture fx(true);
+        for (int page : {15, 16, 17}) {
+            Machines* w = openPage(page);
+            const int forces = page == 16 ? 3 : 5;
+            for (int k = 0; k < forces; ++k) QVERIFY(pagecheck::enterValue(w, 2 * k, QStringLiteral("0")));
+            QVERIFY(allFinite(w->Picture1));
+            QVERIFY(!showsPart(w->Picture1, QStringLiteral("R = 0N @")));
+        }
+    }
+
+    void polygonAngleFollowsItsClosingSide() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(17);
+        // The default forces sum to -47.71 across and -39.42 up: the closing side points down and to the left.
+        QVERIFY(near(w->InclineAngle, -140.44, 0.01));
+        const picture::DrawOp* closing = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.style == picture::Dash && op.colour == drawing::colourOf(12))
+                closing = &op;
+        QVERIFY(closing);
+        const double dx = closing->p2.x() - closing->p1.x(), dy = closing->p1.y() - closing->p2.y();
+        QVERIFY(dx < 0 && dy < 0);
+    }
+
+    void slidersMoveTheDiagram_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("parallelogram axes") << 14 << "+90" + deg;
+        QTest::newRow("addition axes") << 15 << "90" + deg;
+        QTest::newRow("polygon sides") << 17 << "F1";
+    }
+    void slidersMoveTheDiagram() {
+        QFETCH(int, page);
+        QFETCH(QString, anchor);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QVERIFY(!w->Slider1->isHidden() && !w->Slider2->isHidden());
+        const picture::DrawOp* before = findText(w->Picture1, anchor);
+        QVERIFY(before);
+        const QPointF home = before->p1;
+        w->Slider1->setValue(100);
+        w->Slider2->setValue(-20);
+        const picture::DrawOp* after = findText(w->Picture1, anchor);
+        QVERIFY(after);
+        QVERIFY(near(after->p1.x() - home.x(), 100, 1.5));
+        QVERIFY(near(after->p1.y() - home.y(), -20 * 1.28, 1.5));
+        // A redraw keeps the shift; choosing the page again puts the diagram home.
+        w->results();
+        QVERIFY(near(findText(w->Picture1, anchor)->p1.x() - home.x(), 100, 1.5));
+        w = openPage(page);
+        QCOMPARE(w->Slider1->value(), 0);
+        QCOMPARE(w->Slider2->value(), 0);
+        QVERIFY(near(findText(w->Picture1, anchor)->p1.x(), home.x(), 0.5));
+    }
+
+    void valueButtonRows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("width");  // twips
+        QTest::addColumn<bool>("sliders");
+        QTest::newRow("moment") << 0 << 2 << 1455 << false;
+        QTest::newRow("dual pulley") << 6 << 3 << 1455 << false;
+        QTest::newRow("resolution: two wide pairs") << 13 << 2 << 2000 << false;
+        QTest::newRow("parallelogram") << 14 << 4 << 1455 << true;
+        QTest::newRow("addition: ten narrow pairs") << 15 << 10 << 1005 << true;
+        QTest::newRow("triangle") << 16 << 6 << 1455 << false;
+        QTest::newRow("polygon: ten narrow pairs") << 17 << 10 << 1005 << true;
+    }
+    void valueButtonRows() {
+        QFETCH(int, page);
+        QFETCH(int, shown);
+        QFETCH(int, width);
+        QFETCH(bool, sliders);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QCOMPARE(pagecheck::visibleButtons(w).size(), shown);
+        for (int i = 0; i < shown; ++i) {
+            QCOMPARE(w->SelectButton[size_t(i)]->width(), forms::twipsToPixels(width));
+            QCOMPARE(w->SelectButton[size_t(i)]->x(), forms::twipsToPixels(50 + i * width));
+            QCOMPARE(w->InputLabel[size_t(i)]->x(), w->SelectButton[size_t(i)]->x());
+        }
+        QCOMPARE(!w->Slider1->isHidden(), sliders);
+        QCOMPARE(!w->Slider2->isHidden(), sliders);
+    }
+
+    void commonForceDefaults() {
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(16);
+        // The triangle sets F1 to F3 (entries 1 to 3); entries 0 and 4 keep the common defaults.
+        QCOMPARE(w->ForceMagnitude[0], 15.0f);
+        QCOMPARE(w->ForceMagnitude[4], 33.0f);
+        QCOMPARE(w->ForceMagnitude[1], 10.0f);
+        QCOMPARE(w->ForceAngle[3], 300.0f);
+    }
+
+    void theoryNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<int>("emptyFrom");  // the first empty paragraph (5: none)
+        QTest::newRow("moment") << 0 << "Newton-metres (N m)" << 3;
+        QTest::newRow("lever") << 3 << "(See Weight topic.)" << 5;
+        QTest::newRow("single pulley") << 7
+                                       << "Note the downward force of the load is shared equally between the two ropes."
+                                       << 5;
+        QTest::newRow("block and tackle") << 8 << "\u00f7" << 3;
+        QTest::newRow("compound") << 12 << "I1 and I2" << 4;
+        QTest::newRow("polygon")
+            << 17 << "Using the default values adjust the angle and direction of F5 to close the polygon." << 5;
+    }
+    void theoryNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, phrase);
+        QFETCH(int, emptyFrom);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        w->TheoryButton();
+        const QString paragraphs[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY((paragraphs[0] + paragraphs[1] + paragraphs[2] + paragraphs[3]).contains(phrase));
+        for (int i = 0; i < 4; ++i) QCOMPARE(paragraphs[i].isEmpty(), i + 1 >= emptyFrom);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestMachines)
+#include "test_machines.moc"
