@@ -2,13 +2,14 @@
 #include "topics/mechanics/MechanicsWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/mechanics/Optics.h"
 
 #include <memory>
 
 namespace topics::mechanics {
 
 void registerMechanicsWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("Optics"), [] { return std::make_unique<Optics>(); });
 }
 
 }  // namespace topics::mechanics
