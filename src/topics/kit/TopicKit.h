@@ -236,8 +236,7 @@ public:
     // triggers; the value buttons and LastInputIndex; setUpPage; StoreToolbarMask, SetUpTopicWindow, ShowInputs,
     // results.
     void Proc_1() override;
-    // Places the controls kept in picture units, clears, sets the page's offset and scale, draws the page under the
-    // skip trap and ends as results must.
+    // Clears, sets the page's offset and scale, draws the page under the skip trap and ends as results must.
     void results() override;
 
     // The heading every caption starts with; a window whose description calls it otherwise binds a reference.
