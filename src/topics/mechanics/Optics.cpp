@@ -132,6 +132,9 @@ constexpr double kSliderWidth = 129;
 constexpr double kSliderHeight = 17;
 // Page 9 moves the object over a longer slider range.
 constexpr int kLensSliderMaximum = 400;
+// A step of 1 would put a tick at every value: about ten ticks a slider.
+constexpr int kTickInterval = 25;
+constexpr int kLensTickInterval = 40;
 
 const TheoryNotes kNotes[] = {
     {"Light travels in straight lines, the base on which opto-electronics and fibre optics are built. The example "
@@ -291,6 +294,7 @@ void Optics::createOwnControls(QWidget*) {
         }
         slider->setSingleStep(1);
         slider->setPageStep(1);
+        slider->setTickInterval(kTickInterval);
         slider->hide();
         placeInPicture(slider, s.left, s.top, kSliderWidth, kSliderHeight);
         *sliders[i] = slider;
@@ -309,6 +313,7 @@ void Optics::setUpPage(int page) {
         const QSignalBlocker quiet(Slider1);
         const int maximum = page == kLensPage ? kLensSliderMaximum : kSliders[0].maximum;
         Slider1->setRange(page == kLensPage ? 0 : kSliders[0].minimum, maximum);
+        Slider1->setTickInterval(page == kLensPage ? kLensTickInterval : kTickInterval);
         Slider1->setValue(page == kLensPage ? maximum / 2 : kSliders[0].value);
     }
     if (Panel3D1) Panel3D1->setVisible(!panelHidden(page));

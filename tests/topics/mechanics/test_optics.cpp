@@ -411,6 +411,7 @@ private slots:
         QCOMPARE(w->Slider1->minimum(), 0);
         QCOMPARE(w->Slider1->maximum(), 400);
         QCOMPARE(w->Slider1->value(), 200);
+        QCOMPARE(w->Slider1->tickInterval(), 40);
         w->Slider1->setValue(380);
         // Without the value panel the picture is laid out again: the sliders keep their places in its units.
         w = open(8);
@@ -418,6 +419,7 @@ private slots:
         QCOMPARE(w->Slider1->minimum(), 50);
         QCOMPARE(w->Slider1->maximum(), 255);
         QCOMPARE(w->Slider1->value(), 150);
+        QCOMPARE(w->Slider1->tickInterval(), 25);
         QCOMPARE(w->Slider1->geometry().topLeft(), w->Picture1->toPixels(176, 344).toPoint());
         QCOMPARE(w->Slider3->geometry().topLeft(), w->Picture1->toPixels(416, 266).toPoint());
         QCOMPARE(w->Slider2->value(), 60);
