@@ -304,6 +304,8 @@ void KitWindow::applyValueButtons(const Page& page) {
 void KitWindow::results() {
     const Page& d = currentPage();
     shell::CurrentForm = this;
+    // A set-up lays the picture out again without a resize when the value panel shows or hides.
+    placeControls();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (Picture1) Picture1->Cls();
     if (Calcbox && frame_.clearsCalcbox) Calcbox->Cls();

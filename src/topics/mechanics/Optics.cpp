@@ -1,0 +1,1077 @@
+// The optics window: its pages, value checks, trigger and sliders, theory notes and the ten page drawings.
+#include "topics/mechanics/Optics.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "topics/mechanics/OpticsCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace topics::mechanics {
+
+using namespace topics::kit;
+using drawing::Rgb;
+using values::AngleText;
+using values::DecimalText;
+using values::LengthText;
+
+namespace {
+
+constexpr int kTopicNumber = 119;
+
+enum OpticsPage {
+    kPropagationPage = 0,
+    kRadiationPage = 1,
+    kReflectionPage = 2,
+    kMirrorPage = 3,
+    kRefractionPage = 4,
+    kApparentPage = 5,
+    kInternalReflectionPage = 6,
+    kPrismPage = 7,
+    kIlluminationPage = 8,
+    kLensPage = 9,
+};
+
+constexpr int kRefractionOffset = 60;
+
+QString indexText(float n) {
+    return DecimalText(n, 0);
+}
+
+using O = Optics;
+
+const ValueButton kAngleI{"Angle i", "Positive Angle.", &O::IncidenceAngle, AngleText};
+const ValueButton kIndexN{"n", "Positive Decimal No.", &O::RefractiveIndex, indexText};
+
+const std::vector<Page>& pageTable() {
+    static const std::vector<Page> table = {
+        {.title = "Light Propagation.",
+         .triggers = Triggers{kShown},
+         .xOffset = -20,
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+        {.title = "Radiation.", .triggers = kNoTriggers, .yScale = 1, .calcboxHeight = 148, .blackPicture = true},
+        {.title = "Reflection.",
+         .triggers = kNoTriggers,
+         .buttons = {{"Angle a", "Positive Angle.", &O::IncidenceAngle, AngleText}},
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+        {.title = "Image in a Plane Mirror.",
+         .triggers = Triggers{kShown},
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+        {.title = "Refraction.",
+         .tools = kCalculationTools,
+         .triggers = kNoTriggers,
+         .buttons = {kAngleI, kIndexN},
+         .xOffset = kRefractionOffset,
+         .yScale = 1,
+         .calcboxHeight = 300,
+         .blackPicture = true},
+        // The page uses no trigger: all three stay hidden.
+        {.title = "Apparent Distance and Actual Distance.",
+         .tools = kCalculationTools,
+         .triggers = kNoTriggers,
+         .buttons = {kAngleI, kIndexN, {"Actual", "Length.", &O::ActualDistance, LengthText}},
+         .xOffset = kRefractionOffset,
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+        {.title = "Total Internal Reflection.",
+         .triggers = kNoTriggers,
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+        {.title = "Prisms.", .triggers = kNoTriggers, .yScale = 1, .calcboxHeight = 148, .blackPicture = true},
+        {.title = "Illumination.",
+         .tools = kCalculationTools,
+         .triggers = kNoTriggers,
+         .yScale = 1,
+         .calcboxHeight = 200,
+         .blackPicture = true},
+        {.title = "Lenses and Focal Length.",
+         .triggers = kNoTriggers,
+         .yScale = 1,
+         .calcboxHeight = 148,
+         .blackPicture = true},
+    };
+    return table;
+}
+
+// The pages drawn on the whole picture, without the value panel.
+bool panelHidden(int page) {
+    return page == kRadiationPage || page >= kInternalReflectionPage;
+}
+
+bool writesCalculation(int page) {
+    return page == kRefractionPage || page == kApparentPage || page == kIlluminationPage;
+}
+
+// The sliders' places in picture units (1935 x 255 twips at the window's first size) and first ranges.
+struct SliderPlace {
+    const char* name;
+    double left, top;
+    int minimum, maximum, value;
+};
+constexpr SliderPlace kSliders[] = {
+    {"Slider1", 176, 344, 50, 255, 150},
+    {"Slider2", 32, 344, 0, 255, 125},
+    {"Slider3", 416, 266, 0, 255, 150},
+};
+constexpr double kSliderWidth = 129;
+constexpr double kSliderHeight = 17;
+// Page 9 moves the object over a longer slider range.
+constexpr int kLensSliderMaximum = 400;
+// A step of 1 would put a tick at every value: about ten ticks a slider.
+constexpr int kTickInterval = 25;
+constexpr int kLensTickInterval = 40;
+
+const TheoryNotes kNotes[] = {
+    {"Light travels in straight lines, the base on which opto-electronics and fibre optics are built. The example "
+     "shows that the path is straight, but can be blocked.",
+     "A light source radiates its energy in every direction. An obstruction in the path of the light just absorbs "
+     "the energy.",
+     "A light ray is an imaginary line that shows the direction in which light travels. A beam of light spreads out "
+     "or converges; a beam that is focused is brighter.",
+     "Light is the visible part of the electromagnetic spectrum, the range of frequencies the human eye can see. All "
+     "the visible frequencies together give white light."},
+    {"Light comes naturally from the sun as daylight, and artificially from heating a metal until it glows. In an "
+     "eclipse the moon blocks the light of the sun. Light travels at 300,000,000 metres per second.",
+     "The filament of a lamp is heated by the current through it. As the current rises the filament glows through "
+     "bright red and orange to yellow to white hot.",
+     "Television and computer screens use additive mixing of red, green and blue light: red and green give yellow, "
+     "red and blue give magenta, green and blue give cyan, and all three give white. Grey is an equal mix of the "
+     "three at a lower brightness.",
+     "Mixing paints or pigments is subtractive: each pigment absorbs some colours and reflects the rest. Black "
+     "absorbs all the light and white reflects it all. A green object appears green because it reflects green and "
+     "absorbs the other colours."},
+    {"Reflection is shown here in two dimensions instead of three, as if the mirror were seen from the side.",
+     "The angle of incidence (ø) and the angle of reflection (ø') are equal. Both are measured from the normal "
+     "(perpendicular) line to the surface at the point where the ray strikes it.",
+     "A surface that is not flat, or is rough, reflects the light in many directions: the light is defused.",
+     "An angle of incidence of 45° turns the beam through 90°. Two mirrors at 45° in a tube make a periscope, which "
+     "sees over an obstruction."},
+    {"Consider a simple object (red ball) in front of a plane mirror. Its image lies as far behind the mirror as the "
+     "object is in front of it.",
+     "The two rays from the object strike the mirror at different angles and are reflected at the same angles. The "
+     "reflected rays are traced back behind the mirror to where they intersect: there the image lies.",
+     "A more complex object: a blue sphere on a rod, further from the mirror than the red ball. The image of the "
+     "blue sphere lies further back behind the mirror, and the sides are exchanged: this is lateral inversion.",
+     "The screen is too small to show where the traced-back rays of the complex object's images overlap; draw it on "
+     "paper to find them."},
+    {"Light travels at different speeds in different media: air 300,000,000 m/s, glass 200,000,000 m/s and water "
+     "225,000,000 m/s. A ray that strikes the boundary at an angle is bent where the medium changes.",
+     "Here the ray is refracted from medium A to medium B. A refractive index n of 1 lets the ray pass straight "
+     "through; try an angle of incidence of 0° as well. The refractive index is usually specified for yellow and "
+     "stated relative to air.",
+     "The ray emerges from the far side of the block parallel to the incident ray, but offset from it.",
+     "Reflection only occurs when there is a change of refractive index. A piece of glass in olive oil, whose index "
+     "is almost the same, is hard to see."},
+    {"Objects under water look closer to the surface than they are, and displaced to one side, because their light "
+     "is refracted as it leaves the water.",
+     "The position of the apparent object can be calculated as shown. Try an angle of 0° and n of one.", nullptr,
+     nullptr},
+    {"Total internal reflection makes optical fibres possible. A ray in the denser medium that meets its surface at "
+     "more than the critical angle is reflected back entirely.",
+     "The approximate critical angle for glass to air is 42°. The cladding around the core of a fibre needs a lower "
+     "refractive index than the core.",
+     "Fibres are made of glass or of plastics such as Perspex. They are flexible, and the light follows the bends as "
+     "long as it meets the walls within the critical angle.",
+     "Fibre optic systems carry telecommunications, with a laser as the light source and a photodiode as the "
+     "detector."},
+    {"A prism bends light by refraction. By total internal reflection a prism turns a beam through 90° or sends it "
+     "back on itself; prisms avoid the parallax of a mirror, whose glass front reflects as well as its silvered "
+     "back.",
+     "The upper right prism splits white light into its colours, because each colour is refracted by a slightly "
+     "different amount.",
+     "The incoming ray enters glass of a refractive index of 1.5 and bends towards the normal.",
+     "Leaving glass for air the refractive index is the reciprocal, approximately 0.66, and the ray bends away from "
+     "the normal."},
+    {"The unit of illumination (E) is the lux, one lumen of light falling on each square metre. The luminous "
+     "intensity of the source is measured in candelas (cd).",
+     "Illumination follows the inverse square law: twice the distance from the source spreads the light over four "
+     "times the area, so a surface there receives a quarter of the light.",
+     "The most light falls directly beneath the source. A point to the side receives its light at an angle and from "
+     "further away: the Cosine rule gives the illumination there.",
+     "As the value of x is decreased the measured amount of illumination EQ approaches that of EP."},
+    {"A lens acts as a series of prisms. A bi-convex lens brings parallel rays together at its focal point; a "
+     "bi-concave lens spreads them out as though they came from a focal point in front of it.",
+     "Parallel beams come from very distant sources such as the sun. The beam of a torch is focused by a convex "
+     "lens.",
+     "The position of the focal point depends on the curvature of the lens, and lenses are chosen by their focal "
+     "length.",
+     "An object at twice the focal length gives an image of the same size, always inverted."},
+};
+
+// ---- Drawing helpers of the pages ----
+
+constexpr float k = drawing::kRadiansPerDegree;
+
+// A line of a length at an angle from a point, in a line style and with an arrowhead when asked; returns its end,
+// rounded as the pen holds it, for the page to go on from (the start when the line could not be drawn).
+QPoint ray(QPoint from, float length, float angle, int colour, bool arrow = false, int style = 0) {
+    QPoint end = from;
+    draw([&] {
+        const int l = vb::cint(length);
+        drawing::DrawLineAtAngle(style, from.x(), from.y(), l, angle, colour, arrow ? -1 : 0);
+        const float t = angle * k;
+        end = QPoint(vb::cint(from.x() + float(l) * std::cos(t)), vb::cint(from.y() - float(l) * std::sin(t)));
+    });
+    return end;
+}
+
+// The point a length from a point at an angle, rounded, where nothing is drawn.
+QPoint pointAt(QPoint from, float length, float angle) {
+    QPoint p = from;
+    draw([&] {
+        p = QPoint(vb::cint(from.x() + length * std::cos(angle * k)),
+                   vb::cint(from.y() - length * std::sin(angle * k)));
+    });
+    return p;
+}
+
+// An arc round a centre from one angle to another, counterclockwise, in degrees.
+void arc(float x, float y, float radius, int colour, float from, float to) {
+    circle(0, x, y, radius, colour, 1, from * k, to * k);
+}
+
+void disc(float x, float y, float radius, int colour, float aspect = 1) {
+    circle(-2, x, y, radius, colour, aspect);
+}
+
+// PrintSubSupText; returns the x after it in the caller's units.
+int subSup(int x, int y, const QString& s, int colour) {
+    int width = 0;
+    if (!vb::skip([&] { drawing::PrintSubSupText(x, y, s, colour, 8, width); })) return x;
+    return penX() - drawing::XOffset;
+}
+
+void setDrawMode(int mode) {
+    draw([&] { drawing::picture().DrawMode = mode; });
+}
+
+QString sq() {
+    return squared();
+}
+
+}  // namespace
+
+Optics::Optics()
+    : KitWindow({.name = "Optics",
+                 .topicNumber = kTopicNumber,
+                 .heading = "OPTICS",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .xOffsetAfter = 0,
+                 .yScaleAfter = 1}) {}
+
+std::span<const Page> Optics::pages() const {
+    return pageTable();
+}
+
+void Optics::createOwnControls(QWidget*) {
+    layOutRowPanel(*this);
+    QPointer<QSlider>* const sliders[] = {&Slider1, &Slider2, &Slider3};
+    SliderEvents moved;
+    moved.change = [this] { results(); };
+    for (size_t i = 0; i < std::size(kSliders); ++i) {
+        const SliderPlace& s = kSliders[i];
+        QSlider* slider =
+            addSlider(*this, nullptr, QString::fromLatin1(s.name), Qt::Horizontal, s.minimum, s.maximum, moved);
+        {
+            const QSignalBlocker quiet(slider);
+            slider->setValue(s.value);
+        }
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setTickInterval(kTickInterval);
+        slider->hide();
+        placeInPicture(slider, s.left, s.top, kSliderWidth, kSliderHeight);
+        *sliders[i] = slider;
+    }
+}
+
+void Optics::presetDefaults(int page) {
+    IncidenceAngle = 45;
+    RefractiveIndex = page == kApparentPage ? 1.3f : 1.5f;
+    ActualDistance = 25;
+}
+
+void Optics::setUpPage(int page) {
+    if (Slider1) {
+        // The program sets the slider: the set-up's own drawing follows.
+        const QSignalBlocker quiet(Slider1);
+        const int maximum = page == kLensPage ? kLensSliderMaximum : kSliders[0].maximum;
+        Slider1->setRange(page == kLensPage ? 0 : kSliders[0].minimum, maximum);
+        Slider1->setTickInterval(page == kLensPage ? kLensTickInterval : kTickInterval);
+        Slider1->setValue(page == kLensPage ? maximum / 2 : kSliders[0].value);
+    }
+    if (Panel3D1) Panel3D1->setVisible(!panelHidden(page));
+}
+
+void Optics::valueEntered(int page, int index) {
+    const ValueButton* const button =
+        index >= 0 && index < int(currentPage().buttons.size()) ? &currentPage().buttons[size_t(index)] : nullptr;
+    if (!button || !button->value) return;
+    float& value = this->*(button->value);
+    // Angles of page 2, the index and the distance are taken by their size; the label shows the value in use.
+    const bool bySize = page == kReflectionPage || index >= 1;
+    if (bySize && value < 0) {
+        value = -value;
+        relabel(*this, index, button->format(value));
+    }
+    if (page == kReflectionPage) {
+        limitEntered(value, 70, -1);
+        limitEntered(value, 10, 0);
+    } else if (index == 0) {
+        limitEntered(value, 0, 3);
+        limitEntered(value, 75, -1);
+    } else if (index == 1) {
+        limitEntered(value, 3, -1);
+        limitEntered(value, 1, 2);
+    }
+}
+
+void Optics::Trigger_Click(int) {
+    if (page() == kPropagationPage || page() == kMirrorPage) TriggerState = !TriggerState;
+    results();
+}
+
+void Optics::TheoryButton() {
+    showPageTheory(kNotes);
+}
+
+void Optics::drawPage(int page) {
+    for (QSlider* s : {Slider1.data(), Slider2.data(), Slider3.data()})
+        if (s) s->hide();
+    switch (page) {
+        case kPropagationPage:
+            DrawLightPropagation();
+            break;
+        case kRadiationPage:
+            DrawRadiation();
+            break;
+        case kReflectionPage:
+            DrawReflection();
+            break;
+        case kMirrorPage:
+            DrawPlaneMirror();
+            break;
+        case kRefractionPage:
+            DrawRefraction();
+            break;
+        case kApparentPage:
+            DrawApparentDistance();
+            break;
+        case kInternalReflectionPage:
+            DrawTotalInternalReflection();
+            break;
+        case kPrismPage:
+            DrawPrisms();
+            break;
+        case kIlluminationPage:
+            DrawIllumination();
+            break;
+        case kLensPage:
+            DrawLenses();
+            break;
+        default:
+            break;
+    }
+    // Every page ends in the calculations box; the pages with a worked calculation went there to write it.
+    if (!writesCalculation(page)) beginCalculation(*this);
+}
+
+int Optics::useSlider(QSlider* slider) {
+    if (!slider) return 0;
+    slider->show();
+    return slider->value();
+}
+
+void Optics::LightSourceSymbol(float x, float y, int colour) {
+    QPoint centre;
+    draw([&] { centre = QPoint(vb::cint(x), vb::cint(y)); });
+    for (int i = 1; i <= 8; ++i) ray(centre, 20, float(45 * i), colour, true);
+    centredText(centre.x(), vb::cint(double(y) + 30), QStringLiteral("Light source"), colour);
+}
+
+// ---- Page 0 ----
+
+void Optics::DrawLightPropagation() {
+    captionPage();
+    const auto card = [](int x, int y) {
+        commands(float(x), float(y), QStringLiteral("c7 m50,-20 d60 m-50,20 u60"));
+        disc(float(x + 25), float(y + 20), 4, 7, 1.5f);
+    };
+    card(150, 100);
+    // A new light colour comes with the user's change, never with a redraw.
+    if (firstDrawOfChange()) {
+        vb::RandomizeFromClock();
+        LightColour = optics::lightColourCode(vb::Rnd());
+    }
+    const int c = LightColour;
+    int offset = 0, length = 420;
+    if (TriggerState) {
+        if (QPushButton* b = trigger(0)) b->setText(QStringLiteral("Clear Path"));
+        offset = 10;
+        length = 220;
+        disc(275, 170, 8, c, 1.5f);
+    } else if (QPushButton* b = trigger(0)) {
+        b->setText(QStringLiteral("Block Path"));
+    }
+    card(250 + offset, 150 - offset);
+    card(350, 200);
+    LightSourceSymbol(75, 70, c);
+    ray({75, 70}, float(length), 333.5f, c, true);
+    text(175, 160, QStringLiteral("Ray of light"), c);
+
+    for (int i = 1; i <= 5; ++i) {
+        line(0, 500, float(10 * i + 30), 150, 0, 15);
+        arrowRight(580, 10 * i + 30, 15, 5);
+    }
+    text(510, 90, QStringLiteral("Parallel beam (sunlight)."), 15, 7);
+    labels({{"Individual", 440, 33}, {"rays", 440, 53}, {"of light", 440, 73}}, 8);
+    for (int y = 130; y <= 170; y += 10) lineTo(500, float(y), 650, 150, 15);
+    text(500, 180, QStringLiteral("Convergent beam (focused)."), 15, 7);
+    for (int y = 230; y <= 270; y += 10) lineTo(500, 250, 650, float(y), 15);
+    text(480, 280, QStringLiteral("Divergent beam (lamp as point source)."), 15, 7);
+
+    // The wavelength scale: 90 units per 100 nm, 1000 nm at the left.
+    for (int i = 1; i <= 71; ++i) {
+        const int x = 9 * i + 30;
+        line(0, float(x), 360, 0, -5, 15);
+        if ((i - 1) % 10 == 0) {
+            line(0, float(x), 360, 0, 15, 15);
+            centredText(x, 375, drawing::IntegerText(1010 - 10 * i), 15);
+        }
+    }
+    horizontalDimension(240, 310, 185, 15, QStringLiteral("The normal humanly visible range of light."), true, true);
+    text(285, 390, QStringLiteral("Wavelength in nanometers."), 15);
+    struct Band {
+        const char* label;
+        int x, y, half, colour;
+    };
+    static constexpr Band kBands[] = {
+        {"Infra-red", 35, 340, 102, 4},
+        {"Red", 244, 340, 54, 12},
+        {"Orange", 354, 340, 29, Rgb(255, 128, 0)},
+        {"Yellow", 400, 327, 25, 14},
+        {"Green", 440, 340, 25, 10},
+        {"Blue", 493, 340, 29, 9},
+        {"Violet", 554, 340, 32, 5},
+        {"Ultra-violet", 622, 340, 40, Rgb(192, 192, 255)},
+    };
+    for (const Band& b : kBands)
+        horizontalDimension(float(b.x), float(b.y), b.half, b.colour, QString::fromLatin1(b.label), true, true);
+}
+
+// ---- Page 1 ----
+
+void Optics::DrawRadiation() {
+    captionPage();
+    for (int i = 1; i <= 16; ++i) ray({250, 75}, 25, 22.5f * float(i), 14, true);
+    for (int i = 1; i <= 8; ++i) ray({250, 75}, 30, float(45 * i), 14);
+    disc(250, 75, 20, 14);
+    text(205, 125, QStringLiteral("Natural daylight"), 15);
+    text(155, 20, QStringLiteral("The sun radiates both heat and light."), 10);
+
+    const int f = optics::filamentColour(useSlider(Slider1));
+    for (int i = 1; i <= 16; ++i) ray({116, 255}, 100, 22.5f * float(i), f, false, 3);
+    disc(116, 255, 35, 0);
+    circle(0, 101, 250, 8, f, 1.2f, 1 * k, 180 * k);
+    for (int x : {108, 116, 124}) circle(0, float(x), 250, 8, f, 1.2f);
+    circle(0, 131, 250, 8, f, 1.2f, 1 * k, 180 * k);
+    commands(94, 249,
+             QStringLiteral("c") + drawing::IntegerText(f) + QStringLiteral(" d15 m+10,+10 d40 br24 u40 m+10,-10 u15"));
+    circle(116, 255, 35, 15);
+    box(95, 285, 40, 50, 7, true);
+    smallDot(114, 325, 0);
+    box(104, 338, 20, 10, 7, true);
+    labels({{25, 140, QStringLiteral("Artificial Light"), 15},
+            {225, 220, QStringLiteral("Heat is wasted energy"), 11},
+            {225, 235, QStringLiteral("for lighting purposes."), 11},
+            {195, 365, QStringLiteral("Change filament"), 15},
+            {205, 380, QStringLiteral("temperature."), 15}});
+
+    text(430, 10, QStringLiteral("Additive and Subtractive Colour Mixing."), 15, 7, true, drawing::Underlined);
+    // Light adds: each pixel takes the bits of every colour drawn over it.
+    const int red = Rgb(255, 0, 0), blue = Rgb(0, 0, 255), green = Rgb(0, 255, 0);
+    setDrawMode(picture::MergePen);
+    disc(520, 130, 50, red);
+    disc(590, 130, 50, blue);
+    disc(555, 85, 50, green);
+    box(460, 215, 190, 165, 15, true);
+    // Pigments take away: each disc removes its own colour from the white beneath.
+    setDrawMode(picture::MaskNotPen);
+    disc(520, 320, 50, red);
+    disc(590, 320, 50, blue);
+    disc(555, 275, 50, green);
+    setDrawMode(picture::CopyPen);
+    text(490, 190, QStringLiteral("Result of additive mixing."), 15);
+    text(475, 385, QStringLiteral("Result of subtractive mixing."), 15);
+}
+
+// ---- Page 2 ----
+
+void Optics::DrawReflection() {
+    captionPage();
+    const QPoint m(300, 250);
+    const float a = IncidenceAngle;
+    line(0, 150, 250, 300, 0, 8);
+    text(200, 270, QStringLiteral("Highly polished, smooth, flat surface."), 15);
+    for (int x = 150; x <= 450; x += 10) line(0, float(x), 251, -2, 10, 3);
+    ray(m, 170, 90, 13, false, 3);
+    text(279, 65, QStringLiteral("Normal"), 13);
+
+    int incident = 90;
+    draw([&] { incident = vb::cint(a + 90); });
+    const QPoint source = pointAt(m, 240, float(incident));
+    LightSourceSymbol(float(source.x()), float(source.y()), 14);
+    const QPoint in = ray(m, 150, float(incident), 14);
+    text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
+    const QPoint head = pointAt(m, 50, float(incident));
+    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(incident - 23), 14, 7); });
+    int half = 90;
+    draw([&] { half = vb::cint(a / 2 + 90); });
+    const QPoint phiIn = pointAt(m, 20, float(half));
+    text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
+    arc(300, 250, 35, 14, 90, float(incident));
+
+    int reflected = 90;
+    draw([&] { reflected = vb::cint(90 - a); });
+    const QPoint out = ray(m, 150, float(reflected), 11, true);
+    text(out.x() - 40, out.y() - 15, QStringLiteral("Reflected ray"), 11);
+    draw([&] { half = vb::cint(90 - a / 2); });
+    const QPoint phiOut = pointAt(m, 20, float(half));
+    text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
+    arc(300, 250, 35, 11, float(reflected), 90);
+
+    // The periscope: in at the lower left, up the tube, out at the upper right.
+    box(595, 215, 37, 142, 3, true);
+    commands(595, 215, QStringLiteral("c14 r37 d15 bd20 d108 l37 u15 bu20 u108"));
+    ray({600, 350}, 40, 45, 15);
+    ray({600, 250}, 40, 45, 15);
+    commands(562, 335, QStringLiteral("c10 r50 u95 r30"));
+    arrowRight(582, 335, 10, 6);
+    arrowRight(642, 240, 10, 6);
+    arrowUp(612, 290, 10, 8);
+    text(580, 362, QStringLiteral("Periscope."), 10);
+    text(180, 340, QStringLiteral("Angle of refection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
+         15);
+}
+
+// ---- Page 3 ----
+
+void Optics::BallObject(int x, int y, bool isImage, bool isComplex) {
+    const int side = isImage ? -50 : 50;
+    const auto highlight = [isImage](int cx, int cy) {
+        const int from = isImage ? 10 : 100, to = isImage ? 90 : 180;
+        for (int i = 0; i < 3; ++i)
+            arc(float(cx), float(cy), float(18 - i), 15, float(from + 5 * i), float(to - 5 * i));
+    };
+    disc(float(x), float(y), 20, 12);
+    if (isComplex) lineTo(15, float(x + side), float(y + 50), float(x), float(y), 7);
+    highlight(x, y);
+    if (isComplex) {
+        y += 50;
+        disc(float(x + side), float(y), 20, 9);
+        highlight(x + side, y);
+    }
+}
+
+void Optics::DrawPlaneMirror() {
+    captionPage();
+    const int v1 = useSlider(Slider1);
+    const int v2 = useSlider(Slider2);
+    const optics::MirrorRays m = optics::mirrorRays(v1, v2);
+    const float d = m.distance, s = m.gap;
+    text(190, 365, QStringLiteral("Adjust distance d"), 15);
+    centredText(350, 25, QStringLiteral("Plane Mirror."), 8);
+    line(0, 350, 50, 0, 300, 7);
+    QPushButton* const t = trigger(0);
+    if (TriggerState) {
+        if (t) t->setText(QStringLiteral("Simple Object"));
+        text(50, 20, QStringLiteral("Complex Object."), 15, 8, true, drawing::Underlined);
+        if (Slider2) Slider2->hide();
+    } else {
+        if (t) t->setText(QStringLiteral("Complex Object"));
+        text(50, 20, QStringLiteral("Simple Object."), 15, 8, true, drawing::Underlined);
+        text(50, 365, QStringLiteral("Adjust angle i to i'"), 15);
+    }
+    line(0, 350 + d, 100, 0, -35, 15);
+    draw([&] { horizontalDimension(350, 65, vb::cint(d / 2 - 2), 15, QStringLiteral("d"), true, true); });
+    draw([&] { text(vb::cint(350 + d), 50, QStringLiteral("Object"), 12); });
+    draw([&] { drawing::PrintTextRight(vb::cint(350 - d), 50, QStringLiteral("Image"), 12, 8, 0); });
+
+    // Each ray from the ball's centre to the mirror, reflected, and traced back to the image.
+    const auto mirrorRay = [&](QPoint at, float targetX, float targetY, float angle, int colour, float imageX) {
+        lineTo(float(at.x()), float(at.y()), targetX, targetY, colour);
+        const QPoint end = ray(at, 1.4f * d, -angle, colour, true);
+        lineTo(2, float(at.x()), float(at.y()), imageX, targetY, colour);
+        return end;
+    };
+    const QPoint p1(350, 200);
+    QPoint p2 = p1;
+    draw([&] { p2 = QPoint(350, vb::cint(200 + s)); });
+    const QPoint r1 = mirrorRay(p1, 350 + d, 100, m.first, 11, 350 - d);
+    const QPoint r2 = mirrorRay(p2, 350 + d, 100, m.second, 14, 350 - d);
+    if (!TriggerState) {
+        draw([&] { text(vb::cint(350 + d), 120, QStringLiteral("Incident ray angle i = ") + AngleText(m.first), 11); });
+        draw([&] {
+            text(vb::cint(350 + d), 135, QStringLiteral("Incident ray angle i' = ") + AngleText(m.second), 14);
+        });
+        text(r1.x() + 5, r1.y() - 5, QStringLiteral("Reflected ray r ") + AngleText(m.first), 11);
+        text(r2.x() + 5, r2.y() - 5, QStringLiteral("Reflected ray r' ") + AngleText(m.second), 14);
+        const auto angleMarks = [](QPoint at, float angle, int colour, const char* in, const char* out, bool down) {
+            const QPoint pi = pointAt(at, 20, angle / 2), po = pointAt(at, 20, -angle / 2);
+            text(pi.x(), pi.y() - 8, QString::fromLatin1(in), colour);
+            text(po.x(), po.y() - 8, QString::fromLatin1(out), colour);
+            arc(float(at.x()), float(at.y()), 35, colour, 360 - angle, angle);
+            ray(at, 150, 0, 7, false, 3);
+            // The two arrowheads mark the gap between the points where the rays strike.
+            line(0, 500, float(at.y()), 0, down ? -20 : 20, 7);
+            if (down)
+                arrowDown(500, at.y(), 7, 6);
+            else
+                arrowUp(500, at.y(), 7, 6);
+        };
+        angleMarks(p1, m.first, 11, "i", "r", true);
+        angleMarks(p2, m.second, 14, "i'", "r'", false);
+        draw([&] {
+            text(510, vb::cint(s / 2 + 195), QStringLiteral("angle i to i' ") + AngleText(m.second - m.first), 8);
+        });
+    } else {
+        // The blue ball lies 50 further from the mirror, its image 50 further behind it.
+        const QPoint q1(350, 290);
+        QPoint q2 = q1;
+        draw([&] { q2 = QPoint(350, vb::cint(290 + s)); });
+        const float b1 = std::atan2(140.0f, d + 50) / k, b2 = std::atan2(140 + s, d + 50) / k;
+        mirrorRay(q1, 400 + d, 150, b1, 10, 300 - d);
+        mirrorRay(q2, 400 + d, 150, b2, 13, 300 - d);
+    }
+    draw([&] { BallObject(vb::cint(350 + d), 100, false, TriggerState); });
+    draw([&] { BallObject(vb::cint(350 - d), 100, true, TriggerState); });
+}
+
+// ---- Page 4 ----
+
+void Optics::DrawRefraction() {
+    captionPage();
+    const float i = IncidenceAngle, n = RefractiveIndex;
+    text(-20, 5, QStringLiteral("Abbreviations"), 15, 8, true, drawing::Underlined);
+    labels({{-20, 20, phi() + QStringLiteral(" = angle"), 15},
+            {-20, 35, QStringLiteral("A = medium A"), 15},
+            {-20, 50, QStringLiteral("B = medium B"), 15},
+            {-20, 65, QStringLiteral("speed = speed of light"), 15}});
+    text(420, 180, QStringLiteral("Medium A"), 15);
+    box(0, 150, 200, 350, 50, 3, drawing::kFilledBox);
+    text(170, 205, QStringLiteral("Medium B"), 15);
+
+    const QPoint at(300, 200);
+    int a = 90;
+    draw([&] { a = vb::cint(i + 90); });
+    const QString ai = AngleText(i);
+    text(400, 50, QStringLiteral("Incident ray ") + phi() + QStringLiteral("i ") + ai, 14);
+    const QPoint in = ray(at, 150, float(a), 14);
+    text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
+    const QPoint head = ray(at, 50, float(a), 14);
+    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(a - 23), 14, 7); });
+
+    const optics::Refraction r = optics::refraction(i, n);
+    const QString ar = AngleText(r.angle);
+    text(400, 70, QStringLiteral("Refracted ray ") + phi() + QStringLiteral("r ") + ar, 8);
+    const float t = std::tan(r.angle * k) * 50;
+    const float length = std::sqrt(50 * 50 + t * t);
+    const QPoint bottom = ray(at, length, r.angle + 270, 7);
+    ray(at, length / 2, r.angle + 270, 7, true);
+    text(400, 90, QStringLiteral("Emerging ray ") + phi() + QStringLiteral("e ") + ai, 12);
+    ray({bottom.x(), 250}, 100, float(a + 180), 12, true);
+
+    text(-20, 150, QStringLiteral("Typical n values"), 15, 8, true, drawing::Underlined);
+    labels({{"Free Space 1", -20, 170},
+            {"Air 1.00027", -20, 190},
+            {"Water 1.33", -20, 210},
+            {"Olive Oil 1.47", -20, 230},
+            {"Glass 1.5", -20, 250},
+            {"Diamond 2.419", -20, 270}},
+           15);
+
+    const QString nText = values::NumberText(n);
+    fractionThen(-20, 330, QStringLiteral("Refractive index n"), true, QStringLiteral("speed A"),
+                 QStringLiteral("speed B"), 6, QStringLiteral(" = ") + nText);
+    fraction(-20, 365, phi() + QStringLiteral(" refraction = Sinsup(-1)("), false,
+             QStringLiteral("Sin (") + phi() + QStringLiteral(" of incidence)"), QStringLiteral("n"), 15);
+    text(penX() + 5, 365, QStringLiteral(")"), 15);
+    text(penX() + 10, 365, QStringLiteral(" = ") + ar, 15);
+    const int after = subSup(320, 330,
+                             QStringLiteral("Emerging ") + phi() + QStringLiteral("e = Sinsup(-1) (n ") + times() +
+                                 QStringLiteral(" Sin ") + phi() + QStringLiteral("r)"),
+                             12);
+    text(after + 10, 330, QStringLiteral(" = ") + ai, 12);
+    const float light = 3e8f;
+    QString speedB;
+    if (n != 0) speedB = values::ScientificText(light / n);
+    fractionThen(320, 365, QStringLiteral("Speed B"), true, values::ScientificText(light) + QStringLiteral("m/s"),
+                 QStringLiteral("n"), 11, QStringLiteral(" = ") + speedB + QStringLiteral("m/s"));
+
+    // The worked calculation.
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString sText = values::PlainText(r.sine);
+    text(10, 10, QStringLiteral("Speed of light values. Air 300,000,000 : Glass 200,000,000"), c);
+    calculationFraction(50, QStringLiteral("Refractive index n"), QStringLiteral("300,000,000"),
+                        QStringLiteral("200,000,000"), QStringLiteral(" = 1.5"));
+    text(10, 85, QStringLiteral("Using input values"), c, 7);
+    fraction(10, 115, QStringLiteral("Angle of refraction = Sinsup(-1)"), false,
+             QStringLiteral("Sin (") + values::NumberText(i) + QStringLiteral(")"), nText, c);
+    text(10, 142, QStringLiteral("From trigonometric tables or using calculator."), c, 7);
+    subSup(subSup(10, 165, QStringLiteral(" = Sinsup(-1)(") + sText + QStringLiteral(")"), c) + 10, 165,
+           QStringLiteral(" = ") + ar, c);
+    subSup(10, 190,
+           QStringLiteral("Emerging ") + phi() + QStringLiteral("e = Sinsup(-1) (") + nText + QStringLiteral(" ") +
+               times() + QStringLiteral(" Sin ") + values::NumberText(r.angle) + QStringLiteral(")"),
+           c);
+    text(10, 215, QStringLiteral("From trigonometric tables or using calculator."), c, 7);
+    subSup(subSup(10, 235,
+                  QStringLiteral(" = Sinsup(-1)(") + nText + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+                      sText + QStringLiteral(")"),
+                  c) +
+               10,
+           235, QStringLiteral(" = ") + ai, c);
+    QString speed;
+    if (n != 0) speed = DecimalText(light / n, -1);
+    calculationFraction(270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"), nText,
+                        QStringLiteral(" = ") + speed + QStringLiteral("m/s"));
+}
+
+// ---- Page 5 ----
+
+void Optics::DrawApparentDistance() {
+    captionPage();
+    const float i = IncidenceAngle, n = RefractiveIndex;
+    const QPoint at(300, 250);
+    lineTo(150, 250, 450, 250, 8);
+    labels({{"Surface of other medium", 100, 253}, {"(transparent material)", 100, 268}, {"i.e water.", 100, 283}}, 15);
+    if (i != 0) {
+        lineTo(3, 300, 80, 300, 380, 13);
+        text(279, 65, QStringLiteral("Normal"), 13);
+    }
+    const float a = i + 90;
+    const QPoint source = pointAt(at, 240, a);
+    LightSourceSymbol(float(source.x()), float(source.y()), 14);
+    const QPoint in = ray(at, 150, a, 14);
+    text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
+    const QPoint head = ray(at, 50, a, 14);
+    draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), a - 23, 14, 11); });
+    text(400, 50, QStringLiteral("Incident ray = i ") + AngleText(i), 14);
+    if (i != 0) {
+        const QPoint label = ray(at, 20, i / 2 + 90, 0);
+        text(label.x() - 5, label.y() - 15, QStringLiteral("i"), 14);
+        arc(300, 250, 35, 14, 90, a);
+    }
+
+    const optics::ApparentDepth depth = optics::apparentDepth(i, n);
+    const float r = depth.ray.angle;
+    text(400, 70, QStringLiteral("Refracted ray = ") + AngleText(r), 11);
+    ray(at, 150, r + 270, 11);
+    if (i != 0) {
+        arc(300, 250, 35, 11, 270, r + 270);
+        const QPoint label = ray(at, 20, r / 2 + 270, 0);
+        text(label.x(), label.y(), QStringLiteral("r"), 11);
+    }
+    const float ox = 300 + depth.dx, oy = 250 + depth.dy;
+    verticalDimension(ox, oy, depth.dy / 2 - 8, 11, false, QStringLiteral("Actual"), true, true);
+    const float ya = depth.apparentY;
+    lineTo(ox, ya, 300, 250, 10);
+    lineTo(2, ox, ya, ox + 50, ya, 10);
+    verticalDimension(ox + 50, ya, (ya - 250) / 2 - 8, 10, false, QStringLiteral("Apparent"), true, true);
+
+    const QString nText = values::NumberText(n);
+    text(400, 90, QStringLiteral("Refractive Index n = ") + nText, 12);
+    text(400, 110, QStringLiteral("Actual distance = ") + LengthText(ActualDistance), 11);
+    QString apparent;
+    if (n != 0) apparent = LengthText(ActualDistance / n);
+    fractionThen(-20, 350, QStringLiteral("Apparent distance"), true, QStringLiteral("Actual distance"),
+                 QStringLiteral("n"), 10, QStringLiteral(" = ") + apparent);
+
+    beginCalculation(*this);
+    calculationFraction(25, QStringLiteral("Apparent distance"), values::NumberText(ActualDistance), nText,
+                        QStringLiteral(" = ") + apparent);
+}
+
+// ---- Page 6 ----
+
+void Optics::DrawTotalInternalReflection() {
+    captionPage();
+    const float i = float(useSlider(Slider1)) / 5;
+    IncidenceAngle = i;
+    RefractiveIndex = 1.5f;
+    text(180, 320, QStringLiteral("angle of incidence ") + AngleText(i), 12);
+    box(100, 100, 500, 120, 7, true);
+    box(100, 80, 500, 40, 15, true);
+    box(100, 200, 500, 40, 15, true);
+    labels({{420, 92, QStringLiteral("Surrounding Air"), 9},
+            {400, 122, QStringLiteral("Section of Glass Optical Fibre"), 0},
+            {450, 185, QStringLiteral("More dense medium"), 0},
+            {450, 202, QStringLiteral("Less dense medium"), 0}});
+
+    // A ray crossing the core's 80 units at i from the normal.
+    const float t = std::tan(i * k) * 80;
+    const float length = std::sqrt(80 * 80 + t * t);
+    const QPoint p = ray({100, 200}, length, 90 - i, 12, true);
+    arc(float(p.x()), float(p.y()), 35, 12, 270 - i, 270);
+    if (i >= 42) {
+        // The ray zig-zags between the walls along the fibre; each segment is at least 80 long, so the walk ends.
+        constexpr int kPath = 700;
+        constexpr int kMostSegments = kPath / 80 + 1;
+        QPoint from = p;
+        int travelled = 0;
+        for (int segment = 0; travelled < kPath && segment < kMostSegments; ++segment) {
+            const float angle = segment % 2 == 0 ? -(90 - i) : 90 - i;
+            from = ray(from, length, angle, 12, true);
+            draw([&] { travelled = vb::cint(float(travelled) + length); });
+        }
+        box(600, 80, 150, 170, 0, true);
+        text(200, 150, QStringLiteral("Total internal reflection."), 12);
+    } else if (const std::optional<float> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666f)) {
+        const QPoint end = ray(p, 100, -(180 + *e) - 90, 10, true);
+        text(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), 10);
+    }
+    labels({{"From light", 30, 145}, {"source", 30, 160}, {"To light", 615, 145}, {"sensor", 615, 160}}, 14);
+    centredText(p.x(), 35, QStringLiteral("Normal"), 13);
+    lineTo(2, float(p.x()), 50, float(p.x()), 250, 13);
+    text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
+    fractionThen(430, 350, QStringLiteral("Critial Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
+                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.80"));
+    text(430, 380, phi() + QStringLiteral("c for glass to air approx 42") + degree(), 15);
+}
+
+// ---- Page 7 ----
+
+void Optics::DrawPrisms() {
+    captionPage();
+    // The reflecting prisms: a turn through 90 degrees, and the way back.
+    commands(50, 100, QStringLiteral("c15 u80 m80,80 l80"));
+    ray({20, 60}, 67, 0, 12, true);
+    ray({87, 60}, 67, 270, 12, true);
+    commands(50, 250, QStringLiteral("c15 u120 m60,60 m-60,60"));
+    ray({20, 165}, 65, 0, 11, true);
+    ray({85, 165}, 50, 270, 11, true);
+    ray({85, 215}, 65, 180, 11, true);
+    text(20, 265, QStringLiteral("45") + degree() + QStringLiteral(" Prisms"), 15);
+
+    // The dispersing prism and its spectrum.
+    ray({470, 100}, 100, 60, 15);
+    lineTo(470, 100, 570, 100, 15);
+    ray({570, 100}, 100, 120, 15);
+    const QPoint white = ray({430, 80}, 60, 15, 15, true);
+    ray(white, 60, 5, 7);
+    ray(white, 83, -20, 7);
+    struct Colour {
+        const char* label;
+        int y, colour;
+        QPoint from, to;
+    };
+    static const Colour kSpectrum[] = {
+        {"Red", 50, Rgb(255, 0, 0), {545, 58}, {655, 55}},
+        {"Orange", 62, Rgb(255, 128, 0), {549, 63}, {655, 67}},
+        {"Yellow", 74, Rgb(255, 255, 0), {552, 68}, {655, 79}},
+        {"Green", 86, Rgb(0, 192, 0), {555, 73}, {655, 91}},
+        {"Blue", 98, Rgb(0, 0, 192), {558, 78}, {655, 103}},
+        {"Indigo", 110, Rgb(128, 128, 255), {561, 83}, {655, 115}},
+        {"Violet", 122, Rgb(192, 0, 192), {567, 92}, {655, 127}},
+    };
+    for (const Colour& c : kSpectrum) {
+        lineTo(float(c.from.x()), float(c.from.y()), float(c.to.x()), float(c.to.y()), c.colour);
+        text(660, c.y, QString::fromLatin1(c.label), c.colour, 7);
+    }
+
+    // The glass prism with its apex angle and the normal of its left face.
+    ray({220, 270}, 250, 60, 15);
+    lineTo(220, 270, 470, 270, 15);
+    ray({470, 270}, 250, 120, 15);
+    arc(345, 55, 35, 15, 240, 300);
+    text(336, 72, QStringLiteral("60") + degree(), 15);
+    text(310, 278, QStringLiteral("Glass Prism"), 15);
+    const QPoint normalEnd = ray({470, 270}, 280, 150, 13, false, 2);
+    centredText(normalEnd.x(), normalEnd.y() - 15, QStringLiteral("Normal"), 13);
+
+    const float i = float(useSlider(Slider1)) / 6;
+    IncidenceAngle = i;
+    text(180, 370, QStringLiteral("Adjust Incident Angle"), 15);
+    RefractiveIndex = 1.5f;
+    const QPoint e(283, 161);
+    const float a = 150 + i;
+    ray(e, 150, a, 14);
+    arc(283, 161, 35, 14, 150, a + 1);
+    const optics::PrismRay p = optics::prismRay(i);
+    if (!p.valid) return;
+    const QPoint x = ray(e, p.length, 330 + p.inside, 12);
+    arc(283, 161, 35, 12, 330, 330 + p.inside);
+    const QPoint normal = ray(x, 100, 30, 11, false, 2);
+    centredText(normal.x(), normal.y() - 15, QStringLiteral("Normal"), 11);
+    ray(x, 100, 210, 11, false, 2);
+    arc(float(x.x()), float(x.y()), 35, 12, 150 + p.inside, 210);
+    ray(x, 150, p.emerging, 10, true);
+    arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+}
+
+// ---- Page 8 ----
+
+void Optics::DrawIllumination() {
+    captionPage();
+    text(50, 15, QStringLiteral("Inverse-square law"), 15, 8, false, drawing::Underlined);
+    const int height = useSlider(Slider1);
+    text(210, 365, QStringLiteral("Vertical d"), 15);
+    const int intensity = useSlider(Slider2);
+    text(35, 365, QStringLiteral("Luminance Intensity (cd)"), 15);
+    const int distance = useSlider(Slider3);
+    const optics::Illumination e = optics::illumination(height, intensity, distance);
+
+    int half = 0;
+    draw([&] { half = vb::cint(e.height / 2); });
+    const float lampY = 300 - 1.5f * e.height;
+    // The lamp grows a brighter yellow with its intensity.
+    LightSourceSymbol(170, lampY, Rgb(intensity, intensity, 0));
+    draw([&] { text(200, vb::cint(lampY), QStringLiteral("Candelas (cd) = ") + DecimalText(e.intensity, -1), 14); });
+    if (intensity > 5) {
+        lineTo(2, 170, lampY, float(170 - half), 300, 8);
+        lineTo(2, 170, lampY, float(170 + half), 300, 8);
+    }
+    const QString dText = LengthText(e.height / 2.55f * 8);
+    const QString ep = DecimalText(e.directLux, -1);
+    disc(170, 300, float(half), Rgb(e.spotGrey, e.spotGrey, e.spotGrey), 0.25f);
+    verticalDimension(170, 300, 0.75f * e.height - 35, 11, true, QStringLiteral("d = ") + dText, true, true);
+    text(163, 301, QStringLiteral("EP"), 12);
+
+    text(550, 45, QStringLiteral("Cosine rule"), 15, 8, false, drawing::Underlined);
+    lineTo(400, 220, 600, 220, 3);
+    for (int x = 400; x <= 600; x += 5) lineTo(float(x), 220, float(x - 8), 232, 3);
+    lineTo(400, 50, 400, 220, 11);
+    ray({400, 50}, e.slant, -e.slantAngle, 13);
+    const QPoint h = ray({400, 50}, e.slant / 2, 5 - e.slantAngle, 0);
+    text(h.x(), h.y(), QStringLiteral("h"), 13);
+    text(390, 130, QStringLiteral("d"), 11);
+    text(402, 65, phi(), 15);
+    draw([&] { text(vb::cint(398 + e.x), 228, QStringLiteral("EQ"), 13); });
+    LightSourceSymbol(400, 50, 14);
+    text(420, 285, QStringLiteral("Distance x = ") + LengthText(e.xMetres * 100), 10);
+    draw([&] {
+        horizontalDimension(400, 245, vb::cint(float(distance) / 255 * 100), 10, QStringLiteral("x"), true, true);
+    });
+
+    const QString eq = DecimalText(e.sideLux, -1);
+    const QString cosPhi = QStringLiteral("Cos ") + phi();
+    const QString h2 = QStringLiteral("h") + sq();
+    fractionThen(320, 350, QStringLiteral("Illuminance EP (lux)"), true, QStringLiteral("Luminance Intensity (cd)"),
+                 QStringLiteral("d") + sq(), 15, QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
+    fractionThen(500, 75, QStringLiteral("Illuminance EQ"), true, QStringLiteral("cd"), h2, 15,
+                 cosPhi + QStringLiteral(" lx"), false, 5);
+    text(580, 110, h2 + QStringLiteral(" = d") + sq() + QStringLiteral(" + x") + sq(), 15);
+    draw([&] { drawing::PrintFractionOverRoot(580, 135, 8, cosPhi, 15, -1, QStringLiteral("d"), h2, 0); });
+    fraction(570, 172, QStringLiteral("EQ"), true, QStringLiteral("cd"), h2, 15);
+    text(penX() + 5, 168, times() + QStringLiteral(" ") + cosPhi, 15);
+    text(610, 195, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), 15);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString dNumber = values::NumberText(e.distance), h2Number = values::NumberText(e.slantSquared);
+    calculationFraction(25, QStringLiteral("Illuminance EP (lux)"), values::NumberText(e.intensity), dNumber + sq(),
+                        QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
+    text(10, 55,
+         h2 + QStringLiteral(" = ") + dNumber + sq() + QStringLiteral(" + ") + values::NumberText(e.xMetres) + sq() +
+             QStringLiteral(" = ") + h2Number,
+         c);
+    draw([&] { drawing::PrintFractionOverRoot(10, 85, 8, cosPhi, c, -1, dNumber, h2Number, 0); });
+    text(penX() + 10, 85, QStringLiteral(" = ") + values::NumberText(e.cosine), c);
+    fraction(10, 135, QStringLiteral("EQ"), true, values::NumberText(e.intensity), h2Number, c);
+    text(penX() + 5, 135, times() + QStringLiteral(" ") + values::NumberText(e.cosine), c);
+    text(penX() + 10, 135, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), c);
+}
+
+// ---- Page 9 ----
+
+void Optics::DrawLensDiagrams() {
+    // Lens A, bi-convex, and lens B, bi-concave, with their focal lengths about the focal point.
+    arc(-60, 100, 250, 15, 340, 20);
+    arc(410, 100, 250, 15, 160, 200);
+    arc(249, 100, 250, 15, 340, 20);
+    arc(759, 100, 250, 15, 160, 200);
+    lineTo(484, 14, 524, 14, 15);
+    lineTo(485, 186, 525, 186, 15);
+    commands(175, 220, QStringLiteral("c15 nu25 br165 nu105 br165 u25"));
+    horizontalDimension(175, 220, 81, 15, QStringLiteral("focal length lens A"), true, true);
+    horizontalDimension(340, 220, 81, 15, QStringLiteral("focal length lens B"), true, true);
+    centredText(340, 60, QStringLiteral("Focal point"), 13);
+    text(190, 20, QStringLiteral("bi-convex lens A"), 15);
+    text(380, 20, QStringLiteral("bi-concave lens B"), 15);
+
+    struct RayIn {
+        QPoint start;
+        int length, angle;
+    };
+    static const RayIn kInto[] = {{{56, 40}, 18, -5}, {{52, 60}, 25, -4}, {{50, 80}, 30, -3}, {{48, 100}, 33, 0},
+                                  {{50, 120}, 30, 3}, {{52, 140}, 25, 4}, {{56, 160}, 18, 5}};
+    const QPoint focus(340, 100);
+    for (const RayIn& r : kInto) {
+        const QPoint lens = ray(r.start, 110, 0, 11, true);
+        const QPoint through = ray(lens, float(r.length), float(r.angle), 14);
+        lineTo(float(through.x()), float(through.y()), float(focus.x()), float(focus.y()), 13);
+    }
+    struct RayOut {
+        int length, angle, shortLength, shortAngle, outgoing;
+    };
+    static constexpr RayOut kOutOf[] = {{162, -22, 28, -5, -24}, {159, -15, 20, -3, -14}, {158, -7, 15, -2, -6},
+                                        {158, 0, 10, 0, 0},      {158, 7, 15, 2, 6},      {159, 15, 20, 3, 14},
+                                        {162, 22, 28, 5, 24}};
+    for (const RayOut& r : kOutOf) {
+        const QPoint lens = ray(focus, float(r.length), float(r.angle), 13, true);
+        const QPoint through = ray(lens, float(r.shortLength), float(r.shortAngle), 14);
+        ray(through, 120, float(r.outgoing), 11, true);
+    }
+}
+
+void Optics::DrawLenses() {
+    captionPage();
+    const int s = useSlider(Slider1);
+    text(185, 365, QStringLiteral("Adjust focal length"), 15);
+    draw([&] { DrawLensDiagrams(); });
+    arc(153, 300, 200, 15, 340, 20);
+    arc(527, 300, 200, 15, 160, 200);
+    lineTo(3, 50, 300, 650, 300, 11);
+    struct Mark {
+        const char* text;
+        int x;
+    };
+    static constexpr Mark kMarks[] = {{"2f", 140}, {"F2", 240}, {"F1", 440}, {"2f", 540}};
+    for (const Mark& m : kMarks) centredText(m.x, 310, QString::fromLatin1(m.text), 11);
+
+    // Object and image on one line through the lens centre: moving the slider right brings the object closer.
+    const optics::LensPositions l = optics::lensPositions(s, Slider1 ? Slider1->maximum() : kLensSliderMaximum);
+    const QPoint centre(340, 300);
+    const QPoint o = ray(centre, l.object, 170, 14);
+    lineTo(float(o.x()), float(o.y()), float(o.x()), 300, 12);
+    const QPoint im = ray(centre, l.image, -10, 15);
+    lineTo(float(im.x()), float(im.y()), float(im.x()), 300, 10);
+    ray(centre, l.image, -10, 15);
+    arrowUp(o.x(), o.y(), 12, 6);
+    centredText(o.x(), o.y() - 18, QStringLiteral("Object"), 12);
+    const float sc = float(s) / 100;
+    const QPoint lens = ray(o, float(340 - o.x()) - 2.7f * sc - 7, 0, 11, true);
+    const QPoint through = ray(lens, 4.7f * sc + 16, -(3 - sc) * 3, 14);
+    lineTo(float(through.x()), float(through.y()), float(im.x()), float(im.y()), 13);
+    arrowDown(im.x(), im.y(), 10, 6);
+    centredText(im.x(), im.y() + 5, QStringLiteral("Image"), 10);
+}
+
+}  // namespace topics::mechanics

@@ -1,0 +1,62 @@
+// The optics window: light, colour, reflection, the plane mirror, refraction, apparent depth, total internal
+// reflection, prisms, illumination and lenses, drawn on a black picture with three sliders inside it.
+#pragma once
+
+#include "platform/forms/Form.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QSlider>
+
+namespace topics::mechanics {
+
+class Optics : public kit::KitWindow {
+    Q_OBJECT
+public:
+    Optics();
+
+    void TheoryButton() override;
+
+    // Inside the picture; Slider2 and Slider3 start again from their first positions when the window reopens.
+    QPointer<QSlider> Slider1;
+    QPointer<QSlider> Slider2;
+    QPointer<QSlider> Slider3;
+
+    // Pages 0 and 3 share it: a blocked light path, and the complex object. Never reset.
+    bool TriggerState = false;
+    float IncidenceAngle = 45;  // degrees
+    float RefractiveIndex = 1.5f;
+    float ActualDistance = 25;  // centimetres
+    // Page 0's light colour (a colour code 9 to 14): drawn anew when the page is chosen or its trigger pressed.
+    int LightColour = 14;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+    void Trigger_Click(int index) override;
+
+private:
+    void DrawLightPropagation();
+    void DrawRadiation();
+    void DrawReflection();
+    void DrawPlaneMirror();
+    void DrawRefraction();
+    void DrawApparentDistance();
+    void DrawTotalInternalReflection();
+    void DrawPrisms();
+    void DrawIllumination();
+    void DrawLenses();
+    void DrawLensDiagrams();
+
+    void LightSourceSymbol(float x, float y, int colour);
+    void BallObject(int x, int y, bool isImage, bool isComplex);
+    // Shows a slider the page uses and returns its value.
+    int useSlider(QSlider* slider);
+};
+
+}  // namespace topics::mechanics

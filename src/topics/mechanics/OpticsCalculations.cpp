@@ -1,0 +1,116 @@
+// The optics window's calculations.
+#include "topics/mechanics/OpticsCalculations.h"
+
+#include "drawing/DiagramPieces.h"
+#include "platform/vb/Vb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::mechanics::optics {
+
+namespace {
+
+constexpr float k = 0.017453292f;
+
+// The glass of the prism and the fibre.
+constexpr float kGlassIndex = 1.5f;
+
+}  // namespace
+
+std::optional<float> arcsineDegrees(float s) {
+    if (!std::isfinite(s) || std::fabs(s) >= 1) return std::nullopt;
+    return std::atan(s / std::sqrt(1 - s * s)) / k;
+}
+
+int lightColourCode(float r) {
+    return std::clamp(vb::cint(9 + 5 * double(r)), 9, 14);
+}
+
+int filamentColour(int value) {
+    struct Step {
+        int below;
+        int colour;
+    };
+    using drawing::Rgb;
+    static constexpr Step kSteps[] = {
+        {30, Rgb(64, 0, 0)},       {60, Rgb(128, 0, 0)},      {90, Rgb(192, 0, 0)},
+        {120, Rgb(255, 0, 0)},     {150, Rgb(255, 128, 0)},   {180, Rgb(255, 255, 0)},
+        {210, Rgb(255, 255, 128)}, {240, Rgb(255, 255, 192)}, {256, Rgb(255, 255, 255)},
+    };
+    for (const Step& s : kSteps)
+        if (value < s.below) return s.colour;
+    // Beyond the slider's range the filament is white hot.
+    return Rgb(255, 255, 255);
+}
+
+Refraction refraction(float incidence, float index) {
+    Refraction r;
+    if (index == 0) return r;
+    r.sine = std::sin(incidence * k) / index;
+    const std::optional<float> a = arcsineDegrees(r.sine);
+    if (!a) return r;
+    r.angle = *a;
+    r.valid = true;
+    return r;
+}
+
+ApparentDepth apparentDepth(float incidence, float index) {
+    ApparentDepth d;
+    d.ray = refraction(incidence, index);
+    d.dx = std::cos((90 - d.ray.angle) * k) * 150;
+    d.dy = std::sin((90 - d.ray.angle) * k) * 150;
+    d.apparentY = index != 0 ? 250 + d.dy / index : 250 + d.dy;
+    return d;
+}
+
+MirrorRays mirrorRays(int slider1, int slider2) {
+    MirrorRays m;
+    m.distance = float(slider1) * 0.75f;
+    m.gap = float(slider2) / 5;
+    m.first = std::atan2(100.0f, m.distance) / k;
+    m.second = std::atan2(100 + m.gap, m.distance) / k;
+    return m;
+}
+
+PrismRay prismRay(float incidence) {
+    PrismRay p;
+    const std::optional<float> r1 = arcsineDegrees(std::sin(incidence * k) / kGlassIndex);
+    if (!r1) return p;
+    p.inside = *r1;
+    const float dx = 283 - (407 + (p.inside - 60) * 1.8f);
+    const float dy = 161 - (161 + (p.inside - 60) * 3.3f);
+    p.length = std::sqrt(dx * dx + dy * dy);
+    p.exitSine = std::sin(std::fabs(p.inside - 60) * k) / (1 / kGlassIndex);
+    // With x^2 + 1 under the root the emerging direction exists at every angle the slider gives.
+    const float x = p.exitSine;
+    p.emerging = std::atan(x / std::sqrt(x * x + 1)) / k - 60;
+    p.valid = true;
+    return p;
+}
+
+Illumination illumination(int heightSlider, int intensitySlider, int distanceSlider) {
+    Illumination e;
+    e.height = float(heightSlider);
+    e.intensity = float(intensitySlider) * 10;
+    e.distance = e.height / 2.55f * 8 / 100;
+    if (e.distance > 0) e.directLux = e.intensity / (e.distance * e.distance);
+    e.spotGrey = vb::cint(std::clamp(double(e.directLux) / 0.45, 0.0, 255.0));
+    e.x = float(distanceSlider) / 255 * 200;
+    e.slant = std::sqrt(170 * 170 + e.x * e.x);
+    // A point straight under the lamp lies at 90 degrees below it, at no distance.
+    e.slantAngle = std::atan2(170.0f, e.x) / k;
+    e.xMetres = e.x / 2.88f * 8 / 100;
+    e.slantSquared = e.distance * e.distance + e.xMetres * e.xMetres;
+    if (e.slantSquared > 0) {
+        e.cosine = e.distance / std::sqrt(e.slantSquared);
+        e.sideLux = e.intensity / e.slantSquared * e.cosine;
+    }
+    return e;
+}
+
+LensPositions lensPositions(int slider, int maximum) {
+    return {float(maximum - slider) * 0.75f, float(slider) * 0.75f};
+}
+
+}  // namespace topics::mechanics::optics

@@ -1,0 +1,77 @@
+// The optics window's calculations, free of widgets: refraction, apparent depth, the prism ray, illumination, the
+// plane-mirror rays, the lens positions and the colours of the light and the lamp filament.
+#pragma once
+
+#include <optional>
+
+namespace topics::mechanics::optics {
+
+// The arcsine in degrees, as the pages take it (the arctangent of s / sqrt(1 - s^2)); none for |s| >= 1.
+std::optional<float> arcsineDegrees(float s);
+
+// Page 0's light colour: the colour code 9 + 5 r rounded, one of 9 to 14, for r in [0, 1).
+int lightColourCode(float r);
+
+// The lamp filament's colour (an RGB colour code) at the temperature slider's value.
+int filamentColour(int value);
+
+// A ray entering a medium of index n at the angle of incidence i (degrees from the normal).
+struct Refraction {
+    float sine = 0;   // sin i / n
+    float angle = 0;  // the angle of refraction in degrees
+    bool valid = false;
+};
+Refraction refraction(float incidence, float index);
+
+// Page 5: the object 150 units along the refracted ray from the point of incidence, and its apparent depth.
+struct ApparentDepth {
+    Refraction ray;
+    float dx = 0, dy = 0;  // the object's offset from the point of incidence
+    float apparentY = 0;   // y of the apparent object: 250 + dy / n
+};
+ApparentDepth apparentDepth(float incidence, float index);
+
+// Page 3: the two rays of the plane mirror from its sliders.
+struct MirrorRays {
+    float distance = 0;  // d, the object's distance from the mirror
+    float gap = 0;       // s, the second ray's offset along the mirror
+    float first = 0;     // i, degrees
+    float second = 0;    // i', degrees
+};
+MirrorRays mirrorRays(int slider1, int slider2);
+
+// Page 7: the ray through the glass prism at the angle of incidence i.
+struct PrismRay {
+    float inside = 0;    // r1, the angle of refraction at the left face
+    float length = 0;    // L, the ray's length inside the prism
+    float exitSine = 0;  // n sin(60 - r1)
+    float emerging = 0;  // e, the emerging ray's direction in degrees (negative: below the horizontal)
+    bool valid = false;
+};
+PrismRay prismRay(float incidence);
+
+// Page 8: the lamp above the floor (inverse-square law) and the point Q beside it (cosine rule).
+struct Illumination {
+    float height = 0;        // hv, the lamp's height in picture units
+    float intensity = 0;     // I, candelas
+    float distance = 0;      // d, metres
+    float directLux = 0;     // EP
+    float x = 0;             // the horizontal distance in picture units
+    float slant = 0;         // hs, the slant line's length in picture units
+    float slantAngle = 0;    // theta, the slant line's angle below the horizontal, degrees
+    float xMetres = 0;       // xm
+    float slantSquared = 0;  // h2, square metres
+    float cosine = 0;        // c
+    float sideLux = 0;       // EQ
+    int spotGrey = 0;        // the lit spot's grey, 0 to 255
+};
+Illumination illumination(int heightSlider, int intensitySlider, int distanceSlider);
+
+// Page 9: the object's and the image's distances from the lens centre.
+struct LensPositions {
+    float object = 0;  // u
+    float image = 0;   // v
+};
+LensPositions lensPositions(int slider, int maximum);
+
+}  // namespace topics::mechanics::optics

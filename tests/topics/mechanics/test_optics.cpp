@@ -1,0 +1,453 @@
+// The optics window: its calculations, default pages, entry limits, shared trigger, sliders and page 0's colour.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "drawing/DiagramPieces.h"
+#include "platform/vb/Vb.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/mechanics/Optics.h"
+#include "topics/mechanics/OpticsCalculations.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+using topics::mechanics::Optics;
+using namespace pagecheck;
+namespace optics = topics::mechanics::optics;
+
+namespace {
+
+Optics* open(int page) {
+    return openPage<Optics>(QStringLiteral("Optics"), page);
+}
+
+const QString phi = vb::Chr(248);
+const QString sq = vb::Chr(178);
+
+QString angle(float degrees) {
+    return values::AngleText(degrees);
+}
+
+// The colour of the first text drawn exactly so.
+QColor colourOf(const picture::PictureBox* p, const QString& text) {
+    const picture::DrawOp* op = findText(p, text);
+    return op ? op->colour : QColor();
+}
+
+bool drawsIn(const picture::PictureBox* p, const QColor& colour) {
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind != picture::DrawOp::Text && op.colour == colour) return true;
+    return false;
+}
+
+QColor rgb(int code) {
+    return QColor(code & 0xFF, (code >> 8) & 0xFF, (code >> 16) & 0xFF);
+}
+
+}  // namespace
+
+class TestOptics : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Calculations ----
+
+    void refractionAndDepth() {
+        const optics::Refraction r = optics::refraction(45, 1.5f);
+        QVERIFY(r.valid);
+        QVERIFY(near(r.sine, 0.4714045, 1e-6));
+        QCOMPARE(angle(r.angle), QStringLiteral("28.13°"));
+        // An index of 1 lets the ray pass straight on.
+        QVERIFY(near(optics::refraction(30, 1).angle, 30, 1e-4));
+        const optics::ApparentDepth d = optics::apparentDepth(45, 1.3f);
+        QCOMPARE(angle(d.ray.angle), QStringLiteral("32.95°"));
+        QVERIFY(near(300 + d.dx, 381.6, 0.05) && near(250 + d.dy, 375.9, 0.05));
+        QVERIFY(near(d.apparentY, 346.8, 0.05));
+        // Straight down: the object lies 150 below the surface, the apparent one 150 / n.
+        const optics::ApparentDepth down = optics::apparentDepth(0, 1.5f);
+        QVERIFY(near(down.dx, 0, 1e-3) && near(down.apparentY, 350, 1e-3));
+        QVERIFY(!optics::arcsineDegrees(1).has_value());
+    }
+
+    void mirrorRays() {
+        const optics::MirrorRays m = optics::mirrorRays(150, 125);
+        QCOMPARE(m.distance, 112.5f);
+        QCOMPARE(m.gap, 25.0f);
+        QCOMPARE(angle(m.first), QStringLiteral("41.63°"));
+        QCOMPARE(angle(m.second), QStringLiteral("48.01°"));
+        QCOMPARE(angle(m.second - m.first), QStringLiteral("6.38°"));
+    }
+
+    void prismEmergence_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("inside");
+        QTest::addColumn<double>("emerging");
+        QTest::newRow("first position") << 150 << 16.36 << -24.3;
+        QTest::newRow("lowest") << 50 << 5.54 << -22.3;
+        QTest::newRow("highest") << 255 << 26.77 << -27.6;
+    }
+    void prismEmergence() {
+        QFETCH(int, slider);
+        QFETCH(double, inside);
+        QFETCH(double, emerging);
+        const optics::PrismRay p = optics::prismRay(float(slider) / 6);
+        QVERIFY(p.valid);
+        QVERIFY2(near(p.inside, inside, 0.01), qPrintable(QString::number(p.inside)));
+        QVERIFY2(near(p.emerging, emerging, 0.05), qPrintable(QString::number(p.emerging)));
+        if (slider == 150) QCOMPARE(vb::cint(p.length), 151);
+    }
+
+    void illumination_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("intensity");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<double>("ep");
+        QTest::addColumn<double>("eq");
+        QTest::addColumn<double>("slantAngle");
+        QTest::addColumn<QString>("xText");
+        QTest::newRow("first positions") << 150 << 125 << 150 << 56.45 << 31.28 << 55.32 << "3.27m";
+        // Straight under the lamp the slant line is vertical, the distance 0 and EQ equals EP.
+        QTest::newRow("under the lamp") << 150 << 125 << 0 << 56.45 << 56.45 << 90.0 << "0cm";
+        QTest::newRow("highest lamp") << 255 << 125 << 150 << 1250.0 / 64 << 15.50 << 55.32 << "3.27m";
+        QTest::newRow("no light") << 150 << 0 << 150 << 0.0 << 0.0 << 55.32 << "3.27m";
+    }
+    void illumination() {
+        QFETCH(int, height);
+        QFETCH(int, intensity);
+        QFETCH(int, distance);
+        QFETCH(double, ep);
+        QFETCH(double, eq);
+        QFETCH(double, slantAngle);
+        QFETCH(QString, xText);
+        const optics::Illumination e = optics::illumination(height, intensity, distance);
+        QVERIFY2(near(e.directLux, ep, 0.01), qPrintable(QString::number(e.directLux)));
+        QVERIFY2(near(e.sideLux, eq, 0.01), qPrintable(QString::number(e.sideLux)));
+        QVERIFY2(near(e.slantAngle, slantAngle, 0.01), qPrintable(QString::number(e.slantAngle)));
+        QCOMPARE(values::LengthText(e.xMetres * 100), xText);
+        if (distance == 0) QCOMPARE(e.sideLux, e.directLux);
+        if (height == 150 && intensity == 125) {
+            QCOMPARE(values::LengthText(e.height / 2.55f * 8), QStringLiteral("4.71m"));
+            QCOMPARE(e.spotGrey, 125);
+        }
+    }
+
+    void colourTables() {
+        using drawing::Rgb;
+        QCOMPARE(optics::filamentColour(50), Rgb(128, 0, 0));
+        QCOMPARE(optics::filamentColour(149), Rgb(255, 128, 0));
+        QCOMPARE(optics::filamentColour(150), Rgb(255, 255, 0));
+        QCOMPARE(optics::filamentColour(240), Rgb(255, 255, 255));
+        QCOMPARE(optics::filamentColour(255), Rgb(255, 255, 255));
+        QCOMPARE(optics::lightColourCode(0), 9);
+        QCOMPARE(optics::lightColourCode(0.999f), 14);
+        for (int i = 0; i < 1000; ++i) {
+            const int c = optics::lightColourCode(vb::Rnd());
+            QVERIFY(c >= 9 && c <= 14);
+        }
+    }
+
+    // ---- Pages ----
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("reflection") << 2 << "Reflection." << QStringList{"Angle a=" + angle(45)}
+                                    << QStringList{"Incident ray",
+                                                   "Reflected ray",
+                                                   phi + "'",
+                                                   "Normal",
+                                                   "Periscope.",
+                                                   "Angle of refection " + phi + "' = Angle of incidence " + phi}
+                                    << QStringList{};
+        QTest::newRow("refraction") << 4 << "Refraction." << QStringList{"Angle i=" + angle(45), "n=1.5"}
+                                    << QStringList{"Incident ray " + phi + "i " + angle(45),
+                                                   "Refracted ray " + phi + "r 28.13°",
+                                                   "Emerging ray " + phi + "e " + angle(45),
+                                                   "= 1.50",
+                                                   "= 28.13°",
+                                                   "= 2.00E+08m/s"}
+                                    << QStringList{"Speed of light values. Air 300,000,000 : Glass 200,000,000",
+                                                   "= 1.5",
+                                                   "Sin (45)",
+                                                   "( .4714045)",
+                                                   "= 28.13°",
+                                                   "= 200000000m/s"};
+        QTest::newRow("apparent distance") << 5 << "Apparent Distance and Actual Distance."
+                                           << QStringList{"Angle i=" + angle(45), "n=1.3", "Actual=25cm"}
+                                           << QStringList{"Incident ray = i " + angle(45),
+                                                          "Refracted ray = 32.95°",
+                                                          "Refractive Index n = 1.30",
+                                                          "Actual distance = 25cm",
+                                                          "Actual",
+                                                          "Apparent",
+                                                          "= 19.23cm"}
+                                           << QStringList{"Apparent distance =", "25", "1.30", "= 19.23cm"};
+        QTest::newRow("total internal reflection")
+            << 6 << "Total Internal Reflection." << QStringList{}
+            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.80",
+                           phi + "c for glass to air approx 42°"}
+            << QStringList{};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("OPTICS:   ") + title);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QCOMPARE(w->Picture1->BackColor(), QColor(Qt::black));
+        QCOMPARE(shell::ToolbarMask(119), page == 4 || page == 5 ? 15 : 7);
+        // The caption panel shows while the value panel does.
+        QCOMPARE(!w->SSPanel1->isHidden(), page != 6);
+        if (page != 6) QCOMPARE(w->SSPanel1->text(), w->Caption());
+        QVERIFY(!shows(w->Picture1, QStringLiteral("Total internal reflection.")));
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = "Your input value is out of range and has been restricted to ";
+        const QString above = "Your input value is out of range and must be greater than ";
+        const QString atLeast = "Your input value is out of range and must be greater than or equal to ";
+        QTest::newRow("reflection 5") << 2 << 0 << "5" << 10.0f << angle(10) << above + angle(10);
+        QTest::newRow("reflection 80") << 2 << 0 << "80" << 70.0f << angle(70) << restricted + angle(70);
+        QTest::newRow("reflection -30") << 2 << 0 << "-30" << 30.0f << angle(30) << "";
+        QTest::newRow("refraction -20") << 4 << 0 << "-20" << 0.0f << angle(0) << atLeast + angle(0);
+        QTest::newRow("refraction 80") << 4 << 0 << "80" << 75.0f << angle(75) << restricted + angle(75);
+        QTest::newRow("refraction -20 on page 5") << 5 << 0 << "-20" << 0.0f << angle(0) << atLeast + angle(0);
+        QTest::newRow("index 0.5") << 4 << 1 << "0.5" << 1.0f << "1" << atLeast + "1";
+        QTest::newRow("index 4") << 5 << 1 << "4" << 3.0f << "3" << restricted + "3";
+        QTest::newRow("index -2") << 5 << 1 << "-2" << 2.0f << "2"
+                                  << "";
+        QTest::newRow("actual -40") << 5 << 2 << "-40" << 40.0f << "40cm"
+                                    << "";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(page);
+        fx.boxes.clear();
+        QVERIFY(enterValue(w, index, entry));
+        const float value = index == 0 ? w->IncidenceAngle : index == 1 ? w->RefractiveIndex : w->ActualDistance;
+        QCOMPARE(value, stored);
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(fx.boxes.size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+    }
+
+    void choosingAPageRestoresItsIndex() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(5);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1.3"));
+        QVERIFY(enterValue(w, 0, QStringLiteral("30")));
+        w = open(4);
+        QCOMPARE(w->RefractiveIndex, 1.5f);
+        QCOMPARE(w->IncidenceAngle, 45.0f);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1.5"));
+    }
+
+    void triggerIsSharedByPages0And3() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Block Path"));
+        QVERIFY(!w->Trigger[0]->isHidden() && w->Trigger[0]->isEnabled());
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        w->Trigger[0]->click();
+        QVERIFY(w->TriggerState);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Clear Path"));
+        // The light falls on the moved card.
+        QVERIFY(shows(w->Picture1, QStringLiteral("Ray of light")));
+        bool spot = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            spot = spot || (op.kind == picture::DrawOp::Circle && op.p1 == QPointF(255, 170) && op.radius == 8);
+        QVERIFY(spot);
+
+        // A path blocked on page 0 shows the complex object on page 3.
+        w = open(3);
+        QVERIFY(w->TriggerState);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Simple Object"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Complex Object."));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Incident ray angle")));
+        QVERIFY(w->Slider2->isHidden());
+        w->Trigger[0]->click();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Complex Object"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Simple Object."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Incident ray angle i = 41.63°"));
+        QVERIFY(!w->Slider2->isHidden());
+
+        w = open(0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Block Path"));
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        QVERIFY(!w->TriggerState);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Block Path"));
+    }
+
+    void lightColourKeptOnRedraw() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(0);
+        const QColor first = colourOf(w->Picture1, QStringLiteral("Ray of light"));
+        QVERIFY(first.isValid());
+        QCOMPARE(first, drawing::paletteColour(w->LightColour));
+        for (int i = 0; i < 2; ++i) {
+            w->results();
+            QCOMPARE(colourOf(w->Picture1, QStringLiteral("Ray of light")), first);
+        }
+        // Every choice of the page and every press draws a colour of 9 to 14.
+        for (int i = 0; i < 20; ++i) {
+            if (i % 2)
+                w->Trigger[0]->click();
+            else
+                w = open(0);
+            QVERIFY(w->LightColour >= 9 && w->LightColour <= 14);
+            QCOMPARE(colourOf(w->Picture1, QStringLiteral("Ray of light")), drawing::paletteColour(w->LightColour));
+        }
+    }
+
+    void slidersChangeTheDrawing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("fibre at its lowest") << 6 << 1 << 50 << QStringList{"angle of incidence " + angle(10)}
+                                             << QStringList{"Total internal reflection."};
+        QTest::newRow("fibre at 42 degrees")
+            << 6 << 1 << 210 << QStringList{"angle of incidence " + angle(42), "Total internal reflection."}
+            << QStringList{"Refracted ray"};
+        QTest::newRow("lamp height") << 8 << 1 << 255 << QStringList{"d = 8m", "= 19.53 lx"}
+                                     << QStringList{"d = 4.71m"};
+        QTest::newRow("lamp off") << 8 << 2 << 0 << QStringList{"Candelas (cd) = 0", "= 0 lx"}
+                                  << QStringList{"= 56.45 lx"};
+        QTest::newRow("under the lamp") << 8 << 3 << 0 << QStringList{"Distance x = 0cm", "= 56.45 lx"}
+                                        << QStringList{"= 31.28 lx"};
+        QTest::newRow("object moved") << 9 << 1 << 400 << QStringList{"Object", "Image"} << QStringList{};
+    }
+    void slidersChangeTheDrawing() {
+        QFETCH(int, page);
+        QFETCH(int, slider);
+        QFETCH(int, value);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, gone);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(page);
+        QSlider* s = slider == 1 ? w->Slider1.data() : slider == 2 ? w->Slider2.data() : w->Slider3.data();
+        QVERIFY(!s->isHidden());
+        s->setValue(value);
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        for (const QString& t : gone) QVERIFY2(!shows(w->Picture1, t), qPrintable(t));
+        if (page == 8 && slider == 3) {
+            // EQ equals EP in the worked calculation too, and the slant line stands vertical.
+            VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1"));
+            QCOMPARE(texts(w->Calcbox).count(QStringLiteral("= 56.45 lx")), 2);
+        }
+        if (page == 9) {
+            // The object sits at the lens centre with its ray drawn back to the left.
+            const picture::DrawOp* o = findText(w->Picture1, QStringLiteral("Object"));
+            QVERIFY(o && near(o->p1.y(), 282, 1));
+        }
+    }
+
+    void filamentFollowsSlider_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("first") << 150 << drawing::Rgb(255, 255, 0);
+        QTest::newRow("orange") << 149 << drawing::Rgb(255, 128, 0);
+        QTest::newRow("lowest") << 50 << drawing::Rgb(128, 0, 0);
+        QTest::newRow("white hot") << 240 << drawing::Rgb(255, 255, 255);
+    }
+    void filamentFollowsSlider() {
+        QFETCH(int, value);
+        QFETCH(int, colour);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(1);
+        w->Slider1->setValue(value);
+        // The filament, its lead wires and its rays are drawn in its colour.
+        QVERIFY(drawsIn(w->Picture1, rgb(colour)));
+    }
+
+    void colourMixing() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(1);
+        const picture::PictureBox* p = w->Picture1;
+        // Additive: all three discs overlap in white; subtractive: in black, red and blue alone in green.
+        QCOMPARE(p->Point(555, 115), QColor(Qt::white));
+        QCOMPARE(p->Point(555, 305), QColor(Qt::black));
+        QCOMPARE(p->Point(555, 340), QColor(0, 255, 0));
+        QCOMPARE(p->Point(470, 230), QColor(Qt::white));
+        // Texts keep their colour whatever the draw mode was.
+        QCOMPARE(colourOf(p, QStringLiteral("Result of subtractive mixing.")), QColor(Qt::white));
+        QCOMPARE(p->DrawMode, int(picture::CopyPen));
+    }
+
+    void sliderRangesAndPlaces() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(3);
+        w->Slider2->setValue(60);
+        const QPointF mirrorPlace = w->Picture1->toPixels(176, 344);
+        QCOMPARE(w->Slider1->geometry().topLeft(), mirrorPlace.toPoint());
+        w = open(9);
+        QCOMPARE(w->Slider1->minimum(), 0);
+        QCOMPARE(w->Slider1->maximum(), 400);
+        QCOMPARE(w->Slider1->value(), 200);
+        QCOMPARE(w->Slider1->tickInterval(), 40);
+        w->Slider1->setValue(380);
+        // Without the value panel the picture is laid out again: the sliders keep their places in its units.
+        w = open(8);
+        QVERIFY(w->Panel3D1->isHidden() && w->SSPanel1->isHidden());
+        QCOMPARE(w->Slider1->minimum(), 50);
+        QCOMPARE(w->Slider1->maximum(), 255);
+        QCOMPARE(w->Slider1->value(), 150);
+        QCOMPARE(w->Slider1->tickInterval(), 25);
+        QCOMPARE(w->Slider1->geometry().topLeft(), w->Picture1->toPixels(176, 344).toPoint());
+        QCOMPARE(w->Slider3->geometry().topLeft(), w->Picture1->toPixels(416, 266).toPoint());
+        QCOMPARE(w->Slider2->value(), 60);
+        QVERIFY(!w->Slider2->isHidden() && !w->Slider3->isHidden());
+        // Closing the window brings Slider2 and Slider3 back to their first positions.
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = open(8);
+        QCOMPARE(w->Slider2->value(), 125);
+        QCOMPARE(w->Slider3->value(), 150);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 31.28 lx"));
+    }
+
+    void theoryNotes() {
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(5);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("closer")));
+        QVERIFY(shell::TheoryText2.contains(
+            QStringLiteral("The position of the apparent object can be calculated as shown")));
+        QVERIFY(shell::TheoryText3.isEmpty() && shell::TheoryText4.isEmpty());
+        w = open(8);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText4,
+                 QStringLiteral(
+                     "As the value of x is decreased the measured amount of illumination EQ approaches that of EP."));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestOptics)
+#include "test_optics.moc"
