@@ -2,8 +2,8 @@
 #include "topics/mechanics/MechanicsWindows.h"
 
 #include "platform/forms/Form.h"
-#include "topics/mechanics/MotionForce.h"
 #include "topics/mechanics/Machines.h"
+#include "topics/mechanics/MotionForce.h"
 #include "topics/mechanics/Optics.h"
 
 #include <memory>
