@@ -70,6 +70,47 @@ private slots:
         QCOMPARE(RegisterBox(0, 0, 15, 0, "W", "", ""), 75);
     }
 
+    // The operation unit: RegisterBox's geometry with a width that grows by 5 per zoom step beyond its text.
+    void registerBitBox_data() {
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("line3");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("three lines")
+            << "11100110" << "ADD" << "00001101"
+            << QStringList{"F 250,220 347,290 #ffffff", "B 253,222 344,288 #000000"}
+            << QStringList{"T 258,234 11100110 #000000 9", "T 285,249 ADD #000000 9", "T 258,264 00001101 #000000 9"};
+        QTest::newRow("a blank third line is present")
+            << "11110000" << "SWAP" << " " << QStringList{"F 250,220 347,290 #ffffff", "B 253,222 344,288 #000000"}
+            << QStringList{"T 258,234 11110000 #000000 9", "T 280,249 SWAP #000000 9"};
+        QTest::newRow("two lines") << "f(File #)" << "E6h" << ""
+                                   << QStringList{"F 250,220 356,255 #ffffff", "B 253,222 353,253 #000000"}
+                                   << QStringList{"T 258,223 f(File #) #000000 9", "T 290,238 E6h #000000 9"};
+    }
+    void registerBitBox() {
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, line3);
+        auto p = makePicture();
+        RegisterBitBox(250, 220, 15, 0, line1, line2, line3);
+        QFETCH(QStringList, boxes);
+        QCOMPARE(describeKinds(*p, picture::DrawOp::FilledBox) + describeKinds(*p, picture::DrawOp::Box), boxes);
+        QStringList shown;
+        for (const auto* op : p->texts())
+            if (op->p1.x() < 900 && !op->text.trimmed().isEmpty()) shown << describeShape(*op);
+        QFETCH(QStringList, texts);
+        QCOMPARE(shown, texts);
+    }
+
+    void registerBitBoxWidensBeyondItsText() {
+        auto p = makePicture();
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "TMR0", "01h", "00000001"), 25 + 8 * 9);
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "W", " ", " "), 75);
+        ZoomStep = 2;
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "TMR0", "01h", "00000001"), 25 + 8 * 11 + 10);
+    }
+
     void busColours_data() {
         QTest::addColumn<QString>("bus");
         QTest::addColumn<int>("horizontal");
