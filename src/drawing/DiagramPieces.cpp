@@ -172,8 +172,10 @@ void VerticalBus(int x, int y, int length, const QString& busName, int arrows) {
 void DrawBusBars(std::span<const BusBar> bars) {
     for (const BusBar& b : bars) {
         const QString name = QString::fromUtf8(b.name);
-        if (b.horizontal) HorizontalBus(b.x, b.y, b.length, name, b.arrows);
-        else VerticalBus(b.x, b.y, b.length, name, b.arrows);
+        if (b.horizontal)
+            HorizontalBus(b.x, b.y, b.length, name, b.arrows);
+        else
+            VerticalBus(b.x, b.y, b.length, name, b.arrows);
     }
 }
 

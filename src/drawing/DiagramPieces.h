@@ -8,7 +8,9 @@
 namespace drawing {
 
 // The colour code of an RGB value (red in the lowest byte).
-constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr int Rgb(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 // Arrow codes of HorizontalBus and VerticalBus.
 enum BusArrows : int { NoArrow = 0, ArrowAtStart = 1, ArrowAtEnd = 2, ArrowsAtBoth = 3 };

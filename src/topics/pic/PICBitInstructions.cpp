@@ -79,8 +79,8 @@ struct BitPage {
 };
 
 std::vector<ExampleLine> changeExample(const char* program, const char* before, const char* after) {
-    return {{170, "Example"}, {190, program}, {205, "Before Instruction"}, {220, before}, {250, "After Instruction"},
-            {265, after}};
+    return {{170, "Example"},           {190, program}, {205, "Before Instruction"}, {220, before},
+            {250, "After Instruction"}, {265, after}};
 }
 
 std::vector<ExampleLine> testExample(const char* program, const char* flagClear, const char* flagSet) {
@@ -101,10 +101,26 @@ std::vector<ExampleLine> testExample(const char* program, const char* flagClear,
 const std::vector<BitPage>& bitPages() {
     using drawing::Rgb;
     static const std::vector<BitPage> table{
-        {"BCF", {"01", "00bb", "bfff", "ffff"}, {300, 100}, {"Bit b in register f is cleared."}, Rgb(223, 202, 95), 4,
-         4, 6, false, changeExample("BCF     FLAG_REG,   7", "FLAG_REG = C7h", "FLAG_REG = 47h")},
-        {"BSF", {"01", "01bb", "bfff", "ffff"}, {300, 100}, {"Bit b in register f is set."}, Rgb(45, 189, 33), 4, 1,
-         9, false, changeExample("BSF     FLAG_REG,   7", "FLAG_REG = 0Ah", "FLAG_REG = 8Ah")},
+        {"BCF",
+         {"01", "00bb", "bfff", "ffff"},
+         {300, 100},
+         {"Bit b in register f is cleared."},
+         Rgb(223, 202, 95),
+         4,
+         4,
+         6,
+         false,
+         changeExample("BCF     FLAG_REG,   7", "FLAG_REG = C7h", "FLAG_REG = 47h")},
+        {"BSF",
+         {"01", "01bb", "bfff", "ffff"},
+         {300, 100},
+         {"Bit b in register f is set."},
+         Rgb(45, 189, 33),
+         4,
+         1,
+         9,
+         false,
+         changeExample("BSF     FLAG_REG,   7", "FLAG_REG = 0Ah", "FLAG_REG = 8Ah")},
         {"BTFSC",
          {"01", "10bb", "bfff", "ffff"},
          {350, 100},
@@ -143,8 +159,8 @@ void BitNumberBox(int x, int y, const QString& bits) {
 }  // namespace
 
 PICBitInstructions::PICBitInstructions()
-    : PicInstructionWindow("PICBitInstructions", TopicNumber, " BIT-ORIENTATED FILE REGISTER OPERATIONS",
-                           {"EXECUTE"}) {}
+    : PicInstructionWindow("PICBitInstructions", TopicNumber, " BIT-ORIENTATED FILE REGISTER OPERATIONS", {"EXECUTE"}) {
+}
 
 std::span<const kit::Page> PICBitInstructions::pages() const {
     return pageTable;

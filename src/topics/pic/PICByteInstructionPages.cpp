@@ -96,9 +96,9 @@ std::vector<ExampleLine> skipExample(const char* program, const char* count) {
 }
 
 std::vector<ExampleLine> rotateExample(const char* program, const char* result) {
-    return {{180, "Example"},         {200, program},        {215, "Before Instruction"},
-            {230, "REG1 = 1110 0110"}, {245, "C = 0"},        {260, "After Instruction"},
-            {275, "REG1 = 1110 0110"}, {290, result},         {305, "C = 1"}};
+    return {{180, "Example"},          {200, program}, {215, "Before Instruction"},
+            {230, "REG1 = 1110 0110"}, {245, "C = 0"}, {260, "After Instruction"},
+            {275, "REG1 = 1110 0110"}, {290, result},  {305, "C = 1"}};
 }
 
 // Pages 1 to 18.
@@ -187,8 +187,8 @@ const std::vector<BytePage>& bytePages() {
          .example = example("DECF     CNT,   1", "CNT = 01h", "Z = 0", "CNT = 00h", "Z = 1")},
         {.syntax = "DECFSZ  f,d",
          .encoding = {"1011", "dfff", "ffff"},
-         .description = {"The contents of register f are decremented. If d is 1 the result is ", kSkipLine2,
-                         kSkipLine3, kSkipLine4},
+         .description = {"The contents of register f are decremented. If d is 1 the result is ", kSkipLine2, kSkipLine3,
+                         kSkipLine4},
          .diagram = Diagram::OneOperand,
          .dBitBox = QPoint(390, 70),
          .wValueBox = QPoint(220, 140),
@@ -222,8 +222,8 @@ const std::vector<BytePage>& bytePages() {
          .example = example("INCF     CNT,   1", "CNT = FFh", "Z = 0", "CNT = 00h", "Z = 1")},
         {.syntax = "INCFSZ  f,d",
          .encoding = {"1111", "dfff", "ffff"},
-         .description = {"The contents of register f are Incremented. If d is 1 the result is ", kSkipLine2,
-                         kSkipLine3, kSkipLine4},
+         .description = {"The contents of register f are Incremented. If d is 1 the result is ", kSkipLine2, kSkipLine3,
+                         kSkipLine4},
          .diagram = Diagram::OneOperand,
          .dBitBox = QPoint(390, 70),
          .wValueBox = QPoint(220, 140),
@@ -387,14 +387,15 @@ const std::vector<BytePage>& bytePages() {
 
 void fBox(const BytePage& d, const ByteRegisters& m) {
     kit::draw([&] {
-        drawing::RegisterBox(d.fBox.x(), d.fBox.y(), 12, d.fBoxText, QStringLiteral("f(File #)"), byteText(m.selected()),
-                             QString());
+        drawing::RegisterBox(d.fBox.x(), d.fBox.y(), 12, d.fBoxText, QStringLiteral("f(File #)"),
+                             byteText(m.selected()), QString());
     });
 }
 
 void wBox(const BytePage& d, const ByteRegisters& m) {
     kit::draw([&] {
-        drawing::RegisterBox(d.wBox.x(), d.wBox.y(), 11, 12, QStringLiteral("   W   "), byteText(m.WRegister), QString());
+        drawing::RegisterBox(d.wBox.x(), d.wBox.y(), 11, 12, QStringLiteral("   W   "), byteText(m.WRegister),
+                             QString());
     });
 }
 
@@ -497,8 +498,10 @@ void clearDiagram(const BytePage& d, const ByteRegisters& m, bool intoW) {
     kit::text(d.zero.x(), d.zero.y(), QStringLiteral("00h"), d.k, 10, true);
     kit::line(0, float(d.zero.x() + 40), 270, 30, 0, d.k);
     kit::arrowRight(d.zero.x() + 70, 270, d.k, 7);
-    if (intoW) wBox(d, m);
-    else fBox(d, m);
+    if (intoW)
+        wBox(d, m);
+    else
+        fBox(d, m);
 }
 
 }  // namespace

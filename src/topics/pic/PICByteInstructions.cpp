@@ -97,12 +97,11 @@ const kit::TheoryNotes theoryTable[ByteInstructionCount] = {
     {"IORWF performs an inclusive OR of the W register with the file register f, bit by bit.",
      "Try f = 0Fh and W = F0h with the result placed in W.", nullptr, nullptr},
     {"MOVF copies the file register f to the destination d.",
-     "Copying f to itself (d = 1) serves to test the register: the zero bit Z shows whether it holds zero.",
-     nullptr, nullptr},
+     "Copying f to itself (d = 1) serves to test the register: the zero bit Z shows whether it holds zero.", nullptr,
+     nullptr},
     {"MOVWF copies the W register to the file register f; in the example the register is PORTB at 06h.", nullptr,
      nullptr, nullptr},
-    {"NOP does nothing for one instruction cycle; it serves for short timing adjustments.", nullptr, nullptr,
-     nullptr},
+    {"NOP does nothing for one instruction cycle; it serves for short timing adjustments.", nullptr, nullptr, nullptr},
     {"RLF rotates the file register one bit to the left through the carry: the most significant bit goes to C and "
      "the previous C becomes the least significant bit.",
      "With d = W the file register itself stays unchanged and W receives the rotated value.",
@@ -151,9 +150,10 @@ const FormatPage& PICByteInstructions::formatPage() const {
 }
 
 std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
-    static const std::string opcode = "Bits <13:8>, specifies the instruction type. Each has a unique six-bit binary "
-                                      "number.\ne.g. ADDWF\nMSb" +
-                                      spaces(30) + "LSb\n0 0 0 1 1 1" + spaces(5) + "d" + spaces(5) + "f f f f f f f";
+    static const std::string opcode =
+        "Bits <13:8>, specifies the instruction type. Each has a unique six-bit binary "
+        "number.\ne.g. ADDWF\nMSb" +
+        spaces(30) + "LSb\n0 0 0 1 1 1" + spaces(5) + "d" + spaces(5) + "f f f f f f f";
     static const kit::BoxInfo spots[] = {
         {10, 60, 247, 83, "OPCODE", opcode.c_str(), ""},
         {240, 60, 287, 83, "d",
@@ -213,7 +213,8 @@ std::optional<EntryMessage> PICByteInstructions::enterOperand(int page, int inde
 }
 
 void PICByteInstructions::pageWrites(int page) {
-    if (page == CLRW) Registers.StatusZ = Registers.WRegister == QLatin1String("00") ? QStringLiteral("1") : QStringLiteral("0");
+    if (page == CLRW)
+        Registers.StatusZ = Registers.WRegister == QLatin1String("00") ? QStringLiteral("1") : QStringLiteral("0");
     if (page == MOVWF || page == NOP) {
         // MOVWF always stores into f: the page holds d at 1.
         if (QPushButton* b = trigger(1)) b->setEnabled(false);

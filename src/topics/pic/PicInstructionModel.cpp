@@ -5,6 +5,8 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
+
 namespace topics::pic {
 
 // ---- File registers and value entry ----
@@ -77,8 +79,10 @@ QString bitText(bool set) {
 
 // The result goes to the file register when d is 1, else to W.
 void storeResult(ByteRegisters& m, int r) {
-    if (m.DestinationBit != 0) m.storeSelected(r);
-    else m.WRegister = storedByte(r);
+    if (m.DestinationBit != 0)
+        m.storeSelected(r);
+    else
+        m.WRegister = storedByte(r);
 }
 
 void setZero(ByteRegisters& m, int r) {
@@ -183,6 +187,8 @@ void loadBitRegisters(BitRegisters& m) {
 }
 
 void executeBitInstruction(BitRegisters& m, int instruction) {
+    // Every EXECUTE starts without the outcome of the last test.
+    m.TestMessage.clear();
     QString bits = byteBits(m.selected());
     // Bit b is the (8 - b)th digit from the left.
     const qsizetype at = 7 - std::clamp(m.BitNumber, 0, 7);

@@ -109,7 +109,7 @@ struct BitRegisters : InstructionFile {
 // What loading the window sets: f = 04h holding 0Fh, b = 5 and the result bits of 0Fh.
 void loadBitRegisters(BitRegisters& m);
 // Runs one instruction: BCF and BSF clear or set bit b of f; BTFSC and BTFSS write their outcome into TestMessage
-// and change no register.
+// (which any other instruction clears) and change no register.
 void executeBitInstruction(BitRegisters& m, int instruction);
 
 }  // namespace topics::pic

@@ -17,9 +17,11 @@ constexpr int kCellWidth = 40;
 constexpr int kBits = 14;
 
 void drawFormatBar(const FormatBar& bar) {
-    for (const FormatStretch& s : bar.stretches) kit::box(float(s.x), float(bar.y), float(s.width), kBarHeight, s.colour, true);
+    for (const FormatStretch& s : bar.stretches)
+        kit::box(float(s.x), float(bar.y), float(s.width), kBarHeight, s.colour, true);
     kit::box(kBarX, float(bar.y), kBarWidth, kBarHeight, bar.gridColour, false);
-    for (int k = 0; k < kBits; ++k) kit::line(0, float(kBarX + kCellWidth * k), float(bar.y), 0, kBarHeight, bar.gridColour);
+    for (int k = 0; k < kBits; ++k)
+        kit::line(0, float(kBarX + kCellWidth * k), float(bar.y), 0, kBarHeight, bar.gridColour);
     for (const FormatFieldLabel& l : bar.labels) {
         if (l.boxWidth > 0) kit::box(float(l.boxX), float(bar.y + 3), float(l.boxWidth), 16, l.boxColour, true);
         kit::text(l.textX, bar.y + 5, QString::fromUtf8(l.text), bar.labelColour, 8, true);
@@ -37,7 +39,8 @@ void drawFormatPage(const FormatPage& page) {
     const QSize size = page.legendSize;
     kit::box(float(at.x() + 5), float(at.y() + 5), float(size.width()), float(size.height()), 8, true);
     kit::box(float(at.x()), float(at.y()), float(size.width()), float(size.height()), 7, true);
-    for (const FormatText& t : page.texts) kit::text(t.x, t.y, QString::fromUtf8(t.text), t.colour, t.size, true, t.style);
+    for (const FormatText& t : page.texts)
+        kit::text(t.x, t.y, QString::fromUtf8(t.text), t.colour, t.size, true, t.style);
     for (const FormatBar& bar : page.bars) drawFormatBar(bar);
 }
 
@@ -96,7 +99,8 @@ void FileRegisterPanel(const InstructionFile& file, int shadowX) {
         const int y = 50 + 11 * k;
         kit::text(518, y, paddedHex(a, 2) + u'h', 0, 8);
         const int colour = a == file.FileAddress ? 14 : 11;
-        kit::draw([&] { drawing::PrintTextOverbar(560, y, byteText(file.entry(a)), colour, 8, 0, drawing::PlainText); });
+        kit::draw(
+            [&] { drawing::PrintTextOverbar(560, y, byteText(file.entry(a)), colour, 8, 0, drawing::PlainText); });
     }
 }
 

@@ -37,6 +37,10 @@ QString PicInstructionWindow::headingText() const {
     return QStringLiteral("PIC") + vb::Chr(174) + QString::fromUtf8(heading_);
 }
 
+void PicInstructionWindow::createOwnControls(QWidget*) {
+    kit::layOutRowPanel(*this);
+}
+
 void PicInstructionWindow::setUpPage(int page) {
     TopicHeading = headingText();
     shell::hideWindow(QStringLiteral("SubText"));

@@ -62,6 +62,8 @@ protected:
     // Draws an instruction page (1 and up).
     virtual void drawInstructionPage(int page) = 0;
 
+    // The value buttons in a row with their labels under them, EXECUTE and the d button at the right.
+    void createOwnControls(QWidget* client) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;
     void SelectButton_Click(int index) override;

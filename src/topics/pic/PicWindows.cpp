@@ -16,7 +16,8 @@ void registerPicWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("PIC16F84Hardware"), [] { return std::make_unique<PIC16F84Hardware>(); });
     registry.registerForm(QStringLiteral("PICintroduction"), [] { return std::make_unique<PICintroduction>(); });
     registry.registerForm(QStringLiteral("PICa_d"), [] { return std::make_unique<PICa_d>(); });
-    registry.registerForm(QStringLiteral("PICByteInstructions"), [] { return std::make_unique<PICByteInstructions>(); });
+    registry.registerForm(QStringLiteral("PICByteInstructions"),
+                          [] { return std::make_unique<PICByteInstructions>(); });
     registry.registerForm(QStringLiteral("PICBitInstructions"), [] { return std::make_unique<PICBitInstructions>(); });
 }
 

@@ -89,9 +89,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<bool>("limited");
-        QTest::newRow("0") << "0" << 0 << "0" << "000" << false;
-        QTest::newRow("7") << "7" << 7 << "7" << "111" << false;
-        QTest::newRow("9 is limited to 7") << "9" << 7 << "7" << "111" << true;
+        QTest::newRow("0") << "0" << 0 << "0"
+                           << "000" << false;
+        QTest::newRow("7") << "7" << 7 << "7"
+                           << "111" << false;
+        QTest::newRow("9 is limited to 7") << "9" << 7 << "7"
+                                           << "111" << true;
     }
     void bitNumberEntry() {
         QFETCH(QString, entry);
@@ -107,7 +110,8 @@ private slots:
         QCOMPARE(fx.boxes.size(), size_t(limited ? 1 : 0));
         if (limited) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-            QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your input value is out of range and has been restricted to 7"));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 7"));
         }
     }
 

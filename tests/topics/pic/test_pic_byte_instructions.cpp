@@ -97,7 +97,8 @@ private slots:
         for (int page = 1; page <= 18; ++page) {
             PICByteInstructions* w = openPage(page);
             QVERIFY(w);
-            QVERIFY2(pagecheck::showsPart(w->Picture1, QStringLiteral("Syntax     [label]     ")), qPrintable(QString::number(page)));
+            QVERIFY2(pagecheck::showsPart(w->Picture1, QStringLiteral("Syntax     [label]     ")),
+                     qPrintable(QString::number(page)));
             if (page != 4) QCOMPARE(textAt(w->Picture1, 560, 50 + 11 * 4), QStringLiteral("E6h"));
             QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("0Dh")) || page == 3);
         }

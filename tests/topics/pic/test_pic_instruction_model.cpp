@@ -23,43 +23,141 @@ private slots:
         QTest::addColumn<QString>("status");  // C, DC, Z
         QTest::addColumn<QString>("resultBits");
         const QString kept = QStringLiteral("--------");
-        QTest::newRow("ADDWF start values") << int(ADDWF) << "E6" << "0D" << "0" << 0 << "E6" << "F3" << "010" << kept;
-        QTest::newRow("ADDWF wraps to zero") << int(ADDWF) << "FF" << "01" << "0" << 0 << "FF" << "00" << "111" << kept;
-        QTest::newRow("ADDWF no carry clears C") << int(ADDWF) << "32" << "32" << "1" << 1 << "64" << "32" << "000"
-                                                 << kept;
-        QTest::newRow("ADDWF one-digit entry") << int(ADDWF) << "7 " << "0D" << "0" << 0 << "7 " << "14" << "010"
-                                               << kept;
-        QTest::newRow("ANDWF example") << int(ANDWF) << "C2" << "17" << "1" << 1 << "02" << "17" << "000" << kept;
-        QTest::newRow("CLRF with d = 0 clears f") << int(CLRF) << "5A" << "33" << "1" << 0 << "00" << "33" << "101"
-                                                  << kept;
-        QTest::newRow("CLRW with d = 1 clears W") << int(CLRW) << "5A" << "33" << "0" << 1 << "5A" << "00" << "001"
-                                                  << kept;
-        QTest::newRow("COMF") << int(COMF) << "E6" << "0D" << "0" << 0 << "E6" << "19" << "000" << kept;
-        QTest::newRow("COMF of FF is zero") << int(COMF) << "FF" << "0D" << "0" << 1 << "00" << "0D" << "001" << kept;
-        QTest::newRow("DECF of 00 wraps, C kept") << int(DECF) << "00" << "0D" << "1" << 1 << "FF" << "0D" << "100"
-                                                  << kept;
-        QTest::newRow("DECFSZ to zero") << int(DECFSZ) << "01" << "0D" << "0" << 1 << "00" << "0D" << "001" << kept;
-        QTest::newRow("INCF of FF wraps") << int(INCF) << "FF" << "0D" << "0" << 1 << "00" << "0D" << "001" << kept;
-        QTest::newRow("INCFSZ into W") << int(INCFSZ) << "FF" << "0D" << "0" << 0 << "FF" << "00" << "001" << kept;
-        QTest::newRow("IORWF") << int(IORWF) << "0F" << "F0" << "1" << 0 << "0F" << "FF" << "000" << kept;
-        QTest::newRow("MOVF tests zero") << int(MOVF) << "00" << "0D" << "0" << 1 << "00" << "0D" << "001" << kept;
-        QTest::newRow("MOVWF") << int(MOVWF) << "FF" << "4F" << "0" << 1 << "4F" << "4F" << "000" << kept;
-        QTest::newRow("NOP changes nothing") << int(NOP) << "0C" << "22" << "1" << 1 << "0C" << "22" << "100" << kept;
-        QTest::newRow("RLF 80h, C = 0") << int(RLF) << "80" << "0D" << "0" << 1 << "00" << "0D" << "100"
+        QTest::newRow("ADDWF start values") << int(ADDWF) << "E6"
+                                            << "0D"
+                                            << "0" << 0 << "E6"
+                                            << "F3"
+                                            << "010" << kept;
+        QTest::newRow("ADDWF wraps to zero") << int(ADDWF) << "FF"
+                                             << "01"
+                                             << "0" << 0 << "FF"
+                                             << "00"
+                                             << "111" << kept;
+        QTest::newRow("ADDWF no carry clears C") << int(ADDWF) << "32"
+                                                 << "32"
+                                                 << "1" << 1 << "64"
+                                                 << "32"
+                                                 << "000" << kept;
+        QTest::newRow("ADDWF one-digit entry") << int(ADDWF) << "7 "
+                                               << "0D"
+                                               << "0" << 0 << "7 "
+                                               << "14"
+                                               << "010" << kept;
+        QTest::newRow("ANDWF example") << int(ANDWF) << "C2"
+                                       << "17"
+                                       << "1" << 1 << "02"
+                                       << "17"
+                                       << "000" << kept;
+        QTest::newRow("CLRF with d = 0 clears f") << int(CLRF) << "5A"
+                                                  << "33"
+                                                  << "1" << 0 << "00"
+                                                  << "33"
+                                                  << "101" << kept;
+        QTest::newRow("CLRW with d = 1 clears W") << int(CLRW) << "5A"
+                                                  << "33"
+                                                  << "0" << 1 << "5A"
+                                                  << "00"
+                                                  << "001" << kept;
+        QTest::newRow("COMF") << int(COMF) << "E6"
+                              << "0D"
+                              << "0" << 0 << "E6"
+                              << "19"
+                              << "000" << kept;
+        QTest::newRow("COMF of FF is zero") << int(COMF) << "FF"
+                                            << "0D"
+                                            << "0" << 1 << "00"
+                                            << "0D"
+                                            << "001" << kept;
+        QTest::newRow("DECF of 00 wraps, C kept") << int(DECF) << "00"
+                                                  << "0D"
+                                                  << "1" << 1 << "FF"
+                                                  << "0D"
+                                                  << "100" << kept;
+        QTest::newRow("DECFSZ to zero") << int(DECFSZ) << "01"
+                                        << "0D"
+                                        << "0" << 1 << "00"
+                                        << "0D"
+                                        << "001" << kept;
+        QTest::newRow("INCF of FF wraps") << int(INCF) << "FF"
+                                          << "0D"
+                                          << "0" << 1 << "00"
+                                          << "0D"
+                                          << "001" << kept;
+        QTest::newRow("INCFSZ into W") << int(INCFSZ) << "FF"
+                                       << "0D"
+                                       << "0" << 0 << "FF"
+                                       << "00"
+                                       << "001" << kept;
+        QTest::newRow("IORWF") << int(IORWF) << "0F"
+                               << "F0"
+                               << "1" << 0 << "0F"
+                               << "FF"
+                               << "000" << kept;
+        QTest::newRow("MOVF tests zero") << int(MOVF) << "00"
+                                         << "0D"
+                                         << "0" << 1 << "00"
+                                         << "0D"
+                                         << "001" << kept;
+        QTest::newRow("MOVWF") << int(MOVWF) << "FF"
+                               << "4F"
+                               << "0" << 1 << "4F"
+                               << "4F"
+                               << "000" << kept;
+        QTest::newRow("NOP changes nothing") << int(NOP) << "0C"
+                                             << "22"
+                                             << "1" << 1 << "0C"
+                                             << "22"
+                                             << "100" << kept;
+        QTest::newRow("RLF 80h, C = 0") << int(RLF) << "80"
+                                        << "0D"
+                                        << "0" << 1 << "00"
+                                        << "0D"
+                                        << "100"
                                         << "00000000";
-        QTest::newRow("RLF into W keeps f") << int(RLF) << "E6" << "0D" << "0" << 0 << "E6" << "CC" << "100"
+        QTest::newRow("RLF into W keeps f") << int(RLF) << "E6"
+                                            << "0D"
+                                            << "0" << 0 << "E6"
+                                            << "CC"
+                                            << "100"
                                             << "11001100";
-        QTest::newRow("RRF 01h, C = 1") << int(RRF) << "01" << "0D" << "1" << 1 << "80" << "0D" << "100"
+        QTest::newRow("RRF 01h, C = 1") << int(RRF) << "01"
+                                        << "0D"
+                                        << "1" << 1 << "80"
+                                        << "0D"
+                                        << "100"
                                         << "10000000";
-        QTest::newRow("SUBWF negative") << int(SUBWF) << "01" << "02" << "1" << 1 << "FF" << "02" << "000" << kept;
-        QTest::newRow("SUBWF equal") << int(SUBWF) << "5A" << "5A" << "0" << 0 << "5A" << "00" << "111" << kept;
-        QTest::newRow("SUBWF low nibble borrow") << int(SUBWF) << "21" << "02" << "0" << 1 << "1F" << "02" << "100"
-                                                 << kept;
-        QTest::newRow("SWAPF into W") << int(SWAPF) << "F0" << "0D" << "0" << 0 << "F0" << "0F" << "000"
+        QTest::newRow("SUBWF negative") << int(SUBWF) << "01"
+                                        << "02"
+                                        << "1" << 1 << "FF"
+                                        << "02"
+                                        << "000" << kept;
+        QTest::newRow("SUBWF equal") << int(SUBWF) << "5A"
+                                     << "5A"
+                                     << "0" << 0 << "5A"
+                                     << "00"
+                                     << "111" << kept;
+        QTest::newRow("SUBWF low nibble borrow") << int(SUBWF) << "21"
+                                                 << "02"
+                                                 << "0" << 1 << "1F"
+                                                 << "02"
+                                                 << "100" << kept;
+        QTest::newRow("SWAPF into W") << int(SWAPF) << "F0"
+                                      << "0D"
+                                      << "0" << 0 << "F0"
+                                      << "0F"
+                                      << "000"
                                       << "00001111";
-        QTest::newRow("SWAPF one-digit entry") << int(SWAPF) << "5 " << "0D" << "0" << 1 << "50" << "0D" << "000"
+        QTest::newRow("SWAPF one-digit entry") << int(SWAPF) << "5 "
+                                               << "0D"
+                                               << "0" << 1 << "50"
+                                               << "0D"
+                                               << "000"
                                                << "01010000";
-        QTest::newRow("XORWF") << int(XORWF) << "2F" << "6F" << "1" << 1 << "40" << "6F" << "000" << kept;
+        QTest::newRow("XORWF") << int(XORWF) << "2F"
+                               << "6F"
+                               << "1" << 1 << "40"
+                               << "6F"
+                               << "000" << kept;
     }
     void byteExecutors() {
         QFETCH(int, instruction);
@@ -122,18 +220,32 @@ private slots:
         QTest::addColumn<QString>("expectedF");
         QTest::addColumn<QString>("resultBits");
         QTest::addColumn<QString>("message");
-        QTest::newRow("BCF bit already clear") << int(BCF) << "0F" << 5 << "0F" << "00001111" << "";
-        QTest::newRow("BSF bit 5") << int(BSF) << "0F" << 5 << "2F" << "00101111" << "";
-        QTest::newRow("BCF bit 0") << int(BCF) << "0F" << 0 << "0E" << "00001110" << "";
-        QTest::newRow("BSF bit 7") << int(BSF) << "0F" << 7 << "8F" << "10001111" << "";
-        QTest::newRow("BCF example") << int(BCF) << "C7" << 7 << "47" << "01000111" << "";
-        QTest::newRow("BTFSC clear bit") << int(BTFSC) << "0F" << 5 << "0F" << "--------"
+        QTest::newRow("BCF bit already clear") << int(BCF) << "0F" << 5 << "0F"
+                                               << "00001111"
+                                               << "";
+        QTest::newRow("BSF bit 5") << int(BSF) << "0F" << 5 << "2F"
+                                   << "00101111"
+                                   << "";
+        QTest::newRow("BCF bit 0") << int(BCF) << "0F" << 0 << "0E"
+                                   << "00001110"
+                                   << "";
+        QTest::newRow("BSF bit 7") << int(BSF) << "0F" << 7 << "8F"
+                                   << "10001111"
+                                   << "";
+        QTest::newRow("BCF example") << int(BCF) << "C7" << 7 << "47"
+                                     << "01000111"
+                                     << "";
+        QTest::newRow("BTFSC clear bit") << int(BTFSC) << "0F" << 5 << "0F"
+                                         << "--------"
                                          << "Bit 5 is Clear. Skip the next instruction.";
-        QTest::newRow("BTFSC set bit") << int(BTFSC) << "0F" << 0 << "0F" << "--------"
+        QTest::newRow("BTFSC set bit") << int(BTFSC) << "0F" << 0 << "0F"
+                                       << "--------"
                                        << "Bit 0 is Set. Complete the next instruction.";
-        QTest::newRow("BTFSS clear bit") << int(BTFSS) << "0F" << 5 << "0F" << "--------"
+        QTest::newRow("BTFSS clear bit") << int(BTFSS) << "0F" << 5 << "0F"
+                                         << "--------"
                                          << "Bit 5 is Clear. Complete the next instruction.";
-        QTest::newRow("BTFSS set bit") << int(BTFSS) << "0F" << 0 << "0F" << "--------"
+        QTest::newRow("BTFSS set bit") << int(BTFSS) << "0F" << 0 << "0F"
+                                       << "--------"
                                        << "Bit 0 is Set. Skip the next instruction.";
     }
     void bitExecutors() {
@@ -201,9 +313,15 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("one digit reads as its value") << 4 << "7" << "7 " << "07h";
-        QTest::newRow("first two digits kept") << 4 << "1F3" << "1F" << "1Fh";
-        QTest::newRow("INDF holds 00h") << 0 << "5A" << "00" << "00h";
+        QTest::newRow("one digit reads as its value") << 4 << "7"
+                                                      << "7 "
+                                                      << "07h";
+        QTest::newRow("first two digits kept") << 4 << "1F3"
+                                               << "1F"
+                                               << "1Fh";
+        QTest::newRow("INDF holds 00h") << 0 << "5A"
+                                        << "00"
+                                        << "00h";
     }
     void contentEntry() {
         QFETCH(int, address);
