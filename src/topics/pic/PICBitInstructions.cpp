@@ -217,10 +217,13 @@ std::optional<EntryMessage> PICBitInstructions::enterOperand(int, int index, con
             enterFileContent(Registers, entry);
             return std::nullopt;
         case Operand::Bit: {
-            // A bit number is a whole number from 0 to 7; a larger one is limited with its message.
-            float b = float(std::nearbyint(std::fabs(vb::Val(entry))));
+            // A bit number is a whole number from 0 to 7; a larger one is limited with its message. Anything beyond
+            // 8 counts as 8, so no conversion can overflow.
+            double v = std::fabs(vb::Val(entry));
+            if (!(v <= 8)) v = 8;
+            float b = float(std::nearbyint(v));
             kit::limitEntered(b, 7, -1);
-            Registers.setBitNumber(int(std::min(b, 7.0f)));
+            Registers.setBitNumber(int(b));
             return std::nullopt;
         }
     }

@@ -78,10 +78,11 @@ void drawExample(std::span<const ExampleLine> lines) {
     }
 }
 
-void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour) {
-    kit::box(float(shadow.x()), float(shadow.y()), 320, 105, 0, true);
-    kit::box(float(box.x()), float(box.y()), 320, 105, fill, true);
-    kit::box(float(box.x()), float(box.y()), 320, 105, outline, false);
+void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour, QSize size) {
+    const float w = float(size.width()), h = float(size.height());
+    kit::box(float(shadow.x()), float(shadow.y()), w, h, 0, true);
+    kit::box(float(box.x()), float(box.y()), w, h, fill, true);
+    kit::box(float(box.x()), float(box.y()), w, h, outline, false);
     kit::text(box.x() + 10, box.y() + 2, QStringLiteral("Operation"), titleColour, 8, false, drawing::Underlined);
 }
 

@@ -70,8 +70,9 @@ struct ExampleLine {
 };
 void drawExample(std::span<const ExampleLine> lines);
 
-// The 320 x 105 operation box at box over its black shadow, outlined, with "Operation" underlined 10 units in.
-void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour);
+// The operation box (320 x 105 unless given) at box over its black shadow, outlined, with "Operation" underlined
+// 10 units in.
+void drawOperationBox(QPoint box, QPoint shadow, int fill, int outline, int titleColour, QSize size = {320, 105});
 
 // The file-register panel at the right edge: 22 rows around the selected address, its content highlighted. The
 // panel's shadow starts shadowX units from the left.

@@ -9,6 +9,8 @@
 #include "values/Conversions.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
+
 namespace topics::pic {
 
 kit::Page instructionPage(const char* title, bool secondTrigger) {
@@ -55,6 +57,8 @@ void PicInstructionWindow::setUpPage(int page) {
         kit::relabel(*this, int(i), buttons[i].label);
     }
     values::LastInputIndex = int(buttons.size()) - 1;
+    for (const OperandButton& b : buttons)
+        if (b.kind == QLatin1String(kHexKind)) values::HexDigitCount = std::max(values::HexDigitCount, b.digits);
     pageWrites(page);
     setUpInstructionPage(page);
 }
@@ -84,8 +88,9 @@ void PicInstructionWindow::SelectButton_Click(int index) {
     if (p == 0) return;
     const std::vector<OperandButton> buttons = operandButtons(p);
     if (index < 0 || index >= int(buttons.size())) return;
-    const QString kind = QString::fromUtf8(buttons[size_t(index)].kind);
-    if (kind == QLatin1String(kHexKind)) values::HexDigitCount = 2;
+    const OperandButton& b = buttons[size_t(index)];
+    const QString kind = QString::fromUtf8(b.kind);
+    if (kind == QLatin1String(kHexKind)) values::HexDigitCount = b.digits;
     // The kind goes straight to the dialog: CurrentInputKind keeps what it held.
     kit::openValueEntry(*this, index, kind, true);
 }

@@ -18,11 +18,13 @@ namespace topics::pic {
 inline constexpr const char* kHexKind = "HEX.";
 inline constexpr const char* kWholeNumberKind = "Positive Integer No.";
 
-// One value button of an instruction page: its caption, input kind and the label of the value in use.
+// One value button of an instruction page: its caption, input kind, the label of the value in use and, for a
+// hexadecimal value, the digits the value-entry dialog shows.
 struct OperandButton {
     const char* caption;
     const char* kind;
     QString label;
+    int digits = 2;
 };
 
 // A page of an instruction window: its title and whether the second trigger (the d button) shows.
