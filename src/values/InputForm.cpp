@@ -222,6 +222,13 @@ void InputForm::Form_Deactivate() {
 void InputForm::Form_Unload() {
     closing_ = true;
     if (!closingByOk_) InputLatch = true;
+    // A label emptied for the entry gets its value back when nothing was written; quietly, so nothing recomputes.
+    if (CurrentInputLabel) {
+        const bool latch = InputLatch;
+        InputLatch = true;
+        CurrentInputLabel->restoreAfterUnwrittenEntry();
+        InputLatch = latch;
+    }
     if (onUnload) onUnload();
 }
 

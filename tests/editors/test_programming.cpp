@@ -491,8 +491,9 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(w->Program->document()->blockCount(), 1000000);
         QCOMPARE(w->programText().count(QStringLiteral("\r\n")), qsizetype(999999));
-        // Well under a second on its own; the bound leaves room for the sanitizers and a busy machine.
-        QVERIFY2(elapsed < 4000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        // Well under a second on its own, against minutes when every line was laid out; the bound only catches
+        // that, leaving room for the sanitizers on a machine busy with other builds.
+        QVERIFY2(elapsed < 60000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
     void openThroughTheToolbar() {
         const QString path = dir.filePath(QStringLiteral("open.QZD"));

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace forms {
 
@@ -336,14 +337,27 @@ ValueLabel::ValueLabel(QWidget* parent, const QString& name, int index) : QLabel
 }
 
 void ValueLabel::setCaption(const QString& caption) {
+    beforeEntry_.reset();
     if (caption == text()) return;
     setText(caption);
     if (onChange) onChange(index_);
 }
 
 void ValueLabel::setCaptionAndNotify(const QString& caption) {
+    beforeEntry_.reset();
     setText(caption);
     if (onChange) onChange(index_);
+}
+
+void ValueLabel::blankForEntry() {
+    const QString kept = text();
+    setCaption(QString());
+    beforeEntry_ = kept;
+}
+
+void ValueLabel::restoreAfterUnwrittenEntry() {
+    const std::optional<QString> kept = std::exchange(beforeEntry_, std::nullopt);
+    if (kept && text().isEmpty()) setCaption(*kept);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

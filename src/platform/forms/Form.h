@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QMdiArea>
@@ -182,11 +183,16 @@ public:
     void setCaption(const QString& caption);
     // Sets the caption and always runs onChange, even when the text is unchanged.
     void setCaptionAndNotify(const QString& caption);
+    // Empties the caption while a value is being entered; restoreAfterUnwrittenEntry puts it back when the entry
+    // closes without writing one (cancelled or refused), so the label never stays blank.
+    void blankForEntry();
+    void restoreAfterUnwrittenEntry();
     int index() const { return index_; }
     std::function<void(int index)> onChange;
 
 private:
     int index_;
+    std::optional<QString> beforeEntry_;
 };
 
 // A window timer with the program's Interval/Enabled model; tests call fire() in place of waiting.

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
 #include "values/Formatting.h"
 
 #include <cmath>
@@ -51,8 +52,7 @@ void fillWaveChart(const drawing::ChartData& table, std::span<const int> colours
     // The chart reads the pen of series i at entry i.
     std::vector<int> pens{0};
     pens.insert(pens.end(), colours.begin(), colours.end());
-    shell::CurrentForm = shell::plotWindow();
-    vb::skip(
+    fillGraphWindow(
         [&] { drawing::FillChart(table, pens, kWaveChartRows, int(colours.size()), QStringLiteral("Degrees"), unit); });
 }
 
@@ -71,13 +71,9 @@ void printGraphLabels(std::span<const GraphLabel> labels) {
     const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
     const int xOffset = drawing::XOffset;
     const float yScale = drawing::YScale;
-    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    drawing::ZoomStep = 0;
-    for (const GraphLabel& l : labels) text(l.x, l.y, l.text, l.colour);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(*plot, [&] {
+        for (const GraphLabel& l : labels) text(l.x, l.y, l.text, l.colour);
+    });
     drawing::CurrentPicture = picture;
     drawing::XOffset = xOffset;
     drawing::YScale = yScale;

@@ -8,6 +8,7 @@
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/DcCommon.h"
+#include "topics/kit/Controls.h"
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
@@ -369,18 +370,14 @@ void OhmsLaw::calculationPage(int page) {
 
 void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& current, const QString& resistance) {
     const CalculationPage& d = calculationPages()[size_t(page)];
-    shell::PlotWindow* plot = shell::plotWindow();
-    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    const float zoom = drawing::ZoomStep;
-    drawing::ZoomStep = 0;
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
     if (page == 1) plot->setCaption(QStringLiteral("Plot Voltage across R."));
-    text(100, 2, QStringLiteral("V = ") + voltage, 4);
-    text(250, 2, QStringLiteral("I = ") + current, 1);
-    text(400, 2, QStringLiteral("R = ") + resistance, 2);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(*plot, [&] {
+        text(100, 2, QStringLiteral("V = ") + voltage, 4);
+        text(250, 2, QStringLiteral("I = ") + current, 1);
+        text(400, 2, QStringLiteral("R = ") + resistance, 2);
+    });
 
     const float values[] = {CircuitVoltage, CircuitCurrent, CircuitResistance};
     const float x = values[d.chartX], y = values[d.chartY];
@@ -394,8 +391,7 @@ void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& c
         stepY += y / 10;
         data.push_back({label(stepX), QVariant(stepY * unit.scale)});
     }
-    shell::CurrentForm = plot;
-    vb::skip([&] { drawing::FillChart(data, {0, d.pen}, 10, 1, d.xTitle, unit.text); });
+    kit::fillGraphWindow([&] { drawing::FillChart(data, {0, d.pen}, 10, 1, d.xTitle, unit.text); });
 }
 
 void OhmsLaw::FormulaTransformationPage() {

@@ -30,14 +30,9 @@ void writeGraphHeading(const QString& caption, std::initializer_list<HeadingLine
     shell::PlotWindow* plot = shell::plotWindow();
     if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
     vb::skip([&] { plot->setCaption(caption); });
-    if (!plot->Picture1) return;
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
-    drawing::ZoomStep = 0;
-    for (const HeadingLine& l : lines) kit::text(l.x, l.y, l.text, l.colour);
-    drawing::ZoomStep = zoom;
+    kit::writeGraphHeading(*plot, [&] {
+        for (const HeadingLine& l : lines) kit::text(l.x, l.y, l.text, l.colour);
+    });
 }
 
 void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, const QString& xTitle,
@@ -54,10 +49,9 @@ void fillFilterChart(const FilterChart& chart, const std::vector<int>& pens, con
     std::vector<int> colours{0};
     colours.insert(colours.end(), pens.begin(), pens.end());
     colours.resize(std::max(colours.size(), chart.series.size() + 1), 0);
-    shell::CurrentForm = shell::plotWindow();
     const int dotted = int(chart.series.size());
-    vb::skip([&] { kit::setSeriesPenStyle(dotted, kit::kDottedPen); });
-    vb::skip([&] {
+    kit::fillGraphWindow([&] { kit::setSeriesPenStyle(dotted, kit::kDottedPen); });
+    kit::fillGraphWindow([&] {
         drawing::FillChart(rows, colours, vb::checkedInt16((long long)rows.size()), int(chart.series.size()),
                            xTitle, yTitle);
     });

@@ -645,38 +645,32 @@ void TunedCircuits::TunedCircuitBandwidthPage() {
 }
 
 void TunedCircuits::fillResponseGraph(const QualityFactor& q) {
-    shell::PlotWindow* plot = shell::plotWindow();
-    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
-    if (!plot->Picture1) return;
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
     vb::skip([&] { plot->setCaption(Caption()); });
     const float rr = TunedResistance, c = TunedCapacitance, l = TunedInductance;
     const ResponseChart chart = responseChart(rr, c, l);
 
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
-    drawing::ZoomStep = 0;
-    text(10, 2, QStringLiteral("Capacitance = ") + values::CapacitanceText(c), 5);
-    text(10, 20, QStringLiteral("Inductance = ") + values::InductanceText(l), 1);
-    text(160, 2, QStringLiteral("Resistance = ") + values::ResistanceText(rr), 4);
-    text(160, 20, QStringLiteral("Resonate Freq. = ") + frequencyText(q.f), 12);
-    float xl = 0, circuitQ = 0, band = 0;
-    assignFinite(xl, l * kTwoPi * q.f);
-    if (rr != 0) assignFinite(circuitQ, xl / rr);
-    text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
-    if (circuitQ != 0 && assignFinite(band, q.f / circuitQ))
-        text(330, 20, QStringLiteral("Bandwith @ -3dB = ") + frequencyText(band), 9);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(*plot, [&] {
+        text(10, 2, QStringLiteral("Capacitance = ") + values::CapacitanceText(c), 5);
+        text(10, 20, QStringLiteral("Inductance = ") + values::InductanceText(l), 1);
+        text(160, 2, QStringLiteral("Resistance = ") + values::ResistanceText(rr), 4);
+        text(160, 20, QStringLiteral("Resonate Freq. = ") + frequencyText(q.f), 12);
+        float xl = 0, circuitQ = 0, band = 0;
+        assignFinite(xl, l * kTwoPi * q.f);
+        if (rr != 0) assignFinite(circuitQ, xl / rr);
+        text(330, 2, QStringLiteral("Circuit Q = ") + values::DecimalText(circuitQ, -1), 6);
+        if (circuitQ != 0 && assignFinite(band, q.f / circuitQ))
+            text(330, 20, QStringLiteral("Bandwith @ -3dB = ") + frequencyText(band), 9);
+    });
 
     drawing::ChartData rows;
     for (qsizetype i = 0; i < chart.labels.size(); ++i)
         rows.push_back({QVariant(chart.labels[i]),
                         chart.worked[size_t(i)] ? QVariant(chart.levels[size_t(i)]) : QVariant(),
                         QVariant(double(chart.reference))});
-    shell::CurrentForm = plot;
-    vb::skip([] { setSeriesPenStyle(2, kDottedPen); });
-    vb::skip([&] {
+    fillGraphWindow([] { setSeriesPenStyle(2, kDottedPen); });
+    fillGraphWindow([&] {
         drawing::FillChart(rows, {0, 12, 9}, vb::checkedInt16((long long)rows.size()), 2, QStringLiteral("Frequency"),
                            QStringLiteral("dB"));
     });

@@ -155,6 +155,32 @@ void fillGraphChart(const QStringList& categories, const std::vector<std::vector
                        vb::checkedInt16((long long)series.size()), xTitle, yTitle);
 }
 
+shell::PlotWindow* loadedGraphWindow() {
+    shell::PlotWindow* plot = shell::plotWindow();
+    if (!plot) return nullptr;
+    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
+    return plot->Picture1 ? plot : nullptr;
+}
+
+void writeGraphHeading(shell::PlotWindow& plot, const std::function<void()>& texts, bool clearFirst) {
+    if (!plot.Picture1) return;
+    drawing::CurrentPicture = plot.Picture1.data();
+    drawing::YScale = 1;
+    drawing::XOffset = 0;
+    if (clearFirst) vb::skip([&] { plot.Picture1->Cls(); });
+    struct KeptZoom {
+        float zoom = drawing::ZoomStep;
+        ~KeptZoom() { drawing::ZoomStep = zoom; }
+    } kept;
+    drawing::ZoomStep = 0;
+    texts();
+}
+
+void fillGraphWindow(const std::function<void()>& fill) {
+    shell::CurrentForm = shell::plotWindow();
+    vb::skip(fill);
+}
+
 void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout) {
     QFrame* panel = window.Panel3D1;
     if (!panel) return;

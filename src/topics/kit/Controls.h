@@ -7,6 +7,7 @@
 #pragma once
 
 #include "drawing/Chart.h"
+#include "shell/SharedWindows.h"
 #include "topics/kit/TopicKit.h"
 
 #include <QColor>
@@ -119,5 +120,16 @@ void setSeriesPenStyle(int series, int style);
 void fillGraphChart(const QStringList& categories, const std::vector<std::vector<double>>& series,
                     const std::vector<int>& colours, const QString& xTitle, const QString& yTitle,
                     std::initializer_list<int> dotted = {});
+
+// The graph window, loaded (a failing load passes quietly); nullptr when it has no picture to write on.
+shell::PlotWindow* loadedGraphWindow();
+// The heading texts above a chart: the graph window's picture becomes the current picture at offset 0 and scale 1
+// (cleared first when asked), and the texts print at zoom step 0, so they keep their size in a scaled-up window;
+// the zoom step comes back afterwards. The current picture stays the graph window's: a page that draws on goes
+// back with backToPicture.
+void writeGraphHeading(shell::PlotWindow& plot, const std::function<void()>& texts, bool clearFirst = false);
+// FillChart (or anything else that fills the chart) run with CurrentForm the graph window, where it stays, as
+// FillChart leaves it; a failing fill passes quietly.
+void fillGraphWindow(const std::function<void()>& fill);
 
 }  // namespace topics::kit

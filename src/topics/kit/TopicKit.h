@@ -37,7 +37,8 @@
 // 9. Theory notes: TheoryButton fills its four paragraphs with showTheory, or showPageTheory with a table of
 //    TheoryNotes by page. Charts for the graph window: fillGraphChart (Controls.h) with categories, Double series,
 //    pens, axis titles and the dotted reference series, or FillChart with chartRows; setSeriesPenStyle for any other
-//    pen style.
+//    pen style. A chart with a heading: loadedGraphWindow, writeGraphHeading (texts at the graph window's own scale),
+//    fillGraphWindow around FillChart, then backToPicture for the page.
 // 10. Frames several areas share, in topics/kit/frames/: TheoryTableWindow (theory as a table of four paragraphs a
 //    page, entries stored as entered or by magnitude with the label showing the value in use, the value panel of
 //    layOutRowPanel); ReactiveWindow (the reactive-component and filter windows: one table row says how each departs)

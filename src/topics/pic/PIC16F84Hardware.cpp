@@ -353,7 +353,7 @@ void PIC16F84Hardware::TheoryButton() {
 void PIC16F84Hardware::SelectButton_Click(int index) {
     if (index < 0 || index >= int(InputLabel.size())) return;
     values::InputLatch = true;
-    if (InputLabel[size_t(index)]) InputLabel[size_t(index)]->setCaption(QString());
+    if (InputLabel[size_t(index)]) InputLabel[size_t(index)]->blankForEntry();
     QString kind;
     if (const std::optional<EntryKind> k = entryKind(page(), index, Registers.PageSwitch)) {
         kind = QString::fromUtf8(k->kind);

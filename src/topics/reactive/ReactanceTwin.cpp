@@ -233,13 +233,9 @@ void ReactanceTwin::reactancePage() {
 }
 
 void ReactanceTwin::fillReactanceGraph() {
-    shell::PlotWindow* plot = shell::plotWindow();
-    if (!plot->isLoaded()) vb::skip([&] { plot->load(); });
-    if (!plot->Picture1) return;
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
     shell::CurrentForm = plot;
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
     const float v = at(table_.value), f = at(table_.frequency);
     const ReactanceChart chart = reactanceChart(table_.kind, v, f);
     // The figure at the top of the range is the minimum of a falling reactance and the maximum of a rising one.
@@ -248,25 +244,23 @@ void ReactanceTwin::fillReactanceGraph() {
     const QString lowName = falls ? QStringLiteral("Max Reactance = ") : QStringLiteral("Min Reactance = ");
     const int x = table_.reactance.graphReactanceX;
 
-    // The graph texts keep their size in a scaled-up window.
-    const float zoom = drawing::ZoomStep != 0 ? std::round(drawing::ZoomStep) : 0.0f;
-    drawing::ZoomStep = 0;
-    text(10, 2, QString::fromLatin1(table_.quantity) + QStringLiteral(" = ") + table_.valueText(v), 12);
-    text(10, 20, QStringLiteral("Frequency = ") + frequencyText(f), 2);
-    text(x, 2,
-         QStringLiteral("Reactance @ ") + frequencyText(f) + QStringLiteral(" = ") +
-             values::ResistanceText(chart.atSupply),
-         1);
-    // Without a range there is no top frequency to chart up to or to work a figure at.
-    if (chart.ranged) {
-        text(350, 2, topName + values::ResistanceText(chart.atTop), 8);
-        text(x, 20,
-             QStringLiteral("Freq. range = ") + frequencyText(0.001f) + QStringLiteral(" to ") +
-                 frequencyText(chart.top),
-             0);
-    }
-    text(350, 20, lowName + values::ResistanceText(chart.atLowest), 8);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(*plot, [&] {
+        text(10, 2, QString::fromLatin1(table_.quantity) + QStringLiteral(" = ") + table_.valueText(v), 12);
+        text(10, 20, QStringLiteral("Frequency = ") + frequencyText(f), 2);
+        text(x, 2,
+             QStringLiteral("Reactance @ ") + frequencyText(f) + QStringLiteral(" = ") +
+                 values::ResistanceText(chart.atSupply),
+             1);
+        // Without a range there is no top frequency to chart up to or to work a figure at.
+        if (chart.ranged) {
+            text(350, 2, topName + values::ResistanceText(chart.atTop), 8);
+            text(x, 20,
+                 QStringLiteral("Freq. range = ") + frequencyText(0.001f) + QStringLiteral(" to ") +
+                     frequencyText(chart.top),
+                 0);
+        }
+        text(350, 20, lowName + values::ResistanceText(chart.atLowest), 8);
+    });
 
     // Without a range the chart is filled with no rows, so that it never shows the curve of an earlier supply.
     vb::skip([&] { fillGraphChart(chart.labels, {chart.values}, {9}, QStringLiteral("Frequency"), chart.unit); });

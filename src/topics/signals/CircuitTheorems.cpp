@@ -7,6 +7,7 @@
 #include "platform/picture/PictureBox.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
 #include "topics/signals/CircuitTheoremCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -826,30 +827,24 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
          c);
 
     // The graph window: a heading line on its picture, then the chart of the sweep.
-    shell::PlotWindow* plot = shell::plotWindow();
-    shell::CurrentForm = plot;
-    vb::skip([&] {
-        if (!plot->isLoaded()) plot->load();
-    });
-    if (!plot->Picture1) return;
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    vb::skip([&] { plot->Picture1->Cls(); });
-    const float zoom = drawing::ZoomStep;
-    drawing::ZoomStep = 0;
-    text(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), 0);
-    text(10, 20, QStringLiteral("Rs = ") + ResistanceText(Rs), 1);
-    text(180, 20, QStringLiteral("RL = ") + ResistanceText(Rload), 4);
-    text(320, 20, QStringLiteral("Actual power transfer = ") + PowerText(t.Pact), 9);
-    drawing::ZoomStep = zoom;
+    shell::CurrentForm = shell::plotWindow();
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
+    writeGraphHeading(
+        *plot,
+        [&] {
+            text(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), 0);
+            text(10, 20, QStringLiteral("Rs = ") + ResistanceText(Rs), 1);
+            text(180, 20, QStringLiteral("RL = ") + ResistanceText(Rload), 4);
+            text(320, 20, QStringLiteral("Actual power transfer = ") + PowerText(t.Pact), 9);
+        },
+        true);
     plot->setCaption(Caption());
 
     const PowerChart chart = powerChart(t, Rload);
     drawing::ChartData data;
     for (qsizetype i = 0; i < chart.labels.size(); ++i) data.push_back({chart.labels[i], chart.values[size_t(i)]});
-    shell::CurrentForm = plot;
-    vb::skip([&] { drawing::FillChart(data, {0, 12, 0}, 100, 1, QStringLiteral("Resistance"), chart.yTitle); });
+    fillGraphWindow([&] { drawing::FillChart(data, {0, 12, 0}, 100, 1, QStringLiteral("Resistance"), chart.yTitle); });
 }
 
 }  // namespace topics::signalcircuits

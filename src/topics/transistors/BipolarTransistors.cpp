@@ -995,30 +995,23 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
 }
 
 void BipolarTransistors::FillCollectorPowerCurve(float maxDissipation, int rows) {
-    shell::PlotWindow* plot = shell::plotWindow();
+    shell::PlotWindow* plot = loadedGraphWindow();
     if (!plot) return;
-    vb::skip([&] {
-        if (!plot->isLoaded()) plot->load();
-    });
-    if (!plot->Picture1) return;
-    drawing::CurrentPicture = plot->Picture1.data();
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    vb::skip([&] { plot->Picture1->Cls(); });
-    const float zoom = drawing::ZoomStep;
-    drawing::ZoomStep = 0;
-    text(20, 2, T("Transistor Collector Power Curve."), 12);
-    text(300, 2, T("Collector Power = VCE ") + times() + T(" IC"), 8);
-    subText(20, 20, T("Maximum permitted collector Power (Psub(tot)) = ") + PowerText(maxDissipation), 1);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(
+        *plot,
+        [&] {
+            text(20, 2, T("Transistor Collector Power Curve."), 12);
+            text(300, 2, T("Collector Power = VCE ") + times() + T(" IC"), 8);
+            subText(20, 20, T("Maximum permitted collector Power (Psub(tot)) = ") + PowerText(maxDissipation), 1);
+        },
+        true);
 
     const CurveUnit unit = curveUnit(maxDissipation);
     drawing::ChartData data;
     for (const CurveRow& r : collectorPowerCurve(maxDissipation, rows))
         data.push_back({r.label, r.value.isEmpty() ? QVariant() : QVariant(r.value)});
-    shell::CurrentForm = plot;
     // Every row of the table goes to the chart, so the curve reaches the supply voltage.
-    vb::skip([&] {
+    fillGraphWindow([&] {
         drawing::FillChart(data, {0, 12, 0}, vb::checkedInt16((long long)data.size()), 2, T("VCE"), unit.title);
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
 #include "topics/transistors/StageDrawing.h"
 #include "topics/transistors/TransistorCommon.h"
 #include "values/Formatting.h"
@@ -754,18 +755,14 @@ void TransistorConfigurations::fillStabilisationGraph() {
     shell::PlotWindow* plot = shell::plotWindow();
     picture::PictureBox* picture = graphPicture();
     if (!picture) return;
-    drawing::CurrentPicture = picture;
-    drawing::YScale = 1;
-    drawing::XOffset = 0;
-    const float zoom = drawing::ZoomStep;
-    drawing::ZoomStep = 0;
-    text(20, 2, T("Vs = ") + VoltageText(SupplyVs), 12);
-    text(150, 2, T("VBE = ") + VoltageText(BaseEmitterVoltage), 9);
-    text(300, 2, T("hFE = ") + N(CurrentGain), 13);
-    text(100, 20, T("Voltage biasing."), 1);
-    text(200, 20, T("Current biasing."), 4);
-    text(300, 20, T("Simple current biasing."), 2);
-    drawing::ZoomStep = zoom;
+    writeGraphHeading(*plot, [&] {
+        text(20, 2, T("Vs = ") + VoltageText(SupplyVs), 12);
+        text(150, 2, T("VBE = ") + VoltageText(BaseEmitterVoltage), 9);
+        text(300, 2, T("hFE = ") + N(CurrentGain), 13);
+        text(100, 20, T("Voltage biasing."), 1);
+        text(200, 20, T("Current biasing."), 4);
+        text(300, 20, T("Simple current biasing."), 2);
+    });
 
     const StabilisationGraph g = stabilisationGraph(GraphKind, SupplyVs, BaseEmitterVoltage, CurrentGain);
     // Column 0 the row labels, columns 1 to 3 the three circuits, column 4 left empty.
@@ -776,8 +773,7 @@ void TransistorConfigurations::fillStabilisationGraph() {
         row.emplace_back();
         data.push_back(std::move(row));
     }
-    shell::CurrentForm = plot;
-    vb::skip([&] {
+    fillGraphWindow([&] {
         drawing::FillChart(data, {0, 1, 4, 2, 0}, vb::checkedInt16((long long)data.size()), 4, g.title, g.unit);
     });
 

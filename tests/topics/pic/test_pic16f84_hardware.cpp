@@ -154,6 +154,36 @@ private slots:
         QVERIFY(shell::TheoryText4.isEmpty());
     }
 
+    // The label is emptied while a value is entered and gets the value in use back when nothing is written.
+    void labelBackAfterAnUnwrittenEntry_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("typed");  // empty: the entry is cancelled
+        QTest::newRow("cancelled register") << 1 << QString();
+        QTest::newRow("cancelled resistance") << 15 << QString();
+        QTest::newRow("refused resistance") << 15 << QStringLiteral("9.99999999999999E+90");
+    }
+    void labelBackAfterAnUnwrittenEntry() {
+        QFETCH(int, page);
+        QFETCH(QString, typed);
+        testsupport::ShellFixture fx(true);
+        PIC16F84Hardware* w = openPage(page);
+        const QString before = w->InputLabel[0]->caption();
+        QVERIFY(!before.isEmpty());
+        if (typed.isEmpty()) {
+            w->SelectButton[0]->click();
+            QVERIFY(w->InputLabel[0]->caption().isEmpty());
+            forms::Form* entry = forms::FormRegistry::instance().existing(QStringLiteral("InputForm"));
+            QVERIFY(entry && entry->isLoaded());
+            entry->control<QAbstractButton>(QStringLiteral("Cancel"))->click();
+        } else {
+            QVERIFY(enter(w, 0, typed));
+        }
+        QCOMPARE(w->InputLabel[0]->caption(), before);
+        // The next entry is written as usual.
+        QVERIFY(enter(w, 0, page == 1 ? QStringLiteral("0123") : QStringLiteral("2000")));
+        QCOMPARE(w->InputLabel[0]->caption(), page == 1 ? QStringLiteral("0123h") : QStringLiteral("2k"));
+    }
+
     void programMemoryEntryAndStack() {
         testsupport::ShellFixture fx(true);
         PIC16F84Hardware* w = openPage(1);

@@ -439,11 +439,11 @@ private slots:
         QStringList t = texts(w->Picture1);
         QVERIFY2(t.contains(QStringLiteral("= 3.03kHz")), qPrintable(t.join('|')));
         QVERIFY(t.contains(QStringLiteral("757.58Hz")));
-        // A resistance beyond the single-precision range is refused as a Cancel would leave it: the value in use
-        // stays, and the label is as the click left it.
+        // A resistance beyond the single-precision range is refused: the value in use stays, and the label the
+        // click emptied shows it again.
         QVERIFY(enter(w, 0, QStringLiteral("9E99")));
         QCOMPARE(w->Registers.ResistorValue, 33000.0f);
-        QCOMPARE(w->InputLabel[0]->caption(), QString());
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("33k"));
         QVERIFY(!texts(w->Picture1).join(u'|').contains(QChar(0x221E)));
     }
 };
