@@ -2,13 +2,18 @@
 #include "topics/computing/ComputingWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/computing/ComputerHardware.h"
+#include "topics/computing/ComputerSystems.h"
+#include "topics/computing/SystemDevelopment.h"
 
 #include <memory>
 
 namespace topics::computing {
 
 void registerComputingWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("ComputerHardware"), [] { return std::make_unique<ComputerHardware>(); });
+    registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
+    registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }
 
 }  // namespace topics::computing

@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "topics/datastructures/BinaryArithmetic.h"
 #include "topics/datastructures/DataFiles.h"
+#include "topics/datastructures/DataStructures.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace topics::datastructures {
 void registerDatastructuresWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("BinaryArithmetic"), [] { return std::make_unique<BinaryArithmetic>(); });
     registry.registerForm(QStringLiteral("DataFiles"), [] { return std::make_unique<DataFiles>(); });
+    registry.registerForm(QStringLiteral("DataStructures"), [] { return std::make_unique<DataStructures>(); });
 }
 
 }  // namespace topics::datastructures

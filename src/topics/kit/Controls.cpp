@@ -104,8 +104,8 @@ picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const Q
     return p;
 }
 
-void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY) {
-    shell::hideWindow(QStringLiteral("SubText"));
+void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY, OpenSpotText open) {
+    if (open == OpenSpotText::Hide) shell::hideWindow(QStringLiteral("SubText"));
     for (const SpotInfo& s : spots)
         vb::skip([&] {
             shell::ShowSpotInfo(

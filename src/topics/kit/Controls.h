@@ -86,9 +86,9 @@ QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& 
 picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const QString& name, const QRect& pixels,
                                      std::function<void()> click);
 
-// Hot-spot tables for a page's mouse-down handler. The hot-spot window hides first; every area the click lies
-// strictly inside then fills and shows it, so the last hit of the table wins. Areas are in drawing units (x moved
-// by XOffset, y scaled by YScale and rounded), as ShowSpotInfo and ShowBoxInfo take them.
+// Hot-spot tables for a page's mouse-down handler. The hot-spot window hides first (unless the page keeps it open);
+// every area the click lies strictly inside then fills and shows it, so the last hit of the table wins. Areas are
+// in drawing units (x moved by XOffset, y scaled by YScale and rounded), as ShowSpotInfo and ShowBoxInfo take them.
 struct SpotInfo {
     int x, y, width, height;
     const char* title;
@@ -101,7 +101,10 @@ struct BoxInfo {
     const char* text1;
     const char* text2;
 };
-void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY);
+// What a press does to a hot-spot window already open: hidden first, so a press on no spot closes it, or kept, so
+// it shows its text until a press on a spot replaces it.
+enum class OpenSpotText { Hide, Keep };
+void showSpots(std::span<const SpotInfo> spots, float clickX, float clickY, OpenSpotText open = OpenSpotText::Hide);
 void showBoxes(std::span<const BoxInfo> boxes, float clickX, float clickY);
 
 // Chart rows for FillChart: a first column of category texts, then one Double column per series.

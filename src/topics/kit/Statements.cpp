@@ -4,6 +4,8 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Passives.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/TopicWindow.h"
@@ -230,6 +232,20 @@ QString phi() {
 }
 QString squared() {
     return vb::Chr(178);
+}
+
+void messageWhileDrawing(const QString& prompt, int buttons, const QString& title) {
+    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
+    const int xOffset = drawing::XOffset;
+    const float yScale = drawing::YScale;
+    forms::MsgBox(prompt, buttons, title);
+    drawing::CurrentPicture = picture;
+    drawing::XOffset = xOffset;
+    drawing::YScale = yScale;
+}
+
+void messageWhileDrawing(const QString& prompt, const QString& title) {
+    messageWhileDrawing(prompt, forms::vbOKOnly, title);
 }
 
 }  // namespace topics::kit

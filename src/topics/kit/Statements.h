@@ -49,6 +49,10 @@ void verticalDimension(float x, float y, float length, int colour, bool centred,
                        bool up);
 // Any other drawing statement.
 void draw(const std::function<void()>& statement);
+// A message box from inside a page procedure; the drawing carries on where it was when the box closes (picture,
+// offset and scale). Without buttons it has OK only.
+void messageWhileDrawing(const QString& prompt, int buttons, const QString& title);
+void messageWhileDrawing(const QString& prompt, const QString& title);
 
 // name [" = "] the root of radicand (PrintSquareRoot); returns the pen x after it (XOffset included, as the root
 // leaves it), or x when it failed.

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -73,6 +74,19 @@ int vbKeyCode(int qtKey) {
         default:
             return qtKey;
     }
+}
+
+// The window that last set up or activated a page of each topic number, with the page and toolbar mask it stored.
+// Two windows that share a number each keep their own page and toolbar state through it.
+struct SharedEntry {
+    QPointer<KitWindow> window;
+    int page = 0;
+    int mask = 0;
+};
+
+std::map<int, SharedEntry>& sharedEntries() {
+    static std::map<int, SharedEntry> entries;
+    return entries;
 }
 
 }  // namespace
@@ -167,8 +181,32 @@ bool KitWindow::eventFilter(QObject* watched, QEvent* event) {
 void KitWindow::Form_Load() {
     TopicHeading = QString::fromUtf8(frame_.heading);
     setPageCount(std::max<int>(1, int(pages().size())));
-    if (frame_.defaults == Defaults::OncePerLoad) applyDefaults(readPage());
+    loadingSetUp_ = true;
+    if (frame_.defaults == Defaults::OncePerLoad) applyDefaults(ownStoredPage());
     shell::TopicWindow::Form_Load();
+    loadingSetUp_ = false;
+}
+
+int KitWindow::ownStoredPage() {
+    // The load's own set-up runs before the opener stores the page chosen; a page the other window of the same
+    // number left there is not this window's.
+    const auto it = sharedEntries().find(topicNumber());
+    if (loadingSetUp_ && it != sharedEntries().end() && it->second.window && it->second.window != this) {
+        int stored = -1;
+        vb::skip([&] { stored = shell::TopicPage(topicNumber()); });
+        if (stored == it->second.page) return page();
+    }
+    return readPage();
+}
+
+void KitWindow::claimSharedEntries() {
+    SharedEntry& entry = sharedEntries()[topicNumber()];
+    if (entry.window && entry.window != this) {
+        // Another window of this number stored its page and toolbar since: this window's come back.
+        vb::skip([&] { shell::TopicPage(topicNumber()) = page(); });
+        vb::skip([&] { shell::ToolbarMask(topicNumber()) = ownMask_; });
+    }
+    entry = {this, page(), ownMask_};
 }
 
 void KitWindow::Form_Resize() {
@@ -183,6 +221,7 @@ void KitWindow::Form_Resize() {
 }
 
 void KitWindow::Form_Activate() {
+    claimSharedEntries();
     resumeTimers();
     shell::TopicWindow::Form_Activate();
 }
@@ -201,7 +240,7 @@ void KitWindow::Proc_1() {
     const bool reveal = frame_.hidesAnswers && std::exchange(shell::RevealAnswers, false);
     vb::skip([&] { show(); });
     shell::CurrentForm = this;
-    const int p = readPage();
+    const int p = ownStoredPage();
     if (p != lastSetUpPage_) stopTimers();
     const Page& d = currentPage();
     shell::ToolbarPrint = (d.tools & Print) != 0;
@@ -220,6 +259,8 @@ void KitWindow::Proc_1() {
     // The drawings of the set-up's tail are the page the user chose: the first of them is the change's.
     UserChange change(*this);
     finishProc1([&] {
+        vb::skip([&] { ownMask_ = shell::ToolbarMask(topicNumber()); });
+        sharedEntries()[topicNumber()] = {this, page(), ownMask_};
         if (reveal) shell::RevealAnswers = true;
     });
 }

@@ -333,10 +333,16 @@ private:
     forms::Timer* timerNamed(const char* name) const;
     void applyValueButtons(const Page& page);
     void placeControls();
+    // Windows sharing a topic number: the page to set up (the stored one, unless it is the other window's and
+    // this window is loading), and taking the shared page and toolbar entries back on activation.
+    int ownStoredPage();
+    void claimSharedEntries();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Frame frame_;
     int lastSetUpPage_ = -1;
+    int ownMask_ = 0;
+    bool loadingSetUp_ = false;
     int changeDepth_ = 0;
     int changeSerial_ = 0;
     int drawnSerial_ = 0;
@@ -372,7 +378,6 @@ void limitEntered(double& value, double limit, int mode);
 
 // A word of digits: the text padded on the left with "0" to digits characters, or its rightmost digits.
 QString paddedWord(const QString& text, int digits);
-
 
 // The "Equation Editor" trigger of the mathematics windows: the equation editor is shown and brought to the front;
 // the topic window hands nothing over.

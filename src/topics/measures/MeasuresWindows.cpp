@@ -2,13 +2,18 @@
 #include "topics/measures/MeasuresWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/measures/AreaOccupied.h"
+#include "topics/measures/CompoundMeasures.h"
+#include "topics/measures/Volume.h"
 
 #include <memory>
 
 namespace topics::measures {
 
 void registerMeasuresWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("AreaOccupied"), [] { return std::make_unique<AreaOccupied>(); });
+    registry.registerForm(QStringLiteral("Volume"), [] { return std::make_unique<Volume>(); });
+    registry.registerForm(QStringLiteral("CompoundMeasures"), [] { return std::make_unique<CompoundMeasures>(); });
 }
 
 }  // namespace topics::measures

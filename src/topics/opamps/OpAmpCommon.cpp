@@ -53,16 +53,6 @@ QString percentText(float value) {
     return values::DecimalText(value, -1) + QStringLiteral("%");
 }
 
-void messageWhileDrawing(const QString& prompt, const QString& title) {
-    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
-    const int xOffset = drawing::XOffset;
-    const float yScale = drawing::YScale;
-    forms::MsgBox(prompt, forms::vbOKOnly, title);
-    drawing::CurrentPicture = picture;
-    drawing::XOffset = xOffset;
-    drawing::YScale = yScale;
-}
-
 QString beta() {
     return vb::Chr(223);
 }

@@ -28,8 +28,6 @@ void sineCurve(float x, float y, float amplitude, int colour, int steps, int deg
 QString roundedDecimal(float value);
 QString percentText(float value);
 
-// A message box from inside a page procedure; the drawing carries on where it was when the box closes.
-void messageWhileDrawing(const QString& prompt, const QString& title);
 
 // The feedback fraction's symbol.
 QString beta();

@@ -33,14 +33,4 @@ void terminal(int x, int y, int colour) {
     kit::circle(float(x), float(y), 4, colour);
 }
 
-void messageWhileDrawing(const QString& prompt, int buttons, const QString& title) {
-    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
-    const int xOffset = drawing::XOffset;
-    const float yScale = drawing::YScale;
-    forms::MsgBox(prompt, buttons, title);
-    drawing::CurrentPicture = picture;
-    drawing::XOffset = xOffset;
-    drawing::YScale = yScale;
-}
-
 }  // namespace topics::supplies

@@ -198,16 +198,6 @@ void earth(int x, int y) {
     kit::draw([&] { drawing::symbols::EarthSymbol(x, y); });
 }
 
-void messageWhileDrawing(const QString& prompt, int buttons, const QString& title) {
-    const QPointer<picture::PictureBox> picture = drawing::CurrentPicture;
-    const int xOffset = drawing::XOffset;
-    const float yScale = drawing::YScale;
-    forms::MsgBox(prompt, buttons, title);
-    drawing::CurrentPicture = picture;
-    drawing::XOffset = xOffset;
-    drawing::YScale = yScale;
-}
-
 QString degree() {
     return vb::Chr(176);
 }

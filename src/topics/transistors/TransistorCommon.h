@@ -141,8 +141,6 @@ void npnEmitterLeft(int x, int y);
 void capacitorH(int x, int y, const QString& name, int colour, float farads, bool plusLeft);
 void capacitorV(int x, int y, const QString& name, int colour, float farads);
 void earth(int x, int y);
-// A message box from inside a page procedure; the drawing carries on where it was when the box closes.
-void messageWhileDrawing(const QString& prompt, int buttons, const QString& title);
 
 // The degree and multiplication signs the texts are built with.
 QString degree();

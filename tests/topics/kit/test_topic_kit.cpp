@@ -13,8 +13,8 @@
 #include "values/Conversions.h"
 #include "values/Formatting.h"
 #include "values/InputForm.h"
-#include "values/ValueEntry.h"
 #include "values/Units.h"
+#include "values/ValueEntry.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -609,6 +609,22 @@ private slots:
         shell::SubTextWindow* sub = shell::subTextWindow();
         QCOMPARE(sub->isVisible(), !shown.isEmpty());
         if (!shown.isEmpty()) QVERIFY(sub->labelText().startsWith(shown));
+    }
+
+    void missKeepsOrHidesTheOpenText() {
+        // The window makes the hot-spot caption; its page offset is put aside for plain areas.
+        open("KitEvery", 0);
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        static const SpotInfo spots[] = {{10, 10, 100, 50, "Wide", "first", ""}};
+        showSpots(spots, 50, 20);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QVERIFY(sub->isVisible());
+        showSpots(spots, 300, 300, OpenSpotText::Keep);
+        QVERIFY(sub->isVisible());
+        QVERIFY(sub->labelText().startsWith(QStringLiteral("WIDE")));
+        showSpots(spots, 300, 300);
+        QVERIFY(!sub->isVisible());
     }
 
     void reseedsMixTheClock() {

@@ -1,0 +1,639 @@
+// The area window: the parallelogram, trapezium, triangle, annulus, cylinder surface and pyramid net pages.
+#include "topics/measures/AreaOccupied.h"
+
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace topics::measures {
+
+namespace {
+
+using namespace kit;
+using values::AngleText;
+using values::AreaText;
+using values::LengthText;
+
+constexpr int kTopicNumber = 57;
+constexpr float kYScale = 1;
+constexpr int kCalcboxHeight = 148;
+constexpr const char* kLength = "Length.";
+constexpr const char* kAngle = "Positive Angle.";
+
+const ValueButton kBase{"base", kLength, &AreaOccupied::BaseLength, LengthText};
+const ValueButton kAngleA{"angle a", kAngle, &AreaOccupied::AngleA, AngleText};
+
+const Page kPages[] = {
+    measuresPage("Parallelogram Area.",
+                 {kBase, {"slant height", kLength, &AreaOccupied::SideLength, LengthText}, kAngleA}, kYScale,
+                 kCalcboxHeight),
+    measuresPage("Trapezium Area.",
+                 {kBase,
+                  {"height", kLength, &AreaOccupied::HeightLength, LengthText},
+                  {"top", kLength, &AreaOccupied::TopLength, LengthText},
+                  kAngleA},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Triangle Area.",
+                 {kBase,
+                  {"side 1.", kLength, &AreaOccupied::SideLength, LengthText},
+                  {"angle \xc3\xb8", kAngle, &AreaOccupied::AngleA, AngleText}},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Annulus Area.",
+                 {{"radius Ra", kLength, &AreaOccupied::OuterRadius, LengthText},
+                  {"radius Rb", kLength, &AreaOccupied::InnerRadius, LengthText}},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Cylinder Surface Area.",
+                 {{"radius", kLength, &AreaOccupied::CylinderRadius, LengthText},
+                  {"length", kLength, &AreaOccupied::CylinderLength, LengthText}},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Pyramid Net and Surface Area.",
+                 {{"base side", kLength, &AreaOccupied::BaseLength, LengthText},
+                  {"height", kLength, &AreaOccupied::HeightLength, LengthText}},
+                 kYScale, kCalcboxHeight),
+};
+
+const EntryLimit kLimits[] = {
+    {0, 2, 90, -1},
+    {0, 2, 30, 0},
+    {1, 3, 30, 0},
+    {1, 3, 170, -1},
+    {2, 2, 90, -1},
+    {3, 0, &AreaOccupied::InnerRadius, 0},
+    {3, 1, &AreaOccupied::OuterRadius, -1},
+};
+
+const TheoryNotes kTheory[] = {
+    {"A parallelogram is a four-sided polygon whose opposite sides are parallel. The square, the rectangle, the "
+     "rhombus and the rhomboid shown are all parallelograms too.",
+     "The perimeter is the total length of the sides. Its sides are named the base and the slant height, so the "
+     "perimeter is (base length + slant height) \xc3\x97 2.",
+     "The area is the base multiplied by the height. The height is found from angle a and the slant height, or by "
+     "Pythagoras' theorem from the slant height.",
+     "The area of the triangles outside the parallelogram can be ignored: the triangle cut off at one end fills the "
+     "gap at the other."},
+    {"In a trapezium (trapezoid) the sides and angles may all differ, but two sides are always parallel. The area is "
+     "the top plus the base, multiplied by 0.5 or divided by two, and multiplied by the height.",
+     "The calculation then treats the shape as a rectangle: the angles matter only when an unknown side has to be "
+     "found with the trigonometric ratios.",
+     "The perimeter is the sum of all the side lengths.", nullptr},
+    {"A triangle is a polygon with three sides.",
+     "Named triangles: the right-angle triangle has one angle of 90\xc2\xb0; the isosceles triangle two equal sides "
+     "and two equal angles; the equilateral triangle three equal sides and three equal angles; the acute-angled "
+     "triangle all its angles below 90\xc2\xb0; the obtuse-angled triangle one angle above 90\xc2\xb0; the scalene "
+     "triangle no equal sides or angles.",
+     "The area of a triangle is exactly half that of the rectangle with the same base and height; the angles are "
+     "unimportant.",
+     "Drawn inside a rectangle of the same size, the two triangles outside it together equal the triangle's area. The "
+     "perimeter is the sum of the three sides."},
+    {"An annulus or ring is the area between two concentric circles, for example the cross-section of a pipe, a tube "
+     "or a flexible copper cable.",
+     "Its area is the area within the outside diameter less the area of the hole or the central conductor.", nullptr,
+     nullptr},
+    {"A cylinder is a solid with a curved surface and two circular bases; its height is the distance between them.",
+     "Cut up the side and laid flat, the tube becomes a square or a rectangle as long as the circumference and as "
+     "wide as the cylinder's length.",
+     "That area plus the two end areas is the total surface area.", nullptr},
+    {"A net is a shape that, cut out and folded, represents a solid.",
+     "The surface area of the square pyramid is the area of one isosceles triangle, a pyramid side, times four, plus "
+     "the area of the base.",
+     nullptr, nullptr},
+};
+
+const MeasuresTable kTable{.frame = measuresFrame("AreaOccupied", kTopicNumber, "AREA", kYScale),
+                           .pages = kPages,
+                           .theory = kTheory,
+                           .limits = kLimits};
+
+QString sign(int code) {
+    return vb::Chr(code);
+}
+
+QString x() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+void rightText(int xEnd, int y, const QString& s, int colour) {
+    draw([&] { drawing::PrintTextRight(xEnd, y, s, colour, 8, 0); });
+}
+
+// Degrees of an arctangent, as the pages turn it back.
+float atnDegrees(float v) {
+    return float(std::atan(double(v))) / kDegree;
+}
+
+float sine(float degrees) {
+    return float(std::sin(double(degrees * kDegree)));
+}
+
+float cosine(float degrees) {
+    return float(std::cos(double(degrees * kDegree)));
+}
+
+// The other leg of a right triangle; never the root of a negative rounding remainder.
+float otherLeg(float hypotenuse, float leg) {
+    return std::sqrt(std::max(0.0f, hypotenuse * hypotenuse - leg * leg));
+}
+
+void exampleOf(int x1, int x2, int y, const char* line1, const char* line2, const char* line3, const char* editor1,
+               const char* editor2) {
+    exampleBlock({{x1, y, QStringLiteral("Example."), true},
+                  {x1, y + 20, QString::fromUtf8(line1)},
+                  {x1, y + 35, QString::fromUtf8(line2)},
+                  {x1, y + 50, QString::fromUtf8(line3)},
+                  {x2, y, QStringLiteral("Equation Editor."), true},
+                  {x2, y + 20, QString::fromUtf8(editor1)},
+                  {x2, y + 40, QString::fromUtf8(editor2)}});
+}
+
+}  // namespace
+
+AreaOccupied::AreaOccupied() : MeasuresWindow(kTable) {}
+
+void AreaOccupied::presetDefaults(int page) {
+    BaseLength = 28;
+    HeightLength = page == 5 ? 43 : 19;
+    TopLength = 13;
+    AngleA = 60;
+    SideLength = 14;
+    OuterRadius = 33;
+    InnerRadius = 22;
+    CylinderRadius = 10;
+    CylinderLength = 15;
+}
+
+void AreaOccupied::drawPage(int page) {
+    switch (page) {
+        case 0:
+            ParallelogramPage();
+            break;
+        case 1:
+            TrapeziumPage();
+            break;
+        case 2:
+            TrianglePage();
+            break;
+        case 3:
+            AnnulusPage();
+            break;
+        case 4:
+            CylinderSurfacePage();
+            break;
+        case 5:
+            PyramidNetPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void AreaOccupied::ParallelogramPage() {
+    captionPage();
+    const float a = AngleA;
+    const float h = sine(a) * SideLength;
+    const float A = h * BaseLength;
+
+    text(20, 110, QStringLiteral("base = ") + LengthText(BaseLength), 6, 8, true);
+    text(20, 130, QStringLiteral("Area = ") + AreaText(A), 8, 8, true);
+
+    // The figure from its bottom-left corner O, scaled so that its width and height together span 400 units.
+    float s = 0, f = 0;
+    const bool drawn =
+        divideInto(s, h, sine(a)) && drawingScale(f, 400, {cosine(a) * s, otherLeg(s, cosine(a) * s), BaseLength});
+    const float B = f * BaseLength, S = f * s;
+    const float dx = cosine(a) * S, dh = otherLeg(S, dx);
+    const float Tx = 250 + dx, Ty = 240 - dh, Rx = Tx + B, Ry = Ty;
+    auto outline = [&] {
+        line(0, 250, 240, B, 0, 0);
+        line(0, 250, 240, dx, -dh, 0);
+        line(0, Tx, Ty, B, 0, 0);
+        lineTo(Rx, Ry, 250 + B, 240, 0);
+    };
+    if (drawn) outline();
+
+    textLines({{20, 30, QStringLiteral("angle a = ") + AngleText(a), 3},
+               {20, 50, QStringLiteral("angle b = ") + AngleText(180 - a), 2},
+               {20, 70, QStringLiteral("angle c = ") + AngleText(a), 12},
+               {20, 90, QStringLiteral("angle d = ") + AngleText(180 - a), 5}},
+              8, true);
+
+    if (drawn) {
+        float slope = 0;
+        if (divideInto(slope, -dx, dh)) {
+            const float d0 = std::floor(90 - atnDegrees(slope));
+            const float c0 = std::floor(180 - d0);
+            const float theta = 90 + atnDegrees(B);
+            arc(0, 250, 240, 30, 3, 1, a);
+            arc(0, Tx, Ty, 30, 2, a + 185, 359);
+            arc(0, Rx, Ry, 30, 12, theta, theta + c0 + 5);
+            arc(0, 250 + B, 240, 30, 5, 180 - d0, 180);
+        }
+        lineTo(2, 250, 240, 250, Ry, 13);
+        lineTo(2, Tx, Ty, 250, Ty, 13);
+        text(210, int(std::floor(240 - (240 - Ty) / 2 - 20)), QStringLiteral("height"), 9);
+        lineTo(2, Rx, Ry, Rx, 240, 13);
+        line(2, Rx, 240, -dx, 0, 13);
+        centredText(int(std::floor(B / 2 + 250)), 245, QStringLiteral("base"), 6);
+        outline();
+        text(255, 226, QStringLiteral("a"), 3);
+        text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
+        text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
+        text(whole(250 + B - 15), 226, QStringLiteral("d"), 5);
+    }
+
+    text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), 8, 7);
+    // The named parallelograms standing on one line.
+    box(305, 380, 50, -50, 2, false);
+    centredText(330, 385, QStringLiteral("Square"), 0, 7);
+    box(380, 380, 75, -50, 3, false);
+    centredText(420, 385, QStringLiteral("Rectangle"), 0, 7);
+    struct Slanted {
+        float left, side, angle, width;
+        int colour;
+        const char* name;
+        int labelX;
+    };
+    for (const Slanted& p :
+         {Slanted{475, 50, 45, 50, 1, "Rhombus", 500}, Slanted{575, 50, 75, 75, 9, "Rhomboid", 612}}) {
+        const float ex = cosine(p.angle) * p.side, ey = sine(p.angle) * p.side;
+        lineTo(p.left, 380, p.left + ex, 380 - ey, p.colour);
+        lineTo(p.left + p.width, 380, p.left + p.width + ex, 380 - ey, p.colour);
+        lineTo(p.left + ex, 380 - ey, p.left + ex + p.width, 380 - ey, p.colour);
+        lineTo(p.left, 380, p.left + p.width, 380, p.colour);
+        centredText(p.labelX, 385, QString::fromUtf8(p.name), 0, 7);
+    }
+
+    text(20, 180, QStringLiteral("height = Sin(a)") + x() + QStringLiteral("slant height"), 9, 8, true);
+    text(20, 200, QStringLiteral("= ") + LengthText(h), 9, 8, true);
+    text(20, 225, QStringLiteral("Height is also known as"), 9, 7);
+    text(20, 240, QStringLiteral("'vertical height'"), 9, 7);
+    const QString deg = sign(176);
+    textLines({{20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), 4},
+               {20, 300, QStringLiteral("Angles a and c are equal. Angles b and d are equal."), 4},
+               {20, 320, QStringLiteral("a + b = 180") + deg + QStringLiteral(" :  c + d = 180") + deg, 4},
+               {20, 340, QStringLiteral("a + b + c + d = 360") + deg, 4},
+               {20, 360, QStringLiteral("Area = base") + x() + QStringLiteral("height"), 4}},
+              8, true);
+    exampleOf(285, 485, 5, "base (x) 12.5cm", "slant height (b) 8cm", "angle (a) = 85\xc2\xb0",
+              "y = Sin(a / 57.3) \xc3\x97 b", "Area = x \xc3\x97 y");
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + N(SideLength) + QStringLiteral(" = ") +
+             LengthText(h),
+         kCalculationColour);
+    text(10, 60, QStringLiteral("Area = ") + N(BaseLength) + x() + N(h) + QStringLiteral(" = ") + AreaText(A),
+         kCalculationColour);
+}
+
+void AreaOccupied::TrapeziumPage() {
+    captionPage();
+    const float a = AngleA;
+    const float A = (BaseLength + TopLength) * 0.5f * HeightLength;
+
+    textLines({{100, 10, QStringLiteral("base = ") + LengthText(BaseLength), 9},
+               {250, 10, QStringLiteral("height = ") + LengthText(HeightLength), 6},
+               {370, 10, QStringLiteral("top = ") + LengthText(TopLength), 4},
+               {420, 40, QStringLiteral("Area = ") + AreaText(A), 8}},
+              8, true);
+
+    // The scale that fits the figure between the height label and the example block, below the angles: at most
+    // 450 units for base, top and height together, 280 to the right of O, 90 to its left, 180 high.
+    float f = 0, S = 0, slope = 0;
+    const float run = sine(a) > 0 ? std::fabs(HeightLength) * cosine(a) / sine(a) : 0;
+    const float across = std::max({(std::fabs(BaseLength) + std::fabs(TopLength) + std::fabs(HeightLength)) / 450,
+                                   std::max(std::fabs(BaseLength), run + std::fabs(TopLength)) / 280,
+                                   std::max(0.0f, -run) / 90, std::fabs(HeightLength) / 180});
+    const bool drawn = divideInto(f, 1, across);
+    const float B = f * BaseLength, H = f * HeightLength, T = f * TopLength;
+    const bool sloped = drawn && divideInto(S, H, sine(a));
+    const float dx = cosine(a) * S, dh = otherLeg(S, dx);
+    const float Tx = 240 + dx, Ty = 250 - dh, Rx = Tx + T, Ry = Ty, Dx = 240 + B;
+    // The angle at D as a whole number of degrees (over 90 when the right side leans outwards).
+    const bool angled = sloped && divideInto(slope, B - T - dx, dh);
+    const float d = angled ? std::floor(90 - atnDegrees(slope)) : 0, c = 180 - d;
+    auto outline = [&](int colour) {
+        line(0, 240, 250, B, 0, colour);
+        line(0, 240, 250, dx, -dh, colour);
+        line(0, Tx, Ty, T, 0, colour);
+        lineTo(Rx, Ry, Dx, 250, colour);
+    };
+    if (sloped) outline(0);
+
+    text(20, 40, QStringLiteral("angle a = ") + AngleText(a), 1, 8, true);
+    text(20, 60, QStringLiteral("angle b = ") + AngleText(180 - a), 2, 8, true);
+    if (angled) {
+        text(20, 80, QStringLiteral("angle c = ") + AngleText(c), 12, 8, true);
+        text(20, 100, QStringLiteral("angle d = ") + AngleText(d), 5, 8, true);
+    }
+
+    if (sloped) {
+        arc(0, 240, 250, 30, 1, 1, a);
+        arc(0, Tx, Ty, 25, 2, a + 180, 359);
+        const float theta = 90 + atnDegrees(T);
+        if (angled) {
+            arc(0, Rx, Ry, 25, 12, theta, theta + c);
+            arc(0, Dx, 250, 25, 5, 180 - d, 180);
+        }
+        lineTo(2, Tx, Ty, 240, Ty, 11);
+        lineTo(2, 240, 250, 240, Ty, 11);
+        if (T >= B) {
+            lineTo(2, Rx, Ry, Rx, 250, 11);
+            lineTo(2, Dx, 250, Rx, 250, 11);
+        } else {
+            lineTo(2, Rx, Ry, Dx, Ty, 11);
+            lineTo(2, Dx, 250, Dx, Ty, 11);
+        }
+        centredText(int(std::floor(B / 2 + 240)), int(std::floor(Ty - 15)), QStringLiteral("top"), 4);
+        text(196, int(std::floor(250 - (250 - Ty) / 2 - 10)), QStringLiteral("height"), 6);
+        centredText(int(std::floor(B / 2 + 240)), 255, QStringLiteral("base"), 9);
+        outline(8);
+        text(245, 236, QStringLiteral("a"), 1);
+        text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
+        text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
+        text(whole(Dx - 15), 236, QStringLiteral("d"), 5);
+    }
+
+    const QString deg = sign(176);
+    textLines(
+        {{20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), 3},
+         {20, 330, QStringLiteral("a + b = 180") + deg + QStringLiteral(" c + d = 180") + deg, 3},
+         {20, 350, QStringLiteral("a + b + c + d = 360") + deg, 3},
+         {20, 370, QStringLiteral("Area = (base + top)") + x() + QStringLiteral(".5") + x() + QStringLiteral("height"),
+          3}},
+        8, true);
+    text(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), 0);
+    exampleBlock({{530, 145, QStringLiteral("Example."), true},
+                  {530, 165, QStringLiteral("base (x) = 56cm")},
+                  {530, 180, QStringLiteral("height (y) = 35cm")},
+                  {530, 195, QStringLiteral("top (b) = 23cm")},
+                  {530, 210, QStringLiteral("angle (a) = 55") + deg},
+                  {530, 240, QStringLiteral("Equation Editor."), true},
+                  {530, 260, QStringLiteral("Area = (x + b)") + x() + QStringLiteral("0.5") + x() + "y"}});
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("Area = (") + N(BaseLength) + QStringLiteral(" + ") + N(TopLength) + QStringLiteral(")") + x() +
+             QStringLiteral("0.5") + x() + N(HeightLength) + QStringLiteral(" = ") + AreaText(A),
+         kCalculationColour);
+}
+
+void AreaOccupied::TrianglePage() {
+    captionPage();
+    const float a = AngleA;
+    const float h = sine(a) * SideLength;
+    HeightLength = h;
+    const float A = BaseLength * h / 2;
+
+    textLines({{30, 40, QStringLiteral("base = ") + LengthText(BaseLength), 2},
+               {30, 60, QStringLiteral("side 1. = ") + LengthText(SideLength), 1},
+               {30, 80, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + AngleText(a), 4},
+               {30, 100, QStringLiteral("height = ") + LengthText(h), 5},
+               {30, 120, QStringLiteral("Area = ") + AreaText(A), 12}},
+              8, true);
+
+    // A base up to 250 units and a side up to 180, so the apex stays below the example block.
+    float f = 0;
+    const float across = std::max(std::fabs(BaseLength) / 250, std::fabs(SideLength) / 180);
+    if (divideInto(f, 1, across)) {
+        const float B = f * BaseLength, S = f * SideLength;
+        const float L = float(whole(S));
+        const float Px = 225 + cosine(a) * L, Py = 260 - sine(a) * L;
+        rightText(whole(225 + cosine(a) * S / 2 - 10), whole(260 - sine(a) * S / 2), QStringLiteral("side 1."), 1);
+        box(2, 225, 260, B, Py - 260, 8, QStringLiteral("B"));
+        lineAtAngle(225, 260, int(L), a, 1, false);
+        line(0, 225, 260, B, 0, 2);
+        lineTo(Px, Py, 225 + B, 260, 6);
+        text(240, 245, phi(), 4);
+        arc(0, 225, 260, 30, 4, 1, a);
+        text(int(std::floor(B / 2 + 225 - 20)), 268, QStringLiteral("base"), 2);
+        verticalDimension(500, 260, (260 - Py - 15) / 2, 5, true, QStringLiteral("height"), true, true);
+    }
+    text(450, 270, QStringLiteral("Height is also known as"), 5, 7);
+    text(450, 285, QStringLiteral("'vertical height'"), 5, 7);
+
+    // The named triangles standing on one line.
+    commands(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
+    centredText(260, 383, QStringLiteral("Right angle"), 0, 7);
+    commands(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
+    circle(0, 340, 380, 20, 12, 1, 0.0001f, 65 * kDegree);
+    arc(0, 400, 380, 20, 12, 115, 180);
+    centredText(370, 383, QStringLiteral("Isosceles"), 0, 7);
+    lineAtAngle(450, 380, 80, 60, 2, false);
+    lineAtAngle(530, 380, 80, 120, 2, false);
+    line(0, 450, 380, 80, 0, 2);
+    circle(0, 450, 380, 20, 12, 1, 0.0001f, 60 * kDegree);
+    arc(0, 530, 380, 20, 12, 120, 180);
+    arc(0, 490, 315, 20, 12, 235, 305);
+    centredText(490, 383, QStringLiteral("Equilateral"), 0, 7);
+
+    text(20, 245, QStringLiteral("height = Sin(") + phi() + QStringLiteral(")") + x() + QStringLiteral("side 1."), 5, 8,
+         true);
+    fraction(20, 280, QStringLiteral("Area"), true, QStringLiteral("base") + x() + QStringLiteral("height"),
+             QStringLiteral("2"), 12);
+    text(20, 305, QStringLiteral("angles are not important."), 12, 7);
+    exampleOf(285, 485, 5, "base (x) 45cm", "side 1. (b) 32cm", "angle (a) = 49\xc2\xb0",
+              "y = Sin(a / 57.3) \xc3\x97 b", "Area = (x \xc3\x97 y) / 2");
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + N(SideLength) + QStringLiteral(" = ") +
+             LengthText(h),
+         kCalculationColour);
+    calculationFraction(60, QStringLiteral("Area"), N(BaseLength) + x() + N(h), QStringLiteral("2"),
+                        QStringLiteral(" = ") + AreaText(A));
+}
+
+void AreaOccupied::AnnulusPage() {
+    captionPage();
+    const float A = OuterRadius * OuterRadius * kPi;
+    const float B = InnerRadius * InnerRadius * kPi;
+    const float N2 = A - B;
+
+    textLines({{20, 40, QStringLiteral("Outer radius Ra = ") + LengthText(OuterRadius), 9},
+               {20, 60, QStringLiteral("Inner radius Rb = ") + LengthText(InnerRadius), 12},
+               {20, 80, QStringLiteral("Area within A = ") + AreaText(A), 2},
+               {20, 100, QStringLiteral("Area within B = ") + AreaText(B), 3},
+               {20, 120, QStringLiteral("Annulus area = ") + AreaText(N2), 8}},
+              8, true);
+
+    float f = 0;
+    if (drawingScale(f, 150, {OuterRadius, InnerRadius})) {
+        const float RA = f * OuterRadius, RB = f * InnerRadius;
+        circle(-2, 400, 125, RA, 10);
+        circle(-2, 400, 125, RB, 3);
+        struct Radius {
+            float length, angle;
+            int colour;
+            const char* name;
+            int dx;
+        };
+        for (const Radius& r : {Radius{RB, 40, 12, "B", -10}, Radius{RA, 145, 9, "A", 1}}) {
+            const float L = float(whole(r.length));
+            lineAtAngle(400, 125, int(L), r.angle, r.colour, true);
+            text(whole(400 + cosine(r.angle) * L + r.dx), whole(125 - sine(r.angle) * L + 10),
+                 QString::fromUtf8(r.name), r.colour);
+        }
+    }
+
+    const QString sq = squared();
+    textLines({{20, 300, QStringLiteral("Area bounded by two concentric circles."), 8},
+               {20, 320, QStringLiteral("Area enclosed within A = pi") + x() + QStringLiteral("Ra") + sq, 2},
+               {20, 340, QStringLiteral("Area enclosed within B = pi") + x() + QStringLiteral("Rb") + sq, 3},
+               {20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), 8}},
+              8, true);
+    exampleBlock(
+        {{520, 260, QStringLiteral("Example."), true},
+         {520, 280, QStringLiteral("Ra (a) = 45cm")},
+         {520, 300, QStringLiteral("Rb (b) = 25cm")},
+         {520, 320, QStringLiteral("pi (c) = 3.142")},
+         {520, 340, QStringLiteral("Equation Editor."), true},
+         {520, 360, QStringLiteral("(c") + x() + QStringLiteral("a ^ 2) - (c") + x() + QStringLiteral("b ^ 2)")}});
+
+    beginCalculation(*this);
+    const QString cm2 = QStringLiteral("cm") + sq;
+    text(10, 25,
+         QStringLiteral("Area within A = ") + N(kPi) + x() + N(OuterRadius) + sq + QStringLiteral(" = ") + N(A) + cm2,
+         kCalculationColour);
+    text(10, 50,
+         QStringLiteral("Area within B = ") + N(kPi) + x() + N(InnerRadius) + sq + QStringLiteral(" = ") + N(B) + cm2,
+         kCalculationColour);
+    text(10, 75,
+         QStringLiteral("Annulus area = ") + N(A) + QStringLiteral(" - ") + N(B) + QStringLiteral(" = ") + AreaText(N2),
+         kCalculationColour);
+}
+
+void AreaOccupied::CylinderSurfacePage() {
+    captionPage();
+    const float r = CylinderRadius, l = CylinderLength;
+    const float E = r * r * kPi;
+    const float S = r * kTwoPi * l;
+    const float T = 2 * E + S;
+
+    textLines({{20, 40, QStringLiteral("radius = ") + LengthText(r), 12},
+               {20, 60, QStringLiteral("length = ") + LengthText(l), 9},
+               {20, 100, QStringLiteral("End Area = ") + AreaText(E), 3},
+               {20, 120, QStringLiteral("Curved area = ") + AreaText(S), 6},
+               {20, 140, QStringLiteral("Total surface area = ") + AreaText(T), 1}},
+              8, true);
+
+    float f = 0;
+    if (drawingScale(f, 150, {r, l})) {
+        const float R = f * r, L = f * l / drawing::YScale;
+        // The body, the base and the rimmed top: ellipses half as high as wide.
+        box(400 - R, 250 - L, 2 * R, L, 11, true);
+        circle(-2, 400, 250, R, 11, 0.5f);
+        circle(-3, 400, 250 - L, R, 11, 0.5f);
+        arc(0, 400, 250, R, 8, 180, 360, 0.5f);
+        arc(2, 400, 250, R, 8, 1, 180, 0.5f);
+        circle(2, 400, 250 - L, R + 5, 4, 0.5f);
+        line(0, 400, 250, -R, 0, 12);
+        arrowLeft(whole(400 - R), 250, 12, 5);
+        text(whole(400 - R - 45), 245, QStringLiteral("radius"), 12);
+        centredText(400, int(std::floor(250 - (L + R * 0.5f) - 20)), QStringLiteral("circumference"), 4);
+        verticalDimension(400 + R + 14, 250, L / 2, 9, false, QStringLiteral("length"), true, true);
+    }
+
+    const QString sq = squared();
+    textLines({{20, 290, QStringLiteral("Surface Area = outer surface including ends."), 5},
+               {20, 310, QStringLiteral("End area = pi") + x() + QStringLiteral("r") + sq, 3},
+               {20, 330, QStringLiteral("Circumference = 2") + x() + QStringLiteral("pi") + x() + "r", 4},
+               {20, 350, QStringLiteral("Curved surface = circumference") + x() + QStringLiteral("length"), 6},
+               {20, 370,
+                QStringLiteral("Total surface area = Curved surface + (end surface") + x() + QStringLiteral("2)"), 1}},
+              8, true);
+    exampleBlock({{520, 270, QStringLiteral("Example."), true},
+                  {520, 290, QStringLiteral("radius (a) = 15cm")},
+                  {520, 310, QStringLiteral("length (b) = 20cm")},
+                  {520, 330, QStringLiteral("pi (c) = 3.142")},
+                  {450, 5, QStringLiteral("Equation Editor."), true},
+                  {450, 25,
+                   QStringLiteral("((2") + x() + QStringLiteral("c") + x() + QStringLiteral("a)") + x() +
+                       QStringLiteral("b) + ((c") + x() + QStringLiteral("a ^2)") + x() + QStringLiteral("2)")}});
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("End Area = ") + N(kPi) + x() + N(r) + sq + QStringLiteral(" = ") + N(E) +
+             QStringLiteral("cm") + sq,
+         kCalculationColour);
+    text(10, 50,
+         QStringLiteral("Curved area = 2") + x() + N(kPi) + x() + N(r) + x() + N(l) + QStringLiteral(" = ") +
+             AreaText(S),
+         kCalculationColour);
+    text(10, 75,
+         QStringLiteral("Total surface area = ") + N(S) + QStringLiteral(" + (") + N(E) + x() +
+             QStringLiteral("2) = ") + AreaText(T),
+         kCalculationColour);
+}
+
+void AreaOccupied::PyramidNetPage() {
+    captionPage();
+    const float b = BaseLength, h = HeightLength;
+    const float Q = b * b;
+    const float D = b / 2 * h;
+    // The surface area as the number formatter rounds it, its sign kept.
+    const float total = Q + D * 4;
+    const float F = std::copysign(float(vb::Val(values::NumberText(std::fabs(total), 0))), total);
+
+    textLines({{20, 30, QStringLiteral("base side. = ") + LengthText(b), 1},
+               {20, 50, QStringLiteral("vertical height = ") + LengthText(h), 4},
+               {20, 180, QStringLiteral("Area base = ") + AreaText(Q), 12},
+               {20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + AreaText(D), 2},
+               {20, 220, QStringLiteral("Surface area = ") + AreaText(F), 5}},
+              8, true);
+
+    float f = 0;
+    if (drawingScale(f, 200, {b, h})) {
+        const float side = f * b, height = f * h, half = side / 2;
+        box(2, 400 - half, 160 - half, side, side, 9, QStringLiteral("B"));
+        // Each triangle of the net on its edge of the square: a (top), c (bottom), b (left), d (right).
+        struct Edge {
+            float ox, oy;  // outwards
+            const char* name;
+            int raise;
+        };
+        for (const Edge& e : {Edge{0, -1, "a", 0}, Edge{0, 1, "c", 5}, Edge{-1, 0, "b", 5}, Edge{1, 0, "d", 5}}) {
+            const float mx = 400 + e.ox * half, my = 160 + e.oy * half;
+            const float ax = mx + e.ox * height, ay = my + e.oy * height;
+            // The corners of the edge lie half a side either way along it.
+            const float cx = e.oy * half, cy = e.ox * half;
+            lineTo(mx, my, ax, ay, 15);
+            lineTo(mx - cx, my - cy, ax, ay, 0);
+            lineTo(mx + cx, my + cy, ax, ay, 0);
+            const float lx = mx + e.ox * height / 2, ly = my + e.oy * height / 2;
+            lineTo(mx, my, lx, ly, 15);
+            centredText(whole(lx), whole(ly - e.raise), QString::fromUtf8(e.name), 9);
+        }
+    }
+
+    textLines({{20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), 5},
+               {20, 350, QStringLiteral("base area = base side") + squared(), 9},
+               {20, 370,
+                QStringLiteral("Triangle area = (base side ") + divided() + QStringLiteral(" 2)") + x() +
+                    QStringLiteral("height"),
+                2}},
+              8, true);
+    exampleBlock({{550, 290, QStringLiteral("Example."), true},
+                  {550, 310, QStringLiteral("base (b) = 15cm")},
+                  {550, 330, QStringLiteral("height (a) = 20cm")},
+                  {550, 360, QStringLiteral("Equation Editor."), true},
+                  {550, 380, QStringLiteral("b * b + b / 2 * a * 4")}});
+
+    beginCalculation(*this);
+    text(10, 15, QStringLiteral("Area base = ") + N(b) + x() + N(b) + QStringLiteral(" = ") + AreaText(Q),
+         kCalculationColour);
+    text(10, 40,
+         QStringLiteral("Area triangle a, b, c or d = (") + N(b) + QStringLiteral(" ") + divided() +
+             QStringLiteral(" 2)") + x() + N(h) + QStringLiteral(" = ") + AreaText(D),
+         kCalculationColour);
+    text(10, 65,
+         QStringLiteral("Surface area = ") + N(Q) + QStringLiteral(" + (") + N(D) + x() + QStringLiteral("4) = ") +
+             AreaText(F),
+         kCalculationColour);
+}
+
+}  // namespace topics::measures

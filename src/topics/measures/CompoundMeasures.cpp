@@ -1,0 +1,335 @@
+// The compound measures window: six pages of one layout, a formula triangle with the result covered.
+#include "topics/measures/CompoundMeasures.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Text.h"
+#include "drawing/symbols/Diagrams.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "values/Units.h"
+
+#include <array>
+#include <cmath>
+
+namespace topics::measures {
+
+namespace {
+
+using namespace kit;
+using values::DensityText;
+using values::DistanceText;
+using values::MassText;
+using values::SpeedText;
+using values::TimeText;
+using values::VolumeText;
+
+constexpr int kTopicNumber = 8;
+constexpr float kYScale = 1.28f;
+constexpr int kCalcboxHeight = 134;
+
+using C = CompoundMeasures;
+
+const ValueButton kButtons[6][2] = {
+    {{"Mass", "Weight.", &C::DensityPageMass, MassText}, {"Volume", "Volume.", &C::DensityPageVolume, VolumeText}},
+    {{"Density", "Density.", &C::MassPageDensity, DensityText}, {"Volume", "Volume.", &C::MassPageVolume, VolumeText}},
+    {{"Mass", "Weight.", &C::VolumePageMass, MassText}, {"Density", "Density.", &C::VolumePageDensity, DensityText}},
+    {{"Distance", "Distance.", &C::SpeedPageDistance, DistanceText}, {"Time", "Time.", &C::SpeedPageTime, TimeText}},
+    {{"Speed", "Speed.", &C::DistancePageSpeed, SpeedText}, {"Time", "Time.", &C::DistancePageTime, TimeText}},
+    {{"Distance", "Distance.", &C::TimePageDistance, DistanceText}, {"Speed", "Speed.", &C::TimePageSpeed, SpeedText}},
+};
+
+const Page kPages[] = {
+    measuresPage("Density.", {kButtons[0][0], kButtons[0][1]}, kYScale, kCalcboxHeight),
+    measuresPage("Mass.", {kButtons[1][0], kButtons[1][1]}, kYScale, kCalcboxHeight),
+    measuresPage("Volume.", {kButtons[2][0], kButtons[2][1]}, kYScale, kCalcboxHeight),
+    measuresPage("Speed.", {kButtons[3][0], kButtons[3][1]}, kYScale, kCalcboxHeight),
+    measuresPage("Distance.", {kButtons[4][0], kButtons[4][1]}, kYScale, kCalcboxHeight),
+    measuresPage("Time.", {kButtons[5][0], kButtons[5][1]}, kYScale, kCalcboxHeight),
+};
+
+const TheoryNotes kMassNotes = {
+    "Compound measures are measures with two or more variables. Cover the resultant in the formula triangle and the "
+    "triangle exposes the formula to use.",
+    "Density is the mass contained within a volume, commonly called the weight: a piece of lead is much heavier than "
+    "a block of plastic of the same size. It is measured in grams per centimetre cubed (g/cm\xc2\xb3) and found by "
+    "dividing the mass by the volume.",
+    "Mass is the quantity of matter in an object, measured in grams. It is the product of the density and the "
+    "volume.",
+    "Volume is the space an object occupies. It is found by dividing the mass by the density."};
+const TheoryNotes kSpeedNotes = {
+    "Compound measures are measures with two or more variables. Cover the result variable in the formula triangle "
+    "and the triangle leaves the required formula.",
+    "Speed is the rate of travelling, measured in miles per hour (mph) or kilometres per hour (kph). It is found by "
+    "dividing the distance by the time taken.",
+    "Distance is the length covered, measured in miles here. It is the product of the speed and the time.",
+    "Time is the total period the object is moving. It is found by dividing the distance by the speed."};
+const TheoryNotes kTheory[] = {kMassNotes, kMassNotes, kMassNotes, kSpeedNotes, kSpeedNotes, kSpeedNotes};
+
+const MeasuresTable kTable{.frame = measuresFrame("CompoundMeasures", kTopicNumber, "COMPOUND MEASURES", kYScale),
+                           .pages = kPages,
+                           .theory = kTheory,
+                           .limits = {}};
+
+enum class Operation { Divide, Multiply };
+
+// One page: the result and the two quantities it is found from, how it is shown, its example.
+struct CompoundRow {
+    const char* result;
+    const char* first;
+    const char* second;
+    Operation operation;
+    int resultColour;
+    int ruleColour;
+    bool speeds;  // density, mass and volume or speed, distance and time
+    int covered;  // the covered letter of the triangle: 0 top, 1 left, 2 right
+    const char* firstLabel;
+    int firstColour;
+    const char* secondLabel;
+    int secondColour;
+    const char* letters[3];  // the result letter, then the two given ones
+    const char* example;
+    const char* formula;
+};
+
+QString op(Operation o) {
+    return vb::Chr(o == Operation::Divide ? 247 : 215);
+}
+
+const CompoundRow kRows[6] = {
+    {"Density",
+     "Mass",
+     "Volume",
+     Operation::Divide,
+     1,
+     13,
+     false,
+     1,
+     "Mass = ",
+     4,
+     "Volume = ",
+     2,
+     {"D", "M", "V"},
+     "Mass a = 22.5 : Volume b = 72.6",
+     "a / b"},
+    {"Mass",
+     "Density",
+     "Volume",
+     Operation::Multiply,
+     4,
+     11,
+     false,
+     0,
+     "Density = ",
+     1,
+     "Volume = ",
+     2,
+     {"M", "D", "V"},
+     "Density a = 32.3 : Volume b = 12.6",
+     "a \xc3\x97 b"},
+    {"Volume",
+     "Mass",
+     "Density",
+     Operation::Divide,
+     2,
+     13,
+     false,
+     2,
+     "Mass = ",
+     4,
+     "Density = ",
+     1,
+     {"V", "M", "D"},
+     "Mass a = 42.5 : Density b = 12.3",
+     "a / b"},
+    {"Speed",
+     "Distance",
+     "Time",
+     Operation::Divide,
+     1,
+     14,
+     true,
+     1,
+     "Distance = ",
+     4,
+     "Time = ",
+     2,
+     {"S", "D", "T"},
+     "Distance a = 256 : Time b = 12300",
+     "a / (b / 3600)"},
+    {"Distance",
+     "Speed",
+     "Time",
+     Operation::Multiply,
+     4,
+     11,
+     true,
+     0,
+     "S = ",
+     1,
+     "T = ",
+     2,
+     {"D", "S", "T"},
+     "Speed a = 32.3 : Time b = 12.6",
+     "a \xc3\x97 (b / 3600)"},
+    {"Time",
+     "Distance",
+     "Speed",
+     Operation::Divide,
+     1,
+     13,
+     true,
+     2,
+     "Distance = ",
+     1,
+     "Speed = ",
+     4,
+     {"T", "D", "S"},
+     "Distance a = 40 : Speed b = 25",
+     "a / b"},
+};
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+CompoundMeasures::CompoundMeasures() : MeasuresWindow(kTable) {}
+
+void CompoundMeasures::presetDefaults(int) {
+    DensityPageMass = 70;
+    DensityPageVolume = 35;
+    MassPageDensity = 15.36f;
+    MassPageVolume = 12.5f;
+    VolumePageMass = 19.55f;
+    VolumePageDensity = 23.36f;
+    SpeedPageDistance = 125;
+    SpeedPageTime = 12560;
+    DistancePageSpeed = 65;
+    DistancePageTime = 2500;
+    TimePageDistance = 560;
+    TimePageSpeed = 55;
+}
+
+void CompoundMeasures::setUpPage(int) {
+    // The graph window closes on every set-up; no page of this window has a graph.
+    const bool graph = shell::ToolbarGraph;
+    shell::ToolbarGraph = false;
+    shell::closeWindow(QStringLiteral("Plotform"));
+    shell::ToolbarGraph = graph;
+}
+
+void CompoundMeasures::drawPage(int page) {
+    shell::PlotWindow* plot = shell::plotWindow();
+    vb::skip([&] {
+        if (!plot->isLoaded()) plot->load();
+        if (plot->Picture1) plot->Picture1->Cls();
+    });
+    if (page >= 0 && page < 6) compoundPage(page);
+}
+
+void CompoundMeasures::Picture1_Click() {
+    MeasuresWindow::Picture1_Click();
+    shell::hideWindow(QStringLiteral("Plotform"));
+}
+
+void CompoundMeasures::compoundPage(int page) {
+    captionPage();
+    const CompoundRow& row = kRows[page];
+    const float a = this->*kButtons[page][0].value, b = this->*kButtons[page][1].value;
+    // The result in its own unit; none when a divisor is 0 or it is not finite. The speed pages work in hours.
+    float result = 0, hours = 0, shownDivisor = b;
+    bool found = false;
+    switch (page) {
+        case 0:
+        case 2:
+            found = divideInto(result, a, b);
+            break;
+        case 1:
+            result = a * b;
+            found = std::isfinite(result);
+            break;
+        case 3:
+            shownDivisor = b / 3600;
+            found = divideInto(result, a, shownDivisor);
+            break;
+        case 4:
+            result = (b / 3600) * a;
+            found = std::isfinite(result);
+            break;
+        case 5:
+            found = divideInto(hours, a, b);
+            result = hours * 3600;
+            found = found && std::isfinite(result);
+            break;
+        default:
+            break;
+    }
+    const Formatter resultText = page == 0   ? DensityText
+                                 : page == 1 ? MassText
+                                 : page == 2 ? VolumeText
+                                 : page == 3 ? SpeedText
+                                 : page == 4 ? DistanceText
+                                             : TimeText;
+
+    text(50, 20, u8(row.result) + " = " + u8(row.first) + " " + op(row.operation) + " " + u8(row.second),
+         row.resultColour, 8, true);
+    draw([&] { drawing::DrawSeparatorLine(50, row.ruleColour); });
+    draw([&] { drawing::DrawSeparatorLine(220, row.ruleColour); });
+    draw([&] {
+        if (row.speeds)
+            drawing::symbols::FormulaTriangle(150, 80, "D", "S", "T", 4, 1, 2, row.covered);
+        else
+            drawing::symbols::FormulaTriangle(150, 80, "M", "D", "V", 4, 1, 2, row.covered);
+    });
+    text(360, 80, u8(row.firstLabel) + kButtons[page][0].format(a), row.firstColour, 10, true);
+    text(360, 105, u8(row.secondLabel) + kButtons[page][1].format(b), row.secondColour, 10, true);
+    const QString letter = u8(row.letters[0]), first = u8(row.letters[1]), second = u8(row.letters[2]);
+    const QString shown = found ? QStringLiteral(" = ") + resultText(result) : QString();
+    if (row.operation == Operation::Divide) {
+        const int end = fraction(360, 160, letter, true, first, second, row.resultColour, 10, true);
+        if (found) text(end + 10, 160, shown, row.resultColour, 10, true);
+    } else {
+        text(360, 160, letter + " = " + first + " " + times() + " " + second + shown, row.resultColour, 10, true);
+    }
+    if (page == 3 || page == 4) {
+        text(380, 10, QStringLiteral("1 minute = 60 seconds"), 0);
+        text(380, 25, QStringLiteral("1 hour = 3600 seconds."), 0);
+    }
+    exampleBlock({{50, 230, QStringLiteral("Examples."), true},
+                  {50, 250, u8(row.example)},
+                  {50, 270, QStringLiteral("Equation Editor."), true},
+                  {50, 290, u8(row.formula)}});
+    if (row.speeds) {
+        fraction(350, 240, QStringLiteral("Average speed"), true, QStringLiteral("Total distance travelled"),
+                 QStringLiteral("Time taken"), 1);
+        fraction(350, 270, QStringLiteral("Time taken"), true, QStringLiteral("Total distance travelled"),
+                 QStringLiteral("Average speed"), 2);
+        text(350, 300, QStringLiteral("Total distance travelled = average speed ") + times() + " time taken", 4);
+    }
+
+    // The worked line; its result part is left out when there is no result.
+    beginCalculation(*this);
+    const QString tail =
+        found ? QStringLiteral("= ") + N(page == 5 ? hours : result) + " = " + resultText(result) : QString();
+    switch (page) {
+        case 1:
+            text(10, 30,
+                 "M = " + N(a) + " " + times() + " " + N(b) +
+                     (found ? " = " + N(result) + " = " + MassText(result) : ""),
+                 kCalculationColour);
+            break;
+        case 4:
+            text(10, 30,
+                 "D = " + N(a) + " " + times() + " (" + N(b) + " / 3600)" +
+                     (found ? " = " + N(result) + " = " + DistanceText(result) : ""),
+                 kCalculationColour);
+            break;
+        default:
+            calculationFraction(30, letter, N(a), N(shownDivisor), tail);
+            break;
+    }
+}
+
+}  // namespace topics::measures

@@ -1,0 +1,33 @@
+// The compound measures window: density, mass and volume, speed, distance and time, each found from the other two.
+#pragma once
+
+#include "topics/measures/MeasuresWindow.h"
+
+namespace topics::measures {
+
+class CompoundMeasures : public MeasuresWindow {
+    Q_OBJECT
+public:
+    CompoundMeasures();
+
+    // Masses in grams, volumes in cubic centimetres, densities in grams per cubic centimetre, distances in miles,
+    // speeds in miles per hour, times in seconds.
+    float DensityPageMass = 0, DensityPageVolume = 0;
+    float MassPageDensity = 0, MassPageVolume = 0;
+    float VolumePageMass = 0, VolumePageDensity = 0;
+    float SpeedPageDistance = 0, SpeedPageTime = 0;
+    float DistancePageSpeed = 0, DistancePageTime = 0;
+    float TimePageDistance = 0, TimePageSpeed = 0;
+
+protected:
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void Picture1_Click() override;
+
+private:
+    // Every page is one layout filled from its row.
+    void compoundPage(int page);
+};
+
+}  // namespace topics::measures

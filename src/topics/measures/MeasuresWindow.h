@@ -1,0 +1,101 @@
+// The frame of the measures windows: heading, pages, value buttons and their limits, theory notes and the
+// "Equation Editor" trigger given as one table per window, and the pieces every measures page draws.
+#pragma once
+
+#include "topics/kit/Statements.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+namespace topics::measures {
+
+// A bound on an entered value, applied with LimitInput: a fixed limit, or another value of the window.
+struct EntryLimit {
+    EntryLimit(int page, int index, double limit, int mode) : page(page), index(index), limit(limit), mode(mode) {}
+    template <class W>
+    EntryLimit(int page, int index, float W::*other, int mode)
+        : page(page), index(index), other(static_cast<float shell::TopicWindow::*>(other)), mode(mode) {}
+
+    int page, index;
+    double limit = 0;
+    float shell::TopicWindow::*other = nullptr;
+    int mode;
+};
+
+// What a measures window states about itself; the frame does the rest.
+struct MeasuresTable {
+    kit::Frame frame;
+    std::span<const kit::Page> pages;
+    std::span<const kit::TheoryNotes> theory;
+    // In the order they apply after an entry.
+    std::span<const EntryLimit> limits;
+    // Entries are stored as their magnitude (the label then shows the value in use).
+    bool magnitude = false;
+};
+
+// The frame a measures window's table fills: the window's name, topic number, heading and y scale, three triggers
+// of which the first is "Equation Editor", four value pairs, every default restored by each set-up.
+kit::Frame measuresFrame(const char* name, int topicNumber, const char* heading, float yScale);
+// A page of a measures window: print, copy, notes and calculations, the "Equation Editor" trigger alone.
+kit::Page measuresPage(const char* title, std::vector<kit::ValueButton> buttons, float yScale, int calcboxHeight);
+
+class MeasuresWindow : public kit::KitWindow {
+    Q_OBJECT
+public:
+    explicit MeasuresWindow(const MeasuresTable& table);
+
+    void TheoryButton() override;
+
+protected:
+    std::span<const kit::Page> pages() const override { return table_.pages; }
+    void createOwnControls(QWidget* client) override;
+    // The magnitude rule and the table's limits, in order, for the value just stored.
+    void valueEntered(int page, int index) override;
+    // Every trigger shows the equation editor.
+    void Trigger_Click(int index) override;
+
+private:
+    const MeasuresTable& table_;
+};
+
+// One line of a page's fixed texts.
+struct TextLine {
+    int x, y;
+    QString text;
+    int colour;
+};
+// Each line at one size and weight.
+void textLines(std::initializer_list<TextLine> lines, int size, bool bold);
+
+// One line of an "Example." block: a heading is underlined.
+struct ExampleLine {
+    int x, y;
+    QString text;
+    bool heading = false;
+};
+// The example block: grey, size 8, plain, its headings underlined.
+void exampleBlock(std::initializer_list<ExampleLine> lines);
+
+// The program's single-precision constants: pi, two pi, and degrees to radians.
+inline constexpr float kPi = 3.1415927f;
+inline constexpr float kTwoPi = 6.2831855f;
+inline constexpr float kDegree = 0.017453292f;
+
+// The drawing scale size / sum of the magnitudes of the lengths; false (scale untouched) when they are all 0, so
+// the figure is left out.
+bool drawingScale(float& scale, float size, std::initializer_list<float> lengths);
+
+// An arc (DrawCircle) from one angle to another in degrees, counter-clockwise from the x axis; an end at a full
+// turn stays within the turn the picture draws.
+void arc(float style, float x, float y, float radius, int colour, float fromDegrees, float toDegrees, float aspect = 1);
+
+// A coordinate rounded to the nearest whole unit, halves to even, within 16 bits.
+int whole(float value);
+
+// The Windows-1252 signs the measures texts use.
+QString cubed();
+QString divided();
+
+}  // namespace topics::measures

@@ -1,0 +1,331 @@
+// The volume window: the cylinder, prism, pyramid, cone and sphere pages.
+#include "topics/measures/Volume.h"
+
+#include "drawing/Context.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "values/Units.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace topics::measures {
+
+namespace {
+
+using namespace kit;
+using values::AreaText;
+using values::LengthText;
+using values::VolumeText;
+
+constexpr int kTopicNumber = 59;
+constexpr float kCylinderYScale = 1.28f;
+constexpr float kYScale = 1;
+constexpr int kCalcboxHeight = 148;
+
+// Every button takes a length, handing its kind straight to the dialog.
+ValueButton length(const char* caption, float Volume::*value) {
+    return ValueButton(caption, "Length.", value, LengthText).keepingCurrentKind();
+}
+
+const Page kPages[] = {
+    measuresPage("Cylinder Volume.", {length("radius", &Volume::RadiusLength), length("length", &Volume::SolidLength)},
+                 kCylinderYScale, kCalcboxHeight),
+    measuresPage("Triangular Prism Volume.",
+                 {length("base/height", &Volume::BaseLength), length("length", &Volume::SolidLength)}, kYScale,
+                 kCalcboxHeight),
+    measuresPage("Pyramid Volume.", {length("base", &Volume::BaseLength), length("height", &Volume::HeightLength)},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Cone Volume.", {length("radius", &Volume::RadiusLength), length("height", &Volume::HeightLength)},
+                 kYScale, kCalcboxHeight),
+    measuresPage("Sphere Volume.", {length("Diameter", &Volume::DiameterLength)}, kYScale, kCalcboxHeight),
+};
+
+// At most 99cm on every button of every page.
+const EntryLimit kLimits[] = {{0, 0, 99, -1}, {0, 1, 99, -1}, {1, 0, 99, -1}, {1, 1, 99, -1}, {2, 0, 99, -1},
+                              {2, 1, 99, -1}, {3, 0, 99, -1}, {3, 1, 99, -1}, {4, 0, 99, -1}};
+
+const TheoryNotes kTheory[] = {
+    {"The volume of a solid is the space it occupies, measured in length, width and height.",
+     "To find it, work out the area of the end surface and multiply it by the length; the result is in cubic "
+     "centimetres.",
+     "Knowing volumes helps to estimate how many objects or parts fit into a container of known size. It is only an "
+     "estimate, because of the space left between the items.",
+     nullptr},
+    {"A prism has a triangular cross-section and a length.",
+     "Its volume is the area of the triangle times the length, which is half the volume of a rectangular box of the "
+     "same dimensions.",
+     nullptr, nullptr},
+    {"The volume of a pyramid is always one third of the volume of a cube or rectangular solid of the same "
+     "dimensions.",
+     "Multiply the base area by the height and divide by three; the result is shown cubed.", nullptr, nullptr},
+    {"The cone volume will always be one third of the volume of a cylinder with the same dimensions.", nullptr, nullptr,
+     nullptr},
+    {"A sphere could be considered a complex shape.",
+     "A net diagram of it would be hard to draw, so the formula is relied on to find its volume.",
+     "For any irregular shape the displacement of a liquid can be used.",
+     "Take a container of known volume filled with liquid, insert the object, measure the liquid left in the "
+     "container when the object is removed, and subtract it from the container's volume."},
+};
+
+const MeasuresTable kTable{.frame = measuresFrame("Volume", kTopicNumber, "VOLUME", kCylinderYScale),
+                           .pages = kPages,
+                           .theory = kTheory,
+                           .limits = kLimits,
+                           .magnitude = true};
+
+QString x() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+// The value lines, the definition and the formula lines: size 9, bold.
+void valueLines(std::initializer_list<TextLine> lines) {
+    textLines(lines, 9, true);
+}
+
+// An example block at x 20: its values step units apart under the heading, then the formula to type.
+void volumeExample(int y, int step, std::initializer_list<const char*> values, int editorY, const QString& formula) {
+    exampleBlock({{20, y, QStringLiteral("Example."), true}});
+    int at = y + 20;
+    for (const char* v : values) {
+        exampleBlock({{20, at, QString::fromUtf8(v)}});
+        at += step;
+    }
+    exampleBlock({{20, editorY, QStringLiteral("Equation Editor."), true}, {20, editorY + 20, formula}});
+}
+
+// A formula line of the picture: a fraction at size 9, bold, and the text after it.
+void formulaFraction(int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
+                     int colour, const QString& tail = {}) {
+    const int end = fraction(20, y, name, equals, numerator, denominator, colour, 9, true);
+    if (!tail.isEmpty()) text(end + 10, y, tail, colour, 9, true);
+}
+
+}  // namespace
+
+Volume::Volume() : MeasuresWindow(kTable) {}
+
+void Volume::presetDefaults(int) {
+    RadiusLength = 2.5f;
+    SolidLength = 4;
+    BaseLength = 5;
+    HeightLength = 10;
+    DiameterLength = 75;
+}
+
+void Volume::drawPage(int page) {
+    switch (page) {
+        case 0:
+            CylinderVolumePage();
+            break;
+        case 1:
+            PrismVolumePage();
+            break;
+        case 2:
+            PyramidVolumePage();
+            break;
+        case 3:
+            ConeVolumePage();
+            break;
+        case 4:
+            SphereVolumePage();
+            break;
+        default:
+            break;
+    }
+}
+
+void Volume::CylinderVolumePage() {
+    captionPage();
+    const float r = RadiusLength, l = SolidLength;
+    const float A = r * r * kPi;
+    const float V = A * l;
+    valueLines({{50, 40, QStringLiteral("radius = ") + LengthText(r), 1},
+                {50, 60, QStringLiteral("length = ") + LengthText(l), 4},
+                {50, 80, QStringLiteral("End area = ") + AreaText(A), 9},
+                {50, 100, QStringLiteral("Volume = ") + VolumeText(V), 12}});
+
+    float k = 0;
+    if (drawingScale(k, 150, {r, l})) {
+        // The drawn height after the y scale is k times the length.
+        const float R = k * r, S = k * l / drawing::YScale;
+        arc(0, 450, 200 - S, R, 8, 1, 180, 0.5f);
+        line(0, 450 - R, 200, 0, -S, 8);
+        line(0, 450 + R, 200, 0, -S, 8);
+        circle(0, 450, 200 - S, R, 8, 0.5f);
+        // Only the front half of the bottom edge shows.
+        arc(0, 450, 198, R, 8, 180, 360, 0.5f);
+        const int L = whole(R - 15);
+        lineAtAngle(450, whole(200 - S), L, 30, 1, true);
+        const float ex = 450 + L * std::cos(30 * kDegree), ey = 200 - S - L * std::sin(30 * kDegree) / drawing::YScale;
+        text(whole(ex + 10), whole(ey - 10), QStringLiteral("radius"), 9);
+        verticalDimension(450 + R + 10, 200, S / 2 - 5, 4, false, QStringLiteral("length"), true, true);
+    }
+
+    valueLines({{20, 260, QStringLiteral("Volume is the space occupied by a solid."), 6},
+                {20, 278, QStringLiteral("End area =  pi  ") + times() + QStringLiteral(" R") + squared(), 9},
+                {20, 296, QStringLiteral("Volume = End Area") + x() + QStringLiteral("length"), 12}});
+    volumeExample(140, 15, {"radius (a) = 15cm", "length (b) = 12cm", "pi (c) = 3.142"}, 210,
+                  QStringLiteral("c") + x() + QStringLiteral("a ^2") + x() + QStringLiteral("b"));
+
+    beginCalculation(*this);
+    text(10, 25, QStringLiteral("End Area = ") + N(kPi) + x() + N(r) + squared() + QStringLiteral(" = ") + AreaText(A),
+         kCalculationColour);
+    text(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
+         kCalculationColour);
+}
+
+void Volume::PrismVolumePage() {
+    captionPage();
+    const float b = BaseLength, l = SolidLength;
+    const float A = b * b / 2;
+    const float V = A * l;
+    valueLines({{30, 40, QStringLiteral("base = ") + LengthText(b), 1},
+                {30, 60, QStringLiteral("height = ") + LengthText(b), 2},
+                {30, 80, QStringLiteral("length = ") + LengthText(l), 4},
+                {30, 100, QStringLiteral("End Area = ") + AreaText(A), 9},
+                {30, 120, QStringLiteral("Volume = ") + VolumeText(V), 6}});
+
+    float k = 0;
+    if (drawingScale(k, 250, {b, l})) {
+        const float H = k * b, L = k * l;
+        // The front end's right angle at (350, 250); its third corner below and to the right.
+        const float cx = 350 + H / 1.5f, cy = 250 + H / 5;
+        line(0, 350, 250 - H, L, -L / 5, 0);
+        line(0, 350, 250, L, -L / 5, 0);
+        line(0, cx, cy, L, -L / 5, 0);
+        line(0, 350, 250, 0, -H, 0);
+        lineTo(350, 250 - H, cx, cy, 0);
+        const int x3 = whole(cx), y3 = whole(cy);
+        lineTo(x3, y3, 350, 250, 0);
+        line(0, 350 + L, 250 - L / 5, 0, -H, 0);
+        lineTo(350 + L, 250 - L / 5 - H, cx + L, cy - L / 5, 0);
+        lineTo(cx + L, cy - L / 5, 350 + L, 250 - L / 5, 0);
+        text(310, whole(250 - H / 2), QStringLiteral("height"), 2);
+        text(whole(350 + H / 5), whole(255 + H / 10), QStringLiteral("base"), 1);
+        text(whole(x3 + L / 3), y3, QStringLiteral("length"), 4);
+    }
+
+    valueLines({{20, 295, QStringLiteral("Space occupied by a solid."), 5}});
+    formulaFraction(335, QStringLiteral("End area"), true, QStringLiteral("base") + x() + QStringLiteral("height"),
+                    QStringLiteral("2"), 9);
+    valueLines({{20, 370, QStringLiteral("Volume = End Area") + x() + QStringLiteral("length"), 6}});
+    volumeExample(155, 20, {"base/height (x) = 15cm", "length (y) = 15cm"}, 220,
+                  QStringLiteral("(x^2 / 2)") + x() + QStringLiteral("y"));
+
+    beginCalculation(*this);
+    fractionThen(10, 25, QStringLiteral("End Area"), true, N(b) + x() + N(b), QStringLiteral("2"), kCalculationColour,
+                 QStringLiteral(" = ") + AreaText(A), false, 5);
+    text(10, 50, QStringLiteral("Volume = ") + N(A) + x() + N(l) + QStringLiteral(" = ") + VolumeText(V),
+         kCalculationColour);
+}
+
+void Volume::PyramidVolumePage() {
+    captionPage();
+    const float b = BaseLength, h = HeightLength;
+    const float V = (h / 3) * (b * b);
+    valueLines({{30, 40, QStringLiteral("base = ") + LengthText(b), 1},
+                {30, 60, QStringLiteral("vertical height = ") + LengthText(h), 12},
+                {30, 80, QStringLiteral("Volume ") + VolumeText(V), 5}});
+
+    float k = 0;
+    if (drawingScale(k, 280, {b, h})) {
+        const float B = k * b, H = k * h;
+        // Front corners P and Q, back corners R and T; the hidden edges dotted.
+        const int Px = whole(450 - 0.66f * B), Py = whole(50 + H);
+        const float Qx = Px + B, Rx = Px + 0.33f * B, Ry = Py - 0.2f * B, Tx = Rx + B;
+        lineTo(450, 50, Px, Py, 0);
+        lineTo(Px, Py, Qx, Py, 0);
+        lineTo(Qx, Py, 450, 50, 0);
+        lineTo(2, Px, Py, Rx, Ry, 0);
+        lineTo(2, Rx, Ry, Tx, Ry, 0);
+        lineTo(Tx, Ry, Qx, Py, 0);
+        lineTo(2, 450, 50, Rx, Ry, 0);
+        lineTo(450, 50, Tx, Ry, 0);
+        horizontalDimension(Px, 50 + H + 10, whole(B / 2 - 2), 1, QStringLiteral("base"), true, true);
+        verticalDimension(Px + B + 10, 50 + H, H / 2.2f, 12, false, QStringLiteral("vertical height"), true, true);
+    }
+
+    valueLines({{20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), 5}});
+    formulaFraction(370, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"), 5,
+                    times() + QStringLiteral(" base area") + x() + QStringLiteral("vertical height"));
+    volumeExample(155, 20, {"base (x) = 12cm", "height (y) = 20cm"}, 220,
+                  QStringLiteral("x^2") + x() + QStringLiteral("0.33") + x() + QStringLiteral("y"));
+
+    beginCalculation(*this);
+    fractionThen(10, 25, QStringLiteral("Volume"), true, QStringLiteral("1"), QStringLiteral("3"), kCalculationColour,
+                 times() + QStringLiteral(" ") + N(b * b) + x() + N(h) + QStringLiteral(" = ") + VolumeText(V));
+}
+
+void Volume::ConeVolumePage() {
+    captionPage();
+    const float r = RadiusLength, h = HeightLength;
+    const float A = r * r * kPi;
+    const float V = (h / 3) * A;
+    valueLines({{30, 40, QStringLiteral("base radius = ") + LengthText(r), 1},
+                {30, 60, QStringLiteral("vertical height = ") + LengthText(h), 12},
+                {30, 80, QStringLiteral("base area = ") + AreaText(A), 6},
+                {30, 100, QStringLiteral("Volume = ") + VolumeText(V), 9}});
+
+    float k = 0;
+    if (drawingScale(k, 220, {r, h})) {
+        const float R = k * r, H = k * h;
+        arc(0, 450, 275, R, 0, 180, 360, 0.5f);
+        arc(2, 450, 275, R, 8, 1, 180, 0.5f);
+        lineTo(450 - R, 275, 450, 275 - H, 0);
+        lineTo(450 + R, 275, 449, 275 - H, 0);
+        line(0, 450, 275, -R, 0, 1);
+        arrowLeft(whole(450 - R + 2), 275, 1, 7);
+        draw([&] { drawing::PrintTextRight(whole(450 - R - 5), 270, QStringLiteral("radius."), 1, 8, 0); });
+        verticalDimension(450 + R + 10, 275, H / 2 - 8, 12, false, QStringLiteral("vertical height"), true, true);
+        line(2, 450 + R + 10, 275 - H, -R, 0, 8);
+    }
+
+    valueLines({{20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), 8},
+                {20, 335, QStringLiteral("base area = pi") + x() + QStringLiteral("base radius") + squared(), 6}});
+    formulaFraction(375, QStringLiteral("Volume = base area") + x(), false, QStringLiteral("vertical height"),
+                    QStringLiteral("3"), 9);
+    volumeExample(155, 20, {"radius (a) = 6cm", "height (b) = 9cm", "pi (c) = 3.142"}, 240,
+                  QStringLiteral("c") + x() + QStringLiteral("a^2") + x() + QStringLiteral("b / 3"));
+
+    beginCalculation(*this);
+    text(10, 25, QStringLiteral("base area = ") + N(kPi) + x() + N(r) + squared() + QStringLiteral(" = ") + AreaText(A),
+         kCalculationColour);
+    fractionThen(10, 50, QStringLiteral("Volume = ") + N(A) + x(), false, N(h), QStringLiteral("3"), kCalculationColour,
+                 QStringLiteral(" = ") + VolumeText(V));
+}
+
+void Volume::SphereVolumePage() {
+    captionPage();
+    const float d = DiameterLength;
+    const float rho = d / 2;
+    const float V = float(double(rho * rho * rho) * (4.0 / 3.0 * double(kPi)));
+    valueLines({{20, 40, QStringLiteral("sphere diameter = ") + LengthText(d), 5},
+                {20, 70, QStringLiteral("sphere radius = ") + LengthText(rho), 4},
+                {20, 100, QStringLiteral("Volume = ") + VolumeText(V), 1}});
+
+    // The sphere keeps its size whatever the diameter.
+    circle(-2, 500, 165, 75, 14);
+    circle(2, 500, 165, 75, 9, 0.25f);
+    lineAtAngle(500, 165, 75, 45, 4, true);
+    const float ex = 500 + 75 * std::cos(45 * kDegree), ey = 165 - 75 * std::sin(45 * kDegree);
+    text(whole(ex + 5), whole(ey - 10), QStringLiteral("radius."), 2);
+    horizontalDimension(425, 71.25f, 74, 4, LengthText(d), true, true);
+    line(0, 425, 165, 0, -93.75f, 5);
+    line(0, 575, 165, 0, -93.75f, 5);
+
+    valueLines({{20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), 9}});
+    formulaFraction(345, QStringLiteral("Volume"), true, QStringLiteral("4"), QStringLiteral("3"), 6,
+                    times() + QStringLiteral(" pi") + x() + QStringLiteral("radius") + cubed());
+    volumeExample(155, 20, {"diameter (d) = 25cm", "pi (c) = 3.142"}, 220,
+                  QStringLiteral("4 / 3") + x() + QStringLiteral("c") + x() + QStringLiteral("(d / 2) ^3"));
+
+    beginCalculation(*this);
+    int end =
+        fraction(20, 25, QStringLiteral("Volume"), true, QStringLiteral("4"), QStringLiteral("3"), kCalculationColour);
+    text(end + 10, 25,
+         times() + QStringLiteral(" 3.142") + x() + N(rho) + cubed() + QStringLiteral(" = ") + VolumeText(V),
+         kCalculationColour);
+}
+
+}  // namespace topics::measures

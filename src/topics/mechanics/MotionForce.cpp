@@ -1,0 +1,1096 @@
+// Motion and force: ten pages from speed and acceleration to work and power, with the car and the graph grid that
+// several of them draw.
+#include "topics/mechanics/MotionForce.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace topics::mechanics {
+
+using namespace kit;
+using values::AngleText;
+using values::AreaText;
+using values::EnergyText;
+using values::ForceText;
+using values::LengthText;
+using values::MassText;
+using values::PowerText;
+using values::TimeText;
+using values::VelocityText;
+using values::VolumeText;
+
+namespace {
+
+constexpr int kTopicNumber = 125;
+constexpr int kPages = 10;
+constexpr int kInputs = 6;
+constexpr int kDisplacementPage = 1;
+constexpr float kGravity = 9.81f;
+
+QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString decimal(float value) {
+    return values::DecimalText(value, -1);
+}
+
+QString cubed() {
+    return vb::Chr(179);
+}
+
+QString divided() {
+    return vb::Chr(247);
+}
+
+// ---- Pages, value buttons and defaults ----
+
+using W = MotionForce;
+const ValueButton kDistance{"Distance", "Length.", &W::Distance, LengthText};
+const ValueButton kTimeTaken{"Time taken", "Time.", &W::TimeTaken, TimeText};
+const ValueButton kInitialSpeed{"Initial speed", "Velocity.", &W::InitialSpeed, VelocityText};
+const ValueButton kFinalSpeed{"Final speed", "Velocity.", &W::FinalSpeed, VelocityText};
+const ValueButton kMass{"Mass", "Weight.", &W::Mass, MassText};
+constexpr const char* kDecimalKind = "Positive Decimal No.";
+constexpr const char* kIntegerKind = "Positive Integer No.";
+
+Page motionPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight, float yScale = 1.28f) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .buttons = std::move(buttons),
+            .xOffset = 60,
+            .yScale = yScale,
+            .calcboxHeight = calcboxHeight};
+}
+
+const Page kPageTable[kPages] = {
+    motionPage("Speed, Velocity and Acceleration.", {kDistance, kTimeTaken, kInitialSpeed, kFinalSpeed}, 148),
+    motionPage(
+        "Displacement / Time Graph.",
+        {{"Pivot x", kDecimalKind, &W::PointX1, decimal, 10}, {"Pivot y", kDecimalKind, &W::PointY1, decimal, 12.6f}},
+        148, 1),
+    motionPage("Velocity / Time Graph.",
+               {{"Horizontal x1", kDecimalKind, &W::PointX1, decimal, 12},
+                {"Vertical y1", kDecimalKind, &W::PointY1, decimal, 8.4f},
+                {"Horizontal x2", kDecimalKind, &W::PointX2, decimal, 15},
+                {"Vertical y2", kDecimalKind, &W::PointY2, decimal, 12.5f},
+                {"x Scale/div", kIntegerKind, &W::XScalePerDivision, decimal, 1},
+                {"y Scale/div", kIntegerKind, &W::YScalePerDivision, decimal, 10}},
+               148, 1),
+    motionPage(
+        "Mass (Density and Relative Density).",
+        {{"Volume", "Volume.", &W::Volume, VolumeText}, {"Substance", kDecimalKind, &W::SubstanceDensity, decimal}},
+        148),
+    motionPage("Momentum.", {kDistance, kTimeTaken, kInitialSpeed, kFinalSpeed, kMass}, 200),
+    motionPage("Weight.", {kMass}, 148),
+    motionPage("Friction Force.", {kMass, {"Applied Force", "Newton.", &W::AppliedForce, ForceText}}, 148),
+    motionPage(
+        "Stress.",
+        {{"Mass of Block", "Weight.", &W::Mass, MassText}, {"Cross Sec A", "Area.", &W::CrossSectionArea, AreaText}},
+        167),
+    motionPage("Strain.",
+               {{"Original Length", "Length.", &W::OriginalLength, LengthText},
+                {"Change", "Length.", &W::LengthChange, LengthText}},
+               167),
+    motionPage("Work, Energy, Power and Efficiency.",
+               {{"Force", "Newton.", &W::WorkForce, ForceText, 200},
+                {"Distance", "Length.", &W::WorkDistance, LengthText, 350},
+                {"Time Taken", "Time.", &W::WorkTime, TimeText, 45},
+                {"Efficiency %", kDecimalKind, &W::Efficiency, decimal, 85}},
+               167),
+};
+
+// How an entry is kept: as its magnitude or as typed, and the bound it is held to, a number or another value.
+constexpr int kNoBound = 99;
+constexpr int kAtMost = -1;  // the magnitude at most the bound
+constexpr int kAtLeast = 0;  // the magnitude at least the bound
+struct EntryRule {
+    bool magnitude = true;
+    int mode = kNoBound;
+    float bound = 0;
+    float MotionForce::*boundValue = nullptr;
+};
+constexpr EntryRule kSigned{false};
+constexpr EntryRule atMost(bool magnitude, float bound) {
+    return {magnitude, kAtMost, bound};
+}
+
+// By page and value button; a button the table leaves out keeps its magnitude unbounded.
+const EntryRule kEntryRules[kPages][kInputs] = {
+    {},
+    {atMost(true, 40), atMost(true, 24)},
+    {atMost(false, 40), atMost(false, 24), atMost(false, 40), atMost(false, 24), atMost(false, 100),
+     atMost(false, 100)},
+    {},
+    // The initial speed stays at or below the final speed, the final speed at or above the initial.
+    {{}, {}, {true, kAtMost, 0, &W::FinalSpeed}, {true, kAtLeast, 0, &W::InitialSpeed}, {}},
+    {},
+    {},
+    {},
+    // The change in length stays at or below the original length.
+    {{true, kAtLeast, 0, &W::LengthChange}, {true, kAtMost, 0, &W::OriginalLength}},
+    {kSigned, kSigned, kSigned, atMost(false, 100)},
+};
+
+// ---- Theory notes ----
+
+const TheoryNotes kTheory[kPages] = {
+    {"Velocity is the distance moved divided by the time taken to move it. The only difference between speed and "
+     "velocity is the latter defines the direction of movement.",
+     "Moving at the same speed over twice the distance takes twice as long: there is a linear relationship "
+     "between the variables.",
+     "On a real journey the speed varies all the time, so average values are used. They describe the change between "
+     "two defined conditions: a journey from 2.00pm to 2.45pm takes 45 minutes, and the distance covered in that "
+     "time gives an average speed in mph.",
+     "Acceleration and deceleration are the rates of increase and decrease in velocity over time, measured in "
+     "metres per second per second (m/s\u00b2)."},
+    {"The displacement/time graph shows the velocity of a body over time. The object starts from rest at A, its "
+     "velocity increases through B, it slows towards a maximum displacement at C and its displacement decreases "
+     "at D.",
+     "The gradient at any point on a displacement/time graph is a definition of the velocity of the object at that "
+     "point. Where the gradient is constant, as it is briefly at B, the velocity is constant.",
+     "At C the line is horizontal and the gradient is zero: for that instant the object is stationary.",
+     "The line at D gives a negative gradient: the object is moving back towards its starting place. When you "
+     "measure a gradient you must follow the line in direction of the curve. The values shown for the gradient are "
+     "unimportant, but their relationship is."},
+    {"The gradient of the velocity/time graph gives the magnitude of the acceleration or deceleration.",
+     "A positive gradient means the object is speeding up, a zero gradient a constant speed and a negative "
+     "gradient that it is slowing down; the steeper the line, the greater the acceleration. For a curve, use the "
+     "method of the displacement/time graph.",
+     "Velocity/time graphs are more useful than displacement/time graphs for charting motion.",
+     "The distance travelled can be read from the graph: the difference of the y values divided by 2 (multiply by "
+     "0.5) is the average velocity over the period, and multiplied by the time it gives the distance, taking the "
+     "area under the curve. Less triangular areas need other fractional multipliers."},
+    {"The SI unit of mass is the kilogram, with the gram as a sub-multiple: 1000grams = 1 kilogram. Mass is the "
+     "amount of material in a body and its density is measured in g/cm\u00b3; volume is the space it occupies. "
+     "The two spheres are of different metals: the aluminium one is larger, yet both could have the same mass.",
+     "Relative density is the ratio of the density of a substance to the density of water. A substance with a "
+     "relative density above 1 sinks in water, one below 1 floats.",
+     "Specific Gravity is the ratio of the weight of an object to the weight of an equal volume of water; the term "
+     "is mostly used for liquids.",
+     "The hydrometer, a glass bulb weighted with mercury under a graduated tube, measures relative density: the "
+     "depth to which it sinks gives the reading. It is used, for example, to test vehicle coolant for its "
+     "anti-freeze content."},
+    {"Examples of motion are all around us; here velocity is taken as speed, and constant acceleration is linear "
+     "motion. The aim is to find the force that propels the object, or that brings it to a halt.",
+     "The laws of motion describe inertia: without an external force an object stays at rest, or moves in a "
+     "straight line at constant velocity. A push or a pull that changes this is a Force, measured in Newtons(N).",
+     "The rate of change of momentum will be proportional to the force applied and the direction the object takes "
+     "will be the same as the force.",
+     "Starting or accelerating a vehicle needs more force than keeping up its momentum, so average accelerations "
+     "are used; graphs of force are built from short measuring periods. A falling object accelerates constantly, "
+     "limited only by air resistance."},
+    {"Weight is the downward force of a mass under the acceleration of gravity, measured in Newtons. Gravity varies "
+     "within \u00b10.4% of the standard value of 9.80665 (9.81) m/s\u00b2, measured at 45\u00b0 latitude at sea "
+     "level.",
+     "Weight is not constant: a 1kg mass weighs more in an aircraft accelerating upwards and less while it "
+     "descends.",
+     "The kilogram-force (kfg) is the weight of a 1 kilogram mass under the earth's gravity of 9.81m/s\u00b2.",
+     nullptr},
+    {"Friction resists free movement: wind resistance, abrasion between surfaces, even liquids. Energy is needed "
+     "to overcome it; compare the items of the list on the screen.",
+     "Friction causes heat, as in engine bearings, and is reduced by the choice of materials. It is also useful, "
+     "in brakes and wherever a grip is needed.",
+     "Gravity FG causes an equal and opposite reaction RF. The applied force AF must just overcome the frictional "
+     "force FF to move the block.",
+     "Kinetic friction, symbol \u00b5, measures the friction between two surfaces: the ratio of the force needed "
+     "to move the object to the normal reaction force."},
+    {"A force applied to a material changes its dimensions; the force per unit area is called stress. Here the "
+     "force is the weight of the concrete block resting on the pillars.",
+     "The stress in the pillars depends on their cross-sectional area; too much stress bends or breaks them.",
+     "Pillar B, half the size of pillar A, takes twice the stress.",
+     "Put the other way round: a pillar twice the size in cross sectional area can carry twice the weight for the "
+     "same stress."},
+    {"Strain takes three forms: Tensile Strain (stretching), Compression (squeezing) and Shear (sideways), as in "
+     "engine bearings, bolts and rivets.",
+     "Strain is measured as the ratio between two lengths and therefore has no units.",
+     "Up to the Limit of Proportionality the strain is proportional to the load: this is Hooke's Law.",
+     "Elastic materials return to their original dimensions when the stress is removed, up to a point; loaded "
+     "beyond the point of elasticity they stay deformed."},
+    {"Work is measured in Joules: one Joule is the work of a force of one Newton moving its point of application "
+     "through one metre, as when a block of stone is pushed on a trolley or a saw tooth cuts through wood.",
+     "Energy makes work happen and is measured in the same units. It takes many forms: heat, potential energy and "
+     "kinetic energy, which is proportional to the mass and to the square of the velocity.",
+     "Power is measured in Watts and is the measurement of the rate of doing work. One Watt is equal to one Joule "
+     "per second.",
+     "Efficiency is the ratio of the work output to the energy expended. It is never above 100%; in many "
+     "mechanical applications over 80% is extremely good."},
+};
+
+// ---- Tables the pages print ----
+
+struct TableRow {
+    const char* name;
+    const char* value;
+};
+
+const TableRow kRelativeDensities[] = {
+    {"Aluminium", "2.70"}, {"Carbon", "2.27"},    {"Copper", "8.93"}, {"Gold", "19.28"},
+    {"Iron", "7.70"},      {"Lead", "11.34"},     {"Tin", "7.30"},    {"Brass", "8.50"},
+    {"Mercury", "13.55"},  {"Sea Water", "1.03"}, {"Oil", "0.95"},    {"Water", "1.00"},
+};
+
+const TableRow kKineticFriction[] = {
+    {"Wood against Wood", "0.4"},
+    {"Steel against Steel", "0.2"},
+    {"Steel against Ice", "0.04"},
+    {"Steel against Concrete", "0.3"},
+    {"Steel against Steel (lubricated)", "0.03"},
+    {"Rubber against Concrete", "0.75"},
+};
+
+// ---- Drawing helpers ----
+
+int rounded(float value) {
+    return int(vb::roundHalfEven(value));
+}
+
+void rightText(int x, int y, const QString& s, int colour, bool bold = false) {
+    draw([&] { drawing::PrintTextRight(x, y, s, colour, 8, bold ? 1 : 0); });
+}
+
+// A table of names at nameX and values ending at valueRight, one row every 12 units from y.
+void printTable(std::span<const TableRow> rows, int y, int nameX, int nameColour, int valueRight, int valueColour,
+                bool bold) {
+    for (const TableRow& r : rows) {
+        text(nameX, y, T(r.name), nameColour, 8, bold);
+        rightText(valueRight, y, T(r.value), valueColour, bold);
+        y += 12;
+    }
+}
+
+// An arc, a filled disc or a filled pie slice; angles in degrees.
+void arc(float x, float y, float radius, float from, float to, int colour) {
+    circle(0, x, y, radius, colour, 1, radians(from), radians(to));
+}
+void disc(float x, float y, float radius, int colour) {
+    circle(-2, x, y, radius, colour);
+}
+void pie(float x, float y, float radius, float from, float to, int colour) {
+    circle(-4, x, y, radius, colour, 1, radians(from), radians(to));
+}
+
+// A fraction (with " = " after its name unless equals is off) and, 10 units after its bar, its result; a result
+// that is not defined is left out.
+void formula(int x, int y, const QString& name, const QString& numerator, const QString& denominator, int colour,
+             const QString& result, bool bold = false, bool equals = true) {
+    const int end = fraction(x, y, name, equals, numerator, denominator, colour, 8, bold);
+    if (!result.isEmpty()) text(end + 10, y, result, colour, 8, bold);
+}
+
+// A text and, gap units after its end, the next one; returns the x where the next one ends.
+int textThen(int x, int y, const QString& first, int colour, const QString& next, int nextColour, int gap = 10) {
+    const int end = x + text(x, y, first, colour);
+    if (next.isEmpty()) return end;
+    return end + gap + text(end + gap, y, next, nextColour);
+}
+
+// " = " and a value, or nothing when the value is not defined.
+QString equalsText(const std::optional<float>& value, QString (*format)(float), const QString& unit = {}) {
+    return value ? T(" = ") + format(*value) + unit : QString();
+}
+
+// ---- The car ----
+
+constexpr int kBody = -1;  // the car's own colour
+struct CarPart {
+    enum Kind { Pie, Box, Disc, Pillar } kind;
+    int dx, dy, size, height;
+    float from, to;
+    int colour;
+};
+// A side view facing right, its anchor the top left of the cabin.
+const CarPart kCar[] = {
+    {CarPart::Pie, 2, 3, 14, 0, 250, 285, 7},        {CarPart::Pie, 49, 3, 20, 0, 270, 290, 7},
+    {CarPart::Box, -1, 1, 50, 33, 0, 0, kBody},      {CarPart::Box, -10, 17, 68, 18, 0, 0, kBody},
+    {CarPart::Box, 58, 25, 22, 10, 0, 0, kBody},     {CarPart::Pie, -1, 1, 23, 0, 250, 270, kBody},
+    {CarPart::Pie, -11, 18, 22, 0, 258, 275, kBody}, {CarPart::Pie, 77, 25, 25, 0, 158, 190, kBody},
+    {CarPart::Disc, 5, 35, 8, 0, 0, 0, 0},           {CarPart::Disc, 65, 35, 8, 0, 0, 0, 0},
+    {CarPart::Disc, 5, 35, 3, 0, 0, 0, 14},          {CarPart::Disc, 65, 35, 3, 0, 0, 0, 14},
+    {CarPart::Box, 2, 3, 20, 12, 0, 0, 7},           {CarPart::Box, 25, 3, 20, 12, 0, 0, 7},
+    {CarPart::Pillar, 49, 3, 20, 0, 290, 0, kBody},
+};
+
+// ---- The turning line's dimensions, by the quarter its angle lies in ----
+
+struct SlopeDimensions {
+    bool runFromEnd1;   // the run starts at end 1's x, else at end 2's
+    int runOffset;      // the run's y from end 2's
+    int riseOffset;     // the rise's x from end 1's
+    bool riseFromEnd1;  // the rise goes up from end 1's y, else from end 2's
+};
+const SlopeDimensions kSlopeDimensions[4] = {
+    {false, 10, 10, false},
+    {true, 10, -10, false},
+    {true, -10, -10, true},
+    {false, -10, 10, true},
+};
+
+int quarterOf(float degrees) {
+    if (degrees <= 90) return 0;
+    if (degrees <= 180) return 1;
+    if (degrees <= 270) return 2;
+    return 3;
+}
+
+}  // namespace
+
+// ---- Arithmetic ----
+
+SpeedChange speedChange(float distance, float time, float initialSpeed, float finalSpeed) {
+    SpeedChange s;
+    const float change = finalSpeed - initialSpeed;
+    s.decelerating = change < 0;
+    float v = 0, r = 0;
+    if (divideInto(v, distance, time)) s.velocity = v;
+    if (divideInto(r, std::fabs(change), time)) s.rate = r;
+    return s;
+}
+
+Momentum momentum(float distance, float time, float initialSpeed, float finalSpeed, float mass) {
+    Momentum m;
+    float v = 0, a = 0;
+    if (divideInto(v, distance, time)) {
+        m.velocity = v;
+        const float p = v * mass / 100;
+        if (std::isfinite(p)) m.momentum = p;
+    }
+    if (divideInto(a, finalSpeed - initialSpeed, time)) {
+        m.acceleration = std::fabs(a);
+        const float f = (mass / 1000) * (*m.acceleration / 100);
+        if (std::isfinite(f)) m.force = f;
+    }
+    return m;
+}
+
+float wrappedAngle(float degrees) {
+    if (degrees > 360) return 0;
+    if (degrees < 0) return 360;
+    return degrees;
+}
+
+SlopeLine slopeLine(float pivotX, float pivotY, float angle) {
+    SlopeLine s;
+    s.pivot = QPoint(rounded(51 + 12 * pivotX), rounded(308 - 12 * pivotY));
+    auto endAt = [&](float degrees) {
+        const float theta = degrees * drawing::kRadiansPerDegree;
+        return QPoint(rounded(float(s.pivot.x()) + 51 * std::cos(theta)),
+                      rounded(float(s.pivot.y()) - 51 * std::sin(theta)));
+    };
+    s.end1 = endAt(angle);
+    s.end2 = endAt(angle + 180);
+    const int across = std::abs(s.end1.x() - s.end2.x()), up = std::abs(s.end1.y() - s.end2.y());
+    s.run = float(across) / 12;
+    s.rise = float(up) / 12;
+    // The gradient carries the rounding of its text; a vertical line's is infinite.
+    s.gradient = across == 0 ? std::numeric_limits<float>::infinity()
+                             : float(vb::Val(values::NumberText(float(up) / float(across))));
+    s.rising = angle <= 180;
+    return s;
+}
+
+GraphLine graphLine(float x1, float y1, float x2, float y2, float xPerDivision, float yPerDivision) {
+    GraphLine g;
+    // The two differences go through their text form, as the page shows them.
+    const float dy = float(vb::Val(values::GeneralText(std::max(y1, y2) - std::min(y1, y2))));
+    const float dx = float(vb::Val(values::GeneralText(std::max(x1, x2) - std::min(x1, x2))));
+    if (dx != 0 || dy != 0) g.angle = float(std::atan2(double(dy), double(dx))) / drawing::kRadiansPerDegree;
+    const float s = std::fabs(y2 - y1) * 0.5f * yPerDivision * (x2 - x1) * xPerDivision;
+    if (std::isfinite(s)) g.distance = s;
+    return g;
+}
+
+Density density(float substanceDensity, float volume) {
+    Density d;
+    d.mass = substanceDensity * volume;
+    d.waterMass = volume * 1;
+    divideInto(d.relativeDensity, volume * substanceDensity, volume);
+    divideInto(d.density, d.mass, volume);
+    return d;
+}
+
+float weightOf(float grams) {
+    return grams * kGravity / 1000;
+}
+
+float frictionCoefficient(float appliedForce, float grams) {
+    float mu = 0;
+    divideInto(mu, appliedForce, weightOf(grams));
+    return mu;
+}
+
+Stresses stresses(float grams, float area) {
+    Stresses s;
+    s.weight = weightOf(grams);
+    auto fourPlaces = [](float v) { return float(vb::roundHalfEven(double(v) * 10000) / 10000); };
+    float a = 0, b = 0;
+    if (divideInto(a, s.weight / 2, area)) s.a = fourPlaces(a);
+    if (divideInto(b, s.weight / 2, area / 2)) s.b = fourPlaces(b);
+    return s;
+}
+
+StrainScale strainScale(float originalLength, float change, float height) {
+    StrainScale s;
+    if (!divideInto(s.k, height, originalLength + change)) return s;
+    const double length = vb::roundHalfEven(double(s.k * originalLength));
+    if (std::fabs(length) <= 32767) s.length = int(length);
+    s.change = s.k * change;
+    return s;
+}
+
+WorkPower workPower(float force, float distance, float time, float efficiency) {
+    WorkPower w;
+    w.work = (distance / 100) * force;
+    divideInto(w.power, w.work, time);
+    float factor = 0;
+    if (divideInto(factor, 100, efficiency) && std::isfinite(factor * w.power)) w.required = factor * w.power;
+    return w;
+}
+
+// ---- The window ----
+
+MotionForce::MotionForce()
+    : KitWindow({.name = "MotionForce", .topicNumber = kTopicNumber, .heading = "MOTION", .inputs = kInputs}) {}
+
+std::span<const Page> MotionForce::pages() const {
+    return kPageTable;
+}
+
+void MotionForce::presetDefaults(int page) {
+    Distance = 20000;
+    TimeTaken = 5;
+    InitialSpeed = 1500;
+    FinalSpeed = 3500;
+    SubstanceDensity = 2.7f;
+    Volume = 10;
+    Mass = 250;
+    AppliedForce = 1.3f;
+    CrossSectionArea = 75;
+    OriginalLength = 125;
+    LengthChange = 20;
+    // The graph points and the page 9 values take theirs from the page's value buttons.
+    if (page == kDisplacementPage) LineAngle = 45;
+    if (page == 1 || page == 2) {
+        YScalePerDivision = 10;
+        XScalePerDivision = 1;
+    }
+}
+
+void MotionForce::createOwnControls(QWidget*) {
+    layOutRowPanel(*this);
+    if (!Panel3D1) return;
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(forms::twipsToPixels(left), forms::twipsToPixels(top), forms::twipsToPixels(width),
+                       forms::twipsToPixels(height));
+    };
+    const int lefts[2] = {8880, 10080};
+    for (int i = 0; i < 2; ++i) {
+        UpDown1[size_t(i)] = addUpDown(
+            *this, Panel3D1, forms::arrayName(QStringLiteral("UpDown1"), i), [this, i] { UpDown1_UpClick(i); },
+            [this, i] { UpDown1_DownClick(i); });
+        place(UpDown1[size_t(i)], lefts[i], 240, 240, 615);
+    }
+    Label1 = new QLabel(QStringLiteral("Rotate"), Panel3D1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    place(Label1, 9240, 240, 735, 255);
+    Label2 = new QLabel(Panel3D1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFrameShape(QFrame::Box);
+    place(Label2, 9240, 600, 735, 375);
+}
+
+void MotionForce::setUpPage(int page) {
+    // The rotating controls belong to the displacement graph alone.
+    const bool shown = page == kDisplacementPage;
+    for (QWidget* w : {static_cast<QWidget*>(UpDown1[0]), static_cast<QWidget*>(UpDown1[1]),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+        if (w) w->setVisible(shown);
+}
+
+void MotionForce::valueEntered(int page, int index) {
+    const auto& buttons = currentPage().buttons;
+    if (page < 0 || page >= kPages || index < 0 || index >= int(buttons.size())) return;
+    const ValueButton& button = buttons[size_t(index)];
+    const EntryRule& rule = kEntryRules[page][index];
+    float& value = this->*button.value;
+    if (rule.magnitude && value < 0) {
+        // The page works with the magnitude, so the label shows it rather than the sign typed.
+        value = std::fabs(value);
+        relabel(*this, index, button.format(value));
+    }
+    if (rule.mode != kNoBound) limitEntered(value, rule.boundValue ? this->*rule.boundValue : rule.bound, rule.mode);
+}
+
+void MotionForce::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void MotionForce::drawPage(int page) {
+    switch (page) {
+        case 0:
+            SpeedPage();
+            break;
+        case 1:
+            DisplacementGraphPage();
+            break;
+        case 2:
+            VelocityGraphPage();
+            break;
+        case 3:
+            DensityPage();
+            break;
+        case 4:
+            MomentumPage();
+            break;
+        case 5:
+            WeightPage();
+            break;
+        case 6:
+            FrictionPage();
+            break;
+        case 7:
+            StressPage();
+            break;
+        case 8:
+            StrainPage();
+            break;
+        case 9:
+            WorkPowerPage();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Page 0: speed, velocity and acceleration ----
+
+void MotionForce::SpeedPage() {
+    captionPage();
+    labels({{250, 10, T("Distance = ") + LengthText(Distance), 6},
+            {250, 30, T("Time taken = ") + TimeText(TimeTaken), 9},
+            {250, 50, T("Initial speed = ") + VelocityText(InitialSpeed), 2},
+            {250, 70, T("Final speed = ") + VelocityText(FinalSpeed), 13}});
+    DrawCar(25, 40, 12);
+    DrawCar(450, 40, 12);
+    line(0, 105, 85, 0, 25, 0);
+    line(0, 530, 85, 0, 25, 0);
+    horizontalDimension(105, 110, 210, 6, T("Distance covered"), false, true);
+
+    // A time of 0 defines neither the velocity nor the acceleration: their results are left out.
+    const SpeedChange s = speedChange(Distance, TimeTaken, InitialSpeed, FinalSpeed);
+    const QString velocity = equalsText(s.velocity, VelocityText);
+    formula(-25, 140, T("Velocity m/s"), T("Distance covered (s)"), T("Time taken (t)"), 1, velocity, true);
+    text(-25, 170, T("Now expressed algebraically as change"), 0);
+    formula(-25, 200, T("Velocity (v) m/s "), T("ds"), T("dt"), 4, velocity, true);
+    formula(375, 140, T("Speed"), T("distance travelled"), T("time taken"), 0, T("m/s"));
+    formula(375, 170, T("Velocity"), T("displacement"), T("time taken"), 0, T("m/s,"));
+    text(380, 190, T("displacement is a defined direction"), 0);
+    draw([] { drawing::DrawSeparatorLine(230, 9); });
+
+    QString rate;
+    if (s.rate) rate = (s.decelerating ? T(" = -") : T(" = ")) + VelocityText(*s.rate) + squared();
+    if (s.decelerating) {
+        formula(-25, 245, T("Deceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
+                T("Time taken to make that change"), 5, rate, true);
+        formula(-25, 275, T("na"), T("dv"), T("dt"), 3, rate, true);
+        text(300, 280, T("na denotes negative acceleration"), 0);
+    } else {
+        formula(-25, 245, T("Acceleration (a) m/s") + squared(), T("Change of velocity"),
+                T("Time taken to make that change"), 5, rate, true);
+        formula(-25, 275, T("a"), T("dv"), T("dt"), 3, rate, true);
+    }
+    text(50, 300, T("Note. 3600 secs in an hour  :  m/s") + squared() + T(" = m/s per s  :  d represents change"), 0);
+
+    beginCalculation(*this);
+    formula(10, 25, T("Velocity"), N(Distance), N(TimeTaken), kCalculationColour,
+            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity) : QString());
+    QString rateResult;
+    if (s.rate)
+        rateResult = s.decelerating ? T(" = ") + N(-*s.rate) + T(" = -") + VelocityText(*s.rate) + squared()
+                                    : T(" = ") + N(*s.rate) + T(" = ") + VelocityText(*s.rate) + squared();
+    formula(10, 60, s.decelerating ? T("Deceleration") : T("Acceleration"), N(FinalSpeed) + T(" - ") + N(InitialSpeed),
+            N(TimeTaken), kCalculationColour, rateResult);
+}
+
+// ---- Page 1: the displacement/time graph ----
+
+void MotionForce::DisplacementGraphPage() {
+    captionPage();
+    DrawGraphGrid(T("s/cm"));
+    arc(40, 210, 98, 280, 340, 12);
+    line(0, 143, 210, -13, 40, 12);
+    arc(395, 307, 270, 90, 160, 12);
+    arc(398, 217, 180, 43, 90, 12);
+    text(360, 55, T("Object path."), 12);
+    labels({{65, 280, T("A"), 5}, {150, 220, T("B"), 5}, {385, 20, T("C"), 5}, {505, 80, T("D"), 5}}, true);
+
+    LineAngle = wrappedAngle(LineAngle);
+    const SlopeLine s = slopeLine(PointX1, PointY1, LineAngle);
+    const QPoint p = s.pivot, e1 = s.end1, e2 = s.end2;
+    // The slope triangle: down (or up) from end 1 to the level of end 2, then across to end 2.
+    const QPoint corner(e1.x(), 2 * p.y() - e1.y());
+    line(2, e1.x(), e1.y(), 0, 2 * (p.y() - e1.y()), 8);
+    lineTo(2, e2.x(), e2.y(), corner.x(), corner.y(), 8);
+    lineAtAngle(p.x(), p.y(), 75, LineAngle, 1, false);
+    lineAtAngle(p.x(), p.y(), 75, LineAngle + 180, 1, false);
+    smallDot(p.x(), p.y(), 1);
+
+    const SlopeDimensions& d = kSlopeDimensions[quarterOf(LineAngle)];
+    horizontalDimension(float(d.runFromEnd1 ? e1.x() : e2.x()), float(e2.y() + d.runOffset),
+                        rounded(float(std::abs(e1.x() - e2.x())) / 2), 9, N(s.run), true, true);
+    // The rise's label stands beside its gap, on the side away from the line, so a steep line keeps it clear.
+    const int riseX = e1.x() + d.riseOffset, riseY = d.riseFromEnd1 ? e1.y() : e2.y();
+    const float riseLength = float(std::abs(e2.y() - e1.y())) / 2 - 8;
+    verticalDimension(float(riseX), float(riseY), riseLength, 9, false, QString(), true, true);
+    const int labelY = rounded(float(riseY) - (riseLength + 13));
+    if (d.riseOffset > 0)
+        text(riseX + 3, labelY, N(s.rise), 9);
+    else
+        rightText(riseX - 3, labelY, N(s.rise), 9);
+
+    const QString gradient = T(" = ") + (s.rising ? T("+") : T("-")) +
+                             (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
+    if (Label2) Label2->setText(AngleText(LineAngle));
+    fraction(-20, 340, T("Velocity"), true, T("displacement (distance)"), T("time"), 1);
+    formula(-20, 370, T("Gradient"), T("ds"), T("dt"), 1, gradient);
+    labels({{330, 345, T("Positive gradient indicates increasing"), 0},
+            {330, 360, T("velocity, negative is decreasing."), 0},
+            {330, 380, T("d represents change"), 0}});
+
+    beginCalculation(*this);
+    formula(10, 25, T("Gradient"), N(s.rise), N(s.run), kCalculationColour, gradient);
+}
+
+// ---- Page 2: the velocity/time graph ----
+
+void MotionForce::VelocityGraphPage() {
+    captionPage();
+    DrawGraphGrid(T("v cm/s"));
+    commands(51, 308, T("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
+
+    const QPointF p1(51 + 12 * PointX1, 308 - 12 * PointY1), p2(51 + 12 * PointX2, 308 - 12 * PointY2);
+    const QPointF beyond1 = 2 * p1 - p2, beyond2 = 2 * p2 - p1;
+    lineTo(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()), 1);
+    lineTo(float(p1.x()), float(p1.y()), float(beyond1.x()), float(beyond1.y()), 1);
+    lineTo(float(p2.x()), float(p2.y()), float(beyond2.x()), float(beyond2.y()), 1);
+    const QString x1 = decimal(PointX1), y1 = decimal(PointY1), x2 = decimal(PointX2), y2 = decimal(PointY2);
+    struct Marked {
+        QPointF at;
+        QString label;
+        int colour;
+    };
+    for (const Marked& m :
+         {Marked{p1, T("(") + x1 + T(", ") + y1 + T(")"), 4}, Marked{p2, T("(") + x2 + T(", ") + y2 + T(")"), 2}}) {
+        const int x = rounded(float(m.at.x())), y = rounded(float(m.at.y()));
+        smallDot(x, y, m.colour);
+        rightText(x - 10, y - 15, m.label, m.colour);
+    }
+    for (const QPointF& q : {p1, p2}) {
+        lineTo(2, float(q.x()), float(q.y()), float(q.x()), 290, 8);
+        lineTo(2, float(q.x()), float(q.y()), 100, float(q.y()), 8);
+    }
+    const float across = float(std::fabs(p1.x() - p2.x())), up = float(std::fabs(p1.y() - p2.y()));
+    horizontalDimension(float(std::min(p1.x(), p2.x())), 290, rounded(across / 2), 5, N(across / 12), true, true);
+    verticalDimension(100, float(std::max(p1.y(), p2.y())), (up - 15) / 2, 5, true, N(up / 12), true, true);
+
+    // A vertical line stands at 90 degrees; two points in one place give no line and no angle.
+    const GraphLine g = graphLine(PointX1, PointY1, PointX2, PointY2, XScalePerDivision, YScalePerDivision);
+    if (g.angle) LineAngle = *g.angle;
+    const QString angle = g.angle ? T(" = ") + AngleText(LineAngle) : QString();
+    const bool y1First = PointY1 >= PointY2, x1First = PointX1 >= PointX2;
+    const QString tan = T("Gradient of the line = tansup(-1)");
+    formula(-20, 340, tan, y1First ? T("y1 - y2") : T("y2 - y1"), x1First ? T("x1 - x2") : T("x2 - x1"), 6, angle,
+            false, false);
+    text(-20, 375, T("distance travelled = average velocity ") + times() + T(" time = ") + LengthText(g.distance), 5);
+
+    beginCalculation(*this);
+    const int end = fraction(10, 30, tan, false, y1First ? y1 + T(" - ") + y2 : y2 + T(" - ") + y1,
+                             x1First ? x1 + T(" - ") + x2 : x2 + T(" - ") + x1, kCalculationColour);
+    formula(end + 10, 30, T(" = tansup(-1)"), N(std::fabs(PointY1 - PointY2)), N(std::fabs(PointX1 - PointX2)),
+            kCalculationColour, angle, false, false);
+    text(10, 60,
+         T("distance travelled = (0.5 ") + times() + T(" ") + N(std::fabs(PointY2 - PointY1) * YScalePerDivision) +
+             T(") ") + times() + T(" ") + N((PointX2 - PointX1) * XScalePerDivision) + T(" = ") +
+             LengthText(g.distance),
+         kCalculationColour);
+}
+
+// ---- Page 3: density and relative density ----
+
+void MotionForce::DensityPage() {
+    captionPage();
+    struct Sphere {
+        float x, radius;
+        int colour;
+        std::array<float, 3> highlights;
+        int labelX;
+        const char* label;
+    };
+    const Sphere spheres[] = {{120, 20, 8, {18, 17, 16}, 60, "Lead Sphere."},
+                              {295, 40, 200 + 256 * 200 + 65536 * 200, {36, 34, 32}, 225, "Aluminium Sphere."}};
+    for (const Sphere& s : spheres) {
+        disc(s.x, 100, s.radius, s.colour);
+        arc(s.x, 100, s.highlights[0], 100, 180, 15);
+        arc(s.x, 100, s.highlights[1], 105, 175, 15);
+        arc(s.x, 100, s.highlights[2], 110, 170, 15);
+        arc(s.x, 100, s.radius, 290, 335, 8);
+        text(s.labelX, 150, T(s.label), 0, 10, true);
+    }
+    text(400, 20, T("Relative Density at 20") + degree() + T("C"), 1, 8, true, drawing::Underlined);
+    printTable(kRelativeDensities, 45, 420, 3, 550, 9, true);
+
+    const Density d = density(SubstanceDensity, Volume);
+    text(30, 20, T("Volume = ") + VolumeText(Volume), 2);
+    text(30, 40, T("Substance = ") + decimal(SubstanceDensity), 6);
+    text(-20, 185,
+         T("Mass of substance (g) = Density of Substance ") + times() + T(" Volume = ") + decimal(d.mass) + T("g"), 5);
+    textThen(-20, 205, T("Mass of water = 1 ") + times() + T(" Volume = ") + decimal(d.waterMass) + T("g"), 4,
+             T("where the relative density of water = 1"), 8);
+    formula(-20, 240, T("Relative density (ratio)"), T("Mass of Substance (per unit volume)"),
+            T("Mass of Water (per unit volume)"), 1, T(" = ") + decimal(d.relativeDensity));
+    text(40, 265, T("Check."), 0, 8, false, drawing::Underlined);
+    formula(40, 290, T("Density"), T("Mass"), T("Volume"), 12, T(" = ") + decimal(d.density) + T("g/cm") + cubed());
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Mass of substance = ") + N(SubstanceDensity) + T(" ") + times() + T(" ") + N(Volume) + T(" = ") +
+             decimal(d.mass) + T("g"),
+         kCalculationColour);
+    text(10, 50, T("Mass of water = 1 ") + times() + T(" ") + N(Volume) + T(" = ") + decimal(d.waterMass) + T("g"),
+         kCalculationColour);
+    formula(10, 80, T("Relative density (ratio)"), N(d.mass), N(d.waterMass), kCalculationColour,
+            T(" = ") + decimal(d.relativeDensity));
+    formula(10, 110, T("Density"), N(d.mass), N(Volume), kCalculationColour,
+            T(" = ") + decimal(d.density) + T("g/cm") + cubed());
+}
+
+// ---- Page 4: momentum ----
+
+void MotionForce::MomentumPage() {
+    captionPage();
+    text(60, 135, T("Initial speed = ") + VelocityText(InitialSpeed), 2);
+    text(390, 135, T("Final speed = ") + VelocityText(FinalSpeed), 13);
+    line(0, 65, 155, 0, 25, 0);
+    line(0, 490, 155, 0, 25, 0);
+    horizontalDimension(65, 180, 210, 6,
+                        T("Distance covered = ") + LengthText(Distance) + T(" in ") + TimeText(TimeTaken), false, true);
+    DrawCar(275, 40, 9);
+    line(0, 130, 82, 300, 0, 8);
+    line(0, 150, 60, 80, 0, 12);
+    arrowRight(230, 60, 12, 8);
+    text(160, 40, T("Force"), 12, 10, true);
+    // The motion trace: arrowheads spaced ever wider along a dotted line.
+    line(2, 160, 95, 250, 0, 4);
+    float step = 1;
+    for (int i = 1; i <= 7; ++i) {
+        arrowRight(160 + rounded(step), 95, 4, 8);
+        step = (step + 10 - float(i)) * 1.5f;
+    }
+    text(350, 30, T("Mass = ") + MassText(Mass), 9, 10, true);
+
+    // A time of 0 defines neither the velocity nor the acceleration, nor what is built from them.
+    const Momentum m = momentum(Distance, TimeTaken, InitialSpeed, FinalSpeed, Mass);
+    if (m.force) WorkForce = *m.force;
+    if (m.velocity) text(210, 110, T("Velocity = ") + VelocityText(*m.velocity), 4, 8, true);
+    formula(-20, 215, T("Velocity m/s"), T("Distance covered"), T("Time taken"), 4,
+            equalsText(m.velocity, VelocityText));
+    text(300, 215, T("Distance covered = velocity ") + times() + T(" time = ") + LengthText(Distance), 6);
+    text(-20, 240,
+         T("Momentum = Mass ") + times() + T(" Velocity") +
+             (m.momentum ? T(" = ") + MassText(*m.momentum) + T(" m/s") : QString()),
+         1);
+    const QString accelerationName = T("Acceleration a  (m/s") + squared() + T(")");
+    formula(-20, 265, accelerationName, T("Final speed - Initial speed"), T("Time taken"), 5,
+            equalsText(m.acceleration, VelocityText, squared()));
+    const int end = textThen(-20, 290, T("Force (N) = Mass (kg) ") + times() + T(" a (m/s") + squared() + T(")"), 12,
+                             m.force ? T(" = ") + ForceText(WorkForce) : QString(), 12);
+    text(end + 20, 290, T("measurement of force is the Newton (N)"), 8);
+
+    beginCalculation(*this);
+    formula(10, 30, T("Velocity m/s"), N(Distance), N(TimeTaken), kCalculationColour,
+            equalsText(m.velocity, VelocityText));
+    if (m.velocity) {
+        text(10, 60,
+             T("Distance covered = ") + N(*m.velocity) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
+                 LengthText(Distance),
+             kCalculationColour);
+        if (m.momentum)
+            text(10, 90,
+                 T("Momentum = ") + N(Mass) + T(" ") + times() + T(" ") + N(*m.velocity) + T(" = ") +
+                     MassText(*m.momentum) + T(" m/s"),
+                 kCalculationColour);
+    }
+    formula(10, 120, accelerationName, N(FinalSpeed) + T(" - ") + N(InitialSpeed), N(TimeTaken), kCalculationColour,
+            equalsText(m.acceleration, VelocityText, squared()));
+    if (m.acceleration)
+        textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
+                 kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);
+}
+
+// ---- Page 5: weight ----
+
+void MotionForce::WeightPage() {
+    captionPage();
+    box(40, 20, 200, 15, 4, true);
+    text(80, 21, T("Fixed Support."), 15);
+    for (int i = 1; i <= 10; ++i) {
+        circle(0, 200, float(30 + 10 * i), 5, 0, 1.5f);
+        line(0, 200, float(32 + 10 * i), 0, 7, 0);
+    }
+    pie(200, 100, 100, 250, 291, 9);
+    disc(200, 180, 36, 9);
+    line(0, 200, 130, 0, 40, 13);
+    arrowDown(200, 170, 13, 10);
+    centredText(200, 180, T("Weight."), 14, 8, true);
+    text(300, 50, T("Acceleration of Gravity = 9.81m/s") + squared(), 12, 8, true);
+    text(300, 70, T("kilogram-force (kfg) = 1 kilogram"), 0);
+    text(300, 85, T("with the acceleration of gravity."), 0);
+    const float weight = weightOf(Mass);
+    formula(50, 250, T("Downward Force (Weight)"), T("Mass ") + times() + T(" Gravity"), T("1000"), 5,
+            T(" = ") + ForceText(weight), true);
+
+    beginCalculation(*this);
+    formula(10, 25, T("Downward Force (Weight)"), N(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
+            kCalculationColour, T(" = ") + ForceText(weight));
+}
+
+// ---- Page 6: friction ----
+
+void MotionForce::FrictionPage() {
+    captionPage();
+    box(120, 50, 150, 50, 11, true);
+    box(70, 100, 250, 10, 14, true);
+    line(0, 120, 100, 150, 0, 8);
+    text(330, 215, T("Typical values of Kinetic Friction ") + micro(), 5, 8, true, drawing::Underlined);
+    printTable(kKineticFriction, 240, 330, 4, 560, 6, false);
+    text(10, 270, T("RF equal and opposite to FG"), 0);
+    text(10, 285, T("FF equal and opposite to AF"), 0);
+
+    WorkForce = weightOf(Mass);
+    const float mu = frictionCoefficient(AppliedForce, Mass);
+    verticalDimension(195, 150, 25, 3, true, T("Normal Reaction Force RF = ") + ForceText(WorkForce), false, true);
+    verticalDimension(195, 75, 25, 9, true, T("Force of Gravitation FG = ") + ForceText(WorkForce), true, false);
+    horizontalDimension(270, 100, 115, 12, T("Opposing Friction Force FF = ") + ForceText(AppliedForce), false, true);
+    horizontalDimension(270, 75, 85, 1, T("Applied Force AF = ") + ForceText(AppliedForce), true, false);
+    text(-20, 150, T("Acceleration of Gravity (a) = 9.81m/s") + squared(), 12);
+    textThen(-20, 175, T("Force of Gravitation FG = Mass (kg) ") + times() + T(" a (m/s") + squared() + T(")"), 9,
+             T(" = ") + ForceText(WorkForce), 9);
+    formula(-20, 205, T("Kinetic friction ") + micro(), T("Opposing Friction Force FF"), T("Normal Reaction Force RF"),
+            5, T(" = ") + decimal(mu));
+
+    beginCalculation(*this);
+    textThen(10, 25, T("Force of Gravitation FG = ") + N(Mass) + T(" ") + times() + T(" 9.81"), kCalculationColour,
+             T(" = ") + ForceText(WorkForce), kCalculationColour);
+    formula(10, 60, T("Kinetic friction ") + micro(), N(AppliedForce), N(WorkForce), kCalculationColour,
+            T(" = ") + decimal(mu));
+}
+
+// ---- Page 7: stress ----
+
+void MotionForce::StressPage() {
+    captionPage();
+    const Stresses s = stresses(Mass, CrossSectionArea);
+    const QString unit = T(" N/cm") + squared();
+    const QString stressA = T(" = ") + values::GeneralText(s.a) + unit,
+                  stressB = T(" = ") + values::GeneralText(s.b) + unit;
+
+    box(120, 50, 260, 50, 7, true);
+    text(160, 20, T("Block of concrete weighing ") + MassText(Mass), 0);
+    text(185, 32, T("supported on two pillars."), 0);
+    box(100, 100, 300, 10, 8, true);
+    box(130, 110, 40, 140, 9, true);
+    box(340, 110, 20, 140, 12, true);
+    text(145, 150, T("A"), 15, 10, true);
+    text(346, 150, T("B"), 15, 10, true);
+    line(0, 100, 250, 300, 0, 3);
+    for (int x = 100; x <= 400; x += 5) line(0, float(x), 252, -5, 10, 3);
+    labels({{200, 150, T("Pillar B has half the"), 0},
+            {200, 165, T("cross-sectional area"), 0},
+            {200, 180, T("of pillar A."), 0}});
+    for (int x : {150, 350}) verticalDimension(float(x), 100, 20, 0, true, MassText(Mass / 2), true, false);
+    fraction(390, 20, T("Stress"), true, T("Load"), T("Cross-sectional area"), 0);
+    fraction(400, 130, T("Stress A"), true, T("Downward force"), T("Cross-sectional area"), 9);
+    text(455, 150, stressA, 9);
+    fraction(400, 180, T("Stress B"), true, T("Downward force"), T("Cross-sectional area"), 12);
+    text(455, 200, stressB, 12);
+    formula(-20, 280, T("Downward Force (Weight)"), T("Mass ") + times() + T(" Gravity"), T("1000"), 5,
+            T(" = ") + ForceText(s.weight));
+
+    beginCalculation(*this);
+    formula(10, 30, T("Downward Force (Weight)"), N(Mass) + T(" ") + times() + T(" 9.81"), T("1000"),
+            kCalculationColour, T(" = ") + ForceText(s.weight));
+    const QString half = N(s.weight) + T(" ") + divided() + T(" 2");
+    formula(10, 70, T("Stress A"), half, N(CrossSectionArea), kCalculationColour, stressA);
+    formula(10, 110, T("Stress B"), half, N(CrossSectionArea / 2), kCalculationColour, stressB);
+}
+
+// ---- Page 8: strain ----
+
+void MotionForce::StrainPage() {
+    captionPage();
+    float ratio = 0;
+    const bool defined = divideInto(ratio, LengthChange, OriginalLength);
+    const QString strain = T(" = ") + (defined ? decimal(ratio) : QString());
+    const StrainScale bars = strainScale(OriginalLength, LengthChange, 200);
+    const StrainScale block = strainScale(OriginalLength, LengthChange, 100);
+    text(70, 20, T("Tensile Strain"), 0, 8, false, drawing::Underlined);
+    text(210, 20, T("Compression Strain"), 0, 8, false, drawing::Underlined);
+    text(410, 20, T("Shear Strain"), 0, 8, false, drawing::Underlined);
+    const int lp = bars.length;
+    const float ep = bars.change;
+
+    // Tensile: the stretched bar dotted around the original one.
+    int x = 60;
+    line(0, float(x + 13), 50, 50, 0, 0);
+    box(2, float(x), 50, 10, float(lp) + ep, 9, drawing::kBox);
+    int bottom = rounded(50 + float(lp) + ep);
+    verticalDimension(float(x + 55), float(bottom), ep / 2 - 8, 9, true, T("extension"), true, true);
+    line(0, float(x + 13), float(bottom), 50, 0, 7);
+    verticalDimension(float(x + 5), float(bottom) + 50 / drawing::YScale, 18, 12, true, T("Tensile force"), true,
+                      false);
+    box(float(x), 50, 10, float(lp), 6, true);
+    line(0, float(x + 13), float(50 + lp), 50, 0, 7);
+    verticalDimension(float(x + 55), float(lp + 50), float(lp) / 2 - 8, 6, true, T("original length"), true, true);
+
+    // Compression: the squeezed part over the bottom of the bar.
+    x = 200;
+    box(float(x), 50, 10, float(lp), 6, true);
+    line(0, float(x + 13), 50, 75, 0, 0);
+    box(float(x), float(lp + 50) - ep, 10, ep, 2, true);
+    bottom = lp + 50;
+    verticalDimension(float(x + 55), float(bottom), ep / 2 - 8, 2, true, T("compression"), true, true);
+    line(0, float(x + 13), float(bottom) - ep, 50, 0, 7);
+    line(0, float(x + 13), float(bottom), 75, 0, 7);
+    verticalDimension(float(x + 80), float(bottom), float(lp) / 2 - 8, 6, true, T("original length"), true, true);
+    verticalDimension(float(x + 5), float(bottom + 52), 18, 5, true, T("Compression force"), false, true);
+
+    // Shear: the block leans over by the displacement.
+    x = 360;
+    const int slp = block.length;
+    const float sep = block.change;
+    const float top = float(170 - slp);
+    box(2, float(x), 170, 150, float(-slp), 8, drawing::kBox);
+    verticalDimension(float(x + 100), 170, float(slp) / 2 - 8, 8, true, T("original length"), true, true);
+    lineTo(float(x) + sep, top, float(x), 170, 3);
+    line(0, float(x) + sep, top, 150, 0, 3);
+    draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, float(x + 150), 170, 3, drawing::kLine); });
+    text(x - 28, 155 - slp, T("sf"), 1);
+    line(0, float(x - 25), top, 20, 0, 1);
+    arrowRight(x - 2, 170 - slp, 1, 7);
+    text(rounded(float(x) - 3 + sep / 2), 125 - slp, T("d"), 4);
+    horizontalDimension(float(x), float(140 - slp), rounded(sep / 2), 4, QString(), true, true);
+    line(0, float(x), top, 0, -30, 7);
+    line(0, float(x) + sep, top, 0, -30, 7);
+    text(400, 180, T("d = shear displacement"), 4);
+    text(400, 195, T("sf = shear force"), 1);
+
+    formula(310, 230, T("Tensile strain"), T("extension"), T("original length"), 12, strain);
+    formula(310, 260, T("Compression strain"), T("compression"), T("original length"), 5, strain);
+    formula(310, 290, T("Shear strain"), T("shear displacement"), T("original length"), 1, strain);
+
+    beginCalculation(*this);
+    const struct {
+        int y;
+        const char* name;
+    } lines[] = {{25, "Tensile strain"}, {60, "Compression strain"}, {95, "Shear strain"}};
+    for (const auto& l : lines)
+        formula(10, l.y, T(l.name), N(LengthChange), N(OriginalLength), kCalculationColour, strain);
+}
+
+// ---- Page 9: work, energy, power and efficiency ----
+
+void MotionForce::WorkPowerPage() {
+    captionPage();
+    const WorkPower w = workPower(WorkForce, WorkDistance, WorkTime, Efficiency);
+    line(12, 60, 170, 440, 0, 7);
+    box(220, 135, 110, -40, 7, true);
+    box(200, 135, 150, 10, 3, true);
+    disc(230, 155, 15, 1);
+    disc(320, 155, 15, 1);
+    text(60, 150, T("A"), 0);
+    text(497, 150, T("B"), 0);
+    line(0, 63, 175, 0, 25, 0);
+    line(0, 500, 175, 0, 25, 0);
+    horizontalDimension(63, 200, 217, 9, T("d = ") + LengthText(WorkDistance), true, true);
+    text(125, 90, T("Force = ") + ForceText(WorkForce), 4);
+    arrowRight(195, 113, 4, 8);
+    line(0, 140, 113, 55, 0, 4);
+    line(0, 330, 90, 0, -35, 12);
+    text(340, 60, T("Time Taken to travel from"), 12);
+    text(340, 75, T("point A to point B = ") + TimeText(WorkTime), 12);
+    text(-20, 230, T("Work = Force (N) ") + times() + T(" Distance (m) = Energy Used = ") + EnergyText(w.work), 6, 8,
+         true);
+    formula(-20, 260, T("Calculated Power"), T("Work"), T("Time Taken"), 5, T(" = ") + PowerText(w.power), true);
+    formula(-20, 295, T("Power Required = Calculated Power ") + times(), T("100"), T("Efficiency %"), 1,
+            T(" = ") + PowerText(w.required), true, false);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Work = ") + N(WorkForce) + T(" ") + times() + T(" ") + N(WorkDistance / 100) + T(" = Energy Used = ") +
+             EnergyText(w.work),
+         kCalculationColour);
+    formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,
+            T(" = ") + N(w.power) + T(" = ") + PowerText(w.power));
+    formula(10, 95, T("Power Required = ") + N(w.power) + T(" ") + times(), T("100"), N(Efficiency), kCalculationColour,
+            T(" = ") + N(w.required) + T(" = ") + PowerText(w.required), false, false);
+}
+
+// ---- The graph grid and the car ----
+
+void MotionForce::DrawGraphGrid(const QString& yAxisLabel) {
+    for (int k = 0; k <= 40; ++k) line(0, float(51 + 12 * k), 20, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
+    for (int j = 0; j <= 24; ++j) line(0, 50, float(20 + 12 * j), 481, 0, 7);
+    line(0, 50, 11, 0, 298, 4);
+    line(0, 50, 308, 510, 0, 1);
+    arrowRight(560, 308, 1, 6);
+    arrowUp(50, 5, 4, 8);
+    rightText(45, 3, yAxisLabel, 4);
+    text(510, 310, T("time/s"), 1);
+    rightText(45, 150, times() + values::GeneralText(YScalePerDivision) + T("/div"), 4);
+    rightText(350, 310, times() + values::GeneralText(XScalePerDivision) + T("/div"), 1);
+}
+
+void MotionForce::DrawCar(int x, int y, int colour) {
+    for (const CarPart& part : kCar) {
+        const int c = part.colour == kBody ? colour : part.colour;
+        const float px = float(x + part.dx), py = float(y + part.dy);
+        switch (part.kind) {
+            case CarPart::Pie:
+                pie(px, py, float(part.size), part.from, part.to, c);
+                break;
+            case CarPart::Box:
+                box(px, py, float(part.size), float(part.height), c, true);
+                break;
+            case CarPart::Disc:
+                disc(px, py, float(part.size), c);
+                break;
+            case CarPart::Pillar:
+                draw([&] { drawing::DrawLineAtAngle(12, x + part.dx, y + part.dy, part.size, part.from, c, 0); });
+                break;
+        }
+    }
+}
+
+// ---- Up-down buttons ----
+
+void MotionForce::UpDown1_UpClick(int index) {
+    LineAngle += index == 0 ? 10 : 1;
+    results();
+}
+
+void MotionForce::UpDown1_DownClick(int index) {
+    LineAngle -= index == 0 ? 10 : 1;
+    results();
+}
+
+}  // namespace topics::mechanics

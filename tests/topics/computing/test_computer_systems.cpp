@@ -1,0 +1,148 @@
+// The computer systems window: its pages, the network page's topologies, notes and click-over spots.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ClickOverChecks.h"
+#include "topics/computing/ComputerSystems.h"
+
+using topics::computing::ComputerSystems;
+
+namespace {
+
+ComputerSystems* open(int page) {
+    return clickover::open<ComputerSystems>("ComputerSystems", page);
+}
+
+using clickover::shownSpot;
+using clickover::step;
+
+const QString kHeading = QStringLiteral("COMPUTER SYSTEMS:   ");
+
+}  // namespace
+
+class TestComputerSystems : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("hardware") << 0 << "Computer Hardware Configuration."
+                                  << "Typical data entry methods.";
+        QTest::newRow("operating system") << 1 << "Computer Operating System."
+                                          << "Large Computer Operating System.";
+        QTest::newRow("networks") << 2 << "Local Area Networks.    Star Network."
+                                  << "Star Local Area Network.";
+        QTest::newRow("wide area") << 3 << "Wide Area Network."
+                                   << "New York";
+        QTest::newRow("telephone") << 4 << "UK Telephone System."
+                                   << "-Zarvelk-";
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        VERIFY_SHOWS(w->Picture1, drawn);
+        QCOMPARE(w->Picture1->toolTip(), QStringLiteral("Click over for details."));
+        QCOMPARE(shell::ToolbarMask(112), 7);
+        // Only the network page has the button panel and the caption panel.
+        QCOMPARE(w->Panel3D1->isHidden(), page != 2);
+        QCOMPARE(w->SSPanel1->isHidden(), page != 2);
+        w->TheoryButton();
+        for (const QString* t : {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4})
+            QVERIFY(!t->isEmpty());
+    }
+
+    void topologies() {
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(2);
+        const QString views[][3] = {{"Star Network.", "Bus Network", "Star Local Area Network."},
+                                    {"Bus Network.", "Ring Network", "Bus Local Area Network."},
+                                    {"Ring Network.", "Star Network", "Ring Local Area Network."},
+                                    {"Star Network.", "Bus Network", "Star Local Area Network."}};
+        for (int v = 0; v < 4; ++v) {
+            QCOMPARE(w->Caption(), kHeading + "Local Area Networks.    " + views[v][0]);
+            QCOMPARE(w->Trigger[0]->text(), views[v][1]);
+            VERIFY_SHOWS(w->Picture1, views[v][2]);
+            QCOMPARE(w->SSPanel1->text(), w->Caption());
+            if (v < 3) step(w);
+        }
+        // A redraw keeps the view; choosing the page again goes back to the star.
+        step(w);
+        w->results();
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Ring Network"));
+        w = open(2);
+        QCOMPARE(w->ViewStep, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Bus Network"));
+    }
+
+    void spots_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("clicks");  // of Trigger(0) before the press
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("title");  // empty: no spot
+        QTest::newRow("CPU") << 0 << 0 << 350.0 << 150.0 << "CENTRAL PROCESSING UNIT (CPU)";
+        QTest::newRow("CPU left edge") << 0 << 0 << 300.0 << 150.0 << "";
+        QTest::newRow("CPU top edge, scaled") << 0 << 0 << 350.0 << 109.0 << "";
+        QTest::newRow("CPU just inside the top") << 0 << 0 << 350.0 << 110.0 << "CENTRAL PROCESSING UNIT (CPU)";
+        QTest::newRow("CPU bottom edge") << 0 << 0 << 350.0 << 237.0 << "";
+        QTest::newRow("cache") << 0 << 0 << 350.0 << 280.0 << "CACHE MEMORY";
+        QTest::newRow("utilities") << 1 << 0 << 350.0 << 150.0 << "UTILITIES.";
+        QTest::newRow("hardware core") << 1 << 0 << 350.0 << 380.0 << "COMPUTER HARDWARE.";
+        QTest::newRow("star server") << 2 << 0 << 330.0 << 220.0 << "CENTRAL SERVER";
+        QTest::newRow("star station 1") << 2 << 0 << 90.0 << 300.0 << "WORK STATION 1.";
+        QTest::newRow("bus, where the star's server was") << 2 << 1 << 330.0 << 220.0 << "";
+        QTest::newRow("bus printer server") << 2 << 1 << 330.0 << 260.0 << "PRINTER SERVER.";
+        QTest::newRow("ring, empty middle") << 2 << 2 << 330.0 << 220.0 << "";
+        QTest::newRow("ring station 6") << 2 << 2 << 100.0 << 260.0 << "WORK STATION 6.";
+        QTest::newRow("London") << 3 << 0 << 100.0 << 100.0 << "LOCAL AREA NETWORK LONDON";
+        QTest::newRow("Tokyo") << 3 << 0 << 600.0 << 150.0 << "LOCAL AREA NETWORK TOKYO";
+        QTest::newRow("shared exchange") << 4 << 0 << 150.0 << 125.0 << "SHARED TELEPHONE EXCHANGE";
+        QTest::newRow("a house") << 4 << 0 << 30.0 << 30.0 << "DOMESTIC CONNECTION.";
+        QTest::newRow("the sea between") << 4 << 0 << 650.0 << 60.0 << "";
+    }
+    void spots() {
+        QFETCH(int, page);
+        QFETCH(int, clicks);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(page);
+        for (int i = 0; i < clicks; ++i) step(w);
+        w->Picture1->onMouseDown(2, 0, x, y);
+        QCOMPARE(shownSpot(), title);
+        if (!title.isEmpty()) QCOMPARE(shell::subTextWindow()->Caption(), w->Caption());
+    }
+
+    void pressesKeepTheOpenText() {
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(4);
+        w->Picture1->onMouseDown(1, 0, 150, 125);
+        // A shared exchange has one paragraph: its text ends at the paragraph break.
+        QVERIFY(shell::subTextWindow()->labelText().endsWith(QStringLiteral("\n\n")));
+        const QString text = shell::subTextWindow()->labelText();
+        shell::theoryWindow()->show();
+        w->Picture1->onMouseDown(1, 0, 650, 60);
+        QVERIFY(shell::subTextWindow()->isVisible());
+        QCOMPARE(shell::subTextWindow()->labelText(), text);
+        QVERIFY(!shell::theoryWindow()->isVisible());
+    }
+
+    void triggerOnlyOnTheNetworkPage() {
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(0);
+        w->ViewStep = 1;
+        w->Trigger[0]->setEnabled(true);
+        w->Trigger[0]->click();
+        QCOMPARE(w->ViewStep, 1);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestComputerSystems)
+#include "test_computer_systems.moc"

@@ -1,0 +1,151 @@
+// The system development window: its pages, the stepped views and the click-over spots.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ClickOverChecks.h"
+#include "topics/computing/SystemDevelopment.h"
+
+using topics::computing::SystemDevelopment;
+
+namespace {
+
+SystemDevelopment* open(int page) {
+    return clickover::open<SystemDevelopment>("SystemDevelopment", page);
+}
+
+using clickover::shownSpot;
+using clickover::step;
+
+}  // namespace
+
+class TestSystemDevelopment : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("clickOver");
+        QTest::addColumn<bool>("stepped");
+        QTest::newRow("stages") << 0 << "Stages of System Development." << true << false;
+        QTest::newRow("flowcharting") << 1 << "System Flowcharting." << true << true;
+        QTest::newRow("strategy") << 2 << "Processing Strategy." << false << true;
+        QTest::newRow("file medium") << 3 << "File Management System." << true << false;
+        QTest::newRow("hardware") << 4 << "Computer Hardware." << false << true;
+        QTest::newRow("software") << 5 << "Computer Software." << true << false;
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(bool, clickOver);
+        QFETCH(bool, stepped);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "SYSTEM DEVELOPMENT:   " + title);
+        QCOMPARE(w->Picture1->toolTip(), clickOver ? QStringLiteral("Click over for details.") : QString());
+        QCOMPARE(shell::ToolbarMask(113), 7);
+        QCOMPARE(w->Panel3D1->isHidden(), !stepped);
+        QCOMPARE(w->SSPanel1->isHidden(), !stepped);
+        QCOMPARE(w->Trigger[0]->isHidden(), !stepped);
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        QVERIFY(!w->Picture1->drawLog().empty());
+        w->TheoryButton();
+        for (const QString* t : {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4})
+            QVERIFY(!t->isEmpty());
+    }
+
+    void views_data() {
+        QTest::addColumn<int>("page");
+        // Each view's button caption and a text it draws; the last row is the wrap back to the first view.
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::newRow("flowcharting") << 1 << QStringList{"Example", "Symbols", "Example"}
+                                      << QStringList{"start or end", "A Cinema Ticket Booking System.", "start or end"};
+        QTest::newRow("strategy") << 2 << QStringList{"Real-time", "Database", "Time Share", "Batch", "Real-time"}
+                                  << QStringList{"Batch Processing.", "Real-time Processing.", "Database Application.",
+                                                 "Time Sharing.", "Batch Processing."};
+        QTest::newRow("hardware") << 4 << QStringList{"Mini", "Mainframe", "Micro", "Mini"}
+                                  << QStringList{"Micro-Computer.", "Mini-Computer.", "Mainframe-Computer.",
+                                                 "Micro-Computer."};
+    }
+    void views() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, drawn);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        for (qsizetype v = 0; v < captions.size(); ++v) {
+            QCOMPARE(w->Trigger[0]->text(), captions[v]);
+            VERIFY_SHOWS(w->Picture1, drawn[v]);
+            if (v + 1 < captions.size()) step(w);
+        }
+        // A redraw keeps the view; choosing the page again shows the first.
+        step(w);
+        w->results();
+        QCOMPARE(w->Trigger[0]->text(), captions[1]);
+        w = open(page);
+        QCOMPARE(w->ViewStep, 0);
+        QCOMPARE(w->Trigger[0]->text(), captions[0]);
+    }
+
+    void batchJobs() {
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(2);
+        VERIFY_SHOWS_ALL(w->Picture1, {"xyz1", "xyz5", "abc1", "abc8", "jkl3", "cde1", "cde2", "Batch Job 4."});
+        QVERIFY(!pagecheck::shows(w->Picture1, "abc9") && !pagecheck::shows(w->Picture1, "cde3"));
+    }
+
+    void spots_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("original concept") << 0 << 0 << 300.0 << 30.0 << "ORIGINAL CONCEPT.";
+        QTest::newRow("on its left edge") << 0 << 0 << 285.0 << 30.0 << "";
+        QTest::newRow("on its right edge") << 0 << 0 << 418.0 << 30.0 << "";
+        QTest::newRow("on its top edge, scaled") << 0 << 0 << 300.0 << 14.0 << "";
+        QTest::newRow("on its bottom edge") << 0 << 0 << 300.0 << 56.0 << "";
+        QTest::newRow("just inside the bottom") << 0 << 0 << 300.0 << 55.0 << "ORIGINAL CONCEPT.";
+        QTest::newRow("monitoring column") << 0 << 0 << 120.0 << 390.0 << "MONITORING AND REVIEW.";
+        QTest::newRow("below the column") << 0 << 0 << 120.0 << 391.0 << "";
+        QTest::newRow("legend terminator") << 1 << 0 << 100.0 << 30.0 << "START OR END";
+        QTest::newRow("example start") << 1 << 1 << 100.0 << 30.0 << "START";
+        QTest::newRow("second connector") << 1 << 1 << 380.0 << 44.0 << "CONNECTOR A";
+        QTest::newRow("strategy has none") << 2 << 0 << 350.0 << 150.0 << "";
+        QTest::newRow("hard disk") << 3 << 0 << 200.0 << 130.0 << "HARD DISK DRIVE.";
+        QTest::newRow("tape") << 3 << 0 << 190.0 << 300.0 << "MAGNETIC TAPE.";
+        QTest::newRow("hardware has none") << 4 << 0 << 200.0 << 200.0 << "";
+        QTest::newRow("word processor") << 5 << 0 << 300.0 << 380.0 << "WORD PROCESSOR.";
+        QTest::newRow("customer services") << 5 << 0 << 630.0 << 300.0 << "CUSTOMER SERVICES.";
+    }
+    void spots() {
+        QFETCH(int, page);
+        QFETCH(int, clicks);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        for (int i = 0; i < clicks; ++i) step(w);
+        w->Picture1->onMouseDown(2, 0, x, y);
+        QCOMPARE(shownSpot(), title);
+    }
+
+    void pressWithoutSpotsKeepsTheText() {
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(0);
+        w->Picture1->onMouseDown(1, 0, 300, 30);
+        const QString text = shell::subTextWindow()->labelText();
+        QVERIFY(text.startsWith(QStringLiteral("ORIGINAL CONCEPT.  ")));
+        QCOMPARE(shell::subTextWindow()->Caption(),
+                 QStringLiteral("SYSTEM DEVELOPMENT:   Stages of System Development."));
+        w = open(2);
+        w->Picture1->onMouseDown(1, 0, 300, 30);
+        QVERIFY(shell::subTextWindow()->isVisible());
+        QCOMPARE(shell::subTextWindow()->labelText(), text);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestSystemDevelopment)
+#include "test_system_development.moc"

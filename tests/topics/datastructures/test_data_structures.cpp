@@ -1,0 +1,458 @@
+// The data-structures window: its pages opened from the contents, the value limits with their messages, the random
+// data across redraws and changes, and the command buttons that step the sort, stack, queue, list and tree.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "LimitCheck.h"
+#include "shell/Framework.h"
+#include "shell/ToolbarDispatch.h"
+#include "support/PageChecks.h"
+#include "topics/datastructures/DataStructures.h"
+#include "values/Formatting.h"
+
+using topics::datastructures::DataStructures;
+
+namespace {
+
+DataStructures* openAt(int page) {
+    return pagecheck::openPage<DataStructures>(QStringLiteral("DataStructures"), page);
+}
+
+QStringList visibleTriggers(const DataStructures* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden()) out << t->text();
+    return out;
+}
+
+bool enabled(const DataStructures* w, int trigger) {
+    return w->trigger(trigger)->isEnabled();
+}
+
+void click(DataStructures* w, int trigger, int times = 1) {
+    for (int i = 0; i < times; ++i) w->trigger(trigger)->click();
+}
+
+QString twoPlaces(float v) {
+    return values::Format(v, QStringLiteral("#0.00"));
+}
+
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString kAtLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+}  // namespace
+
+class TestDataStructures : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("sorting") << 0 << "Data Sorting."
+                                 << QStringList{"Min Range=(-12)", "Max Range=78", "No. Data Items=9"}
+                                 << QStringList{"Sort Descending", "New Values"}
+                                 << QStringList{"Data values.", "Ascending order", "Sorted data.",
+                                                "Partially sorted data."}
+                                 << 15;
+        QTest::newRow("merging") << 1 << "Data Merging." << QStringList{"Size File #1.=6", "Size File #2.=6"}
+                                 << QStringList{"New Values"}
+                                 << QStringList{"Sorted data file #1.", "Sorted data file #2.", "Merged data file #3.",
+                                                "EOF"}
+                                 << 15;
+        QTest::newRow("searching") << 2 << "Data Searching."
+                                   << QStringList{"Array Size=16", "Search for?=12.63", "Main File Size=35000"}
+                                   << QStringList{}
+                                   << QStringList{"Approximate number of comparisons to",
+                                                  "search a file containing  35000 records.", "(No records)",
+                                                  "(35000) = 15", "16"}
+                                   << 15;
+        QTest::newRow("array") << 3 << "Data Array."
+                               << QStringList{"Array Size=16", "Start Index=2", "Counter=3", "Result Index=11"}
+                               << QStringList{} << QStringList{"Sales ( 16 )", "Example.", "Start Index", "Counter. 3"}
+                               << 15;
+        QTest::newRow("stack") << 4 << "Data Stack." << QStringList{"Stack Size=16", "Data In Buffer=200"}
+                               << QStringList{"PUSH to Stack", "POP from Stack"}
+                               << QStringList{"Data Stack.", "Stack size =  16", "Stacked data items =  0", "200.00"}
+                               << 7;
+        QTest::newRow("queue") << 5 << "Data Queues." << QStringList{"Queue Size=15", "Data to Add=200"}
+                               << QStringList{"ADD to Queue", "REMOVE Data"}
+                               << QStringList{"Queue size =  15", "Queued data items =  0", "Front", "Data out Buffer"}
+                               << 7;
+        QTest::newRow("linked list")
+            << 6 << "Linked Lists." << QStringList{"Data Value=555", "Insert Location=5"}
+            << QStringList{"Insert Data", "Undo"}
+            << QStringList{"Traversed by Pointer.", "Start.", "End Pointer.", "FREE", "F.P.", "Finish", "Start"} << 7;
+        QTest::newRow("binary tree") << 7 << "Binary Trees." << QStringList{} << QStringList{"Traverse", "Build Tree"}
+                                     << QStringList{"Record keys", "54,", "96,", "Start.", "54"} << 15;
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, triggers);
+        QFETCH(QStringList, shown);
+        QFETCH(int, toolbar);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DATA STRUCTURES:   ") + title);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        QCOMPARE(visibleTriggers(w), triggers);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QCOMPARE(shell::ToolbarMask(122), toolbar);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        for (const QString& t : {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4})
+            QVERIFY(!t.isEmpty());
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("items above 25") << 0 << 2 << "30"
+                                        << "25" << kRestricted + "25";
+        QTest::newRow("min range keeps its sign") << 0 << 0 << "-50"
+                                                  << "(-50)"
+                                                  << "";
+        QTest::newRow("min range below -99") << 0 << 0 << "-120"
+                                             << "(-99)" << kRestricted + "(-99)";
+        QTest::newRow("max range above 99") << 0 << 1 << "150"
+                                            << "99" << kRestricted + "99";
+        QTest::newRow("file above 12") << 1 << 1 << "13"
+                                       << "12" << kRestricted + "12";
+        QTest::newRow("search table above 24") << 2 << 0 << "30"
+                                               << "24" << kRestricted + "24";
+        QTest::newRow("search value unlimited") << 2 << 1 << "500.5"
+                                                << "500.5"
+                                                << "";
+        QTest::newRow("main file unlimited") << 2 << 2 << "9000000"
+                                             << "9000000"
+                                             << "";
+        QTest::newRow("array size 0") << 3 << 0 << "0"
+                                      << "1" << kAtLeast + "1";
+        QTest::newRow("array size above 21") << 3 << 0 << "40"
+                                             << "21" << kRestricted + "21";
+        QTest::newRow("start above the size") << 3 << 1 << "20"
+                                              << "16" << kRestricted + "16";
+        QTest::newRow("counter past the end") << 3 << 2 << "20"
+                                              << "14" << kRestricted + "14";
+        QTest::newRow("counter 0") << 3 << 2 << "0"
+                                   << "1" << kAtLeast + "1";
+        QTest::newRow("result past the end") << 3 << 3 << "16"
+                                             << "15" << kRestricted + "15";
+        QTest::newRow("stack size 0") << 4 << 0 << "0"
+                                      << "1" << kAtLeast + "1";
+        QTest::newRow("buffer above 255") << 4 << 1 << "300"
+                                          << "255" << kRestricted + "255";
+        QTest::newRow("queue size above 21") << 5 << 0 << "25"
+                                             << "21" << kRestricted + "21";
+        QTest::newRow("data value above 1000") << 6 << 0 << "2000"
+                                               << "1000" << kRestricted + "1000";
+        QTest::newRow("insert location 0") << 6 << 1 << "0"
+                                           << "1"
+                                           << "";
+        QTest::newRow("insert location past the free pointer") << 6 << 1 << "20"
+                                                               << "9" << kRestricted + "9";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
+    }
+
+    void limitAppliesOnlyToItsOwnValue() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(3);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("14")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5")));
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(w->StartIndex, 14.0f);
+        QCOMPARE(w->ArraySize, 5.0f);
+    }
+
+    void randomDataStayOnRedraw_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("sorting") << 0;
+        QTest::newRow("merging") << 1;
+        QTest::newRow("searching") << 2;
+        QTest::newRow("array") << 3;
+    }
+    void randomDataStayOnRedraw() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(page);
+        QVERIFY(w);
+        const QStringList picture = pagecheck::texts(w->Picture1), calc = pagecheck::texts(w->Calcbox);
+        w->results();
+        QCOMPARE(pagecheck::texts(w->Picture1), picture);
+        QCOMPARE(pagecheck::texts(w->Calcbox), calc);
+        for (int button : {int(shell::ButtonCopy), int(shell::ButtonScaleDown)}) {
+            shell::CurrentForm = w;
+            shell::HandleToolbarButton(button);
+            QCOMPARE(pagecheck::texts(w->Picture1), picture);
+        }
+        // Choosing the page again draws new values.
+        w = openAt(page);
+        QVERIFY(pagecheck::texts(w->Picture1) != picture);
+    }
+
+    void newValuesOnTheirButtonsAndChanges() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(0);
+        QStringList before = pagecheck::texts(w->Picture1);
+        click(w, 1);
+        QVERIFY(pagecheck::texts(w->Picture1) != before);
+        before = pagecheck::texts(w->Picture1);
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("9")));
+        QVERIFY(pagecheck::texts(w->Picture1) != before);
+
+        w = openAt(1);
+        before = pagecheck::texts(w->Picture1);
+        click(w, 0);
+        QVERIFY(pagecheck::texts(w->Picture1) != before);
+        before = pagecheck::texts(w->Picture1);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("6")));
+        QVERIFY(pagecheck::texts(w->Picture1) != before);
+
+        // The search table stays while the value searched for changes.
+        w = openAt(2);
+        const auto table = w->DataArray;
+        QVERIFY(pagecheck::typeValue(w, 1, twoPlaces(table[8])));
+        QCOMPARE(w->DataArray, table);
+        VERIFY_SHOWS(w->Picture1, values::PlainText(table[8]).trimmed() + QStringLiteral(" found at location  8"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("1    ") + values::PlainText(table[8]).trimmed() +
+                                     QStringLiteral(" found at location  8"));
+    }
+
+    void sortAgainInTheOtherOrder() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(0);
+        std::vector<float> ascending(w->DataArray.begin(), w->DataArray.begin() + 9);
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));
+        click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Sort Ascending"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Descending order"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("No. interchanges required to complete sort is  36"));
+        QCOMPARE(int(pagecheck::texts(w->Calcbox).filter(QStringLiteral("swap")).size()), 16);
+        std::vector<float> descending(w->DataArray.begin(), w->DataArray.begin() + 9);
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(descending, ascending);
+        // A redraw sorts the same values in the same order again.
+        const QStringList shown = pagecheck::texts(w->Picture1);
+        w->results();
+        QCOMPARE(pagecheck::texts(w->Picture1), shown);
+        click(w, 0);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Sort Descending"));
+        QCOMPARE(std::vector<float>(w->DataArray.begin(), w->DataArray.begin() + 9), ascending);
+    }
+
+    void fewItemsMakeNoComparison() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(0);
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("1")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("No. interchanges required to complete sort is  0"));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Ascending order")));
+        QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
+    }
+
+    void mergeOfAnEmptyFile() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(1);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QCOMPARE(calc.size(), 6 * 6);
+        QCOMPARE(calc.first(), QStringLiteral("EOF"));
+    }
+
+    void stackAndQueueSteps_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("fullTitle");
+        QTest::addColumn<QString>("fullMessage");
+        QTest::addColumn<QString>("emptyTitle");
+        QTest::addColumn<QString>("emptyMessage");
+        QTest::addColumn<bool>("lastInFirstOut");
+        QTest::newRow("stack") << 4 << 16 << "Stack Full."
+                               << "Increase stack size or POP data."
+                               << "Stack Empty."
+                               << "No data left in stack." << true;
+        QTest::newRow("queue") << 5 << 15 << "Buffer Full."
+                               << "Increase queue size or remove data."
+                               << "Buffer Empty."
+                               << "No data left in queue." << false;
+    }
+    void stackAndQueueSteps() {
+        QFETCH(int, page);
+        QFETCH(int, size);
+        QFETCH(QString, fullTitle);
+        QFETCH(QString, fullMessage);
+        QFETCH(QString, emptyTitle);
+        QFETCH(QString, emptyMessage);
+        QFETCH(bool, lastInFirstOut);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(page);
+        const int16_t& count = page == 4 ? w->StackCount : w->QueueCount;
+        click(w, 1);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, emptyTitle);
+        QCOMPARE(fx.boxes[0].prompt, emptyMessage);
+        fx.boxes.clear();
+        for (int k = 1; k <= size; ++k) {
+            QVERIFY(pagecheck::typeValue(w, 1, QString::number(k)));
+            click(w, 0);
+        }
+        QVERIFY(fx.boxes.empty());
+        QCOMPARE(int(count), size);
+        QCOMPARE(w->BufferOut, 0.0f);
+        click(w, 0);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, fullTitle);
+        QCOMPARE(fx.boxes[0].prompt, fullMessage);
+        QCOMPARE(int(count), size);
+        // A redraw shows no message again; choosing the page again keeps the contents and the count.
+        w->results();
+        w = openAt(page);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(int(count), size);
+        const float first = lastInFirstOut ? float(size) : 1.0f;
+        click(w, 1);
+        QCOMPARE(w->BufferOut, first);
+        VERIFY_SHOWS(w->Picture1, twoPlaces(first));
+        QCOMPARE(int(count), size - 1);
+    }
+
+    void smallerQueueDropsItsLastItems() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(5);
+        click(w, 0, 5);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("3")));
+        QCOMPARE(w->QueueCount, int16_t(3));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Queued data items =  3"));
+    }
+
+    void linkedListInsertAndUndo() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(6);
+        QVERIFY(enabled(w, 0) && enabled(w, 1));
+        click(w, 1);
+        QVERIFY(!enabled(w, 1));
+        QCOMPARE(w->List.freePointer, int16_t(10));
+        click(w, 0);
+        QCOMPARE(w->List.data[10], int16_t(555));
+        QCOMPARE(w->List.pointer[5], int16_t(10));
+        QVERIFY(enabled(w, 0) && enabled(w, 1));
+        const QStringList listing = pagecheck::texts(w->Picture1);
+        QVERIFY(listing.contains(QStringLiteral("555")));
+        click(w, 0);
+        QCOMPARE(w->List.freePointer, int16_t(12));
+        QVERIFY(!enabled(w, 0));
+        // A redraw performs nothing.
+        w->results();
+        QCOMPARE(w->List.freePointer, int16_t(12));
+        click(w, 1);
+        QVERIFY(enabled(w, 0));
+        QCOMPARE(w->List.data[11], int16_t(999));
+        w = openAt(6);
+        QVERIFY(enabled(w, 0) && enabled(w, 1));
+        QCOMPARE(w->List.freePointer, int16_t(10));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("End Pointer.")));
+    }
+
+    void linkedListLoopIsDrawnBounded() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(6);
+        // Deleting 500 frees position 5; the next insertions fill 5 and then 6, which closes a loop of 5 and 6.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("500")));
+        click(w, 1);
+        QCOMPARE(w->List.freePointer, int16_t(5));
+        click(w, 0, 2);
+        QCOMPARE(w->List.pointer[5], int16_t(6));
+        QCOMPARE(w->List.pointer[6], int16_t(5));
+        const std::vector<int> path = w->List.walk();
+        QCOMPARE(path, (std::vector<int>{3, 7, 4, 2, 1, 8, 9, 6, 5}));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Traversed by Pointer."));
+        QCOMPARE(int(pagecheck::texts(w->Picture1).filter(QStringLiteral("500")).size()), 2 + 2);
+        // A delete walk round the loop ends and finds nothing.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("123")));
+        click(w, 1);
+        QCOMPARE(w->List.walk(), path);
+    }
+
+    void binaryTreeSteps() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(7);
+        QVERIFY(!enabled(w, 0) && enabled(w, 1));
+        QVERIFY(pagecheck::texts(w->Calcbox).size() == 5);
+        click(w, 1);
+        QCOMPARE(pagecheck::texts(w->Calcbox).mid(5), (QStringList{"1", "3", "54", "2", "2", "9", "78", "10"}));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("78"));
+        click(w, 1, 9);
+        QCOMPARE(pagecheck::texts(w->Calcbox).size(), 5 + 11 * 4);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Preorder Traversal."));
+        QVERIFY(enabled(w, 0) && !enabled(w, 1));
+        const QStringList tree = pagecheck::texts(w->Picture1);
+        w->results();
+        QCOMPARE(pagecheck::texts(w->Picture1), tree);
+        shell::CurrentForm = w;
+        int copy = shell::ButtonCopy;
+        shell::HandleToolbarButton(copy);
+        QCOMPARE(pagecheck::texts(w->Picture1), tree);
+
+        click(w, 0, 11);
+        QVERIFY(!enabled(w, 0) && enabled(w, 1));
+        VERIFY_SHOWS_ALL(w->Picture1, {"A", "B", "F", "H", "K"});
+        // A new round: the bare root, then the first traverse click letters nothing.
+        click(w, 1);
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("A")));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Preorder Traversal.")));
+        QCOMPARE(pagecheck::texts(w->Calcbox).size(), 5);
+        click(w, 1, 10);
+        click(w, 0);
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("A")));
+        click(w, 0);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("A"));
+    }
+
+    void arrayRangePastTheLastEntry() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(3);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("21")));
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("19")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("21")));
+        QVERIFY(fx.boxes.empty());
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY(calc.contains(QStringLiteral("Index  25")));
+        QVERIFY(calc.contains(QStringLiteral("Index  39")));
+        float total = 0;
+        for (int k = 21; k <= 25; ++k) total += w->DataArray[size_t(k)];
+        // Rows 21 to 25 carry a value; the fourteen beyond carry their index alone.
+        QCOMPARE(int(calc.size()), 19 + 5 + 1);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + twoPlaces(total) + QStringLiteral("   Stored in location  11"));
+    }
+
+    void resultCellInsideTheRange() {
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(3);
+        QVERIFY(pagecheck::typeValue(w, 3, QStringLiteral("3")));
+        const float total = w->DataArray[2] + w->DataArray[3] + w->DataArray[4];
+        VERIFY_SHOWS(w->Calcbox, twoPlaces(w->DataArray[3]));
+        const picture::DrawOp* shown = pagecheck::findText(w->Picture1, twoPlaces(total));
+        QVERIFY(shown);
+        // The total sits in cell 3's row, right-aligned before the value column's end.
+        QVERIFY(pagecheck::near(shown->p1.y(), (50 + 33) * 1.28, 1));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDataStructures)
+#include "test_data_structures.moc"

@@ -1,0 +1,200 @@
+// The area window: each page's texts and calculation with the defaults, the angle and radius limits, the drawing
+// scale, the zero lengths, the notes and the equation editor.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "MeasuresTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/measures/AreaOccupied.h"
+
+using namespace measurestest;
+using topics::measures::AreaOccupied;
+
+namespace {
+
+AreaOccupied* open(int page) {
+    return openPage<AreaOccupied>(QStringLiteral("AreaOccupied"), page);
+}
+
+// The radii of the filled discs drawn, in order.
+QList<double> discRadii(const picture::PictureBox* pic) {
+    QList<double> out;
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.fillStyle == picture::FillSolid) out << op.radius;
+    return out;
+}
+
+}  // namespace
+
+class TestAreaOccupied : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        addPageColumns();
+        QTest::newRow("parallelogram") << 0 << "Parallelogram Area."
+                                       << QStringList{"base=28cm", "slant height=14cm", u("angle a= 60°")}
+                                       << QStringList{"= 12.12cm",          u("Area = 339.48cm²"),
+                                                      u("angle b =  120°"), u("angle d =  120°"),
+                                                      "Example.",           u("y = Sin(a / 57.3) × b")}
+                                       << QStringList{u("height = Sin(60) × 14 = 12.12cm"),
+                                                      u("Area = 28 × 12.12 = 339.48cm²")};
+        QTest::newRow("trapezium") << 1 << "Trapezium Area."
+                                   << QStringList{"base=28cm", "height=19cm", "top=13cm", u("angle a= 60°")}
+                                   << QStringList{u("Area = 389.50cm²"), u("angle b =  120°"), u("angle c =  102°"),
+                                                  u("angle d =  78°"), u("Area = (x + b) × 0.5 × y")}
+                                   << QStringList{u("Area = (28 + 13) × 0.5 × 19 = 389.50cm²")};
+        QTest::newRow("triangle") << 2 << "Triangle Area."
+                                  << QStringList{"base=28cm", "side 1.=14cm", u("angle ø= 60°")}
+                                  << QStringList{"height = 12.12cm", u("Area = 169.74cm²"), u("angle ø =  60°"),
+                                                 "side 1.", "Equilateral"}
+                                  << QStringList{u("height = Sin(60) × 14 = 12.12cm"), u("= 169.74cm²")};
+        QTest::newRow("annulus") << 3 << "Annulus Area." << QStringList{"radius Ra=33cm", "radius Rb=22cm"}
+                                 << QStringList{u("Annulus area = 1900.66cm²"), u("Area within B = 1520.53cm²")}
+                                 << QStringList{u("Area within A = 3.14 × 33² = 3421.20cm²"),
+                                                u("Annulus area = 3421.20 - 1520.53 = 1900.66cm²")};
+        QTest::newRow("cylinder surface") << 4 << "Cylinder Surface Area." << QStringList{"radius=10cm", "length=15cm"}
+                                          << QStringList{u("End Area = 314.16cm²"), u("Curved area = 942.48cm²"),
+                                                         u("Total surface area = 1570.80cm²"), "circumference"}
+                                          << QStringList{u("Curved area = 2 × 3.14 × 10 × 15 = 942.48cm²"),
+                                                         u("Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²")};
+        QTest::newRow("pyramid net") << 5 << "Pyramid Net and Surface Area."
+                                     << QStringList{"base side=28cm", "height=43cm"}
+                                     << QStringList{u("Area base = 784cm²"),
+                                                    u("Area of triangle a, b, c or d = 602cm²"),
+                                                    u("Surface area = 3192cm²"),
+                                                    "a",
+                                                    "b",
+                                                    "c",
+                                                    "d"}
+                                     << QStringList{u("Surface area = 784 + (602 × 4) = 3192cm²")};
+    }
+    void defaultPages() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = nullptr;
+        checkDefaultPage(QStringLiteral("AreaOccupied"), QStringLiteral("AREA"), 57, w);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString most = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString least = QStringLiteral("Your input value is out of range and must be greater than ");
+        QTest::newRow("parallelogram above 90") << 0 << 2 << "95" << u(" 90°") << most + u(" 90°");
+        QTest::newRow("parallelogram below 30") << 0 << 2 << "20" << u(" 30°") << least + u(" 30°");
+        QTest::newRow("trapezium below 30") << 1 << 3 << "20" << u(" 30°") << least + u(" 30°");
+        QTest::newRow("trapezium above 170") << 1 << 3 << "175" << u(" 170°") << most + u(" 170°");
+        QTest::newRow("triangle small angle stays") << 2 << 2 << "10" << u(" 10°") << QString();
+        QTest::newRow("a half rounds to even") << 0 << 2 << "60.5" << u(" 60°") << QString();
+        QTest::newRow("a half rounds up to even") << 0 << 2 << "59.5" << u(" 60°") << QString();
+        QTest::newRow("outer radius below the inner") << 3 << 0 << "10"
+                                                      << "22cm" << least + "22cm";
+        QTest::newRow("inner radius above the outer") << 3 << 1 << "50"
+                                                      << "33cm" << most + "33cm";
+        QTest::newRow("inner radius within") << 3 << 1 << "30"
+                                             << "30cm" << QString();
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(page);
+        QVERIFY(enter(w, index, typed));
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+        } else {
+            QCOMPARE(int(fx.boxes.size()), 1);
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+        // The page computes with the value the label shows.
+        if (page < 3) QCOMPARE(QString(" %1").arg(w->AngleA) + u("°"), label);
+    }
+
+    void pageDefaultsComeBack() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(5);
+        QCOMPARE(w->HeightLength, 43.0f);
+        QVERIFY(enter(w, 1, QStringLiteral("50")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("vertical height = 50cm")));
+        open(1);
+        QCOMPARE(w->HeightLength, 19.0f);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("19cm"));
+    }
+
+    void valueChangeRedraws() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(3);
+        // The annulus is drawn to scale: the outer and inner discs have radii 90 and 60 with the defaults.
+        QCOMPARE(discRadii(w->Picture1), (QList<double>{90, 60}));
+        QVERIFY(enter(w, 0, QStringLiteral("53")));
+        QCOMPARE(discRadii(w->Picture1), (QList<double>{106, 44}));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Outer radius Ra = 53cm")));
+        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.14 × 53² = 8824.73cm²")));
+        // An area of 10000cm² or more shows in square metres on the picture, in full in the calculation.
+        QVERIFY(enter(w, 0, QStringLiteral("60")));
+        QVERIFY(texts(w->Picture1).contains(u("Area within A = 1.13m²")));
+        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.14 × 60² = 11309.73cm²")));
+    }
+
+    void zeroLengthsLeaveTheFigureOut_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("zeroed");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("parallelogram") << 0 << QList<int>{0, 1} << QStringList{u("Area = 0cm²"), "= 0cm"};
+        QTest::newRow("trapezium") << 1 << QList<int>{0, 1, 2} << QStringList{u("Area = 0cm²"), "base = 0cm"};
+        QTest::newRow("triangle") << 2 << QList<int>{0, 1} << QStringList{u("Area = 0cm²"), "height = 0cm"};
+        QTest::newRow("annulus") << 3 << QList<int>{1, 0} << QStringList{u("Annulus area = 0cm²")};
+        QTest::newRow("cylinder surface") << 4 << QList<int>{0, 1} << QStringList{u("Total surface area = 0cm²")};
+        QTest::newRow("pyramid net") << 5 << QList<int>{0, 1} << QStringList{u("Surface area = 0cm²")};
+    }
+    void zeroLengthsLeaveTheFigureOut() {
+        QFETCH(int, page);
+        QFETCH(QList<int>, zeroed);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(page);
+        const int fullFigure = figureOps(w->Picture1);
+        for (int i : zeroed) QVERIFY(enter(w, i, QStringLiteral("0")));
+        VERIFY_TEXTS(w->Picture1, pictureTexts);
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        QVERIFY(finiteDrawing(w->Picture1));
+        QVERIFY(figureOps(w->Picture1) < fullFigure);
+    }
+
+    void notesByPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("filled");
+        for (auto [page, filled] : {std::pair{0, 4}, {1, 3}, {2, 4}, {3, 2}, {4, 3}, {5, 2}})
+            QTest::newRow(qPrintable(QString::number(page))) << page << filled;
+    }
+    void notesByPage() {
+        QFETCH(int, page);
+        QFETCH(int, filled);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(page);
+        w->TheoryButton();
+        const QStringList p = theoryParagraphs();
+        for (int i = 0; i < 4; ++i) QCOMPARE(p[i].isEmpty(), i >= filled);
+    }
+
+    void equationEditorButton() {
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(2);
+        w->trigger(0)->click();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        w->trigger(0)->click();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(w->BaseLength, 28.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestAreaOccupied)
+#include "test_area_occupied.moc"

@@ -1,0 +1,147 @@
+// The compound measures window: each page with the defaults, zero divisors, the graph window, and its topic number
+// shared with the Ohm's-law window.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "MeasuresTestSupport.h"
+#include "shell/SharedWindows.h"
+#include "topics/dc/OhmsLaw.h"
+#include "topics/measures/CompoundMeasures.h"
+
+using namespace measurestest;
+using topics::dc::OhmsLaw;
+using topics::measures::CompoundMeasures;
+
+namespace {
+
+CompoundMeasures* open(int page) {
+    return openPage<CompoundMeasures>(QStringLiteral("CompoundMeasures"), page);
+}
+
+}  // namespace
+
+class TestCompoundMeasures : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        addPageColumns();
+        QTest::newRow("density")
+            << 0 << "Density." << QStringList{"Mass=70g", u("Volume=35cm³")}
+            << QStringList{u("Density = Mass ÷ Volume"),      "Mass = 70g", u("Volume = 35cm³"), u("= 2g/cm³"),
+                           "Mass a = 22.5 : Volume b = 72.6", "a / b"}
+            << QStringList{"70", "35", u("= 2 = 2g/cm³")};
+        QTest::newRow("mass") << 1 << "Mass." << QStringList{u("Density=15.36g/cm³"), u("Volume=12.50cm³")}
+                              << QStringList{u("Density = 15.36g/cm³"), u("M = D × V = 192g"), u("a × b")}
+                              << QStringList{u("M = 15.36 × 12.50 = 192 = 192g")};
+        QTest::newRow("volume") << 2 << "Volume." << QStringList{"Mass=19.55g", u("Density=23.36g/cm³")}
+                                << QStringList{u("= 0.84cm³")} << QStringList{u("= 0.84 = 0.84cm³")};
+        QTest::newRow("speed") << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
+                               << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.",
+                                              "a / (b / 3600)"}
+                               << QStringList{"125", "3.49", "= 35.83 = 35.83mph"};
+        QTest::newRow("distance") << 4 << "Distance." << QStringList{"Speed=65mph", "Time=41.67mins"}
+                                  << QStringList{"T = 41.67mins", u("D = S × T = 45.14miles"), "1 minute = 60 seconds"}
+                                  << QStringList{u("D = 65 × (2500 / 3600) = 45.14 = 45.14miles")};
+        QTest::newRow("time") << 5 << "Time." << QStringList{"Distance=560miles", "Speed=55mph"}
+                              << QStringList{"Distance = 560miles", "Speed = 55mph", "= 10.18hours"}
+                              << QStringList{"= 10.18 = 10.18hours"};
+    }
+    void defaultPages() {
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = nullptr;
+        checkDefaultPage(QStringLiteral("CompoundMeasures"), QStringLiteral("COMPOUND MEASURES"), 8, w);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+    }
+
+    void zeroDivisorLeavesTheResultOut_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("calculationPart");
+        QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0";
+        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0";
+        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0";
+        QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
+                                          << "0";
+    }
+    void zeroDivisorLeavesTheResultOut() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, given);
+        QFETCH(QString, calculationPart);
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(page);
+        QVERIFY(enter(w, index, QStringLiteral("0")));
+        QVERIFY2(texts(w->Picture1).contains(given), qPrintable(texts(w->Picture1).join('|')));
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.startsWith(QStringLiteral(" = ")) && !t.startsWith(QStringLiteral("= ")) &&
+                         !t.contains(QStringLiteral("nan")) && !t.contains(u("∞")),
+                     qPrintable(t));
+        QVERIFY(texts(w->Calcbox).contains(calculationPart));
+        QVERIFY(finiteDrawing(w->Picture1));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void valueChangeAndDefaults() {
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(0);
+        QVERIFY(enter(w, 0, QStringLiteral("1500")));
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Mass = 1.50kg")));
+        QVERIFY(texts(w->Calcbox).contains(u("= 42.86 = 42.86g/cm³")));
+        // A redraw keeps the value, choosing the page again restores the default.
+        w->results();
+        QCOMPARE(w->DensityPageMass, 1500.0f);
+        open(0);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Mass = 70g")));
+    }
+
+    void pictureClickHidesTheSharedWindows() {
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(1);
+        shell::plotWindow()->show();
+        w->TheoryButton();
+        QVERIFY(shell::plotWindow()->isVisible());
+        w->Picture1->onClick();
+        QVERIFY(!shell::plotWindow()->isVisible());
+    }
+
+    // Each window of topic 8 keeps its own page and toolbar, whichever was used last.
+    void sharedTopicNumber() {
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* c = open(4);
+        QVERIFY(c);
+        auto* ohm = openPage<OhmsLaw>(QStringLiteral("OhmsLaw"), 1);
+        QVERIFY(ohm);
+        QCOMPARE(shell::ToolbarMask(8), 31);
+        c->activate();
+        QCOMPARE(c->page(), 4);
+        QVERIFY(!shell::ToolbarGraph);
+        QCOMPARE(shell::ToolbarMask(8), 15);
+        c->results();
+        QCOMPARE(c->Caption(), QStringLiteral("COMPOUND MEASURES:   Distance."));
+        ohm->activate();
+        QVERIFY(shell::ToolbarGraph);
+        QCOMPARE(ohm->page(), 1);
+
+        // Closed and opened again, each window comes back at its own page.
+        c->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        c->show();
+        QCOMPARE(c->page(), 4);
+        QCOMPARE(c->Caption(), QStringLiteral("COMPOUND MEASURES:   Distance."));
+        QCOMPARE(shell::ToolbarMask(8), 15);
+        // Choosing a page from the contents still opens that page.
+        QCOMPARE(open(2)->page(), 2);
+        ohm->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ohm->show();
+        QCOMPARE(ohm->page(), 1);
+        QCOMPARE(ohm->Caption(), QStringLiteral("OHM'S LAW:   Voltage."));
+        QVERIFY(shell::ToolbarGraph);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestCompoundMeasures)
+#include "test_compound_measures.moc"

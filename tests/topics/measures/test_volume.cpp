@@ -1,0 +1,145 @@
+// The volume window: each page's texts and calculation with the defaults, the 99cm limit, magnitudes, zero lengths.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "MeasuresTestSupport.h"
+#include "topics/measures/Volume.h"
+#include "values/ValueEntry.h"
+
+using namespace measurestest;
+using topics::measures::Volume;
+
+namespace {
+
+Volume* open(int page) {
+    return openPage<Volume>(QStringLiteral("Volume"), page);
+}
+
+}  // namespace
+
+class TestVolume : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        addPageColumns();
+        QTest::newRow("cylinder") << 0 << "Cylinder Volume." << QStringList{"radius=2.50cm", "length=4cm"}
+                                  << QStringList{u("End area = 19.63cm²"), u("Volume = 78.54cm³"), "radius", "length"}
+                                  << QStringList{u("End Area = 3.14 × 2.50² = 19.63cm²"),
+                                                 u("Volume = 19.63 × 4 = 78.54cm³")};
+        QTest::newRow("prism") << 1 << "Triangular Prism Volume." << QStringList{"base/height=5cm", "length=4cm"}
+                               << QStringList{"base = 5cm", "height = 5cm", "length = 4cm", u("End Area = 12.50cm²"),
+                                              u("Volume = 50cm³")}
+                               << QStringList{u("= 12.50cm²"), u("Volume = 12.50 × 4 = 50cm³")};
+        QTest::newRow("pyramid") << 2 << "Pyramid Volume." << QStringList{"base=5cm", "height=10cm"}
+                                 << QStringList{u("Volume 83.33cm³"), "vertical height", "base"}
+                                 << QStringList{u("× 25 × 10 = 83.33cm³")};
+        QTest::newRow("cone") << 3 << "Cone Volume." << QStringList{"radius=2.50cm", "height=10cm"}
+                              << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
+                              << QStringList{u("base area = 3.14 × 2.50² = 19.63cm²"), u("= 65.45cm³")};
+        QTest::newRow("sphere") << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
+                                << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.20cm³"), "75cm"}
+                                << QStringList{u("× 3.142 × 37.50³ = 220893.20cm³")};
+    }
+    void defaultPages() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = nullptr;
+        checkDefaultPage(QStringLiteral("Volume"), QStringLiteral("VOLUME"), 59, w);
+    }
+
+    void entries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("above 99") << 0 << 0 << "150" << 99.0f << "99cm" << true;
+        QTest::newRow("exactly 99") << 0 << 0 << "99" << 99.0f << "99cm" << false;
+        QTest::newRow("negative") << 3 << 1 << "-6" << 6.0f << "6cm" << false;
+        QTest::newRow("negative above 99") << 4 << 0 << "-120" << 99.0f << "99cm" << true;
+    }
+    void entries() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(bool, message);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(page);
+        values::CurrentInputKind = QStringLiteral("Weight.");
+        QVERIFY(enter(w, index, typed));
+        // The kind goes straight to the dialog.
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Weight."));
+        const float value = page == 4 ? w->DiameterLength : index == 0 ? w->RadiusLength : w->HeightLength;
+        QCOMPARE(value, stored);
+        QCOMPARE(w->InputLabel[size_t(index)]->caption(), label);
+        QCOMPARE(int(fx.boxes.size()), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt,
+                     QStringLiteral("Your input value is out of range and has been restricted to 99cm"));
+        }
+    }
+
+    void valueChangeRedraws() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(2);
+        QVERIFY(enter(w, 1, QStringLiteral("20")));
+        QVERIFY(texts(w->Picture1).contains(u("Volume 166.67cm³")));
+        QVERIFY(texts(w->Calcbox).contains(u("× 25 × 20 = 166.67cm³")));
+        // Doubling both values keeps the figure and makes the volume eight times larger.
+        open(0);
+        const auto before = w->Picture1->drawLog();
+        QVERIFY(enter(w, 0, QStringLiteral("5")));
+        QVERIFY(enter(w, 1, QStringLiteral("8")));
+        QVERIFY(texts(w->Picture1).contains(u("Volume = 628.32cm³")));
+        int lines = 0;
+        for (const auto& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line) ++lines;
+        int linesBefore = 0;
+        for (const auto& op : before)
+            if (op.kind == picture::DrawOp::Line) ++linesBefore;
+        QCOMPARE(lines, linesBefore);
+    }
+
+    void zeroLengthsLeaveTheFigureOut_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("volumeText");
+        QTest::newRow("cylinder") << 0 << u("Volume = 0cm³");
+        QTest::newRow("prism") << 1 << u("Volume = 0cm³");
+        QTest::newRow("pyramid") << 2 << u("Volume 0cm³");
+        QTest::newRow("cone") << 3 << u("Volume = 0cm³");
+    }
+    void zeroLengthsLeaveTheFigureOut() {
+        QFETCH(int, page);
+        QFETCH(QString, volumeText);
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(page);
+        const int fullFigure = figureOps(w->Picture1);
+        QVERIFY(enter(w, 0, QStringLiteral("0")));
+        QVERIFY(enter(w, 1, QStringLiteral("0")));
+        QVERIFY(texts(w->Picture1).contains(volumeText));
+        QVERIFY(finiteDrawing(w->Picture1));
+        // Only the formula's fraction bar is left.
+        QCOMPARE(figureOps(w->Picture1), page == 0 ? 0 : 1);
+        QVERIFY(fullFigure > 5);
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+    }
+
+    void theoryAndDefaults() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(3);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText1,
+                 QStringLiteral("The cone volume will always be one third of the volume of a cylinder with the same "
+                                "dimensions."));
+        QVERIFY(shell::TheoryText2.isEmpty());
+        QVERIFY(enter(w, 0, QStringLiteral("7")));
+        open(0);
+        QCOMPARE(w->RadiusLength, 2.5f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestVolume)
+#include "test_volume.moc"

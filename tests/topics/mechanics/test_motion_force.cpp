@@ -1,0 +1,575 @@
+// The motion and force window: the arithmetic of its pages, every page at its defaults, the entry limits with
+// their messages, the up-down buttons and the angle wrap, redraws, and the times, angles and points at which a
+// result is not defined.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/kit/Controls.h"
+#include "topics/mechanics/MotionForce.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using namespace topics::mechanics;
+
+namespace {
+
+MotionForce* openPage(int page) {
+    return pagecheck::openPage<MotionForce>(QStringLiteral("MotionForce"), page);
+}
+
+bool near(double actual, double expected, double tolerance = 1e-4) {
+    return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+// The texts of a picture that give a result: the ones that start with "=".
+QStringList results(const picture::PictureBox* p) {
+    QStringList out;
+    for (const QString& t : pagecheck::texts(p))
+        if (t.startsWith(u'=')) out << t;
+    return out;
+}
+
+float MotionForce::*field(const QString& name) {
+    static const std::map<QString, float MotionForce::*> fields = {
+        {"Distance", &MotionForce::Distance},
+        {"InitialSpeed", &MotionForce::InitialSpeed},
+        {"FinalSpeed", &MotionForce::FinalSpeed},
+        {"PointX1", &MotionForce::PointX1},
+        {"PointY1", &MotionForce::PointY1},
+        {"YScalePerDivision", &MotionForce::YScalePerDivision},
+        {"OriginalLength", &MotionForce::OriginalLength},
+        {"LengthChange", &MotionForce::LengthChange},
+        {"WorkForce", &MotionForce::WorkForce},
+        {"Efficiency", &MotionForce::Efficiency},
+    };
+    return fields.at(name);
+}
+
+const QString kRestricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString kGreater = QStringLiteral("Your input value is out of range and must be greater than ");
+
+}  // namespace
+
+class TestMotionForce : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Arithmetic ----
+
+    void speedAndMomentum_data() {
+        QTest::addColumn<float>("time");
+        QTest::addColumn<float>("initial");
+        QTest::addColumn<float>("final");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<bool>("decelerating");
+        QTest::addColumn<double>("force");
+        QTest::newRow("defaults") << 5.0f << 1500.0f << 3500.0f << 4000.0 << 400.0 << false << 1.0;
+        QTest::newRow("slowing down") << 5.0f << 3500.0f << 1500.0f << 4000.0 << 400.0 << true << 1.0;
+        QTest::newRow("steady") << 5.0f << 1500.0f << 1500.0f << 4000.0 << 0.0 << false << 0.0;
+        QTest::newRow("twice as long") << 10.0f << 1500.0f << 3500.0f << 2000.0 << 200.0 << false << 0.5;
+    }
+    void speedAndMomentum() {
+        QFETCH(float, time);
+        QFETCH(float, initial);
+        QFETCH(float, final);
+        QFETCH(double, velocity);
+        QFETCH(double, rate);
+        QFETCH(bool, decelerating);
+        QFETCH(double, force);
+        const SpeedChange s = speedChange(20000, time, initial, final);
+        QVERIFY(s.velocity && s.rate);
+        QVERIFY(near(*s.velocity, velocity));
+        QVERIFY(near(*s.rate, rate));
+        QCOMPARE(s.decelerating, decelerating);
+        const Momentum m = momentum(20000, time, initial, final, 250);
+        QVERIFY(m.velocity && m.momentum && m.acceleration && m.force);
+        QVERIFY(near(*m.momentum, velocity * 250 / 100));
+        QVERIFY(near(*m.acceleration, rate));
+        QVERIFY(near(*m.force, force));
+    }
+
+    void noTimeDefinesNoMotion() {
+        const SpeedChange s = speedChange(20000, 0, 1500, 3500);
+        QVERIFY(!s.velocity && !s.rate);
+        const Momentum m = momentum(20000, 0, 1500, 3500, 250);
+        QVERIFY(!m.velocity && !m.momentum && !m.acceleration && !m.force);
+    }
+
+    void slopeLine_data() {
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QPoint>("end1");
+        QTest::addColumn<QPoint>("end2");
+        QTest::addColumn<double>("gradient");
+        QTest::addColumn<bool>("rising");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("45 degrees") << 45.0f << QPoint(207, 121) << QPoint(135, 193) << 1.0 << true;
+        QTest::newRow("level") << 0.0f << QPoint(222, 157) << QPoint(120, 157) << 0.0 << true;
+        QTest::newRow("upright") << 90.0f << QPoint(171, 106) << QPoint(171, 208) << inf << true;
+        QTest::newRow("level back") << 180.0f << QPoint(120, 157) << QPoint(222, 157) << 0.0 << true;
+        QTest::newRow("downright") << 270.0f << QPoint(171, 208) << QPoint(171, 106) << inf << false;
+        QTest::newRow("level falling") << 360.0f << QPoint(222, 157) << QPoint(120, 157) << 0.0 << false;
+        // 58 picture units across and 84 up: the gradient carries the rounding of its text.
+        QTest::newRow("steep") << 56.0f << QPoint(200, 115) << QPoint(142, 199) << 1.45 << true;
+    }
+    void slopeLine() {
+        QFETCH(float, angle);
+        QFETCH(QPoint, end1);
+        QFETCH(QPoint, end2);
+        QFETCH(double, gradient);
+        QFETCH(bool, rising);
+        const SlopeLine s = topics::mechanics::slopeLine(10, 12.6f, angle);
+        QCOMPARE(s.pivot, QPoint(171, 157));
+        QCOMPARE(s.end1, end1);
+        QCOMPARE(s.end2, end2);
+        QCOMPARE(s.rising, rising);
+        if (std::isinf(gradient))
+            QVERIFY(std::isinf(s.gradient));
+        else
+            QVERIFY(near(s.gradient, gradient));
+        QVERIFY(near(s.run, std::abs(end1.x() - end2.x()) / 12.0));
+        QVERIFY(near(s.rise, std::abs(end1.y() - end2.y()) / 12.0));
+    }
+
+    void wrappedAngle_data() {
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<float>("wrapped");
+        QTest::newRow("past a turn") << 365.0f << 0.0f;
+        QTest::newRow("just past") << 361.0f << 0.0f;
+        QTest::newRow("a full turn") << 360.0f << 360.0f;
+        QTest::newRow("none") << 0.0f << 0.0f;
+        QTest::newRow("below none") << -1.0f << 360.0f;
+        QTest::newRow("inside") << 85.0f << 85.0f;
+    }
+    void wrappedAngle() {
+        QFETCH(float, angle);
+        QFETCH(float, wrapped);
+        QCOMPARE(topics::mechanics::wrappedAngle(angle), wrapped);
+    }
+
+    void graphLine_data() {
+        QTest::addColumn<float>("x1");
+        QTest::addColumn<float>("y1");
+        QTest::addColumn<float>("x2");
+        QTest::addColumn<float>("y2");
+        QTest::addColumn<double>("angle");  // NaN: none
+        QTest::addColumn<double>("distance");
+        QTest::newRow("defaults") << 12.0f << 8.4f << 15.0f << 12.5f << 53.8068 << 61.5;
+        QTest::newRow("points swapped") << 15.0f << 12.5f << 12.0f << 8.4f << 53.8068 << -61.5;
+        QTest::newRow("level") << 12.0f << 8.4f << 15.0f << 8.4f << 0.0 << 0.0;
+        QTest::newRow("vertical") << 12.0f << 8.4f << 12.0f << 12.5f << 90.0 << 0.0;
+        QTest::newRow("one point") << 12.0f << 8.4f << 12.0f << 8.4f << double(NAN) << 0.0;
+    }
+    void graphLine() {
+        QFETCH(float, x1);
+        QFETCH(float, y1);
+        QFETCH(float, x2);
+        QFETCH(float, y2);
+        QFETCH(double, angle);
+        QFETCH(double, distance);
+        const GraphLine g = topics::mechanics::graphLine(x1, y1, x2, y2, 1, 10);
+        QCOMPARE(g.angle.has_value(), !std::isnan(angle));
+        if (g.angle) QVERIFY(near(*g.angle, angle));
+        QVERIFY(near(g.distance, distance));
+    }
+
+    void materials() {
+        const Density d = density(2.7f, 10);
+        QVERIFY(near(d.mass, 27) && near(d.waterMass, 10) && near(d.relativeDensity, 2.7) && near(d.density, 2.7));
+        const Density empty = density(2.7f, 0);
+        QCOMPARE(empty.relativeDensity, 0.0f);
+        QCOMPARE(empty.density, 0.0f);
+        QVERIFY(near(weightOf(250), 2.4525));
+        QVERIFY(near(frictionCoefficient(1.3f, 250), 0.530071));
+        QCOMPARE(frictionCoefficient(1.3f, 0), 0.0f);
+        const Stresses s = stresses(250, 75);
+        QCOMPARE(s.a, 0.0164f);
+        QCOMPARE(s.b, 0.0327f);
+        const Stresses none = stresses(250, 0);
+        QCOMPARE(none.a, 0.0f);
+        QCOMPARE(none.b, 0.0f);
+    }
+
+    void strainScale_data() {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<float>("change");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<int>("drawnLength");
+        QTest::addColumn<double>("drawnChange");
+        QTest::newRow("bars") << 125.0f << 20.0f << 200.0f << 172 << 27.5862;
+        QTest::newRow("shear block") << 125.0f << 20.0f << 100.0f << 86 << 13.7931;
+        QTest::newRow("no change") << 125.0f << 0.0f << 200.0f << 200 << 0.0;
+        QTest::newRow("no lengths") << 0.0f << 0.0f << 200.0f << 0 << 0.0;
+    }
+    void strainScale() {
+        QFETCH(float, length);
+        QFETCH(float, change);
+        QFETCH(float, height);
+        QFETCH(int, drawnLength);
+        QFETCH(double, drawnChange);
+        const StrainScale s = topics::mechanics::strainScale(length, change, height);
+        QCOMPARE(s.length, drawnLength);
+        QVERIFY(near(s.change, drawnChange));
+    }
+
+    void workPower_data() {
+        QTest::addColumn<float>("time");
+        QTest::addColumn<float>("efficiency");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("required");
+        QTest::newRow("defaults") << 45.0f << 85.0f << 15.5556 << 18.3007;
+        QTest::newRow("no losses") << 45.0f << 100.0f << 15.5556 << 15.5556;
+        QTest::newRow("no time") << 0.0f << 85.0f << 0.0 << 0.0;
+        QTest::newRow("no efficiency") << 45.0f << 0.0f << 15.5556 << 0.0;
+    }
+    void workPower() {
+        QFETCH(float, time);
+        QFETCH(float, efficiency);
+        QFETCH(double, power);
+        QFETCH(double, required);
+        const WorkPower w = topics::mechanics::workPower(200, 350, time, efficiency);
+        QVERIFY(near(w.work, 700));
+        QVERIFY(near(w.power, power));
+        QVERIFY(near(w.required, required));
+    }
+
+    // ---- The pages ----
+
+    void pagesAtTheirDefaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        const QString x = QStringLiteral("\u00d7"), sq = QStringLiteral("\u00b2");
+        QTest::newRow("speed") << 0 << "Speed, Velocity and Acceleration."
+                               << QStringList{"Distance=200m", "Time taken=5s", "Initial speed=15m/s",
+                                              "Final speed=35m/s"}
+                               << QStringList{"Distance = 200m",     "Time taken = 5s", "Initial speed = 15m/s",
+                                              "Final speed = 35m/s", "= 40m/s",         "= 4m/s" + sq}
+                               << QStringList{"20000", "= 4000 = 40m/s", "Acceleration =", "3500 - 1500",
+                                              "= 400 = 4m/s" + sq};
+        QTest::newRow("displacement graph")
+            << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
+            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
+            << QStringList{"Gradient =", "6", "= +1"};
+        QTest::newRow("velocity graph") << 2 << "Velocity / Time Graph."
+                                        << QStringList{"Horizontal x1=12",  "Vertical y1=8.40", "Horizontal x2=15",
+                                                       "Vertical y2=12.50", "x Scale/div=1",    "y Scale/div=10"}
+                                        << QStringList{"v cm/s",
+                                                       "(12, 8.40)",
+                                                       "(15, 12.50)",
+                                                       "4.10",
+                                                       "3",
+                                                       QStringLiteral("= 53.81\u00b0"),
+                                                       "distance travelled = average velocity " + x + " time = 61.50cm"}
+                                        << QStringList{"12.50 - 8.40", "15 - 12", "4.10",
+                                                       QStringLiteral("= 53.81\u00b0"),
+                                                       "distance travelled = (0.5 " + x + " 41) " + x + " 3 = 61.50cm"};
+        QTest::newRow("density") << 3 << "Mass (Density and Relative Density)."
+                                 << QStringList{QStringLiteral("Volume=10cm\u00b3"), "Substance=2.70"}
+                                 << QStringList{QStringLiteral("Volume = 10cm\u00b3"),
+                                                "Substance = 2.70",
+                                                "Mass of substance (g) = Density of Substance " + x + " Volume = 27g",
+                                                "Mass of water = 1 " + x + " Volume = 10g",
+                                                "= 2.70",
+                                                QStringLiteral("= 2.70g/cm\u00b3"),
+                                                "Gold",
+                                                "19.28",
+                                                "Water",
+                                                "1.00"}
+                                 << QStringList{"Mass of substance = 2.70 " + x + " 10 = 27g",
+                                                "Mass of water = 1 " + x + " 10 = 10g", "27", "= 2.70",
+                                                QStringLiteral("= 2.70g/cm\u00b3")};
+        QTest::newRow("momentum") << 4 << "Momentum."
+                                  << QStringList{"Distance=200m", "Time taken=5s", "Initial speed=15m/s",
+                                                 "Final speed=35m/s", "Mass=250g"}
+                                  << QStringList{"Velocity = 40m/s",
+                                                 "Mass = 250g",
+                                                 "Distance covered = 200m in 5s",
+                                                 "Momentum = Mass " + x + " Velocity = 10kg m/s",
+                                                 "= 4m/s" + sq,
+                                                 "= 1N"}
+                                  << QStringList{"Distance covered = 4000 " + x + " 5 = 200m",
+                                                 "Momentum = 250 " + x + " 4000 = 10kg m/s", "= 4m/s" + sq,
+                                                 "Force (N) = 0.25 " + x + " 4", "= 1N"};
+        QTest::newRow("weight") << 5 << "Weight." << QStringList{"Mass=250g"}
+                                << QStringList{"Fixed Support.", "Weight.", "= 2.45N"}
+                                << QStringList{"250 " + x + " 9.81", "1000", "= 2.45N"};
+        QTest::newRow("friction") << 6 << "Friction Force." << QStringList{"Mass=250g", "Applied Force=1.30N"}
+                                  << QStringList{"Normal Reaction Force RF = 2.45N",
+                                                 "Force of Gravitation FG = 2.45N",
+                                                 "Applied Force AF = 1.30N",
+                                                 "Opposing Friction Force FF = 1.30N",
+                                                 "= 0.53",
+                                                 "Rubber against Concrete",
+                                                 "0.75"}
+                                  << QStringList{"Force of Gravitation FG = 250 " + x + " 9.81", "= 2.45N", "1.30",
+                                                 "2.45", "= 0.53"};
+        QTest::newRow("stress") << 7 << "Stress." << QStringList{"Mass of Block=250g", "Cross Sec A=75cm" + sq}
+                                << QStringList{"Block of concrete weighing 250g", "125g", "= 0.0164 N/cm" + sq,
+                                               "= 0.0327 N/cm" + sq, "= 2.45N"}
+                                << QStringList{QStringLiteral("2.45 \u00f7 2"), "75", "37.50", "= 0.0164 N/cm" + sq,
+                                               "= 0.0327 N/cm" + sq};
+        QTest::newRow("strain") << 8 << "Strain." << QStringList{"Original Length=1.25m", "Change=20cm"}
+                                << QStringList{"Tensile Strain", "extension", "Compression force", "= 0.16"}
+                                << QStringList{"Tensile strain =", "20", "125", "= 0.16"};
+        QTest::newRow("work and power") << 9 << "Work, Energy, Power and Efficiency."
+                                        << QStringList{"Force=200N", "Distance=3.50m", "Time Taken=45s",
+                                                       "Efficiency %=85"}
+                                        << QStringList{"d = 3.50m",
+                                                       "Force = 200N",
+                                                       "point A to point B = 45s",
+                                                       "Work = Force (N) " + x + " Distance (m) = Energy Used = 700J",
+                                                       "= 15.56W",
+                                                       "= 18.30W"}
+                                        << QStringList{"Work = 200 " + x + " 3.50 = Energy Used = 700J",
+                                                       "= 15.56 = 15.56W", "= 18.30 = 18.30W"};
+    }
+    void pagesAtTheirDefaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("MOTION:   ") + title);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(125), 15);
+        QVERIFY(fx.boxes.empty());
+        // The rotating controls show on the displacement graph only.
+        for (QWidget* c : {static_cast<QWidget*>(w->UpDown1[0]), static_cast<QWidget*>(w->UpDown1[1]),
+                           static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->Label2)})
+            QCOMPARE(!c->isHidden(), page == 1);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 5);
+        QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("pivot x past the grid") << 1 << 0 << "50"
+                                               << "PointX1" << 40.0f << "40" << kRestricted + "40";
+        QTest::newRow("pivot x at the grid") << 1 << 0 << "40"
+                                             << "PointX1" << 40.0f << "40"
+                                             << "";
+        QTest::newRow("pivot y negative past the grid") << 1 << 1 << "-30"
+                                                        << "PointY1" << 24.0f << "24" << kRestricted + "24";
+        QTest::newRow("y1 past the grid") << 2 << 1 << "30"
+                                          << "PointY1" << 24.0f << "24" << kRestricted + "24";
+        QTest::newRow("x1 keeps its sign") << 2 << 0 << "-50"
+                                           << "PointX1" << -40.0f << "(-40)" << kRestricted + "(-40)";
+        QTest::newRow("y scale past 100") << 2 << 5 << "150"
+                                          << "YScalePerDivision" << 100.0f << "100" << kRestricted + "100";
+        QTest::newRow("final speed below the initial") << 4 << 3 << "1000"
+                                                       << "FinalSpeed" << 1500.0f << "15m/s" << kGreater + "15m/s";
+        QTest::newRow("initial speed above the final") << 4 << 2 << "5000"
+                                                       << "InitialSpeed" << 3500.0f << "35m/s" << kRestricted + "35m/s";
+        QTest::newRow("change beyond the length") << 8 << 1 << "200"
+                                                  << "LengthChange" << 125.0f << "1.25m" << kRestricted + "1.25m";
+        QTest::newRow("length below the change") << 8 << 0 << "10"
+                                                 << "OriginalLength" << 20.0f << "20cm" << kGreater + "20cm";
+        QTest::newRow("efficiency past 100") << 9 << 3 << "150"
+                                             << "Efficiency" << 100.0f << "100" << kRestricted + "100";
+        QTest::newRow("force as typed") << 9 << 0 << "-50"
+                                        << "WorkForce" << -50.0f << "50N"
+                                        << "";
+        QTest::newRow("distance by magnitude") << 0 << 0 << "-500"
+                                               << "Distance" << 500.0f << "5m"
+                                               << "";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, button, value));
+        QCOMPARE(w->*::field(field), stored);
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+        QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QCOMPARE(fx.boxes[0].prompt, message);
+        }
+    }
+
+    void upDownTurnsTheLine_data() {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<QString>("clicks");  // U/D: tens up or down, u/d: single degrees
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QString>("shown");
+        const QString deg = QStringLiteral("\u00b0");
+        QTest::newRow("four tens up") << 45.0f << "UUUU" << 85.0f << " 85" + deg;
+        QTest::newRow("ten up past a turn") << 355.0f << "U" << 0.0f << " 0" + deg;
+        QTest::newRow("one down below none") << 0.0f << "d" << 360.0f << " 360" + deg;
+        QTest::newRow("one up past a turn") << 360.0f << "u" << 0.0f << " 0" + deg;
+        QTest::newRow("mixed") << 45.0f << "UdD" << 44.0f << " 44" + deg;
+    }
+    void upDownTurnsTheLine() {
+        QFETCH(float, start);
+        QFETCH(QString, clicks);
+        QFETCH(float, angle);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(1);
+        QVERIFY(w);
+        w->LineAngle = start;
+        for (QChar c : clicks) {
+            topics::kit::UpDown* u = w->UpDown1[c.isUpper() ? 0 : 1];
+            if (c.toLower() == u'u')
+                u->clickUp();
+            else
+                u->clickDown();
+        }
+        QCOMPARE(w->LineAngle, angle);
+        QCOMPARE(w->Label2->text(), shown);
+    }
+
+    void steepLinesOfTheDisplacementGraph_data() {
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QString>("gradient");
+        QTest::newRow("up") << 90.0f << QStringLiteral("= +\u221e");
+        QTest::newRow("down") << 270.0f << QStringLiteral("= -\u221e");
+        QTest::newRow("level falling") << 360.0f << QStringLiteral("= -0");
+        QTest::newRow("level rising") << 180.0f << QStringLiteral("= +0");
+    }
+    void steepLinesOfTheDisplacementGraph() {
+        QFETCH(float, angle);
+        QFETCH(QString, gradient);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(1);
+        w->LineAngle = angle;
+        w->results();
+        QCOMPARE(results(w->Picture1), QStringList{gradient});
+        QCOMPARE(results(w->Calcbox), QStringList{gradient});
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Object path."));
+    }
+
+    void valueChangesRedraw() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(0);
+        QVERIFY(pagecheck::enterValue(w, 0, "100000"));
+        QVERIFY(pagecheck::enterValue(w, 1, "10"));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Distance = 1km", "= 100m/s"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"= 10000 = 100m/s"});
+        // A redraw keeps what was entered; choosing the page again restores its defaults.
+        w->results();
+        QCOMPARE(w->Distance, 100000.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 100m/s"));
+        w = openPage(0);
+        QCOMPARE(w->Distance, 20000.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 40m/s"));
+    }
+
+    void slowingDownIsDeceleration() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(0);
+        QVERIFY(pagecheck::enterValue(w, 2, "3500"));
+        QVERIFY(pagecheck::enterValue(w, 3, "1500"));
+        const QString sq = QStringLiteral("\u00b2");
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Deceleration na (m/s" + sq + ") =", "= -4m/s" + sq,
+                                                  "na denotes negative acceleration"});
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"Deceleration =", "1500 - 3500", "= (-400) = -4m/s" + sq});
+    }
+
+    void noTimeLeavesTheResultsOut_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("stillShown");
+        QTest::addColumn<QStringList>("gone");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("speed") << 0
+                               << QStringList{"Velocity m/s =", "Now expressed algebraically as change",
+                                              "Acceleration (a) m/s\u00b2 ="}
+                               << QStringList{};
+        QTest::newRow("momentum") << 4
+                                  << QStringList{"Momentum = Mass " + x + " Velocity",
+                                                 "Force (N) = Mass (kg) " + x + " a (m/s\u00b2)",
+                                                 "measurement of force is the Newton (N)"}
+                                  << QStringList{"Velocity = 40m/s"};
+    }
+    void noTimeLeavesTheResultsOut() {
+        QFETCH(int, page);
+        QFETCH(QStringList, stillShown);
+        QFETCH(QStringList, gone);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        const float force = w->WorkForce;
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        QCOMPARE(w->TimeTaken, 0.0f);
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS_ALL(w->Picture1, stillShown);
+        for (const QString& t : gone) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
+        QCOMPARE(results(w->Picture1), QStringList{});
+        QCOMPARE(results(w->Calcbox), QStringList{});
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Momentum")));
+        QCOMPARE(w->WorkForce, force);
+    }
+
+    void pointsOfTheVelocityGraph_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("angle");  // empty: left out
+        QTest::addColumn<float>("lineAngle");
+        QTest::newRow("vertical") << 2 << "12" << QStringLiteral("=  90\u00b0") << 90.0f;
+        QTest::newRow("level") << 3 << "8.4" << QStringLiteral("=  0\u00b0") << 0.0f;
+    }
+    void pointsOfTheVelocityGraph() {
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QString, angle);
+        QFETCH(float, lineAngle);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, button, value));
+        VERIFY_SHOWS(w->Picture1, angle);
+        VERIFY_SHOWS(w->Calcbox, angle);
+        QCOMPARE(w->LineAngle, lineAngle);
+    }
+
+    void onePointHasNoAngle() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(2);
+        QVERIFY(pagecheck::enterValue(w, 2, "12"));
+        const float before = w->LineAngle;
+        QVERIFY(pagecheck::enterValue(w, 3, "8.4"));
+        QCOMPARE(w->LineAngle, before);
+        QCOMPARE(results(w->Picture1), QStringList{});
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("\u00b0")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("distance travelled = average velocity \u00d7 time = 0cm"));
+    }
+
+    void forceOfPagesFourAndSixIsKeptForWork() {
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(6);
+        QVERIFY(near(w->WorkForce, 2.4525));
+        w = openPage(4);
+        QVERIFY(near(w->WorkForce, 1));
+        // Choosing the work page restores its own force.
+        w = openPage(9);
+        QCOMPARE(w->WorkForce, 200.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestMotionForce)
+#include "test_motion_force.moc"
