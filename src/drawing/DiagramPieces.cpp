@@ -49,13 +49,6 @@ void fillOff() {
     if (CurrentPicture) CurrentPicture->FillStyle = picture::FillTransparent;
 }
 
-int measured(const QString& text, int colour) {
-    if (text.isEmpty()) return 0;
-    int width = 0;
-    PrintText(1000, 1000, text, colour, 8, width, PlainText);
-    return width;
-}
-
 }  // namespace
 
 int HorizontalBusColour(const QString& busName) {
@@ -77,33 +70,71 @@ void ColourSwatch(int x, int y, int red, int green, int blue) {
     DrawLine(0, float(x), float(y), Relative, 15, 15, Rgb(red, green, blue), kFilledBox);
 }
 
-int RegisterBox(int x, int y, int fillColour, int textColour, const QString& name, const QString& hexValue,
-                const QString& binaryValue) {
+namespace {
+
+using LinePrinter = void (*)(Int16, Int16, const QString&, int, Int16, int&, Int16);
+
+void printPlain(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold, Int16 style) {
+    PrintText(x, y, text, colour, size, bold, style);
+}
+
+void printOverbar(Int16 x, Int16 y, const QString& text, int colour, Int16 size, int& bold, Int16 style) {
+    PrintTextOverbar(x, y, text, colour, size, bold, style);
+}
+
+// The box of RegisterBox and RegisterBitBox: its height follows the lines present (70, 35 or 25; 0 for any other
+// combination), its width the widest line (at least 50) plus 25 and extraWidth. The outer lines print through
+// outerLine.
+int drawRegisterBox(int x, int y, int fillColour, int textColour, const QString& line1, const QString& line2,
+                    const QString& line3, int extraWidth, LinePrinter outerLine) {
     float h = 0;
     float m = 0;
-    if (!name.isEmpty() && !hexValue.isEmpty() && !binaryValue.isEmpty()) {
+    if (!line1.isEmpty() && !line2.isEmpty() && !line3.isEmpty()) {
         h = 70;
         m = float(y) + 70.0f / 2 - 6;
-    } else if (!name.isEmpty() && !hexValue.isEmpty()) {
+    } else if (!line1.isEmpty() && !line2.isEmpty()) {
         h = 35;
         m = float(y) + 35.0f / 2 + 1;
-    } else if (!name.isEmpty() && binaryValue.isEmpty()) {
+    } else if (!line1.isEmpty() && line3.isEmpty()) {
         h = 25;
         m = float(y) + 25.0f / 2 + 8;
     }
     const int middle = Int16(m);
-    const int nameWidth = measured(name, textColour);
-    const int hexWidth = measured(hexValue, textColour);
-    const int binaryWidth = measured(binaryValue, textColour);
-    const int a = std::max({nameWidth, hexWidth, binaryWidth, 50});
-    const int w = a + 25;
+    const auto measure = [&](const QString& text, LinePrinter print) {
+        if (text.isEmpty()) return 0;
+        int width = 0;
+        print(1000, 1000, text, textColour, 8, width, PlainText);
+        return width;
+    };
+    const int w1 = measure(line1, outerLine);
+    const int w2 = measure(line2, printPlain);
+    const int w3 = measure(line3, outerLine);
+    const int a = std::max({w1, w2, w3, 50});
+    const int w = a + 25 + extraWidth;
     DrawLine(0, float(x), float(y), Relative, float(w), h, fillColour, kFilledBox);
-    DrawLine(0, float(x + 3), float(y + 2), Relative, float(a + 19), h - 4, textColour, kBox);
+    DrawLine(0, float(x + 3), float(y + 2), Relative, float(w - 6), h - 4, textColour, kBox);
     auto left = [&](int width, int shift) { return Int16(float(w - width) / 2 + float(x) - float(shift)); };
-    PrintText(left(nameWidth, 5), middle - 15, name, textColour, 8, 0, PlainText);
-    PrintText(left(hexWidth, 0), middle, hexValue, textColour, 8, 0, PlainText);
-    PrintText(left(binaryWidth, 5), middle + 15, binaryValue, textColour, 8, 0, PlainText);
+    int unused = 0;
+    outerLine(left(w1, 5), middle - 15, line1, textColour, 8, unused, PlainText);
+    unused = 0;
+    printPlain(left(w2, 0), middle, line2, textColour, 8, unused, PlainText);
+    unused = 0;
+    outerLine(left(w3, 5), middle + 15, line3, textColour, 8, unused, PlainText);
     return w;
+}
+
+}  // namespace
+
+int RegisterBox(int x, int y, int fillColour, int textColour, const QString& name, const QString& hexValue,
+                const QString& binaryValue) {
+    return drawRegisterBox(x, y, fillColour, textColour, name, hexValue, binaryValue, 0, printPlain);
+}
+
+int RegisterBitBox(int x, int y, int fillColour, int textColour, const QString& line1, const QString& line2,
+                   const QString& line3) {
+    // The operation unit grows with the zoom step beyond what its larger text takes.
+    const int extra = Int16(5 * ZoomStep);
+    return drawRegisterBox(x, y, fillColour, textColour, line1, line2, line3, extra, printOverbar);
 }
 
 void HorizontalBus(int x, int y, int length, const QString& busName, int arrows) {
@@ -141,8 +172,10 @@ void VerticalBus(int x, int y, int length, const QString& busName, int arrows) {
 void DrawBusBars(std::span<const BusBar> bars) {
     for (const BusBar& b : bars) {
         const QString name = QString::fromUtf8(b.name);
-        if (b.horizontal) HorizontalBus(b.x, b.y, b.length, name, b.arrows);
-        else VerticalBus(b.x, b.y, b.length, name, b.arrows);
+        if (b.horizontal)
+            HorizontalBus(b.x, b.y, b.length, name, b.arrows);
+        else
+            VerticalBus(b.x, b.y, b.length, name, b.arrows);
     }
 }
 

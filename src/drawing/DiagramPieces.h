@@ -8,7 +8,9 @@
 namespace drawing {
 
 // The colour code of an RGB value (red in the lowest byte).
-constexpr int Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr int Rgb(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 // Arrow codes of HorizontalBus and VerticalBus.
 enum BusArrows : int { NoArrow = 0, ArrowAtStart = 1, ArrowAtEnd = 2, ArrowsAtBoth = 3 };
@@ -26,6 +28,11 @@ void ColourSwatch(int x, int y, int red, int green, int blue);
 // follows the non-empty lines (70, 35 or 25), its width the widest line (at least 50) plus 25. Returns the width.
 int RegisterBox(int x, int y, int fillColour, int textColour, const QString& name, const QString& hexValue,
                 const QString& binaryValue);
+// The operation unit of the instruction diagrams: RegisterBox's box and lines, with lines 1 and 3 printed through
+// PrintTextOverbar and the width grown by 5 units per zoom step on top of its larger text (a line of one space
+// counts as present). Returns the width.
+int RegisterBitBox(int x, int y, int fillColour, int textColour, const QString& line1, const QString& line2,
+                   const QString& line3);
 // A bus bar 4 high (horizontal) or 5 wide (vertical) from (x, y), arrowheads by the arrow code.
 void HorizontalBus(int x, int y, int length, const QString& busName, int arrows);
 void VerticalBus(int x, int y, int length, const QString& busName, int arrows);

@@ -27,22 +27,30 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("three lines") << "W" << "0Ch" << "00001100" << 100
+        QTest::newRow("three lines") << "W"
+                                     << "0Ch"
+                                     << "00001100" << 100
                                      << QStringList{"F 10,100 107,170 #ffffff", "B 13,102 104,168 #000000"}
                                      << QStringList{"T 49,114 W #000000 9", "T 45,129 0Ch #000000 9",
                                                     "T 18,144 00001100 #000000 9"};
         // The middle line falls on y + 18.5 and rounds to the even neighbour: 118 for an even y, 120 for odd.
-        QTest::newRow("two lines, even y") << "FSR" << "04h" << "" << 100
-                                           << QStringList{"F 10,100 85,135 #ffffff", "B 13,102 82,133 #000000"}
-                                           << QStringList{"T 29,103 FSR #000000 9", "T 34,118 04h #000000 9"};
-        QTest::newRow("two lines, odd y") << "FSR" << "04h" << "" << 101
-                                          << QStringList{"F 10,101 85,136 #ffffff", "B 13,103 82,134 #000000"}
-                                          << QStringList{"T 29,105 FSR #000000 9", "T 34,120 04h #000000 9"};
-        QTest::newRow("name only") << "EEDATA" << "" << "" << 100
-                                   << QStringList{"F 10,100 89,125 #ffffff", "B 13,102 86,123 #000000"}
+        QTest::newRow("two lines, even y")
+            << "FSR"
+            << "04h"
+            << "" << 100 << QStringList{"F 10,100 85,135 #ffffff", "B 13,102 82,133 #000000"}
+            << QStringList{"T 29,103 FSR #000000 9", "T 34,118 04h #000000 9"};
+        QTest::newRow("two lines, odd y")
+            << "FSR"
+            << "04h"
+            << "" << 101 << QStringList{"F 10,101 85,136 #ffffff", "B 13,103 82,134 #000000"}
+            << QStringList{"T 29,105 FSR #000000 9", "T 34,120 04h #000000 9"};
+        QTest::newRow("name only") << "EEDATA"
+                                   << ""
+                                   << "" << 100 << QStringList{"F 10,100 89,125 #ffffff", "B 13,102 86,123 #000000"}
                                    << QStringList{"T 18,105 EEDATA #000000 9"};
-        QTest::newRow("no name") << "" << "0Ch" << "" << 100
-                                 << QStringList{"F 10,100 85,100 #ffffff", "B 13,102 82,98 #000000"}
+        QTest::newRow("no name") << ""
+                                 << "0Ch"
+                                 << "" << 100 << QStringList{"F 10,100 85,100 #ffffff", "B 13,102 82,98 #000000"}
                                  << QStringList{"T 34,0 0Ch #000000 9"};
     }
     void registerBox() {
@@ -68,6 +76,52 @@ private slots:
         ZoomStep = 2;
         QCOMPARE(RegisterBox(0, 0, 15, 0, "TMR0", "01h", "00000001"), 25 + 8 * 11);
         QCOMPARE(RegisterBox(0, 0, 15, 0, "W", "", ""), 75);
+    }
+
+    // The operation unit: RegisterBox's geometry with a width that grows by 5 per zoom step beyond its text.
+    void registerBitBox_data() {
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("line3");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("three lines") << "11100110"
+                                     << "ADD"
+                                     << "00001101"
+                                     << QStringList{"F 250,220 347,290 #ffffff", "B 253,222 344,288 #000000"}
+                                     << QStringList{"T 258,234 11100110 #000000 9", "T 285,249 ADD #000000 9",
+                                                    "T 258,264 00001101 #000000 9"};
+        QTest::newRow("a blank third line is present")
+            << "11110000"
+            << "SWAP"
+            << " " << QStringList{"F 250,220 347,290 #ffffff", "B 253,222 344,288 #000000"}
+            << QStringList{"T 258,234 11110000 #000000 9", "T 280,249 SWAP #000000 9"};
+        QTest::newRow("two lines") << "f(File #)"
+                                   << "E6h"
+                                   << "" << QStringList{"F 250,220 356,255 #ffffff", "B 253,222 353,253 #000000"}
+                                   << QStringList{"T 258,223 f(File #) #000000 9", "T 290,238 E6h #000000 9"};
+    }
+    void registerBitBox() {
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, line3);
+        auto p = makePicture();
+        RegisterBitBox(250, 220, 15, 0, line1, line2, line3);
+        QFETCH(QStringList, boxes);
+        QCOMPARE(describeKinds(*p, picture::DrawOp::FilledBox) + describeKinds(*p, picture::DrawOp::Box), boxes);
+        QStringList shown;
+        for (const auto* op : p->texts())
+            if (op->p1.x() < 900 && !op->text.trimmed().isEmpty()) shown << describeShape(*op);
+        QFETCH(QStringList, texts);
+        QCOMPARE(shown, texts);
+    }
+
+    void registerBitBoxWidensBeyondItsText() {
+        auto p = makePicture();
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "TMR0", "01h", "00000001"), 25 + 8 * 9);
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "W", " ", " "), 75);
+        ZoomStep = 2;
+        QCOMPARE(RegisterBitBox(0, 0, 15, 0, "TMR0", "01h", "00000001"), 25 + 8 * 11 + 10);
     }
 
     void busColours_data() {
@@ -98,17 +152,19 @@ private slots:
             << QStringList{"C 100,49 r7 #9ea38f a-339/-21 fill #9ea38f", "C 100,54 r7 #9ea38f a-339/-21 fill #9ea38f",
                            "C 160,49 r7 #9ea38f a-167/-208 fill #9ea38f", "C 160,54 r7 #9ea38f a-167/-208 fill #9ea38f",
                            "F 100,50 160,54 #9ea38f"};
-        QTest::newRow("vertical, down")
-            << true << 2
-            << QStringList{"C 100,110 r7 #9ea38f a-70/-105 fill #9ea38f", "C 105,110 r7 #9ea38f a-70/-105 fill #9ea38f",
-                           "F 100,50 105,110 #9ea38f"};
+        QTest::newRow("vertical, down") << true << 2
+                                        << QStringList{"C 100,110 r7 #9ea38f a-70/-105 fill #9ea38f",
+                                                       "C 105,110 r7 #9ea38f a-70/-105 fill #9ea38f",
+                                                       "F 100,50 105,110 #9ea38f"};
     }
     void busArrows() {
         QFETCH(bool, vertical);
         QFETCH(int, arrows);
         auto p = makePicture();
-        if (vertical) VerticalBus(100, 50, 60, "Data", arrows);
-        else HorizontalBus(100, 50, 60, "Data", arrows);
+        if (vertical)
+            VerticalBus(100, 50, 60, "Data", arrows);
+        else
+            HorizontalBus(100, 50, 60, "Data", arrows);
         QFETCH(QStringList, expected);
         QCOMPARE(describeLog(*p), expected);
         QVERIFY(atRest(*p) || p->FillStyle == picture::FillTransparent);
@@ -118,8 +174,8 @@ private slots:
         auto p = makePicture(20);
         BusWidthMark(100, 50, "13");
         ColourSwatch(10, 10, 255, 0, 0);
-        QCOMPARE(describeLog(*p), (QStringList{"L 120,50 131,40 #000000", "T 133,32 13 #000000 9",
-                                               "F 30,10 45,25 #ff0000"}));
+        QCOMPARE(describeLog(*p),
+                 (QStringList{"L 120,50 131,40 #000000", "T 133,32 13 #000000 9", "F 30,10 45,25 #ff0000"}));
     }
 
     void bitLamp() {

@@ -3,6 +3,8 @@
 
 #include "platform/forms/Form.h"
 #include "topics/pic/PIC16F84Hardware.h"
+#include "topics/pic/PICBitInstructions.h"
+#include "topics/pic/PICByteInstructions.h"
 #include "topics/pic/PICa_d.h"
 #include "topics/pic/PICintroduction.h"
 
@@ -14,6 +16,9 @@ void registerPicWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("PIC16F84Hardware"), [] { return std::make_unique<PIC16F84Hardware>(); });
     registry.registerForm(QStringLiteral("PICintroduction"), [] { return std::make_unique<PICintroduction>(); });
     registry.registerForm(QStringLiteral("PICa_d"), [] { return std::make_unique<PICa_d>(); });
+    registry.registerForm(QStringLiteral("PICByteInstructions"),
+                          [] { return std::make_unique<PICByteInstructions>(); });
+    registry.registerForm(QStringLiteral("PICBitInstructions"), [] { return std::make_unique<PICBitInstructions>(); });
 }
 
 }  // namespace topics::pic

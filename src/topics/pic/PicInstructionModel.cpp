@@ -1,0 +1,217 @@
+// The register models of the PIC instruction windows and their executors.
+#include "topics/pic/PicInstructionModel.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+
+namespace topics::pic {
+
+// ---- File registers and value entry ----
+
+QString InstructionFile::entry(int address) const {
+    return address >= 0 && address <= LastInstructionRegister ? FileRegisters[size_t(address)] : QString();
+}
+
+int InstructionFile::selectedValue() const {
+    return values::HexValue(selected());
+}
+
+void InstructionFile::storeSelected(int value) {
+    if (FileAddress >= 0 && FileAddress <= LastInstructionRegister)
+        FileRegisters[size_t(FileAddress)] = storedByte(value);
+}
+
+QString byteText(const QString& registerText) {
+    return paddedHex(values::HexValue(registerText), 2) + u'h';
+}
+
+QString byteBits(const QString& registerText) {
+    return registerBits(registerText, 8);
+}
+
+QString storedByte(int value) {
+    return paddedHex(((value % 256) + 256) % 256, 2);
+}
+
+QString enteredByte(const QString& entry) {
+    return fixedText(entry, 2);
+}
+
+std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QString& entry) {
+    // An entry beyond any register (too long to be a number at all) is refused like any other high address.
+    int address = -1;
+    vb::skip([&] { address = values::HexValue(entry); });
+    if (address < 0 || address > LastSelectableAddress)
+        return EntryMessage{QStringLiteral("Memory out of range."),
+                            QStringLiteral("Addresses above 2Fh (47d) are not used.")};
+    file.FileAddress = address;
+    return std::nullopt;
+}
+
+void enterFileContent(InstructionFile& file, const QString& entry) {
+    if (file.FileAddress < 0 || file.FileAddress > LastInstructionRegister) return;
+    // INDF is not a physical register: it always reads 00h.
+    file.FileRegisters[size_t(file.FileAddress)] = file.FileAddress == 0 ? QStringLiteral("00") : enteredByte(entry);
+}
+
+// ---- Byte-oriented instructions ----
+
+int ByteRegisters::wValue() const {
+    return values::HexValue(WRegister);
+}
+
+void loadByteRegisters(ByteRegisters& m) {
+    m.FileAddress = 4;
+    m.FileRegisters[4] = QStringLiteral("E6");
+    m.ResultBits = byteBits(m.FileRegisters[4]);
+    m.WRegister = QStringLiteral("0D");
+    m.StatusC = m.StatusDC = m.StatusZ = QStringLiteral("0");
+}
+
+namespace {
+
+QString bitText(bool set) {
+    return set ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The result goes to the file register when d is 1, else to W.
+void storeResult(ByteRegisters& m, int r) {
+    if (m.DestinationBit != 0)
+        m.storeSelected(r);
+    else
+        m.WRegister = storedByte(r);
+}
+
+void setZero(ByteRegisters& m, int r) {
+    m.StatusZ = bitText(((r % 256) + 256) % 256 == 0);
+}
+
+// The logic instructions clear C and DC.
+void logic(ByteRegisters& m, int r) {
+    m.StatusC = m.StatusDC = bitText(false);
+    setZero(m, r);
+    storeResult(m, r);
+}
+
+// The instructions of one operand that set only Z.
+void zeroOnly(ByteRegisters& m, int r) {
+    setZero(m, r);
+    storeResult(m, r);
+}
+
+void rotate(ByteRegisters& m, bool left) {
+    const QString oldCarry = m.StatusC;
+    m.ResultBits = byteBits(m.selected());
+    if (left) {
+        m.StatusC = m.ResultBits.left(1);
+        m.ResultBits = m.ResultBits.mid(1) + oldCarry;
+    } else {
+        m.StatusC = m.ResultBits.right(1);
+        m.ResultBits = oldCarry + m.ResultBits.left(7);
+    }
+    storeResult(m, values::BinaryValue(m.ResultBits));
+}
+
+using ByteExecutor = void (*)(ByteRegisters& m, int f, int w);
+
+constexpr ByteExecutor kByteExecutors[ByteInstructionCount] = {
+    /* format */ [](ByteRegisters&, int, int) {},
+    /* ADDWF */
+    [](ByteRegisters& m, int f, int w) {
+        m.StatusC = bitText(w + f > 255);
+        m.StatusDC = bitText(w % 16 + f % 16 > 15);
+        setZero(m, w + f);
+        storeResult(m, w + f);
+    },
+    /* ANDWF */ [](ByteRegisters& m, int f, int w) { logic(m, w & f); },
+    /* CLRF */
+    [](ByteRegisters& m, int, int) {
+        m.StatusZ = bitText(true);
+        m.storeSelected(0);
+    },
+    /* CLRW */
+    [](ByteRegisters& m, int, int) {
+        m.StatusZ = bitText(true);
+        m.WRegister = storedByte(0);
+    },
+    /* COMF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, 255 - f); },
+    /* DECF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f - 1); },
+    /* DECFSZ */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f - 1); },
+    /* INCF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f + 1); },
+    /* INCFSZ */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f + 1); },
+    /* IORWF */ [](ByteRegisters& m, int f, int w) { logic(m, w | f); },
+    /* MOVF */ [](ByteRegisters& m, int f, int) { zeroOnly(m, f); },
+    /* MOVWF */ [](ByteRegisters& m, int, int w) { storeResult(m, w); },
+    /* NOP */ [](ByteRegisters&, int, int) {},
+    /* RLF */ [](ByteRegisters& m, int, int) { rotate(m, true); },
+    /* RRF */ [](ByteRegisters& m, int, int) { rotate(m, false); },
+    /* SUBWF: C and DC are set when no borrow occurs */
+    [](ByteRegisters& m, int f, int w) {
+        m.StatusC = bitText(f >= w);
+        m.StatusDC = bitText(f % 16 >= w % 16);
+        m.StatusZ = bitText(f == w);
+        storeResult(m, f - w);
+    },
+    /* SWAPF */
+    [](ByteRegisters& m, int f, int) {
+        const int r = 16 * (f % 16) + f / 16;
+        m.ResultBits = byteBits(storedByte(r));
+        storeResult(m, r);
+    },
+    /* XORWF */ [](ByteRegisters& m, int f, int w) { logic(m, w ^ f); },
+};
+
+}  // namespace
+
+void executeByteInstruction(ByteRegisters& m, int instruction) {
+    if (instruction < 0 || instruction >= ByteInstructionCount) return;
+    kByteExecutors[instruction](m, m.selectedValue(), m.wValue());
+}
+
+// ---- Bit-oriented instructions ----
+
+void BitRegisters::setBitNumber(int b) {
+    BitNumber = std::clamp(b, 0, 7);
+    BitNumberBits = values::BinaryText(QString::number(BitNumber), 3);
+}
+
+void loadBitRegisters(BitRegisters& m) {
+    m.FileAddress = 4;
+    m.FileRegisters[4] = QStringLiteral("0F");
+    m.ResultBits = byteBits(m.FileRegisters[4]);
+    m.setBitNumber(5);
+    m.TestMessage.clear();
+}
+
+void executeBitInstruction(BitRegisters& m, int instruction) {
+    // Every EXECUTE starts without the outcome of the last test.
+    m.TestMessage.clear();
+    QString bits = byteBits(m.selected());
+    // Bit b is the (8 - b)th digit from the left.
+    const qsizetype at = 7 - std::clamp(m.BitNumber, 0, 7);
+    const bool set = bits.at(at) == u'1';
+    const QString bit = QStringLiteral("Bit ") + values::NumberText(float(m.BitNumber));
+    switch (instruction) {
+        case BCF:
+        case BSF:
+            bits[at] = instruction == BSF ? u'1' : u'0';
+            m.ResultBits = bits;
+            m.storeSelected(values::BinaryValue(bits));
+            break;
+        case BTFSC:
+            m.TestMessage = bit + (set ? QStringLiteral(" is Set. Complete the next instruction.")
+                                       : QStringLiteral(" is Clear. Skip the next instruction."));
+            break;
+        case BTFSS:
+            m.TestMessage = bit + (set ? QStringLiteral(" is Set. Skip the next instruction.")
+                                       : QStringLiteral(" is Clear. Complete the next instruction."));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace topics::pic

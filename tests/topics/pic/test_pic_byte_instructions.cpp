@@ -1,0 +1,271 @@
+// The byte-oriented instruction window: its pages as the contents open them, value entry through the dialog,
+// EXECUTE and the d button on the drawn page, the page writes of CLRW, MOVWF and NOP, and the format page's presses.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "support/TopicPages.h"
+#include "topics/pic/PICByteInstructions.h"
+
+#include <QPushButton>
+#include <cmath>
+
+using topics::pic::PICByteInstructions;
+
+namespace {
+
+PICByteInstructions* openPage(int page) {
+    return testsupport::openPage<PICByteInstructions>(QStringLiteral("PICByteInstructions"), page);
+}
+
+const QString kHeading = QStringLiteral("PIC\u00ae BYTE-ORIENTATED INSTRUCTIONS:   ");
+
+// The text drawn at a page position (page units), or an empty text.
+QString textAt(const picture::PictureBox* p, int x, int y) {
+    for (const picture::DrawOp* op : p->texts())
+        if (qAbs(op->p1.x() - (x + 50)) < 1 && qAbs(op->p1.y() - std::nearbyint(y * 1.28)) < 1) return op->text;
+    return {};
+}
+
+// The page x of the first text drawn with this content (-1000 when none).
+double xOf(const picture::PictureBox* p, const QString& text) {
+    const picture::DrawOp* op = pagecheck::findText(p, text);
+    return op ? op->p1.x() - 50 : -1000;
+}
+
+void execute(PICByteInstructions* w) {
+    w->Trigger[0]->click();
+}
+
+}  // namespace
+
+class TestPICByteInstructions : public QObject {
+    Q_OBJECT
+private slots:
+    void setUpByPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::newRow("format") << 0 << "Format for Byte Oriented File Register Operations." << QStringList{}
+                                << QStringList{} << QStringList{};
+        QTest::newRow("ADDWF") << 1 << "ADDWF  f,d : ADD W and f."
+                               << QStringList{"File Map addr", "File Content", "W register"}
+                               << QStringList{"04h", "E6h", "0Dh"} << QStringList{"EXECUTE", "Bit 7 d = 0"};
+        QTest::newRow("CLRF") << 3 << "CLRF  f : Clear f." << QStringList{"File Map addr", "File Content"}
+                              << QStringList{"04h", "E6h"} << QStringList{"EXECUTE"};
+        QTest::newRow("CLRW") << 4 << "CLRW : Clear W Register." << QStringList{"W register"} << QStringList{"0Dh"}
+                              << QStringList{"EXECUTE"};
+        QTest::newRow("NOP") << 13 << "NOP : No Operation."
+                             << QStringList{"File Map addr", "File Content", "W register"}
+                             << QStringList{"04h", "E6h", "0Dh"} << QStringList{"EXECUTE"};
+        QTest::newRow("XORWF") << 18 << "XORWF  f,d : Exclusive OR W with f."
+                               << QStringList{"File Map addr", "File Content", "W register"}
+                               << QStringList{"04h", "E6h", "0Dh"} << QStringList{"EXECUTE", "Bit 7 d = 0"};
+    }
+    void setUpByPage() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(!w->Panel3D1->isHidden(), page != 0);
+        QCOMPARE(w->Picture1->ScaleHeight(), page != 0 ? 405.0 : 420.0);
+        QCOMPARE(shell::ToolbarMask(108), 7);
+        if (page != 0) {
+            QTEST(pagecheck::visibleButtons(w), "buttons");
+            QTEST(pagecheck::visibleLabels(w), "labels");
+            QStringList triggers;
+            for (const auto& b : w->Trigger)
+                if (b && !b->isHidden()) triggers << b->text();
+            QTEST(triggers, "triggers");
+        }
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+    }
+
+    // Every data sheet shows its syntax, the live W value and the panel row of the selected register.
+    void everyPageDrawsTheLiveModel() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 1; page <= 18; ++page) {
+            PICByteInstructions* w = openPage(page);
+            QVERIFY(w);
+            QVERIFY2(pagecheck::showsPart(w->Picture1, QStringLiteral("Syntax     [label]     ")),
+                     qPrintable(QString::number(page)));
+            if (page != 4) QCOMPARE(textAt(w->Picture1, 560, 50 + 11 * 4), QStringLiteral("E6h"));
+            QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("0Dh")) || page == 3);
+        }
+    }
+
+    void executeAddwfWithEnteredValues() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(1);
+        QVERIFY(w);
+        VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "ADD", "00001101"});
+        execute(w);
+        QCOMPARE(textAt(w->Picture1, 160, 162), QStringLiteral("F3h"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 0", "Digit Carry = 1", "Zero = 0", "11110011"});
+        QCOMPARE(textAt(w->Picture1, 560, 50 + 11 * 4), QStringLiteral("E6h"));
+        // A file register entered as one digit, then W.
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("7")));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("07h"));
+        QVERIFY(pagecheck::typeValue(w, 2, QStringLiteral("0D")));
+        execute(w);
+        QCOMPARE(textAt(w->Picture1, 160, 162), QStringLiteral("14h"));
+        VERIFY_SHOWS(w->Picture1, "Digit Carry = 1");
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void addressEntry() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("30")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Addresses above 2Fh (47d) are not used."));
+        QCOMPARE(w->Registers.FileAddress, 4);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("04h"));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("2F")));
+        QCOMPARE(w->Registers.FileAddress, 0x2F);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2Fh"));
+        // The content label follows the register now selected.
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
+        QCOMPARE(textAt(w->Picture1, 518, 50), QStringLiteral("25h"));
+        QCOMPARE(textAt(w->Picture1, 518, 50 + 11 * 21), QStringLiteral("3Ah"));
+    }
+
+    void contentEntry() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(5);
+        QVERIFY(w);
+        // The dialog writes the last two digits; the label shows the first two, which the register keeps.
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("1F3")));
+        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("1F"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("1Fh"));
+        VERIFY_SHOWS(w->Picture1, "00011111");
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("5A")));
+        QCOMPARE(w->Registers.FileRegisters[0], QStringLiteral("00"));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
+    }
+
+    void destinationButtonNamesTheBitInForce() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(1);
+        QVERIFY(w);
+        QCOMPARE(xOf(w->Picture1, QStringLiteral("destination")), 315.0);
+        w->Trigger[1]->click();
+        QCOMPARE(w->Registers.DestinationBit, 1);
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Bit 7 d = 1"));
+        QCOMPARE(textAt(w->Picture1, 375, 93), QStringLiteral("1"));
+        QCOMPARE(xOf(w->Picture1, QStringLiteral("destination")), 195.0);
+        execute(w);
+        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("F3"));
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("0D"));
+        w->Trigger[1]->click();
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Bit 7 d = 0"));
+        QCOMPARE(textAt(w->Picture1, 375, 93), QStringLiteral("0"));
+    }
+
+    void movwfAndNopHoldTheDestinationAtF() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(12);
+        QVERIFY(w);
+        QCOMPARE(w->Registers.DestinationBit, 1);
+        QVERIFY(w->Trigger[1]->isHidden() && !w->Trigger[1]->isEnabled());
+        execute(w);
+        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("0D"));
+        w = openPage(1);
+        QVERIFY(!w->Trigger[1]->isHidden() && w->Trigger[1]->isEnabled());
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Bit 7 d = 1"));
+        QCOMPARE(xOf(w->Picture1, QStringLiteral("destination")), 195.0);
+    }
+
+    void nopLeavesThePageAsDrawn() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(13);
+        QVERIFY(w);
+        const size_t drawn = w->Picture1->drawLog().size();
+        w->Registers.WRegister = QStringLiteral("99");
+        execute(w);
+        QCOMPARE(w->Picture1->drawLog().size(), drawn);
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("99"));
+    }
+
+    // CLRW's page sets Z from W when it is chosen and after an entry, never in a redraw.
+    void clrwPageSetsZeroFromW() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(4);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, "Zero = 0");
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("00")));
+        VERIFY_SHOWS(w->Picture1, "Zero = 1");
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("5A")));
+        VERIFY_SHOWS(w->Picture1, "Zero = 0");
+        w->Registers.StatusZ = QStringLiteral("1");
+        w->results();
+        VERIFY_SHOWS(w->Picture1, "Zero = 1");
+    }
+
+    void reopeningRestoresTheLoadValues() {
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("10")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("77")));
+        w->Trigger[1]->click();
+        execute(w);
+        w->unload();
+        QCoreApplication::processEvents();
+        w = openPage(1);
+        QVERIFY(w);
+        QCOMPARE(w->Registers.FileAddress, 4);
+        QCOMPARE(w->Registers.FileRegisters[4], QStringLiteral("E6"));
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("0D"));
+        QCOMPARE(w->Registers.StatusC + w->Registers.StatusDC + w->Registers.StatusZ, QStringLiteral("000"));
+        QCOMPARE(w->Registers.FileRegisters[0x10], QStringLiteral("84"));
+        QCOMPARE(w->Registers.DestinationBit, 1);
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Bit 7 d = 1"));
+    }
+
+    // Presses in picture units: the areas take XOffset 50 on x and YScale 1.28 on y (top 77, bottom 106).
+    void formatPresses_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("OPCODE") << 0 << 100.0 << 90.0 << "OPCODE";
+        QTest::newRow("on the left edge") << 0 << 60.0 << 90.0 << "";
+        QTest::newRow("on the top edge") << 0 << 100.0 << 77.0 << "";
+        QTest::newRow("OPCODE and d overlap: d") << 0 << 293.0 << 90.0 << "d";
+        QTest::newRow("d and f overlap: f") << 0 << 333.0 << 90.0 << "f(FILE #)";
+        QTest::newRow("below the bar") << 0 << 100.0 << 120.0 << "";
+        QTest::newRow("other pages have none") << 1 << 100.0 << 90.0 << "";
+    }
+    void formatPresses() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, caption);
+        testsupport::ShellFixture fx(true);
+        PICByteInstructions* w = openPage(page);
+        QVERIFY(w);
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(1, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !caption.isEmpty());
+        if (!caption.isEmpty()) QCOMPARE(sub->Caption(), caption);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPICByteInstructions)
+#include "test_pic_byte_instructions.moc"
