@@ -258,8 +258,9 @@ void ComputerSystems::DrawTelephoneSystem() {
     DrawExchangeCluster(150, 100, QString::fromUtf8(kFirstOfficeLabel));
     DrawExchangeCluster(570, 260, QStringLiteral("-Zarvelk-"));
     text(310, 40, QStringLiteral("BT Central Network"), 2, 7, true);
-    text(470, 80, QStringLiteral("Other Telecom Operators"), 5, 7, true);
-    list(460, 92, 12,
+    // Far enough left that the longest line ends inside the picture.
+    text(460, 80, QStringLiteral("Other Telecom Operators"), 5, 7, true);
+    list(450, 92, 12,
          {"e.g. Cable & Wireless or Energis.", "De-regulation has allowed their equipment",
           "to be installed in local telephone exchanges,", "enabling the huge growth in Broadband."},
          5, 7);
