@@ -131,14 +131,30 @@ inline QStringList visibleLabels(const shell::TopicWindow* w) {
     return out;
 }
 
+// Types entry on value button `button`; its label then reads label, and message (empty for none) is the only
+// message box shown, titled "Input range limited.".
+inline void verifyLimitedEntry(testsupport::ShellFixture& fx, shell::TopicWindow* w, int button, const QString& entry,
+                               const QString& label, const QString& message) {
+    QVERIFY(w);
+    QVERIFY(typeValue(w, button, entry));
+    QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
+    if (message.isEmpty()) {
+        QVERIFY(fx.boxes.empty());
+        return;
+    }
+    QCOMPARE(int(fx.boxes.size()), 1);
+    QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+    QCOMPARE(fx.boxes[0].prompt, message);
+}
+
 }  // namespace pagecheck
 
 #define VERIFY_SHOWS(picture, text) \
     QVERIFY2(pagecheck::shows(picture, text), qPrintable(QString(text) + " in " + pagecheck::joined(picture)))
 
 // Every text of the list is drawn on the picture.
-#define VERIFY_SHOWS_ALL(picture, ...)                                        \
-    do {                                                                      \
-        const QString missing_ = pagecheck::missingOf(picture, __VA_ARGS__);  \
-        QVERIFY2(missing_.isEmpty(), qPrintable(missing_));                   \
+#define VERIFY_SHOWS_ALL(picture, ...)                                       \
+    do {                                                                     \
+        const QString missing_ = pagecheck::missingOf(picture, __VA_ARGS__); \
+        QVERIFY2(missing_.isEmpty(), qPrintable(missing_));                  \
     } while (0)

@@ -358,15 +358,8 @@ private slots:
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
         ComputerHardware* w = openAt(7);
-        QVERIFY(pagecheck::typeValue(w, button, entry));
-        QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
-        if (message.isEmpty()) {
-            QVERIFY(fx.boxes.empty());
-            return;
-        }
-        QCOMPARE(int(fx.boxes.size()), 1);
-        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
-        QCOMPARE(fx.boxes[0].prompt, message);
+        pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
+        if (QTest::currentTestFailed() || message.isEmpty()) return;
         // The page shows the limit in use.
         const float limits[] = {10000, 1, 12, 100, 500, 1000000};
         const float values[] = {w->RotationSpeed, w->SeekTime, w->Surfaces, w->Sectors, w->Tracks, w->BytesPerSector};

@@ -4,7 +4,6 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
-#include "LimitCheck.h"
 #include "shell/Framework.h"
 #include "topics/datastructures/BinaryArithmetic.h"
 
@@ -137,7 +136,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
-        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
+        pagecheck::verifyLimitedEntry(fx, openAt(page), button, entry, label, message);
     }
 
     void aValueChangeRedrawsTheWorking() {

@@ -3,7 +3,6 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "LimitCheck.h"
 #include "shell/Framework.h"
 #include "shell/ToolbarDispatch.h"
 #include "support/PageChecks.h"
@@ -168,7 +167,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, message);
         testsupport::ShellFixture fx(true);
-        datastructurestest::verifyEntry(fx, openAt(page), button, entry, label, message);
+        pagecheck::verifyLimitedEntry(fx, openAt(page), button, entry, label, message);
     }
 
     void limitAppliesOnlyToItsOwnValue() {
