@@ -163,7 +163,8 @@ void KitWindow::enablePictureKeys() {
 }
 
 bool KitWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Picture1.data() && event->type() == QEvent::KeyPress) {
+    // The event's type first: the picture sends events while it is destroyed, when it is no longer a picture box.
+    if (event->type() == QEvent::KeyPress && watched == Picture1.data()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int shift = (key->modifiers() & Qt::ShiftModifier ? 1 : 0) |
                           (key->modifiers() & Qt::ControlModifier ? 2 : 0) |
