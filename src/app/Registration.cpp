@@ -32,6 +32,10 @@
 #include "topics/mechanics/MechanicsWindows.h"
 #include "topics/measures/MeasuresWindows.h"
 #include "topics/computing/ComputingWindows.h"
+#include "topics/graphs/GraphsWindows.h"
+#include "topics/geometry/GeometryWindows.h"
+#include "topics/algebra/AlgebraWindows.h"
+#include "topics/statistics/StatisticsWindows.h"
 #include "values/ValueEntry.h"
 
 namespace app {
@@ -110,6 +114,10 @@ void registerAllWindows(forms::FormRegistry& registry) {
     topics::mechanics::registerMechanicsWindows(registry);
     topics::measures::registerMeasuresWindows(registry);
     topics::computing::registerComputingWindows(registry);
+    topics::graphs::registerGraphsWindows(registry);
+    topics::geometry::registerGeometryWindows(registry);
+    topics::algebra::registerAlgebraWindows(registry);
+    topics::statistics::registerStatisticsWindows(registry);
     editors::registerProgrammingWindows(registry);
     editors::registerEditorWindows(registry);
     toolbox::registerToolboxWindows(registry);

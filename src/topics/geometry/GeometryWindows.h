@@ -1,0 +1,10 @@
+// Registration of the geometry topic windows.
+#pragma once
+
+#include "platform/forms/Form.h"
+
+namespace topics::geometry {
+
+void registerGeometryWindows(forms::FormRegistry& registry);
+
+}  // namespace topics::geometry
