@@ -208,6 +208,19 @@ void dotAt(QPoint p, int colour) {
     dot(p.x(), p.y(), colour);
 }
 
+// A point of the construction: its dot, and its name just below it.
+void markedPoint(QPoint p, const QString& name, int colour) {
+    dotAt(p, colour);
+    pointLabel(p.x(), p.y() + 5, name, colour);
+}
+
+// A base line 400 long from its start, its two ends named below them.
+void baseLine(QPoint start, const QString& left, const QString& right) {
+    line(kSolid, start.x(), start.y(), 400, 0, 0);
+    pointLabel(start.x(), start.y() + 5, left, 9);
+    pointLabel(start.x() + 400, start.y() + 5, right, 9);
+}
+
 void lineBetween(int style, QPoint a, QPoint b, int colour) {
     lineTo(style, float(a.x()), float(a.y()), float(b.x()), float(b.y()), colour);
 }
@@ -354,10 +367,8 @@ void Geometry::PerpendicularPage() {
             lineBetween(kDotted, P, B, 6);
             arc(kSolid, P, 140, 12, 215, 235);
             arc(kSolid, P, 140, 12, 305, 325);
-            dotAt(A, 12);
-            dotAt(B, 12);
-            pointLabel(230, 155, "A", 12);
-            pointLabel(430, 155, "B", 12);
+            markedPoint(A, "A", 12);
+            markedPoint(B, "B", 12);
         },
         [&] {
             stepText(20, 95, "4. Draw two further arcs point C.");
@@ -591,9 +602,7 @@ void Geometry::CopyAnglePage() {
         },
         [&] {
             stepText(320, 60, "3. Draw line C to D.");
-            line(kSolid, 250, 270, 400, 0, 0);
-            pointLabel(250, 275, "C", 9);
-            pointLabel(650, 275, "D", 9);
+            baseLine({250, 270}, "C", "D");
         },
         [&] {
             stepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
@@ -634,17 +643,13 @@ void Geometry::Angles30And60Page() {
         [&] {
             heading(30, 10, "Steps to construct 30" + degree() + " and 60" + degree() + " angles.");
             stepText(30, 30, "1. Begin with a base line A - B.");
-            line(kSolid, 225, 275, 400, 0, 0);
-            pointLabel(225, 280, "A", 9);
-            pointLabel(625, 280, "B", 9);
+            baseLine({225, 275}, "A", "B");
         },
         [&] {
             stepText(30, 45, "2. Draw suitable radius centred on P beginning at Q.");
             arc(kSolid, P, 150, 12, 0.0001f, 120);
-            dotAt(P, 5);
-            pointLabel(325, 280, "P", 5);
-            dotAt(Q, 12);
-            pointLabel(475, 280, "Q", 12);
+            markedPoint(P, "P", 5);
+            markedPoint(Q, "Q", 12);
         },
         [&] {
             stepText(30, 60, "3. Scribe an arc of same radius from Q.");
@@ -666,8 +671,7 @@ void Geometry::Angles30And60Page() {
             arc(kSolid, P, 75, 2, 350, 10);
             dotAt(C, 2);
             pointLabel(C.x() - 10, C.y() - 20, "C", 2);
-            dotAt(D, 2);
-            pointLabel(400, 280, "D", 2);
+            markedPoint(D, "D", 2);
         },
         [&] {
             stepText(30, 105, "6. Scribe arcs at point E from C and D.");
@@ -698,17 +702,13 @@ void Geometry::Angles90And45Page() {
             ConstructionAngle = 60;
             heading(430, 10, "Steps to construct 45" + degree() + " and 90" + degree() + " angles.");
             stepText(430, 30, "1. Begin with a base line J - K.", kSmaller);
-            line(kSolid, 70, 275, 400, 0, 0);
-            pointLabel(70, 280, "J", 9);
-            pointLabel(470, 280, "K", 9);
+            baseLine({70, 275}, "J", "K");
         },
         [&] {
             stepText(430, 45, "2. Draw suitable radius centred on P from Q.", kSmaller);
             arc(kSolid, P, 150, 12, 0.0001f, 180);
-            dotAt(P, 2);
-            pointLabel(170, 280, "P", 2);
-            dotAt(Q, 12);
-            pointLabel(320, 280, "Q", 12);
+            markedPoint(P, "P", 2);
+            markedPoint(Q, "Q", 12);
         },
         [&] {
             stepText(430, 60, "3. With same radius scribe arcs E and F.", kSmaller);
