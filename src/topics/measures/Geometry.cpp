@@ -225,6 +225,21 @@ void lineBetween(int style, QPoint a, QPoint b, int colour) {
     lineTo(style, float(a.x()), float(a.y()), float(b.x()), float(b.y()), colour);
 }
 
+// The bisection of a short length from L to L + 50 at height y: its ticks, the compass arcs and the bisector.
+void bisectionFigure(int L, int y, const QString& label, int colour) {
+    const int R = L + 50;
+    line(kSolid, R, y - 13, 0, 25, 12);
+    line(kSolid, L, y - 13, 0, 25, 12);
+    smallDot(R, y, 12);
+    smallDot(L, y, 12);
+    line(kSolid, L + 25, y - 38, 0, 75, 1);
+    pointLabel(R + 5, y + 20, label, colour, false);
+    arc(kSolid, {L, y}, 35, 12, 30, 55);
+    arc(kSolid, {R, y}, 35, 12, 125, 150);
+    arc(kSolid, {L, y}, 35, 12, 305, 330);
+    arc(kSolid, {R, y}, 35, 12, 210, 240);
+}
+
 }  // namespace
 
 Geometry::Geometry() : MeasuresWindow(kTable) {}
@@ -265,17 +280,10 @@ void Geometry::drawPage(int page) {
             Angles90And45Page();
             break;
         default:
-            break;
+            return;
     }
-}
-
-void Geometry::Trigger_Click(int) {
-    StepCount = StepCount + 1;
-    if (StepMode == 0) {
-        StepMode = -1;
-        StepCount = 0;
-    }
-    results();
+    // Each construction ends in the calculations box, which it leaves empty.
+    beginCalculation(*this);
 }
 
 bool Geometry::showsStep(int k) const {
@@ -341,7 +349,6 @@ void Geometry::BisectLinePage() {
             box(330, 150, 12, 10, 9, false);
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::PerpendicularPage() {
@@ -386,27 +393,7 @@ void Geometry::PerpendicularPage() {
             line(kDotted, 330, 150, 0, 110, 6);
         },
     });
-    beginCalculation(*this);
 }
-
-namespace {
-
-// The bisection of a short length from L to L + 50 at height y: its ticks, the compass arcs and the bisector.
-void bisectionFigure(int L, int y, const QString& label, int colour) {
-    const int R = L + 50;
-    line(kSolid, R, y - 13, 0, 25, 12);
-    line(kSolid, L, y - 13, 0, 25, 12);
-    smallDot(R, y, 12);
-    smallDot(L, y, 12);
-    line(kSolid, L + 25, y - 38, 0, 75, 1);
-    pointLabel(R + 5, y + 20, label, colour, false);
-    arc(kSolid, {L, y}, 35, 12, 30, 55);
-    arc(kSolid, {R, y}, 35, 12, 125, 150);
-    arc(kSolid, {L, y}, 35, 12, 305, 330);
-    arc(kSolid, {R, y}, 35, 12, 210, 240);
-}
-
-}  // namespace
 
 void Geometry::DivideDistancePage() {
     captionPage();
@@ -459,7 +446,6 @@ void Geometry::DivideDistancePage() {
             bisectionFigure(365, 278, "Further bisect C-D", 5);
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::BisectAnglePage() {
@@ -503,7 +489,6 @@ void Geometry::BisectAnglePage() {
             ray(kDotted, B, 150, a, 6);
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::RhombusCentrePage() {
@@ -535,7 +520,6 @@ void Geometry::RhombusCentrePage() {
             lineBetween(kDashed, A, C, 12);
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::CircleCentrePage() {
@@ -571,7 +555,6 @@ void Geometry::CircleCentrePage() {
     lineAtAngle(250, 241, 180, 199, 6, false);
     smallDot(250, 241, 6);
     text(50, 295, "Bisecting angles method.", 0, 8, false, drawing::Underlined);
-    beginCalculation(*this);
 }
 
 void Geometry::CopyAnglePage() {
@@ -632,7 +615,6 @@ void Geometry::CopyAnglePage() {
             ray(kSolid, J, 150, float(a), 9, "K");
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::Angles30And60Page() {
@@ -688,7 +670,6 @@ void Geometry::Angles30And60Page() {
             ray(kSolid, P, 300, 30, 2, degrees("30"), false);
         },
     });
-    beginCalculation(*this);
 }
 
 void Geometry::Angles90And45Page() {
@@ -762,7 +743,15 @@ void Geometry::Angles90And45Page() {
             ray(kSolid, P, 300, 45, 2, degrees("45"), false);
         },
     });
-    beginCalculation(*this);
+}
+
+void Geometry::Trigger_Click(int) {
+    StepCount = StepCount + 1;
+    if (StepMode == 0) {
+        StepMode = -1;
+        StepCount = 0;
+    }
+    results();
 }
 
 }  // namespace topics::measures
