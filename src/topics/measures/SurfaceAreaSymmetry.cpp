@@ -39,9 +39,13 @@ Page surfacePage(const char* title, std::vector<ValueButton> buttons) {
 }
 
 // A symmetry page: a fixed figure with no values, no calculation and no trigger.
-Page symmetryPage(const char* title, int xOffset) {
-    return {.title = title, .tools = kPlainTools, .triggers = kNoTriggers, .xOffset = xOffset, .yScale = kYScale};
+Page symmetryPage(const char* title, int xOffset, float yScale = kYScale) {
+    return {.title = title, .tools = kPlainTools, .triggers = kNoTriggers, .xOffset = xOffset, .yScale = yScale};
 }
+
+// The pyramid and cube figures with their closing lines reach further down than the 420 units of a picture without
+// the value panel at the usual scale; drawn a little flatter, all of them stay in view.
+constexpr float kTallFigureYScale = 1.1f;
 
 const Page kPages[] = {
     surfacePage("Surface Area of a Cone.", {length("Slant height", &SurfaceAreaSymmetry::SlantLength),
@@ -49,8 +53,8 @@ const Page kPages[] = {
     surfacePage("Sphere Surface Area.", {length("Diameter", &SurfaceAreaSymmetry::DiameterLength)}),
     symmetryPage("Lines of Symmetry.", kXOffset),
     symmetryPage("Planes of Symmetry.", kXOffset),
-    symmetryPage("Pyramid.", 0),
-    symmetryPage("Cube.", 0),
+    symmetryPage("Pyramid.", 0, kTallFigureYScale),
+    symmetryPage("Cube.", 0, kTallFigureYScale),
 };
 
 const TheoryNotes kTheory[] = {
