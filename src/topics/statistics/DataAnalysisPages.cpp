@@ -352,7 +352,10 @@ void DataAnalysis::DrawPieChart() {
         const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
         centredText(roundEven(px - drawing::XOffset), roundEven(py / drawing::YScale),
                     blank(int(std::floor(a))) + degree(), 0);
-        circle(-4, 450, 120, 120, int(i + 1), 0, start * 0.017453292f, float(n) * 0.017453292f);
+        // The angles in single precision stay within a whole turn, as the sector primitive takes them.
+        const float turn = std::nextafter(float(2 * M_PI), 0.0f);
+        circle(-4, 450, 120, 120, int(i + 1), 0, std::min(float(start * 0.017453292), turn),
+               std::min(float(n * 0.017453292), turn));
         e = n;
     }
     for (size_t i = 0; i < 10; ++i) {
