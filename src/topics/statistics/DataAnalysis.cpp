@@ -542,8 +542,6 @@ void DataAnalysis::stepQuartiles() {
         for (int16_t& v : ValuesAsMade)
             v = int16_t(roundEven(std::floor((RangeMax - RangeMin) * vb::Rnd()) + RangeMin));
         std::copy(ValuesAsMade.begin(), ValuesAsMade.end(), DataValues.begin());
-    } else {
-        std::copy(DataValues.begin(), DataValues.begin() + 48, ValuesAsMade.begin());
     }
     std::sort(DataValues.begin(), DataValues.begin() + 48, std::greater<>());
     QuartilesShown = QuartileView != 0;

@@ -182,17 +182,23 @@ Sampling sampling(std::span<const int16_t> sales, float tolerance) {
         const float p = float(double(tolerance) * s.rootN / double(s.deviation));
         if (std::isfinite(p)) s.p = float(vb::Val(values::NumberText(p)));
     }
+    lookUpP(s);
+    return s;
+}
+
+void lookUpP(Sampling& s) {
     s.p10 = 10 * s.p;
+    s.row = -1;
+    s.qk = 0;
+    s.probability.clear();
     for (int k = 0; k <= 30; ++k)
         if (float(k) <= s.p10 && s.p10 < float(k + 1)) {
             s.row = k;
             break;
         }
-    if (s.row >= 0) {
-        s.qk = tailArea(s.row);
-        s.probability = values::NumberText((1 - 2 * s.qk) * 100) + QStringLiteral("%");
-    }
-    return s;
+    if (s.row < 0) return;
+    s.qk = tailArea(s.row);
+    s.probability = values::NumberText((1 - 2 * s.qk) * 100) + QStringLiteral("%");
 }
 
 Correlation correlation(std::span<const float> x, std::span<const float> y) {

@@ -100,6 +100,9 @@ struct Sampling {
     QString probability;
 };
 Sampling sampling(std::span<const int16_t> sales, float tolerance);
+// The table row of P (its whole part of ten times P), the tail area there and the probability text
+// "(1 - 2Q) × 100%"; beyond the table the row is -1, the area 0 and the text empty.
+void lookUpP(Sampling& s);
 
 // ---- Correlation ----
 
