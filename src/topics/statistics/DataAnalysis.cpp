@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Statements.h"
+#include "topics/statistics/DataAnalysisDrawing.h"
 #include "topics/statistics/StatisticsWork.h"
 #include "values/Formatting.h"
 
@@ -197,12 +198,6 @@ const TheoryNotes kNotes[] = {
 void fillPairs(std::array<float, 25>& values) {
     vb::RandomizeFromClock();
     for (size_t i = 1; i <= 24; ++i) values[i] = round2(vb::Rnd() * 10 + float(i));
-}
-
-// A count the pages loop over, held to the range their stores have.
-int wholeCount(float value, int lowest, int highest) {
-    if (!std::isfinite(value)) return lowest;
-    return std::clamp(roundEven(value), lowest, highest);
 }
 
 }  // namespace
@@ -511,7 +506,7 @@ void DataAnalysis::newData(int page) {
         }
         case 11: {
             vb::RandomizeFromClock();
-            const int weeks = wholeCount(WeekCount, 0, int(kLastWeek));
+            const int weeks = wholeCount(WeekCount, 1, int(kLastWeek));
             for (int i = 0; i <= weeks; ++i) WeeklyValues[size_t(i)] = 25 * vb::Rnd() + float(i) / float(weeks);
             const float points = PointCount;
             ExampleWeek = int16_t(std::clamp(roundEven(points + (float(weeks) - points) * vb::Rnd()), 0, weeks));

@@ -7,13 +7,28 @@
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "shell/TopicWindow.h"
 #include "topics/kit/Statements.h"
 #include "topics/statistics/StatisticsWork.h"
 #include "values/Formatting.h"
 
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
 namespace topics::statistics {
 
 using namespace kit;
+
+void captionTrigger(shell::TopicWindow& window, int index, const char* caption) {
+    if (index >= 0 && index < int(window.Trigger.size()) && window.Trigger[size_t(index)])
+        window.Trigger[size_t(index)]->setText(T(caption));
+}
+
+int wholeCount(float value, int lowest, int highest) {
+    if (!std::isfinite(value)) return lowest;
+    return std::clamp(roundEven(value), lowest, highest);
+}
 
 QString blank(float value) {
     return values::PlainText(value);

@@ -3,7 +3,19 @@
 
 #include <QString>
 
+namespace shell {
+class TopicWindow;
+}
+
 namespace topics::statistics {
+
+inline QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+// Captions a page button of the window.
+void captionTrigger(shell::TopicWindow& window, int index, const char* caption);
+// A count the pages loop over, a whole number held to the range their stores have.
+int wholeCount(float value, int lowest, int highest);
 
 // The blank-signed text of a number (" 4.37", "-.5") and the two-decimal rounded text.
 QString blank(float value);

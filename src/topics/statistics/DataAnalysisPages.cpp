@@ -23,14 +23,6 @@ using values::NumberText;
 
 namespace {
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-void caption(shell::TopicWindow& w, int index, const char* text) {
-    if (index < int(w.Trigger.size()) && w.Trigger[size_t(index)]) w.Trigger[size_t(index)]->setText(T(text));
-}
-
 // ---- The coin, ball and die pictures ----
 
 void DrawBall(int x, int y, int colour) {
@@ -155,9 +147,9 @@ void DataAnalysis::DrawFrequencyDistribution() {
     captionPage();
     setCalcboxHeight(*this, 250);
     if (Picture1) Picture1->setToolTipText(T("Click 'Calculations Toolbar' button for each method."));
-    caption(*this, 0, "Random Values");
+    captionTrigger(*this, 0, "Random Values");
     static const char* const kNext[] = {"Calculate Median", "Calculate Mode", "Calculate Mean"};
-    if (CycleIndex >= 1 && CycleIndex <= 3) caption(*this, 1, kNext[CycleIndex - 1]);
+    if (CycleIndex >= 1 && CycleIndex <= 3) captionTrigger(*this, 1, kNext[CycleIndex - 1]);
     for (int i = 1; i <= 3; ++i) smallDot(-30, 230 + 25 * i, CycleIndex == i ? 4 : 15);
 
     box(10, 203, 440, 30, 3, true);
@@ -333,7 +325,7 @@ void DataAnalysis::DrawStandardDeviation() {
 void DataAnalysis::DrawPieChart() {
     captionPage();
     setCalcboxHeight(*this, 267);
-    caption(*this, 0, "Random Values");
+    captionTrigger(*this, 0, "Random Values");
     int total = 0;
     for (int16_t v : PieValues) total += v;
     const float factor = sliceFactor(total);
@@ -386,10 +378,10 @@ void DataAnalysis::DrawPieChart() {
 void DataAnalysis::DrawProbabilityTree() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    caption(*this, 0, "Toss Coins");
+    captionTrigger(*this, 0, "Toss Coins");
     static const char* const kNext[] = {"Two Coins", "Three Coins", "One Coin"};
     const int coins = std::clamp<int>(CycleIndex, 1, 3);
-    caption(*this, 1, kNext[coins - 1]);
+    captionTrigger(*this, 1, kNext[coins - 1]);
 
     DrawCoin(100, 40, CoinFaces[0]);
     text(20, 30, T("1st Coin."), 2, 8, true);
@@ -456,8 +448,8 @@ void DataAnalysis::DrawProbabilityTree() {
 void DataAnalysis::DrawAdditionLaw() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    caption(*this, 1, "New Balls");
-    caption(*this, 0, "Pointer");
+    captionTrigger(*this, 1, "New Balls");
+    captionTrigger(*this, 0, "Pointer");
     for (size_t k = 1; k <= 8; ++k) DrawBall(kBalls[k].x(), kBalls[k].y(), BallColours[k]);
     eighthsLine(40, 15, T("Probability."), false, RedBallCount, 12, 5);
     text(-20, 250, T("Probability increases with the number of opportunities"), 5, 8, true);
@@ -525,8 +517,8 @@ void DataAnalysis::throwPointer() {
 void DataAnalysis::DrawMultiplicationLaw() {
     captionPage();
     setCalcboxHeight(*this, 148);
-    caption(*this, 0, "Throw Dice");
-    caption(*this, 1, "Reset Score");
+    captionTrigger(*this, 0, "Throw Dice");
+    captionTrigger(*this, 1, "Reset Score");
     text(50, 140,
          T("Calculate the probability of ") + values::GeneralText(DiceCount) + T(", ") +
              values::GeneralText(DiceValue) + T("'s. or any other single number."),

@@ -27,19 +27,6 @@ using values::NumberText;
 
 namespace {
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-void caption(shell::TopicWindow& w, int index, const char* text) {
-    if (index < int(w.Trigger.size()) && w.Trigger[size_t(index)]) w.Trigger[size_t(index)]->setText(T(text));
-}
-
-int count(float value, int lowest, int highest) {
-    if (!std::isfinite(value)) return lowest;
-    return std::clamp(roundEven(value), lowest, highest);
-}
-
 // A column of sixteen values ending at x, from y 30 in steps of 10.
 void valueColumns(std::span<const int16_t, 48> values, int firstEnd, int colour) {
     for (size_t i = 0; i < 48; ++i)
@@ -67,11 +54,11 @@ void DataAnalysis::DrawQuartiles() {
         valueColumns(ValuesAsMade, 100, 4);
         text(360, 200, T("Data sorted into descending order."), 4, 8, true);
         valueColumns(sorted, 400, 6);
-        caption(*this, 0, "Arrange values");
+        captionTrigger(*this, 0, "Arrange values");
         shell::setToolbarButtonVisible(4, false);
         return;
     }
-    caption(*this, 0, "Random values");
+    captionTrigger(*this, 0, "Random values");
     shell::setToolbarButtonVisible(4, true);
     setCalcboxHeight(*this, 148);
     const float k = 1.3f;
@@ -110,7 +97,7 @@ void DataAnalysis::DrawQuartiles() {
 void DataAnalysis::DrawCumulativeFrequency() {
     captionPage();
     setCalcboxHeight(*this, 200);
-    caption(*this, 0, "New Values");
+    captionTrigger(*this, 0, "New Values");
     const float range = RangeMax;
     for (size_t i = 0; i < 300; ++i)
         rightText(-20 + 40 * int(i / 20), 10 + 10 * int(i % 20), blank(int(RawSample[i])), 8);
@@ -193,7 +180,7 @@ void DataAnalysis::DrawEvenDistribution() {
     setCalcboxHeight(*this, 347);
     if (Picture1) Picture1->setToolTipText(T("Click 'Calculations Toolbar' button for each method."));
     dot(-30, RoundedMethod ? 297 : 282, 3);
-    caption(*this, 1, RoundedMethod ? "Actual Values" : "Rounded Values");
+    captionTrigger(*this, 1, RoundedMethod ? "Actual Values" : "Rounded Values");
     text(-70, 60, T("Lower Value = ") + values::DecimalText(LowerValue, 1), 1, 8, true);
     text(-70, 40, T("Upper Value = ") + values::DecimalText(UpperValue, 1), 4, 8, true);
     text(-20, 275, T("(upper value - lower value) ") + times() + T(" RND + lower value = n"), 12, 8, true);
@@ -236,8 +223,8 @@ void DataAnalysis::DrawEvenDistribution() {
 void DataAnalysis::DrawSamplingTheory() {
     captionPage();
     setCalcboxHeight(*this, 167);
-    caption(*this, 0, "New Values");
-    const int n = count(ValueCount, 1, 24);
+    captionTrigger(*this, 0, "New Values");
+    const int n = wholeCount(ValueCount, 1, 24);
     const std::span<const int16_t> sales(ShopSales.data() + 1, size_t(n));
     text(10, 5, T("Sales at each shop."), 0, 8, true);
     for (int i = 1; i <= std::min(n, 10); ++i) {
@@ -307,8 +294,8 @@ void DataAnalysis::DrawCorrelation() {
     captionPage();
     setCalcboxHeight(*this, 167);
     if (Picture1) Picture1->setToolTipText(T("To best see 'X,Y' relationships make N = 5 "));
-    caption(*this, 0, "New Values");
-    const int n = count(ValueCount, 1, 24);
+    captionTrigger(*this, 0, "New Values");
+    const int n = wholeCount(ValueCount, 1, 24);
     const std::span<const float> xs(XValues.data() + 1, size_t(n)), ys(YValues.data() + 1, size_t(n));
     const Correlation r = correlation(xs, ys);
     const QString sq = squared(), by = times();
@@ -361,7 +348,7 @@ void DataAnalysis::DrawCorrelation() {
     labels(kLegend, 6);
 
     if (ScatterShown) {
-        caption(*this, 1, "Clear Scatter");
+        captionTrigger(*this, 1, "Clear Scatter");
         box(0, 150, 80, 350, 230, 11, drawing::kShadowFilledBox);
         commands(180, 100, T("c0 d190, r300"));
         text(153, 190, T("Y"), 2);
@@ -372,7 +359,7 @@ void DataAnalysis::DrawCorrelation() {
             smallDot(roundEven(8 * double(XValues[size_t(i)]) + 182), roundEven(285 - 5 * double(YValues[size_t(i)])),
                      12);
     } else {
-        caption(*this, 1, "Show Scatter");
+        captionTrigger(*this, 1, "Show Scatter");
     }
 
     beginCalculation(*this);
@@ -401,9 +388,9 @@ void DataAnalysis::DrawMovingAverage() {
     captionPage();
     setCalcboxHeight(*this, 148);
     if (Picture1) Picture1->setToolTipText(QString());
-    caption(*this, 0, "New Values");
-    const int weeks = count(WeekCount, 1, 50);
-    const int points = count(PointCount, 1, weeks);
+    captionTrigger(*this, 0, "New Values");
+    const int weeks = wholeCount(WeekCount, 1, 50);
+    const int points = wholeCount(PointCount, 1, weeks);
     text(50, 5, T("Week"), 9, 8, true);
     text(115, 5, T("Data"), 1, 8, true);
     text(180, 5, T("Sum"), 12, 8, true);
@@ -467,7 +454,7 @@ void DataAnalysis::fillMovingAverageChart(const std::vector<float>& averages, in
 void DataAnalysis::DrawSeasonality() {
     captionPage();
     setCalcboxHeight(*this, 300);
-    const int n = count(QuarterCount, 4, 16);
+    const int n = wholeCount(QuarterCount, 4, 16);
     const float scale = 1.3f;
     const auto at = [scale](int base) { return roundEven(double(scale * float(base))); };
     struct Head {
