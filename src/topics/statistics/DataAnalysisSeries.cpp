@@ -365,12 +365,14 @@ void DataAnalysis::DrawCorrelation() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const QString N = NumberText(float(n));
-    const int rEnd = fractionOverRoot(
-        10, 35, T("r"), true,
-        T("(") + N + by + NumberText(r.sumXY) + T(") - ( ") + NumberText(r.sumX) + by + NumberText(r.sumY) + T(") "),
-        T("((") + N + by + NumberText(r.sumX2) + T(") - ") + NumberText(r.sumX) + T(" ") + sq + T(") ") + by +
-            T(" ((") + N + by + NumberText(r.sumY2) + T(") - ") + NumberText(r.sumY) + sq + T(")"),
-        c);
+    const QString spaced = T(" ") + by + T(" ");
+    const int rEnd = fractionOverRoot(10, 35, T("r"), true,
+                                      T("(") + N + spaced + NumberText(r.sumXY) + T(") - ( ") + NumberText(r.sumX) +
+                                          spaced + NumberText(r.sumY) + T(") "),
+                                      T("((") + N + spaced + NumberText(r.sumX2) + T(") - ") + NumberText(r.sumX) +
+                                          T(" ") + sq + T(")") + spaced + T("((") + N + spaced + NumberText(r.sumY2) +
+                                          T(") - ") + NumberText(r.sumY) + sq + T(")"),
+                                      c);
     text(rEnd + 10, 35, T(" = ") + NumberText(r.r), c);
     text(
         10, 80,
@@ -451,6 +453,9 @@ void DataAnalysis::fillMovingAverageChart(const std::vector<float>& averages, in
 
 // ---- Page 12: seasonality ----
 
+// The quarter columns of the deviation table, close enough for the fourth to end inside the calculations box.
+constexpr int kQuarterPitch = 90;
+
 void DataAnalysis::DrawSeasonality() {
     captionPage();
     setCalcboxHeight(*this, 300);
@@ -522,16 +527,16 @@ void DataAnalysis::DrawSeasonality() {
              T(" + ") + NumberText(t.c) + T(" = ") + values::GeneralText(exampleValue),
          c);
     text(95, 148, T("Deviations 'Y - t' are the quarterly correction factors."), c);
-    for (int q = 1; q <= 4; ++q) text(100 * q + 35, 165, T("Qrt.") + QString::number(q), c);
+    for (int q = 1; q <= 4; ++q) text(kQuarterPitch * q + 35, 165, T("Qrt.") + QString::number(q), c);
     const int lastRow = (n - 1) / 4;
     for (int x = 0; x < n; ++x) {
         const int row = x / 4;
         if (x % 4 == 0) text(15, 15 * row + 180, T("200") + QString::number(row), c);
-        rightText(100 * (x % 4 + 1) + 70, 15 * row + 180, NumberText(t.deviations[size_t(x)]), c);
+        rightText(kQuarterPitch * (x % 4 + 1) + 70, 15 * row + 180, NumberText(t.deviations[size_t(x)]), c);
     }
     text(15, 15 * lastRow + 200, T("Qrt. Avg."), c);
     for (int q = 0; q < 4; ++q)
-        rightText(100 * (q + 1) + 70, 15 * lastRow + 200, NumberText(t.corrections[size_t(q)]), c);
+        rightText(kQuarterPitch * (q + 1) + 70, 15 * lastRow + 200, NumberText(t.corrections[size_t(q)]), c);
     text(200, 15 * lastRow + 220, T("(seasonal correction factors)"), c);
     fillSeasonalityChart(t.trend, t.deviations, n);
 }
