@@ -157,7 +157,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
     text(25, 205, T("Values (x)"), 14, 8, true);
     text(25, 220, T("Frequency  (f)"), 10, 8, true);
     text(330, 20, T("Random Data Values 0 - 9"), 12, 8, true);
-    text(185, 100, T("Frequency (f)"), 0);
+    // Far enough left to stay clear of the scale's numbers in the wider DejaVu face.
+    text(178, 100, T("Frequency (f)"), 0);
     text(370, 170, T("Values (x)"), 0);
     for (int k = 1; k <= 11; ++k) {
         rightText(270, 10 * k + 40, QString::number(22 - 2 * k), 0, 6);

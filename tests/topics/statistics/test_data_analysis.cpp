@@ -138,6 +138,8 @@ private slots:
                                      << "1" << restricted + "1";
         QTest::newRow("pairs 30") << 10 << QStringList{} << 0 << "30"
                                   << "24" << restricted + "24";
+        QTest::newRow("pairs 3") << 10 << QStringList{} << 0 << "3"
+                                 << "5" << greater + "5";
         QTest::newRow("weeks 12") << 11 << QStringList{} << 0 << "12"
                                   << "15" << greater + "15";
         QTest::newRow("weeks 70") << 11 << QStringList{} << 0 << "70"
