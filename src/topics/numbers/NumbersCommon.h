@@ -18,6 +18,9 @@ void layOutNumbersPanel(shell::TopicWindow& window);
 int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
                bool bold = true);
 
+// A text that ends at x (PrintTextRight); skipped when it fails.
+void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+
 // A heading of the example blocks ("Example.", "Equation Editor."): grey, size 8, plain, underlined.
 void exampleHeading(int x, int y, const QString& heading);
 // A line of the example blocks: grey, size 8, plain.
