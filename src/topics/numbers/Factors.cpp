@@ -36,8 +36,10 @@ std::vector<int64_t> divisorFactorTable(int64_t n, int lastPosition) {
     size_t count = 0;
     for (int64_t d : divisorsOf(n)) {
         ++count;
-        if (lastPosition < 0) table.push_back(SmallestPrimeFactor(d));
-        else if (count < table.size()) table[count] = SmallestPrimeFactor(d);
+        if (lastPosition < 0)
+            table.push_back(SmallestPrimeFactor(d));
+        else if (count < table.size())
+            table[count] = SmallestPrimeFactor(d);
     }
     return table;
 }

@@ -61,10 +61,10 @@ Page conversionPage(const char* title) {
 }
 
 const Page kPageTable[] = {
-    decimalPage("Proper and Improper Fractions."),  decimalPage("Mixed Numbers."),
-    operationPage("Addition of Fractions."),        operationPage("Subtraction of Fractions."),
-    operationPage("Multiplication of Fractions."),  operationPage("Division of Fractions."),
-    conversionPage("Fractions to Decimals."),       conversionPage("Fractions to Percentages."),
+    decimalPage("Proper and Improper Fractions."), decimalPage("Mixed Numbers."),
+    operationPage("Addition of Fractions."),       operationPage("Subtraction of Fractions."),
+    operationPage("Multiplication of Fractions."), operationPage("Division of Fractions."),
+    conversionPage("Fractions to Decimals."),      conversionPage("Fractions to Percentages."),
 };
 
 // Each page's separator colour and the y of its second separator.
@@ -370,8 +370,9 @@ void Fractions::MixedNumbersPage() {
         int x = 80 + text(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholeText, 1, 10, true);
         fraction(x - 4, 60, QString(), false, plain(d.f), plain(d.D), 1, 10, true);
         if (d.g > 1) {
-            text(100, 100, QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
-                               twoDecimals(float(d.g)),
+            text(100, 100,
+                 QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
+                     twoDecimals(float(d.g)),
                  8);
             x = 80 + text(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholeText, 9, 10, true);
             fraction(x - 4, 130, QString(), false, plain(d.sN), plain(d.sD), 9, 10, true);
@@ -468,7 +469,8 @@ void Fractions::FractionMultiplicationPage() {
     text(120, 30, QStringLiteral("Step 1."), 0);
     text(120, 70, QStringLiteral("Step 2."), 0);
 
-    productFormula(timesSign, QStringLiteral("n1") + timesSign + QStringLiteral("n2"), QStringLiteral("d1") + timesSign + QStringLiteral("d2"));
+    productFormula(timesSign, QStringLiteral("n1") + timesSign + QStringLiteral("n2"),
+                   QStringLiteral("d1") + timesSign + QStringLiteral("d2"));
     text(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, true);
     operationExample(485, "9", "15", times(), "8", "2",
                      QStringLiteral("(9 / 15) ") + times() + QStringLiteral(" (8 / 2)"));
@@ -506,8 +508,8 @@ void Fractions::FractionsToDecimalsPage() {
     const float n = Numerator1, d = Denominator1;
     DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
     fraction(200, 50, QString(), false, rounded(n), rounded(d), 9, 10, true);
-    text(200, 90, QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") +
-                      twoDecimals(d),
+    text(200, 90,
+         QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
          12, 10, true);
     // A zero denominator has no quotient: the line keeps its equals sign alone.
     float q = 0;

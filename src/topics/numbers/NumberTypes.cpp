@@ -149,8 +149,10 @@ void NumberTypes::createOwnControls(QWidget*) {
 void NumberTypes::valueEntered(int page, int index) {
     if (page < 1 || page >= int(kLimits.size())) return;
     const double limit = kLimits[size_t(page)];
-    if (page <= 3) limitEntered(ValueN, limit, -1);
-    else limitEntered(index == 0 ? ValueN1 : ValueN2, limit, -1);
+    if (page <= 3)
+        limitEntered(ValueN, limit, -1);
+    else
+        limitEntered(index == 0 ? ValueN1 : ValueN2, limit, -1);
 }
 
 void NumberTypes::drawPage(int page) {
@@ -217,8 +219,10 @@ void NumberTypes::FactorsPage() {
 
     for (int k = 2; k <= 20; ++k) {
         const QString entry = smallFactorEntry(k);
-        if (entry.isEmpty()) text(390, 15 * k - 15, QString::number(k) + QStringLiteral("   is a Prime Number"), 8);
-        else text(390, 15 * k - 15, QString::number(k) + entry, 1);
+        if (entry.isEmpty())
+            text(390, 15 * k - 15, QString::number(k) + QStringLiteral("   is a Prime Number"), 8);
+        else
+            text(390, 15 * k - 15, QString::number(k) + entry, 1);
     }
 
     text(20, 260, QStringLiteral("All the numbers which divide exactly into N"), 4, 8, true);
@@ -239,8 +243,9 @@ void NumberTypes::PrimeNumbersPage() {
          QStringLiteral("Number ") + num(double(n)) + QStringLiteral(" has ") + num(double(k)) +
              QStringLiteral(" factors."),
          12, 8, true);
-    text(220, y + 30, t + (k == 2 ? QStringLiteral("   Is a Prime Number.") : QStringLiteral("   Is not a Prime Number.")),
-         5, 8, true);
+    text(220, y + 30,
+         t + (k == 2 ? QStringLiteral("   Is a Prime Number.") : QStringLiteral("   Is not a Prime Number.")), 5, 8,
+         true);
 
     text(20, 295, QStringLiteral("A number having only two factors 1 and itself."), 9, 8, true);
     exampleHeading(325, 210, QStringLiteral("Example."));
@@ -348,9 +353,10 @@ void NumberTypes::HighestCommonFactorPage() {
         h = i;
         x += 30;
     }
-    text(100, 250,
-         QStringLiteral("Highest Common Factor of ") + a + QStringLiteral(" and ") + b + QStringLiteral(" is ") + num(h),
-         1, 8, true);
+    text(
+        100, 250,
+        QStringLiteral("Highest Common Factor of ") + a + QStringLiteral(" and ") + b + QStringLiteral(" is ") + num(h),
+        1, 8, true);
     exampleHeading(25, 300, QStringLiteral("Example."));
     exampleLine(25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
 }

@@ -130,8 +130,9 @@ void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
     exampleHeading(520, 150, QStringLiteral("Equation Editor."));
     exampleLine(520, 170, QStringLiteral("d = a + b + c"));
     exampleLine(520, 190, QStringLiteral("y = x/d"));
-    exampleLine(520, 210, QStringLiteral("total = y ") + times() + QStringLiteral(" a + y ") + times() +
-                              QStringLiteral(" b + y ") + times() + QStringLiteral(" c"));
+    exampleLine(520, 210,
+                QStringLiteral("total = y ") + times() + QStringLiteral(" a + y ") + times() +
+                    QStringLiteral(" b + y ") + times() + QStringLiteral(" c"));
 }
 
 void writeProportionalPartsCalculation(float quantity, float a, float b, float c) {
@@ -142,8 +143,8 @@ void writeProportionalPartsCalculation(float quantity, float a, float b, float c
     std::array<QString, 3> shares;
     for (size_t i = 0; i < 3; ++i) {
         shares[i] = ratioLabel(s.shares[i]);
-        fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt,
-                     kCalculationColour, timesThen(t[i] + QStringLiteral(" = ") + shares[i]));
+        fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt, kCalculationColour,
+                     timesThen(t[i] + QStringLiteral(" = ") + shares[i]));
     }
     text(10, 110,
          QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
