@@ -11,6 +11,7 @@
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -519,8 +520,9 @@ void Fractions::FractionsToDecimalsPage() {
     text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
 
     exampleHeading(485, 220, QStringLiteral("Examples."));
-    exampleFraction(485, 240, "", "13", "15");
-    exampleFraction(505, 240, ",    ", "34", "10");
+    // The second example follows the first's bar, so the comma stays clear of it.
+    const int end = exampleFraction(485, 240, "", "13", "15");
+    exampleFraction(std::max(505, end + 4), 240, ",    ", "34", "10");
     exampleHeading(485, 260, QStringLiteral("Equation Editor."));
     exampleLine(485, 275, QStringLiteral("1 / 12 or 24 / 6"));
 }

@@ -26,6 +26,8 @@ QString timesThen(const QString& rest) {
 
 constexpr std::array<int, 3> kBarColours = {12, 13, 2};
 constexpr std::array<int, 3> kShareColours = {12, 2, 5};
+// The proportional-parts example starts left of the ratio page's so that its longest line ends inside the picture.
+constexpr int kPartsExampleX = 500;
 
 }  // namespace
 
@@ -125,12 +127,12 @@ void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
     x = fraction(x, 290, QStringLiteral("c"), true, q, parts, 4, 8, true) + 10;
     text(x, 290, timesThen(QStringLiteral("c")), 4, 10, true);
 
-    exampleHeading(520, 110, QStringLiteral("Example."));
-    exampleLine(520, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"));
-    exampleHeading(520, 150, QStringLiteral("Equation Editor."));
-    exampleLine(520, 170, QStringLiteral("d = a + b + c"));
-    exampleLine(520, 190, QStringLiteral("y = x/d"));
-    exampleLine(520, 210,
+    exampleHeading(kPartsExampleX, 110, QStringLiteral("Example."));
+    exampleLine(kPartsExampleX, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"));
+    exampleHeading(kPartsExampleX, 150, QStringLiteral("Equation Editor."));
+    exampleLine(kPartsExampleX, 170, QStringLiteral("d = a + b + c"));
+    exampleLine(kPartsExampleX, 190, QStringLiteral("y = x/d"));
+    exampleLine(kPartsExampleX, 210,
                 QStringLiteral("total = y ") + times() + QStringLiteral(" a + y ") + times() +
                     QStringLiteral(" b + y ") + times() + QStringLiteral(" c"));
 }
