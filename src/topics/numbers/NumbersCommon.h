@@ -1,4 +1,4 @@
-// Drawing helpers the number windows share: radicals, the example block's headings.
+// Drawing helpers the number windows share: radicals, right-aligned texts, the example block's headings.
 #pragma once
 
 #include <QString>
