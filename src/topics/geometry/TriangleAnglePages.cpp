@@ -383,6 +383,15 @@ void drawMovingObject(picture::PictureBox& icon) {
     }
 }
 
+void placeObjectIcon(const picture::PictureBox& picture, picture::PictureBox& icon, float left) {
+    const QPointF a = picture.toPixels(left, kIconTop);
+    const QPointF b = picture.toPixels(left + kIconSide, kIconTop + kIconSide);
+    const QRect place = QRectF(a, b).toRect().normalized();
+    icon.setPixelGeometry(place.x(), place.y(), place.width(), place.height());
+    // The icon's image follows its size, which scaling the window changes.
+    drawMovingObject(icon);
+}
+
 namespace {
 
 // The staircase solid in oblique view: back outline, front outline and the edges joining them.

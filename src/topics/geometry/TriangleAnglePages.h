@@ -30,6 +30,8 @@ void DrawSideLine(int x, int y, float length, int angle, int colour, const QStri
 
 // The icon of the locus page: a small moving object on white, drawn to the icon's size.
 void drawMovingObject(picture::PictureBox& icon);
+// Puts the icon over the picture with its left edge at left and its top at the locus page's row, in picture units.
+void placeObjectIcon(const picture::PictureBox& picture, picture::PictureBox& icon, float left);
 
 // The locus page's fixed places: the icon's top edge and its size in picture units, the tool tip of the picture.
 inline constexpr float kIconTop = 105;

@@ -214,7 +214,7 @@ void TriangleAngles::DrawOctagonAngles() {
 void TriangleAngles::DrawLocus() {
     captionPage();
     if (Picture1) Picture1->setToolTipText(locusToolTip());
-    placeIcon();
+    if (Picture1 && Picture2) placeObjectIcon(*Picture1, *Picture2, IconLeft);
     drawLocus(ObjectX);
 }
 
@@ -226,15 +226,6 @@ void TriangleAngles::DrawEnlargement() {
 void TriangleAngles::DrawNegativeScaleFactor() {
     captionPage();
     drawNegativeScaleFactor(*this, ScaleFactor);
-}
-
-void TriangleAngles::placeIcon() {
-    if (!Picture1 || !Picture2) return;
-    const QPointF a = Picture1->toPixels(IconLeft, kIconTop);
-    const QPointF b = Picture1->toPixels(IconLeft + kIconSide, kIconTop + kIconSide);
-    const QRect place = QRectF(a, b).toRect().normalized();
-    Picture2->setPixelGeometry(place.x(), place.y(), place.width(), place.height());
-    drawMovingObject(*Picture2);
 }
 
 void TriangleAngles::Trigger_Click(int index) {

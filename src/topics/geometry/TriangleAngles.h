@@ -52,7 +52,6 @@ private:
     void DrawNegativeScaleFactor();
     // The triangle of this drawing: a new one on the user's change, else the one on the screen.
     const TriangleFigure& triangleFor(TriangleKind kind);
-    void placeIcon();
 };
 
 }  // namespace topics::geometry
