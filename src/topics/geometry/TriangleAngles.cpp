@@ -41,7 +41,7 @@ const Page kPages[] = {
     anglePage("Negative Scale Factor.", kCalculationTools, kScaleButtons, 148, 75),
 };
 
-const std::array<QString, 4> theory(int page) {
+std::array<QString, 4> theory(int page) {
     const QString deg = degree();
     switch (page) {
         case 0:
