@@ -3,10 +3,11 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "support/PageChecks.h"
+#include "AlgebraChecks.h"
 #include "topics/algebra/Algebra1.h"
 
 using namespace pagecheck;
+using namespace algebracheck;
 using topics::algebra::Algebra1;
 
 namespace {
@@ -15,21 +16,13 @@ Algebra1* open(int page) {
     return openPage<Algebra1>(QStringLiteral("Algebra1"), page);
 }
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 }  // namespace
 
 class TestAlgebra1 : public QObject {
     Q_OBJECT
 private slots:
     void defaultPages_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QStringList>("picture");
-        QTest::addColumn<QStringList>("calculation");
+        pageColumns();
         QTest::newRow("formula transformation")
             << 0 << "ALGEBRA 1:   Formula Transformation." << QStringList{"Side a=9cm", "Side b=6cm"}
             << QStringList{u("Area c = 54cm²"), "Side a = 9cm", "Side b = 6cm", u("c = a × b"), "5).", "3)."}
@@ -55,20 +48,10 @@ private slots:
     }
     void defaultPages() {
         QFETCH(int, page);
-        QFETCH(QString, caption);
-        QFETCH(QStringList, buttons);
-        QFETCH(QStringList, picture);
-        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         Algebra1* w = open(page);
-        QVERIFY(w);
-        QCOMPARE(w->Caption(), caption);
-        QCOMPARE(shownValueButtons(w), buttons);
-        VERIFY_SHOWS_ALL(w->Picture1, picture);
-        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
-        QCOMPARE(shell::ToolbarMask(67), 15);
-        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
-        QVERIFY(!w->trigger(0)->isHidden() && w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        verifyPage(w);
+        if (QTest::currentTestFailed()) return;
         w->TheoryButton();
         QVERIFY(!shell::TheoryText2.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 0);
@@ -115,7 +98,7 @@ private slots:
         QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         Algebra1* w = open(page);
-        for (const QString& e : entries) QVERIFY(enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());

@@ -3,13 +3,14 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
-#include "support/PageChecks.h"
+#include "AlgebraChecks.h"
 #include "topics/algebra/Algebra2.h"
 #include "values/Formatting.h"
 
 #include <QRegularExpression>
 
 using namespace pagecheck;
+using namespace algebracheck;
 using topics::algebra::Algebra2;
 
 namespace {
@@ -18,21 +19,13 @@ Algebra2* open(int page) {
     return openPage<Algebra2>(QStringLiteral("Algebra2"), page);
 }
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 }  // namespace
 
 class TestAlgebra2 : public QObject {
     Q_OBJECT
 private slots:
     void defaultPages_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::addColumn<QStringList>("picture");
-        QTest::addColumn<QStringList>("calculation");
+        pageColumns();
         const QStringList abc{"Variable a=2", "Variable b=4", "Variable c=6"};
         QTest::newRow("multiplication") << 0 << "ALGEBRA 2:   Algebra Multiplication." << abc
                                         << QStringList{u("8a × 4b × (-2c)"), "= (-3072)", "Variable c = 6",
@@ -59,20 +52,11 @@ private slots:
     }
     void defaultPages() {
         QFETCH(int, page);
-        QFETCH(QString, caption);
-        QFETCH(QStringList, buttons);
-        QFETCH(QStringList, picture);
-        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         Algebra2* w = open(page);
-        QVERIFY(w);
-        QCOMPARE(w->Caption(), caption);
-        QCOMPARE(shownValueButtons(w), buttons);
-        VERIFY_SHOWS_ALL(w->Picture1, picture);
-        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        verifyPage(w);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(showsPart(w->Picture1, QStringLiteral("Variable c = ")), page != 3);
-        QCOMPARE(shell::ToolbarMask(68), 15);
-        QVERIFY(!w->trigger(0)->isHidden() && w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 1);
@@ -104,7 +88,7 @@ private slots:
         QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         Algebra2* w = open(page);
-        for (const QString& e : entries) QVERIFY(enterValue(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
         QVERIFY(fx.boxes.empty());

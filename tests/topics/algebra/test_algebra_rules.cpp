@@ -3,26 +3,23 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "AlgebraChecks.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
-#include "support/PageChecks.h"
 #include "topics/algebra/AlgebraRules.h"
 #include "topics/algebra/ShorthandRules.h"
 
 #include <QRegularExpression>
 
 using namespace pagecheck;
+using algebracheck::u;
 using topics::algebra::AlgebraRules;
 
 namespace {
 
 AlgebraRules* open() {
     return openPage<AlgebraRules>(QStringLiteral("AlgebraRules"), 0);
-}
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
 }
 
 // The rule labels drawn ("1.)" on).
