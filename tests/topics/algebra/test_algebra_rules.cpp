@@ -1,5 +1,6 @@
 // The algebra rules window: the worked answers of the twelve rules, the "Next Example" cycle, a contents choice
-// starting again at rule 1, the answers shown for one drawing only, and values kept as magnitudes.
+// starting again at rule 1, the answers shown for one drawing only, values kept as magnitudes, and the equation
+// editor triggers of the algebra windows.
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -179,6 +180,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         w = open();
         QCOMPARE(w->RuleValueA, 1.3f);
+    }
+
+    // The equation editor's trigger of each algebra window opens the editor and hands nothing over.
+    void equationEditorTriggers_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("trigger");
+        QTest::newRow("algebra rules") << "AlgebraRules" << 0 << 1;
+        QTest::newRow("algebra 1") << "Algebra1" << 2 << 0;
+        QTest::newRow("algebra 2") << "Algebra2" << 3 << 0;
+    }
+    void equationEditorTriggers() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(int, trigger);
+        testsupport::ShellFixture fx(true);
+        shell::TopicWindow* w = openPage<shell::TopicWindow>(window, page);
+        QVERIFY(w);
+        const QStringList before = texts(w->Picture1);
+        w->trigger(trigger)->click();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(texts(w->Picture1), before);
     }
 
     void results_data() {
