@@ -46,7 +46,7 @@ RegisterResult result(int64_t v, bool carry) {
 
 }  // namespace
 
-RegisterResult load(const QString& bits) {
+RegisterResult loadBits(const QString& bits) {
     const int64_t v = values::BinaryValue(bits);
     return result(v, v > 255);
 }

@@ -34,7 +34,7 @@ struct RegisterResult {
     bool zero = false;
 };
 // Loads a word of binary digits: its value as eight digits, zero set for 0.
-RegisterResult load(const QString& bits);
+RegisterResult loadBits(const QString& bits);
 // Adds without the previous carry, saturating at 11111111 with the carry set.
 RegisterResult addSaturating(const QString& acc, const QString& operand);
 // The bitwise AND; the carry is never set.
