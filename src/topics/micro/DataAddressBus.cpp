@@ -79,7 +79,8 @@ void DataAddressBus::drawPage(int page) {
 void DataAddressBus::DataBusPage() {
     captionPage();
     box(0, 20, 50, 130, 200, 12, QStringLiteral("BFS"));
-    processorWords(85, {115, 140, 165}, 10);
+    // Size 8 and a little left of the box's middle, so that the words stand clear of the line labels.
+    processorWords(72, {115, 140, 165}, 8);
     box(0, 370, 93, 25, 120, 2, QStringLiteral("BFS"));
     box(0, 470, 93, 25, 120, 6, QStringLiteral("BFS"));
     for (int i = 0; i < 8; ++i) {

@@ -630,8 +630,9 @@ void MicroComputers::DrawBlockDiagram() {
     for (int k = 7; k >= 0; --k) {
         const int x = 164 + 10 * (7 - k);
         verticalArrow(x, 296, 14, 4, 0);
-        text(x - 4, 297, QStringLiteral("D"), 4);
-        text(x - 4, 307, QString::number(k), 4);
+        // Two units higher than the arrows' ends would put them, so that the line numbers end inside the picture.
+        text(x - 4, 295, QStringLiteral("D"), 4);
+        text(x - 4, 305, QString::number(k), 4);
     }
     for (int x : {370, 395, 420}) {
         verticalArrow(x, 50, 14, 2, 1);
