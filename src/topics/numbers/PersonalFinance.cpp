@@ -248,7 +248,7 @@ std::span<const Page> PersonalFinance::pages() const {
 }
 
 void PersonalFinance::createOwnControls(QWidget*) {
-    layOutValuePanel(*this, {.firstButton = {50, 120, 1310, 375}, .pitch = 1310});
+    layOutValuePanel(*this, {.firstButton = {50, 120, 1310, 375}, .pitch = 1310, .triggers = {}});
 }
 
 void PersonalFinance::valueEntered(int page, int index) {
