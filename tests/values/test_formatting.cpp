@@ -74,38 +74,22 @@ private slots:
         QTest::addColumn<bool>("single");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("general");
-        QTest::newRow("zero") << 0.0 << true << " 0"
-                              << "0";
-        QTest::newRow("4.7") << 4.7 << true << " 4.7"
-                             << "4.7";
-        QTest::newRow("below one") << 0.5 << true << " .5"
-                                   << "0.5";
-        QTest::newRow("negative below one") << -0.25 << true << "-.25"
-                                            << "-0.25";
-        QTest::newRow("0.0001 positional") << 0.0001 << true << " .0001"
-                                           << "0.0001";
-        QTest::newRow("below 0.0001 scientific") << 0.00004 << true << " 4E-05"
-                                                 << "4E-05";
-        QTest::newRow("0.00009999") << 0.00009999 << true << " 9.999E-05"
-                                    << "9.999E-05";
-        QTest::newRow("seven digits") << 9999999.0 << true << " 9999999"
-                                      << "9999999";
-        QTest::newRow("10^7 scientific") << 1e7 << true << " 1E+07"
-                                         << "1E+07";
-        QTest::newRow("rounded to 7 digits") << 12345678.0 << true << " 1.234568E+07"
-                                             << "1.234568E+07";
-        QTest::newRow("single 0.1") << 0.1 << true << " .1"
-                                    << "0.1";
-        QTest::newRow("negative large") << -1e20 << true << "-1E+20"
-                                        << "-1E+20";
-        QTest::newRow("double 0.1 of a single") << double(0.1f) << false << " .100000001490116"
-                                                << "0.100000001490116";
-        QTest::newRow("double 15 digits") << 123456789012345.0 << false << " 123456789012345"
-                                          << "123456789012345";
-        QTest::newRow("double 10^15") << 1e15 << false << " 1E+15"
-                                      << "1E+15";
-        QTest::newRow("three exponent digits") << -1.5e-300 << false << "-1.5E-300"
-                                               << "-1.5E-300";
+        QTest::newRow("zero") << 0.0 << true << " 0" << "0";
+        QTest::newRow("4.7") << 4.7 << true << " 4.7" << "4.7";
+        QTest::newRow("below one") << 0.5 << true << " .5" << "0.5";
+        QTest::newRow("negative below one") << -0.25 << true << "-.25" << "-0.25";
+        QTest::newRow("0.0001 positional") << 0.0001 << true << " .0001" << "0.0001";
+        QTest::newRow("below 0.0001 scientific") << 0.00004 << true << " 4E-05" << "4E-05";
+        QTest::newRow("0.00009999") << 0.00009999 << true << " 9.999E-05" << "9.999E-05";
+        QTest::newRow("seven digits") << 9999999.0 << true << " 9999999" << "9999999";
+        QTest::newRow("10^7 scientific") << 1e7 << true << " 1E+07" << "1E+07";
+        QTest::newRow("rounded to 7 digits") << 12345678.0 << true << " 1.234568E+07" << "1.234568E+07";
+        QTest::newRow("single 0.1") << 0.1 << true << " .1" << "0.1";
+        QTest::newRow("negative large") << -1e20 << true << "-1E+20" << "-1E+20";
+        QTest::newRow("double 0.1 of a single") << double(0.1f) << false << " .100000001490116" << "0.100000001490116";
+        QTest::newRow("double 15 digits") << 123456789012345.0 << false << " 123456789012345" << "123456789012345";
+        QTest::newRow("double 10^15") << 1e15 << false << " 1E+15" << "1E+15";
+        QTest::newRow("three exponent digits") << -1.5e-300 << false << "-1.5E-300" << "-1.5E-300";
     }
     void generalText() {
         QFETCH(double, value);
@@ -130,64 +114,35 @@ private slots:
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0.00 pads") << 4.7f << "0.00"
-                                   << "4.70";
-        QTest::newRow("0.00 rounds up to 0.10") << 0.097f << "0.00"
-                                                << "0.10";
-        QTest::newRow("0.00 half away on the decimal") << 2.675f << "0.00"
-                                                       << "2.68";
-        QTest::newRow("0.00 four digits") << 1234.5678f << "0.00"
-                                          << "1234.57";
-        QTest::newRow("0.00 zero") << 0.0f << "0.00"
-                                   << "0.00";
-        QTest::newRow("0.00 large") << 1e20f << "0.00"
-                                    << "100000000000000000000.00";
-        QTest::newRow("#0.00 negative") << -3.0f << "#0.00"
-                                        << "-3.00";
-        QTest::newRow("#0.00 below one") << 0.5f << "#0.00"
-                                         << "0.50";
-        QTest::newRow("#.00 whole") << 10000.0f << "#.00"
-                                    << "10000.00";
-        QTest::newRow("#.00 below one") << 0.5f << "#.00"
-                                        << ".50";
-        QTest::newRow("#.00 zero") << 0.0f << "#.00"
-                                   << ".00";
-        QTest::newRow("#.00 rounds up to one") << 0.996f << "#.00"
-                                               << "1.00";
-        QTest::newRow("#.00 negative below one") << -0.25f << "#.00"
-                                                 << "-.25";
-        QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######"
-                                  << "2.5";
-        QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######"
-                                    << "0.125";
-        QTest::newRow("0.0# whole") << 3.0f << "0.0#######"
-                                    << "3.0";
-        QTest::newRow("0.0# seven digits") << 3.0000002f << "0.0#######"
-                                           << "3.0";
-        QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######"
-                                           << "0.00000001";
-        QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######"
-                                                  << "0.0";
-        QTest::newRow("0.## two places") << 219.5f << "0.##"
-                                         << "219.5";
-        QTest::newRow("0.## rounds half away") << 2333.905f << "0.##"
-                                               << "2333.91";
-        QTest::newRow("0.## whole") << 125.0f << "0.##"
-                                    << "125";
-        QTest::newRow("0.0 pads") << 219.0f << "0.0"
-                                  << "219.0";
-        QTest::newRow("0.0 rounds") << 2333.95f << "0.0"
-                                    << "2334.0";
-        QTest::newRow("scientific") << 12345.0f << "Scientific"
-                                    << "1.23E+04";
-        QTest::newRow("scientific small") << 0.000123f << "Scientific"
-                                          << "1.23E-04";
-        QTest::newRow("scientific zero") << 0.0f << "Scientific"
-                                         << "0.00E+00";
-        QTest::newRow("scientific carries") << 9.995f << "Scientific"
-                                            << "1.00E+01";
-        QTest::newRow("scientific negative") << -12345.0f << "Scientific"
-                                             << "-1.23E+04";
+        QTest::newRow("0.00 pads") << 4.7f << "0.00" << "4.70";
+        QTest::newRow("0.00 rounds up to 0.10") << 0.097f << "0.00" << "0.10";
+        QTest::newRow("0.00 half away on the decimal") << 2.675f << "0.00" << "2.68";
+        QTest::newRow("0.00 four digits") << 1234.5678f << "0.00" << "1234.57";
+        QTest::newRow("0.00 zero") << 0.0f << "0.00" << "0.00";
+        QTest::newRow("0.00 large") << 1e20f << "0.00" << "100000000000000000000.00";
+        QTest::newRow("#0.00 negative") << -3.0f << "#0.00" << "-3.00";
+        QTest::newRow("#0.00 below one") << 0.5f << "#0.00" << "0.50";
+        QTest::newRow("#.00 whole") << 10000.0f << "#.00" << "10000.00";
+        QTest::newRow("#.00 below one") << 0.5f << "#.00" << ".50";
+        QTest::newRow("#.00 zero") << 0.0f << "#.00" << ".00";
+        QTest::newRow("#.00 rounds up to one") << 0.996f << "#.00" << "1.00";
+        QTest::newRow("#.00 negative below one") << -0.25f << "#.00" << "-.25";
+        QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
+        QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
+        QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# seven digits") << 3.0000002f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
+        QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
+        QTest::newRow("0.## two places") << 219.5f << "0.##" << "219.5";
+        QTest::newRow("0.## rounds half away") << 2333.905f << "0.##" << "2333.91";
+        QTest::newRow("0.## whole") << 125.0f << "0.##" << "125";
+        QTest::newRow("0.0 pads") << 219.0f << "0.0" << "219.0";
+        QTest::newRow("0.0 rounds") << 2333.95f << "0.0" << "2334.0";
+        QTest::newRow("scientific") << 12345.0f << "Scientific" << "1.23E+04";
+        QTest::newRow("scientific small") << 0.000123f << "Scientific" << "1.23E-04";
+        QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";
+        QTest::newRow("scientific carries") << 9.995f << "Scientific" << "1.00E+01";
+        QTest::newRow("scientific negative") << -12345.0f << "Scientific" << "-1.23E+04";
     }
     void format() {
         QFETCH(float, value);

@@ -418,7 +418,7 @@ std::span<const SpotInfo> structureSpots(bool loop) {
     return loop ? std::span<const SpotInfo>(kLoop) : std::span<const SpotInfo>(kSinglePass);
 }
 
-// Whether a timer's start would run a second chain beside the first.
+// A start leaves a running timer's one chain as it is.
 void start(forms::Timer* timer) {
     if (timer && !timer->Enabled()) timer->setEnabled(true);
 }

@@ -241,7 +241,11 @@ private slots:
         for (qsizetype i = 0; i < digits.size(); ++i) {
             QVERIFY2(w->Timer1->Enabled(), qPrintable(QString::number(i)));
             w->Picture1->Cls();
+            // The tick draws on its own picture and leaves the drawing context as it found it.
+            drawing::CurrentPicture = nullptr;
+            drawing::YScale = 0.5f;
             w->Timer1->fire();
+            QVERIFY(!drawing::CurrentPicture && drawing::YScale == 0.5f);
             QCOMPARE(litSegments(w), digits[i]);
         }
         VERIFY_SHOWS(w->Picture1, "Seven Segment LED Display.");
