@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "topics/computing/ComputerHardware.h"
 #include "topics/computing/ComputerSystems.h"
+#include "topics/computing/DataHandling.h"
 #include "topics/computing/SystemDevelopment.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace topics::computing {
 void registerComputingWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ComputerHardware"), [] { return std::make_unique<ComputerHardware>(); });
     registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
+    registry.registerForm(QStringLiteral("DataHandling"), [] { return std::make_unique<DataHandling>(); });
     registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }
 
