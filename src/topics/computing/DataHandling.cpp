@@ -133,8 +133,9 @@ const char* const kStation1 =
     "copied to the mainframe.";
 const char* const kStation2 =
     "Data is best captured close to its source; automated entry methods reduce the keying needed.";
-const char* const kPrinter1 = "Dot-matrix printers print multi-part forms; ink-jet and laser printers print quality "
-                              "documents and graphics.";
+const char* const kPrinter1 =
+    "Dot-matrix printers print multi-part forms; ink-jet and laser printers print quality "
+    "documents and graphics.";
 const char* const kPrinter2 = "Each printer is given its own output and stationery, such as invoices or payslips.";
 
 const SpotInfo kComputerSpots[] = {
@@ -206,7 +207,8 @@ const SpotInfo kValidationSpots[] = {
      "Entries must agree with each other, such as an employee's code number with the department.", ""},
     {480, 120, 176, 12, "Size or length of data.", "The size of files and databases is checked.",
      "A length number is sent with a file, so the receiver can check that all of it arrived."},
-    {480, 140, 98, 12, "Date format.", "Some dates can be read two ways: 01/02 is the first of February or January 2nd.",
+    {480, 140, 98, 12, "Date format.",
+     "Some dates can be read two ways: 01/02 is the first of February or January 2nd.",
      "A valid date must still be checked for being the right one."},
 };
 
@@ -228,8 +230,7 @@ const char* const kInteractiveUser2 =
     "A bank's operator and the customer accept a wait of a few seconds for an answer.";
 
 const SpotInfo kInteractiveSpots[] = {
-    {219, 89, 75, 86, "Central Interactive Processing",
-     "The central computer's time is shared among its users.",
+    {219, 89, 75, 86, "Central Interactive Processing", "The central computer's time is shared among its users.",
      "Every user is polled in turn and given a slice of processing time."},
     {400, 40, 55, 44, "User 1.", kInteractiveUser1, kInteractiveUser2},
     {400, 90, 55, 44, "User 2.", kInteractiveUser1, kInteractiveUser2},
@@ -314,9 +315,8 @@ struct HandlerDrawing {
 }  // namespace
 
 DataHandling::DataHandling()
-    : ClickOverWindow(
-          {.name = "DataHandling", .topicNumber = kTopicNumber, .heading = "DATA HANDLING", .triggers = 3}, kPages,
-          kNotes) {}
+    : ClickOverWindow({.name = "DataHandling", .topicNumber = kTopicNumber, .heading = "DATA HANDLING", .triggers = 3},
+                      kPages, kNotes) {}
 
 std::span<const SpotInfo> DataHandling::spots(int page, int view) const {
     switch (page) {
@@ -365,7 +365,8 @@ void DataHandling::createOwnControls(QWidget* client) {
         placeInPicture(box, kEntryBoxLeft, b.top, twipsToUnits(b.widthTwips), twipsToUnits(kEntryBoxHeightTwips));
         DataEntryBox[size_t(i)] = box;
     }
-    for (int i = 0; i + 1 < kOrderFields; ++i) QWidget::setTabOrder(DataEntryBox[size_t(i)], DataEntryBox[size_t(i) + 1]);
+    for (int i = 0; i + 1 < kOrderFields; ++i)
+        QWidget::setTabOrder(DataEntryBox[size_t(i)], DataEntryBox[size_t(i) + 1]);
     auto* label = new QLabel(Picture1.data());
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
@@ -465,7 +466,8 @@ void DataHandling::Timer1_Timer() {
     scannerTag_ = drawing::symbols::randomBarCodeTag();
     drawing::XOffset = 0;
     drawing::YScale = 1.28f;
-    kit::draw([this] { drawing::symbols::BarCodeScannerSymbol(85, 200, QStringLiteral("Scanned Input"), scannerTag_); });
+    kit::draw(
+        [this] { drawing::symbols::BarCodeScannerSymbol(85, 200, QStringLiteral("Scanned Input"), scannerTag_); });
 }
 
 // ---- The order form ----

@@ -178,10 +178,11 @@ void DataHandling::DrawComputerDataHandling() {
         float startAngle, endAngle;
         bool endHead;
     };
-    for (const AngledLink& l : {AngledLink{430, 180, 104, 84, 290, 110, true}, AngledLink{165, 200, 125, -45, 5, 180, true},
-                                AngledLink{280, 195, 40, -25, 15, 200, true}, AngledLink{300, 275, 40, -88, 44, 0, false},
-                                AngledLink{402, 275, -20, -70, 80, 0, false}, AngledLink{240, 60, 50, 30, 295, 120, true},
-                                AngledLink{390, 85, 50, -25, 3, 190, true}}) {
+    for (const AngledLink& l :
+         {AngledLink{430, 180, 104, 84, 290, 110, true}, AngledLink{165, 200, 125, -45, 5, 180, true},
+          AngledLink{280, 195, 40, -25, 15, 200, true}, AngledLink{300, 275, 40, -88, 44, 0, false},
+          AngledLink{402, 275, -20, -70, 80, 0, false}, AngledLink{240, 60, 50, 30, 295, 120, true},
+          AngledLink{390, 85, 50, -25, 3, 190, true}}) {
         link(l.x, l.y, l.dx, l.dy);
         headAtAngle(l.x, l.y, l.startAngle, 0, 12);
         if (l.endHead) headAtAngle(l.x + l.dx, l.y + l.dy, l.endAngle, 0, 12);
@@ -205,9 +206,15 @@ void DataHandling::DrawDataAndInformation() {
         const char* caption;
         int captionX, captionY;
     };
-    for (const Row& r : {Row{50, {7, 7, 7}, {8, 8, 8}, {"INPUT", "PROCESSING", "OUTPUT"}, "A Computer System.", 250, 130},
-                         Row{190, {11, 12, 14}, {1, 14, 4}, {"DATA", "PROCESSING", "INFORMATION"},
-                             "An Information System.", 240, 280}}) {
+    for (const Row& r :
+         {Row{50, {7, 7, 7}, {8, 8, 8}, {"INPUT", "PROCESSING", "OUTPUT"}, "A Computer System.", 250, 130},
+          Row{190,
+              {11, 12, 14},
+              {1, 14, 4},
+              {"DATA", "PROCESSING", "INFORMATION"},
+              "An Information System.",
+              240,
+              280}}) {
         draw([&] { sym::InputOutputShape(100, r.y, r.fills[0], r.outlines[0], utf8(r.labels[0])); });
         draw([&] { sym::ShadowedProcessBox(282, r.y, r.fills[1], r.outlines[1], utf8(r.labels[1])); });
         draw([&] { sym::InputOutputShape(500, r.y, r.fills[2], r.outlines[2], utf8(r.labels[2])); });
@@ -260,9 +267,9 @@ void DataHandling::DrawDataValidation() {
         int y;
         const char* text;
     };
-    for (const FieldLabel& f : {FieldLabel{45, "NAME"}, FieldLabel{95, "ADDRESS"}, FieldLabel{155, "TELEPHONE No."},
-                                FieldLabel{204, "PRODUCT CODE"}, FieldLabel{243, "1st AVAILABLE/"},
-                                FieldLabel{255, "DELIVERY DATE"}})
+    for (const FieldLabel& f :
+         {FieldLabel{45, "NAME"}, FieldLabel{95, "ADDRESS"}, FieldLabel{155, "TELEPHONE No."},
+          FieldLabel{204, "PRODUCT CODE"}, FieldLabel{243, "1st AVAILABLE/"}, FieldLabel{255, "DELIVERY DATE"}})
         draw([&] { drawing::PrintTextRight(123, f.y, utf8(f.text), 0, 8, 1); });
     labels({{"J. Smith", 140, 65},
             {"12 High Street", 140, 115},
@@ -450,7 +457,9 @@ void DataHandling::drawGenerationBackup() {
     commands(600, 180, QStringLiteral("c8 r60 d100 l600 u230"));
     for (int x : {150, 370, 600}) line(0, x, 100, 0, 60, 8);
     for (int x0 : {60, 280, 500}) {
-        draw([x0] { sym::TapeFileSymbol(x0, 60, QStringLiteral("BF"), QStringLiteral("Master"), QStringLiteral("File")); });
+        draw([x0] {
+            sym::TapeFileSymbol(x0, 60, QStringLiteral("BF"), QStringLiteral("Master"), QStringLiteral("File"));
+        });
         draw([x0] {
             sym::ThreeLineProcessBox(x0 + 40, 80, QStringLiteral("Daily"), QStringLiteral("Transactions"),
                                      QStringLiteral("Update"));

@@ -225,11 +225,11 @@ void BinaryNumbers::valueEntered(int page, int index) {
 
 void BinaryNumbers::TheoryButton() {
     if (page() == kHexPage) {
-        showTheory(std::array<QString, 4>{
-            QString::fromUtf8(kNotes[kHexPage][0]), QString::fromUtf8(kNotes[kHexPage][1]),
-            QStringLiteral("A = 10, B = 11, C = 12 and so on. In the default example A ") + vb::Chr(215) +
-                QStringLiteral(" 4096 = 40960"),
-            QString()});
+        showTheory(
+            std::array<QString, 4>{QString::fromUtf8(kNotes[kHexPage][0]), QString::fromUtf8(kNotes[kHexPage][1]),
+                                   QStringLiteral("A = 10, B = 11, C = 12 and so on. In the default example A ") +
+                                       vb::Chr(215) + QStringLiteral(" 4096 = 40960"),
+                                   QString()});
         return;
     }
     showPageTheory(kNotes);

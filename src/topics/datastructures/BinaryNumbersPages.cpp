@@ -39,6 +39,16 @@ int textEnd(int x, int y, const QString& s, int colour, int size, bool bold) {
     return x + text(x, y, s, colour, size, bold);
 }
 
+// The width of a bold plus sign of size 10, as the sum row prints it.
+int plusWidth() {
+    int width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(10), true);
+        width = int(std::lround(drawing::textWidth(QStringLiteral("+"))));
+    });
+    return width;
+}
+
 QString digitOf(bool one) {
     return one ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -88,6 +98,7 @@ void BinaryNumbers::DrawSimpleBinaryToDecimal() {
     if (B.size() != 8) return;
     text(250, 50, QStringLiteral("Binary Number = ") + B, 4, 10, true);
     int s = 150;
+    int lastPlus = s;
     int T = 0;
     for (int k = 0; k <= 7; ++k) {
         const QString d = B.mid(7 - k, 1);
@@ -98,13 +109,16 @@ void BinaryNumbers::DrawSimpleBinaryToDecimal() {
         text(100, y, d + QStringLiteral(" ") + vb::Chr(215), 0, 10, true);
         rightText(190, y, sc(w) + QStringLiteral("   = "), 0, 10, true);
         rightText(220, y, sc(v), 12, 10, true);
-        s = textEnd(s, 280, sc(v) + QStringLiteral(" + "), 12, 10, true) + 5;
+        const int end = textEnd(s, 280, sc(v) + QStringLiteral(" + "), 12, 10, true);
+        lastPlus = end - plusWidth();
+        s = end + 5;
         T += v;
     }
     text(10, 15, QStringLiteral("LSB"), 1, 8, true);
     text(10, 236, QStringLiteral("MSB"), 1, 8, true);
-    // The last term's plus sign disappears under the background colour.
-    text(s - 14, 280, QStringLiteral("+"), 15, 10, true);
+    // The last term's plus sign disappears under the background colour, printed over it where it stands in the
+    // picture's own font.
+    text(lastPlus, 280, QStringLiteral("+"), 15, 10, true);
     text(s - 10, 280, QStringLiteral("= ") + sc(T), 12, 10, true);
     text(200, 300, QStringLiteral("Decimal Equivalent = ") + sc(T), 1, 10, true);
 }
@@ -166,8 +180,8 @@ void BinaryNumbers::DrawDecimalToBinary() {
 // ---- Pages 4 and 6: decimal to octal and hexadecimal through bit groups ----
 
 struct BinaryNumbers::ByGroups {
-    int size;      // bits in a group
-    int digits;    // rows of the conversion table
+    int size;    // bits in a group
+    int digits;  // rows of the conversion table
     int decimalX, digitX;
     std::array<int, 3> headingX;
     const char* headings[3];
@@ -345,8 +359,8 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
         for (int j = 1; j <= lf; ++j) {
             const QChar d = F[j - 1];
             const double weight = std::pow(double(p.base), -j);
-            const double w = p.singleFraction ? double(float(weight) * float(p.fractionDigit(d)))
-                                              : weight * p.fractionDigit(d);
+            const double w =
+                p.singleFraction ? double(float(weight) * float(p.fractionDigit(d))) : weight * p.fractionDigit(d);
             const int y = p.fractionRow(j, li);
             text(50, y, QString(d), p.fractionDigitColour, 8, true);
             text(p.fractionValueX, y, p.singleFraction ? sc(float(w)) : sc(w), 1, 8, true);
@@ -415,36 +429,35 @@ int octalDigit(QChar c) {
 }  // namespace
 
 void BinaryNumbers::DrawBinaryToDecimal() {
-    static const ToDecimal kBinary{
-        .base = 2,
-        .integerRow = [](int k, int) { return 12 * (k + 1) + 30; },
-        .valueX = 100,
-        .valueRight = false,
-        .integerSum = [](int li) { return QPoint(100, 12 * li + 45); },
-        .marker = [](int li) { return QPoint(50, 12 * (li + 2) + 30); },
-        .markerBold = true,
-        .fractionRow = [](int j, int li) { return 12 * (li + 3 + j) + 30; },
-        .fractionDigitColour = 5,
-        .fractionValueX = 100,
-        .fractionSum = [](int li, int lf) { return QPoint(100, 12 * (li + 3 + lf) + 45); },
-        .integerDigit = digitValue,
-        .fractionDigit = onlyOne,
-        .boxFractionDigit = digitValue,
-        .singleFraction = true,
-        .weightingLabel = "Binary position Weighting = 2",
-        .inputLabel = "Binary input",
-        .weightedLabel = "Weighted Binary Nos.",
-        .baseText = "2",
-        .integerPitch = 35,
-        .fractionPitch = 50,
-        .exponentStep = 10,
-        .weightText = [](double w) { return vb::Left(values::PlainText(w), 6); },
-        .integerValueText = [](double v) { return values::PlainText(v); },
-        .fractionValueText = [](double v) { return vb::Left(values::PlainText(v), 6); },
-        .stepped = false,
-        .integerPartRow = 200,
-        .fractionalPartRow = 180,
-        .decimalRow = 220};
+    static const ToDecimal kBinary{.base = 2,
+                                   .integerRow = [](int k, int) { return 12 * (k + 1) + 30; },
+                                   .valueX = 100,
+                                   .valueRight = false,
+                                   .integerSum = [](int li) { return QPoint(100, 12 * li + 45); },
+                                   .marker = [](int li) { return QPoint(50, 12 * (li + 2) + 30); },
+                                   .markerBold = true,
+                                   .fractionRow = [](int j, int li) { return 12 * (li + 3 + j) + 30; },
+                                   .fractionDigitColour = 5,
+                                   .fractionValueX = 100,
+                                   .fractionSum = [](int li, int lf) { return QPoint(100, 12 * (li + 3 + lf) + 45); },
+                                   .integerDigit = digitValue,
+                                   .fractionDigit = onlyOne,
+                                   .boxFractionDigit = digitValue,
+                                   .singleFraction = true,
+                                   .weightingLabel = "Binary position Weighting = 2",
+                                   .inputLabel = "Binary input",
+                                   .weightedLabel = "Weighted Binary Nos.",
+                                   .baseText = "2",
+                                   .integerPitch = 35,
+                                   .fractionPitch = 50,
+                                   .exponentStep = 10,
+                                   .weightText = [](double w) { return vb::Left(values::PlainText(w), 6); },
+                                   .integerValueText = [](double v) { return values::PlainText(v); },
+                                   .fractionValueText = [](double v) { return vb::Left(values::PlainText(v), 6); },
+                                   .stepped = false,
+                                   .integerPartRow = 200,
+                                   .fractionalPartRow = 180,
+                                   .decimalRow = 220};
     captionPage();
     const QString S = values::MixedBinaryText(MixedBinaryDigits);
     text(250, 50, QStringLiteral("Binary Number = ") + S.left(15), 6, 10, true);
@@ -452,36 +465,35 @@ void BinaryNumbers::DrawBinaryToDecimal() {
 }
 
 void BinaryNumbers::DrawOctalToDecimal() {
-    static const ToDecimal kOctal{
-        .base = 8,
-        .integerRow = [](int k, int) { return 12 * (7 - k) + 10; },
-        .valueX = 120,
-        .valueRight = true,
-        .integerSum = [](int) { return QPoint(140, 107); },
-        .marker = [](int) { return QPoint(50, 107); },
-        .markerBold = true,
-        .fractionRow = [](int j, int li) { return 114 - li + 12 * j; },
-        .fractionDigitColour = 5,
-        .fractionValueX = 100,
-        .fractionSum = [](int li, int lf) { return QPoint(140, 128 - li + 12 * lf); },
-        .integerDigit = digitValue,
-        .fractionDigit = octalDigit,
-        .boxFractionDigit = digitValue,
-        .singleFraction = false,
-        .weightingLabel = "Octal position Weighting = 8",
-        .inputLabel = "Octal input",
-        .weightedLabel = "Weighted Octal Nos.",
-        .baseText = "8",
-        .integerPitch = 50,
-        .fractionPitch = 55,
-        .exponentStep = 10,
-        .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
-        .integerValueText = [](double v) { return vb::Trim(values::PlainText(v)); },
-        .fractionValueText = [](double v) { return vb::Left(values::GeneralText(v), 5); },
-        .stepped = false,
-        .integerPartRow = 200,
-        .fractionalPartRow = 180,
-        .decimalRow = 220};
+    static const ToDecimal kOctal{.base = 8,
+                                  .integerRow = [](int k, int) { return 12 * (7 - k) + 10; },
+                                  .valueX = 120,
+                                  .valueRight = true,
+                                  .integerSum = [](int) { return QPoint(140, 107); },
+                                  .marker = [](int) { return QPoint(50, 107); },
+                                  .markerBold = true,
+                                  .fractionRow = [](int j, int li) { return 114 - li + 12 * j; },
+                                  .fractionDigitColour = 5,
+                                  .fractionValueX = 100,
+                                  .fractionSum = [](int li, int lf) { return QPoint(140, 128 - li + 12 * lf); },
+                                  .integerDigit = digitValue,
+                                  .fractionDigit = octalDigit,
+                                  .boxFractionDigit = digitValue,
+                                  .singleFraction = false,
+                                  .weightingLabel = "Octal position Weighting = 8",
+                                  .inputLabel = "Octal input",
+                                  .weightedLabel = "Weighted Octal Nos.",
+                                  .baseText = "8",
+                                  .integerPitch = 50,
+                                  .fractionPitch = 55,
+                                  .exponentStep = 10,
+                                  .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                  .integerValueText = [](double v) { return vb::Trim(values::PlainText(v)); },
+                                  .fractionValueText = [](double v) { return vb::Left(values::GeneralText(v), 5); },
+                                  .stepped = false,
+                                  .integerPartRow = 200,
+                                  .fractionalPartRow = 180,
+                                  .decimalRow = 220};
     captionPage();
     const QString S = withoutLeadingZero(OctalDigits);
     text(250, 50, QStringLiteral("Octal Number = ") + S.left(15), 6, 10, true);
@@ -489,36 +501,35 @@ void BinaryNumbers::DrawOctalToDecimal() {
 }
 
 void BinaryNumbers::DrawHexadecimalToDecimal() {
-    static const ToDecimal kHex{
-        .base = 16,
-        .integerRow = [](int k, int li) { return 12 * (li - k) + 40; },
-        .valueX = 160,
-        .valueRight = true,
-        .integerSum = [](int li) { return QPoint(210, 12 * li + 50); },
-        .marker = [](int li) { return QPoint(50, 12 * li + 55); },
-        .markerBold = false,
-        .fractionRow = [](int j, int li) { return 12 * (li + 1 + j) + 50; },
-        .fractionDigitColour = 2,
-        .fractionValueX = 115,
-        .fractionSum = [](int li, int lf) { return QPoint(210, 12 * (li + 1 + lf) + 60); },
-        .integerDigit = hexDigitValue,
-        .fractionDigit = hexDigitValue,
-        .boxFractionDigit = hexDigitValue,
-        .singleFraction = false,
-        .weightingLabel = "Hexadecimal position Weighting = 16",
-        .inputLabel = "Hexadecimal input",
-        .weightedLabel = "Weighted Hexadecimal Nos.",
-        .baseText = "16",
-        .integerPitch = 50,
-        .fractionPitch = 55,
-        .exponentStep = 17,
-        .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
-        .integerValueText = [](double v) { return values::PlainText(float(v)); },
-        .fractionValueText = [](double v) { return values::PlainText(v); },
-        .stepped = true,
-        .integerPartRow = 240,
-        .fractionalPartRow = 220,
-        .decimalRow = 260};
+    static const ToDecimal kHex{.base = 16,
+                                .integerRow = [](int k, int li) { return 12 * (li - k) + 40; },
+                                .valueX = 160,
+                                .valueRight = true,
+                                .integerSum = [](int li) { return QPoint(210, 12 * li + 50); },
+                                .marker = [](int li) { return QPoint(50, 12 * li + 55); },
+                                .markerBold = false,
+                                .fractionRow = [](int j, int li) { return 12 * (li + 1 + j) + 50; },
+                                .fractionDigitColour = 2,
+                                .fractionValueX = 115,
+                                .fractionSum = [](int li, int lf) { return QPoint(210, 12 * (li + 1 + lf) + 60); },
+                                .integerDigit = hexDigitValue,
+                                .fractionDigit = hexDigitValue,
+                                .boxFractionDigit = hexDigitValue,
+                                .singleFraction = false,
+                                .weightingLabel = "Hexadecimal position Weighting = 16",
+                                .inputLabel = "Hexadecimal input",
+                                .weightedLabel = "Weighted Hexadecimal Nos.",
+                                .baseText = "16",
+                                .integerPitch = 50,
+                                .fractionPitch = 55,
+                                .exponentStep = 17,
+                                .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                .integerValueText = [](double v) { return values::PlainText(float(v)); },
+                                .fractionValueText = [](double v) { return values::PlainText(v); },
+                                .stepped = true,
+                                .integerPartRow = 240,
+                                .fractionalPartRow = 220,
+                                .decimalRow = 260};
     captionPage();
     // A longer number is itself cut, and later redraws use the cut text.
     if (HexNumberText.size() > 15) HexNumberText = HexNumberText.left(15);

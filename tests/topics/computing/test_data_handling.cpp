@@ -115,8 +115,8 @@ private slots:
             "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.");
         const QString address = QStringLiteral("Your keyboard input is invalid.");
         const QString phone = QStringLiteral("Your key-press is invalid, only numeric characters are accepted.");
-        const QString code = QStringLiteral(
-            "Your keyboard entry is not valid for a product code. Lower case characters are reserved.");
+        const QString code =
+            QStringLiteral("Your keyboard entry is not valid for a product code. Lower case characters are reserved.");
         const QString date = QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed.");
         QTest::newRow("name capital A") << 0 << int('A') << true << QString();
         QTest::newRow("name small z") << 0 << int('z') << true << QString();
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(message(w), refusal);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + typed + QStringLiteral("'"));
         // The box's text is mirrored onto the picture under it.
-        QCOMPARE(pagecheck::shows(w->Picture1, b->text()), true);
+        VERIFY_SHOWS(w->Picture1, b->text().trimmed());
         // Enter is not echoed and clears the message.
         w->Picture1->Cls();
         b->pressKey(13);
@@ -177,8 +177,8 @@ private slots:
     void dateCheck_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("refusal");
-        const QString tooSoon = QStringLiteral(
-            "Your delivery date cannot be accepted, you should allow three days for order processing.");
+        const QString tooSoon =
+            QStringLiteral("Your delivery date cannot be accepted, you should allow three days for order processing.");
         const QString invalid = QStringLiteral("Your date input is invalid please re-check.");
         QTest::newRow("earliest accepted day") << "13/03/2026" << QString();
         QTest::newRow("a later day, one-digit parts") << "1/4/2026" << QString();
@@ -269,7 +269,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("processing") << 5 << QStringList{"Interactive", "Real-Time", "Distributed", "Batch", "Interactive"}
+        QTest::newRow("processing") << 5
+                                    << QStringList{"Interactive", "Real-Time", "Distributed", "Batch", "Interactive"}
                                     << QStringList{"Batch Processing.", "Interactive Processing.",
                                                    "Real-Time Processing.", "Distributed Processing.",
                                                    "Batch Processing."};
