@@ -139,6 +139,9 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // The focus leaves the box, not the window: another window or a pop-up taking it leaves the box's focus as it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     if (events_.lostFocus) window_.userHandler(events_.lostFocus);
 }
 

@@ -85,7 +85,7 @@ QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& 
 
 // The events of a text box: keyPress gets each typed key's character code (8 Backspace, 13 Enter) and refuses the
 // key by setting it to 0 (another code types that character instead); change follows every change of the text,
-// the program's own included; lostFocus when the focus leaves the box.
+// the program's own included; lostFocus when the focus moves from the box to another control of its window.
 struct TextBoxEvents {
     std::function<void(int& keyAscii)> keyPress;
     std::function<void()> change;
