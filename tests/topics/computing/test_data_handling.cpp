@@ -290,10 +290,12 @@ private slots:
             if (v + 1 < captions.size()) clickover::step(w);
         }
         // The button closes open topic notes; choosing the page again shows the first method.
-        w->TheoryButton();
-        forms::Form* theory = forms::FormRegistry::instance().existing(QStringLiteral("Theory"));
+        forms::Form* theory = forms::FormRegistry::instance().form(QStringLiteral("Theory"));
+        QVERIFY(theory);
+        theory->show();
+        QVERIFY(theory->isLoaded() && theory->isVisible());
         clickover::step(w);
-        QVERIFY(!theory || !theory->isLoaded() || !theory->isVisible());
+        QVERIFY(!theory->isLoaded() || !theory->isVisible());
         w = open(page);
         QCOMPARE(w->ViewStep, 0);
         QCOMPARE(w->Trigger[0]->text(), captions[0]);

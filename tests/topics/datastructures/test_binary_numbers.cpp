@@ -33,47 +33,50 @@ private slots:
         QTest::addColumn<int>("mask");
         // Texts of the working and of the result, as drawn.
         QTest::addColumn<QStringList>("working");
+        QTest::addColumn<int>("paragraphs");
         QTest::newRow("simple decimal") << 0 << "Simple Decimal To Binary."
                                         << "Integer <= 255"
                                         << "125" << 7
                                         << QStringList{"Decimal Number = 125", "Remainder  1", "62",
-                                                       "Binary Equivalent = 01111101"};
+                                                       "Binary Equivalent = 01111101"} << 3;
         QTest::newRow("simple binary") << 1 << "Simple Binary to Decimal."
                                        << "Binary Value"
                                        << "11011011" << 7
                                        << QStringList{"Binary Number = 11011011", "128", "64 +", "=  219",
-                                                      "Decimal Equivalent =  219"};
+                                                      "Decimal Equivalent =  219"} << 2;
         QTest::newRow("decimal") << 2 << "Decimal To Binary."
                                  << "Decimal No."
                                  << "25.48" << 7
                                  << QStringList{"Decimal Number = 25.48",    "0.48",         "0.96", "Binary 0",
-                                                "Binary Equivalent = 11001", ".011110101110"};
+                                                "Binary Equivalent = 11001", ".011110101110"} << 3;
         QTest::newRow("binary") << 3 << "Binary to Decimal."
                                 << "Binary No."
                                 << "1101.101" << 15
                                 << QStringList{"Binary Number = 1101.101", "Added =  13", "Added =  .625",
-                                               "Decimal Equivalent =  13", ".625"};
+                                               "Decimal Equivalent =  13", ".625"} << 4;
         QTest::newRow("decimal to octal") << 4 << "Decimal to Octal."
                                           << "Decimal No."
                                           << "25.479" << 7
                                           << QStringList{"Decimal Number = 25.479", "Integer Binary = 11001",
-                                                         "Integer Oct Groups =  011 001", "Octal (Integer part) = 31"};
+                                                         "Integer Oct Groups =  011 001", "Octal (Integer part) = 31",
+                                                         "Octal Equivalent = 31.3651"} << 3;
         QTest::newRow("octal") << 5 << "Octal to Decimal."
                                << "Octal No."
                                << "127.521o" << 15
                                << QStringList{"Octal Number = 127.521", "Added =  87", "Decimal Equivalent =  87",
-                                              ".658203125"};
+                                              ".658203125"} << 2;
         QTest::newRow("decimal to hexadecimal")
             << 6 << "Decimal to Hexadecimal."
             << "Decimal No."
             << "25.48" << 7
             << QStringList{"Decimal Number = 25.479", "Integer Hex Groups =  0001 1001",
-                           "Hexadecimal (Integer part) = 19"};
+                           "Hexadecimal (Integer part) = 19",
+                                                               "Hexadecimal Equivalent = 19.7A9"} << 3;
         QTest::newRow("hexadecimal") << 7 << "Hexadecimal to Decimal."
                                      << "Hex No."
                                      << "AA23.16h" << 15
                                      << QStringList{"Hexadecimal Number =", "AA23",    ".16", "40960", "2560",
-                                                    "Added =  43555",       ".0859375"};
+                                                    "Added =  43555",       ".0859375"} << 3;
     }
     void defaults() {
         QFETCH(int, page);
@@ -82,6 +85,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, mask);
         QFETCH(QStringList, working);
+        QFETCH(int, paragraphs);
         testsupport::ShellFixture fx(true);
         BinaryNumbers* w = open(page);
         QVERIFY(w);
@@ -92,7 +96,8 @@ private slots:
         // The conversions to decimal write their weighting table; the others leave the box empty.
         QCOMPARE(calculations(w)->texts().empty(), mask == 7);
         w->TheoryButton();
-        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+        const QString* notes[] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(!notes[i]->isEmpty(), i < paragraphs);
     }
 
     void calculationsBox_data() {
