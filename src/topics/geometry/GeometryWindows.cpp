@@ -2,13 +2,16 @@
 #include "topics/geometry/GeometryWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/Vectors.h"
 
 #include <memory>
 
 namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("TriangleAngles"), [] { return std::make_unique<TriangleAngles>(); });
+    registry.registerForm(QStringLiteral("Vectors"), [] { return std::make_unique<Vectors>(); });
 }
 
 }  // namespace topics::geometry

@@ -72,8 +72,9 @@ void drawExample(std::span<const ExampleLine> lines) {
     for (const ExampleLine& l : lines) {
         const QString text = QString::fromUtf8(l.text);
         const bool title = text == QLatin1String("Example");
-        const bool heading =
-            title || text == QLatin1String("Before Instruction") || text == QLatin1String("After Instruction");
+        const bool heading = title || text.compare(QLatin1String("Before Instruction"), Qt::CaseInsensitive) == 0 ||
+                             text.compare(QLatin1String("After Instruction"), Qt::CaseInsensitive) == 0 ||
+                             text == QLatin1String("After Interrupt");
         kit::text(l.x, l.y, text, heading ? 1 : 4, 8, false, title ? drawing::Underlined : drawing::PlainText);
     }
 }

@@ -61,8 +61,8 @@ void drawEncoding(const std::array<const char*, 4>& fields);
 // "Description." underlined at (-20, 60), the lines 15 apart from y 75 (null lines end the list).
 void drawDescription(std::span<const char* const> lines);
 
-// A line of an example block, at x -10 unless given: "Example" underlined and the "Before Instruction" and
-// "After Instruction" headings in colour 1, the program and register lines in colour 4.
+// A line of an example block, at x -10 unless given: "Example" underlined and the "Before Instruction", "After
+// Instruction" and "After Interrupt" headings in colour 1, the program and register lines in colour 4.
 struct ExampleLine {
     int y;
     const char* text;

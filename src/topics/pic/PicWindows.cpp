@@ -5,6 +5,7 @@
 #include "topics/pic/PIC16F84Hardware.h"
 #include "topics/pic/PICBitInstructions.h"
 #include "topics/pic/PICByteInstructions.h"
+#include "topics/pic/PICLiteralInstructions.h"
 #include "topics/pic/PICa_d.h"
 #include "topics/pic/PICintroduction.h"
 
@@ -19,6 +20,8 @@ void registerPicWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("PICByteInstructions"),
                           [] { return std::make_unique<PICByteInstructions>(); });
     registry.registerForm(QStringLiteral("PICBitInstructions"), [] { return std::make_unique<PICBitInstructions>(); });
+    registry.registerForm(QStringLiteral("PICLiteralInstructions"),
+                          [] { return std::make_unique<PICLiteralInstructions>(); });
 }
 
 }  // namespace topics::pic

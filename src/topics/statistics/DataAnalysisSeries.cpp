@@ -1,0 +1,566 @@
+// The data-analysis pages on lists and series: quartiles, cumulative frequency and box plot, even distribution,
+// sampling theory, correlation, and the charted moving average and seasonality.
+#include "topics/statistics/DataAnalysis.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "drawing/Lines.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "topics/statistics/DataAnalysisDrawing.h"
+#include "topics/statistics/StatisticsWork.h"
+#include "values/Formatting.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace topics::statistics {
+
+using namespace kit;
+using values::NumberText;
+
+namespace {
+
+// A column of sixteen values ending at x, from y 30 in steps of 10.
+void valueColumns(std::span<const int16_t, 48> values, int firstEnd, int colour) {
+    for (size_t i = 0; i < 48; ++i)
+        rightText(firstEnd + 50 * int(i / 16), 30 + 10 * int(i % 16), blank(int(values[i])), colour);
+}
+
+void quartileSteps(int x) {
+    static const char* const kSteps[] = {
+        "1. Determine range of statistical values.", "2. Arrange data into descending order.",
+        "3. Divide range of values into four equal parts.", "4. Position quartile divisions from lower number end."};
+    for (int i = 0; i < 4; ++i) text(x, 255 + 15 * i, T(kSteps[i]), 6, 8, true);
+}
+
+}  // namespace
+
+// ---- Page 6: quartiles ----
+
+void DataAnalysis::DrawQuartiles() {
+    captionPage();
+    const QString heading = T("Random data values. Range ") + blank(RangeMin) + T(" to ") + blank(RangeMax) + T(".");
+    const std::span<const int16_t, 48> sorted(DataValues.data(), 48);
+    if (!QuartilesShown) {
+        quartileSteps(-20);
+        text(20, 10, heading, 9, 8, true);
+        valueColumns(ValuesAsMade, 100, 4);
+        text(360, 200, T("Data sorted into descending order."), 4, 8, true);
+        valueColumns(sorted, 400, 6);
+        captionTrigger(*this, 0, "Arrange values");
+        shell::setToolbarButtonVisible(4, false);
+        return;
+    }
+    captionTrigger(*this, 0, "Random values");
+    shell::setToolbarButtonVisible(4, true);
+    setCalcboxHeight(*this, 148);
+    const float k = 1.3f;
+    const auto at = [k](int n) { return roundEven(double(k * float(n))); };
+    text(160, 10, heading, 9, 10, true);
+    lineTo(15, 200, 575, 200, 0);
+    text(5, 50, T("Largest value."), 12);
+    text(492, 50, T("Smallest value."), 12);
+    static const char* const kTitles[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.",
+                                          "Lower quartile."};
+    static constexpr int kTitleAt[] = {35, 137, 249, 370};
+    static constexpr int kLineAt[] = {122, 234, 346, 458};
+    static constexpr int kGroupAt[] = {15, 127, 239, 350};
+    for (int g = 0; g < 4; ++g) {
+        text(at(kTitleAt[g]), 205, T(kTitles[g]), g + 1);
+        line(4, k * float(kLineAt[g]), 30, 0, 200, 11);
+        const int x0 = at(kGroupAt[g]);
+        for (int m = 0; m < 12; ++m) {
+            const int x = x0 + 10 * m;
+            text(x, 71 + 10 * m, blank(int(sorted[size_t(12 * g + m)])), g + 1);
+            lineTo(x, 83 + 10 * m, x, 197, 7);
+        }
+    }
+    quartileSteps(20);
+
+    beginCalculation(*this);
+    static const char* const kRanges[] = {"Upper inter-quartile range ", "Upper middle inter-quartile range ",
+                                          "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+    const auto ranges = quarterRanges(sorted);
+    for (size_t g = 0; g < 4; ++g)
+        text(10, 25 + 25 * int(g), T(kRanges[g]) + blank(ranges[g][0]) + T(" to ") + blank(ranges[g][1]), int(g + 1));
+}
+
+// ---- Page 7: cumulative frequency and box plot ----
+
+void DataAnalysis::DrawCumulativeFrequency() {
+    captionPage();
+    setCalcboxHeight(*this, 200);
+    captionTrigger(*this, 0, "New Values");
+    const float range = RangeMax;
+    for (size_t i = 0; i < 300; ++i)
+        rightText(-20 + 40 * int(i / 20), 10 + 10 * int(i % 20), blank(int(RawSample[i])), 8);
+    text(120, 230, T("Total of 1000 random values between 0 and ") + blank(range), 9);
+
+    // The box plot of the sorted values: the median always at x 230.
+    const std::array<int, 5> five = {DataValues[1], DataValues[250], DataValues[500], DataValues[750],
+                                     DataValues[1000]};
+    const float s = boxPlotScale(five);
+    std::array<int, 5> x{};
+    const int median = roundEven(double(float(five[2]) * s));
+    for (size_t i = 0; i < 5; ++i) x[i] = roundEven(double(float(five[i]) * s)) - median + 230;
+    text(-50, 235, T("Box Plot diagram"), 2, 8, false, 1);
+    lineTo(x[1], 270, x[0], 270, 2);
+    lineTo(x[0], 260, x[0], 300, 8);
+    centredText(x[0], 303, T("Lowest value") + blank(five[0]), 8, 7);
+    box(0, x[1], 250, x[3] - x[1], 40, 2, drawing::kBox);
+    centredText(x[1], 293, T("Lower Quartile") + blank(five[1]), 8, 7);
+    lineTo(2, 230, 300, 230, 245, 8);
+    centredText(230, 303, T("Median") + blank(five[2]), 8, 7);
+    lineTo(x[3], 270, x[4], 270, 2);
+    centredText(x[3], 293, T("Upper Quartile") + blank(five[3]), 8, 7);
+    lineTo(x[4], 260, x[4], 300, 8);
+    centredText(x[4], 303, T("Highest value") + blank(five[4]), 8, 7);
+
+    const Classes classes = classIntervals(range);
+    const std::array<int, 10> f = shapedFrequencies(std::span<const int16_t>(DataValues.data() + 1, 1000), classes);
+    const std::array<int, 10> cumulative = cumulativeCounts(f);
+    for (size_t k = 0; k < 10; ++k) FrequencyCounts[k + 1] = int16_t(f[k]);
+
+    beginCalculation(*this);
+    text(10, 25, T("Class Interval."), 1);
+    text(140, 25, T("Frequency."), 9);
+    text(240, 25, T("Cumulative Frequency."), 2);
+    for (size_t k = 0; k < 10; ++k) {
+        const int y = 12 * int(k + 1) + 35;
+        rightText(65, y, blank(classes.lower[k]) + T("  to "), 1);
+        rightText(110, y, blank(classes.upper[k]), 1);
+        rightText(180, y, blank(f[k]), 9);
+        rightText(270, y, blank(f[k]) + T(" + "), 4);
+        rightText(315, y, blank(cumulative[k] - f[k]), 4);
+        text(325, y, T(" = "), 4);
+        rightText(375, y, blank(cumulative[k]), 2);
+    }
+
+    backToPicture(*this, 65, 1.28f);
+    box(128, 7, 300, 210, 8, true);
+    box(125, 5, 300, 210, 7, true);
+    lineTo(200, 195, 400, 195, 0);
+    lineTo(200, 195, 200, 25, 0);
+    text(137, 10, T("Cumulative Frequency Polygon."), 4);
+    text(250, 200, T("Statistical Values"), 1);
+    text(135, 100, T("Cumulative"), 2);
+    text(135, 115, T("Frequency."), 2);
+    text(202, 197, T("0"), 1);
+    text(380, 197, blank(range), 1);
+    text(188, 193, T("0"), 2);
+    text(175, 37, T("999"), 2);
+    float xs = 0, ys = 0;
+    divideInto(xs, 200.0f, range);
+    divideInto(ys, 180.0f, float(cumulative[9]));
+    const int extent = roundEven(double(range * xs));
+    lineTo(200, 195, 200, 195 - float(cumulative[0]) * ys, 13);
+    float px = 200, py = 195 - float(cumulative[0]) * ys;
+    size_t k = 0;
+    for (int t = 1; t <= extent && k < 10; t += 20, ++k) {
+        const float nx = float(t + 200), ny = 195 - float(cumulative[k]) * ys;
+        lineTo(px, py, nx, ny, 12);
+        dot(roundEven(nx), roundEven(ny), 12);
+        px = nx;
+        py = ny;
+    }
+    drawing::XOffset = 100;
+}
+
+// ---- Page 8: continuous even distribution ----
+
+void DataAnalysis::DrawEvenDistribution() {
+    captionPage();
+    setCalcboxHeight(*this, 347);
+    if (Picture1) Picture1->setToolTipText(T("Click 'Calculations Toolbar' button for each method."));
+    dot(-30, RoundedMethod ? 297 : 282, 3);
+    captionTrigger(*this, 1, RoundedMethod ? "Actual Values" : "Rounded Values");
+    text(-70, 60, T("Lower Value = ") + values::DecimalText(LowerValue, 1), 1, 8, true);
+    text(-70, 40, T("Upper Value = ") + values::DecimalText(UpperValue, 1), 4, 8, true);
+    text(-20, 275, T("(upper value - lower value) ") + times() + T(" RND + lower value = n"), 12, 8, true);
+    text(-20, 290, T("(upper value + 1 - lower value) ") + times() + T(" RND + lower value = n"), 9, 8, true);
+    text(0, 303, T("Includes both end points for rounded down values."), 8, 6);
+    text(380, 20, T("20 Random Data Values"), 12, 8, true);
+    text(60, 150, T("n"), 0);
+    text(420, 170, T("Values"), 0);
+    for (int i = 1; i <= 21; ++i) {
+        rightText(100, 10 * i + 40, blank(55 - 5 * i), 0, 6);
+        line(0, 100, 10 * i + 45, 330, 0, 7);
+    }
+    for (int i = 1; i <= 20; ++i) {
+        text(15 * i + 97, 160, blank(i), 0, 6);
+        const float r = RandomFractions[size_t(i)];
+        const float v = RoundedMethod ? roundedValue(LowerValue, UpperValue, r) : exactValue(LowerValue, UpperValue, r);
+        dot(15 * i + 100, roundEven(155 - 2 * double(v)), RoundedMethod ? 9 : 12);
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    for (int i = 1; i <= 20; ++i) {
+        const int y = 5 + 15 * i;
+        const float r = RandomFractions[size_t(i)];
+        const QString worked = T("(") + NumberText(UpperValue) + (RoundedMethod ? T(" + 1 - ") : T(" - ")) +
+                               NumberText(LowerValue) + T(" ) ") + times() + T(" ") + blank(round2(r)) + T(" + ") +
+                               NumberText(LowerValue);
+        const int w = text(10, y, worked, c);
+        const int equalsX = 10 + w + 10;
+        const int ew = text(equalsX, y, T(" = "), c);
+        const float n = RoundedMethod ? std::floor(LowerValue + r * (UpperValue + 1 - LowerValue))
+                                      : round2(exactValue(LowerValue, UpperValue, r));
+        const QString result = (n >= 0 ? T("+") : T("-")) + NumberText(std::fabs(n));
+        rightText(equalsX + ew + (RoundedMethod ? 40 : 60), y, result, c);
+    }
+}
+
+// ---- Page 9: sampling theory ----
+
+void DataAnalysis::DrawSamplingTheory() {
+    captionPage();
+    setCalcboxHeight(*this, 167);
+    captionTrigger(*this, 0, "New Values");
+    const int n = wholeCount(ValueCount, 1, 24);
+    const std::span<const int16_t> sales(ShopSales.data() + 1, size_t(n));
+    text(10, 5, T("Sales at each shop."), 0, 8, true);
+    for (int i = 1; i <= std::min(n, 10); ++i) {
+        const int y = 12 * i + 10;
+        text(0, y, T("Shop No."), 4);
+        rightText(70, y, blank(i), 4);
+        text(80, y, T("sold"), 1);
+        rightText(123, y, blank(int(ShopSales[size_t(i)])), 1);
+    }
+    if (n > 10) text(10, 142, T("more ..."), 4);
+    DrawSigmaRange(340, 175, 36, 9, T("1"));
+    DrawSigmaRange(302, 190, 74, 6, T("2"));
+    DrawSigmaRange(258, 205, 120, 3, T("3"));
+    text(300, 30, T("Normal Distribution Curve"), 9, 8, true);
+
+    const Sampling s = sampling(sales, Tolerance);
+    // The area under the curve: green from each end up to a boundary that nears the centre as P falls.
+    static const std::array<float, 51> heights = curveTable();
+    const float boundary = 50 - (50.0f / 30) * s.p10;
+    const int strokeStyle = 14 + roundEven(drawing::ZoomStep / 2);
+    for (int side = 0; side < 2; ++side) {
+        int previousK = 0;
+        float previousH = 0;
+        for (int k = 1; k <= 51; ++k) {
+            const float h = heights[size_t(k - 1)];
+            const int colour = boundary > float(k) ? 2 : 9;
+            const float x0 = side == 0 ? float(228 + 3 * previousK) : float(528 - 3 * previousK);
+            const float x1 = side == 0 ? float(228 + 3 * k) : float(528 - 3 * k);
+            lineTo(x0, 150 + previousH, x1, 150 - h, colour);
+            lineTo(strokeStyle, x0, 150 + previousH, x0, 150, colour);
+            previousK = k;
+            previousH = -h;
+        }
+    }
+    text(10, 170, T("No shops sampled = ") + NumberText(float(n)), 4);
+    text(10, 185, T("tolerance = ") + NumberText(Tolerance) + T(" item(s)"), 6);
+    text(10, 200, T("average sales = ") + NumberText(s.mean) + T(" ") + vb::Chr(177) + NumberText(Tolerance), 2);
+    rootOfFraction(415, 285, QString(), false, T(" .  (X - ") + micro() + T(")") + squared(), T("N"), 12, 10);
+    sigma(438, 281, 12);
+    text(310, 278, T("Standard Deviation"), 12, 7);
+    text(352, 290, T("of sample = "), 12, 7);
+    text(510, 225, T("X = sold at individual shop"), 0, 7);
+    text(510, 240, micro() + T(" = average sales all shops"), 0, 7);
+    text(510, 255, T("N = No. shops sampled"), 0, 7);
+    const int end =
+        fraction(15, 275, T("P"), true, T("tolerance ") + times() + T("     N"), T("Standard Deviation"), 9);
+    commands(float(end - 30 + roundEven(drawing::ZoomStep)), 275, T("c9 m3,3 m5,-8 r10"));
+    text(10, 300, T("Probability (fractional area under curve) = ") + s.probability, 9);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const int rootEnd =
+        rootOfFraction(10, 30, T("Standard Deviation"), true, NumberText(s.sumSquares), NumberText(float(n)), c);
+    text(rootEnd + 10, 30, T(" = ") + NumberText(s.deviation), c);
+    fractionThen(10, 65, T("P"), true, NumberText(Tolerance) + T(" ") + times() + T(" ") + NumberText(float(s.rootN)),
+                 NumberText(s.deviation), c, T(" = ") + NumberText(s.p10 / 10));
+    text(10, 95,
+         T("Using table data for 'P' = 2 ") + times() + T(" ") + NumberText(0.5f - s.qk) + T(" ") + times() +
+             T(" 100 = ") + NumberText((0.5f - s.qk) * 2 * 100),
+         c);
+    text(10, 125, T("Probability of sample same as population. = ") + s.probability, c);
+}
+
+// ---- Page 10: correlation analysis ----
+
+void DataAnalysis::DrawCorrelation() {
+    captionPage();
+    setCalcboxHeight(*this, 167);
+    if (Picture1) Picture1->setToolTipText(T("To best see 'X,Y' relationships make N = 5 "));
+    captionTrigger(*this, 0, "New Values");
+    const int n = wholeCount(ValueCount, 1, 24);
+    const std::span<const float> xs(XValues.data() + 1, size_t(n)), ys(YValues.data() + 1, size_t(n));
+    const Correlation r = correlation(xs, ys);
+    const QString sq = squared(), by = times();
+    struct Column {
+        const char* head;
+        int headX, rightX, colour;
+    };
+    const Column columns[] = {{"X", 100, 115, 1},       {"Y", 160, 175, 2},     {"X²", 220, 235, 3},
+                              {"Y²", 280, 295, 4},      {"X × Y", 335, 365, 5}, {"X + Y", 400, 430, 0},
+                              {"(X + Y)²", 460, 493, 0}};
+    text(3, 20, T("Variable Pair"), 12, 8, true);
+    for (const Column& col : columns) text(col.headX, 20, T(col.head), col.colour, 8, true);
+    const int rows = std::min(n, 10);
+    for (int i = 1; i <= rows; ++i) {
+        const int y = 12 * i + 25;
+        const float x = XValues[size_t(i)], yv = YValues[size_t(i)];
+        text(40, y, QString(QChar(64 + i)), 12, 8, true);
+        const float cells[] = {x, yv, x * x, yv * yv, x * yv, x + yv, (x + yv) * (x + yv)};
+        for (size_t c = 0; c < 7; ++c)
+            rightText(columns[c].rightX, y, values::GeneralText(round2(cells[c])), columns[c].colour);
+    }
+    int j = rows + 1;
+    if (n > 10) {
+        ++j;
+        text(40, 12 * j + 15, T("more ..."), 12);
+    }
+    sigma(46, 12 * j + 37, 12);
+    const float sums[] = {r.sumX, r.sumY, r.sumX2, r.sumY2, r.sumXY, r.sumXplusY, r.sumXplusY2};
+    for (size_t c = 0; c < 7; ++c) rightText(columns[c].rightX, 12 * j + 35, NumberText(sums[c]), columns[c].colour);
+
+    backToPicture(*this, 0, 1.28f);
+    const int end = fractionOverRoot(20, 250, T("r"), true,
+                                     T("(N ") + by + T(" SUM(X ") + by + T(" Y)) - (SUM(X) ") + by + T(" SUM(Y))"),
+                                     T("(N ") + by + T(" SUM(X") + sq + T(") - (SUM(X))") + sq + T(") ") + by +
+                                         T(" (N ") + by + T(" SUM(Y") + sq + T(") - (SUM(Y))") + sq + T(")"),
+                                     9);
+    text(end + 10, 250, T(" = ") + NumberText(r.r), 9);
+    text(20, 283, T("Check."), 0);
+    text(33, 300,
+         T("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)") + sq + T(" + SUM(Y)") + sq + T(" + 2 ") + by + T(" SUM(X ") + by +
+             T(" Y) = SUM(X + Y)") + sq,
+         0);
+    backToPicture(*this, 65, 1.28f);
+    sigma(385, 223, 6);
+    static const PlainLabel kLegend[] = {{"Sum of values", 390, 220},
+                                         {"N = No. pairs of observations", 377, 235},
+                                         {"r is the correlation coefficient", 377, 250},
+                                         {"when r = 1 there is a linear relationship,", 377, 265},
+                                         {"and where r = 0 the values are random.", 377, 280}};
+    labels(kLegend, 6);
+
+    if (ScatterShown) {
+        captionTrigger(*this, 1, "Clear Scatter");
+        box(0, 150, 80, 350, 230, 11, drawing::kShadowFilledBox);
+        commands(180, 100, T("c0 d190, r300"));
+        text(153, 190, T("Y"), 2);
+        text(320, 299, T("X"), 1);
+        for (int k = 12; k >= 0; --k) rightText(177, 285 - 16 * k, blank(3 * k), 8, 7);
+        for (int k = 0; k <= 12; ++k) text(180 + 24 * k, 290, blank(3 * k), 8, 7);
+        for (int i = 1; i <= n; ++i)
+            smallDot(roundEven(8 * double(XValues[size_t(i)]) + 182), roundEven(285 - 5 * double(YValues[size_t(i)])),
+                     12);
+    } else {
+        captionTrigger(*this, 1, "Show Scatter");
+    }
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString N = NumberText(float(n));
+    const QString spaced = T(" ") + by + T(" ");
+    const int rEnd = fractionOverRoot(10, 35, T("r"), true,
+                                      T("(") + N + spaced + NumberText(r.sumXY) + T(") - ( ") + NumberText(r.sumX) +
+                                          spaced + NumberText(r.sumY) + T(") "),
+                                      T("((") + N + spaced + NumberText(r.sumX2) + T(") - ") + NumberText(r.sumX) +
+                                          T(" ") + sq + T(")") + spaced + T("((") + N + spaced + NumberText(r.sumY2) +
+                                          T(") - ") + NumberText(r.sumY) + sq + T(")"),
+                                      c);
+    text(rEnd + 10, 35, T(" = ") + NumberText(r.r), c);
+    text(
+        10, 80,
+        T("SUM X + Y = ") + NumberText(r.sumX) + T(" + ") + NumberText(r.sumY) + T(" = ") + NumberText(r.sumX + r.sumY),
+        c);
+    text(10, 105,
+         T("SUM (X + Y)") + sq + T(" = ") + NumberText(r.sumX2) + T(" + ") + NumberText(r.sumY2) + T(" + (2 ") + by +
+             T(" ") + NumberText(r.sumXY) + T(") = ") + NumberText(r.sumXplusY2),
+         c);
+}
+
+// ---- Page 11: moving average ----
+
+void DataAnalysis::DrawMovingAverage() {
+    captionPage();
+    setCalcboxHeight(*this, 148);
+    if (Picture1) Picture1->setToolTipText(QString());
+    captionTrigger(*this, 0, "New Values");
+    const int weeks = wholeCount(WeekCount, 1, 50);
+    const int points = wholeCount(PointCount, 1, weeks);
+    text(50, 5, T("Week"), 9, 8, true);
+    text(115, 5, T("Data"), 1, 8, true);
+    text(180, 5, T("Sum"), 12, 8, true);
+    text(237, 5, T("Moving"), 2, 8, true);
+    text(237, 17, T("average"), 2, 8, true);
+    const std::span<const float> values(WeeklyValues.data(), size_t(weeks) + 1);
+    const MovingAverage m = movingAverage(values, weeks, points);
+    for (int i = 1; i <= weeks; ++i) {
+        rightText(70, 12 * i + 20, NumberText(float(i)), 9);
+        rightText(140, 12 * i + 20, rounded2(WeeklyValues[size_t(i)]), 1);
+    }
+    for (int i = points; i <= weeks; ++i) {
+        rightText(205, 12 * i + 20, rounded2(m.sums[size_t(i)]), 12);
+        rightText(270, roundEven((i - points / 2.0) * 12 + 20), rounded2(m.sums[size_t(i)] / float(points)), 2);
+    }
+    draw([&] { drawing::DrawBrace(220, 34, int16_t(6 * points - 18), 2, QString(), QString(), QString(), 0); });
+    verticalDimension(160, float(12 * points + 18), float(6 * points - 15), 12, false,
+                      QString::number(points) + T(" weeks"), true, false);
+    text(157, 12 * points + 17, T(" = "), 12, 8, true);
+
+    const int k = std::clamp<int>(ExampleWeek, points, weeks);
+    backToPicture(*this, 100, 1.28f);
+    text(280, 105, T("Example."), 6, 10, true, 1);
+    text(280, 130, T("Sum for week ") + NumberText(float(k)) + T(" = Sum for wk.") + NumberText(float(k - 1)), 6);
+    text(280, 145,
+         T("+ (Data wk. ") + NumberText(float(k)) + T(" - Data wk. ") + NumberText(float(k - points)) + T(")"), 6);
+    text(280, 160, T(" = ") + NumberText(m.sums[size_t(k)]), 6);
+
+    beginCalculation(*this);
+    text(10, 25,
+         T("Sum for week ") + NumberText(float(k)) + T(" = ") + NumberText(m.sums[size_t(k - 1)]) + T(" + (") +
+             NumberText(WeeklyValues[size_t(k)]) + T(" - ") + NumberText(WeeklyValues[size_t(k - points)]) + T(") = ") +
+             NumberText(m.sums[size_t(k)]),
+         kCalculationColour);
+    fillMovingAverageChart(m.averages, weeks);
+}
+
+void DataAnalysis::fillMovingAverageChart(const std::vector<float>& averages, int weeks) {
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
+    plot->setCaption(Caption());
+    writeGraphHeading(
+        *plot,
+        [] {
+            text(100, 2, T("Weekly data"), 1);
+            text(240, 2, T("Moving average"), 2);
+        },
+        true);
+    QStringList weekNumbers;
+    std::vector<double> data, moving;
+    for (int i = 1; i <= weeks && i < int(averages.size()); ++i) {
+        weekNumbers << QString::number(i);
+        data.push_back(WeeklyValues[size_t(i)]);
+        moving.push_back(averages[size_t(i)]);
+    }
+    vb::skip([&] { fillGraphChart(weekNumbers, {data, moving}, {1, 2}, T("Weeks"), T("Data")); });
+}
+
+// ---- Page 12: seasonality ----
+
+// The quarter columns of the deviation table, close enough for the fourth to end inside the calculations box.
+constexpr int kQuarterPitch = 90;
+
+void DataAnalysis::DrawSeasonality() {
+    captionPage();
+    setCalcboxHeight(*this, 300);
+    const int n = wholeCount(QuarterCount, 4, 16);
+    const float scale = 1.3f;
+    const auto at = [scale](int base) { return roundEven(double(scale * float(base))); };
+    struct Head {
+        const char* text;
+        int base, colour;
+    };
+    static constexpr Head kHeads[] = {
+        {"Year", 20, 9},   {"Qtr.", 70, 1}, {"Data 'Y'", 110, 12}, {"Quarters 'X'", 163, 5},
+        {"X × Y", 255, 4}, {"X²", 320, 2},  {"Trend 't'", 380, 3}, {"Deviations 'Y - t'", 430, 6}};
+    for (const Head& h : kHeads) text(at(h.base), 5, T(h.text), h.colour, 8, true);
+    const std::span<const float> values(QuarterValues.data(), size_t(n));
+    const Trend t = seasonalTrend(values);
+    int year = 0;
+    for (int x = 0; x < n; ++x) {
+        const int y = 12 * x + 22;
+        const int quarter = x % 4 + 1;
+        if (quarter == 1) text(at(20), y, T("200") + QString::number(year++), 9);
+        text(at(75), y, NumberText(float(quarter)), 1);
+        const float v = QuarterValues[size_t(x)];
+        rightText(at(135), y, rounded2(v), 12);
+        rightText(at(200), y, NumberText(float(x)), 5);
+        rightText(at(280), y, rounded2(float(x) * v), 4);
+        rightText(at(330), y, NumberText(float(x * x)), 2);
+        rightText(at(410), y, rounded2(t.trend[size_t(x)]), 3);
+        rightText(at(490), y, rounded2(t.deviations[size_t(x)]), 6);
+    }
+    const int totalsY = 12 * n + 32;
+    rightText(at(135), totalsY, rounded2(t.sumY), 12);
+    rightText(at(200), totalsY, NumberText(t.sumX), 5);
+    rightText(at(280), totalsY, rounded2(t.sumXY), 4);
+    rightText(at(330), totalsY, NumberText(t.sumX2), 2);
+    sigma(91, 12 * n + 34, 0);
+
+    const int ex = std::clamp<int>(ExampleQuarter, 0, 3);
+    const float exampleValue = round2(t.m * float(ex) + t.c);
+    const QString by = T(" ") + times() + T(" ");
+    text(220, 245, T("Trend line 't' = mx + c"), 3);
+    text(420, 245,
+         T("Year 2000, Qrt.") + NumberText(float(ex + 1)) + T(" = m") + by + T("x + c = ") +
+             values::GeneralText(exampleValue),
+         3);
+    text(20, 265, T("where"), 0);
+    const QString sq = squared();
+    int end = fraction(20, 290, T("m"), true, T("(N") + by + T("SUM( X") + by + T("Y)) - (SUM(X)") + by + T("SUM(Y))"),
+                       T("(N") + by + T("SUM(X") + sq + T(") - (SUM(X))") + sq + T(")"), 0);
+    text(end + 10, 290, T(" = ") + NumberText(t.m), 0);
+    text(345, 290, T("and"), 0);
+    end = fraction(385, 290, T("c = "), false, T("SUM(Y) - m") + by + T("SUM(X)"), T("N"), 0);
+    text(end + 10, 290, T(" = ") + NumberText(t.c), 0);
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString N = NumberText(float(n));
+    end = fraction(
+        10, 35, T("m"), true,
+        T("(") + N + by + NumberText(t.sumXY) + T(" ) - ( ") + NumberText(t.sumX) + by + NumberText(t.sumY) + T(" )"),
+        T("(") + N + by + NumberText(t.sumX2) + T(") - ") + NumberText(t.sumX) + sq, c);
+    text(end + 10, 35, T(" = ") + NumberText(t.m), c);
+    end = fraction(10, 75, T("c"), true,
+                   T(" ") + NumberText(t.sumY) + T(" - (") + NumberText(t.m) + by + NumberText(t.sumX) + T(")"), N, c);
+    text(end + 10, 75, T(" = ") + NumberText(t.c), c);
+    text(10, 100, T("Example."), c);
+    text(10, 120,
+         T("Year 2000, Qrt.") + NumberText(float(ex + 1)) + T(" = ") + NumberText(t.m) + by + NumberText(float(ex)) +
+             T(" + ") + NumberText(t.c) + T(" = ") + values::GeneralText(exampleValue),
+         c);
+    text(95, 148, T("Deviations 'Y - t' are the quarterly correction factors."), c);
+    for (int q = 1; q <= 4; ++q) text(kQuarterPitch * q + 35, 165, T("Qrt.") + QString::number(q), c);
+    const int lastRow = (n - 1) / 4;
+    for (int x = 0; x < n; ++x) {
+        const int row = x / 4;
+        if (x % 4 == 0) text(15, 15 * row + 180, T("200") + QString::number(row), c);
+        rightText(kQuarterPitch * (x % 4 + 1) + 70, 15 * row + 180, NumberText(t.deviations[size_t(x)]), c);
+    }
+    text(15, 15 * lastRow + 200, T("Qrt. Avg."), c);
+    for (int q = 0; q < 4; ++q)
+        rightText(kQuarterPitch * (q + 1) + 70, 15 * lastRow + 200, NumberText(t.corrections[size_t(q)]), c);
+    text(200, 15 * lastRow + 220, T("(seasonal correction factors)"), c);
+    fillSeasonalityChart(t.trend, t.deviations, n);
+}
+
+void DataAnalysis::fillSeasonalityChart(const std::vector<float>& trend, const std::vector<float>& deviations,
+                                        int quarters) {
+    shell::PlotWindow* plot = loadedGraphWindow();
+    if (!plot) return;
+    plot->setCaption(Caption());
+    writeGraphHeading(
+        *plot,
+        [] {
+            text(50, 2, T("Trend line"), 3);
+            text(250, 2, T("Deviations"), 6);
+        },
+        true);
+    QStringList quarterNumbers;
+    std::vector<double> deviation, line;
+    for (int x = 0; x < quarters && x < int(trend.size()); ++x) {
+        quarterNumbers << QString::number(x % 4 + 1);
+        deviation.push_back(deviations[size_t(x)]);
+        line.push_back(trend[size_t(x)]);
+    }
+    vb::skip([&] { fillGraphChart(quarterNumbers, {deviation, line}, {6, 3}, T("Quarters"), T("Data")); });
+}
+
+}  // namespace topics::statistics

@@ -1,0 +1,138 @@
+// The statistics the data-analysis pages work, without widgets: averages, standard deviation, slice factors,
+// quartiles, class intervals, even distributions, sampling, correlation, moving averages and seasonal trends.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace topics::statistics {
+
+// A value rounded to two decimal places, halves to even, in single precision.
+float round2(float value);
+// A whole number, halves to even.
+int roundEven(double value);
+
+// ---- Frequency distribution ----
+
+// The counts of the values 0 to 9 in a list (entries outside 0 to 9 are not counted).
+std::array<int16_t, 10> countValues(std::span<const int16_t> values);
+struct Averages {
+    float sumX = 0, sumF = 0, sumFX = 0;
+    float mean = 0;
+    int mode = 0;
+    // (2 × mean + mode) / 3.
+    float estimatedMedian = 0;
+};
+// The averages of the values 0 to 9 from their counts; a tie for the mode goes to the highest value.
+Averages frequencyAverages(std::span<const int16_t, 10> counts);
+// The median of an ascending list of 100: the average of the 50th and 51st values.
+double middleMedian(std::span<const int16_t> sorted);
+
+// ---- Standard deviation ----
+
+struct Deviations {
+    float total = 0;
+    float mean = 0;  // rounded to two places
+    std::array<float, 12> deviations{};
+    std::array<float, 12> squares{};
+    float sumSquares = 0;
+    float variance = 0;
+    double deviation = 0;
+};
+// The seven steps on twelve values, dividing by the number of values.
+Deviations standardDeviation(std::span<const float, 12> values);
+// Heights of the drawn normal curve of mean 50 and deviation 14, entries 1 to 50 (entry 0 is 0).
+std::array<float, 51> curveTable();
+
+// ---- Pie chart ----
+
+// 360 / total, in single precision (0 for a total of 0).
+float sliceFactor(int total);
+// The running ends of the ten sectors in degrees, the first starting at 1; the last always ends at 360.
+std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values, float factor);
+
+// ---- Probability ----
+
+// n / 8 in lowest terms, and whether that differs from n / 8 in both parts (so is worth showing).
+struct Reduced {
+    int numerator, denominator;
+    bool shown;
+};
+Reduced reducedEighths(int n);
+
+// ---- Quartiles, cumulative frequency ----
+
+// The four quarter ranges (first and last value) of 48 values in descending order.
+std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> descending);
+
+struct Classes {
+    std::array<int, 10> lower{}, upper{};
+};
+// Ten classes of width range / 10 over 1 to range, bounds rounded halves to even.
+Classes classIntervals(float range);
+// The class counts of the values (a value on a shared bound counts in both), shaped towards a normal curve by the
+// class weights and scaled to a total of about 1000.
+std::array<int, 10> shapedFrequencies(std::span<const int16_t> values, const Classes& classes);
+// The running totals of the counts.
+std::array<int, 10> cumulativeCounts(const std::array<int, 10>& counts);
+// The box plot scale: 1100 / the sum of the five values (0 when that sum is 0).
+float boxPlotScale(const std::array<int, 5>& fiveValues);
+
+// ---- Continuous even distribution ----
+
+float exactValue(float lower, float upper, float r);
+float roundedValue(float lower, float upper, float r);
+
+// ---- Sampling theory ----
+
+// The area under the standard normal curve beyond k / 10, for k = 0 to 30 (0.00135 at 30).
+float tailArea(int k);
+struct Sampling {
+    float mean = 0, sumSquares = 0, deviation = 0;
+    double rootN = 0;
+    float p = 0;  // read back from its two-decimal text
+    float p10 = 0;
+    int row = -1;  // -1: beyond the table
+    float qk = 0;
+    QString probability;
+};
+Sampling sampling(std::span<const int16_t> sales, float tolerance);
+// The table row of P (its whole part of ten times P), the tail area there and the probability text
+// "(1 - 2Q) × 100%"; beyond the table the row is -1, the area 0 and the text empty.
+void lookUpP(Sampling& s);
+
+// ---- Correlation ----
+
+struct Correlation {
+    float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
+    float r = 0;
+};
+// The sums of the pairs and the product-moment coefficient, as computed (negative values included).
+Correlation correlation(std::span<const float> x, std::span<const float> y);
+
+// ---- Moving average ----
+
+struct MovingAverage {
+    std::vector<float> sums;      // entry i: the sum of the window ending at week i (0 before the first window)
+    std::vector<float> averages;  // entry i: the weekly value, or the average of the window centred there
+};
+// Windows of points weeks over weeks 1 to weeks of values (entries 0 to weeks); a window's average stands at its
+// middle week (for an even count the week after the middle).
+MovingAverage movingAverage(std::span<const float> values, int weeks, int points);
+
+// ---- Seasonality ----
+
+struct Trend {
+    float sumX = 0, sumY = 0, sumXY = 0, sumX2 = 0;
+    float m = 0, c = 0;
+    std::vector<float> trend, deviations;  // entries 0 to n
+    std::array<float, 4> corrections{};    // quarter averages of the deviations
+    std::array<float, 4> quarterSums{};
+};
+// The least-squares trend of the quarterly values (X from 0), its deviations and the seasonal correction factors.
+Trend seasonalTrend(std::span<const float> values);
+
+}  // namespace topics::statistics

@@ -1,0 +1,232 @@
+// The surface area and symmetry window: the cone and sphere results with the defaults and after a change, the
+// sector beyond a full turn, zero lengths, and the symmetry pages' fixed figures read back from the pen.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "MeasuresTestSupport.h"
+#include "support/PageChecks.h"
+#include "topics/measures/SurfaceAreaSymmetry.h"
+#include "values/ValueEntry.h"
+
+#include <QPointF>
+#include <cmath>
+
+using namespace measurestest;
+using topics::measures::SurfaceAreaSymmetry;
+
+namespace {
+
+constexpr double kYScale = 1.28;
+constexpr double kDegree = M_PI / 180;
+// The laid-flat sector's centre in picture units.
+const QPointF kSectorCentre(120 + 75, 135 * kYScale);
+
+SurfaceAreaSymmetry* open(int page) {
+    return openPage<SurfaceAreaSymmetry>(QStringLiteral("SurfaceAreaSymmetry"), page);
+}
+
+// The circles and arcs drawn about a picture point.
+QList<picture::DrawOp> circlesAt(const picture::PictureBox* pic, QPointF centre) {
+    QList<picture::DrawOp> out;
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Circle && std::fabs(op.p1.x() - centre.x()) < 0.01 &&
+            std::fabs(op.p1.y() - centre.y()) < 0.01)
+            out << op;
+    return out;
+}
+
+bool near(double a, double b, double tolerance = 0.01) {
+    return std::fabs(a - b) <= tolerance;
+}
+
+// Whether a line of the colour joins the two page points (in either direction), with the symmetry pages' offset 0.
+bool lineJoins(const picture::PictureBox* pic, const QColor& colour, QPointF a, QPointF b) {
+    const QPointF pa(a.x(), a.y() * kYScale), pb(b.x(), b.y() * kYScale);
+    const auto same = [](QPointF p, QPointF q) { return near(p.x(), q.x(), 0.5) && near(p.y(), q.y(), 0.5); };
+    for (const picture::DrawOp& op : pic->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.colour == colour &&
+            ((same(op.p1, pa) && same(op.p2, pb)) || (same(op.p1, pb) && same(op.p2, pa))))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class TestSurfaceAreaSymmetry : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        addPageColumns();
+        QTest::newRow("cone") << 0 << "Surface Area of a Cone." << QStringList{"Slant height=1m", "Diameter=75cm"}
+                              << QStringList{u("Sector angle =  135°"),    u("Curved Surface Area  = 1.18m²"),
+                                             u("base area  = 4417.87cm²"), u("Total Surface Area  = 1.62m²"),
+                                             "Radius = 37.50cm",           "slant height"}
+                              << QStringList{u("× 360 =  135°"),
+                                             u("Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.87cm²"),
+                                             u("Total Surface Area = 4417.87 + 11780.97 = 1.62m²")};
+        QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
+                                << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
+                                << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
+    }
+    void defaultPages() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = nullptr;
+        checkDefaultPage(QStringLiteral("SurfaceAreaSymmetry"), QStringLiteral("SURFACE AREA and SYMMETRY"), 58, w);
+        QVERIFY(!w->Panel3D1->isHidden());
+    }
+
+    // The cone drawn at 150 units for r' + s': r' = 40.91 and s' = 109.09; the sector runs from just below 0 to -135
+    // degrees, asking for both radii; the radius label sits where the arrow ends.
+    void defaultFigures() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        const QList<picture::DrawOp> base = circlesAt(w->Picture1, {400 + 75, (230 - 109.0909) * kYScale});
+        QCOMPARE(base.size(), 1);
+        QVERIFY(near(base[0].radius, 40.9091, 0.001));
+        const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
+        QCOMPARE(sector.size(), 2);
+        QVERIFY(near(sector[0].radius, 109.0909, 0.001));
+        QVERIFY(near(sector[0].end, -135 * kDegree, 1e-5) && sector[0].startRadius && sector[0].endRadius);
+        QVERIFY(near(sector[1].radius, 0.3 * 109.0909, 0.001));
+        QVERIFY(near(sector[1].start, kDegree, 1e-5) && near(sector[1].end, 135 * kDegree, 1e-5));
+        open(1);
+        const picture::DrawOp* radius = pagecheck::findText(w->Picture1, QStringLiteral("Radius."));
+        QVERIFY(radius);
+        QCOMPARE(radius->p1, QPointF(458 + 75, std::nearbyint(63 * kYScale)));
+    }
+
+    void valueChangeRedraws() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        values::CurrentInputKind = QStringLiteral("Weight.");
+        QVERIFY(enter(w, 0, QStringLiteral("13")));
+        QVERIFY(enter(w, 1, QStringLiteral("-7")));
+        // The kind goes straight to the dialog; a negative length is taken by its size.
+        QCOMPARE(values::CurrentInputKind, QStringLiteral("Weight."));
+        QCOMPARE(w->DiameterLength, 7.0f);
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("7cm"));
+        VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle = 96.92°"), u("Curved Surface Area  = 142.94cm²"),
+                                               u("base area  = 38.48cm²"), u("Total Surface Area  = 181.43cm²")}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area of Cone  3.142 × 3.50 × 13 = 142.94cm²")}));
+        // The drawing keeps its size: r' + s' = 150.
+        const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
+        QVERIFY(near(sector[0].radius, 150 * 13 / 16.5, 0.001));
+
+        open(1);
+        QCOMPARE(w->DiameterLength, 75.0f);
+        QVERIFY(enter(w, 0, QStringLiteral("12.5")));
+        VERIFY_TEXTS(w->Picture1, (QStringList{"Sphere radius = 6.25cm", u("Surface Area = 490.87cm²")}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area =  4 × 3.142 × 6.25² = 490.87cm²")}));
+        // Choosing the cone again restores both lengths.
+        open(0);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Slant height=1m", "Diameter=75cm"}));
+    }
+
+    // A diameter more than twice the slant height: the texts show the angle beyond a full turn, the sector and its
+    // mark are whole circles.
+    void sectorBeyondAFullTurn() {
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        QVERIFY(enter(w, 1, QStringLiteral("250")));
+        VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle =  450°")}));
+        const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
+        QCOMPARE(sector.size(), 2);
+        const double s = 150 * 100 / 225.0;
+        QVERIFY(near(sector[0].radius, s, 0.001) && near(sector[1].radius, 0.3 * s, 0.001));
+        for (const picture::DrawOp& op : sector) QVERIFY(op.start == 0 && op.end == 0);
+    }
+
+    // A length of 0: no division reaches a coordinate, the parts that depend on the failed value are left out and
+    // the texts show the zero areas.
+    void zeroLengths_data() {
+        QTest::addColumn<QString>("slant");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<bool>("cone");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("slant height") << "0"
+                                      << "75" << true
+                                      << QStringList{u("Sector angle =  0°"), u("Curved Surface Area  = 0cm²"),
+                                                     u("Total Surface Area  = 4417.87cm²")};
+        QTest::newRow("diameter") << "100"
+                                  << "0" << true
+                                  << QStringList{u("Sector angle =  0°"), u("Total Surface Area  = 0cm²")};
+        QTest::newRow("both") << "0"
+                              << "0" << false
+                              << QStringList{u("Sector angle =  0°"), u("Curved Surface Area  = 0cm²"),
+                                             u("base area  = 0cm²"), u("Total Surface Area  = 0cm²")};
+    }
+    void zeroLengths() {
+        QFETCH(QString, slant);
+        QFETCH(QString, diameter);
+        QFETCH(bool, cone);
+        QFETCH(QStringList, expected);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(0);
+        QVERIFY(enter(w, 0, slant));
+        QVERIFY(enter(w, 1, diameter));
+        VERIFY_TEXTS(w->Picture1, expected);
+        QVERIFY(!texts(w->Calcbox).isEmpty());
+        QVERIFY(finiteDrawing(w->Picture1));
+        QVERIFY(circlesAt(w->Picture1, kSectorCentre).isEmpty());
+        QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), cone);
+    }
+
+    void symmetryPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("lines") << 2 << "Lines of Symmetry."
+                               << "Y' is the mirror image of Y.";
+        QTest::newRow("planes") << 3 << "Planes of Symmetry."
+                                << "is exactly the same as the other half.";
+        QTest::newRow("pyramid") << 4 << "Pyramid."
+                                 << "With this complex object there is more than one plane of symmetry.";
+        QTest::newRow("cube") << 5 << "Cube."
+                              << "exactly the same size and shape as the other.";
+    }
+    void symmetryPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, closing);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("SURFACE AREA and SYMMETRY:   ") + title);
+        QCOMPARE(shell::ToolbarMask(58), 7);
+        QVERIFY(w->Panel3D1->isHidden() && w->SSPanel1->isHidden() && w->trigger(0)->isHidden());
+        QVERIFY(pagecheck::shows(w->Picture1, closing));
+        QVERIFY(figureOps(w->Picture1) > 10);
+        QVERIFY(finiteDrawing(w->Picture1));
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty() && shell::TheoryText3.isEmpty());
+    }
+
+    // Each pyramid's plane of symmetry meets the corners its outline read back from the pen.
+    void pyramidPlanesMeetTheCorners_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPointF>("apex");
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("second");
+        QTest::newRow("through the edge middles")
+            << QColor(128, 0, 128) << QPointF(190, 80) << QPointF(174, 155) << QPointF(207, 135);
+        QTest::newRow("diagonal") << QColor(0, 0, 255) << QPointF(290, 165) << QPointF(257, 220) << QPointF(324, 240);
+        QTest::newRow("other diagonal") << QColor(0, 128, 0) << QPointF(380, 70) << QPointF(314, 145)
+                                        << QPointF(447, 125);
+        QTest::newRow("across the sides")
+            << QColor(255, 0, 0) << QPointF(450, 210) << QPointF(401, 275) << QPointF(501, 275);
+    }
+    void pyramidPlanesMeetTheCorners() {
+        QFETCH(QColor, colour);
+        QFETCH(QPointF, apex);
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, second);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(4);
+        QVERIFY(lineJoins(w->Picture1, colour, apex, first));
+        QVERIFY(lineJoins(w->Picture1, colour, first, second));
+        QVERIFY(lineJoins(w->Picture1, colour, second, apex));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestSurfaceAreaSymmetry)
+#include "test_surface_area_symmetry.moc"

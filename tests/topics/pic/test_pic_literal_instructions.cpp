@@ -1,0 +1,335 @@
+// The literal and control instruction window: its pages as the contents open them, value entry through the
+// dialog (labels always show the value in use, the address limit), EXECUTE on the drawn literal, stack, memory and
+// table pages, the value buttons' clearing of TO and PD, reopening, and the format page's presses.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "platform/forms/Form.h"
+#include "platform/picture/PictureBox.h"
+#include "processor/PicStack.h"
+#include "processor/Processor.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "support/TopicPages.h"
+#include "topics/pic/PICLiteralInstructions.h"
+#include "values/Conversions.h"
+
+#include <QPushButton>
+#include <cmath>
+
+using topics::pic::PICLiteralInstructions;
+
+namespace {
+
+PICLiteralInstructions* openPage(int page) {
+    return testsupport::openPage<PICLiteralInstructions>(QStringLiteral("PICLiteralInstructions"), page);
+}
+
+const QString kHeading = QStringLiteral("PIC\u00ae LITERAL AND CONTROL OPERATIONS:   ");
+
+// The text drawn at a page position (page units), or null.
+const picture::DrawOp* opAt(const picture::PictureBox* p, int x, int y) {
+    for (const picture::DrawOp* op : p->texts())
+        if (qAbs(op->p1.x() - (x + 50)) < 1 && qAbs(op->p1.y() - std::nearbyint(y * 1.28)) < 1) return op;
+    return nullptr;
+}
+
+QString textAt(const picture::PictureBox* p, int x, int y) {
+    const picture::DrawOp* op = opAt(p, x, y);
+    return op ? op->text : QString();
+}
+
+// The program counter, as the CALL, RETFIE, RETURN and RETLW pages show it.
+QString programCounterShown(const picture::PictureBox* p) {
+    return textAt(p, 430, 60);
+}
+
+// A stack level's content in the stack table, and whether it is the highlighted top.
+QString levelShown(const picture::PictureBox* p, int level) {
+    return textAt(p, 485, 220 + 11 * (level - 1));
+}
+bool levelHighlighted(const picture::PictureBox* p, int level) {
+    const picture::DrawOp* op = opAt(p, 485, 220 + 11 * (level - 1));
+    return op && op->colour == drawing::colourOf(11);
+}
+
+void execute(PICLiteralInstructions* w) {
+    w->Trigger[0]->click();
+}
+
+}  // namespace
+
+class TestPICLiteralInstructions : public QObject {
+    Q_OBJECT
+private slots:
+    void setUpByPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("digits");
+        const QStringList literal{"Literal k", "W reg."};
+        const QStringList literalLabels{"E6h", "0Dh"};
+        QTest::newRow("format") << 0 << "Format for Literal and Control Operations." << QStringList{} << QStringList{}
+                                << 2;
+        QTest::newRow("ADDLW") << 1 << "ADDLW  k : ADD Literal and W." << literal << literalLabels << 2;
+        QTest::newRow("CALL") << 3 << "CALL : Subroutine Call." << QStringList{"Literal k"} << QStringList{"008h"} << 3;
+        QTest::newRow("CLRWDT") << 4 << "CLRWDT : Clear Watchdog Timer." << QStringList{"WDT counter", "WDT prescaler"}
+                                << QStringList{"2Bh", "18h"} << 2;
+        QTest::newRow("GOTO") << 5 << "GOTO : Go to address." << QStringList{"Literal k"} << QStringList{"008h"} << 3;
+        QTest::newRow("RETFIE") << 8 << "RETFIE : Return from Interrupt." << QStringList{"Load Stack"}
+                                << QStringList{"E6h"} << 3;
+        QTest::newRow("RETLW") << 9 << "RETLW  k : Return Literal to W." << literal << literalLabels << 2;
+        QTest::newRow("RETURN") << 10 << "RETURN : Return from Subroutine." << QStringList{"Load Stack"}
+                                << QStringList{"E6h"} << 3;
+        QTest::newRow("SLEEP") << 11 << "SLEEP : Go into Standby Mode." << QStringList{"WDT counter", "WDT prescaler"}
+                               << QStringList{"2Bh", "18h"} << 2;
+        QTest::newRow("XORLW") << 13 << "XORLW  k : XOR Literal and W." << literal << literalLabels << 2;
+    }
+    void setUpByPage() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), kHeading + title);
+        QCOMPARE(!w->Panel3D1->isHidden(), page != 0);
+        QCOMPARE(shell::ToolbarMask(110), 7);
+        QTEST(pagecheck::visibleButtons(w), "buttons");
+        QTEST(pagecheck::visibleLabels(w), "labels");
+        QTEST(values::HexDigitCount, "digits");
+        if (page != 0) {
+            QCOMPARE(w->Trigger[0]->text(), QStringLiteral("EXECUTE"));
+            QVERIFY(!w->Trigger[0]->isHidden() && w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        }
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+    }
+
+    void literalPageEntersAndExecutes() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(1);
+        QVERIFY(w);
+        QCOMPARE(textAt(w->Picture1, 250, 162), QStringLiteral("E6h"));
+        QCOMPARE(textAt(w->Picture1, 460, 162), QStringLiteral("0Dh"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"11100110", "ADD", "00001101", "Carry = 0", "Digit Carry = 0", "Zero = 0"});
+        // The model keeps the first digits that fit; the label shows what it keeps.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("1FF")));
+        QCOMPARE(w->Registers.LiteralK, QStringLiteral("1F"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1Fh"));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("FF")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("1")));
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("1 "));
+        QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("01h"));
+        execute(w);
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("00"));
+        QCOMPARE(textAt(w->Picture1, 460, 162), QStringLiteral("00h"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 1", "Digit Carry = 1", "Zero = 1", "11111111"});
+        // Another page keeps the model: SUBLW from k FF and W 00.
+        w = openPage(12);
+        execute(w);
+        QCOMPARE(textAt(w->Picture1, 460, 162), QStringLiteral("FFh"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 1", "Digit Carry = 1", "Zero = 0"});
+    }
+
+    void callAndReturnThroughTheStack() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(3);
+        QVERIFY(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("000h"));
+        QCOMPARE(levelShown(w->Picture1, 1), QStringLiteral("000h"));
+        QVERIFY(!levelHighlighted(w->Picture1, 1));
+        VERIFY_SHOWS_ALL(w->Picture1, {"00h", "Decimal = 0"});
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("20")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("020h"));
+        QCOMPARE(textAt(w->Picture1, 290, 122), QStringLiteral("020h"));
+        execute(w);
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("020h"));
+        QCOMPARE(levelShown(w->Picture1, 1), QStringLiteral("001h"));
+        QCOMPARE(levelShown(w->Picture1, 2), QStringLiteral("021h"));
+        QVERIFY(levelHighlighted(w->Picture1, 2) && !levelHighlighted(w->Picture1, 1));
+        QCOMPARE(textAt(w->Picture1, 295, 236), QStringLiteral("02h"));
+        QCOMPARE(textAt(w->Picture1, 285, 252), QStringLiteral("Decimal = 2"));
+
+        // The architecture window pushes four digits; "Load Stack" pushes the entry.
+        processor::PushPicStack(QStringLiteral("001D"));
+        w = openPage(10);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("3A")));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("E6h"));
+        QCOMPARE(levelShown(w->Picture1, 3), QStringLiteral("01Dh"));
+        QCOMPARE(levelShown(w->Picture1, 4), QStringLiteral("03Ah"));
+        QVERIFY(levelHighlighted(w->Picture1, 4));
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("03Ah"));
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("01Dh"));
+        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("01D"));
+        QCOMPARE(processor::StackPointer, 2);
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("0D"));
+        w = openPage(8);
+        VERIFY_SHOWS(w->Picture1, "GIE = 1");
+        execute(w);
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("001h"));
+        VERIFY_SHOWS(w->Picture1, "GIE = 0");
+        // The empty stack pops the empty entry.
+        execute(w);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("000h"));
+        QCOMPARE(processor::StackPointer, 0);
+    }
+
+    void gotoFollowsInTheMemoryPanel() {
+        testsupport::ShellFixture fx(true);
+        processor::ProgramCounter = 5;
+        PICLiteralInstructions* w = openPage(5);
+        QVERIFY(w);
+        QCOMPARE(processor::MemoryAddress, 5);
+        QCOMPARE(textAt(w->Picture1, 520, 50), QStringLiteral("0000h"));
+        QCOMPARE(opAt(w->Picture1, 520, 50 + 11 * 5)->colour, drawing::colourOf(11));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("100")));
+        execute(w);
+        QCOMPARE(processor::ProgramCounter, 0x100);
+        QCOMPARE(processor::MemoryAddress, 0x100);
+        QCOMPARE(textAt(w->Picture1, 300, 170), QStringLiteral("100h"));
+        QCOMPARE(textAt(w->Picture1, 520, 50), QStringLiteral("00F6h"));
+        QCOMPARE(textAt(w->Picture1, 520, 50 + 11 * 21), QStringLiteral("010Bh"));
+        QCOMPARE(textAt(w->Picture1, 520, 50 + 11 * 10), QStringLiteral("0100h"));
+        QCOMPARE(opAt(w->Picture1, 520, 50 + 11 * 10)->colour, drawing::colourOf(11));
+        QCOMPARE(opAt(w->Picture1, 520, 50 + 11 * 9)->colour, drawing::colourOf(14));
+        QCOMPARE(processor::StackPointer, 0);
+    }
+
+    void retlwWalksTheTable() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(9);
+        QVERIFY(w);
+        QCOMPARE(processor::ProgramCounter, 8);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("008h"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"0008h", "00000000001000", "00001101"});
+        execute(w);
+        QCOMPARE(w->Registers.WRegister, QStringLiteral("E6"));
+        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("EE"));
+        QCOMPARE(processor::ProgramCounter, 0xEE);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("0EEh"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"00EEh", "00000011101110", "11100110"});
+        // A redraw changes nothing: the counter another window set stays.
+        processor::ProgramCounter = 5;
+        w->results();
+        QCOMPARE(processor::ProgramCounter, 5);
+        QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("005h"));
+    }
+
+    void addressAboveTheProgramMemoryIsRefused_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("CALL") << 3;
+        QTest::newRow("GOTO") << 5;
+    }
+    void addressAboveTheProgramMemoryIsRefused() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("400")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Program Memory out of range."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Addresses above 03FFh (1023d) are not used."));
+        QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("08"));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("008h"));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("3FF")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("3FFh"));
+    }
+
+    // A value button clears TO and PD before its dialog opens, also when the entry is cancelled.
+    void valueButtonsClearTimeOutAndPowerDown() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(4);
+        QVERIFY(w);
+        execute(w);
+        QCOMPARE(w->Registers.StatusTO + w->Registers.StatusPD, QStringLiteral("11"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"(time-out) = 1", "(power-down) = 1", "00h"});
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2Bh"));
+        w->SelectButton[1]->click();
+        forms::Form* entry = fx.form(QStringLiteral("InputForm"));
+        QVERIFY(entry && entry->isLoaded());
+        auto* cancel = entry->control<QAbstractButton>(QStringLiteral("Cancel"));
+        QVERIFY(cancel);
+        cancel->click();
+        QCOMPARE(w->Registers.StatusTO + w->Registers.StatusPD, QStringLiteral("00"));
+        QCOMPARE(w->Registers.WatchdogPrescaler, QStringLiteral("00"));
+        w = openPage(11);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("7")));
+        QCOMPARE(w->Registers.WatchdogTimer, QStringLiteral("7 "));
+        VERIFY_SHOWS(w->Picture1, "07h");
+        execute(w);
+        QCOMPARE(w->Registers.StatusTO + w->Registers.StatusPD, QStringLiteral("10"));
+        QCOMPARE(w->Registers.WatchdogTimer, QStringLiteral("00"));
+    }
+
+    void reopeningRestoresTheModelAndKeepsTheStack() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("123")));
+        execute(w);
+        w = openPage(1);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("77")));
+        execute(w);
+        w->unload();
+        QCoreApplication::processEvents();
+        w = openPage(3);
+        QVERIFY(w);
+        const topics::pic::LiteralRegisters loaded;
+        QCOMPARE(w->Registers.LiteralAddress, loaded.LiteralAddress);
+        QCOMPARE(w->Registers.WRegister, loaded.WRegister);
+        QCOMPARE(w->Registers.StatusC + w->Registers.StatusDC + w->Registers.StatusZ, QStringLiteral("000"));
+        QCOMPARE(processor::ProgramCounter, 0x123);
+        QCOMPARE(levelShown(w->Picture1, 1), QStringLiteral("001h"));
+    }
+
+    // Presses in picture units: the areas take XOffset 50 on x and YScale 1.28 on y.
+    void formatPresses_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("8-bit OPCODE") << 0 << 100.0 << 90.0 << "OPCODE"
+                                      << "e.g. ADDLW";
+        QTest::newRow("above the bar") << 0 << 100.0 << 70.0 << ""
+                                       << "";
+        QTest::newRow("8-bit literal") << 0 << 400.0 << 90.0 << "k(literal)"
+                                       << "eight bit";
+        QTest::newRow("11-bit OPCODE") << 0 << 150.0 << 180.0 << "OPCODE"
+                                       << "e.g. CALL";
+        QTest::newRow("overlap: the literal, opened last") << 0 << 173.0 << 180.0 << "k(literal)"
+                                                           << "eleven bit";
+        QTest::newRow("other pages have none") << 1 << 100.0 << 90.0 << ""
+                                               << "";
+    }
+    void formatPresses() {
+        QFETCH(int, page);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, caption);
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(page);
+        QVERIFY(w);
+        drawing::XOffset = 0;
+        drawing::YScale = 1;
+        w->Picture1->onMouseDown(1, 0, x, y);
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        QCOMPARE(sub->isVisible(), !caption.isEmpty());
+        if (caption.isEmpty()) return;
+        QCOMPARE(sub->Caption(), caption);
+        QFETCH(QString, part);
+        QVERIFY(sub->SubTextLabel->text().contains(part));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPICLiteralInstructions)
+#include "test_pic_literal_instructions.moc"

@@ -1,0 +1,378 @@
+// The data-analysis window: its pages opened from the contents, value limits with their messages, the page
+// buttons' caption cycles, the same data after a redraw, the pointer throws and the graph window's charts.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "drawing/Chart.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/PageChecks.h"
+#include "topics/statistics/DataAnalysis.h"
+#include "values/Formatting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+
+using topics::statistics::DataAnalysis;
+
+namespace {
+
+DataAnalysis* openAt(int page) {
+    return pagecheck::openPage<DataAnalysis>(QStringLiteral("DataAnalysis"), page);
+}
+
+QStringList visibleTriggers(const DataAnalysis* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden()) out << t->text();
+    return out;
+}
+
+// Everything the page shows: its picture's and its calculation's texts.
+QStringList shown(const DataAnalysis* w) {
+    return pagecheck::texts(w->Picture1) + QStringList{QStringLiteral("|")} + pagecheck::texts(w->Calcbox);
+}
+
+int countOf(const QStringList& texts, const QString& text) {
+    return int(texts.count(text));
+}
+
+}  // namespace
+
+class TestDataAnalysis : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesOpen_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("0") << 0 << "Frequency Distribution." << QStringList{}
+                           << QStringList{"Random Values", "Calculate Median"} << "Random Data Values 0 - 9" << 15;
+        QTest::newRow("1") << 1 << "Standard Deviation." << QStringList{} << QStringList{"Random Values"}
+                           << "Normal Distribution Curve" << 15;
+        QTest::newRow("2") << 2 << "Pie Chart." << QStringList{} << QStringList{"Random Values"}
+                           << "Random values 1 to 100." << 15;
+        QTest::newRow("3") << 3 << "Probability Tree." << QStringList{} << QStringList{"Toss Coins", "One Coin"}
+                           << "Combinations = 8" << 15;
+        QTest::newRow("4") << 4 << "Probability Addition Law." << QStringList{} << QStringList{"Pointer", "New Balls"}
+                           << "Probability increases with the number of opportunities" << 15;
+        QTest::newRow("5") << 5 << "Probability Multiplication Law." << QStringList{"No. Dice 1-6=2"}
+                           << QStringList{"Throw Dice", "Reset Score"} << "Throws =  1" << 15;
+        QTest::newRow("6") << 6 << "Quartiles." << QStringList{"Min range=25", "Max range=480"}
+                           << QStringList{"Arrange values"} << "Random data values. Range  25 to  480." << 15;
+        QTest::newRow("7") << 7 << "Cumulative Frequency, Box Plot." << QStringList{"Select Range=480"}
+                           << QStringList{"New Values"} << "Total of 1000 random values between 0 and  480" << 15;
+        QTest::newRow("8") << 8 << "Continuous Even Distribution." << QStringList{"Lower Value=(-25)", "Upper Value=50"}
+                           << QStringList{"Random Values", "Rounded Values"} << "Lower Value = (-25)" << 15;
+        QTest::newRow("9") << 9 << "Sampling Theory." << QStringList{"No. Values=24", "Tolerance=0.80"}
+                           << QStringList{"New Values"} << "No shops sampled = 24" << 15;
+        QTest::newRow("10") << 10 << "Correlation Analysis." << QStringList{"No. Values=5"}
+                            << QStringList{"New Values", "Show Scatter"} << "Variable Pair" << 15;
+        QTest::newRow("11") << 11 << "Moving Average." << QStringList{"Weeks=20", "No points=5"}
+                            << QStringList{"New Values"} << "5 weeks" << 31;
+        QTest::newRow("12") << 12 << "Seasonality." << QStringList{"No. Quarters=12"} << QStringList{"Random Values"}
+                            << "Trend line 't' = mx + c" << 31;
+    }
+    void pagesOpen() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, triggers);
+        QFETCH(QString, drawn);
+        QFETCH(int, toolbar);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("DATA ANALYSIS:   ") + title);
+        QStringList values = pagecheck::shownValueButtons(w);
+        // The dice value is a new random number at every set-up.
+        if (page == 5) values.removeIf([](const QString& b) { return b.startsWith(QStringLiteral("Dice Value=")); });
+        QCOMPARE(values, buttons);
+        QCOMPARE(visibleTriggers(w), triggers);
+        VERIFY_SHOWS_ALL(w->Picture1, {drawn});
+        QVERIFY(!pagecheck::texts(w->Calcbox).isEmpty() || page == 6);
+        QCOMPARE(shell::ToolbarMask(78), toolbar);
+        QVERIFY(fx.boxes.empty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 2);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        QTest::newRow("no dice") << 5 << QStringList{} << 0 << "0"
+                                 << "0"
+                                 << "";
+        QTest::newRow("nine dice") << 5 << QStringList{} << 0 << "9"
+                                   << "6" << restricted + "6";
+        QTest::newRow("dice value 9") << 5 << QStringList{} << 1 << "9"
+                                      << "6" << restricted + "6";
+        QTest::newRow("min above max") << 6 << QStringList{} << 0 << "600"
+                                       << "480" << restricted + "480";
+        QTest::newRow("max 1200") << 6 << QStringList{} << 1 << "1200"
+                                  << "999" << restricted + "999";
+        QTest::newRow("range 1200") << 7 << QStringList{} << 0 << "1200"
+                                    << "999" << restricted + "999";
+        QTest::newRow("lower -60") << 8 << QStringList{} << 0 << "-60"
+                                   << "(-50)" << restricted + "(-50)";
+        QTest::newRow("upper 75") << 8 << QStringList{} << 1 << "75"
+                                  << "50" << restricted + "50";
+        QTest::newRow("sample 30") << 9 << QStringList{} << 0 << "30"
+                                   << "24" << restricted + "24";
+        QTest::newRow("sample 3") << 9 << QStringList{} << 0 << "3"
+                                  << "5" << greater + "5";
+        QTest::newRow("tolerance 0.1") << 9 << QStringList{} << 1 << "0.1"
+                                       << "0.3" << greater + "0.3";
+        QTest::newRow("tolerance 2") << 9 << QStringList{} << 1 << "2"
+                                     << "1" << restricted + "1";
+        QTest::newRow("pairs 30") << 10 << QStringList{} << 0 << "30"
+                                  << "24" << restricted + "24";
+        QTest::newRow("pairs 3") << 10 << QStringList{} << 0 << "3"
+                                 << "5" << greater + "5";
+        QTest::newRow("weeks 12") << 11 << QStringList{} << 0 << "12"
+                                  << "15" << greater + "15";
+        QTest::newRow("weeks 70") << 11 << QStringList{} << 0 << "70"
+                                  << "50" << restricted + "50";
+        QTest::newRow("points 30") << 11 << QStringList{} << 1 << "30"
+                                   << "20" << restricted + "20";
+        QTest::newRow("points 2") << 11 << QStringList{} << 1 << "2"
+                                  << "5" << greater + "5";
+        // Forty-five points: ten weeks more would pass the last week held, so the count stops at that week.
+        QTest::newRow("weeks beyond the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "30"
+                                               << "50" << restricted + "50";
+        QTest::newRow("weeks at the last") << 11 << QStringList{"0=50", "1=45"} << 0 << "50"
+                                           << "50"
+                                           << "";
+        QTest::newRow("quarters 20") << 12 << QStringList{} << 0 << "20"
+                                     << "16" << restricted + "16";
+        QTest::newRow("quarters 2") << 12 << QStringList{} << 0 << "2"
+                                    << "4" << greater + "4";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, before);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        for (const QString& b : before)
+            QVERIFY(pagecheck::typeValue(w, b.section('=', 0, 0).toInt(), b.section('=', 1)));
+        fx.boxes.clear();
+        pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
+        if (page == 11) QVERIFY(w->WeekCount <= 50);
+    }
+
+    void storedCorrections() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(5);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
+        QCOMPARE(w->DiceCount, 1.0f);
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("0")));
+        QCOMPARE(w->DiceValue, int16_t(1));
+        // Any change starts the score again: one throw counted by the drawing it causes.
+        QCOMPARE(w->ThrowCount, int16_t(1));
+        QVERIFY(fx.boxes.empty());
+        // A "Max range" below "Min range" exchanges the two.
+        w = openAt(6);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("100")));
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("50")));
+        QCOMPARE(w->RangeMin, 50.0f);
+        QCOMPARE(w->RangeMax, 100.0f);
+        QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"50", "100"}));
+        for (size_t i = 0; i < 48; ++i) QVERIFY(w->ValuesAsMade[i] >= 50 && w->ValuesAsMade[i] < 100);
+        // A page chosen again restores its defaults.
+        QVERIFY(pagecheck::typeValue(w, 1, QStringLiteral("900")));
+        w = openAt(7);
+        QCOMPARE(pagecheck::visibleLabels(w), QStringList{"480"});
+    }
+
+    void captionCycles_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("averages") << 0 << 1
+                                  << QStringList{"Calculate Median", "Calculate Mode", "Calculate Mean",
+                                                 "Calculate Median"};
+        QTest::newRow("coins") << 3 << 1 << QStringList{"One Coin", "Two Coins", "Three Coins", "One Coin"};
+        QTest::newRow("quartile view") << 6 << 0 << QStringList{"Arrange values", "Random values", "Arrange values"};
+        QTest::newRow("method") << 8 << 1 << QStringList{"Rounded Values", "Actual Values", "Rounded Values"};
+        QTest::newRow("scatter") << 10 << 1 << QStringList{"Show Scatter", "Clear Scatter", "Show Scatter"};
+    }
+    void captionCycles() {
+        QFETCH(int, page);
+        QFETCH(int, trigger);
+        QFETCH(QStringList, captions);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        QCOMPARE(w->Trigger[size_t(trigger)]->text(), captions[0]);
+        for (int i = 1; i < captions.size(); ++i) {
+            w->Trigger[size_t(trigger)]->click();
+            QCOMPARE(w->Trigger[size_t(trigger)]->text(), captions[i]);
+        }
+    }
+
+    void redrawShowsTheSameData_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("buttonMakesNew");
+        for (int p = 0; p <= 12; ++p) QTest::addRow("%d", p) << p << (p != 3 && p != 4 && p != 6 && p != 10);
+    }
+    void redrawShowsTheSameData() {
+        QFETCH(int, page);
+        QFETCH(bool, buttonMakesNew);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        const QStringList first = shown(w);
+        w->results();
+        QCOMPARE(shown(w), first);
+        w->Form_Resize();
+        QCOMPARE(shown(w), first);
+        if (!buttonMakesNew) return;
+        w->Trigger[0]->click();
+        const QStringList next = shown(w);
+        QVERIFY(next != first);
+        w->results();
+        QCOMPARE(shown(w), next);
+    }
+
+    void quartileViewOfTheSameValues() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(6);
+        QVERIFY(!shell::toolbarButtonVisible(4));
+        const auto made = w->ValuesAsMade;
+        w->Trigger[0]->click();
+        QVERIFY(shell::toolbarButtonVisible(4));
+        QCOMPARE(w->ValuesAsMade, made);
+        const int largest = *std::max_element(made.begin(), made.end());
+        const int smallest = *std::min_element(made.begin(), made.end());
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral("Upper inter-quartile range ") +
+                                                     values::PlainText(largest) + QStringLiteral(" to")));
+        QVERIFY(pagecheck::showsPart(w->Calcbox, QStringLiteral(" to ") + values::PlainText(smallest)));
+    }
+
+    void pointerThrows() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(4);
+        QVERIFY(w);
+        w->Trigger[1]->click();
+        QVERIFY(w->Trigger[1]->isHidden());
+        QVERIFY(w->RedBallCount >= 1);
+        w->Trigger[0]->click();
+        // The first throw after new balls points at 0 degrees, at ball 2.
+        QCOMPARE(w->PointedBall, int16_t(2));
+        w->Trigger[0]->click();
+        w->Trigger[0]->click();
+        const auto results = [&] {
+            const QStringList t = pagecheck::texts(w->Picture1);
+            return countOf(t, QStringLiteral("Hit.")) + countOf(t, QStringLiteral("Miss."));
+        };
+        QCOMPARE(results(), 3);
+        const QString score = QStringLiteral("= ") + values::GeneralText(float(w->HitCount) / 8);
+        QVERIFY(pagecheck::shows(w->Picture1, score));
+        // A redraw shows the ring with its throws and score.
+        w->results();
+        QCOMPARE(results(), 3);
+        QVERIFY(pagecheck::shows(w->Picture1, score));
+        for (int i = 0; i < 5; ++i) w->Trigger[0]->click();
+        QCOMPARE(w->PointerThrowCount, int16_t(8));
+        QVERIFY(w->Trigger[1]->isHidden());
+        // A ninth throw draws nothing and offers new balls again.
+        const QStringList before = pagecheck::texts(w->Picture1);
+        w->Trigger[0]->click();
+        QVERIFY(!w->Trigger[1]->isHidden());
+        QCOMPARE(pagecheck::texts(w->Picture1), before);
+    }
+
+    void diceScore() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(5);
+        QVERIFY(w);
+        w->Trigger[0]->click();
+        QCOMPARE(w->ThrowCount, int16_t(2));
+        w->Trigger[1]->click();
+        QCOMPARE(w->ThrowCount, int16_t(0));
+        QCOMPARE(w->SuccessCount, int16_t(0));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Throws =  0", "Success =  0", "=  0"});
+        w->Trigger[0]->click();
+        QCOMPARE(w->ThrowCount, int16_t(1));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("4")));
+        VERIFY_SHOWS_ALL(w->Calcbox, {"1", "1296"});
+    }
+
+    void negativeCorrelationShownAsComputed() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(10);
+        QVERIFY(w);
+        for (size_t i = 1; i <= 24; ++i) {
+            w->XValues[i] = float(i);
+            w->YValues[i] = float(30 - 2 * int(i));
+        }
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, {"= (-1)"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"= (-1)"});
+        // The pairs stay when the count changes and the scatter shows.
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("24")));
+        w->Trigger[1]->click();
+        QCOMPARE(w->XValues[24], 24.0f);
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("more ...")));
+    }
+
+    void charts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("xTitle");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("legend");
+        QTest::newRow("moving average") << 11 << 20 << "Weeks" << QStringList{"1", "2", "3"}
+                                        << QStringList{"Weekly data", "Moving average"};
+        QTest::newRow("seasonality") << 12 << 12 << "Quarters" << QStringList{"1", "2", "3", "4", "1"}
+                                     << QStringList{"Trend line", "Deviations"};
+    }
+    void charts() {
+        QFETCH(int, page);
+        QFETCH(int, rows);
+        QFETCH(QString, xTitle);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, legend);
+        testsupport::ShellFixture fx(true);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        shell::PlotWindow* plot = shell::plotWindow();
+        QVERIFY(plot && plot->chartModel());
+        const drawing::ChartModel* model = plot->chartModel();
+        QCOMPARE(model->rowCount, rows);
+        QCOMPARE(model->columnCount, 2);
+        QCOMPARE(model->xTitle, xTitle);
+        QCOMPARE(model->yTitle, QStringLiteral("Data"));
+        for (int i = 0; i < labels.size(); ++i) QCOMPARE(model->data[size_t(i)][0].toString(), labels[i]);
+        if (page == 11) {
+            QCOMPARE(model->data[0][1].toDouble(), double(w->WeeklyValues[1]));
+            QCOMPARE(model->seriesPens.size(), size_t(2));
+        }
+        QCOMPARE(plot->Caption(), w->Caption());
+        VERIFY_SHOWS_ALL(plot->Picture1, legend);
+        const int revision = model->revision;
+        w->results();
+        QVERIFY(model->revision > revision);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDataAnalysis)
+#include "test_data_analysis.moc"

@@ -1,0 +1,318 @@
+// The statistics of the data-analysis pages worked from known data: averages, deviation, slice factors, eighths,
+// classes, even distributions, sampling, correlation, moving averages and seasonal trends.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "topics/statistics/StatisticsWork.h"
+#include "values/Formatting.h"
+
+using namespace topics::statistics;
+
+namespace {
+
+using Counts = std::array<int16_t, 10>;
+
+}  // namespace
+
+class TestStatisticsWork : public QObject {
+    Q_OBJECT
+private slots:
+    void averages_data() {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<float>("mean");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("median");
+        QTest::newRow("single mode") << QList<int>{5, 10, 10, 10, 10, 20, 10, 10, 10, 5} << 4.55f << 5 << "4.70";
+        // Two values share the largest count: the higher is the mode, in the estimate too.
+        QTest::newRow("tie to highest") << QList<int>{0, 0, 30, 0, 0, 0, 30, 20, 20, 0} << 5.4f << 6 << "5.60";
+        QTest::newRow("all zero") << QList<int>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0f << 0 << "0";
+    }
+    void averages() {
+        QFETCH(QList<int>, counts);
+        QFETCH(float, mean);
+        QFETCH(int, mode);
+        QFETCH(QString, median);
+        Counts c{};
+        for (int i = 0; i < 10; ++i) c[size_t(i)] = int16_t(counts[i]);
+        const Averages a = frequencyAverages(c);
+        QCOMPARE(a.sumX, 45.0f);
+        QCOMPARE(a.sumF, 100.0f);
+        QCOMPARE(a.mean, mean);
+        QCOMPARE(a.mode, mode);
+        QCOMPARE(values::NumberText(a.estimatedMedian), median);
+    }
+
+    void countsAndMiddleMedian() {
+        std::vector<int16_t> sorted(100);
+        for (size_t i = 0; i < 100; ++i) sorted[i] = int16_t(i < 50 ? 4 : 5);
+        QCOMPARE(middleMedian(sorted), 4.5);
+        const Counts counts = countValues(sorted);
+        QCOMPARE(counts[4], int16_t(50));
+        QCOMPARE(counts[5], int16_t(50));
+        QCOMPARE(counts[0], int16_t(0));
+    }
+
+    void standardDeviationOfTwelve() {
+        // Twelve values totalling 67: the mean is rounded to 5.58 before the deviations are taken.
+        const std::array<float, 12> values{5, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6};
+        const Deviations d = standardDeviation(values);
+        QCOMPARE(d.total, 67.0f);
+        QCOMPARE(d.mean, 5.58f);
+        QCOMPARE(d.deviations[0], -0.58f);
+        QCOMPARE(d.deviations[11], 0.42f);
+        QCOMPARE(values::PlainText(round2(d.sumSquares)), QStringLiteral(" 2.92"));
+        QCOMPARE(d.variance, d.sumSquares / 12);
+        QCOMPARE(values::PlainText(round2(float(d.deviation))), QStringLiteral(" .49"));
+        // A value equal to the mean has no deviation.
+        const std::array<float, 12> level{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        QCOMPARE(standardDeviation(level).deviation, 0.0);
+    }
+
+    void curvePeak() {
+        const auto y = curveTable();
+        QCOMPARE(y[0], 0.0f);
+        QVERIFY(std::fabs(y[50] - 99.7f) < 0.05f);
+        QVERIFY(y[25] < y[50]);
+    }
+
+    void slices_data() {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QList<int>>("ends");
+        QTest::newRow("ten ones") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "36"
+                                  << QList<int>{37, 73, 109, 145, 181, 217, 253, 289, 325, 360};
+        QTest::newRow("ten hundreds") << QList<int>(10, 100) << "0.36"
+                                      << QList<int>{37, 73, 109, 145, 181, 217, 253, 289, 325, 360};
+        QTest::newRow("worked example") << QList<int>{37, 80, 15, 62, 9, 100, 44, 71, 23, 82} << "0.69"
+                                        << QList<int>{26, 81, 91, 134, 140, 209, 239, 288, 304, 360};
+    }
+    void slices() {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, factor);
+        QFETCH(QList<int>, ends);
+        std::array<int16_t, 10> v{};
+        int total = 0;
+        for (int i = 0; i < 10; ++i) total += (v[size_t(i)] = int16_t(values[i]));
+        const float f = sliceFactor(total);
+        QCOMPARE(values::NumberText(f), factor);
+        const auto e = sectorEnds(v, f);
+        QCOMPARE(QList<int>(e.begin(), e.end()), ends);
+    }
+
+    void eighths_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("2/8") << 2 << 1 << 4 << true;
+        QTest::newRow("4/8") << 4 << 1 << 2 << true;
+        QTest::newRow("6/8") << 6 << 3 << 4 << true;
+        QTest::newRow("8/8") << 8 << 1 << 1 << true;
+        QTest::newRow("3/8") << 3 << 3 << 8 << false;
+        QTest::newRow("0/8") << 0 << 0 << 1 << false;
+    }
+    void eighths() {
+        QFETCH(int, n);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(bool, shown);
+        const Reduced r = reducedEighths(n);
+        QCOMPARE(r.numerator, numerator);
+        QCOMPARE(r.denominator, denominator);
+        QCOMPARE(r.shown, shown);
+    }
+
+    void quarters() {
+        std::array<int16_t, 48> descending{};
+        for (size_t i = 0; i < 48; ++i) descending[i] = int16_t(100 - i);
+        const auto q = quarterRanges(descending);
+        QCOMPARE(q[0][0], 100);
+        QCOMPARE(q[0][1], 89);
+        QCOMPARE(q[3][0], 64);
+        QCOMPARE(q[3][1], 53);
+    }
+
+    void classes_data() {
+        QTest::addColumn<float>("range");
+        QTest::addColumn<QList<int>>("lower");
+        QTest::addColumn<QList<int>>("upper");
+        QTest::newRow("480") << 480.0f << QList<int>{1, 49, 97, 145, 193, 241, 289, 337, 385, 433}
+                             << QList<int>{48, 96, 144, 192, 240, 288, 336, 384, 432, 480};
+        // Bounds rounded halves to even: 3, 13 and 23 fall in no class, 8 and 18 in two.
+        QTest::newRow("25") << 25.0f << QList<int>{1, 4, 6, 8, 11, 14, 16, 18, 21, 24}
+                            << QList<int>{2, 5, 8, 10, 12, 15, 18, 20, 22, 25};
+        QTest::newRow("0") << 0.0f << QList<int>(10, 1) << QList<int>(10, 0);
+    }
+    void classes() {
+        QFETCH(float, range);
+        QFETCH(QList<int>, lower);
+        QFETCH(QList<int>, upper);
+        const Classes c = classIntervals(range);
+        QCOMPARE(QList<int>(c.lower.begin(), c.lower.end()), lower);
+        QCOMPARE(QList<int>(c.upper.begin(), c.upper.end()), upper);
+    }
+
+    void shapedAndCumulative() {
+        // Evenly spread values: the weights shape the counts into a normal curve scaled to 1000.
+        std::vector<int16_t> values(1000);
+        for (int i = 0; i < 1000; ++i) values[size_t(i)] = int16_t(i + 1);
+        const auto f = shapedFrequencies(values, classIntervals(1000));
+        QCOMPARE(QList<int>(f.begin(), f.end()), (QList<int>{33, 67, 100, 133, 167, 167, 133, 100, 67, 33}));
+        const auto c = cumulativeCounts(f);
+        QCOMPARE(c[0], 33);
+        QCOMPARE(c[9], 1000);
+        // No value in any class: every count stays 0.
+        const auto none = shapedFrequencies(std::vector<int16_t>(1000, 0), classIntervals(480));
+        QCOMPARE(cumulativeCounts(none)[9], 0);
+        QCOMPARE(boxPlotScale({0, 0, 0, 0, 0}), 0.0f);
+        QCOMPARE(boxPlotScale({100, 200, 200, 250, 350}), 1.0f);
+    }
+
+    void evenDistribution_data() {
+        QTest::addColumn<float>("lower");
+        QTest::addColumn<float>("upper");
+        QTest::addColumn<float>("r");
+        QTest::addColumn<float>("exact");
+        QTest::addColumn<float>("rounded");
+        QTest::newRow("zero fraction") << -25.0f << 50.0f << 0.0f << -25.0f << -25.0f;
+        QTest::newRow("top end included") << -25.0f << 50.0f << 0.999f << 49.925f << 50.0f;
+        QTest::newRow("equal limits") << 10.0f << 10.0f << 0.5f << 10.0f << 10.0f;
+        QTest::newRow("reversed limits") << 40.0f << -10.0f << 0.999f << 40.0f - 49.95f << -9.0f;
+    }
+    void evenDistribution() {
+        QFETCH(float, lower);
+        QFETCH(float, upper);
+        QFETCH(float, r);
+        QFETCH(float, exact);
+        QFETCH(float, rounded);
+        QVERIFY(std::fabs(exactValue(lower, upper, r) - exact) < 1e-4f);
+        QCOMPARE(roundedValue(lower, upper, r), rounded);
+    }
+
+    void tailTable_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<float>("area");
+        QTest::newRow("0") << 0 << 0.5f;
+        QTest::newRow("10") << 10 << 0.1587f;
+        QTest::newRow("13") << 13 << 0.0968f;
+        QTest::newRow("19") << 19 << 0.0287f;
+        QTest::newRow("20") << 20 << 0.0228f;
+        QTest::newRow("29") << 29 << 0.0019f;
+        QTest::newRow("30") << 30 << 0.00135f;
+    }
+    void tailTable() {
+        QFETCH(int, k);
+        QFETCH(float, area);
+        QCOMPARE(tailArea(k), area);
+    }
+
+    void lookUp_data() {
+        QTest::addColumn<float>("p");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("probability");
+        QTest::newRow("1.96") << 1.96f << 19 << "94.26%";
+        QTest::newRow("first decimal only") << 1.35f << 13 << "80.64%";
+        QTest::newRow("no spread") << 0.0f << 0 << "0%";
+        QTest::newRow("beyond the table") << 3.1f << -1 << "";
+    }
+    void lookUp() {
+        QFETCH(float, p);
+        QFETCH(int, row);
+        QFETCH(QString, probability);
+        Sampling s;
+        s.p = p;
+        lookUpP(s);
+        QCOMPARE(s.row, row);
+        QCOMPARE(s.probability, probability);
+    }
+
+    void samplingOfSales() {
+        const std::vector<int16_t> level(10, 6);
+        const Sampling flat = sampling(level, 0.8f);
+        // No spread: P stays 0, so row 0 and 0%.
+        QCOMPARE(flat.deviation, 0.0f);
+        QCOMPARE(flat.p, 0.0f);
+        QCOMPARE(flat.probability, QStringLiteral("0%"));
+        const std::vector<int16_t> sales{2, 4, 4, 4, 5, 5, 7, 9};
+        const Sampling s = sampling(sales, 1.0f);
+        QCOMPARE(s.mean, 5.0f);
+        QCOMPARE(s.sumSquares, 32.0f);
+        QCOMPARE(s.deviation, 2.0f);
+        // 1 × √8 / 2 = 1.414..., read back from its text as 1.41: row 14.
+        QCOMPARE(s.p, 1.41f);
+        QCOMPARE(s.row, 14);
+    }
+
+    void correlation_data() {
+        QTest::addColumn<QList<float>>("x");
+        QTest::addColumn<QList<float>>("y");
+        QTest::addColumn<float>("r");
+        QTest::newRow("rising") << QList<float>{1, 2, 3, 4, 5} << QList<float>{2, 4, 6, 8, 10} << 1.0f;
+        // A negative coefficient is shown as computed.
+        QTest::newRow("falling") << QList<float>{1, 2, 3, 4, 5} << QList<float>{10, 8, 6, 4, 2} << -1.0f;
+        QTest::newRow("no spread") << QList<float>{3, 3, 3, 3, 3} << QList<float>{1, 2, 3, 4, 5} << 0.0f;
+    }
+    void correlation() {
+        QFETCH(QList<float>, x);
+        QFETCH(QList<float>, y);
+        QFETCH(float, r);
+        const std::vector<float> xs(x.begin(), x.end()), ys(y.begin(), y.end());
+        const Correlation c = topics::statistics::correlation(xs, ys);
+        QVERIFY(std::fabs(c.r - r) < 1e-5f);
+        // The cross-checks of the calculations: the sums add up along the rows.
+        QCOMPARE(c.sumX + c.sumY, c.sumXplusY);
+        QCOMPARE(c.sumX2 + c.sumY2 + 2 * c.sumXY, c.sumXplusY2);
+    }
+
+    void movingAverages_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("week");
+        QTest::addColumn<float>("sum");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<float>("average");
+        QTest::newRow("odd points") << 5 << 5 << 15.0f << 3 << 3.0f;
+        QTest::newRow("even points") << 6 << 6 << 21.0f << 3 << 3.5f;
+        QTest::newRow("last window") << 5 << 20 << 90.0f << 18 << 18.0f;
+    }
+    void movingAverages() {
+        QFETCH(int, points);
+        QFETCH(int, week);
+        QFETCH(float, sum);
+        QFETCH(int, placed);
+        QFETCH(float, average);
+        std::vector<float> values(21);
+        for (int i = 0; i <= 20; ++i) values[size_t(i)] = float(i);
+        const MovingAverage m = movingAverage(values, 20, points);
+        QCOMPARE(m.sums[size_t(week)], sum);
+        QCOMPARE(m.averages[size_t(placed)], average);
+        QCOMPARE(m.sums[size_t(points - 1)], 0.0f);
+        // The running-sum rule: each sum is the previous one plus the week that enters less the week that leaves.
+        QCOMPARE(m.sums[size_t(points + 1)], m.sums[size_t(points)] + values[size_t(points + 1)] - values[1]);
+    }
+
+    void seasonality() {
+        std::vector<float> linear(12);
+        for (int x = 0; x < 12; ++x) linear[size_t(x)] = float(2 * x + 1);
+        const Trend t = seasonalTrend(linear);
+        QCOMPARE(t.sumX, 66.0f);
+        QCOMPARE(t.sumX2, 506.0f);
+        QCOMPARE(12 * t.sumX2 - t.sumX * t.sumX, 1716.0f);
+        QCOMPARE(t.m, 2.0f);
+        QCOMPARE(t.c, 1.0f);
+        QCOMPARE(t.trend[12], 25.0f);
+        QCOMPARE(t.corrections[0], 0.0f);
+        // One year: each correction factor is the single deviation of its quarter.
+        const std::vector<float> year{1, 3, 2, 4};
+        const Trend y = seasonalTrend(year);
+        for (size_t q = 0; q < 4; ++q) QCOMPARE(y.corrections[q], y.deviations[q]);
+        // Ten quarters: quarters 1 and 2 average three deviations, 3 and 4 two.
+        std::vector<float> ten(10, 0);
+        ten[0] = ten[4] = ten[8] = 3;
+        const Trend p = seasonalTrend(ten);
+        QCOMPARE(p.corrections[0], p.quarterSums[0] / 3);
+        QCOMPARE(p.corrections[2], p.quarterSums[2] / 2);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestStatisticsWork)
+#include "test_statistics_work.moc"
