@@ -9,7 +9,6 @@
 #include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
-#include <QColor>
 
 namespace topics::computing {
 
