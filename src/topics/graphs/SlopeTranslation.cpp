@@ -249,19 +249,20 @@ void SlopeTranslation::GradientPage(bool negative) {
     const slope::TriangleScale t = slope::triangleScale(ab, bc).value_or(slope::TriangleScale{});
     const float dx = t.dx, dy = t.dy;
 
-    text(335, letterY, QStringLiteral("A"), 4, 8, true);
-    line(0, 350, ay, dx, 0, abColour);
-    horizontalDimension(350, negative ? 100 : 210, rounded(dx / 2), 4, QStringLiteral("distance"), true, true);
-    text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
-    const float cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
-    line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
-    verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
-                      QStringLiteral("height"), true, true);
-    lineTo(cx, cy, 350, ay, acColour);
-    text(rounded(cx + 7), rounded(cy), QStringLiteral("C"), 4, 8, true);
-
+    // Without a distance there is no triangle to draw: it would stand on end, far above the picture.
     QString gradientText, angleText;
     if (g) {
+        text(335, letterY, QStringLiteral("A"), 4, 8, true);
+        line(0, 350, ay, dx, 0, abColour);
+        horizontalDimension(350, negative ? 100 : 210, rounded(dx / 2), 4, QStringLiteral("distance"), true, true);
+        text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
+        const float cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
+        line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
+        verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
+                          QStringLiteral("height"), true, true);
+        lineTo(cx, cy, 350, ay, acColour);
+        text(rounded(cx + 7), rounded(cy), QStringLiteral("C"), 4, 8, true);
+
         gradientText = dec(negative ? -g->n : g->n);
         angleText = values::AngleText(negative ? -g->degrees : g->degrees);
         // The angle at A, with its symbol beside the end of an invisible bisector.

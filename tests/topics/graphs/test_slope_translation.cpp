@@ -243,6 +243,8 @@ private slots:
         QVERIFY(typeValue(w, 1, height));
         QVERIFY(typeValue(w, 0, QStringLiteral("0")));
         QVERIFY(showsPart(w->Picture1, QStringLiteral("distance AB = ")));
+        QVERIFY(shows(w->Picture1, QStringLiteral("Gradient is the slope of line (AC) expressed as n.")));
+        QVERIFY(!shows(w->Picture1, QStringLiteral("C")));
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("radient n")));
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("gradient = ")));
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("Angle of slope")));
