@@ -374,20 +374,25 @@ void SlopeTranslation::LineSlopePage() {
                      QStringLiteral(" = ") + sign + dec(*s.slope));
 }
 
-void SlopeTranslation::TranslationPage() {
+slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
     captionPage();
     DrawCoordinateGrid(50);
     const slope::Box start{float(BoxStartX), float(BoxStartY), float(BoxWidth), float(BoxHeight)};
-    const float tx = CoordX2, ty = CoordY2;
     labels({{410, 20, QStringLiteral("Start position x = ") + dec(start.x), 9, true},
             {410, 40, QStringLiteral("Start position y = ") + dec(start.y), 9, true},
-            {410, 60, QStringLiteral("Box height = ") + dec(start.height), 4, true},
-            {410, 80, QStringLiteral("Box width = ") + dec(start.width), 4, true}});
-    const Origin o{196, 130.1f};
-    const QPointF s = o.at(start.x, start.y);
+            {410, 60, QStringLiteral("Box height = ") + dec(start.height), sizeColour, true},
+            {410, 80, QStringLiteral("Box width = ") + dec(start.width), sizeColour, true}});
+    const QPointF s = Origin{float(origin.x()), float(origin.y())}.at(start.x, start.y);
     gridBox(0, s, start, 9, "BF");
     cross(s);
     label(s, pair(dec(start.x), dec(start.y)), 14);
+    return start;
+}
+
+void SlopeTranslation::TranslationPage() {
+    const Origin o{196, 130.1f};
+    const slope::Box start = boxPage(4, {o.x, o.y});
+    const float tx = CoordX2, ty = CoordY2;
     const slope::Box moved = slope::translated(start, tx, ty);
     labels({{410, 100, QStringLiteral("Translated amount x1 = ") + dec(tx), 12, true},
             {410, 120, QStringLiteral("Translated amount y1 = ") + dec(ty), 12, true}});
@@ -407,18 +412,8 @@ void SlopeTranslation::TranslationPage() {
 }
 
 void SlopeTranslation::ReflectionPage() {
-    captionPage();
-    DrawCoordinateGrid(50);
-    const slope::Box start{float(BoxStartX), float(BoxStartY), float(BoxWidth), float(BoxHeight)};
-    labels({{410, 20, QStringLiteral("Start position x = ") + dec(start.x), 9, true},
-            {410, 40, QStringLiteral("Start position y = ") + dec(start.y), 9, true},
-            {410, 60, QStringLiteral("Box height = ") + dec(start.height), 5, true},
-            {410, 80, QStringLiteral("Box width = ") + dec(start.width), 5, true}});
     const Origin o{196, 130};
-    const QPointF s = o.at(start.x, start.y);
-    gridBox(0, s, start, 9, "BF");
-    cross(s);
-    label(s, pair(dec(start.x), dec(start.y)), 14);
+    const slope::Box start = boxPage(5, {o.x, o.y});
 
     const slope::Box inY = slope::mirroredInY(start);
     const QPointF y = o.at(inY.x, inY.y);

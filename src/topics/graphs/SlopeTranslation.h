@@ -4,6 +4,7 @@
 
 #include "topics/kit/TopicKit.h"
 
+#include <QPointF>
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +72,8 @@ private:
     void TranslationPage();
     void ReflectionPage();
     void DrawCoordinateGrid(int left);
+    // The start of the box pages: caption, grid, the box's values and the box itself; returns the box.
+    slope::Box boxPage(int sizeColour, QPointF origin);
 };
 
 }  // namespace topics::graphs
