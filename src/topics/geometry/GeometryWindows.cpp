@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/geometry/AnglesParallel.h"
+#include "topics/geometry/CircleAngles.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("AnglesParallel"), [] { return std::make_unique<AnglesParallel>(); });
+    registry.registerForm(QStringLiteral("CircleAngles"), [] { return std::make_unique<CircleAngles>(); });
 }
 
 }  // namespace topics::geometry
