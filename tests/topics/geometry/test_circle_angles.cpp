@@ -240,6 +240,16 @@ private slots:
         VERIFY_SHOWS(w->Picture1, shown);
     }
 
+    // A radius beyond single precision is refused: the label goes back to the radius in use.
+    void entryBeyondSinglePrecision() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(1);
+        QVERIFY(pagecheck::enterValue(w, 0, u("1e39")));
+        QCOMPARE(w->CircleRadius, 55.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
+        VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
+    }
+
     // Start and end entered the wrong way round are exchanged for the drawing; the labels keep what was typed.
     void startAndEnd_data() {
         QTest::addColumn<int>("page");
