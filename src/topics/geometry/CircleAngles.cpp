@@ -196,6 +196,15 @@ void ray(int style, float x, float y, float length, float angle, int colour, boo
     });
 }
 
+// Radii from the centre at two angles and the chord between their ends.
+void radiiAndChord(float cx, float cy, float reach, float from, float to, int radiusStyle, int radiusColour,
+                   int chordStyle, int chordColour) {
+    ray(radiusStyle, cx, cy, reach, from, radiusColour);
+    ray(radiusStyle, cx, cy, reach, to, radiusColour);
+    const QPointF p = circlePoint(cx, cy, reach, from, kYScale), q = circlePoint(cx, cy, reach, to, kYScale);
+    lineTo(chordStyle, float(p.x()), float(p.y()), float(q.x()), float(q.y()), chordColour);
+}
+
 // An arc of radius 30 about a point between two angles in degrees.
 void arc30(QPointF at, int colour, float from, float to) {
     circle(0, float(at.x()), float(at.y()), 30, colour, 1, arcRadians(from), arcRadians(to));
@@ -405,12 +414,8 @@ void CircleAngles::DrawChord() {
     fillWith(3);
     circle(0, 500, 150, 100, 3);
     fillOff();
-    const QPointF p = circlePoint(500, 150, 100, ChordAngle, kYScale);
-    ray(2, 500, 150, 100, ChordAngle, 11);
     PositionB = 0;
-    const QPointF q = circlePoint(500, 150, 100, PositionB, kYScale);
-    ray(2, 500, 150, 100, PositionB, 11);
-    lineTo(12, float(p.x()), float(p.y()), float(q.x()), float(q.y()), 13);
+    radiiAndChord(500, 150, 100, ChordAngle, PositionB, 2, 11, 12, 13);
     text(20, 50, u("angle \xc3\xb8 = ") + AngleText(ChordAngle), 9, 8, true);
     const float chord = chordLength(ChordRadius, ChordAngle);
     text(20, 230, u("Length of chord = ") + LengthText(chord), 5, 8, true);
@@ -510,10 +515,7 @@ void CircleAngles::DrawSegment() {
     endLabel(1.15f, e, "B");
     circle(-2, cx, cy, r, 3);
     const float reach = float(whole(r));
-    ray(0, cx, cy, reach, s, 3);
-    ray(0, cx, cy, reach, e, 3);
-    const QPointF p = circlePoint(cx, cy, reach, s, kYScale), q = circlePoint(cx, cy, reach, e, kYScale);
-    lineTo(12, float(p.x()), float(p.y()), float(q.x()), float(q.y()), 15);
+    radiiAndChord(cx, cy, reach, s, e, 0, 3, 12, 15);
     circle(0, cx, cy, r, 2, 1, s * kDegreeFactor, e * kDegreeFactor);
     const auto segmentLabel = [&](float at, const char* name, int colour) {
         ray(0, cx, cy, reach, at, 3);
@@ -541,10 +543,7 @@ void CircleAngles::DrawSegmentArea() {
     circle(0, cx, cy, r, 3, 1, -s * kDegreeFactor, -e * kDegreeFactor);
     fillOff();
     const float reach = float(whole(r));
-    ray(13, cx, cy, reach, s, 3);
-    ray(13, cx, cy, reach, e, 3);
-    const QPointF p = circlePoint(cx, cy, reach, s, kYScale), q = circlePoint(cx, cy, reach, e, kYScale);
-    lineTo(13, float(p.x()), float(p.y()), float(q.x()), float(q.y()), 4);
+    radiiAndChord(cx, cy, reach, s, e, 13, 3, 13, 4);
     const float theta = std::floor(e - s);
     const float r10 = std::floor(r / 10);
     CircleRadius = r10;
