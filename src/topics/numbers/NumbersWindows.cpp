@@ -3,6 +3,7 @@
 
 #include "topics/numbers/Laws.h"
 #include "topics/numbers/NumberConversion.h"
+#include "topics/numbers/Percentages.h"
 #include "topics/numbers/Roots.h"
 
 namespace topics::numbers {
@@ -11,6 +12,7 @@ void registerNumbersWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Roots"), [] { return std::make_unique<Roots>(); });
     registry.registerForm(QStringLiteral("Laws"), [] { return std::make_unique<Laws>(); });
     registry.registerForm(QStringLiteral("NumberConversion"), [] { return std::make_unique<NumberConversion>(); });
+    registry.registerForm(QStringLiteral("Percentages"), [] { return std::make_unique<Percentages>(); });
 }
 
 }  // namespace topics::numbers
