@@ -2,13 +2,14 @@
 #include "topics/geometry/GeometryWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/geometry/TriangleRatios.h"
 
 #include <memory>
 
 namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("TriangleRatios"), [] { return std::make_unique<TriangleRatios>(); });
 }
 
 }  // namespace topics::geometry
