@@ -2,7 +2,9 @@
 #include "topics/geometry/GeometryWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/geometry/TriangleAngles.h"
 #include "topics/geometry/TriangleRatios.h"
+#include "topics/geometry/Vectors.h"
 
 #include <memory>
 
@@ -10,6 +12,8 @@ namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("TriangleRatios"), [] { return std::make_unique<TriangleRatios>(); });
+    registry.registerForm(QStringLiteral("TriangleAngles"), [] { return std::make_unique<TriangleAngles>(); });
+    registry.registerForm(QStringLiteral("Vectors"), [] { return std::make_unique<Vectors>(); });
 }
 
 }  // namespace topics::geometry

@@ -29,6 +29,10 @@ int squareRoot(int x, int y, const QString& name, bool equals, const QString& ra
     return end;
 }
 
+void rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
+    kit::draw([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
+}
+
 void exampleHeading(int x, int y, const QString& heading) {
     kit::text(x, y, heading, kExampleColour, 8, false, drawing::Underlined);
 }

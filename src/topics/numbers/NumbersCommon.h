@@ -1,4 +1,4 @@
-// Drawing helpers the number windows share: radicals, the example block's headings.
+// Drawing helpers the number windows share: radicals, right-aligned texts, the example block's headings.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,9 @@ void layOutNumbersPanel(shell::TopicWindow& window);
 // after the radicand, where the next part of the line starts.
 int squareRoot(int x, int y, const QString& name, bool equals, const QString& radicand, int colour, int size,
                bool bold = true);
+
+// A text that ends at x (PrintTextRight); skipped when it fails.
+void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
 
 // A heading of the example blocks ("Example.", "Equation Editor."): grey, size 8, plain, underlined.
 void exampleHeading(int x, int y, const QString& heading);

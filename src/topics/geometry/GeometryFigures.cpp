@@ -1,0 +1,178 @@
+// The geometry of the angle and vector pages: random figures with their accepted and rejected attempts, and sums.
+#include "topics/geometry/GeometryFigures.h"
+
+#include "platform/vb/Vb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::geometry {
+
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+
+int rounded(double value) {
+    return int(vb::roundHalfEven(value));
+}
+
+float degreesOf(float radians) {
+    return radians / kDegree;
+}
+
+// A drawn length: 100 to below 300.
+float drawnLength(const RandomSource& random) {
+    return 100 + 200 * random.next();
+}
+
+}  // namespace
+
+RandomSource programRandom() {
+    return {[] { return vb::Rnd(); }, [] { vb::RandomizeFromClock(); }};
+}
+
+int angleAtV2(float height, float run) {
+    if (run == 0) return 90;
+    return rounded(degreesOf(std::atan(height / run)));
+}
+
+TriangleFigure triangleFrom(TriangleKind kind, float drawn1, float drawn2, int a) {
+    TriangleFigure t;
+    t.drawn1 = drawn1;
+    t.drawn2 = drawn2;
+    t.a = a;
+    t.k = kind == TriangleKind::Congruent ? 320 / (drawn1 + drawn2 + float(a)) : 300 / (drawn1 + drawn2);
+    t.s1 = drawn1 * t.k;
+    t.s2 = drawn2 * t.k;
+    t.dx = std::cos(float(a) * kDegree) * t.s2;
+    t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.dx * t.dx));
+    const float run = t.s1 - t.dx;
+    t.s3 = std::sqrt(run * run + t.h * t.h);
+    t.c = angleAtV2(t.h, run);
+    t.b = 180 - (t.a + t.c);
+    return t;
+}
+
+bool accepted(const TriangleFigure& t) {
+    // An obtuse angle at V2 comes out negative and is turned down.
+    return t.a >= 0 && t.b >= 0 && t.c >= 0;
+}
+
+TriangleFigure randomTriangle(TriangleKind kind, const RandomSource& random) {
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        random.reseed();
+        const float s1 = drawnLength(random);
+        const float s2 = drawnLength(random);
+        random.reseed();
+        int a = rounded(25 + 125 * double(random.next()));
+        if (kind == TriangleKind::Exterior && a > 90) a = 60;
+        const TriangleFigure t = triangleFrom(kind, s1, s2, a);
+        if (accepted(t)) return t;
+    }
+    TriangleFigure t = triangleFrom(kind, 200, 200, 60);
+    t.fallback = true;
+    return t;
+}
+
+QuadrilateralFigure quadrilateralFrom(const std::array<float, 3>& drawn, int a, int b) {
+    QuadrilateralFigure q;
+    q.drawn = drawn;
+    q.a = a;
+    q.b = b;
+    q.k = 400 / (drawn[0] + drawn[1] + drawn[2]);
+    q.s1 = drawn[0] * q.k;
+    q.s2 = drawn[1] * q.k;
+    q.s3 = drawn[2] * q.k;
+    q.dx = std::cos(float(a) * kDegree) * q.s2;
+    q.h = std::sqrt(std::max(0.0f, q.s2 * q.s2 - q.dx * q.dx));
+    q.t = a + b - 180;
+    q.v = std::sin(float(q.t) * kDegree) * q.s3;
+    q.w = std::sqrt(std::max(0.0f, q.s3 * q.s3 - q.v * q.v));
+    q.e = q.h - std::fabs(q.v);
+    q.o = q.s1 - (q.w + q.dx);
+    // V3 level with the base or below it leaves no height to divide by: such an attempt is turned down.
+    if (q.e > 0) {
+        q.d = rounded(90 - degreesOf(std::atan(q.o / q.e)));
+        q.c = rounded(180 - (q.d + q.t));
+    }
+    q.s4 = std::sqrt(q.o * q.o + q.e * q.e);
+    q.level = a + b == 180;
+    const float v = q.level || q.v == 0 ? 1 : q.v;
+    q.q = std::fabs(degreesOf(std::atan(q.w / v))) + 90;
+    return q;
+}
+
+QuadrilateralCheck check(const QuadrilateralFigure& q) {
+    if (q.a > 90 || q.b > 90) return QuadrilateralCheck::ObtuseStart;
+    if (!(q.e > 0) || quadV3(q).y >= kQuadY) return QuadrilateralCheck::BelowBase;
+    if (q.c > 170) return QuadrilateralCheck::WideAtV3;
+    return QuadrilateralCheck::Accepted;
+}
+
+QuadrilateralFigure randomQuadrilateral(const RandomSource& random) {
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        random.reseed();
+        std::array<float, 3> drawn{};
+        for (float& s : drawn) s = drawnLength(random);
+        random.reseed();
+        const int a = rounded(60 + 90 * double(random.next()));
+        random.reseed();
+        const int b = rounded(60 + 145 * double(random.next()));
+        const QuadrilateralFigure q = quadrilateralFrom(drawn, a, b);
+        if (check(q) == QuadrilateralCheck::Accepted) return q;
+    }
+    QuadrilateralFigure q = quadrilateralFrom({200, 200, 200}, 90, 90);
+    q.fallback = true;
+    return q;
+}
+
+Point quadV2(const QuadrilateralFigure& q) {
+    return {kQuadX + q.dx, kQuadY - q.h};
+}
+
+Point quadV3(const QuadrilateralFigure& q) {
+    const Point v2 = quadV2(q);
+    return {v2.x + q.w, v2.y - q.v};
+}
+
+int octagonOffset(int r) {
+    return rounded(0.707f * float(r));
+}
+
+int octagonAfter(int size, bool larger) {
+    return std::clamp(size + (larger ? kOctagonStep : -kOctagonStep), kOctagonMin, kOctagonMax);
+}
+
+int scaleAfter(int factor, bool up) {
+    return std::clamp(factor + (up ? 1 : -1), kScaleMin, kScaleMax);
+}
+
+EnlargementDistances enlargementDistances(int factor) {
+    const int d1 = rounded(250.0 / (factor + 1));
+    return {d1, 250 - d1};
+}
+
+Bearings bearings(int ax, int ay, int bx, int by, int cx, int cy) {
+    auto distance = [](int dx, int dy) { return rounded(std::sqrt(double(dx) * dx + double(dy) * dy)); };
+    return {distance(bx - ax, by - ay), distance(cx - bx, cy - by), distance(cx - ax, cy - ay)};
+}
+
+VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB) {
+    VectorSum s;
+    s.x = lineA * std::sin((90 - angleA) * kDegree) + lineB * std::sin((90 + angleB) * kDegree);
+    s.y = lineA * std::cos((90 - angleA) * kDegree) - lineB * std::cos((90 + angleB) * kDegree);
+    s.r = std::sqrt(s.x * s.x + s.y * s.y);
+    // The direction the two sums give, in the half-open range the page has always shown.
+    s.phase = std::atan2(s.y, s.x) / kDegree;
+    if (s.phase <= -90) s.phase += 360;
+    const float total = std::fabs(lineA) + std::fabs(lineB) + std::fabs(s.r);
+    if (total > 0 && std::isfinite(total)) s.scale = 300 / total;
+    return s;
+}
+
+Point vectorTip(float x, float y, int length, float angle) {
+    const float theta = angle * kDegree;
+    return {float(rounded(x + float(length) * std::cos(theta))), float(rounded(y - float(length) * std::sin(theta)))};
+}
+
+}  // namespace topics::geometry

@@ -1,0 +1,265 @@
+// The vectors window: the bearings page with its column matrices and the vector parallelogram page.
+#include "topics/geometry/Vectors.h"
+
+#include "drawing/Drawing.h"
+#include "platform/vb/Vb.h"
+#include "topics/geometry/GeometryFigures.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::geometry {
+
+namespace {
+
+using namespace kit;
+using values::AngleText;
+using values::LengthText;
+
+constexpr int kTopicNumber = 63;
+constexpr int kBearingsPage = 0;
+constexpr int kParallelogramPage = 1;
+constexpr int kXOffset = 60;
+constexpr int kDotted = 2;
+
+// The chart's centre on the page: the origin of the coordinates.
+constexpr int kCentreX = 290, kCentreY = 135;
+// The parallelogram's origin O.
+constexpr float kOriginX = 225, kOriginY = 145;
+
+QString wholeText(float value) {
+    return values::DecimalText(value, -1);
+}
+
+// The plain number text: a blank before a value that is not negative.
+QString S(int value) {
+    return values::PlainText(value);
+}
+
+// A coordinate or difference with its sign: "+100", "-80", "+0".
+QString G(int value) {
+    return value >= 0 ? QStringLiteral("+") + QString::number(value) : QString::number(value);
+}
+
+using W = Vectors;
+const Page kPages[] = {
+    {.title = "Bearings.",
+     .tools = kCalculationTools,
+     .buttons = {{"A (x, )", "Integer No.", &W::Ax, wholeText},
+                 {"A (  ,y)", "Integer No.", &W::Ay, wholeText},
+                 {"B (x, )", "Integer No.", &W::Bx, wholeText},
+                 {"B (  ,y)", "Integer No.", &W::By, wholeText},
+                 {"C (x, )", "Integer No.", &W::Cx, wholeText},
+                 {"C (  ,y)", "Integer No.", &W::Cy, wholeText}},
+     .xOffset = kXOffset,
+     .yScale = 1,
+     .calcboxHeight = 234},
+    {.title = "Vector Parallelogram.",
+     .tools = kPlainTools,
+     .buttons = {{"Line O to A", "Length.", &W::LineOA, LengthText},
+                 {"angle O'A", "Angle.", &W::AngleOA, AngleText},
+                 {"Line O to B", "Length.", &W::LineOB, LengthText},
+                 {"angle O'B", "Angle.", &W::AngleOB, AngleText}},
+     .xOffset = kXOffset,
+     .yScale = 1},
+};
+
+const TheoryNotes kTheory[] = {
+    {"A vector is a line representing a distance between two points e.g. A to B.",
+     "A bearing is the distance calculated from two other vector lines drawn graphically on a scale of x horizontal "
+     "and y vertical coordinates. The resulting distance C to A can also be found through the use of simple "
+     "matrices.",
+     "The top row representing the x distances and the bottom row the y distances.", nullptr},
+    {"A vector parallelogram is a useful way of graphically determining the bearing.",
+     "Equal and opposite vectors will cancel, whilst those with the same phase angle will add together.", nullptr,
+     nullptr},
+};
+
+// The furthest a coordinate may lie from the chart's centre: x across, y up and down.
+constexpr int kXLimit = 240, kYLimit = 120;
+
+}  // namespace
+
+Vectors::Vectors() : KitWindow({.name = "Vectors", .topicNumber = kTopicNumber, .heading = "VECTORS", .inputs = 6}) {}
+
+std::span<const Page> Vectors::pages() const {
+    return kPages;
+}
+
+void Vectors::createOwnControls(QWidget*) {
+    layOutRowPanel(*this);
+}
+
+void Vectors::presetDefaults(int) {
+    Ax = -80;
+    Ay = -70;
+    Bx = 100;
+    By = 55;
+    Cx = -170;
+    Cy = -20;
+    LineOA = 100;
+    AngleOA = 56;
+    LineOB = 75;
+    AngleOB = -85;
+}
+
+void Vectors::valueEntered(int page, int index) {
+    if (page == kBearingsPage) {
+        int16_t* const coordinates[] = {&Ax, &Ay, &Bx, &By, &Cx, &Cy};
+        if (index >= 0 && index < 6) limitEntered(*coordinates[index], index % 2 == 0 ? kXLimit : kYLimit, 1);
+    } else if (page == kParallelogramPage) {
+        if (index == 0) LineOA = std::fabs(LineOA);
+        if (index == 2) LineOB = std::fabs(LineOB);
+    }
+}
+
+void Vectors::TheoryButton() {
+    if (page() == kParallelogramPage) {
+        showTheory({QString::fromUtf8(kTheory[1][0]), QString::fromUtf8(kTheory[1][1]),
+                    QStringLiteral("Proved by giving both vectors the same phase angle, say 12") + degree() +
+                        QStringLiteral(" and making lines O-A 2.5cm and O-B 3.5cm long."),
+                    QString()});
+        return;
+    }
+    showPageTheory(kTheory);
+}
+
+void Vectors::drawPage(int page) {
+    if (page == kBearingsPage)
+        DrawBearings();
+    else if (page == kParallelogramPage)
+        DrawVectorParallelogram();
+}
+
+void Vectors::DrawBearings() {
+    captionPage();
+    const QPoint a(kCentreX + Ax, kCentreY + Ay), b(kCentreX + Bx, kCentreY + By), c(kCentreX + Cx, kCentreY + Cy);
+
+    // The chart: its shadow, the white face, its outline and the axes through the centre.
+    box(0, 45, 15, 500, 250, 8, drawing::kFilledBox);
+    box(0, 40, 10, 500, 250, 15, drawing::kFilledBox);
+    box(0, 40, 10, 500, 250, 13, drawing::kBox);
+    lineTo(40, kCentreY, 540, kCentreY, 13);
+    lineTo(kCentreX, 10, kCentreX, 260, 13);
+    for (int v = -kYLimit; v <= kYLimit; v += 20) draw([&] { drawing::PrintTextRight(35, v + 130, S(v), 8, 7, 0); });
+    for (int u = -kXLimit; u <= kXLimit; u += 30) text(int(vb::roundHalfEven(0.99 * u + 288)), 268, S(u), 8, 7);
+    text(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, true);
+
+    lineTo(float(a.x()), float(a.y()), float(b.x()), float(b.y()), 12);
+    lineTo(float(b.x()), float(b.y()), float(c.x()), float(c.y()), 5);
+    lineTo(float(c.x()), float(c.y()), float(a.x()), float(a.y()), 2);
+    labels({{a.x() + 3, a.y() + 5, QStringLiteral("A"), 12},
+            {b.x() + 3, b.y() + 5, QStringLiteral("B"), 5},
+            {c.x() + 3, c.y() + 5, QStringLiteral("C"), 2},
+            {475, 300, QStringLiteral("A  x = ") + G(Ax) + QStringLiteral(" , y = ") + G(Ay), 12},
+            {475, 320, QStringLiteral("B  x = ") + G(Bx) + QStringLiteral(" , y = ") + G(By), 5},
+            {475, 340, QStringLiteral("C  x = ") + G(Cx) + QStringLiteral(" , y = ") + G(Cy), 2},
+            {-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6},
+            {-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2},
+            {-50, 360, QStringLiteral("The bearing is distance from C to A"), 2},
+            {-50, 380, QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
+             6}},
+           true);
+
+    const Bearings d = bearings(Ax, Ay, Bx, By, Cx, Cy);
+    beginCalculation(*this);
+    const int k = kCalculationColour;
+    text(10, 5, QStringLiteral("Start A.  x = ") + wholeText(Ax) + QStringLiteral(":  y = ") + wholeText(Ay), k);
+    lineAtAngle(10, 28, 30, 0, k, true);
+    text(10, 35, QStringLiteral("AB = ") + S(d.ab) + QStringLiteral(" miles"), k);
+    lineAtAngle(10, 58, 30, 0, k, true);
+    text(10, 65, QStringLiteral("BC = ") + S(d.bc) + QStringLiteral(" miles"), k);
+
+    PrintColumnVector(30, 100, 8, k, Bx - Ax, By - Ay);
+    text(penX(), 100, QStringLiteral(" + "), k);
+    PrintColumnVector(penX() + 10, 100, 8, k, Cx - Bx, Cy - By);
+    text(penX(), 100, QStringLiteral(" = "), k);
+    PrintColumnVector(penX() + 10, 100, 8, k, Cx - Ax, Cy - Ay);
+
+    const int end = squareRoot(10, 155, QStringLiteral("C to A is "), true,
+                               S(Cx - Ax) + squared() + QStringLiteral(" + ") + S(Cy - Ay) + squared(), k);
+    text(end + 10, 155, QStringLiteral(" = ") + S(d.ca) + QStringLiteral(" miles"), k);
+    text(10, 185, QStringLiteral("Note. AX to BX = ") + S(Bx - Ax) + QStringLiteral(" : BX to CX = ") + S(Cx - Bx), k);
+    text(10, 205, QStringLiteral("also. AY to BY = ") + S(By - Ay) + QStringLiteral(" : BY to CY = ") + S(Cy - By), k);
+}
+
+void Vectors::PrintColumnVector(int x, int y, int size, int colour, int top, int bottom) {
+    const QString upper = G(top), lower = G(bottom);
+    int wt = 0, wb = 0, h = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(double(size) + double(drawing::ZoomStep)), false);
+        wt = vb::cint(drawing::textWidth(upper));
+        wb = vb::cint(drawing::textWidth(lower));
+        h = vb::cint(drawing::textHeight(QStringLiteral("0")));
+    });
+    const int yc = vb::cint(h / 2.0 + y);
+    const int xl = x + vb::cint(h / 2.0);
+    // The narrower entry is centred on the wider one.
+    const int indent = vb::cint(std::abs(wt - wb) / 2.0);
+    text(xl + (wt < wb ? indent : 0), yc - h, upper, colour, size);
+    text(xl + (wb < wt ? indent : 0), yc, lower, colour, size);
+    circle(0, float(xl - 20), float(yc), 60, colour, 1, 5.934119f, 0.3490658f);
+    circle(0, float(x + 55), float(yc), 60, colour, 1, 2.7925267f, 3.4906585f);
+    draw([&] {
+        drawing::picture().CurrentX = x + 55 + drawing::XOffset;
+        drawing::picture().CurrentY = yc * drawing::YScale;
+    });
+}
+
+void Vectors::DrawVectorParallelogram() {
+    captionPage();
+    line(0, 100, 145, 250, 0, 0);
+    line(0, 225, 25, 0, 240, 0);
+    labels({{215, 10, QStringLiteral("+90") + degree(), 0},
+            {355, 139, QStringLiteral("0") + degree(), 0},
+            {75, 129, QStringLiteral("180") + degree(), 0},
+            {215, 270, QStringLiteral("-90") + degree(), 0}});
+    labels({{420, 200, QStringLiteral("O to A = ") + LengthText(LineOA), 12},
+            {420, 220, QStringLiteral("O'A angle = ") + AngleText(AngleOA), 12},
+            {420, 240, QStringLiteral("O to B = ") + LengthText(LineOB), 5},
+            {420, 260, QStringLiteral("O'B angle = ") + AngleText(AngleOB), 5}},
+           true);
+
+    const VectorSum sum = vectorSum(LineOA, AngleOA, LineOB, AngleOB);
+    text(420, 280, QStringLiteral("Resultant line = ") + LengthText(sum.r), 9, 8, true);
+    text(210, 130, QStringLiteral("O"), 1);
+
+    // Each vector from O with its arrowhead and its name just past the tip.
+    struct Drawn {
+        float length, angle;
+        int colour;
+        const char* name;
+    };
+    const Drawn vectors[] = {
+        {LineOA, AngleOA, 12, "O to A."}, {LineOB, AngleOB, 5, "O to B."}, {sum.r, sum.phase, 9, "Resultant line."}};
+    Point tips[3];
+    for (size_t i = 0; i < 3; ++i) {
+        const Drawn& v = vectors[i];
+        int length = 0;
+        draw([&] { length = vb::cint(double(v.length) * double(sum.scale)); });
+        lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
+        tips[i] = vectorTip(kOriginX, kOriginY, length, v.angle);
+        text(int(tips[i].x) + 5, int(tips[i].y) - 5, QString::fromUtf8(v.name), v.colour);
+    }
+    lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
+    lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);
+    text(420, 300, QStringLiteral("Phase = ") + AngleText(sum.phase), 9, 8, true);
+
+    labels({{"The bearing length and angle", -50, 335},
+            {"may be found by drawing a parallelogram.", -50, 355},
+            {"Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", -50, 375}},
+           3, 8, true);
+    text(20, 175, QStringLiteral("Example."), 8, 8, false, drawing::Underlined);
+    labels({{"Line O to A 25cm", 20, 195}, {"Line O to B 25cm", 20, 235}}, 8);
+    text(20, 215, QStringLiteral("angle O'A  45") + degree(), 8);
+    text(20, 255, QStringLiteral("angle O'B  -45") + degree(), 8);
+}
+
+void Vectors::Picture1_DragDrop(QWidget*, double, double) {
+    results();
+}
+
+}  // namespace topics::geometry

@@ -1,0 +1,99 @@
+// The arithmetic of the fraction pages.
+#include "topics/numbers/FractionWork.h"
+
+#include "platform/vb/Vb.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace topics::numbers {
+
+namespace {
+
+// A whole number for a divisibility test; 0 for one beyond 32 bits.
+int64_t whole32(double value) {
+    const double r = std::nearbyint(value);
+    return std::isfinite(r) && std::fabs(r) <= 2147483647.0 ? int64_t(r) : 0;
+}
+
+// The highest i from 1 to 1000 dividing both, or 0.
+int commonDivisor(double a, double b) {
+    const int64_t x = whole32(a), y = whole32(b);
+    int g = 0;
+    for (int i = 1; i <= 1000; ++i)
+        if (x % i == 0 && y % i == 0) g = i;
+    return g;
+}
+
+}  // namespace
+
+QString twoDecimals(float value) {
+    return values::NumberText(value).trimmed();
+}
+
+float readBack(const QString& text) {
+    return float(vb::Val(text));
+}
+
+DecimalFraction decimalFraction(const QString& number) {
+    DecimalFraction d;
+    const QString trimmed = number.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    if (point < 0) {
+        d.whole = true;
+        d.wholeText = trimmed;
+        return d;
+    }
+    d.wholeText = trimmed.left(point);
+    const QString digits = trimmed.mid(point + 1);
+    d.places = int(digits.size());
+    d.f = vb::Val(digits);
+    d.D = vb::Val(QStringLiteral("1") + QString(d.places, u'0'));
+    const double w = vb::Val(d.wholeText);
+    d.I = readBack(twoDecimals(float(d.f + d.D * w)));
+    d.sN = d.f;
+    d.sD = d.D;
+    d.g = commonDivisor(d.f, d.D);
+    if (d.g > 0) {
+        d.sN = readBack(twoDecimals(float(d.f / d.g)));
+        d.sD = readBack(twoDecimals(float(d.D / d.g)));
+    }
+    return d;
+}
+
+SimplifiedResult simplifiedResult(float N, float D) {
+    SimplifiedResult s;
+    if (D == 0) return s;
+    const float q = N / D;
+    if (!std::isfinite(q)) return s;
+    s.valid = true;
+    s.quotient = twoDecimals(q);
+    if (!s.quotient.contains(u'.')) {
+        s.whole = true;
+        return s;
+    }
+    s.w = s.quotient.left(s.quotient.indexOf(u'.'));
+    const float w = readBack(s.w);
+    s.r = twoDecimals(std::fabs(N - w * D));
+    s.t = twoDecimals(D);
+    if (w == 0) s.w.clear();
+    s.rs = s.r;
+    s.ts = s.t;
+    const float r = readBack(s.r), t = readBack(s.t);
+    s.g = commonDivisor(r, t);
+    if (s.g > 0) {
+        s.rs = twoDecimals(r / float(s.g));
+        s.ts = twoDecimals(t / float(s.g));
+    }
+    s.differs = readBack(s.rs) != N || readBack(s.ts) != D;
+    return s;
+}
+
+int pieStep(int d) {
+    if (d == 0) return 0;
+    return std::max(1, std::abs(int(std::nearbyint(360.0 / d))));
+}
+
+}  // namespace topics::numbers

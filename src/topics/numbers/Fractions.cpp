@@ -1,0 +1,555 @@
+// Fractions: eight pages of fraction work, each drawn on the picture; the arithmetic is in FractionWork.
+#include "topics/numbers/Fractions.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Equations.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/numbers/Factors.h"
+#include "topics/numbers/FractionWork.h"
+#include "topics/numbers/NumbersCommon.h"
+#include "values/Formatting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace topics::numbers {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 62;
+constexpr const char* kDecimalKind = "Positive Decimal No.";
+constexpr const char* kIntegerKind = "Positive Integer No.";
+
+QString rounded(float value) {
+    return values::DecimalText(value, -1);
+}
+QString exact(float value) {
+    return values::DecimalText(value, 0);
+}
+QString plain(double value) {
+    return values::GeneralText(float(value));
+}
+QString divided() {
+    return vb::Chr(247);
+}
+
+const Triggers kEditorTrigger{kShown};
+
+Page decimalPage(const char* title) {
+    return {.title = title,
+            .triggers = kEditorTrigger,
+            .buttons = {{"Decimal No.", kDecimalKind, &Fractions::DecimalValue, exact}}};
+}
+Page operationPage(const char* title) {
+    return {.title = title,
+            .triggers = kEditorTrigger,
+            .buttons = {{"n1", kIntegerKind, &Fractions::Numerator1, rounded},
+                        {"d1", kIntegerKind, &Fractions::Denominator1, rounded},
+                        {"n2", kIntegerKind, &Fractions::Numerator2, rounded},
+                        {"d2", kIntegerKind, &Fractions::Denominator2, rounded}}};
+}
+Page conversionPage(const char* title) {
+    return {.title = title,
+            .triggers = kEditorTrigger,
+            .buttons = {{"n", kIntegerKind, &Fractions::Numerator1, rounded},
+                        {"d", kIntegerKind, &Fractions::Denominator1, rounded}}};
+}
+
+const Page kPageTable[] = {
+    decimalPage("Proper and Improper Fractions."), decimalPage("Mixed Numbers."),
+    operationPage("Addition of Fractions."),       operationPage("Subtraction of Fractions."),
+    operationPage("Multiplication of Fractions."), operationPage("Division of Fractions."),
+    conversionPage("Fractions to Decimals."),      conversionPage("Fractions to Percentages."),
+};
+
+// Each page's separator colour and the y of its second separator.
+struct FrameStyle {
+    int colour;
+    int lowerRule;
+};
+constexpr std::array<FrameStyle, 8> kFrames = {
+    {{9, 200}, {3, 200}, {13, 200}, {14, 200}, {4, 230}, {12, 230}, {10, 200}, {11, 200}}};
+
+const TheoryNotes kTheory[] = {
+    {"A fraction is written as one number over another: the numerator above the line and the denominator below "
+     "it. In a proper fraction the numerator is less than the denominator; in an improper fraction it is greater.",
+     "The denominator says into how many equal parts the whole is divided and the numerator how many of those parts "
+     "are taken: 3/4 is three of four quarters.",
+     "A fraction is a division problem: 3/4 means 3 ÷ 4. A decimal becomes a fraction by writing its digits over a "
+     "\"1\" followed by one zero for each decimal digit: 0.25 is 25/100.",
+     "The fraction is then simplified by dividing numerator and denominator by the same number; a fraction whose "
+     "numerator and denominator have no common factor cannot be simplified."},
+    {"A mixed number has a whole part and a fractional part, such as 4 5/8.",
+     "Only the fractional part is simplified; the whole part stays as it is.",
+     "A fraction of tenths, hundredths or thousandths is simplified by dividing again and again by two, five or ten "
+     "while both numbers allow it.",
+     "Mixed numbers are added and subtracted by working the whole parts and the fractional parts separately; to "
+     "multiply or divide them, turn them into improper fractions first."},
+    {"Enter the numerator and the denominator of each fraction with the value buttons.",
+     "Fractions can only be added when their denominators are the same.",
+     "The lowest common denominator of d1 and d2 is found by looking for the smallest multiple of both, starting "
+     "from d1 × d2 at most; each numerator is multiplied by the same number as its denominator.",
+     "An improper result is turned into a mixed number, and the pies show the fractions and their sum. To add "
+     "further fractions, enter the result as n1/d1 and the next fraction as n2/d2."},
+    {"Fractions can only be subtracted when their denominators are the same.",
+     "Multiplying the two denominators gives a common denominator; each numerator is multiplied by the other "
+     "fraction's denominator.",
+     "The result is then cancelled down to its lowest terms.", nullptr},
+    {"To multiply fractions, draw one division line across both fractions, as in Step 2, and multiply the numbers "
+     "above the line and the numbers below it.",
+     "The bar picture shows the first fraction as coloured cells and the part of one cell that the second fraction "
+     "takes.",
+     "Two winners share £1000 equally and each gives 3/4 of the share to the children: each child's gift is 1/2 × "
+     "3/4 of £1000.",
+     "Simplify the result by dividing numerator and denominator by their common factor."},
+    {"Division is the inverse of multiplication.",
+     "To divide by a fraction, turn the second fraction upside down and multiply, as Step 2 shows.",
+     "Multiply the numerators and the denominators and simplify the result.",
+     "The question in words asks how many parts of the second size there are in the first fraction."},
+    {"To turn a fraction into a decimal, divide the numerator by the denominator.",
+     "The result is the decimal equivalent of the fraction: 2/5 is 0.4.",
+     "An improper fraction gives a decimal with a whole-number part: 7/4 is 1.75.", nullptr},
+    {"A percentage is a fraction out of 100: 25% is 25/100, which is 1/4.",
+     "To turn a fraction into a percentage, find its decimal equivalent and multiply it by 100.",
+     "The pie shows the fraction as a part of the whole, which is 100%.", nullptr},
+};
+
+// The operands of an operation page as its lines use them.
+struct Operands {
+    float n1, d1, n2, d2;
+    QString d1Text, d2Text;
+};
+
+// Step 1: the two fractions with the operator; and the common multiple of the denominators.
+float ShowOperandsAndLcm(Operands& o, const QString& op) {
+    o.d1Text = rounded(o.d1);
+    o.d2Text = rounded(o.d2);
+    int x = fraction(200, 30, QString(), false, rounded(o.n1), o.d1Text, 5, 10, true) + 10;
+    x += text(x, 30, op, 5, 10, true);
+    fraction(x + 1, 30, QString(), false, rounded(o.n2), o.d2Text, 5, 10, true);
+    return float(commonMultipleSearch(o.d1, o.d2).x);
+}
+
+// Step 2 of addition and subtraction: both fractions over L. n1 and n2 become the scaled numerators and the d1 text
+// that of L. True when a subtraction would go below zero: the page then shows no result.
+bool CommonDenominatorStep(float L, Operands& o, float& n1, float& n2, const QString& op, bool subtract) {
+    float first = 0, second = 0;
+    if (!divideInto(first, o.n1, o.d1) || !divideInto(second, o.n2, o.d2)) return false;
+    if (subtract && second > first) {
+        text(200, 70, QStringLiteral("Calculation error."), 6, 10, true);
+        return true;
+    }
+    float g = 0, h = 0;
+    if (!divideInto(g, L, o.d1) || !divideInto(h, L, o.d2)) return false;
+    n1 = g * o.n1;
+    n2 = h * o.n2;
+    const float m1 = readBack(twoDecimals(g)), m2 = readBack(twoDecimals(h));
+    o.d1Text = twoDecimals(L);
+    int x = fraction(200, 70, QString(), false, twoDecimals(n1), o.d1Text, 9, 10, true) + 5;
+    x += text(x, 70, op, 9, 10, true);
+    fraction(x + 5, 70, QString(), false, twoDecimals(n2), o.d1Text, 9, 10, true);
+    text(20, 70,
+         QStringLiteral("n1 = n1 ") + times() + QStringLiteral(" ") + plain(m1) + QStringLiteral(" : n2 = n2 ") +
+             times() + QStringLiteral(" ") + plain(m2),
+         1);
+    return false;
+}
+
+// The result fraction at y 115; gives back N and D as its texts read.
+void ShowResultFraction(float value, const QString& denominator, float& N, float& D) {
+    const QString numerator = twoDecimals(value);
+    fraction(200, 115, QString(), true, numerator, denominator, 12, 10, true);
+    N = readBack(numerator);
+    D = readBack(denominator);
+}
+
+// The result as a whole or mixed number: the working block at the right when a common divisor above 1 simplifies
+// it, and the final line when the simplified fraction differs from the result.
+void ShowSimplifiedResult(float N, float D) {
+    const SimplifiedResult s = simplifiedResult(N, D);
+    if (!s.valid) return;
+    if (s.whole) {
+        text(200, 145, QStringLiteral("= ") + s.quotient, 2, 10, true);
+        return;
+    }
+    // Divided by 1 the block says nothing: it is left out.
+    if (s.g != 1) {
+        fraction(350, 120, (QStringLiteral(" = ") + s.w).trimmed(), false, s.r, s.t, 6);
+        text(350, 145, QStringLiteral("Numerator and Denominator both"), 6);
+        text(350, 160, QStringLiteral("divided by ") + twoDecimals(float(s.g)), 6);
+    }
+    if (s.differs) {
+        const int x = 200 + text(200, 155, QStringLiteral(" = ") + s.w, 2, 10, true);
+        fraction(x - 5, 155, QString(), false, s.rs, s.ts, 2, 10, true);
+    }
+}
+
+// n1 = ..., d1 = ..., n2 = ..., d2 = ... from y, 20 apart.
+void valueLines(const Operands& o, int y, int colour) {
+    const std::array<std::pair<const char*, float>, 4> lines = {
+        {{"n1 = ", o.n1}, {"d1 = ", o.d1}, {"n2 = ", o.n2}, {"d2 = ", o.d2}}};
+    for (const auto& [name, value] : lines) {
+        text(450, y, QString::fromLatin1(name) + rounded(value), colour, 10, true);
+        y += 20;
+    }
+}
+
+// An example fraction of the example blocks: grey, not bold.
+int exampleFraction(int x, int y, const char* name, const char* n, const char* d, int size = 8) {
+    return fraction(x, y, QString::fromUtf8(name), false, QString::fromUtf8(n), QString::fromUtf8(d), 8, size);
+}
+
+// "Example.", a fraction operation at (x, 40) and its form for the equation editor.
+void operationExample(int x, const char* n1, const char* d1, const QString& op, const char* n2, const char* d2,
+                      const QString& typed) {
+    exampleHeading(x, 20, QStringLiteral("Example."));
+    const int end = exampleFraction(x, 40, "", n1, d1);
+    fraction(end + 10, 40, op, false, QString::fromUtf8(n2), QString::fromUtf8(d2), 8);
+    exampleHeading(x, 65, QStringLiteral("Equation Editor."));
+    exampleLine(x, 85, typed);
+}
+
+// The formula line of the multiplication and division pages: n1/d1 op n2/d2 = the product over the product.
+void productFormula(const QString& op, const QString& numerators, const QString& denominators) {
+    int x = fraction(20, 260, QString(), false, QStringLiteral("n1"), QStringLiteral("d1"), 6, 8, true) + 10;
+    x = fraction(x, 260, op, false, QStringLiteral("n2"), QStringLiteral("d2"), 6, 8, true) + 10;
+    fraction(x, 260, QString(), true, numerators, denominators, 6, 8, true);
+}
+
+}  // namespace
+
+int DrawFractionPie(int x, int y, int n, int d, int fillColour, int restColour) {
+    // A zero denominator has no pie; the signs after it keep their places.
+    if (d == 0) return x + 40;
+    if (n > d) {
+        const int whole = (n - n % d) / d;
+        n %= d;
+        const int width = text(x + 10, y - 10, QString::number(whole), 0, 10, true);
+        x = x + width;
+    }
+    if (n == 0) fillColour = restColour;
+    const float cx = float(x + 35);
+    circle(-2, cx, float(y), 20, fillColour);
+    // The rest of the disc, from the end of the fraction's sector round to the start.
+    if (n != 0 && n != d)
+        circle(-4, cx, float(y), 20, restColour, 1, float(n) / float(d) * 2 * std::numbers::pi_v<float>, 1.7453292e-6f);
+    const int step = pieStep(d);
+    for (int m = 0; m <= 360; m += step) lineAtAngle(x + 35, y, 20, float(m), 8, false);
+    centredText(x + 35, y - 12, QString::number(n), 12, 8, true);
+    centredText(x + 35, y + 2, QString::number(d), 12, 8, true);
+    box(x + 28, y, 12, 1, 12, true);
+    return x + 40;
+}
+
+Fractions::Fractions()
+    : KitWindow({.name = "Fractions",
+                 .topicNumber = kTopicNumber,
+                 .heading = "FRACTIONS",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .clearsCalcbox = false,
+                 .triggerCaptions = {"Equation Editor"}}) {}
+
+std::span<const Page> Fractions::pages() const {
+    return kPageTable;
+}
+
+void Fractions::presetDefaults(int) {
+    Numerator1 = 2;
+    Denominator1 = 5;
+    Numerator2 = 1;
+    Denominator2 = 8;
+    DecimalValue = 1.25f;
+}
+
+void Fractions::createOwnControls(QWidget*) {
+    layOutNumbersPanel(*this);
+}
+
+void Fractions::Trigger_Click(int) {
+    showEquationEditor();
+}
+
+void Fractions::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void Fractions::drawPage(int page) {
+    if (page < 0 || page >= int(kFrames.size())) return;
+    frame(page);
+    switch (page) {
+        case 0:
+            ProperImproperPage();
+            break;
+        case 1:
+            MixedNumbersPage();
+            break;
+        case 2:
+            sumOrDifferencePage(false);
+            break;
+        case 3:
+            sumOrDifferencePage(true);
+            break;
+        case 4:
+            FractionMultiplicationPage();
+            break;
+        case 5:
+            FractionDivisionPage();
+            break;
+        case 6:
+            FractionsToDecimalsPage();
+            break;
+        case 7:
+            FractionsToPercentagesPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void Fractions::frame(int page) {
+    captionPage();
+    const FrameStyle f = kFrames[size_t(page)];
+    draw([&] { drawing::DrawSeparatorLine(10, f.colour); });
+    draw([&] { drawing::DrawSeparatorLine(f.lowerRule, f.colour); });
+}
+
+void Fractions::ProperImproperPage() {
+    const QString number = exact(DecimalValue);
+    text(80, 30, QStringLiteral("Decimal Number = ") + number, 2, 10, true);
+    const DecimalFraction d = decimalFraction(number);
+    if (d.whole) {
+        text(80, 150, number + QStringLiteral(" is a Whole Number"), 2, 10, true);
+        return;
+    }
+    double sN = d.sN;
+    const QString divisor = twoDecimals(float(d.g));
+    if (vb::Val(d.wholeText) == 0) {
+        fraction(80, 60, QStringLiteral("Expressed as a Proper Fraction"), true, plain(d.I), plain(d.D), 1, 10, true);
+        if (d.g > 1) {
+            text(80, 90, QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") + divisor, 8);
+            fraction(80, 120, QStringLiteral("As a simplified Proper Fraction"), true, plain(sN), plain(d.sD), 12, 10,
+                     true);
+        }
+    } else {
+        sN = readBack(twoDecimals(float(vb::Val(d.wholeText) * d.sD + d.sN)));
+        fraction(80, 60, QStringLiteral("Expressed as an Improper Fraction"), false, plain(d.I), plain(d.D), 1, 10,
+                 true);
+        if (d.g > 1) {
+            text(80, 90, QStringLiteral("To simplify fraction Numerator and Denominator divided by ") + divisor, 8);
+            fraction(80, 120, QStringLiteral("As a simplified Improper Fraction"), false, plain(sN), plain(d.sD), 12,
+                     10, true);
+        }
+    }
+    text(150, 180,
+         QStringLiteral("Check. ") + plain(sN) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + plain(d.sD) +
+             QStringLiteral(" = ") + number,
+         8);
+    text(20, 275, QStringLiteral("Proper Fraction: Numerator less than Denominator."), 5, 8, true);
+    text(20, 290, QStringLiteral("Improper Fraction: Numerator greater than Denominator."), 5, 8, true);
+    exampleHeading(25, 210, QStringLiteral("Examples."));
+    exampleLine(25, 230, QStringLiteral("Decimal Number = 0.25 : 4.625"));
+}
+
+void Fractions::MixedNumbersPage() {
+    const QString number = exact(DecimalValue);
+    text(80, 30, QStringLiteral("Decimal Number = ") + number, 2, 10, true);
+    const DecimalFraction d = decimalFraction(number);
+    if (d.whole) {
+        text(80, 100, number + QStringLiteral(" is a Whole Number"), 12, 10, true);
+        return;
+    }
+    if (std::floor(DecimalValue) == 0) {
+        text(120, 120, number + QStringLiteral(" will not produce a Mixed Number."), 6, 10, true);
+    } else {
+        int x = 80 + text(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + d.wholeText, 1, 10, true);
+        fraction(x - 4, 60, QString(), false, plain(d.f), plain(d.D), 1, 10, true);
+        if (d.g > 1) {
+            text(100, 100,
+                 QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") +
+                     twoDecimals(float(d.g)),
+                 8);
+            x = 80 + text(80, 130, QStringLiteral("As a simplified Mixed Number   ") + d.wholeText, 9, 10, true);
+            fraction(x - 4, 130, QString(), false, plain(d.sN), plain(d.sD), 9, 10, true);
+        }
+    }
+    labels({{"Numbers with whole and fractional parts.", 20, 255},
+            {"Fractions are simplified by finding the Lowest", 20, 270},
+            {"Common Multiple for the numerator and the denominator.", 20, 285}},
+           12, 8, true);
+    text(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7);
+    exampleHeading(25, 210, QStringLiteral("Example."));
+    exampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
+}
+
+void Fractions::sumOrDifferencePage(bool subtract) {
+    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    const QString op = subtract ? QStringLiteral("-") : QStringLiteral("+");
+    const int colour = subtract ? 5 : 1;
+    valueLines(o, 220, subtract ? 3 : 6);
+
+    int x = DrawFractionPie(50, 230, Numerator1, Denominator1, 1, 7) + 25;
+    x += text(x, 223, op, 0, 10, true);
+    x = DrawFractionPie(x, 230, Numerator2, Denominator2, 1, 7) + 25;
+    const int resultX = x + text(x, 223, QStringLiteral("="), 0, 10, true);
+
+    const float L = ShowOperandsAndLcm(o, op);
+    if (o.d2Text != o.d1Text)
+        text(20, 88,
+             (subtract ? QStringLiteral("find LCM of ") : QStringLiteral("Find LCM of ")) + o.d1Text +
+                 QStringLiteral(" and ") + o.d2Text + QStringLiteral("."),
+             1);
+    float n1 = o.n1, n2 = o.n2;
+    if (CommonDenominatorStep(L, o, n1, n2, op, subtract)) {
+        if (firstDrawOfChange())
+            messageWhileDrawing(QStringLiteral("The values input have produced an error and cannot be calculated."),
+                                QStringLiteral("Input error."));
+    } else {
+        float N = 0, D = 0;
+        ShowResultFraction(std::fabs(subtract ? n1 - n2 : n1 + n2), o.d1Text, N, D);
+        ShowSimplifiedResult(N, D);
+        draw([&] { DrawFractionPie(resultX, 230, vb::cint(N), vb::cint(D), 4, 7); });
+    }
+
+    x = fraction(20, 270, QString(), false, QStringLiteral("n1"), QStringLiteral("d1"), colour, 8, true) + 10;
+    fraction(x, 270, QStringLiteral(" ") + op + QStringLiteral(" "), false, QStringLiteral("n2"), QStringLiteral("d2"),
+             colour, 8, true);
+    text(20, 295, QStringLiteral("n = numerator : d = denominator."), colour, 8, true);
+    text(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7);
+    text(280, 300,
+         subtract ? QStringLiteral("Note. To subtract fractions denominators must be the same.")
+                  : QStringLiteral("Note. To add fractions denominators must be the same."),
+         8, 7);
+
+    if (subtract) {
+        operationExample(485, "3", "5", QStringLiteral("-"), "1", "8", QStringLiteral("(3 / 5) - (1 / 8)"));
+        return;
+    }
+    text(405, 20, QStringLiteral("Examples."), 8, 7, false, drawing::Underlined);
+    x = exampleFraction(405, 40, "", "7", "8", 7) + 10;
+    x = exampleFraction(x, 40, "+", "1", "4", 7) + 15;
+    x = exampleFraction(x, 40, ":   ", "23", "5", 7) + 10;
+    x = exampleFraction(x, 40, "+", "5", "16", 7) + 10;
+    exampleFraction(x, 40, "+", "2", "32", 7);
+    text(405, 65, QStringLiteral("Equation Editor."), 8, 7, false, drawing::Underlined);
+    text(405, 85, QStringLiteral("(7 / 8) + (1 / 4)  :  (23 / 5) + (5 / 16) + (2 / 32)"), 8, 7);
+}
+
+void Fractions::FractionMultiplicationPage() {
+    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    valueLines(o, 240, 4);
+    ShowOperandsAndLcm(o, timesSign);
+    fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.n2),
+             twoDecimals(o.d1) + timesSign + twoDecimals(o.d2), 9, 10, true);
+    fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.n2)), twoDecimals(std::fabs(o.d1 * o.d2)), 12,
+             10, true);
+    ShowSimplifiedResult(o.n1 * o.n2, o.d1 * o.d2);
+
+    float w = 0;
+    if (divideInto(w, 250.0f, o.d1)) {
+        for (int k = 1; k <= int(o.d1); ++k) {
+            const float left = 30 + float(k - 1) * w;
+            box(left, 190, w, 15, k <= int(o.n1) ? 13 : 14, true);
+            box(left, 190, w, 15, 11, false);
+        }
+        float part = 0;
+        if (divideInto(part, w * o.n2, o.d2)) box(31, 191, part, 13, 2, true);
+    }
+    text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), 0);
+    box(520, 240, 25, 13, 13, true);
+    box(520, 260, 25, 13, 14, true);
+    box(520, 290, 25, 13, 2, true);
+    draw([] { drawing::DrawBrace(505, 278, 8, 2, QString(), QString(), QString(), 0); });
+    text(120, 30, QStringLiteral("Step 1."), 0);
+    text(120, 70, QStringLiteral("Step 2."), 0);
+
+    productFormula(timesSign, QStringLiteral("n1") + timesSign + QStringLiteral("n2"),
+                   QStringLiteral("d1") + timesSign + QStringLiteral("d2"));
+    text(20, 295, QStringLiteral("n = numerator : d = denominator."), 6, 8, true);
+    operationExample(485, "9", "15", times(), "8", "2",
+                     QStringLiteral("(9 / 15) ") + times() + QStringLiteral(" (8 / 2)"));
+}
+
+void Fractions::FractionDivisionPage() {
+    Operands o{float(Numerator1), float(Denominator1), float(Numerator2), float(Denominator2), {}, {}};
+    const QString timesSign = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    valueLines(o, 240, 1);
+    text(325, 185, QStringLiteral("Explanation of fractions division."), 0, 8, false, drawing::Underlined);
+    int x = fraction(325, 205, QStringLiteral("How many"), false, rounded(o.n2), rounded(o.d2), 0) + 5;
+    x = fraction(x, 205, QStringLiteral(" parts are there in "), false, rounded(o.n1), rounded(o.d1), 0) + 5;
+    const int questionEnd = x + text(x, 205, QStringLiteral(" of a whole?"), 0);
+
+    ShowOperandsAndLcm(o, divided());
+    fraction(200, 70, QString(), true, twoDecimals(o.n1) + timesSign + twoDecimals(o.d2),
+             twoDecimals(o.d1) + timesSign + twoDecimals(o.n2), 9, 10, true);
+    fraction(200, 115, QString(), true, twoDecimals(std::fabs(o.n1 * o.d2)), twoDecimals(std::fabs(o.d1 * o.n2)), 12,
+             10, true);
+    ShowSimplifiedResult(o.n1 * o.d2, o.d1 * o.n2);
+    float answer = 0;
+    if (divideInto(answer, o.n1 * o.d2, o.d1 * o.n2))
+        text(questionEnd + 5, 205, QStringLiteral(" Ans. ") + twoDecimals(answer), 0);
+    text(120, 30, QStringLiteral("Step 1."), 0);
+    text(120, 70, QStringLiteral("Step 2."), 0);
+
+    productFormula(QStringLiteral(" ") + divided() + QStringLiteral(" "), QStringLiteral("n1") + timesSign + "d2",
+                   QStringLiteral("d1") + timesSign + "n2");
+    text(20, 285, QStringLiteral("Invert n2, d2 and multiply."), 6, 8, true);
+    operationExample(485, "25", "12", divided(), "1", "6",
+                     QStringLiteral("(25 / 12) ") + divided() + QStringLiteral(" (1 / 6)"));
+}
+
+void Fractions::FractionsToDecimalsPage() {
+    const float n = Numerator1, d = Denominator1;
+    DrawFractionPie(450, 50, Numerator1, Denominator1, 9, 7);
+    fraction(200, 50, QString(), false, rounded(n), rounded(d), 9, 10, true);
+    text(200, 90,
+         QStringLiteral("= ") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + twoDecimals(d),
+         12, 10, true);
+    // A zero denominator has no quotient: the line keeps its equals sign alone.
+    float q = 0;
+    const bool divides = divideInto(q, n, d);
+    text(200, 120, QStringLiteral(" = ") + (divides ? values::PlainText(q) : QString()), 2, 10, true);
+    fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 5, 10, true);
+    text(20, 290, QStringLiteral("Divide the denominator into the numerator."), 5, 10, true);
+
+    exampleHeading(485, 220, QStringLiteral("Examples."));
+    // The second example follows the first's bar, so the comma stays clear of it.
+    const int end = exampleFraction(485, 240, "", "13", "15");
+    exampleFraction(std::max(505, end + 4), 240, ",    ", "34", "10");
+    exampleHeading(485, 260, QStringLiteral("Equation Editor."));
+    exampleLine(485, 275, QStringLiteral("1 / 12 or 24 / 6"));
+}
+
+void Fractions::FractionsToPercentagesPage() {
+    const float n = Numerator1, d = Denominator1;
+    const QString hundred = QStringLiteral(" ") + times() + QStringLiteral(" 100");
+    DrawFractionPie(450, 50, Numerator1, Denominator1, 2, 7);
+    int x = fraction(200, 50, QString(), false, rounded(n), rounded(d), 2, 10, true);
+    text(x + 10, 50, hundred, 2, 10, true);
+    text(200, 100,
+         QStringLiteral("=  (") + twoDecimals(n) + QStringLiteral(" ") + divided() + QStringLiteral(" ") +
+             twoDecimals(d) + QStringLiteral(")") + hundred,
+         13, 10, true);
+    // A zero denominator has no percentage: the line keeps its signs alone.
+    float q = 0;
+    const bool divides = divideInto(q, n, d);
+    text(200, 140, QStringLiteral("= ") + (divides ? twoDecimals(q * 100) : QString()) + QStringLiteral("%"), 4, 10,
+         true);
+    x = fraction(20, 260, QString(), false, QStringLiteral("n"), QStringLiteral("d"), 12, 10, true);
+    text(x + 10, 260, hundred, 12, 10, true);
+    text(20, 290, QStringLiteral("Divide n by d and multiply by 100."), 12, 10, true);
+
+    exampleHeading(485, 220, QStringLiteral("Example."));
+    exampleFraction(485, 240, "", "7", "8");
+    exampleHeading(485, 260, QStringLiteral("Equation Editor."));
+    exampleLine(485, 275, QStringLiteral("1 / 4 or 5 / 64"));
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,174 @@
+// The ratio pages' arithmetic, pictures and calculations.
+#include "topics/numbers/RatioDrawing.h"
+
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
+#include "topics/numbers/NumbersCommon.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::numbers {
+
+namespace {
+
+using namespace kit;
+
+QString num(float value) {
+    return values::NumberText(value);
+}
+
+// " × " and what follows it.
+QString timesThen(const QString& rest) {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ") + rest;
+}
+
+constexpr std::array<int, 3> kBarColours = {12, 13, 2};
+constexpr std::array<int, 3> kShareColours = {12, 2, 5};
+// The proportional-parts example starts left of the ratio page's so that its longest line ends inside the picture.
+constexpr int kPartsExampleX = 500;
+
+}  // namespace
+
+QString ratioLabel(float value) {
+    return values::DecimalText(value, -1);
+}
+
+RatioBar ratioBar(float a, float b, float c) {
+    RatioBar bar;
+    bar.total = a + b + c;
+    float k = 0;
+    divideInto(k, 620.0f, std::fabs(bar.total));
+    bar.widths = {k * a, k * b, k * c};
+    bar.left = vb::cint((700 - (bar.widths[0] + bar.widths[1] + bar.widths[2])) / 2);
+    return bar;
+}
+
+ProportionalShares proportionalShares(float quantity, float a, float b, float c) {
+    ProportionalShares s;
+    s.total = a + b + c;
+    float perPart = 0;
+    if (divideInto(perPart, quantity, s.total)) s.shares = {perPart * a, perPart * b, perPart * c};
+    divideInto(s.barScale, 200.0f, std::fabs(s.shares[0]) + std::fabs(s.shares[1]) + std::fabs(s.shares[2]));
+    return s;
+}
+
+void drawRatioPicture(float a, float b, float c) {
+    const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
+    text(40, 180, QStringLiteral("Part a. = ") + t[0], 12, 10, true);
+    text(40, 200, QStringLiteral("Part b. = ") + t[1], 13, 10, true);
+    text(40, 220, QStringLiteral("Part c. = ") + t[2], 2, 10, true);
+
+    const RatioBar bar = ratioBar(a, b, c);
+    text(250, 15, QStringLiteral("a + b + c = ") + num(bar.total) + QStringLiteral(" parts"), 8, 10, true);
+    float x = float(bar.left);
+    for (size_t i = 0; i < 3; ++i) {
+        box(0, x, 100, bar.widths[i], 30, kBarColours[i], QStringLiteral("BFS"));
+        horizontalDimension(x, 80, vb::cint(bar.widths[i] / 2 - 1), kBarColours[i], t[i] + QStringLiteral(" parts"),
+                            true, true);
+        x += bar.widths[i];
+    }
+    horizontalDimension(float(bar.left), 147, 310, 0, values::PlainText(bar.total) + QStringLiteral(" parts"), true,
+                        true);
+
+    text(200, 180, QStringLiteral("Ratio  ") + t[0] + QStringLiteral(" : ") + t[1] + QStringLiteral(" : ") + t[2], 1,
+         10, true);
+    text(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
+    const QString whole = QStringLiteral("a + b + c");
+    int end = fraction(20, 285, QString(), false, QStringLiteral("a"), whole, 6, 10, true);
+    end += 15;
+    end = fraction(end + text(end, 285, QStringLiteral("+"), 6, 10, true) + 10, 285, QString(), false,
+                   QStringLiteral("b"), whole, 6, 10, true);
+    end += 15;
+    fraction(end + text(end, 285, QStringLiteral("+"), 6, 10, true) + 10, 285, QString(), false, QStringLiteral("c"),
+             whole, 6, 10, true);
+
+    exampleHeading(520, 190, QStringLiteral("Example."));
+    exampleLine(520, 210, QStringLiteral("a = 55 : b = 63 : c = 25"));
+    exampleHeading(520, 230, QStringLiteral("Equation Editor."));
+    exampleLine(520, 250, QStringLiteral("d = a + b + c"));
+    exampleLine(520, 270, QStringLiteral("whole = a/d + b/d + c/d"));
+}
+
+void writeRatioCalculation(float a, float b, float c) {
+    const QString total = num(a + b + c);
+    const int k = kCalculationColour;
+    int x = fraction(10, 20, QString(), false, ratioLabel(a), total, k);
+    x += 5;
+    x = fraction(x + text(x, 20, QStringLiteral("+"), k) + 1, 20, QString(), false, ratioLabel(b), total, k);
+    x += 5;
+    x = fraction(x + text(x, 20, QStringLiteral("+"), k) + 1, 20, QString(), false, ratioLabel(c), total, k);
+    text(x + 5, 20, QStringLiteral(" = 1"), k);
+}
+
+void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
+    const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
+    text(30, 25, QStringLiteral("Quantity. = ") + ratioLabel(quantity), 9, 10, true);
+    text(30, 45, QStringLiteral("a. = ") + t[0] + QStringLiteral(" parts"), 12, 10, true);
+    text(30, 65, QStringLiteral("b. = ") + t[1] + QStringLiteral(" parts"), 2, 10, true);
+    text(30, 85, QStringLiteral("c. = ") + t[2] + QStringLiteral(" parts"), 5, 10, true);
+
+    const ProportionalShares s = proportionalShares(quantity, a, b, c);
+    for (size_t i = 0; i < 3; ++i) {
+        const float height = s.shares[i] * s.barScale;
+        const float x = 245 + 55 * float(i);
+        box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
+        text(int(x) + 5, 175, t[i] + QStringLiteral(" parts"), 11);
+    }
+
+    text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
+    text(20, 260, QStringLiteral("Total number of parts = a + b + c"), 4, 8, true);
+    const QString q = QStringLiteral("Quantity"), parts = QStringLiteral("Total parts");
+    int x = fraction(20, 290, QStringLiteral("a"), true, q, parts, 4, 8, true) + 10;
+    x += text(x, 290, timesThen(QStringLiteral("a")), 4, 8, true) + 20;
+    x = fraction(x, 290, QStringLiteral("b"), true, q, parts, 4, 8, true) + 8;
+    x += text(x, 290, timesThen(QStringLiteral("b")), 4, 8, true) + 20;
+    x = fraction(x, 290, QStringLiteral("c"), true, q, parts, 4, 8, true) + 10;
+    text(x, 290, timesThen(QStringLiteral("c")), 4, 10, true);
+
+    exampleHeading(kPartsExampleX, 110, QStringLiteral("Example."));
+    exampleLine(kPartsExampleX, 130, QStringLiteral("x = 125 : a = 6 : b = 12 : c = 8"));
+    exampleHeading(kPartsExampleX, 150, QStringLiteral("Equation Editor."));
+    exampleLine(kPartsExampleX, 170, QStringLiteral("d = a + b + c"));
+    exampleLine(kPartsExampleX, 190, QStringLiteral("y = x/d"));
+    exampleLine(kPartsExampleX, 210,
+                QStringLiteral("total = y ") + times() + QStringLiteral(" a + y ") + times() +
+                    QStringLiteral(" b + y ") + times() + QStringLiteral(" c"));
+}
+
+void writeProportionalPartsCalculation(float quantity, float a, float b, float c) {
+    const ProportionalShares s = proportionalShares(quantity, a, b, c);
+    const QString tt = ratioLabel(s.total);
+    const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
+    const std::array<const char*, 3> names = {"a.)", "b.)", "c.)"};
+    std::array<QString, 3> shares;
+    for (size_t i = 0; i < 3; ++i) {
+        shares[i] = ratioLabel(s.shares[i]);
+        fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt, kCalculationColour,
+                     timesThen(t[i] + QStringLiteral(" = ") + shares[i]));
+    }
+    text(10, 110,
+         QStringLiteral("Total Quantity = ") + shares[0] + QStringLiteral(" + ") + shares[1] + QStringLiteral(" + ") +
+             shares[2] + QStringLiteral(" = ") + ratioLabel(quantity),
+         kCalculationColour);
+}
+
+const kit::TheoryNotes kRatioTheory[2] = {
+    {"A ratio compares the parts that make up a whole. If every ingredient of a cake is doubled the ratio between "
+     "them stays the same and the cake is twice the size.",
+     "To read a ratio, add its numbers together and write each part as a fraction of that sum. The fractions of "
+     "all the parts add up to one.",
+     "In electronics a cable may be cut in the ratio 7 : 5, or two branch currents may be in the ratio 4 : 5 where "
+     "the smaller is 20mA: 20 ÷ 4 = 5mA, 5mA × 5 = 25mA, so the total is 45mA.",
+     "Ratios also describe the logarithmic change between two levels of sound or of power."},
+    {"One hundred and twenty five items are to be shared in the ratio 5 : 8 : 10 among three people. Must some of "
+     "the items be broken up, and how many does each person receive?",
+     "To complete the share, add the whole numbers each person receives and subtract them from the total: one "
+     "item is left over.",
+     "The calculation writes the quantity as a fraction of the total parts and multiplies it by each number of the "
+     "ratio; here the decimal parts cannot be avoided.",
+     nullptr},
+};
+
+}  // namespace topics::numbers

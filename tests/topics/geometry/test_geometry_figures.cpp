@@ -1,0 +1,320 @@
+// The geometry without widgets: random triangles and quadrilaterals under a scripted random source, the page button
+// limits, enlargement distances, bearings and vector sums.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "platform/vb/Vb.h"
+#include "topics/geometry/GeometryFigures.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace topics::geometry;
+
+namespace {
+
+// A random source that hands out its values in turn, from the start again when they run out, and counts them.
+struct Script {
+    std::vector<float> values;
+    size_t taken = 0;
+    int reseeds = 0;
+    RandomSource source() {
+        return {[this] { return values[taken++ % values.size()]; }, [this] { ++reseeds; }};
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TriangleKind)
+
+class TestGeometryFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void angleAtV2_data() {
+        QTest::addColumn<float>("height");
+        QTest::addColumn<float>("run");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("apex straight above V2") << 80.0f << 0.0f << 90;
+        QTest::newRow("45 degrees") << 50.0f << 50.0f << 45;
+        QTest::newRow("steep") << 100.0f << 10.0f << 84;
+        QTest::newRow("obtuse comes out negative") << 50.0f << -50.0f << -45;
+    }
+    void angleAtV2() {
+        QFETCH(float, height);
+        QFETCH(float, run);
+        QFETCH(int, angle);
+        QCOMPARE(topics::geometry::angleAtV2(height, run), angle);
+    }
+
+    // Each attempt takes two lengths and an angle, after a reseed before each.
+    void scriptedTriangles_data() {
+        QTest::addColumn<TriangleKind>("kind");
+        QTest::addColumn<std::vector<float>>("values");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("side1");
+        QTest::addColumn<int>("side2");
+        QTest::newRow("equilateral at once")
+            << TriangleKind::Interior << std::vector<float>{0.5f, 0.5f, 0.28f} << 3 << 60 << 60 << 60 << 200 << 200;
+        QTest::newRow("obtuse at V2 turned down")
+            << TriangleKind::Interior << std::vector<float>{0, 0.995f, 0, 0.5f, 0.5f, 0.28f} << 6 << 60 << 60 << 60
+            << 200 << 200;
+        QTest::newRow("obtuse at V1 kept")
+            << TriangleKind::Interior << std::vector<float>{0.5f, 0.5f, 0.904f} << 3 << 138 << 21 << 21 << 200 << 200;
+        QTest::newRow("exterior page: above 90 becomes 60")
+            << TriangleKind::Exterior << std::vector<float>{0.5f, 0.5f, 0.9f} << 3 << 60 << 60 << 60 << 200 << 200;
+        QTest::newRow("congruent page scales with the angle")
+            << TriangleKind::Congruent << std::vector<float>{0.25f, 0.75f, 0.28f} << 3 << 60 << 37 << 83 << 150 << 250;
+        QTest::newRow("largest a") << TriangleKind::Interior << std::vector<float>{0.9999f, 0.9999f, 0.9999f} << 3
+                                   << 150 << 15 << 15 << 299 << 299;
+    }
+    void scriptedTriangles() {
+        QFETCH(TriangleKind, kind);
+        QFETCH(std::vector<float>, values);
+        QFETCH(int, taken);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, side1);
+        QFETCH(int, side2);
+        Script script{values};
+        const TriangleFigure t = randomTriangle(kind, script.source());
+        QCOMPARE(int(script.taken), taken);
+        QCOMPARE(script.reseeds, 2 * taken / 3);
+        QCOMPARE(t.a, a);
+        QCOMPARE(t.b, b);
+        QCOMPARE(t.c, c);
+        QCOMPARE(int(t.drawn1), side1);
+        QCOMPARE(int(t.drawn2), side2);
+        QVERIFY(!t.fallback);
+        const float scale =
+            kind == TriangleKind::Congruent ? 320 / (t.drawn1 + t.drawn2 + float(a)) : 300 / (t.drawn1 + t.drawn2);
+        QCOMPARE(t.k, scale);
+        QCOMPARE(t.s1, t.drawn1 * scale);
+    }
+
+    // Under the program's generator every figure's angles add up and stay in their ranges.
+    void randomTrianglesKeepTheirRanges_data() {
+        QTest::addColumn<TriangleKind>("kind");
+        QTest::addColumn<int>("largestA");
+        QTest::newRow("interior") << TriangleKind::Interior << 150;
+        QTest::newRow("congruent") << TriangleKind::Congruent << 150;
+        QTest::newRow("exterior") << TriangleKind::Exterior << 90;
+    }
+    void randomTrianglesKeepTheirRanges() {
+        QFETCH(TriangleKind, kind);
+        QFETCH(int, largestA);
+        vb::Randomize(7);
+        int sixties = 0;
+        for (int i = 0; i < 300; ++i) {
+            const TriangleFigure t = randomTriangle(kind, programRandom());
+            QCOMPARE(t.a + t.b + t.c, 180);
+            QVERIFY2(t.a >= 25 && t.a <= largestA, qPrintable(QString::number(t.a)));
+            QVERIFY(t.b >= 0);
+            QVERIFY(t.c >= 0 && t.c <= 90);
+            QVERIFY(t.drawn1 >= 100 && t.drawn1 < 300);
+            QVERIFY(t.drawn2 >= 100 && t.drawn2 < 300);
+            QVERIFY(!t.fallback);
+            if (t.a == 60) ++sixties;
+        }
+        // Every draw above 90 becomes 60 on the exterior page.
+        if (kind == TriangleKind::Exterior) QVERIFY(sixties > 60);
+    }
+
+    void trianglesFallBackWhenEveryAttemptFails() {
+        Script script{{0, 0.995f, 0}};
+        const TriangleFigure t = randomTriangle(TriangleKind::Interior, script.source());
+        QCOMPARE(int(script.taken), 3 * kMaxAttempts);
+        QVERIFY(t.fallback);
+        QCOMPARE(t.a, 60);
+        QCOMPARE(t.b, 60);
+        QCOMPARE(t.c, 60);
+    }
+
+    void quadrilateralChecks_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<float>("side2");
+        QTest::addColumn<int>("check");
+        QTest::newRow("a above 90") << 91 << 80 << 200.0f << int(QuadrilateralCheck::ObtuseStart);
+        QTest::newRow("b above 90") << 80 << 120 << 200.0f << int(QuadrilateralCheck::ObtuseStart);
+        QTest::newRow("V3 below the base") << 70 << 70 << 100.0f << int(QuadrilateralCheck::BelowBase);
+        QTest::newRow("accepted") << 78 << 74 << 200.0f << int(QuadrilateralCheck::Accepted);
+        QTest::newRow("both right angles") << 90 << 90 << 200.0f << int(QuadrilateralCheck::Accepted);
+    }
+    void quadrilateralChecks() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(float, side2);
+        QFETCH(int, check);
+        const QuadrilateralFigure q = quadrilateralFrom({200, side2, 200}, a, b);
+        QCOMPARE(int(topics::geometry::check(q)), check);
+        if (check == int(QuadrilateralCheck::Accepted)) QCOMPARE(q.a + q.b + q.c + q.d, 360);
+    }
+
+    void quadrilateralLevelWithTheBaseIsTurnedDown() {
+        QuadrilateralFigure q = quadrilateralFrom({200, 200, 200}, 80, 80);
+        // V3 exactly level with the base: no height above it.
+        q.h = 50;
+        q.v = -50;
+        q.e = 0;
+        QCOMPARE(quadV3(q).y, kQuadY);
+        QCOMPARE(check(q), QuadrilateralCheck::BelowBase);
+        // An attempt that ends there does not divide by its zero height.
+        const QuadrilateralFigure low = quadrilateralFrom({100, 100, 299}, 60, 70);
+        QVERIFY(!(low.e > 0));
+        QCOMPARE(low.d, 0);
+        QCOMPARE(check(low), QuadrilateralCheck::BelowBase);
+    }
+
+    // Each attempt takes three lengths and two angles, with a reseed before the lengths and before each angle.
+    void scriptedQuadrilateral() {
+        Script script{{0.5f, 0.5f, 0.5f, 0.9f, 0.1f,       // a = 141: turned down
+                       0.5f, 0.5f, 0.5f, 0.2f, 0.9f,       // b = 190: turned down
+                       0.5f, 0.5f, 0.5f, 0.2f, 0.0966f}};  // a = 78, b = 74
+        const QuadrilateralFigure q = randomQuadrilateral(script.source());
+        QCOMPARE(int(script.taken), 15);
+        QCOMPARE(script.reseeds, 9);
+        QCOMPARE(q.a, 78);
+        QCOMPARE(q.b, 74);
+        QCOMPARE(q.t, -28);
+        QCOMPARE(q.d, 100);
+        QCOMPARE(q.c, 108);
+        QVERIFY(quadV3(q).y < kQuadY);
+        QVERIFY(!q.fallback);
+    }
+
+    void randomQuadrilateralsKeepTheirRanges() {
+        vb::Randomize(11);
+        for (int i = 0; i < 200; ++i) {
+            const QuadrilateralFigure q = randomQuadrilateral(programRandom());
+            QCOMPARE(q.a + q.b + q.c + q.d, 360);
+            QVERIFY(q.a >= 60 && q.a <= 90);
+            QVERIFY(q.b >= 60 && q.b <= 90);
+            QVERIFY(q.c <= 170);
+            QVERIFY(quadV3(q).y < kQuadY);
+            QVERIFY(!q.fallback);
+        }
+    }
+
+    void quadrilateralFallsBackWhenEveryAttemptFails() {
+        Script script{{0.5f, 0.5f, 0.5f, 0.99f, 0.99f}};
+        const QuadrilateralFigure q = randomQuadrilateral(script.source());
+        QCOMPARE(int(script.taken), 5 * kMaxAttempts);
+        QVERIFY(q.fallback);
+        QCOMPARE(check(q), QuadrilateralCheck::Accepted);
+        QCOMPARE(q.a, 90);
+        QCOMPARE(q.b, 90);
+        QCOMPARE(q.c, 90);
+        QCOMPARE(q.d, 90);
+        QVERIFY(q.level);
+    }
+
+    void octagon_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("smallest") << 50 << 35;
+        QTest::newRow("default") << 100 << 71;
+        QTest::newRow("largest") << 200 << 141;
+    }
+    void octagon() {
+        QFETCH(int, size);
+        QFETCH(int, offset);
+        QCOMPARE(octagonOffset(size), offset);
+    }
+
+    void buttonLimits() {
+        QCOMPARE(octagonAfter(200, true), 200);
+        QCOMPARE(octagonAfter(50, false), 50);
+        QCOMPARE(octagonAfter(100, true), 110);
+        QCOMPARE(scaleAfter(5, true), 5);
+        QCOMPARE(scaleAfter(1, false), 1);
+        QCOMPARE(scaleAfter(3, false), 2);
+    }
+
+    void enlargement_data() {
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("d1");
+        QTest::addColumn<int>("d2");
+        QTest::newRow("1") << 1 << 125 << 125;
+        QTest::newRow("2") << 2 << 83 << 167;
+        QTest::newRow("3: a half goes to even") << 3 << 62 << 188;
+        QTest::newRow("4") << 4 << 50 << 200;
+        QTest::newRow("5") << 5 << 42 << 208;
+    }
+    void enlargement() {
+        QFETCH(int, factor);
+        QFETCH(int, d1);
+        QFETCH(int, d2);
+        const EnlargementDistances d = enlargementDistances(factor);
+        QCOMPARE(d.d1, d1);
+        QCOMPARE(d.d2, d2);
+    }
+
+    void bearingDistances() {
+        const Bearings d = bearings(-80, -70, 100, 55, -170, -20);
+        QCOMPARE(d.ab, 219);
+        QCOMPARE(d.bc, 280);
+        QCOMPARE(d.ca, 103);
+        const Bearings same = bearings(10, 10, 10, 10, 10, 10);
+        QCOMPARE(same.ab + same.bc + same.ca, 0);
+    }
+
+    void vectorSums_data() {
+        QTest::addColumn<float>("lineA");
+        QTest::addColumn<float>("angleA");
+        QTest::addColumn<float>("lineB");
+        QTest::addColumn<float>("angleB");
+        QTest::addColumn<float>("resultant");
+        QTest::addColumn<float>("phase");
+        QTest::newRow("defaults") << 100.0f << 56.0f << 75.0f << -85.0f << 62.99f << 7.47f;
+        QTest::newRow("worked example") << 25.0f << 45.0f << 25.0f << -45.0f << 35.36f << 0.0f;
+        QTest::newRow("into the left half") << 100.0f << 150.0f << 75.0f << 170.0f << 172.40f << 158.56f;
+        QTest::newRow("down to the left") << 100.0f << 200.0f << 75.0f << 250.0f << 158.96f << 221.19f;
+        QTest::newRow("horizontal sum 0") << 100.0f << 90.0f << 75.0f << -90.0f << 25.0f << 90.0f;
+        QTest::newRow("straight down") << 100.0f << -90.0f << 75.0f << 90.0f << 25.0f << -90.0f;
+        QTest::newRow("straight left") << 100.0f << 180.0f << 75.0f << 0.0f << 25.0f << 180.0f;
+    }
+    void vectorSums() {
+        QFETCH(float, lineA);
+        QFETCH(float, angleA);
+        QFETCH(float, lineB);
+        QFETCH(float, angleB);
+        QFETCH(float, resultant);
+        QFETCH(float, phase);
+        const VectorSum s = vectorSum(lineA, angleA, lineB, angleB);
+        QVERIFY2(std::fabs(s.r - resultant) < 0.01f, qPrintable(QString::number(s.r)));
+        // -90 stands for straight down, within a rounding of the sum's cosines either side.
+        const float shown = s.phase > 269.9f ? s.phase - 360 : s.phase;
+        QVERIFY2(std::fabs(shown - phase) < 0.01f, qPrintable(QString::number(s.phase)));
+        QVERIFY(s.phase > -90.01f && s.phase <= 270);
+        QCOMPARE(s.scale, 300 / (lineA + lineB + s.r));
+        // The resultant's drawn tip lies where its sums point.
+        const Point tip = vectorTip(225, 145, 100, s.phase);
+        if (std::fabs(s.x) > 1) QCOMPARE(tip.x < 225, s.x < 0);
+        if (std::fabs(s.y) > 1) QCOMPARE(tip.y<145, s.y> 0);
+    }
+
+    void defaultVectorsAreDrawnToTheirScale() {
+        const VectorSum s = vectorSum(100, 56, 75, -85);
+        QVERIFY(std::fabs(s.scale - 1.2606f) < 0.0005f);
+        QCOMPARE(vb::cint(100.0 * s.scale), 126);
+        QCOMPARE(vb::cint(75.0 * s.scale), 95);
+        QCOMPARE(vb::cint(double(s.r) * s.scale), 79);
+    }
+
+    void cancellingAndEmptyVectors() {
+        const VectorSum cancel = vectorSum(50, 30, 50, 210);
+        QVERIFY(cancel.r < 0.001f);
+        QVERIFY(std::isfinite(cancel.phase));
+        const VectorSum none = vectorSum(0, 30, 0, 60);
+        QCOMPARE(none.r, 0.0f);
+        QCOMPARE(none.phase, 0.0f);
+        QCOMPARE(none.scale, 0.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestGeometryFigures)
+#include "test_geometry_figures.moc"

@@ -1,0 +1,281 @@
+// The triangle angles window: its pages from the contents, the random figures and their redraws, the page buttons'
+// limits, the object icon's drop and the shifted page.
+#include <QtTest>
+#include "support/PageChecks.h"
+#include "support/TestMain.h"
+
+#include "drawing/Context.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/geometry/TriangleAngles.h"
+
+#include <QRegularExpression>
+#include <numeric>
+
+using namespace pagecheck;
+using topics::geometry::TriangleAngles;
+
+namespace {
+
+constexpr int kTopic = 56;
+
+TriangleAngles* open(int page) {
+    return openPage<TriangleAngles>(QStringLiteral("TriangleAngles"), page);
+}
+
+QStringList shownTriggers(const TriangleAngles* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden() && t->isEnabled()) out << t->text();
+    return out;
+}
+
+// The angles the picture names, in order: "angle x = n" with or without the degree sign, or the exterior page's
+// column of internal angles.
+QList<int> namedAngles(const picture::PictureBox* p) {
+    static const QRegularExpression angle(QStringLiteral("^angle [a-d] = (\\d+)"));
+    static const QRegularExpression internal(QStringLiteral("^(\\d+)\u00b0$"));
+    QList<int> out;
+    for (const picture::DrawOp* op : p->texts()) {
+        if (const auto m = angle.match(op->text); m.hasMatch())
+            out << m.captured(1).toInt();
+        else if (const auto n = internal.match(op->text); n.hasMatch() && op->p1.x() == 540)
+            out << n.captured(1).toInt();
+    }
+    return out;
+}
+
+const picture::DrawOp* lineFrom(const picture::PictureBox* p, QPointF start) {
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.p1 == start) return &op;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestTriangleAngles : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("calculation");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("interior") << 0 << "Triangle Interior Angles." << QStringList{"New Angles"} << 15 << true
+                                  << "3 sided polygon angles added = 180°"
+                                  << "A triangle is a three sided polygon.";
+        QTest::newRow("congruent") << 1 << "Congruent Triangles." << QStringList{"New Angles"} << 7 << false
+                                   << "Triangles with the same size and shape."
+                                   << "Congruent means consistent or the same as.";
+        QTest::newRow("quadrilateral") << 2 << "Quadrilateral Interior Angles." << QStringList{"New Angles"} << 15
+                                       << true << "4 sided polygon angles added = 360°"
+                                       << "A quadrilateral is a four sided shape, quad meaning four.";
+        QTest::newRow("exterior") << 3 << "Exterior Angles." << QStringList{"New Angles"} << 15 << true
+                                  << "Total external angles = 360°"
+                                  << "To measure exterior angles it is necessary to extend the lines which make up "
+                                     "the sides of a triangle.";
+        QTest::newRow("octagon") << 4 << "Octagonal Angles." << QStringList{"Maximise", "Minimise"} << 15 << true
+                                 << "Each octagon internal angle = 135°"
+                                 << "An octagon is an eight sided figure.";
+        QTest::newRow("locus") << 5 << "Locus or Loci." << QStringList{} << 7 << false
+                               << "object equidistant between two fixed points."
+                               << "The locus or loci is the distance between two fixed points and a moving object.";
+        QTest::newRow("enlargement") << 6 << "Enlargement." << QStringList{"Scale UP", "Scale DOWN"} << 7 << false
+                                     << "Scale factor = 3"
+                                     << "";
+        QTest::newRow("negative") << 7 << "Negative Scale Factor." << QStringList{"Scale UP", "Scale DOWN"} << 15
+                                  << true << "Scale factor = (-3)"
+                                  << "Apply a negative scale factor and the image turns upside down.";
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, triggers);
+        QFETCH(int, mask);
+        QFETCH(bool, calculation);
+        QFETCH(QString, shown);
+        QFETCH(QString, notes);
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("TRIANGLE ANGLES:   ") + title);
+        QCOMPARE(shownTriggers(w), triggers);
+        QVERIFY(visibleButtons(w).isEmpty());
+        QCOMPARE(shell::ToolbarMask(kTopic), mask);
+        QCOMPARE(texts(w->Calcbox).isEmpty(), !calculation);
+        VERIFY_SHOWS(w->Picture1, shown);
+        QCOMPARE(!w->Picture2->isHidden(), page == 5);
+        QCOMPARE(w->Picture1->ToolTipText().isEmpty(), page != 5);
+        QVERIFY(fx.boxes.empty());
+
+        w->TheoryButton();
+        if (!notes.isEmpty()) QCOMPARE(shell::TheoryText1, notes);
+        QVERIFY(!shell::TheoryText2.isEmpty());
+        QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+    }
+
+    // The angles named on the picture add up in every figure, as the worked calculation says; a redraw keeps the
+    // figure and "New Angles" draws another.
+    void randomFigures_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("sum");
+        QTest::addColumn<int>("largestA");
+        QTest::newRow("interior") << 0 << 180 << 150;
+        QTest::newRow("congruent") << 1 << 180 << 150;
+        QTest::newRow("quadrilateral") << 2 << 360 << 90;
+        QTest::newRow("exterior") << 3 << 180 << 90;
+    }
+    void randomFigures() {
+        QFETCH(int, page);
+        QFETCH(int, sum);
+        QFETCH(int, largestA);
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(page);
+        QVERIFY(w);
+        QSet<QString> figures;
+        for (int i = 0; i < 15; ++i) {
+            const QList<int> angles = namedAngles(w->Picture1);
+            QCOMPARE(angles.size(), page == 2 ? 4 : 3);
+            QCOMPARE(std::accumulate(angles.begin(), angles.end(), 0), sum);
+            QVERIFY(angles[0] >= 25 && angles[0] <= largestA);
+            if (page != 1) {
+                const QStringList calc = texts(w->Calcbox);
+                QVERIFY(!calc.isEmpty());
+                const QString total = QStringLiteral("= %1").arg(sum) + QChar(0xB0);
+                QVERIFY2(calc[page == 3 ? 3 : 0].endsWith(total), qPrintable(calc.join(u'|')));
+                if (page == 3) {
+                    // The exterior angles add to 360.
+                    static const QRegularExpression number(QStringLiteral("(\\d+) \\+ (\\d+) \\+ (\\d+) = 360"));
+                    const auto m = number.match(calc[4]);
+                    QVERIFY2(m.hasMatch(), qPrintable(calc[4]));
+                    QCOMPARE(m.captured(1).toInt() + m.captured(2).toInt() + m.captured(3).toInt(), 360);
+                }
+            }
+            const QStringList before = texts(w->Picture1);
+            // Redraws for a resize, scaling, print or copy show the same figure.
+            w->results();
+            w->Form_Resize();
+            QCOMPARE(texts(w->Picture1), before);
+            figures << before.join(u'|');
+            w->Trigger[0]->click();
+        }
+        QVERIFY(figures.size() > 10);
+    }
+
+    void pageButtonsStopAtTheirLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("maximise to 200") << 4 << 0 << 10 << 200 << "";
+        QTest::newRow("maximise stops at 200") << 4 << 0 << 14 << 200 << "";
+        QTest::newRow("minimise stops at 50") << 4 << 1 << 8 << 50 << "";
+        QTest::newRow("scale up stops at 5") << 6 << 0 << 4 << 5 << "Scale factor = 5";
+        QTest::newRow("scale down stops at 1") << 6 << 1 << 3 << 1 << "Scale factor = 1";
+        QTest::newRow("negative scale up") << 7 << 0 << 1 << 4 << "Distance d1 = 50";
+        QTest::newRow("negative scale down") << 7 << 1 << 5 << 1 << "Distance d2 = 125";
+    }
+    void pageButtonsStopAtTheirLimits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(int, clicks);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(page);
+        QVERIFY(w);
+        for (int i = 0; i < clicks; ++i) w->Trigger[size_t(button)]->click();
+        QCOMPARE(int(page == 4 ? w->OctagonSize : w->ScaleFactor), value);
+        if (!shown.isEmpty()) VERIFY_SHOWS(w->Picture1, shown);
+        if (page == 4) {
+            // The octagon's horizontal diameter is twice the size.
+            const picture::DrawOp* diameter = lineFrom(w->Picture1, QPointF(200 - value, 125));
+            QVERIFY(diameter);
+            QCOMPARE(diameter->p2, QPointF(200 + value, 125));
+        }
+        // Choosing the page again restores the defaults.
+        open(page);
+        QCOMPARE(int(w->OctagonSize), 100);
+        QCOMPARE(int(w->ScaleFactor), 3);
+    }
+
+    // The object icon dropped on the locus page moves the object and its construction to the drop point.
+    void locusDrops_data() {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<float>("objectX");
+        QTest::addColumn<int>("lineColour");
+        QTest::newRow("to the right") << true << 400.0 << 400.0f << 12;
+        QTest::newRow("left of the line's start") << true << 120.0 << 120.0f << 15;
+        QTest::newRow("another control") << false << 400.0 << 300.0f << 12;
+    }
+    void locusDrops() {
+        QFETCH(bool, icon);
+        QFETCH(double, x);
+        QFETCH(float, objectX);
+        QFETCH(int, lineColour);
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(5);
+        QVERIFY(w);
+        // The icon starts at the left while the object's construction stands at 300.
+        QCOMPARE(w->ObjectX, 300.0f);
+        QVERIFY(std::abs(w->Picture2->x() - w->Picture1->toPixels(45, 0).x()) <= 1);
+        w->Picture1->onDragDrop(icon ? w->Picture2.data() : w->Picture1.data(), x, 140);
+        QCOMPARE(w->ObjectX, objectX);
+        w->client()->grab().save(QStringLiteral("/tmp/i91_dump/win-%1.png").arg(int(x)));
+        const QPointF iconAt = w->Picture1->toPixels(icon ? objectX : 45, 105);
+        QVERIFY(std::abs(w->Picture2->x() - iconAt.x()) <= 1);
+        QVERIFY(std::abs(w->Picture2->y() - iconAt.y()) <= 1);
+        const picture::DrawOp* locus = findText(w->Picture1, QStringLiteral("Locus"));
+        QVERIFY(locus);
+        QCOMPARE(locus->p1.x(), double(objectX) - 10);
+        const picture::DrawOp* path = lineFrom(w->Picture1, QPointF(150, 125));
+        QVERIFY(path);
+        QCOMPARE(path->p2.x(), double(objectX) + 20);
+        QCOMPARE(path->colour, drawing::colourOf(lineColour));
+        // The lines from A and B end at the object's middle.
+        QVERIFY(lineFrom(w->Picture1, QPointF(200, 55)));
+        bool toObject = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            toObject |= op.kind == picture::DrawOp::Line && op.p2 == QPointF(objectX + 16, 120);
+        QVERIFY(toObject);
+        // A redraw leaves it where it was dropped; choosing the page again puts it back.
+        w->results();
+        QCOMPARE(w->ObjectX, objectX);
+        open(5);
+        QCOMPARE(w->ObjectX, 300.0f);
+    }
+
+    void dropOnAnotherPageOnlyRedraws() {
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(4);
+        QVERIFY(w);
+        const QStringList before = texts(w->Picture1);
+        w->Picture1->onDragDrop(w->Picture2.data(), 420, 140);
+        QCOMPARE(w->ObjectX, 300.0f);
+        QCOMPARE(texts(w->Picture1), before);
+        QVERIFY(w->Picture2->isHidden());
+    }
+
+    // Page 7 draws 75 units further right; its calculation box is not shifted.
+    void negativeScaleFactorIsShifted() {
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(7);
+        QVERIFY(w);
+        const picture::DrawOp* factor = findText(w->Picture1, QStringLiteral("Scale factor = (-3)"));
+        QVERIFY(factor);
+        QCOMPARE(factor->p1.x(), 375.0);
+        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62", "Distance d2 = 188", "60", "80", "180", "240"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"188", "62", "= -3"});
+        const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("188"));
+        QVERIFY(numerator->p1.x() < 200);
+        QCOMPARE(drawing::XOffset, 0);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTriangleAngles)
+#include "test_triangle_angles.moc"

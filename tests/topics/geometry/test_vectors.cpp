@@ -1,0 +1,162 @@
+// The vectors window: the bearings page's distances and matrices, its limited entries, the parallelogram's
+// resultant and phase, and a control dropped from another window.
+#include <QtTest>
+#include "support/PageChecks.h"
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/Vectors.h"
+
+using namespace pagecheck;
+using topics::geometry::Vectors;
+
+namespace {
+
+Vectors* open(int page) {
+    return openPage<Vectors>(QStringLiteral("Vectors"), page);
+}
+
+QString squared() {
+    return QString(QChar(0xB2));
+}
+
+}  // namespace
+
+class TestVectors : public QObject {
+    Q_OBJECT
+private slots:
+    void bearingsDefaults() {
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(0);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), QStringLiteral("VECTORS:   Bearings."));
+        QCOMPARE(shownValueButtons(w), (QStringList{"A (x, )=(-80)", "A (  ,y)=(-70)", "B (x, )=100", "B (  ,y)=55",
+                                                    "C (x, )=(-170)", "C (  ,y)=(-20)"}));
+        QCOMPARE(shell::ToolbarMask(63), 15);
+        VERIFY_SHOWS_ALL(w->Picture1, {"A  x = -80 , y = -70", "B  x = +100 , y = +55", "C  x = -170 , y = -20",
+                                       "Scale in miles from centre.", "-120", "120", "-240", "240", "0"});
+        VERIFY_SHOWS_ALL(w->Calcbox,
+                         {"Start A.  x = (-80):  y = (-70)", "AB =  219 miles", "BC =  280 miles", "+180", "+125",
+                          "-270", "-75", "-90", "+50", "+", "=", "=  103 miles",
+                          "Note. AX to BX =  180 : BX to CX = -270", "also. AY to BY =  125 : BY to CY = -75"});
+        VERIFY_SHOWS(w->Calcbox, "-90" + squared() + " +  50" + squared());
+        // The three matrices stand left to right on one row, each entry inside its brackets.
+        const picture::DrawOp* first = findText(w->Calcbox, QStringLiteral("+180"));
+        const picture::DrawOp* second = findText(w->Calcbox, QStringLiteral("-270"));
+        const picture::DrawOp* third = findText(w->Calcbox, QStringLiteral("-90"));
+        QVERIFY(first && second && third);
+        QVERIFY(first->p1.x() < second->p1.x() && second->p1.x() < third->p1.x());
+        QVERIFY(third->p1.x() + 30 < 449);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText1,
+                 QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."));
+    }
+
+    void limitedEntries_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("matrixTop");
+        QTest::newRow("x beyond 240") << 0 << "250"
+                                      << "240"
+                                      << "Your input value is out of range and has been restricted to 240"
+                                      << "-140";
+        QTest::newRow("y beyond -120") << 1 << "-130"
+                                       << "(-120)"
+                                       << "Your input value is out of range and has been restricted to (-120)"
+                                       << "+180";
+        QTest::newRow("y at its limit") << 3 << "120"
+                                        << "120"
+                                        << ""
+                                        << "+180";
+        QTest::newRow("fraction rounds to even") << 2 << "100.5"
+                                                 << "100"
+                                                 << ""
+                                                 << "+180";
+        QTest::newRow("beyond a whole number") << 0 << "40000"
+                                               << "(-80)"
+                                               << ""
+                                               << "+180";
+    }
+    void limitedEntries() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QFETCH(QString, matrixTop);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(0);
+        verifyLimitedEntry(fx, w, button, entry, label, message);
+        VERIFY_SHOWS(w->Calcbox, matrixTop);
+        const int16_t* const values[] = {&w->Ax, &w->Ay, &w->Bx, &w->By, &w->Cx, &w->Cy};
+        QCOMPARE(QString::number(*values[button]), QString(label).remove('(').remove(')'));
+    }
+
+    void parallelogram_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("resultant");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("defaults") << QStringList{} << "Resultant line = 62.99cm"
+                                  << "Phase = 7.47°" << false;
+        QTest::newRow("worked example") << QStringList{"25", "45", "25", "-45"} << "Resultant line = 35.36cm"
+                                        << "Phase =  0°" << false;
+        QTest::newRow("into the left half") << QStringList{"100", "150", "75", "170"} << "Resultant line = 1.72m"
+                                            << "Phase = 158.56°" << true;
+        QTest::newRow("down to the left") << QStringList{"100", "200", "75", "250"} << "Resultant line = 1.59m"
+                                          << "Phase = 221.19°" << true;
+    }
+    void parallelogram() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, resultant);
+        QFETCH(QString, phase);
+        QFETCH(bool, left);
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(1);
+        QVERIFY(w);
+        QCOMPARE(shownValueButtons(w),
+                 (QStringList{"Line O to A=1m", "angle O'A= 56°", "Line O to B=75cm", "angle O'B=-85°"}));
+        QCOMPARE(shell::ToolbarMask(63), 7);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(enterValue(w, i, entries[i]));
+        VERIFY_SHOWS_ALL(w->Picture1, {resultant, phase, "O to A.", "O to B."});
+        // The resultant's name stands past its tip, on the side of the origin its sums point to.
+        const picture::DrawOp* name = findText(w->Picture1, QStringLiteral("Resultant line."));
+        QVERIFY(name);
+        QCOMPARE(name->p1.x() < 225 + 60, left);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void emptyVectorsDrawNothingLong() {
+        testsupport::ShellFixture fx(true);
+        Vectors* w = open(1);
+        QVERIFY(enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(enterValue(w, 2, QStringLiteral("0")));
+        VERIFY_SHOWS_ALL(w->Picture1, {"Resultant line = 0cm", "Phase =  0°", "Resultant line."});
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            QVERIFY(std::isfinite(op.p1.x()) && std::isfinite(op.p1.y()));
+            QVERIFY(std::isfinite(op.p2.x()) && std::isfinite(op.p2.y()));
+        }
+    }
+
+    // A control dragged from another window and dropped here stays where it was; the page draws as before.
+    void foreignDropIsIgnored() {
+        testsupport::ShellFixture fx(true);
+        auto* angles = openPage<topics::geometry::TriangleAngles>(QStringLiteral("TriangleAngles"), 5);
+        QVERIFY(angles);
+        const QPoint iconAt = angles->Picture2->pos();
+        Vectors* w = open(0);
+        QVERIFY(w);
+        const QStringList before = texts(w->Picture1);
+        w->Picture1->onDragDrop(angles->Picture2.data(), 10, 10);
+        QCOMPARE(angles->Picture2->pos(), iconAt);
+        QCOMPARE(angles->ObjectX, 300.0f);
+        QCOMPARE(texts(w->Picture1), before);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestVectors)
+#include "test_vectors.moc"

@@ -1,0 +1,277 @@
+// The factor, fraction and ratio arithmetic of the number windows, without widgets.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "topics/numbers/Factors.h"
+#include "topics/numbers/FractionWork.h"
+#include "topics/numbers/RatioDrawing.h"
+
+#include <vector>
+
+using namespace topics::numbers;
+
+Q_DECLARE_METATYPE(std::vector<int64_t>)
+
+namespace {
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+class TestFactors : public QObject {
+    Q_OBJECT
+private slots:
+    void smallestPrimeFactor_data() {
+        QTest::addColumn<int64_t>("value");
+        QTest::addColumn<int64_t>("factor");
+        QTest::newRow("one") << int64_t(1) << int64_t(1);
+        QTest::newRow("zero") << int64_t(0) << int64_t(0);
+        QTest::newRow("prime") << int64_t(197) << int64_t(197);
+        QTest::newRow("even") << int64_t(788) << int64_t(2);
+        QTest::newRow("odd composite") << int64_t(3233) << int64_t(53);
+    }
+    void smallestPrimeFactor() {
+        QFETCH(int64_t, value);
+        QFETCH(int64_t, factor);
+        QCOMPARE(SmallestPrimeFactor(value), factor);
+    }
+
+    // The distinct primes from the table of divisors, and the product line built from them.
+    void factorisation_data() {
+        QTest::addColumn<int64_t>("n");
+        QTest::addColumn<int>("positions");
+        QTest::addColumn<std::vector<int64_t>>("primes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("30") << int64_t(30) << 24 << std::vector<int64_t>{2, 3, 5} << u("5 × 3 × 2 = 30");
+        QTest::newRow("36") << int64_t(36) << 24 << std::vector<int64_t>{2, 3} << u("3 × 3 × 2 × 2 = 36");
+        QTest::newRow("180") << int64_t(180) << 24 << std::vector<int64_t>{2, 3, 5} << u("5 × 3 × 3 × 2 × 2 = 180");
+        QTest::newRow("788") << int64_t(788) << 12 << std::vector<int64_t>{2, 197} << u("197 × 2 × 2 = 788");
+        QTest::newRow("64") << int64_t(64) << 12 << std::vector<int64_t>{2} << u("2 × 2 × 2 × 2 × 2 × 2 = 64");
+        // 61 is the thirteenth divisor of 3660 and still within the first two dozen.
+        QTest::newRow("3660") << int64_t(3660) << 24 << std::vector<int64_t>{2, 3, 5, 61}
+                              << u("61 × 5 × 3 × 2 × 2 = 3660");
+        QTest::newRow("one") << int64_t(1) << 12 << std::vector<int64_t>{} << u("= 1");
+        QTest::newRow("zero") << int64_t(0) << 12 << std::vector<int64_t>{} << u("= 0");
+        // Beyond 16 bits: counted in full, every prime is found.
+        QTest::newRow("97020") << int64_t(97020) << -1 << std::vector<int64_t>{2, 3, 5, 7, 11}
+                               << u("11 × 7 × 7 × 5 × 3 × 3 × 2 × 2 = 97020");
+        // 97 is the 25th divisor of 81480: only the full table finds it.
+        QTest::newRow("81480") << int64_t(81480) << -1 << std::vector<int64_t>{2, 3, 5, 7, 97}
+                               << u("97 × 7 × 5 × 3 × 2 × 2 × 2 = 81480");
+    }
+    void factorisation() {
+        QFETCH(int64_t, n);
+        QFETCH(int, positions);
+        QFETCH(std::vector<int64_t>, primes);
+        QFETCH(QString, line);
+        const std::vector<int64_t> table = divisorFactorTable(n, positions);
+        if (positions >= 0) QCOMPARE(int(table.size()), positions + 1);
+        const std::vector<int64_t> found = distinctPrimes(table);
+        QCOMPARE(found, primes);
+        QCOMPARE(productLine(n, productFactors(n, found)), line);
+    }
+
+    void tableLimitDropsLaterDivisors() {
+        // With 24 positions the 25th divisor of 81480 (97) is not recorded and its prime is lost.
+        const std::vector<int64_t> primes = distinctPrimes(divisorFactorTable(81480, 24));
+        QCOMPARE(primes, (std::vector<int64_t>{2, 3, 5, 7}));
+        // The product line still ends: without 97 it never reaches the number.
+        QCOMPARE(productFactors(81480, primes), (std::vector<int64_t>{7, 5, 3, 2, 2, 2}));
+    }
+
+    void commonMultiple_data() {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("30 and 36") << 30.0 << 36.0 << true << 180.0 << 180.0;
+        QTest::newRow("60 and 61") << 60.0 << 61.0 << true << 3660.0 << 3660.0;
+        QTest::newRow("equal") << 45.0 << 45.0 << true << 45.0 << 45.0;
+        QTest::newRow("990 and 980") << 990.0 << 980.0 << true << 97020.0 << 97020.0;
+        QTest::newRow("1000 and 999") << 1000.0 << 999.0 << false << 100000.0 << 99900.0;
+        // 300 is a multiple of 2, but 150 times it: the search gives up.
+        QTest::newRow("300 and 2") << 300.0 << 2.0 << false << 30000.0 << 200.0;
+        QTest::newRow("denominators 101 and 103") << 101.0 << 103.0 << false << 10100.0 << 10300.0;
+    }
+    void commonMultiple() {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(bool, found);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const CommonMultiple m = commonMultipleSearch(a, b);
+        QCOMPARE(m.found, found);
+        QCOMPARE(m.x, x);
+        QCOMPARE(m.y, y);
+    }
+
+    void commonDivisors_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QList<int>>("common");
+        QTest::newRow("16 and 24") << 16 << 24 << 8 << QList<int>{1, 2, 4, 8};
+        QTest::newRow("100 and 56") << 100 << 56 << 4 << QList<int>{1, 2, 4};
+        QTest::newRow("5 and 7") << 5 << 7 << 1 << QList<int>{1};
+        QTest::newRow("zero numerator") << 0 << 7 << 7 << QList<int>{};
+        // The search stops at 1000.
+        QTest::newRow("2000 and 4000") << 2000 << 4000 << 1000
+                                       << QList<int>{1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50, 80, 100};
+    }
+    void commonDivisors() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, highest);
+        QFETCH(QList<int>, common);
+        QCOMPARE(highestCommonDivisor(a, b), highest);
+        const std::vector<int> found = commonFactors(a, b, 100);
+        QCOMPARE(QList<int>(found.begin(), found.end()), common);
+    }
+
+    void smallFactorTable() {
+        QCOMPARE(smallFactorEntry(12), u(" = 2 × 2 × 3"));
+        QCOMPARE(smallFactorEntry(4), u(" = 2 × 2"));
+        QCOMPARE(smallFactorEntry(20), u(" = 2 × 2 × 5"));
+        for (int prime : {2, 3, 5, 7, 11, 13, 17, 19}) QVERIFY(smallFactorEntry(prime).isEmpty());
+    }
+
+    void decimalFractions_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("D");
+        QTest::addColumn<double>("I");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<double>("sN");
+        QTest::addColumn<double>("sD");
+        QTest::newRow("1.25") << "1.25" << 25.0 << 100.0 << 125.0 << 25 << 1.0 << 4.0;
+        QTest::newRow("0.3") << "0.3" << 3.0 << 10.0 << 3.0 << 1 << 3.0 << 10.0;
+        // The divisor search stops at 1000: 625 and not 3125.
+        QTest::newRow("0.03125") << "0.03125" << 3125.0 << 100000.0 << 3125.0 << 625 << 5.0 << 160.0;
+        QTest::newRow("4.625") << "4.625" << 625.0 << 1000.0 << 4625.0 << 125 << 5.0 << 8.0;
+    }
+    void decimalFractions() {
+        QFETCH(QString, number);
+        QFETCH(double, f);
+        QFETCH(double, D);
+        QFETCH(double, I);
+        QFETCH(int, g);
+        QFETCH(double, sN);
+        QFETCH(double, sD);
+        const DecimalFraction d = decimalFraction(number);
+        QVERIFY(!d.whole);
+        QCOMPARE(d.f, f);
+        QCOMPARE(d.D, D);
+        QCOMPARE(d.I, I);
+        QCOMPARE(d.g, g);
+        QCOMPARE(d.sN, sN);
+        QCOMPARE(d.sD, sD);
+        QVERIFY(decimalFraction(QStringLiteral("3")).whole);
+    }
+
+    void simplifiedResults_data() {
+        QTest::addColumn<float>("N");
+        QTest::addColumn<float>("D");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("quotient");
+        QTest::addColumn<QString>("w");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<QString>("reduced");
+        QTest::addColumn<bool>("differs");
+        QTest::newRow("21/40") << 21.f << 40.f << false << "0.53"
+                               << "" << 1 << "21/40" << false;
+        QTest::newRow("2/4") << 2.f << 4.f << false << "0.5"
+                             << "" << 2 << "1/2" << true;
+        QTest::newRow("6/4") << 6.f << 4.f << false << "1.5"
+                             << "1" << 2 << "1/2" << true;
+        QTest::newRow("16/5") << 16.f << 5.f << false << "3.2"
+                              << "3" << 1 << "1/5" << true;
+        QTest::newRow("2/40") << 2.f << 40.f << false << "0.05"
+                              << "" << 2 << "1/20" << true;
+        QTest::newRow("2/2") << 2.f << 2.f << true << "1"
+                             << "" << 0 << "/" << false;
+        QTest::newRow("0/2") << 0.f << 2.f << true << "0"
+                             << "" << 0 << "/" << false;
+        // 1.0025 rounds to a whole number at two decimals.
+        QTest::newRow("401/400") << 401.f << 400.f << true << "1"
+                                 << "" << 0 << "/" << false;
+    }
+    void simplifiedResults() {
+        QFETCH(float, N);
+        QFETCH(float, D);
+        QFETCH(bool, whole);
+        QFETCH(QString, quotient);
+        QFETCH(QString, w);
+        QFETCH(int, g);
+        QFETCH(QString, reduced);
+        QFETCH(bool, differs);
+        const SimplifiedResult s = simplifiedResult(N, D);
+        QVERIFY(s.valid);
+        QCOMPARE(s.whole, whole);
+        QCOMPARE(s.quotient.startsWith(quotient), true);
+        QCOMPARE(s.w, w);
+        QCOMPARE(s.g, g);
+        QCOMPARE(s.rs + "/" + s.ts, reduced);
+        QCOMPARE(s.differs, differs);
+    }
+
+    void zeroDenominatorHasNoResult() {
+        QVERIFY(!simplifiedResult(3, 0).valid);
+        QCOMPARE(pieStep(0), 0);
+    }
+
+    void pieSteps_data() {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("step");
+        QTest::newRow("quarters") << 4 << 90;
+        QTest::newRow("sevenths") << 7 << 51;
+        QTest::newRow("fortieths") << 40 << 9;
+        QTest::newRow("half to even") << 240 << 2;
+        QTest::newRow("rounds to 0") << 930 << 1;
+        QTest::newRow("largest") << 32767 << 1;
+    }
+    void pieSteps() {
+        QFETCH(int, d);
+        QFETCH(int, step);
+        QCOMPARE(pieStep(d), step);
+    }
+
+    void ratioArithmetic_data() {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("c");
+        QTest::addColumn<QList<float>>("widths");
+        QTest::addColumn<int>("left");
+        QTest::newRow("defaults") << 25.f << 12.f << 5.f << QList<float>{369.05f, 177.14f, 73.81f} << 40;
+        QTest::newRow("1 1 2") << 1.f << 1.f << 2.f << QList<float>{155, 155, 310} << 40;
+        QTest::newRow("all zero") << 0.f << 0.f << 0.f << QList<float>{0, 0, 0} << 350;
+    }
+    void ratioArithmetic() {
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, c);
+        QFETCH(QList<float>, widths);
+        QFETCH(int, left);
+        const RatioBar bar = ratioBar(a, b, c);
+        for (int i = 0; i < 3; ++i) QVERIFY(std::fabs(bar.widths[size_t(i)] - widths[i]) < 0.01f);
+        QCOMPARE(bar.left, left);
+    }
+
+    void proportionalShares() {
+        const ProportionalShares s = topics::numbers::proportionalShares(500, 25, 12, 5);
+        QCOMPARE(s.total, 42.f);
+        const std::array<float, 3> shares = {297.62f, 142.86f, 59.52f}, heights = {119.05f, 57.14f, 23.81f};
+        for (size_t i = 0; i < 3; ++i) {
+            QVERIFY(std::fabs(s.shares[i] - shares[i]) < 0.01f);
+            QVERIFY(std::fabs(s.shares[i] * s.barScale - heights[i]) < 0.01f);
+        }
+        const ProportionalShares none = topics::numbers::proportionalShares(500, 0, 0, 0);
+        QCOMPARE(none.shares, (std::array<float, 3>{0, 0, 0}));
+        QCOMPARE(none.barScale, 0.f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestFactors)
+#include "test_factors.moc"

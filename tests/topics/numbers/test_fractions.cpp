@@ -1,0 +1,235 @@
+// The fractions window: each page's defaults, the conversions and the four operations with their simplification,
+// the subtraction's input error, zero denominators and the pie's dividing lines.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/Fractions.h"
+
+using namespace pagecheck;
+using topics::numbers::Fractions;
+
+namespace {
+
+Fractions* open(int page) {
+    return openPage<Fractions>(QStringLiteral("Fractions"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+bool enterAll(shell::TopicWindow* w, const QStringList& entries) {
+    for (const QString& e : entries)
+        if (!typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1))) return false;
+    return true;
+}
+
+// The pies' dividing lines: grey lines 20 units long (the grey example fractions' bars are shorter).
+int dividingLines(const Fractions* w) {
+    int n = 0;
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        if (op.kind == picture::DrawOp::Line && op.colour == QColor(128, 128, 128) &&
+            near(std::hypot(op.p2.x() - op.p1.x(), op.p2.y() - op.p1.y()), 20, 0.6))
+            ++n;
+    return n;
+}
+
+bool anyNaN(const Fractions* w) {
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        for (double v : {op.p1.x(), op.p1.y(), op.p2.x(), op.p2.y(), op.radius, op.start, op.end})
+            if (!std::isfinite(v)) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestFractions : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("proper and improper")
+            << 0 << "FRACTIONS:   Proper and Improper Fractions." << QStringList{"Decimal No.=1.25"}
+            << QStringList{"Decimal Number = 1.25",
+                           "Expressed as an Improper Fraction",
+                           "125",
+                           "100",
+                           "To simplify fraction Numerator and Denominator divided by 25",
+                           "As a simplified Improper Fraction",
+                           u("Check. 5 ÷ 4 = 1.25")};
+        QTest::newRow("mixed numbers") << 1 << "FRACTIONS:   Mixed Numbers." << QStringList{"Decimal No.=1.25"}
+                                       << QStringList{"Expressed as a Mixed Number   1", "25", "100",
+                                                      "As a simplified Mixed Number   1", "4"};
+        QTest::newRow("addition")
+            << 2 << "FRACTIONS:   Addition of Fractions." << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
+            << QStringList{
+                   "Find LCM of 5 and 8.", "16", "40", u("n1 = n1 × 8 : n2 = n2 × 5"), "21", "n1 = 2", "d2 = 8"};
+        QTest::newRow("subtraction") << 3 << "FRACTIONS:   Subtraction of Fractions."
+                                     << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
+                                     << QStringList{"find LCM of 5 and 8.", "16", "11", "(3 / 5) - (1 / 8)"};
+        QTest::newRow("multiplication")
+            << 4 << "FRACTIONS:   Multiplication of Fractions." << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
+            << QStringList{u("2 × 1"),     u("5 × 8"), "2",  "40",
+                           "divided by 2", "1",        "20", "Graphical representation of multiplying fractions."};
+        QTest::newRow("division") << 5 << "FRACTIONS:   Division of Fractions."
+                                  << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
+                                  << QStringList{u("2 × 8"), u("5 × 1"),  "16",
+                                                 "= 3",      "Ans. 3.20", "Invert n2, d2 and multiply."};
+        QTest::newRow("to decimals") << 6 << "FRACTIONS:   Fractions to Decimals." << QStringList{"n=2", "d=5"}
+                                     << QStringList{u("= 2 ÷ 5"), "=  .4",
+                                                    "Divide the denominator into the numerator."};
+        QTest::newRow("to percentages") << 7 << "FRACTIONS:   Fractions to Percentages." << QStringList{"n=2", "d=5"}
+                                        << QStringList{u("=  (2 ÷ 5) × 100"), "= 40%",
+                                                       "Divide n by d and multiply by 100."};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(shell::ToolbarMask(62), 7);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        QVERIFY(!w->trigger(0)->isHidden());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void workedCases_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("0.03125") << 0 << QStringList{"0=0.03125"}
+                                 << QStringList{"Expressed as a Proper Fraction =",
+                                                "3125",
+                                                "100000",
+                                                "To simplify fraction Numerator and Denominator are divided by 625",
+                                                "5",
+                                                "160"}
+                                 << QStringList{};
+        QTest::newRow("0.3") << 0 << QStringList{"0=0.3"} << QStringList{"3", "10", u("Check. 3 ÷ 10 = 0.3")}
+                             << QStringList{"To simplify"};
+        QTest::newRow("whole") << 0 << QStringList{"0=3"} << QStringList{"3 is a Whole Number"}
+                               << QStringList{"Proper Fraction:", "Check."};
+        QTest::newRow("4.625") << 1 << QStringList{"0=4.625"}
+                               << QStringList{"Expressed as a Mixed Number   4",
+                                              "625",
+                                              "1000",
+                                              "To simplify fraction Numerator and Denominator are divided by 125",
+                                              "5",
+                                              "8"}
+                               << QStringList{};
+        QTest::newRow("no mixed number") << 1 << QStringList{"0=0.25"}
+                                         << QStringList{"0.25 will not produce a Mixed Number.",
+                                                        "Numbers with whole and fractional parts."}
+                                         << QStringList{"Expressed as"};
+        QTest::newRow("quarters") << 2 << QStringList{"0=1", "1=4", "2=1", "3=4"}
+                                  << QStringList{"2", "4", "divided by 2", "1"} << QStringList{"Find LCM"};
+        QTest::newRow("three quarters twice")
+            << 2 << QStringList{"0=3", "1=4", "2=3", "3=4"} << QStringList{"6", "divided by 2", "= 1"} << QStringList{};
+        QTest::newRow("halves") << 2 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"= 1"}
+                                << QStringList{"divided by"};
+        QTest::newRow("401/400") << 2 << QStringList{"0=401", "1=400", "2=0", "3=400"} << QStringList{"401", "= 1"}
+                                 << QStringList{"divided by"};
+        QTest::newRow("no common multiple in range")
+            << 2 << QStringList{"0=1", "1=101", "2=1", "3=103"}
+            << QStringList{"10100", u("n1 = n1 × 100 : n2 = n2 × 98.06")} << QStringList{};
+        QTest::newRow("nothing left") << 3 << QStringList{"0=1", "1=2", "2=1", "3=2"} << QStringList{"0", "= 0"}
+                                      << QStringList{"Calculation error."};
+        QTest::newRow("seven quarters") << 6 << QStringList{"0=7", "1=4"} << QStringList{"1", "3", "=  1.75"}
+                                        << QStringList{};
+        QTest::newRow("zero denominator to decimal")
+            << 6 << QStringList{"1=0"} << QStringList{"=", u("= 2 ÷ 0")} << QStringList{"=  "};
+        QTest::newRow("a third") << 7 << QStringList{"0=1", "1=3"} << QStringList{"= 33.33%"} << QStringList{};
+        QTest::newRow("zero denominator to percent") << 7 << QStringList{"1=0"} << QStringList{"= %"} << QStringList{};
+    }
+    void workedCases() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(!anyNaN(w));
+    }
+
+    void subtractionBelowZero() {
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(3);
+        QVERIFY(enterAll(w, {"0=1", "1=8", "2=1"}));
+        QVERIFY(fx.boxes.empty());
+        QVERIFY(enterAll(w, {"3=2"}));
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Input error."));
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("The values input have produced an error and cannot be calculated."));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Calculation error."));
+        // No result: the fraction over the common denominator, its simplification and the result pie are left out.
+        QVERIFY(!shows(w->Picture1, QStringLiteral("16")));
+        // The operand pies' lines alone: eighths and halves.
+        QCOMPARE(dividingLines(w), 9 + 3);
+        // A redraw keeps the page as it is and says nothing again; the next entry tells once more.
+        w->results();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Calculation error."));
+        QVERIFY(enterAll(w, {"2=3"}));
+        QCOMPARE(int(fx.boxes.size()), 2);
+    }
+
+    void pieDividingLines_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fifths") << QStringList{} << 6;
+        QTest::newRow("whole") << QStringList{"0=4", "1=4"} << 5;
+        QTest::newRow("sevenths") << QStringList{"1=7"} << 8;
+        QTest::newRow("hundreds") << QStringList{"0=1", "1=930"} << 361;
+        QTest::newRow("no denominator") << QStringList{"1=0"} << 0;
+    }
+    void pieDividingLines() {
+        QFETCH(QStringList, entries);
+        QFETCH(int, lines);
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(6);
+        QVERIFY(enterAll(w, entries));
+        QCOMPARE(dividingLines(w), lines);
+        QVERIFY(!anyNaN(w));
+    }
+
+    void resultPieOfALargeDenominator() {
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(2);
+        // 1/30 + 1/31 = 61/930: the result pie's lines step one degree.
+        QVERIFY(enterAll(w, {"0=1", "1=30", "2=1", "3=31"}));
+        VERIFY_SHOWS_ALL(w->Picture1, {"61", "930"});
+        QCOMPARE(dividingLines(w), 31 + 31 + 361);
+    }
+
+    void choosingAPageRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        Fractions* w = open(6);
+        QVERIFY(enterAll(w, {"0=7"}));
+        QCOMPARE(w->Numerator1, int16_t(7));
+        open(2);
+        QCOMPARE(w->Numerator1, int16_t(2));
+        QCOMPARE(w->DecimalValue, 1.25f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestFractions)
+#include "test_fractions.moc"

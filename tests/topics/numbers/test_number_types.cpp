@@ -1,0 +1,246 @@
+// The number types window: each page's defaults, the worked cases through the value entry, the common multiple
+// search's failures and the entry limits.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/NumberTypes.h"
+
+using namespace pagecheck;
+using topics::numbers::NumberTypes;
+
+namespace {
+
+NumberTypes* open(int page) {
+    return openPage<NumberTypes>(QStringLiteral("NumberTypes"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Entries as "index=value", typed in order.
+bool enterAll(shell::TopicWindow* w, const QStringList& entries) {
+    for (const QString& e : entries)
+        if (!typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1))) return false;
+    return true;
+}
+
+}  // namespace
+
+class TestNumberTypes : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::newRow("rational") << 0 << "NUMBER TYPES:   Rational and Irrational Numbers."
+                                  << QStringList{"Numerator=5", "Denominator=7"}
+                                  << QStringList{"Fraction input  =", "= .714285714285714",
+                                                 "Look for recurring decimal places.", "e.g. 714 in  ="};
+        QTest::newRow("factors")
+            << 1 << "NUMBER TYPES:   Factors of N." << QStringList{"Value N=64"}
+            << QStringList{"N = 64",       "is a factor of", "32", u("12 = 2 × 2 × 3"), "13   is a Prime Number",
+                           u("4 = 2 × 2"), "Examples."};
+        QTest::newRow("primes") << 2 << "NUMBER TYPES:   Prime Numbers." << QStringList{"Value N=64"}
+                                << QStringList{"N = 64", "Number 64 has 7 factors.", "64   Is not a Prime Number."};
+        QTest::newRow("prime factors") << 3 << "NUMBER TYPES:   Prime Factors." << QStringList{"Value N=64"}
+                                       << QStringList{"N = 64", "Prime Factors", "2,"};
+        QTest::newRow("lowest common multiple")
+            << 4 << "NUMBER TYPES:   Lowest Common Multiple." << QStringList{"Value N1=30", "Value N2=36"}
+            << QStringList{"N1 = 30",
+                           "Prime factors of 30",
+                           u("5 × 3 × 2 = 30"),
+                           "N2 = 36",
+                           u("3 × 3 × 2 × 2 = 36"),
+                           "180",
+                           "= 6",
+                           "= 5",
+                           u("5 × 3 × 3 × 2 × 2 = 180"),
+                           "Lowest Common Multiple = 180"};
+        QTest::newRow("highest common factor")
+            << 5 << "NUMBER TYPES:   Highest Common Factor." << QStringList{"Value N1=16", "Value N2=24"}
+            << QStringList{"Factors of 16", "Factors of 24", "Common Factors of 16 and 24",
+                           "Highest Common Factor of 16 and 24 is 8"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(shell::ToolbarMask(53), 7);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void factorLinesOfTheDefault() {
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(1);
+        // Seven factors of 64, from y 40 to 112, drawn 50 units right.
+        QStringList factors;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QLatin1String("is a factor of")) factors << QString::number(op->p1.x());
+        QCOMPARE(factors.size(), 7);
+        QCOMPARE(factors.first(), QStringLiteral("140"));
+        const picture::DrawOp* last = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QLatin1String("is a factor of")) last = op;
+        QVERIFY(near(last->p1.y(), 112 * 1.28, 1));
+    }
+
+    void workedCases_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2 / 4") << 0 << QStringList{"0=2", "1=4"}
+                               << QStringList{"To simplify fraction, Numerator and Denominator are divided by 2",
+                                              "Expressed as a simplified fraction", "= .5"}
+                               << QStringList{} << "";
+        QTest::newRow("2000 / 4000") << 0 << QStringList{"0=2000", "1=4000"}
+                                     << QStringList{"To simplify fraction, Numerator and Denominator are divided by "
+                                                    "1000",
+                                                    "= .5"}
+                                     << QStringList{} << "";
+        QTest::newRow("0 / 7") << 0 << QStringList{"0=0"}
+                               << QStringList{"To simplify fraction, Numerator and Denominator are divided by 7", "= 0"}
+                               << QStringList{} << "";
+        QTest::newRow("zero denominator") << 0 << QStringList{"1=0"} << QStringList{"="} << QStringList{} << "";
+        QTest::newRow("one") << 2 << QStringList{"0=1"}
+                             << QStringList{"Number 1 has 1 factors.", "1   Is not a Prime Number."} << QStringList{}
+                             << "";
+        QTest::newRow("two") << 2 << QStringList{"0=2"}
+                             << QStringList{"Number 2 has 2 factors.", "2   Is a Prime Number."} << QStringList{} << "";
+        QTest::newRow("zero") << 2 << QStringList{"0=0"}
+                              << QStringList{"Number 0 has 0 factors.", "0   Is not a Prime Number."}
+                              << QStringList{"is a factor of"} << "";
+        QTest::newRow("788") << 3 << QStringList{"0=788"} << QStringList{"2,", "197,", "394"} << QStringList{} << "";
+        QTest::newRow("prime factors of 1")
+            << 3 << QStringList{"0=1"} << QStringList{"N = 1", "is a factor of"} << QStringList{"1,"} << "";
+        QTest::newRow("60 and 61") << 4 << QStringList{"0=60", "1=61"}
+                                   << QStringList{u("61 × 5 × 3 × 2 × 2 = 3660"), "Lowest Common Multiple = 3660"}
+                                   << QStringList{} << "";
+        QTest::newRow("equal numbers") << 4 << QStringList{"1=30"} << QStringList{"= 1", "Lowest Common Multiple = 30"}
+                                       << QStringList{} << "";
+        QTest::newRow("beyond 16 bits") << 4 << QStringList{"0=990", "1=980"}
+                                        << QStringList{u("11 × 7 × 7 × 5 × 3 × 3 × 2 × 2 = 97020"),
+                                                       "Lowest Common Multiple = 97020"}
+                                        << QStringList{} << "";
+        QTest::newRow("1000 and 999") << 4 << QStringList{"0=1000", "1=999"} << QStringList{"100000", "= 100"}
+                                      << QStringList{"Smallest combination which includes all above factors."}
+                                      << "Number overflow error.";
+        // The checks pass, but 30000 is no lowest common multiple of 300 and 2.
+        QTest::newRow("300 and 2") << 4 << QStringList{"0=300", "1=2"} << QStringList{"30000", "200", "= 100"}
+                                   << QStringList{"Lowest Common Multiple = 30000",
+                                                  "Smallest combination which includes all above factors."}
+                                   << "Number overflow error.";
+        QTest::newRow("N2 of 0") << 4 << QStringList{"1=0"} << QStringList{"N2 = 0", "Prime factors of 0"}
+                                 << QStringList{"Check.", "Lowest Common Multiple = 0"} << "";
+        QTest::newRow("100 and 56") << 5 << QStringList{"0=100", "1=56"}
+                                    << QStringList{"Highest Common Factor of 100 and 56 is 4"} << QStringList{} << "";
+        QTest::newRow("N1 of 0") << 5 << QStringList{"0=0"} << QStringList{"Highest Common Factor of 0 and 24 is 0"}
+                                 << QStringList{} << "";
+    }
+    void workedCases() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(page);
+        // The message, if any, is the last entry's.
+        QVERIFY(enterAll(w, entries.mid(0, entries.size() - 1)));
+        fx.boxes.clear();
+        QVERIFY(enterAll(w, entries.mid(entries.size() - 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        if (message.isEmpty()) {
+            QVERIFY(fx.boxes.empty());
+            return;
+        }
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, message);
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("Cannot continue. Problem with relationship between the selected numbers."));
+        // A redraw shows the same page without telling the user again.
+        w->results();
+        QCOMPARE(int(fx.boxes.size()), 1);
+        for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("drawn");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("N above 1000") << 1 << 0 << "5000"
+                                      << "1000" << limited + "1000"
+                                      << "N = 1000";
+        QTest::newRow("N beyond 16 bits") << 2 << 0 << "50000"
+                                          << "64"
+                                          << ""
+                                          << "N = 64";
+        QTest::newRow("N at the limit") << 3 << 0 << "1000"
+                                        << "1000"
+                                        << ""
+                                        << "N = 1000";
+        QTest::newRow("N2 above 1000") << 4 << 1 << "1200"
+                                       << "1000" << limited + "1000"
+                                       << "N2 = 1000";
+        QTest::newRow("N2 above 100") << 5 << 1 << "150"
+                                      << "100" << limited + "100"
+                                      << "N2 = 100";
+        QTest::newRow("numerator beyond 16 bits") << 0 << 0 << "40000"
+                                                  << "5"
+                                                  << ""
+                                                  << "= .714285714285714";
+        QTest::newRow("no limit on the fraction") << 0 << 1 << "5000"
+                                                  << "5000"
+                                                  << ""
+                                                  << "= .001";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(page);
+        verifyLimitedEntry(fx, w, index, entry, label, message);
+        // What the page works with is what the label shows.
+        VERIFY_SHOWS(w->Picture1, drawn);
+    }
+
+    void choosingAPageRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        NumberTypes* w = open(4);
+        QVERIFY(enterAll(w, {"0=12"}));
+        QCOMPARE(w->ValueN1, 12.f);
+        open(5);
+        QCOMPARE(w->ValueN1, 16.f);
+        QCOMPARE(w->ValueN2, 24.f);
+        open(4);
+        QCOMPARE(w->ValueN1, 30.f);
+        QCOMPARE(w->ValueN, int16_t(64));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestNumberTypes)
+#include "test_number_types.moc"

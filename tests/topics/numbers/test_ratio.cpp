@@ -1,0 +1,135 @@
+// The ratio window: both pages' defaults with their calculations, the bar widths and heights, value changes and a
+// ratio of no parts.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/Ratio.h"
+
+using namespace pagecheck;
+using topics::numbers::Ratio;
+
+namespace {
+
+Ratio* open(int page) {
+    return openPage<Ratio>(QStringLiteral("Ratio"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The widths (or heights) of the filled boxes of a colour (not their black shadows), in drawing units.
+QList<double> boxSizes(const Ratio* w, const QColor& colour, bool heights) {
+    QList<double> out;
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox && op.colour == colour)
+            out << (heights ? std::fabs(op.p2.y() - op.p1.y()) / 1.28 : std::fabs(op.p2.x() - op.p1.x()));
+    return out;
+}
+
+}  // namespace
+
+class TestRatio : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("ratio") << 0 << "RATIO:   Ratio." << QStringList{"Value a=25", "Value b=12", "Value c=5"}
+                               << QStringList{"Part a. = 25", "a + b + c = 42 parts", "42 parts",
+                                              "25 parts",     "Ratio  25 : 12 : 5",   "whole = a/d + b/d + c/d"}
+                               << QStringList{"25", "12", "5", "42", "+", "= 1"};
+        QTest::newRow("proportional parts") << 1 << "RATIO:   Proportional Parts Quantity Division."
+                                            << QStringList{"Quantity=500", "Value a=25", "Value b=12", "Value c=5"}
+                                            << QStringList{"Quantity. = 500",
+                                                           "a. = 25 parts",
+                                                           "c. = 5 parts",
+                                                           "25 parts",
+                                                           "Total number of parts = a + b + c",
+                                                           u("× c")}
+                                            << QStringList{"a.)",
+                                                           "500",
+                                                           "42",
+                                                           u("× 25 = 297.62"),
+                                                           u("× 12 = 142.86"),
+                                                           u("× 5 = 59.52"),
+                                                           "Total Quantity = 297.62 + 142.86 + 59.52 = 500"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(61), 15);
+        QVERIFY(w->trigger(0) == nullptr || w->trigger(0)->isHidden());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 1);
+    }
+
+    void barsOfTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(0);
+        const QList<double> red = boxSizes(w, QColor(255, 0, 0), false);
+        QCOMPARE(red.size(), 1);
+        QVERIFY(near(red[0], 369.05, 0.01));
+        QVERIFY(near(boxSizes(w, QColor(255, 0, 255), false).value(0), 177.14, 0.01));
+        QVERIFY(near(boxSizes(w, QColor(0, 128, 0), false).value(0), 73.81, 0.01));
+        open(1);
+        QVERIFY(near(boxSizes(w, QColor(255, 0, 0), true).value(0), 119.05, 0.01));
+        QVERIFY(near(boxSizes(w, QColor(0, 128, 0), true).value(0), 57.14, 0.01));
+        QVERIFY(near(boxSizes(w, QColor(128, 0, 128), true).value(0), 23.81, 0.01));
+    }
+
+    void valueChanges_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("1 1 2") << 0 << QStringList{"0=1", "1=1", "2=2"}
+                               << QStringList{"Ratio  1 : 1 : 2", "a + b + c = 4 parts"}
+                               << QStringList{"1", "2", "4", "= 1"};
+        QTest::newRow("no parts") << 0 << QStringList{"0=0", "1=0", "2=0"}
+                                  << QStringList{"Ratio  0 : 0 : 0", "a + b + c = 0 parts"} << QStringList{"0"};
+        QTest::newRow("no parts to share") << 1 << QStringList{"1=0", "2=0", "3=0"} << QStringList{"a. = 0 parts"}
+                                           << QStringList{"Total Quantity = 0 + 0 + 0 = 500"};
+        QTest::newRow("another quantity")
+            << 1 << QStringList{"0=125", "1=5", "2=8", "3=10"} << QStringList{"Quantity. = 125", "b. = 8 parts"}
+            << QStringList{u("× 5 = 27.17"), u("× 10 = 54.35")};
+    }
+    void valueChanges() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = open(page);
+        for (const QString& e : entries) QVERIFY(typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1)));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QVERIFY(fx.boxes.empty());
+        // A ratio of no parts has bars of no size, the first page's at the middle.
+        if (entries.size() == 3 && page == 0 && w->PartA == 0)
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(255, 0, 0)) QCOMPARE(op.p1.x(), 350.0);
+        // Choosing the page again brings the defaults back.
+        open(page);
+        QCOMPARE(w->PartA, 25.f);
+        QCOMPARE(w->Quantity, 500.f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestRatio)
+#include "test_ratio.moc"
