@@ -18,8 +18,13 @@ YearTable yearlyTable(float start, float ratePercent, float years, Growth growth
     for (int k = 1; k <= 8 && float(k) <= years; ++k) {
         if (growth != Growth::Depreciation) v = currencyRound(v);
         const float amount = currencyRound(ratePercent / 100 * v);
+        const float next = growth == Growth::Depreciation ? v - amount : v + amount;
+        if (!std::isfinite(amount) || !std::isfinite(next)) {
+            table.complete = false;
+            break;
+        }
         table.rows.push_back({v, amount});
-        v = growth == Growth::Depreciation ? v - amount : v + amount;
+        v = next;
     }
     table.end = v;
     return table;

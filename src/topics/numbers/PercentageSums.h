@@ -22,6 +22,8 @@ struct YearRow {
 struct YearTable {
     std::vector<YearRow> rows;
     float end;  // the value after the last year (the start value with no years)
+    // False when a year's sum went beyond single precision: the rows stop before it and there is no end value.
+    bool complete = true;
 };
 
 // The table of whole years 1 to years (at most 8 rows are ever needed; years is capped there).

@@ -478,9 +478,12 @@ void Percentages::DrawYearlyPage(int page) {
     const float V = table.end;
     const QString years = values::PlainText(int(table.rows.size()));
     const int endY = 60 + 20 * int(table.rows.size()) + 5;
+    // A sum beyond single precision ends the table; there is then no end value to state.
+    const bool ended = table.complete;
     if (page == 5) {
-        text(80, endY,
-             QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + money(V), 1);
+        if (ended)
+            text(80, endY,
+                 QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + money(V), 1);
         const int x1 = 5 + 15 + text(15, 285, QStringLiteral("Principal after n years = Principal ×"), 0, 10, true);
         const int x2 = 5 + x1 + text(x1, 282, QStringLiteral(" [ "), 0, 16);
         const int x3 = 5 + fraction(x2, 285, QStringLiteral(" 1 + "), false, QStringLiteral("interest"),
@@ -502,7 +505,7 @@ void Percentages::DrawYearlyPage(int page) {
                                   : QStringLiteral("Total Appreciation = Value end of year ") + years +
                                         QStringLiteral(".  £") + money(V) + QStringLiteral(" - Initial cost of £") +
                                         pText + QStringLiteral(" = £") + money(V - P);
-        text(30, endY, total, depreciation ? 2 : 9);
+        if (ended) text(30, endY, total, depreciation ? 2 : 9);
         text(20, 245, QStringLiteral("Example over four years."), 0, 8, false, drawing::Underlined);
         valueYearLines(depreciation ? QStringLiteral(" - ") : QStringLiteral(" + "),
                        depreciation ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation"), depreciation);
@@ -511,7 +514,7 @@ void Percentages::DrawYearlyPage(int page) {
     // The worked line ends with the table's end value, which the rounding of each year can set apart from the formula.
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString endText = QStringLiteral(" = £") + money(V);
+    const QString endText = ended ? QStringLiteral(" = £") + money(V) : QString();
     if (page == 5) {
         const int x1 =
             5 + fraction(10, 30,

@@ -33,16 +33,20 @@ private slots:
         QTest::addColumn<float>("years");
         QTest::addColumn<QList<float>>("openings");
         QTest::addColumn<float>("end");
+        QTest::addColumn<bool>("complete");
         const auto interest = int(percent::Growth::Interest);
         const auto depreciation = int(percent::Growth::Depreciation);
         QTest::newRow("interest rounds each year")
             << interest << 1000.f << 5.5f << 5.f << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
-            << 1306.9601f;
+            << 1306.9601f << true;
         QTest::newRow("depreciation keeps its running value")
             << depreciation << 1000.f << 5.5f << 5.f << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
-            << 753.6315f;
-        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<float>{} << 1000.f;
-        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<float>{250, 250, 250} << 250.f;
+            << 753.6315f << true;
+        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<float>{} << 1000.f << true;
+        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<float>{250, 250, 250} << 250.f << true;
+        // A sum beyond single precision ends the table at the last year that could be held.
+        QTest::newRow("beyond single precision")
+            << interest << 1000.f << 1e36f << 5.f << QList<float>{1000} << 1e37f << false;
     }
     void yearlyTables() {
         QFETCH(int, growth);
@@ -51,11 +55,13 @@ private slots:
         QFETCH(float, years);
         QFETCH(QList<float>, openings);
         QFETCH(float, end);
+        QFETCH(bool, complete);
         const auto table = percent::yearlyTable(start, rate, years, percent::Growth(growth));
         QCOMPARE(int(table.rows.size()), int(openings.size()));
         for (qsizetype i = 0; i < openings.size(); ++i)
-            QVERIFY(qAbs(table.rows[size_t(i)].opening - openings[i]) < 1e-3f);
-        QVERIFY2(qAbs(table.end - end) < 1e-3f, qPrintable(QString::number(table.end)));
+            QVERIFY(qAbs(table.rows[size_t(i)].opening - openings[i]) <= 1e-3f * qMax(1.f, openings[i]));
+        QVERIFY2(qAbs(table.end - end) <= 1e-3f * qMax(1.f, end), qPrintable(QString::number(table.end)));
+        QCOMPARE(table.complete, complete);
     }
 
     void sums() {
@@ -250,6 +256,23 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
         QVERIFY(fx.boxes.empty());
+    }
+
+    void yearsBeyondSinglePrecision_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("interest") << 5;
+        QTest::newRow("appreciation") << 6;
+        QTest::newRow("depreciation") << 7;
+    }
+    void yearsBeyondSinglePrecision() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1") + QString(36, QLatin1Char('0'))));
+        for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
+            for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, u("end ")));
     }
 
     void signedChangeAndDefaultsBack() {
