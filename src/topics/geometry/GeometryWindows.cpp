@@ -5,6 +5,7 @@
 #include "topics/geometry/AnglesParallel.h"
 #include "topics/geometry/CircleAngles.h"
 #include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/TriangleRatios.h"
 #include "topics/geometry/Vectors.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("TriangleRatios"), [] { return std::make_unique<TriangleRatios>(); });
     registry.registerForm(QStringLiteral("TriangleAngles"), [] { return std::make_unique<TriangleAngles>(); });
     registry.registerForm(QStringLiteral("Vectors"), [] { return std::make_unique<Vectors>(); });
     registry.registerForm(QStringLiteral("AnglesParallel"), [] { return std::make_unique<AnglesParallel>(); });
