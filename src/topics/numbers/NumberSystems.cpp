@@ -1,0 +1,421 @@
+// Number systems: the column pages work whole numbers digit by digit on the working of ColumnWork.
+#include "topics/numbers/NumberSystems.h"
+
+#include "drawing/Text.h"
+#include "topics/kit/Statements.h"
+#include "topics/numbers/ColumnWork.h"
+#include "topics/numbers/NumbersCommon.h"
+#include "values/Formatting.h"
+
+#include <array>
+#include <cmath>
+
+namespace topics::numbers {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 51;
+constexpr const char* kEditor = "Equation Editor";
+constexpr const char* kWhole = "Positive Integer No.";
+constexpr const char* kDecimal = "Decimal No.";
+constexpr const char* kPositiveDecimal = "Positive Decimal No.";
+
+QString rounded(float value) {
+    return values::DecimalText(value, -1);
+}
+QString unrounded(float value) {
+    return values::DecimalText(value, 0);
+}
+
+using W = NumberSystems;
+
+ValueButton whole(const char* caption, float W::*value, float defaultValue) {
+    return {caption, kWhole, value, rounded, defaultValue};
+}
+
+const Page kPageTable[] = {
+    {.title = "Addition.",
+     .tools = kCalculationTools,
+     .triggers = {kEditor},
+     .buttons = {whole("Value a", &W::a, 1234567), whole("Value b", &W::b, 654321), whole("Value c", &W::c, 100)}},
+    {.title = "Subtraction.",
+     .tools = kCalculationTools,
+     .triggers = {kEditor},
+     .buttons = {whole("Value a", &W::a, 2700), whole("Value b", &W::b, 132)}},
+    {.title = "Multiplication.",
+     .tools = kCalculationTools,
+     .triggers = {kEditor},
+     .buttons = {whole("Value a", &W::a, 2527), whole("Value b", &W::b, 1234)}},
+    {.title = "Division.",
+     .tools = kCalculationTools,
+     .triggers = {kEditor},
+     .buttons = {whole("Value a", &W::a, 17), whole("Value b", &W::b, 45656)}},
+    {.title = "Types of Numbers.", .triggers = {"Count"}, .xOffset = 70},
+    {.title = "Further Addition.",
+     .triggers = {kEditor},
+     .buttons = {{"Value x", kDecimal, &W::x, rounded}, {"Value y", kDecimal, &W::y, rounded}}},
+    {.title = "Further Subtraction.",
+     .triggers = {kEditor},
+     .buttons = {{"Value x", kDecimal, &W::x, rounded}, {"Value y", kDecimal, &W::y, rounded}},
+     .xOffset = 85},
+    {.title = "Further Multiplication.",
+     .triggers = {kEditor},
+     .buttons = {{"Value a", kPositiveDecimal, &W::a, unrounded}, {"Value b", kPositiveDecimal, &W::b, unrounded}}},
+    {.title = "Further Division.",
+     .triggers = {kEditor},
+     .buttons = {{"Value a", kPositiveDecimal, &W::a, unrounded}, {"Value b", kPositiveDecimal, &W::b, unrounded}}},
+    {.title = "Directed Numbers.",
+     .triggers = {kEditor, kShown},
+     .buttons = {{"Value x", kDecimal, &W::a, rounded}, {"Value y", kDecimal, &W::b, rounded}},
+     .xOffset = 100},
+    {.title = "Finding Next Number in a Sequence.",
+     .triggers = kNoTriggers,
+     .buttons = {{"First Term", kDecimal, &W::firstTerm, rounded, -7},
+                 {"Difference", kDecimal, &W::difference, rounded, 3},
+                 {"No. Terms", kWhole, &W::numberOfTerms, rounded, 5}}},
+    {.title = "Temperature Conversion Application.", .triggers = {kEditor, kShown}},
+    {.title = "Matrices Addition.", .tools = kCalculationTools, .triggers = {kShown}},
+    {.title = "Matrices Multiplication.", .tools = kCalculationTools, .triggers = {kShown}},
+};
+
+// The entry checks of the column pages, by page and button: the limit and LimitInput's mode.
+struct Limit {
+    double limit;
+    int mode;
+};
+constexpr std::array<std::array<Limit, 3>, 4> kColumnLimits = {{
+    {{{9999999, -1}, {9999999, -1}, {9999999, -1}}},
+    {{{9999999, -1}, {0, -1}, {0, -1}}},
+    {{{9999, -1}, {9999, -1}, {0, -1}}},
+    {{{99, -1}, {999999999, -1}, {0, -1}}},
+}};
+
+const TheoryNotes kTheory[] = {
+    {"Numbers are written in tidy columns because each column has its own place value: units, tens, hundreds and "
+     "so on. The maximum number that any group of digits can represent is always one less than the heading of the "
+     "column to its left.",
+     "The value of a digit depends on the column it stands in, so the units are added to the units, the tens to "
+     "the tens and the hundreds to the hundreds, column by column.",
+     "Each zero placed on the right of a number multiplies it by 10. Zeros placed at the high end of a number have "
+     "no place value and can be ignored or removed.",
+     "When the total of a column is more than 9 the tens are carried into the next column on the left: 9 + 6 + 8 "
+     "= 23, so write 3 and carry 2."},
+    {"Write the larger number above the smaller one, lining up the columns. With all the borrows shown in red at "
+     "the top.",
+     "Work from the units column. Is the lower digit the same or less than the one above? If it's smaller then "
+     "simply write down the difference, if its equal write zero.",
+     "When the lower digit is larger, borrow ten from the column to the left: that digit is reduced by one and "
+     "struck through. The four reduced to three now becomes '13'. We now subtract from 13 and not from the "
+     "original four.",
+     "Try inputting various values from any textbook and follow the subtraction process on the screen."},
+    {"Write the multiplicand above the multiplier. Each digit of the multiplier, from its leftmost digit, is "
+     "written with the zeros of its place value.",
+     "The 7 in 7267 is 7 is really 7000 or 7 followed by three zeroes, so the first row is the number above "
+     "multiplied by 7000.",
+     "Next for the 2 write two zeros to present two-hundred and again multiply the number above by two and so on.",
+     "There should be as many rows as there are digits in the multiplier. Add these rows to find the result. This "
+     "is called the product of the two numbers."},
+    {"The number divided is the dividend, the number it is divided by the divisor, the result the quotient, and "
+     "what is left over the remainder, always a number less than the divisor.",
+     "In short division there is a carry-over from one place to the next: the remainder of each step stands in "
+     "front of the next digit.",
+     "Beginning at the leftmost digit in the dividend each combination is tested to see how many times the "
+     "divisor will fit in and then note any remainder which is then combined with the next digit in the string.",
+     "A calculator gives no exact remainder. To find this it is necessary to multiply the fractional part after "
+     "the decimal point on the calculator display by the divisor."},
+};
+
+// The whole operand of a value, rounded half to even; 0 for a value that is not finite.
+int64_t wholeOf(float value) {
+    return std::isfinite(value) ? int64_t(std::nearbyint(value)) : 0;
+}
+
+// Digits printed right to left ending one pitch before x; returns the row's width sum (0 when it failed).
+int spacedRow(int x, int y, const QString& digits, int colour, int size, bool bold = false) {
+    int width = bold ? 1 : 0;
+    bool drawn = false;
+    draw([&] {
+        drawing::PrintSpacedDigits(x, y, digits.trimmed(), colour, size, width, 0);
+        drawn = true;
+    });
+    return drawn ? width : 0;
+}
+
+QString plain(int64_t value) {
+    return values::PlainText(value);
+}
+
+QString plainDigits(int64_t value) {
+    return plain(value).trimmed();
+}
+
+QString wholeText(int64_t value) {
+    return values::NumberText(float(value));
+}
+
+}  // namespace
+
+NumberSystems::NumberSystems()
+    : KitWindow({.name = "NumberSystems",
+                 .topicNumber = kTopicNumber,
+                 .heading = "NUMBER SYSTEMS",
+                 .triggers = 3,
+                 .inputs = 4}) {}
+
+std::span<const Page> NumberSystems::pages() const {
+    return kPageTable;
+}
+
+void NumberSystems::presetDefaults(int page) {
+    x = 23.6f;
+    y = 13.5f;
+    a = 63.2f;
+    b = 51.723f;
+    t = 53;
+    if (page == 4) viewNumber = 0;
+}
+
+void NumberSystems::createOwnControls(QWidget*) {
+    layOutNumbersPanel(*this);
+}
+
+void NumberSystems::valueEntered(int page, int index) {
+    if (page < 0 || page >= int(kColumnLimits.size()) || index < 0 || index > 2) return;
+    float* values[] = {&a, &b, &c};
+    float& value = *values[index];
+    if (page == 1 && index == 1) {
+        limitEntered(b, a, -1);
+        return;
+    }
+    limitEntered(value, kColumnLimits[size_t(page)][size_t(index)].limit, -1);
+    if (page == 1) limitEntered(a, b, 0);
+}
+
+void NumberSystems::Trigger_Click(int index) {
+    const int page = readPage();
+    if (index == 0 && page != 4 && page != 10 && page != 12 && page != 13) showEquationEditor();
+    if (page == 4 && index == 0) viewNumber = int16_t(viewNumber >= 3 ? 0 : viewNumber + 1);
+    if (page == 9 && index == 1) addSubtract = !addSubtract;
+    if (page == 11 && index == 1) {
+        celsius = !celsius;
+        Proc_1();
+    }
+    results();
+}
+
+void NumberSystems::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawAddition();
+            break;
+        case 1:
+            DrawSubtraction();
+            break;
+        case 2:
+            DrawMultiplication();
+            break;
+        case 3:
+            DrawDivision();
+            break;
+        default:
+            DrawPlaceholder();
+            break;
+    }
+}
+
+void NumberSystems::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void NumberSystems::DrawPlaceholder() {
+    captionPage();
+    text(20, 20, QStringLiteral("This page is not available yet."), 8, 10, true);
+}
+
+void NumberSystems::DrawAddition() {
+    captionPage();
+    const int64_t A = wholeOf(a), B = wholeOf(b), C = wholeOf(c);
+    const QString tA = wholeText(A), tB = wholeText(B), tC = wholeText(C);
+    const std::array<std::pair<QString, int>, 3> rows = {{{tA, 2}, {tB, 9}, {tC, 12}}};
+    int w = 0, rowY = 62;
+    for (const auto& [digits, colour] : rows) {
+        w = std::max(w, spacedRow(250, rowY, digits, colour, 10));
+        rowY += 12;
+    }
+    text(240 - w, 86, QStringLiteral(" +"), 0, 10, true);
+    const std::array<QString, 3> names = {QStringLiteral("Value a = "), QStringLiteral("Value b = "),
+                                          QStringLiteral("Value c = ")};
+    for (size_t i = 0; i < rows.size(); ++i)
+        text(450, 20 + 20 * int(i), names[i] + rows[i].first, rows[i].second, 10, true);
+
+    lineTo(250, 102, 250 - w, 102, 0);
+    const int64_t T = A + B + C;
+    const QString tT = plain(T);
+    spacedRow(250, 102, tT, 1, 10);
+    lineTo(250, 120, 250 - w, 120, 0);
+
+    const QString carries = additionCarries({tA, tB, tC});
+    for (qsizetype i = carries.size() - 1, cx = 240; i >= 0; --i, cx -= 10)
+        if (carries.at(i) != u'0') text(int(cx), 119, carries.at(i), 0, 10, true);
+
+    text(40, 192, QStringLiteral("Place Value."), 6, 9, true, drawing::Underlined);
+    static const char* const kHeadings[] = {"Units", "Tens", "Hundreds", "Thousands", "Ten", "Hundred", "Millions"};
+    for (int i = 0; i < 7; ++i) centredText(620 - 90 * i, 212, QString::fromUtf8(kHeadings[i]), 6, 7, true);
+    centredText(170, 222, QStringLiteral("Thousands"), 6, 7, true);
+    centredText(260, 222, QStringLiteral("Thousands"), 6, 7, true);
+    for (int vx = 35; vx <= 755; vx += 90) lineTo(vx, 210, vx, 300, 0);
+    for (int hy : {210, 240, 260, 280, 300}) lineTo(35, hy, 665, hy, 0);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const QString& digits = rows[r].first;
+        for (qsizetype i = 1; i <= digits.size(); ++i)
+            centredText(int(710 - 90 * i), 242 + 20 * int(r), digits.at(digits.size() - i), rows[r].second, 10, true);
+    }
+
+    exampleHeading(505, 110, QStringLiteral("Examples."));
+    exampleLine(505, 130, QStringLiteral("a = 56 : b = 125 : c = 1000"));
+    exampleLine(505, 145, QStringLiteral("a = 1 : b = 263 : c = 9999999"));
+    exampleHeading(505, 165, QStringLiteral("Equation Editor."));
+    exampleLine(505, 180, QStringLiteral("a + b + c"));
+
+    beginCalculation(*this);
+    text(10, 10, tA + QStringLiteral(" + ") + tB + QStringLiteral(" + ") + tC + QStringLiteral(" = ") + tT,
+         kCalculationColour, 8, true);
+}
+
+void NumberSystems::DrawSubtraction() {
+    captionPage();
+    const int64_t A = wholeOf(a), B = wholeOf(b);
+    const QString tA = wholeText(A), tB = wholeText(B);
+    int w = 0;
+    for (const auto& [digits, rowY, colour] : {std::tuple{tA, 69, 5}, std::tuple{tB, 93, 6}})
+        w = std::max(w, spacedRow(380, rowY, digits, colour, 18) + 5);
+    text(365 - w, 93, QStringLiteral("-"), 0, 18, true);
+    lineTo(380, 117, 380 - w, 117, 0);
+    const QString tD = plain(A - B);
+    spacedRow(380, 115, tD, 9, 18);
+    lineTo(380, 138, 380 - w, 138, 0);
+
+    for (const BorrowMark& m : subtractionBorrows(A, B)) {
+        centredText(370 - 19 * m.column, 60, plain(m.value), 12, 7, true);
+        lineTo(362 - 18 * m.column, 85, 377 - 18 * m.column, 75, 12);
+    }
+
+    exampleHeading(20, 220, QStringLiteral("Typical applications."));
+    exampleLine(20, 240, QStringLiteral("From 1235426 subtract 251835"));
+    exampleLine(20, 260, QStringLiteral("Subtract 1215 from 5427"));
+    exampleLine(20, 280, QStringLiteral("What is the difference between 1254 and 279?"));
+    exampleHeading(525, 10, QStringLiteral("Examples."));
+    exampleLine(525, 30, QStringLiteral("a = 2256 : b = 39"));
+    exampleLine(525, 45, QStringLiteral("a = 9999999 : b = 1"));
+    exampleHeading(525, 65, QStringLiteral("Equation Editor."));
+    exampleLine(525, 80, QStringLiteral("a - b"));
+
+    beginCalculation(*this);
+    text(10, 10, tA + QStringLiteral(" - ") + tB + QStringLiteral(" = ") + tD, kCalculationColour, 8, true);
+}
+
+void NumberSystems::DrawMultiplication() {
+    captionPage();
+    const int64_t A = wholeOf(a), B = wholeOf(b);
+    const QString tA = wholeText(A), tB = wholeText(B);
+    const int w = 15 * int(plain(A * B).size());
+    spacedRow(280, 70, tA, 9, 18);
+    spacedRow(280, 90, tB, 12, 18);
+    text(265 - w, 90, times(), 0, 18, true);
+    lineTo(280, 117, 280 - w, 117, 0);
+
+    const std::vector<PartialProduct> rows = partialProducts(A, B);
+    const int m = int(rows.size());
+    int64_t S = 0;
+    for (int i = 1; i <= m; ++i) {
+        const PartialProduct& row = rows[size_t(i - 1)];
+        S += row.product;
+        spacedRow(280, 20 * i + 95, plain(row.product), i, 18);
+        text(370, 20 * i + 103,
+             QStringLiteral("[") + plain(row.product) + QStringLiteral(" = ") + tA + QStringLiteral(" ") + times() +
+                 plain(row.placeMultiplier) + QStringLiteral(" ] No. zeros r.h.s ") + plain(row.zeros),
+             8, 8);
+    }
+    const int r = m + 1;
+    lineTo(280, 20 * r + 98, 280 - w, 20 * r + 98, 0);
+    spacedRow(280, 20 * r + 95, plain(S), 9, 18);
+    lineTo(280, 20 * r + 118, 280 - w, 20 * r + 118, 0);
+    text(370, 20 * r + 103, QStringLiteral("[Sum of") + plain(m) + QStringLiteral(" rows above.]"), 8, 8);
+
+    exampleHeading(525, 10, QStringLiteral("Examples."));
+    exampleLine(525, 30, QStringLiteral("a = 5160 : b = 12"));
+    exampleLine(525, 45, QStringLiteral("a = 115 : b = 9999"));
+    exampleHeading(525, 65, QStringLiteral("Equation Editor."));
+    exampleLine(525, 80, QStringLiteral("a ") + times() + QStringLiteral(" b"));
+
+    beginCalculation(*this);
+    text(10, 10, tA + QStringLiteral(" ") + times() + QStringLiteral(" ") + tB + QStringLiteral(" = ") + plain(S),
+         kCalculationColour, 8, true);
+}
+
+void NumberSystems::DrawDivision() {
+    captionPage();
+    const QString divide = QString(QChar(0xF7));
+    exampleHeading(40, 220, QStringLiteral("Typical applications."));
+    exampleLine(40, 240, QStringLiteral("8235426 divided by 12"));
+    exampleLine(40, 260, QStringLiteral("440 ") + divide + QStringLiteral(" 88"));
+    exampleLine(40, 280, QStringLiteral("How many times will 11 go into 8546279?"));
+
+    const int64_t A = wholeOf(a), B = wholeOf(b);
+    const QString tA = plainDigits(A), tB = plainDigits(B);
+    // A divisor of 0 has no quotient: the bracket shows the two numbers alone and the working stays empty.
+    const bool divides = A != 0;
+
+    text(480, 23, tB, 2, 10, true);
+    if (divides) {
+        const int64_t q = B / A;
+        const int qx = 480 + 5 * int(tA.size());
+        const int qw = text(qx, 2, plainDigits(q), 1, 10, true);
+        const double fraction = double(B) / double(A) - double(q);
+        text(qx + qw + 5, 4, QStringLiteral("remainder ") + values::NumberText(float(double(A) * fraction)), 1, 8,
+             true);
+    }
+    lineTo(475, 23, 475 + 10 * (tB.size() + 1), 23, 0);
+    lineTo(475, 23, 475, 48, 0);
+    rightText(470, 23, tA, 9, 10, true);
+
+    if (divides) {
+        lineTo(115, 55, 115, 90, 0);
+        rightText(110, 60, tA, 9, 18, true);
+        const std::vector<DivisionStep> steps = divisionSteps(A, B);
+        int sx = 120;
+        int L = steps.empty() ? 0 : int(steps.front().printed.size()) + 20;
+        for (const DivisionStep& step : steps) {
+            sx += text(sx, 60, step.printed, 6, 18, true);
+            rightText(sx, 30, plainDigits(step.quotient), 1, 18, true);
+            sx += text(sx, 55, plainDigits(step.remainder), 12, 8, true);
+            const int cx = sx - 3;
+            lineTo(2, cx, 70, cx, 70 + L, 7);
+            lineTo(2, cx, 70 + L, cx + L, 70 + L, 7);
+            text(cx + L + 5, int(std::lround(70 + L - 8 / 1.28)),
+                 plain(step.dividend) + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA +
+                     QStringLiteral(" = ") + plainDigits(step.quotient) + QStringLiteral(" remainder ") +
+                     plainDigits(step.remainder),
+                 0, 8);
+            L += 20;
+        }
+        lineTo(sx, 55, 115, 55, 0);
+    }
+
+    exampleHeading(325, 265, QStringLiteral("Examples."));
+    exampleLine(325, 280, QStringLiteral("a = 16 : b = 128536"));
+    exampleLine(325, 295, QStringLiteral("a = 2 : b = 88888"));
+    exampleHeading(450, 265, QStringLiteral("Equation Editor."));
+    exampleLine(450, 280, QStringLiteral("b / a"));
+
+    if (!divides) return;
+    beginCalculation(*this);
+    text(10, 10,
+         tB + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA + QStringLiteral(" = ") +
+             values::NumberText(float(double(B) / double(A))),
+         kCalculationColour, 8, true);
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,305 @@
+// The number systems window: the column working without widgets, each page's defaults, the worked edge cases
+// through the value entry and the entry limits.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/ColumnWork.h"
+#include "topics/numbers/NumberSystems.h"
+
+using namespace pagecheck;
+using namespace topics::numbers;
+
+Q_DECLARE_METATYPE(std::vector<topics::numbers::BorrowMark>)
+Q_DECLARE_METATYPE(std::vector<topics::numbers::PartialProduct>)
+Q_DECLARE_METATYPE(std::vector<topics::numbers::DivisionStep>)
+
+namespace {
+
+NumberSystems* open(int page) {
+    return openPage<NumberSystems>(QStringLiteral("NumberSystems"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Entries as "index=value", typed in order.
+bool enterAll(shell::TopicWindow* w, const QStringList& entries) {
+    for (const QString& e : entries)
+        if (!typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1))) return false;
+    return true;
+}
+
+// The texts drawn at one height of the picture (in drawing units, before the scale), left to right.
+QStringList textsAt(const picture::PictureBox* p, double y) {
+    std::vector<const picture::DrawOp*> ops;
+    for (const picture::DrawOp* op : p->texts())
+        if (near(op->p1.y(), y * 1.28, 0.6)) ops.push_back(op);
+    std::sort(ops.begin(), ops.end(), [](auto* l, auto* r) { return l->p1.x() < r->p1.x(); });
+    QStringList out;
+    for (const picture::DrawOp* op : ops) out << op->text;
+    return out;
+}
+
+// The captions of the trigger buttons shown.
+QStringList shownTriggers(const shell::TopicWindow* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden()) out << t->text();
+    return out;
+}
+
+}  // namespace
+
+class TestNumberSystems : public QObject {
+    Q_OBJECT
+private slots:
+    void carries_data() {
+        QTest::addColumn<QStringList>("addends");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("defaults: none") << QStringList{"1234567", "654321", "100"} << "00000000";
+        QTest::newRow("one into the tens") << QStringList{"56", "125", "1000"} << "00010";
+        QTest::newRow("leftmost column keeps its carry") << QStringList{"9999999", "9999999", "9999999"} << "02222220";
+        QTest::newRow("a carry that makes a carry") << QStringList{"195", "5", "0"} << "0110";
+    }
+    void carries() {
+        QFETCH(QStringList, addends);
+        QFETCH(QString, row);
+        QCOMPARE(additionCarries(addends), row);
+    }
+
+    void borrows_data() {
+        QTest::addColumn<qint64>("top");
+        QTest::addColumn<qint64>("bottom");
+        QTest::addColumn<std::vector<BorrowMark>>("marks");
+        QTest::newRow("defaults") << qint64(2700) << qint64(132) << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 6}};
+        QTest::newRow("through zeros") << qint64(1000) << qint64(999)
+                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}};
+        QTest::newRow("no borrow") << qint64(5427) << qint64(1215) << std::vector<BorrowMark>{};
+        QTest::newRow("equal") << qint64(55) << qint64(55) << std::vector<BorrowMark>{};
+    }
+    void borrows() {
+        QFETCH(qint64, top);
+        QFETCH(qint64, bottom);
+        QFETCH(std::vector<BorrowMark>, marks);
+        QVERIFY(subtractionBorrows(top, bottom) == marks);
+    }
+
+    void partialProductRows_data() {
+        QTest::addColumn<qint64>("multiplicand");
+        QTest::addColumn<qint64>("multiplier");
+        QTest::addColumn<std::vector<PartialProduct>>("rows");
+        QTest::newRow("defaults") << qint64(2527) << qint64(1234)
+                                  << std::vector<PartialProduct>{
+                                         {2527000, 1000, 3}, {505400, 200, 2}, {75810, 30, 1}, {10108, 4, 0}};
+        QTest::newRow("multiplier 0") << qint64(2527) << qint64(0) << std::vector<PartialProduct>{{0, 0, 0}};
+        QTest::newRow("zero digit") << qint64(12) << qint64(105)
+                                    << std::vector<PartialProduct>{{1200, 100, 2}, {0, 0, 1}, {60, 5, 0}};
+    }
+    void partialProductRows() {
+        QFETCH(qint64, multiplicand);
+        QFETCH(qint64, multiplier);
+        QFETCH(std::vector<PartialProduct>, rows);
+        const std::vector<PartialProduct> got = partialProducts(multiplicand, multiplier);
+        QVERIFY(got == rows);
+        qint64 sum = 0;
+        for (const PartialProduct& r : got) sum += r.product;
+        QCOMPARE(sum, multiplicand * multiplier);
+    }
+
+    void shortDivision_data() {
+        QTest::addColumn<qint64>("divisor");
+        QTest::addColumn<qint64>("dividend");
+        QTest::addColumn<std::vector<DivisionStep>>("steps");
+        QTest::newRow("defaults") << qint64(17) << qint64(45656)
+                                  << std::vector<DivisionStep>{
+                                         {45, "45", 2, 11}, {116, "6", 6, 14}, {145, "5", 8, 9}, {96, "6", 5, 11}};
+        QTest::newRow("two-digit step quotient")
+            << qint64(17) << qint64(1734) << std::vector<DivisionStep>{{173, "173", 10, 3}, {34, "4", 2, 0}};
+        QTest::newRow("single step") << qint64(2) << qint64(9) << std::vector<DivisionStep>{{9, "9", 4, 1}};
+        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{};
+        QTest::newRow("dividend smaller") << qint64(17) << qint64(5) << std::vector<DivisionStep>{};
+        QTest::newRow("dividend 0") << qint64(17) << qint64(0) << std::vector<DivisionStep>{};
+        QTest::newRow("divisor 0") << qint64(0) << qint64(45656) << std::vector<DivisionStep>{};
+    }
+    void shortDivision() {
+        QFETCH(qint64, divisor);
+        QFETCH(qint64, dividend);
+        QFETCH(std::vector<DivisionStep>, steps);
+        QVERIFY(divisionSteps(divisor, dividend) == steps);
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("addition") << 0 << "NUMBER SYSTEMS:   Addition."
+                                  << QStringList{"Value a=1234567", "Value b=654321", "Value c=100"}
+                                  << QStringList{"Value a = 1234567", "Place Value.", "Hundred", "Millions",
+                                                 "a + b + c"}
+                                  << "1234567 + 654321 + 100 =  1888988";
+        QTest::newRow("subtraction") << 1 << "NUMBER SYSTEMS:   Subtraction."
+                                     << QStringList{"Value a=2700", "Value b=132"}
+                                     << QStringList{"10", "9", "6", "Typical applications.", "a - b"}
+                                     << "2700 - 132 =  2568";
+        QTest::newRow("multiplication") << 2 << "NUMBER SYSTEMS:   Multiplication."
+                                        << QStringList{"Value a=2527", "Value b=1234"}
+                                        << QStringList{u("[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3"),
+                                                       u("[ 10108 = 2527 × 4 ] No. zeros r.h.s  0"),
+                                                       "[Sum of 4 rows above.]"}
+                                        << u("2527 × 1234 =  3118318");
+        QTest::newRow("division") << 3 << "NUMBER SYSTEMS:   Division." << QStringList{"Value a=17", "Value b=45656"}
+                                  << QStringList{"45656",
+                                                 "2685",
+                                                 "remainder 11",
+                                                 u("45 ÷ 17 = 2 remainder 11"),
+                                                 u("96 ÷ 17 = 5 remainder 11"),
+                                                 "b / a"}
+                                  << u("45656 ÷ 17 = 2685.65");
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QCOMPARE(texts(w->Calcbox), QStringList{calculation});
+        QCOMPARE(shell::ToolbarMask(51) & 15, 15);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The working printed for entered values: the texts drawn along one line of the picture.
+    void workedCases_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("defaults: no carry")
+            << 0 << QStringList{} << 119.0 << QStringList{} << "1234567 + 654321 + 100 =  1888988";
+        QTest::newRow("one carry") << 0 << QStringList{"0=56", "1=125", "2=1000"} << 119.0 << QStringList{"1"}
+                                   << "56 + 125 + 1000 =  1181";
+        QTest::newRow("leftmost carry left out")
+            << 0 << QStringList{"0=9999999", "1=9999999", "2=9999999"} << 119.0
+            << QStringList{"2", "2", "2", "2", "2", "2"} << "9999999 + 9999999 + 9999999 =  29999997";
+        QTest::newRow("borrow marks") << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"9", "9", "10"}
+                                      << "1000 - 999 =  1";
+        QTest::newRow("multiplier 0") << 2 << QStringList{"1=0"} << 103.0 << QStringList{} << u("2527 × 0 =  0");
+        QTest::newRow("two-digit step quotient")
+            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"10", "2"} << u("1734 ÷ 17 = 102");
+        QTest::newRow("single step") << 3 << QStringList{"0=2", "1=9"} << 30.0 << QStringList{"4"} << u("9 ÷ 2 = 4.50");
+        QTest::newRow("dividend smaller") << 3 << QStringList{"1=5"} << 30.0 << QStringList{} << u("5 ÷ 17 = 0.29");
+    }
+    void workedCases() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(double, y);
+        QFETCH(QStringList, line);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        QCOMPARE(textsAt(w->Picture1, y), line);
+        QCOMPARE(texts(w->Calcbox), QStringList{calculation});
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void carryStandsUnderItsColumn() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(0);
+        QVERIFY(enterAll(w, {"0=56", "1=125", "2=1000"}));
+        const picture::DrawOp* carry = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (near(op->p1.y(), 119 * 1.28, 0.6)) carry = op;
+        QVERIFY(carry);
+        QVERIFY2(near(carry->p1.x(), 230, 8), qPrintable(QString::number(carry->p1.x())));
+    }
+
+    void divisorZero() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, {"0=0"}));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples."});
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("remainder")));
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(w->Caption(), QStringLiteral("NUMBER SYSTEMS:   Division."));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        QTest::newRow("addend") << 0 << QStringList{} << 2 << "10000000"
+                                << "9999999" << restricted + "9999999";
+        QTest::newRow("addend at limit") << 0 << QStringList{} << 0 << "9999999"
+                                         << "9999999"
+                                         << "";
+        QTest::newRow("taken away above a") << 1 << QStringList{} << 1 << "3000"
+                                            << "2700" << restricted + "2700";
+        QTest::newRow("taken from below b") << 1 << QStringList{} << 0 << "100"
+                                            << "132" << greater + "132";
+        QTest::newRow("taken from equal b") << 1 << QStringList{} << 0 << "132"
+                                            << "132"
+                                            << "";
+        QTest::newRow("multiplier") << 2 << QStringList{} << 1 << "10000"
+                                    << "9999" << restricted + "9999";
+        QTest::newRow("divisor") << 3 << QStringList{} << 0 << "100"
+                                 << "99" << restricted + "99";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, before);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, before));
+        verifyLimitedEntry(fx, w, button, entry, label, message);
+    }
+
+    void setUpRestoresThePageDefaults() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, {"0=5", "1=77"}));
+        w = open(0);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Value a=1234567", "Value b=654321", "Value c=100"}));
+    }
+
+    // Every page opens from the contents, captioned, and draws.
+    void everyPageOpens_data() {
+        QTest::addColumn<int>("page");
+        for (int p = 0; p < 14; ++p) QTest::newRow(qPrintable(QString::number(p))) << p;
+    }
+    void everyPageOpens() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QVERIFY(!texts(w->Picture1).isEmpty());
+        QVERIFY(!w->Caption().isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestNumberSystems)
+#include "test_number_systems.moc"
