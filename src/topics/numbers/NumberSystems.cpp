@@ -1,7 +1,9 @@
 // Number systems: the column pages work whole numbers digit by digit on the working of ColumnWork.
 #include "topics/numbers/NumberSystems.h"
 
+#include "drawing/Lines.h"
 #include "drawing/Text.h"
+#include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/NumbersCommon.h"
@@ -21,6 +23,8 @@ constexpr const char* kEditor = "Equation Editor";
 constexpr const char* kWhole = "Positive Integer No.";
 constexpr const char* kDecimal = "Decimal No.";
 constexpr const char* kPositiveDecimal = "Positive Decimal No.";
+// The width of a blank at size 10, in picture units.
+constexpr int kBlank = 5;
 
 QString rounded(float value) {
     return values::DecimalText(value, -1);
@@ -125,6 +129,16 @@ const TheoryNotes kTheory[] = {
      "divisor will fit in and then note any remainder which is then combined with the next digit in the string.",
      "A calculator gives no exact remainder. To find this it is necessary to multiply the fractional part after "
      "the decimal point on the calculator display by the divisor."},
+    {"Integers are whole numbers; the natural numbers are the counting numbers 1, 2, 3 and so on, and decimal "
+     "numbers have a part after the decimal point. A number with a positive (+) or a negative (-) sign in front is "
+     "called a directed number.",
+     "Each digit of a number has a place value: units, tens, hundreds, thousands. Place values increase by ten for "
+     "each position moved to the left.",
+     "After the decimal point come the tenths, hundredths and thousandths. Each positional value is ten times "
+     "smaller than the position on the left. Padding decimals with zeros to the same number of places puts them in "
+     "order: 0.500, 0.050 and 0.005.",
+     "The absolute value of a number is its distance from zero, whatever its sign. -6 and +6 are situated equally "
+     "either side of zero on the number line."},
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
@@ -219,6 +233,9 @@ void NumberSystems::drawPage(int page) {
         case 3:
             DrawDivision();
             break;
+        case 4:
+            DrawTypesOfNumbers();
+            break;
         default:
             DrawPlaceholder();
             break;
@@ -227,6 +244,89 @@ void NumberSystems::drawPage(int page) {
 
 void NumberSystems::TheoryButton() {
     showPageTheory(kTheory);
+}
+
+void NumberSystems::captionTrigger(int index, const QString& caption) {
+    if (index < int(Trigger.size()) && Trigger[size_t(index)]) Trigger[size_t(index)]->setText(caption);
+}
+
+void NumberSystems::DrawTypesOfNumbers() {
+    struct View {
+        const char* title;
+        const char* next;
+    };
+    static const View kViews[] = {{"Units, Tens, Hundreds etc.", "Decimal Parts"},
+                                  {"Decimal Parts.", "Positive Integer"},
+                                  {"Counting in Positive Integers.", "Neg. Integer"},
+                                  {"Counting in Negative Integers.", "Units, Tens etc"}};
+    const int view = std::clamp<int>(viewNumber, 0, 3);
+    captionPage(QString::fromUtf8(kViews[view].title));
+
+    if (view == 0) {
+        box(0, 30, 5, 460, 200, 7, drawing::kShadowFilledBox);
+        text(200, 10, QStringLiteral("n = 1 to 10"), 1, 10, true);
+        struct Column {
+            const char* heading;
+            int headingX, valuesX, place, formulaX, colour;
+        };
+        static const Column kColumns[] = {{"Units.", 70, 90, 1, 80, 1},
+                                          {"Tens.", 160, 185, 10, 165, 2},
+                                          {"Hundreds.", 250, 280, 100, 255, 3},
+                                          {"Thousands.", 350, 390, 1000, 355, 4}};
+        for (const Column& c : kColumns) {
+            text(c.headingX, 30, QString::fromUtf8(c.heading), c.colour, 8, true);
+            for (int n = 1; n <= 10; ++n)
+                rightText(c.valuesX, 40 + 10 * n, QString::number(n * c.place), c.colour, 8, true);
+            const QString formula =
+                c.place == 1 ? QStringLiteral("n")
+                             : QStringLiteral("n ") + times() + QStringLiteral(" ") + QString::number(c.place);
+            text(c.formulaX, 160, formula, c.colour, 8, true);
+        }
+    } else if (view == 1) {
+        box(0, -20, 5, 590, 200, 11, drawing::kShadowFilledBox);
+        text(200, 10, QStringLiteral("n = 1 to 10"), 4, 10, true);
+        struct Column {
+            const char* heading;
+            int headingX, valuesX, denominator, colour;
+        };
+        static const Column kColumns[] = {{"Decimal Parts (tenths)", 10, 50, 10, 12},
+                                          {"Decimal Parts (hundredths)", 170, 225, 100, 9},
+                                          {"Decimal Parts (thousandths)", 355, 400, 1000, 2}};
+        for (const Column& c : kColumns) {
+            text(c.headingX, 30, QString::fromUtf8(c.heading), c.colour, 8, true);
+            for (int n = 1; n <= 10; ++n)
+                text(c.valuesX, 40 + 10 * n, QString::number(double(n) / c.denominator, 'g', 15), c.colour, 8, true);
+            fraction(c.valuesX, 160, QString(), true, QStringLiteral("n"), QString::number(c.denominator), c.colour, 8,
+                     true);
+        }
+    } else {
+        // A new step when the view is chosen or stepped to; a redraw counts in the step shown.
+        if (firstDrawOfChange()) {
+            vb::RandomizeFromClock();
+            countStep = int(9 * vb::Rnd()) + 1;
+        }
+        const bool up = view == 2;
+        const int colour = up ? 9 : 12;
+        text(140, 50,
+             up ? QStringLiteral("Integer count value = ") + QString::number(countStep)
+                : QStringLiteral("Integer Count value = (-") + QString::number(countStep) + QStringLiteral(")"),
+             up ? 2 : 5, 10, true);
+        // The terms start a blank after the "0", so the two never run together.
+        int tx = std::max(30, 20 + text(20, 90, QStringLiteral("0"), colour, 10, true) + kBlank);
+        float total = 0;
+        for (int i = 0; i < 8; ++i) {
+            total += up ? float(countStep) : -float(countStep);
+            const QString term = up ? values::PlainText(total).trimmed() : rounded(total);
+            // The blank after each comma keeps its width, which the printed width leaves out.
+            tx += text(tx, 90, term + QStringLiteral(","), colour, 10, true) + kBlank;
+        }
+    }
+
+    labels({{20, 245, QStringLiteral("Units,    Tens,    Hundreds, .....Millions"), 1, true},
+            {20, 260, QStringLiteral("Decimal Numbers 0,  1.1,  3.25,  5.625,  9.4,.....n"), 4, true},
+            {20, 275, QStringLiteral("Positive Integers 1,  2,  3,  4,  ......n"), 9, true},
+            {20, 290, QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"), 12, true}});
+    captionTrigger(0, QString::fromUtf8(kViews[view].next));
 }
 
 void NumberSystems::DrawPlaceholder() {

@@ -22,6 +22,8 @@ public:
     float firstTerm = 0, difference = 0;
     int16_t numberOfTerms = 0;
     int16_t viewNumber = 0;
+    // The step the counting views count in, drawn when the page is chosen or stepped.
+    int countStep = 1;
     // Kept across set-ups: only their triggers change them.
     bool addSubtract = false;
     bool celsius = false;
@@ -38,7 +40,9 @@ private:
     void DrawSubtraction();
     void DrawMultiplication();
     void DrawDivision();
+    void DrawTypesOfNumbers();
     void DrawPlaceholder();
+    void captionTrigger(int index, const QString& caption);
 };
 
 }  // namespace topics::numbers

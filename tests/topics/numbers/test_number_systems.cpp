@@ -285,6 +285,79 @@ private slots:
         QCOMPARE(shownValueButtons(w), (QStringList{"Value a=1234567", "Value b=654321", "Value c=100"}));
     }
 
+    // The count trigger steps through the four views and back; each names the next view on the trigger.
+    void typesOfNumbersViews() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        QVERIFY(w);
+        const QStringList titles = {"Units, Tens, Hundreds etc.", "Decimal Parts.", "Counting in Positive Integers.",
+                                    "Counting in Negative Integers.", "Units, Tens, Hundreds etc."};
+        const QStringList next = {"Decimal Parts", "Positive Integer", "Neg. Integer", "Units, Tens etc",
+                                  "Decimal Parts"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(w->viewNumber, int16_t(i % 4));
+            QCOMPARE(w->Caption(), "NUMBER SYSTEMS:   " + titles[i]);
+            QCOMPARE(shownTriggers(w), QStringList{next[i]});
+            w->Trigger[0]->click();
+        }
+        QVERIFY(shownValueButtons(w).isEmpty());
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("-6 and +6 are situated equally")));
+        w = open(4);
+        QCOMPARE(w->viewNumber, int16_t(0));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void typesOfNumbersTables_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("place values") << 0 << QStringList{"Units.", "10", "10000", u("n × 1000"), "n = 1 to 10"};
+        QTest::newRow("decimal parts") << 1
+                                       << QStringList{"Decimal Parts (tenths)", "0.1", "1", "0.09", "0.01", "0.001"};
+    }
+    void typesOfNumbersTables() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"));
+    }
+
+    // The counting views count eight steps from 0 in one random step, kept by a redraw and drawn anew by the trigger.
+    void countingViews_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("up") << 2 << "Integer count value = ";
+        QTest::newRow("down") << 3 << "Integer Count value = (-";
+    }
+    void countingViews() {
+        QFETCH(int, clicks);
+        QFETCH(QString, prefix);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        const int v = w->countStep;
+        QVERIFY(v >= 1 && v <= 9);
+        const bool up = clicks == 2;
+        QStringList row = {"0"};
+        for (int i = 1; i <= 8; ++i) row << (up ? QString::number(i * v) : "(-" + QString::number(i * v) + ")") + ",";
+        QCOMPARE(textsAt(w->Picture1, 90), row);
+        VERIFY_SHOWS(w->Picture1, prefix + QString::number(v) + (up ? "" : ")"));
+        const QStringList before = texts(w->Picture1);
+        w->results();
+        QCOMPARE(texts(w->Picture1), before);
+        // Four clicks come back to the same view with a new draw.
+        QSet<int> steps{v};
+        for (int n = 0; n < 5; ++n) {
+            for (int i = 0; i < 4; ++i) w->Trigger[0]->click();
+            steps << w->countStep;
+        }
+        QVERIFY(steps.size() > 1);
+    }
+
     // Every page opens from the contents, captioned, and draws.
     void everyPageOpens_data() {
         QTest::addColumn<int>("page");
