@@ -7,6 +7,7 @@
 #include "topics/kit/Statements.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/NumbersCommon.h"
+#include "topics/numbers/SignedWork.h"
 #include "values/Formatting.h"
 
 #include <array>
@@ -73,7 +74,8 @@ const Page kPageTable[] = {
     {.title = "Directed Numbers.",
      .triggers = {kEditor, kShown},
      .buttons = {{"Value x", kDecimal, &W::a, rounded}, {"Value y", kDecimal, &W::b, rounded}},
-     .xOffset = 100},
+     .xOffset = 100,
+     .calcboxHeight = 134},
     {.title = "Finding Next Number in a Sequence.",
      .triggers = kNoTriggers,
      .buttons = {{"First Term", kDecimal, &W::firstTerm, rounded, -7},
@@ -139,6 +141,26 @@ const TheoryNotes kTheory[] = {
      "order: 0.500, 0.050 and 0.005.",
      "The absolute value of a number is its distance from zero, whatever its sign. -6 and +6 are situated equally "
      "either side of zero on the number line."},
+    {"Adding two positive numbers gives a sum greater than either individual number.",
+     "When one of the numbers is negative the sum is smaller than the other number, and it can be negative itself. "
+     "A bar chart, drawn to scale can make this clear.",
+     "On the number line adding a positive number moves to the right and adding a negative one to the left. Note the "
+     "inclusion of brackets around a negative number to avoid any confusion when two signs appear together.",
+     "The numbers added are the addends and the result is the sum. Addition is commutative, x + y = y + x, and "
+     "associative: (x + y) + z = x + (y + z)."},
+    {"Taking y from x does not give the same result as taking x from y. Therefore subtraction is not commutative and "
+     "the correct grouping of numbers is very important.",
+     "The result of subtraction can be checked through the addition of the answer and the smaller of the two "
+     "values.",
+     "The bar chart can help you to understand the relationship between the values.", nullptr},
+    {},
+    {},
+    {"A directed number is one which has a (+) or (-) sign. Numbers without a sign are assumed to be positive unless "
+     "specified.",
+     "The negative of a value has the opposite sign: the negative of -3 is +3. Subtraction can be made easier by "
+     "changing the sign of y and adding.",
+     "When two signs appear together e.g. x + (-y) they can be simplified to read x - y. ",
+     "The number line is a useful way of identifying the relative relationships between values. "},
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
@@ -196,6 +218,11 @@ void NumberSystems::createOwnControls(QWidget*) {
 }
 
 void NumberSystems::valueEntered(int page, int index) {
+    // The directed numbers stay on their number line, -100 to 100.
+    if (page == 9 && (index == 0 || index == 1)) {
+        limitEntered(index == 0 ? a : b, 100, -1);
+        return;
+    }
     if (page < 0 || page >= int(kColumnLimits.size()) || index < 0 || index > 2) return;
     float* values[] = {&a, &b, &c};
     float& value = *values[index];
@@ -235,6 +262,15 @@ void NumberSystems::drawPage(int page) {
             break;
         case 4:
             DrawTypesOfNumbers();
+            break;
+        case 5:
+            DrawFurtherAddition();
+            break;
+        case 6:
+            DrawFurtherSubtraction();
+            break;
+        case 9:
+            DrawDirectedNumbers();
             break;
         default:
             DrawPlaceholder();
@@ -327,6 +363,139 @@ void NumberSystems::DrawTypesOfNumbers() {
             {20, 275, QStringLiteral("Positive Integers 1,  2,  3,  4,  ......n"), 9, true},
             {20, 290, QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"), 12, true}});
     captionTrigger(0, QString::fromUtf8(kViews[view].next));
+}
+
+void NumberSystems::DrawFurtherAddition() {
+    captionPage();
+    const QString xText = signedText(x), yText = signedText(y);
+    text(50, 10, QStringLiteral("Value x = ") + xText, 9, 10, true);
+    text(50, 30, QStringLiteral("Value y = ") + yText, 12, 10, true);
+    text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText, 2, 10, true);
+    const float s = x + y;
+    text(50, 70, QStringLiteral("= ") + signedText(s), 2, 10, true);
+
+    const float k = barScale(80, std::fabs(x) + std::fabs(y));
+    lineTo(275, 175, 475, 175, 8);
+    struct Bar {
+        int left;
+        float height;
+        int colour;
+        int labelX;
+        const char* label;
+    };
+    const Bar bars[] = {{300, k * x, 9, 315, "x"}, {350, k * y, 12, 365, "y"}, {400, k * s, 2, 406, "x + y"}};
+    for (const Bar& bar : bars) {
+        box(float(bar.left), 175, 40, -bar.height, bar.colour, true);
+        text(bar.labelX, int(std::nearbyint(165 - bar.height / 2)), QString::fromUtf8(bar.label), 15, 8, true);
+    }
+    lineTo(275, 75, 275, 275, 0);
+    arrowUp(275, 75, 0, 7);
+    arrowDown(275, 275, 0, 7);
+    text(260, 85, QStringLiteral("+"), 0, 10);
+    text(260, 255, QStringLiteral("-"), 0, 10);
+
+    text(20, 250, QStringLiteral("Rules for Addition."), 6, 8, true, drawing::Underlined);
+    labels({{"x + y = n", 20, 265}, {"(-x) + (-y) = -n", 20, 280}, {"(-x) + y same as (-x) - (-y)", 20, 295}}, 6, 8,
+           true);
+    labels({{"To add more than two values select: ", 400, 282},
+            {"Toolbox, Adding Positive and Negative Values.", 400, 295}},
+           0);
+    exampleHeading(25, 110, QStringLiteral("Examples."));
+    exampleLine(25, 130, QStringLiteral("5.25 + 5.25"));
+    exampleLine(25, 145, QStringLiteral("5.25 + (-5.25)"));
+    exampleHeading(25, 160, QStringLiteral("Equation Editor."));
+    exampleLine(25, 175, QStringLiteral("x + y"));
+    text(25, 188, QStringLiteral("apply your own values to x and y"), 8, 7);
+}
+
+void NumberSystems::DrawFurtherSubtraction() {
+    captionPage();
+    lineTo(2, 195, 70, 195, 110, 8);
+    lineTo(50, 110, 350, 110, 8);
+    labels({{"-n", 30, 115}, {"0", 192, 115}, {"+n", 352, 115}}, 8);
+
+    const float d = x - y;
+    const QString xText = signedText(x), yText = signedText(y), dText = signedText(d);
+    text(300, 210, QStringLiteral("Value x = ") + xText, 5, 10, true);
+    text(300, 230, QStringLiteral("Value y = ") + yText, 12, 10, true);
+    text(300, 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText, 9, 10, true);
+    text(300, 270, QStringLiteral("= ") + dText, 9, 10, true);
+    text(350, 295, QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText,
+         1, 8);
+
+    const float k = barScale(220, std::fabs(x) + std::fabs(y) + std::fabs(d));
+    struct Bar {
+        float length;
+        int top, colour, labelY;
+        QString label;
+    };
+    const Bar bars[] = {{k * x, 70, 5, 128, xText}, {k * y, 80, 12, 140, yText}, {k * d, 90, 9, 152, dText}};
+    for (const Bar& bar : bars) {
+        lineTo(2, 195 + bar.length, float(bar.top), 195 + bar.length, float(bar.top + 60), 7);
+        box(195, float(bar.top), bar.length, 10, bar.colour, true);
+        text(int(std::nearbyint(195 + bar.length)), bar.labelY, bar.label, bar.colour, 8, true);
+    }
+
+    text(-70, 250, QStringLiteral("Rules for Subtraction."), 3, 8, true, drawing::Underlined);
+    labels({{"x - (-y) = n", -70, 265}, {"(-x) - y = -n", -70, 280}, {"(-x) - (-y) same as (-x) + y", -70, 295}}, 3, 8,
+           true);
+    labels(
+        {{"To subtract more values select: Toolbox,", -60, 5}, {"Subtracting Positive and Negative Values.", -60, 18}},
+        0);
+    exampleHeading(-25, 180, QStringLiteral("Examples."));
+    exampleLine(-25, 200, QStringLiteral("18.75 - 18.75"));
+    exampleLine(-25, 215, QStringLiteral("18.75 - (-18.75)"));
+}
+
+void NumberSystems::DrawDirectedNumbers() {
+    captionPage();
+    const float dx = a, dy = b;
+    lineTo(2, 195, 110, 195, 150, 0);
+    lineTo(50, 150, 350, 150, 0);
+    labels({{"0", 195, 155}, {"-n", 40, 155}, {"+n", 350, 155}}, 0, 8, true);
+
+    const QString xText = signedText(dx), yText = signedText(dy);
+    const QString sx = signPrefix(dx), sy = signPrefix(dy);
+    text(400, 40, QStringLiteral("x = ") + sx + xText, 4, 8, true);
+    text(400, 60, QStringLiteral("y = ") + sy + yText, 12, 8, true);
+    const bool adding = addSubtract;
+    const float r = adding ? dx + dy : dx - dy;
+    text(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), 6, 10, true,
+         drawing::Underlined);
+    captionTrigger(1, adding ? QStringLiteral("Subtract") : QStringLiteral("Add"));
+    text(0, 200, directedAnswer(dx, dy, adding), 9, 7, true);
+    text(400, 80, QStringLiteral("Answer = ") + signedText(r), 9, 8, true);
+
+    const float k = barScale(120, std::fabs(dx) + std::fabs(dy));
+    const float hx = k * dx, hy = k * dy, hr = adding ? hx + hy : hx - hy;
+    const std::array<std::pair<float, int>, 3> bars = {{{hx, 4}, {hy, 12}, {hr, 9}}};
+    for (size_t i = 0; i < bars.size(); ++i) box(195, 110 + 10 * float(i), bars[i].first, 10, bars[i].second, true);
+    const std::array<std::pair<const char*, int>, 3> key = {{{"x", 4}, {"y", 12}, {"Answer", 9}}};
+    for (size_t i = 0; i < key.size(); ++i) {
+        box(250, 168 + 15 * float(i), 10, 10, key[i].second, true);
+        text(280, 168 + 15 * int(i), QString::fromUtf8(key[i].first), key[i].second, 8);
+    }
+
+    lineTo(-20, 287, 500, 287, 0);
+    text(-20, 290, QStringLiteral("More Negative."), 8, 8);
+    text(420, 290, QStringLiteral("More Positive."), 8, 8);
+    text(320, 302, QStringLiteral("Number Line."), 8, 8, true, drawing::Underlined);
+    for (int i = 0; i <= 10; ++i) text(-25 + 50 * i, 275, values::NumberText(float(-100 + 20 * i)), 8, 8);
+    const auto marker = [](float v) { return 2.5f * v; };
+    text(int(std::nearbyint(marker(dx) + 230)), 220, QStringLiteral("x = ") + sx + xText, 1, 8, true);
+    lineTo(marker(dx) + 228, 235, marker(dx) + 228, 275, 1);
+    text(int(std::nearbyint(marker(dy) + 230)), 240, QStringLiteral("y = ") + sy + yText, 4, 8, true);
+    lineTo(marker(dy) + 228, 255, marker(dy) + 228, 275, 4);
+
+    text(-25, 30, QStringLiteral("Number Rules."), 6, 8, true, drawing::Underlined);
+    labels({{"x + (+y) = x + y", -25, 45},
+            {"x - (+y) = x - y", -25, 58},
+            {"x + (-y) = x - y", -25, 71},
+            {"x - (-y) = x + y", -25, 84}},
+           6, 8, true);
+    exampleHeading(225, 10, QStringLiteral("Examples."));
+    exampleLine(225, 30, QStringLiteral("25 + 15"));
+    exampleLine(225, 45, QStringLiteral("18 - (-18)"));
 }
 
 void NumberSystems::DrawPlaceholder() {

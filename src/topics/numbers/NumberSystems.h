@@ -41,6 +41,9 @@ private:
     void DrawMultiplication();
     void DrawDivision();
     void DrawTypesOfNumbers();
+    void DrawFurtherAddition();
+    void DrawFurtherSubtraction();
+    void DrawDirectedNumbers();
     void DrawPlaceholder();
     void captionTrigger(int index, const QString& caption);
 };

@@ -6,6 +6,7 @@
 #include "support/PageChecks.h"
 #include "topics/numbers/ColumnWork.h"
 #include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/SignedWork.h"
 
 using namespace pagecheck;
 using namespace topics::numbers;
@@ -263,6 +264,13 @@ private slots:
                                     << "9999" << restricted + "9999";
         QTest::newRow("divisor") << 3 << QStringList{} << 0 << "100"
                                  << "99" << restricted + "99";
+        QTest::newRow("directed x") << 9 << QStringList{} << 0 << "150"
+                                    << "100" << restricted + "100";
+        QTest::newRow("directed y") << 9 << QStringList{} << 1 << "-250"
+                                    << "(-100)" << restricted + "(-100)";
+        QTest::newRow("signed sums have no limit") << 5 << QStringList{} << 0 << "5000"
+                                                   << "5000"
+                                                   << "";
     }
     void entryLimits() {
         QFETCH(int, page);
@@ -356,6 +364,97 @@ private slots:
             steps << w->countStep;
         }
         QVERIFY(steps.size() > 1);
+    }
+
+    void signedTexts_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("subtracting a positive") << -5.f << 3.f << false << "Answer = (-5) - +3 = (-8)";
+        QTest::newRow("adding a negative") << 10.f << -4.f << true << "Answer = +10 + (-4) = +6";
+        QTest::newRow("zero result") << 7.f << 7.f << false << "Answer = +7 - +7 = 0";
+    }
+    void signedTexts() {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(bool, adding);
+        QFETCH(QString, answer);
+        QCOMPARE(directedAnswer(x, y, adding), answer);
+    }
+
+    void barScales_data() {
+        QTest::addColumn<float>("span");
+        QTest::addColumn<float>("total");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("addition") << 80.f << 37.1f << 80.f / 37.1f;
+        QTest::newRow("subtraction: d fills half") << 220.f << 75.f << 220.f / 75.f;
+        QTest::newRow("both zero: flat") << 120.f << 0.f << 0.f;
+    }
+    void barScales() {
+        QFETCH(float, span);
+        QFETCH(float, total);
+        QFETCH(float, scale);
+        QCOMPARE(barScale(span, total), scale);
+    }
+
+    void signedPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("addition defaults")
+            << 5 << QStringList{} << 0 << QStringList{"Value x = 23.60", "Value y = 13.50", "Sum = 23.60 + 13.50",
+                                                      "= 37.10",         "x + y",           "Rules for Addition."}
+            << "";
+        QTest::newRow("adding a negative")
+            << 5 << QStringList{"1=-13.5"} << 0 << QStringList{"Sum = 23.60 + (-13.50)", "= 10.10"} << "";
+        QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
+        QTest::newRow("subtraction defaults")
+            << 6 << QStringList{} << 0
+            << QStringList{"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
+            << "";
+        QTest::newRow("subtracting a negative")
+            << 6 << QStringList{"0=18.75", "1=-18.75"} << 0 << QStringList{"= 37.50", "37.50"} << "";
+        QTest::newRow("directed: subtraction first")
+            << 9 << QStringList{"0=-5", "1=3"} << 0
+            << QStringList{"Subtraction", "Answer = (-5) - +3 = (-8)", "Answer = (-8)", "x = (-5)", "y = +3"} << "Add";
+        QTest::newRow("directed: addition")
+            << 9 << QStringList{"0=-5", "1=3"} << 1
+            << QStringList{"Addition", "Answer = (-5) + +3 = (-2)", "Answer = (-2)"} << "Subtract";
+        QTest::newRow("directed: two clicks back") << 9 << QStringList{} << 2 << QStringList{"Subtraction"} << "Add";
+    }
+    void signedPages() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, trigger);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        for (int i = 0; i < clicks; ++i) w->Trigger[1]->click();
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QStringList triggers{"Equation Editor"};
+        if (!trigger.isEmpty()) triggers << trigger;
+        QCOMPARE(shownTriggers(w), triggers);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 6);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The add/subtract switch survives a new set-up of its page; the values go back to their defaults.
+    void directedSwitchSurvivesSetUp() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(9);
+        w->Trigger[1]->click();
+        QVERIFY(enterAll(w, {"0=7"}));
+        w = open(9);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Addition"));
+        QCOMPARE(shownValueButtons(w), (QStringList{"Value x=63.20", "Value y=51.72"}));
     }
 
     // Every page opens from the contents, captioned, and draws.

@@ -1,0 +1,30 @@
+// Signed sums of the number-systems pages, without widgets.
+#include "topics/numbers/SignedWork.h"
+
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::numbers {
+
+float barScale(float span, float total) {
+    const float k = span / total;
+    return total != 0 && std::isfinite(k) ? k : 0;
+}
+
+QString signPrefix(float value) {
+    return value > 0 ? QStringLiteral("+") : QString();
+}
+
+QString signedText(float value) {
+    return values::DecimalText(value, -1);
+}
+
+QString directedAnswer(float x, float y, bool adding) {
+    const float r = adding ? x + y : x - y;
+    const auto term = [](float v) { return signPrefix(v) + signedText(v); };
+    return QStringLiteral("Answer = ") + term(x) + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + term(y) +
+           QStringLiteral(" = ") + term(r);
+}
+
+}  // namespace topics::numbers
