@@ -1,6 +1,7 @@
 // Number systems: the column pages work whole numbers digit by digit on the working of ColumnWork.
 #include "topics/numbers/NumberSystems.h"
 
+#include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
@@ -153,8 +154,24 @@ const TheoryNotes kTheory[] = {
      "The result of subtraction can be checked through the addition of the answer and the smaller of the two "
      "values.",
      "The bar chart can help you to understand the relationship between the values.", nullptr},
-    {},
-    {},
+    {"When two signed numbers are multiplied, like signs give a positive answer and unlike signs a negative answer. "
+     "Shown are the four possible combinations that could arise from these values.",
+     "The number multiplied is the multiplicand and the number it is multiplied by the multiplier; both are factors "
+     "of the result, the product.",
+     "Multiplication is commutative, a × b = b × a, and associative, (a × b) × c = a × (b × c); more than two "
+     "numbers are multiplied in groups of two.",
+     "To multiply more than two values make value a the previous product and change b to the next multiplier. To "
+     "check a product of decimals, multiply them as whole numbers and put back as many decimal places as the two "
+     "values had between them."},
+    {"The number divided is the dividend or numerator, the number it is divided by the divisor or denominator, and "
+     "the result the quotient. Division can easily be checked through multiplication.",
+     "Like signs result in a positive answer, unlike signs a negative answer. Division by zero will result in an "
+     "error on your calculator or computer software. [See Additional information, changing values under the window "
+     "main menu].",
+     "A whole number divides by 2 when its last digit is even, by 5 when it ends in 0 or 5 and by 10 when it ends in "
+     "0; by 4, 20 or 25 when the number its last two digits make does.",
+     "Dividing by a decimal is easier with a whole-number denominator. Here we multiply both above and below the "
+     "division line by a value that makes the denominator a whole number."},
     {"A directed number is one which has a (+) or (-) sign. Numbers without a sign are assumed to be positive unless "
      "specified.",
      "The negative of a value has the opposite sign: the negative of -3 is +3. Subtraction can be made easier by "
@@ -218,8 +235,8 @@ void NumberSystems::createOwnControls(QWidget*) {
 }
 
 void NumberSystems::valueEntered(int page, int index) {
-    // The directed numbers stay on their number line, -100 to 100.
-    if (page == 9 && (index == 0 || index == 1)) {
+    // The signed products and quotients stay within 100, the directed numbers on their number line, -100 to 100.
+    if (page >= 7 && page <= 9 && (index == 0 || index == 1)) {
         limitEntered(index == 0 ? a : b, 100, -1);
         return;
     }
@@ -268,6 +285,12 @@ void NumberSystems::drawPage(int page) {
             break;
         case 6:
             DrawFurtherSubtraction();
+            break;
+        case 7:
+            DrawFurtherMultiplication();
+            break;
+        case 8:
+            DrawFurtherDivision();
             break;
         case 9:
             DrawDirectedNumbers();
@@ -445,6 +468,119 @@ void NumberSystems::DrawFurtherSubtraction() {
     exampleHeading(-25, 180, QStringLiteral("Examples."));
     exampleLine(-25, 200, QStringLiteral("18.75 - 18.75"));
     exampleLine(-25, 215, QStringLiteral("18.75 - (-18.75)"));
+}
+
+void NumberSystems::DrawFurtherMultiplication() {
+    captionPage();
+    const std::optional<DecimalDigits> da = decimalDigits(a), db = decimalDigits(b);
+    if (da && db) {
+        text(430, 220, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
+        text(430, 235,
+             QStringLiteral("a = ") + da->digits + QStringLiteral("    (") + QString::number(da->places) +
+                 QStringLiteral(", decimal places) "),
+             0, 8);
+        text(430, 250,
+             QStringLiteral("b = ") + db->digits + QStringLiteral("    (") + QString::number(db->places) +
+                 QStringLiteral(", decimal places) "),
+             0, 8);
+        // The whole-number product in all its digits: single precision would round away the ones the check is about.
+        const qint64 product = da->digits.toLongLong() * db->digits.toLongLong();
+        text(430, 265,
+             QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+                 db->digits + QStringLiteral(" = ") + QString::number(product),
+             0, 8);
+        text(430, 280, QStringLiteral("Insert decimal point = ") + unrounded(a * b), 0, 8);
+    }
+    text(20, 50, QStringLiteral("Value a. = ") + unrounded(a), 12, 10, true);
+    text(20, 75, QStringLiteral("Value b. = ") + unrounded(b), 1, 10, true);
+    struct Combination {
+        int y;
+        float first, second, product;
+        int colour;
+    };
+    const Combination combinations[] = {
+        {20, a, b, a * b, 9}, {60, -a, -b, a * b, 2}, {100, a, -b, -(b * a), 5}, {140, -a, b, -(a * b), 3}};
+    for (const Combination& c : combinations)
+        text(200, c.y,
+             unrounded(c.first) + QStringLiteral(" ") + times() + QStringLiteral(" ") + unrounded(c.second) +
+                 QStringLiteral(" = ") + unrounded(c.product),
+             c.colour, 10, true);
+
+    text(20, 220, QStringLiteral("Rules for Multiplication."), 4, 8, true, drawing::Underlined);
+    const QString x = times();
+    const std::array<QString, 5> rules = {QStringLiteral("+a ") + x + QStringLiteral(" +b  =  +c"),
+                                          QStringLiteral(" (-a) ") + x + QStringLiteral("  (-b)  =  +c"),
+                                          QStringLiteral("+a ") + x + QStringLiteral("  (-b)  =  (-c)"),
+                                          QStringLiteral(" (-a) ") + x + QStringLiteral(" +b  =  (-c)"),
+                                          QStringLiteral("Like signs answer (+). Unlike signs answer (-).")};
+    for (size_t i = 0; i < rules.size(); ++i) text(20, 235 + 15 * int(i), rules[i], 4, 8, true);
+    exampleHeading(25, 170, QStringLiteral("Example."));
+    exampleLine(25, 190, QStringLiteral("75.375 ") + x + QStringLiteral(" 8.75189"));
+}
+
+void NumberSystems::DrawFurtherDivision() {
+    captionPage();
+    const QString divide = QString(QChar(0xF7));
+    if (const std::optional<DecimalDigits> db = decimalDigits(b)) {
+        const int n = db->places;
+        const float scale = float(std::pow(10.0, n));
+        const float A = scale * a, B = scale * b;
+        const auto plainOf = [](float v) { return values::PlainText(float(unrounded(v).toDouble())).trimmed(); };
+        text(420, 220, QStringLiteral("Simplified method."), 0, 8, false, drawing::Underlined);
+        const int end = fraction(420, 245, QStringLiteral("Ans c"), true, plainOf(A), plainOf(B), 0, 8);
+        text(end + 10, 245, QStringLiteral(" = ") + values::PlainText(A / B).trimmed(), 0, 8);
+        text(420, 265, QStringLiteral("Numerator and denominator multiplied"), 0, 8);
+        draw([&] {
+            drawing::PrintSubSupText(420, 280,
+                                     QStringLiteral("by 10sup(") + QString::number(n) + QStringLiteral(") or ") +
+                                         QString::number(qint64(std::llround(std::pow(10.0, n)))),
+                                     0, 8, 0);
+        });
+        text(420, 295, QStringLiteral("to make numerator a whole number."), 0, 8);
+    }
+    text(20, 40, QStringLiteral("Value a = ") + unrounded(a), 5, 8, true);
+    text(20, 80, QStringLiteral("Value b = ") + unrounded(b), 12, 8, true);
+    if (b == 0) {
+        text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), 0, 10, true);
+        return;
+    }
+    const float q = a / b;
+    struct Quotient {
+        int y;
+        float top, bottom, quotient;
+        int colour;
+    };
+    const Quotient lines[] = {{20, a, b, q, 1}, {60, -a, -b, q, 2}, {100, a, -b, -q, 3}, {140, -a, b, -q, 4}};
+    for (const Quotient& l : lines) {
+        int lx = 140;
+        lx += text(lx, l.y, unrounded(l.top) + QStringLiteral(" ") + divide, l.colour, 8, true) + 5;
+        lx +=
+            text(lx, l.y, unrounded(l.bottom) + QStringLiteral(" = ") + unrounded(l.quotient), l.colour, 8, true) + 10;
+        const int end = fraction(lx, l.y, QStringLiteral("....or...."), false, unrounded(l.top), unrounded(l.bottom),
+                                 l.colour, 8, true);
+        text(end + 10, l.y, QStringLiteral("= ") + unrounded(l.quotient), l.colour, 8, true);
+    }
+    text(20, 120, QStringLiteral("Answer c = ") + unrounded(q), 2, 8, true);
+    text(450, 120,
+         QStringLiteral("Check   ") + unrounded(q) + QStringLiteral(" ") + times() + QStringLiteral(" ") +
+             unrounded(b) + QStringLiteral(" = ") + unrounded(a),
+         5, 8);
+    const float whole = std::floor(std::fabs(q));
+    const float remainder = (q - std::floor(q)) * b;
+    text(55, 170,
+         QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
+             QStringLiteral("   '") + values::PlainText(whole).trimmed() +
+             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(remainder) +
+             QStringLiteral("'."),
+         0, 8);
+
+    text(20, 220, QStringLiteral("Rules for Division."), 8, 8, true, drawing::Underlined);
+    const std::array<QString, 5> rules = {QStringLiteral("+a ") + divide + QStringLiteral(" +b  =  +c"),
+                                          QStringLiteral("(-a) ") + divide + QStringLiteral(" (-b)  =  +c"),
+                                          QStringLiteral("+a ") + divide + QStringLiteral(" (-b)  =  (-c)"),
+                                          QStringLiteral("(-a) ") + divide + QStringLiteral(" +b  =  (-c)"),
+                                          QStringLiteral("Like signs answer (+). Unlike signs answer (-).")};
+    for (size_t i = 0; i < rules.size(); ++i) text(20, 235 + 15 * int(i), rules[i], 8, 8, true);
 }
 
 void NumberSystems::DrawDirectedNumbers() {

@@ -44,6 +44,8 @@ private:
     void DrawFurtherAddition();
     void DrawFurtherSubtraction();
     void DrawDirectedNumbers();
+    void DrawFurtherMultiplication();
+    void DrawFurtherDivision();
     void DrawPlaceholder();
     void captionTrigger(int index, const QString& caption);
 };

@@ -27,4 +27,13 @@ QString directedAnswer(float x, float y, bool adding) {
            QStringLiteral(" = ") + term(r);
 }
 
+std::optional<DecimalDigits> decimalDigits(float value) {
+    const QString plain = values::PlainText(value).trimmed();
+    const qsizetype point = plain.indexOf(u'.');
+    if (point < 0 || plain.contains(u'E', Qt::CaseInsensitive)) return std::nullopt;
+    QString digits = plain;
+    digits.remove(point, 1);
+    return DecimalDigits{QString::number(digits.toLongLong()), int(plain.size() - point - 1)};
+}
+
 }  // namespace topics::numbers

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace topics::numbers {
 
@@ -18,5 +19,15 @@ QString signedText(float value);
 // The answer line of the directed numbers: "Answer = " x " + " or " - " y " = " and the result, each with its sign
 // prefix.
 QString directedAnswer(float x, float y, bool adding);
+
+// A decimal written as a whole number: its digits without the point (leading zeros dropped) and how many of them
+// stood after the point.
+struct DecimalDigits {
+    QString digits;
+    int places;
+    bool operator==(const DecimalDigits&) const = default;
+};
+// The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
+std::optional<DecimalDigits> decimalDigits(float value);
 
 }  // namespace topics::numbers

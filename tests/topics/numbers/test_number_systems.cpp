@@ -268,6 +268,10 @@ private slots:
                                     << "100" << restricted + "100";
         QTest::newRow("directed y") << 9 << QStringList{} << 1 << "-250"
                                     << "(-100)" << restricted + "(-100)";
+        QTest::newRow("multiplicand") << 7 << QStringList{} << 0 << "250"
+                                      << "100" << restricted + "100";
+        QTest::newRow("quotient divisor") << 8 << QStringList{} << 1 << "100.5"
+                                          << "100" << restricted + "100";
         QTest::newRow("signed sums have no limit") << 5 << QStringList{} << 0 << "5000"
                                                    << "5000"
                                                    << "";
@@ -455,6 +459,81 @@ private slots:
         w = open(9);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Addition"));
         QCOMPARE(shownValueButtons(w), (QStringList{"Value x=63.20", "Value y=51.72"}));
+    }
+
+    void decimalChecks_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("places");
+        QTest::newRow("63.2") << 63.2f << "632" << 1;
+        QTest::newRow("51.723") << 51.723f << "51723" << 3;
+        QTest::newRow("leading zero dropped") << 0.25f << "25" << 2;
+        QTest::newRow("whole number: none") << 63.f << "" << 0;
+    }
+    void decimalChecks() {
+        QFETCH(float, value);
+        QFETCH(QString, digits);
+        QFETCH(int, places);
+        const std::optional<DecimalDigits> got = decimalDigits(value);
+        QCOMPARE(got.has_value(), !digits.isEmpty());
+        if (got) QCOMPARE(*got, (DecimalDigits{digits, places}));
+    }
+
+    void productsAndQuotients_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("product defaults") << 7 << QStringList{}
+                                          << QStringList{"Value a. = 63.2",
+                                                         "Value b. = 51.723",
+                                                         "a = 632    (1, decimal places)",
+                                                         "b = 51723    (3, decimal places)",
+                                                         u("Multiply 632 × 51723 = 32688936"),
+                                                         "Insert decimal point = 3268.894",
+                                                         u("(-63.2) × (-51.723) = 3268.894"),
+                                                         u("63.2 × (-51.723) = (-3268.894)"),
+                                                         u("(-63.2) × 51.723 = (-3268.894)")}
+                                          << QStringList{};
+        QTest::newRow("product of small decimals")
+            << 7 << QStringList{"0=0.5", "1=0.25"}
+            << QStringList{"a = 5    (1, decimal places)", "b = 25    (2, decimal places)", u("Multiply 5 × 25 = 125"),
+                           "Insert decimal point = 0.125"}
+            << QStringList{};
+        QTest::newRow("whole multiplicand: no check")
+            << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
+        QTest::newRow("quotient simplified")
+            << 8 << QStringList{"0=7.5", "1=2.5"}
+            << QStringList{"75",
+                           "25",
+                           "= 3",
+                           "Answer c = 3",
+                           "Put another way, 2.5 can be divided into 7.5   '3'   times leaving a remainder of   '0'.",
+                           u("(-7.5) ÷"),
+                           "(-2.5) = 3"}
+            << QStringList{};
+        QTest::newRow("whole divisor: no simplified method")
+            << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
+            << QStringList{"Simplified method."};
+        QTest::newRow("divisor 0") << 8 << QStringList{"1=0"}
+                                   << QStringList{"Value b = 0", "Dividing by zero has resulted in an error."}
+                                   << QStringList{"Rules for Division.", "Answer c = 0"};
+    }
+    void productsAndQuotients() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
     }
 
     // Every page opens from the contents, captioned, and draws.
