@@ -25,6 +25,8 @@ constexpr const char* kEditor = "Equation Editor";
 constexpr const char* kWhole = "Positive Integer No.";
 constexpr const char* kDecimal = "Decimal No.";
 constexpr const char* kPositiveDecimal = "Positive Decimal No.";
+// The picture's width in picture units.
+constexpr int kPictureWidth = 701;
 // The width of a blank at size 10, in picture units.
 constexpr int kBlank = 5;
 
@@ -178,6 +180,16 @@ const TheoryNotes kTheory[] = {
      "changing the sign of y and adding.",
      "When two signs appear together e.g. x + (-y) they can be simplified to read x - y. ",
      "The number line is a useful way of identifying the relative relationships between values. "},
+    {"Sequences are groups of numbers that follow a pattern. Square numbers are 1, 4, 9, 16 and cube numbers 1, 8, "
+     "27, 64: the cube of 5 is 5 × 5 × 5 = 125. Triangular numbers are those where that number of counters for "
+     "example can be arranged in triangles. Prime numbers have only two factors one and itself.",
+     "The numbers in a sequence are called terms of the sequence. In an arithmetic sequence a common difference is "
+     "added to each term, in a geometric sequence each term is multiplied by a common ratio, and a harmonic "
+     "sequence is made of the reciprocals of an arithmetic one.",
+     "Using the examples as a guide, predict the next numbers in the sequence, then using the inputs check your "
+     "results. Try adding or subtracting first, then multiplying or dividing.",
+     "A small sample can mislead: the series 3, 6, 9 for which the result could be 15 (each number the sum of the "
+     "two before it) or 12 (an arithmetic progression of 3)."},
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
@@ -235,6 +247,15 @@ void NumberSystems::createOwnControls(QWidget*) {
 }
 
 void NumberSystems::valueEntered(int page, int index) {
+    if (page == 10) {
+        if (index == 0) limitEntered(firstTerm, 100, -1);
+        if (index == 1) limitEntered(difference, 99, -1);
+        if (index == 2) {
+            limitEntered(numberOfTerms, 8, -1);
+            limitEntered(numberOfTerms, 2, 2);
+        }
+        return;
+    }
     // The signed products and quotients stay within 100, the directed numbers on their number line, -100 to 100.
     if (page >= 7 && page <= 9 && (index == 0 || index == 1)) {
         limitEntered(index == 0 ? a : b, 100, -1);
@@ -294,6 +315,9 @@ void NumberSystems::drawPage(int page) {
             break;
         case 9:
             DrawDirectedNumbers();
+            break;
+        case 10:
+            DrawNumberSequence();
             break;
         default:
             DrawPlaceholder();
@@ -581,6 +605,43 @@ void NumberSystems::DrawFurtherDivision() {
                                           QStringLiteral("(-a) ") + divide + QStringLiteral(" +b  =  (-c)"),
                                           QStringLiteral("Like signs answer (+). Unlike signs answer (-).")};
     for (size_t i = 0; i < rules.size(); ++i) text(20, 235 + 15 * int(i), rules[i], 8, 8, true);
+}
+
+void NumberSystems::DrawNumberSequence() {
+    // This page's caption is its title alone.
+    setPageCaption(QString::fromUtf8(currentPage().title));
+    const auto num = [](float v) { return values::NumberText(v); };
+    text(500, 20, QStringLiteral("First Term = ") + num(firstTerm), 6, 8, true);
+    text(500, 40, QStringLiteral("Common Difference = ") + num(difference), 9, 8, true);
+    text(500, 60, QStringLiteral("No. of Terms = ") + num(float(numberOfTerms)), 3, 8, true);
+    text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), 1, 10, true, drawing::Underlined);
+
+    const SequenceWork work = arithmeticSequence(firstTerm, difference, numberOfTerms);
+    const int n = int(work.terms.size());
+    for (int i = 1; i <= n; ++i) {
+        const float term = work.terms[size_t(i - 1)];
+        text(80 * i + 10, 90, num(term), 12, 12);
+        if (i < n)
+            text(80 * i + 10, 11 * i + 120,
+                 num(term) + QStringLiteral(" + ") + num(difference) + QStringLiteral(" = ") +
+                     num(work.terms[size_t(i)]),
+                 8, 7);
+    }
+    // After eight terms the dots would stand beyond the picture's right edge.
+    if (const int dotsX = 80 * (n + 1) + 10; dotsX < kPictureWidth) text(dotsX, 90, QStringLiteral("..."), 12, 12);
+    text(100, 200, QStringLiteral("Sum of the terms = ") + num(work.sum), 2, 12);
+
+    text(20, 235, QStringLiteral("Arithmetic Sequences."), 0, 8, true, drawing::Underlined);
+    labels({{20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), 12, true},
+            {20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), 2, true},
+            {20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), 9, true},
+            {20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), 5, true}});
+    text(420, 235, QStringLiteral("Known sequences of numbers."), 6, 8, true, drawing::Underlined);
+    labels({{"Square    1, 4, 9, 16, 25, ...", 420, 250},
+            {"Cube      1, 8, 27, 64, 125,  ...", 420, 265},
+            {"Triangle  1, 3, 6, 10, 15 ...", 420, 280},
+            {"Prime     2, 3, 5, 7, 11, 13, 17, ...", 420, 295}},
+           6, 8, true);
 }
 
 void NumberSystems::DrawDirectedNumbers() {

@@ -44,6 +44,7 @@ private:
     void DrawFurtherAddition();
     void DrawFurtherSubtraction();
     void DrawDirectedNumbers();
+    void DrawNumberSequence();
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
     void DrawPlaceholder();

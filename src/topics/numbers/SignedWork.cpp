@@ -36,4 +36,15 @@ std::optional<DecimalDigits> decimalDigits(float value) {
     return DecimalDigits{QString::number(digits.toLongLong()), int(plain.size() - point - 1)};
 }
 
+SequenceWork arithmeticSequence(float first, float difference, int count) {
+    SequenceWork work;
+    float term = first;
+    for (int i = 0; i < count; ++i) {
+        work.terms.push_back(term);
+        work.sum += term;
+        term += difference;
+    }
+    return work;
+}
+
 }  // namespace topics::numbers

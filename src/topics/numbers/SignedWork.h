@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace topics::numbers {
 
@@ -29,5 +30,13 @@ struct DecimalDigits {
 };
 // The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
 std::optional<DecimalDigits> decimalDigits(float value);
+
+// The terms of an arithmetic sequence and their sum, each term the one before plus the difference, in single
+// precision as the page adds them.
+struct SequenceWork {
+    std::vector<float> terms;
+    float sum = 0;
+};
+SequenceWork arithmeticSequence(float first, float difference, int count);
 
 }  // namespace topics::numbers

@@ -272,6 +272,18 @@ private slots:
                                       << "100" << restricted + "100";
         QTest::newRow("quotient divisor") << 8 << QStringList{} << 1 << "100.5"
                                           << "100" << restricted + "100";
+        QTest::newRow("first term") << 10 << QStringList{} << 0 << "-150"
+                                    << "(-100)" << restricted + "(-100)";
+        QTest::newRow("difference") << 10 << QStringList{} << 1 << "120"
+                                    << "99" << restricted + "99";
+        QTest::newRow("terms above 8") << 10 << QStringList{} << 2 << "12"
+                                       << "8" << restricted + "8";
+        QTest::newRow("terms below 2") << 10 << QStringList{} << 2 << "1"
+                                       << "2"
+                                       << "Your input value is out of range and must be greater than or equal to 2";
+        QTest::newRow("no terms") << 10 << QStringList{} << 2 << "0"
+                                  << "2"
+                                  << "Your input value is out of range and must be greater than or equal to 2";
         QTest::newRow("signed sums have no limit") << 5 << QStringList{} << 0 << "5000"
                                                    << "5000"
                                                    << "";
@@ -533,6 +545,63 @@ private slots:
         QVERIFY(texts(w->Calcbox).isEmpty());
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void sequenceTerms_data() {
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("difference");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<float>>("terms");
+        QTest::addColumn<float>("sum");
+        QTest::newRow("defaults") << -7.f << 3.f << 5 << QList<float>{-7, -4, -1, 2, 5} << -5.f;
+        QTest::newRow("two terms") << 1.f << 1.f << 2 << QList<float>{1, 2} << 3.f;
+        QTest::newRow("falling") << 9.f << -4.f << 4 << QList<float>{9, 5, 1, -3} << 12.f;
+    }
+    void sequenceTerms() {
+        QFETCH(float, first);
+        QFETCH(float, difference);
+        QFETCH(int, count);
+        QFETCH(QList<float>, terms);
+        QFETCH(float, sum);
+        const SequenceWork work = arithmeticSequence(first, difference, count);
+        QCOMPARE(QList<float>(work.terms.begin(), work.terms.end()), terms);
+        QCOMPARE(work.sum, sum);
+    }
+
+    void sequencePage_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("defaults")
+            << QStringList{} << QStringList{"(-7)", "(-4)", "(-1)", "2", "5", "..."}
+            << QStringList{"(-7) + 3 = (-4)",         "(-4) + 3 = (-1)",   "(-1) + 3 = 2",          "2 + 3 = 5",
+                           "Sum of the terms = (-5)", "First Term = (-7)", "Common Difference = 3", "No. of Terms = 5"};
+        QTest::newRow("two terms") << QStringList{"2=2"} << QStringList{"(-7)", "(-4)", "..."}
+                                   << QStringList{"(-7) + 3 = (-4)", "Sum of the terms = (-11)"};
+        QTest::newRow("eight terms: the dots beyond the edge")
+            << QStringList{"2=8"} << QStringList{"(-7)", "(-4)", "(-1)", "2", "5", "8", "11", "14"}
+            << QStringList{"11 + 3 = 14", "Sum of the terms = 28"};
+        QTest::newRow("two decimals") << QStringList{"0=0.5", "1=0.1", "2=3"}
+                                      << QStringList{"0.50", "0.60", "0.70", "..."}
+                                      << QStringList{"0.50 + 0.10 = 0.60"};
+    }
+    void sequencePage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(10);
+        QVERIFY(w);
+        QVERIFY(enterAll(w, entries));
+        QCOMPARE(w->Caption(), QStringLiteral("Finding Next Number in a Sequence."));
+        QVERIFY(shownTriggers(w).isEmpty());
+        QCOMPARE(textsAt(w->Picture1, 90), terms);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(
+            shell::TheoryText2.contains(QStringLiteral("The numbers in a sequence are called terms of the sequence.")));
         QVERIFY(fx.boxes.empty());
     }
 
