@@ -1,6 +1,8 @@
 // Number systems: the column pages work whole numbers digit by digit on the working of ColumnWork.
 #include "topics/numbers/NumberSystems.h"
 
+#include "drawing/Context.h"
+#include "drawing/DiagramPieces.h"
 #include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
@@ -10,6 +12,7 @@
 #include "topics/numbers/NumbersCommon.h"
 #include "topics/numbers/SignedWork.h"
 #include "values/Formatting.h"
+#include "values/Units.h"
 
 #include <array>
 #include <cmath>
@@ -27,6 +30,8 @@ constexpr const char* kDecimal = "Decimal No.";
 constexpr const char* kPositiveDecimal = "Positive Decimal No.";
 // The picture's width in picture units.
 constexpr int kPictureWidth = 701;
+// The fill of the flowchart panel and its symbols.
+constexpr int kPanelFill = drawing::Rgb(254, 243, 171);
 // The width of a blank at size 10, in picture units.
 constexpr int kBlank = 5;
 
@@ -84,10 +89,25 @@ const Page kPageTable[] = {
      .buttons = {{"First Term", kDecimal, &W::firstTerm, rounded, -7},
                  {"Difference", kDecimal, &W::difference, rounded, 3},
                  {"No. Terms", kWhole, &W::numberOfTerms, rounded, 5}}},
-    {.title = "Temperature Conversion Application.", .triggers = {kEditor, kShown}},
+    {.title = "Temperature Conversion Application.", .triggers = {kEditor, kShown}, .calcboxHeight = 134},
     {.title = "Matrices Addition.", .tools = kCalculationTools, .triggers = {kShown}},
     {.title = "Matrices Multiplication.", .tools = kCalculationTools, .triggers = {kShown}},
 };
+
+QString celsiusText(float value) {
+    return values::TemperatureText(value, 1);
+}
+QString fahrenheitText(float value) {
+    return values::TemperatureText(value, 0);
+}
+
+// The page table with the temperature page's button in the scale of the input.
+std::vector<Page> pageTable(bool celsius) {
+    std::vector<Page> table(std::begin(kPageTable), std::end(kPageTable));
+    table[11].buttons = {celsius ? ValueButton("Temp. °C", "Temperature C.", &W::t, celsiusText)
+                                 : ValueButton("Temp. °F", "Temperature F.", &W::t, fahrenheitText)};
+    return table;
+}
 
 // The entry checks of the column pages, by page and button: the limit and LimitInput's mode.
 struct Limit {
@@ -190,6 +210,15 @@ const TheoryNotes kTheory[] = {
      "results. Try adding or subtracting first, then multiplying or dividing.",
      "A small sample can mislead: the series 3, 6, 9 for which the result could be 15 (each number the sum of the "
      "two before it) or 12 (an arithmetic progression of 3)."},
+    {"This topic shows a simple flowchart that a computer programmer might follow to write some software to make "
+     "conversions between degrees Centigrade and Fahrenheit. The formulae involve addition, subtraction, "
+     "multiplication and division.",
+     "First a temperature value is input followed by a decision symbol which asks if the input value is in °C, if "
+     "so then the result is true, if not it must be false and therefore a Fahrenheit temperature. Logic has only two "
+     "states. TRUE and FALSE",
+     "For both the true or false conditions three simple computer processes are carried out before outputting the "
+     "conversion to a Visual Display symbol.",
+     nullptr},
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
@@ -230,7 +259,8 @@ NumberSystems::NumberSystems()
                  .inputs = 4}) {}
 
 std::span<const Page> NumberSystems::pages() const {
-    return kPageTable;
+    static const std::vector<Page> kFahrenheit = pageTable(false), kCelsius = pageTable(true);
+    return celsius ? kCelsius : kFahrenheit;
 }
 
 void NumberSystems::presetDefaults(int page) {
@@ -247,6 +277,12 @@ void NumberSystems::createOwnControls(QWidget*) {
 }
 
 void NumberSystems::valueEntered(int page, int index) {
+    if (page == 11 && index == 0) {
+        // A Celsius input stays between 0 and 100; a Fahrenheit one between 32 and 212 in magnitude.
+        limitEntered(t, celsius ? 100 : 212, -1);
+        limitEntered(t, celsius ? 0 : 32, celsius ? 4 : 0);
+        return;
+    }
     if (page == 10) {
         if (index == 0) limitEntered(firstTerm, 100, -1);
         if (index == 1) limitEntered(difference, 99, -1);
@@ -318,6 +354,9 @@ void NumberSystems::drawPage(int page) {
             break;
         case 10:
             DrawNumberSequence();
+            break;
+        case 11:
+            DrawTemperatureConversion();
             break;
         default:
             DrawPlaceholder();
@@ -642,6 +681,102 @@ void NumberSystems::DrawNumberSequence() {
             {"Triangle  1, 3, 6, 10, 15 ...", 420, 280},
             {"Prime     2, 3, 5, 7, 11, 13, 17, ...", 420, 295}},
            6, 8, true);
+}
+
+void NumberSystems::DrawFlowchartSymbol(int sx, int sy, const QString& kind, const QString& line1, const QString& line2,
+                                        int colour) {
+    const auto fill = [](float left, float top, float width, float height) {
+        box(left, top, width, height, kPanelFill, true);
+    };
+    const QString c = QString::number(colour);
+    if (kind == QLatin1String("InputOutput")) {
+        fill(sx - 10, sy, 20, 30);
+        commands(sx + 5, sy, QStringLiteral("c") + c + QStringLiteral("l40 m-15,30 r80 m15,-30 l40"));
+        centredText(sx, sy + 3, line1, colour, 8);
+        centredText(sx, sy + 15, line2, colour, 8);
+        centredText(sx + 65, sy + 10, QStringLiteral("Input"), colour, 7);
+    } else if (kind == QLatin1String("ComputerProcess")) {
+        fill(sx - 50, sy, 100, 40);
+        box(sx - 50, sy, 100, 40, colour, false);
+        centredText(sx, sy + 7, line1, colour, 8);
+        centredText(sx, sy + 21, line2, colour, 8);
+        centredText(sx - 45, sy - 10, QStringLiteral("Process"), colour, 7);
+    } else if (kind == QLatin1String("Decision")) {
+        fill(sx - 40, sy, 80, 43);
+        commands(sx, sy, QStringLiteral("c") + c + QStringLiteral("m-38,22 m38,22 m38,-22 m-38,-22"));
+        centredText(sx, sy + 9, line1, colour, 8);
+        centredText(sx, sy + 20, line2, colour, 8);
+        centredText(sx, sy + 45, QStringLiteral("Decision"), colour, 7);
+    } else if (kind == QLatin1String("visual display")) {
+        fill(sx - 40, sy - 17, 80, 43);
+        const float zoom = drawing::ZoomStep / 2;
+        circle(0, sx + 10, sy + 12, 50 + zoom, colour, 0.8f, 1.5707964f, 2.7925267f);
+        circle(0, sx + 10, sy - 12, 50 + zoom, colour, 0.8f, 3.5430183f, 4.712389f);
+        circle(0, sx + 20, sy, 25 + zoom, colour, 2.5f, 4.712389f, 1.5707964f);
+        line(0, sx + 10, sy - 20, 13, 0, colour);
+        line(0, sx + 10, sy + 20, 13, 0, colour);
+        centredText(sx + 50, sy + 15, QStringLiteral("Output"), colour, 7);
+        centredText(sx, sy - 12, QStringLiteral("Temp."), colour, 8);
+        centredText(sx, sy + 1, line1, colour, 8);
+    }
+}
+
+void NumberSystems::DrawTemperatureConversion() {
+    captionPage();
+    const QString deg = degree();
+    const float nineFifths = float(9.0 / 5.0), fiveNinths = float(5.0 / 9.0);
+    const float c = celsius ? t : (t - 32) * fiveNinths;
+    const QString result = celsius ? values::TemperatureText(t * nineFifths + 32, 0) : values::TemperatureText(c, 1);
+
+    box(10, 15, 470, 295, kPanelFill, true);
+    box(10, 15, 470, 295, 0, false);
+    commands(240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150"));
+
+    const int leftPath = celsius ? 8 : 9, rightPath = celsius ? 9 : 8;
+    const QString x = times(), divide = QString(QChar(0xF7));
+    DrawFlowchartSymbol(240, 20, QStringLiteral("InputOutput"), QStringLiteral("Input"), QStringLiteral("Temp."), 2);
+    DrawFlowchartSymbol(240, 55, QStringLiteral("Decision"), QStringLiteral("Input "), deg + QStringLiteral("C"), 12);
+    text(180, 65, QStringLiteral("NO"), 12, 8);
+    text(280, 65, QStringLiteral("YES"), 12, 8);
+    arrowLeft(160, 77, leftPath, 8);
+    arrowRight(320, 77, rightPath, 8);
+    struct Process {
+        int x, y;
+        const char* line1;
+        QString line2;
+    };
+    const Process processes[] = {
+        {90, 110, "Subtract", QStringLiteral("- 32")},       {90, 160, "Multiply", x + QStringLiteral(" 5")},
+        {90, 210, "Divide", divide + QStringLiteral(" 9")},  {390, 110, "Multiply", x + QStringLiteral(" 9")},
+        {390, 160, "Divide", divide + QStringLiteral(" 5")}, {390, 210, "Add", QStringLiteral("+ 32")}};
+    for (const Process& p : processes)
+        DrawFlowchartSymbol(p.x, p.y, QStringLiteral("ComputerProcess"), QString::fromUtf8(p.line1), p.line2, 4);
+    arrowRight(200, 230, leftPath, 8);
+    arrowLeft(280, 230, rightPath, 8);
+    arrowDown(240, 245, 9, 8);
+    DrawFlowchartSymbol(240, 270, QStringLiteral("visual display"), result, QString(), 1);
+    for (int py : {110, 160, 210}) {
+        arrowDown(90, py, leftPath, 8);
+        arrowDown(390, py, rightPath, 8);
+    }
+
+    lineTo(582, 25, 582, 285, 0);
+    for (int i = 0; i <= 100; i += 10) {
+        line(0, 570, 2.5f * i + 25, 25, 0, 0);
+        const int labelY = int(std::nearbyint(2.5 * i + 20));
+        rightText(563, labelY, QString::number(100 - i) + deg + QStringLiteral("C"), 5, 8);
+        rightText(635, labelY, values::NumberText(212 - 1.8f * i) + deg + QStringLiteral("F"), 6, 8);
+    }
+    lineTo(15, 582, 2.5f * (100 - c) + 25, 582, 275, 12);
+
+    const int formulaX = celsius ? 280 : 25, formulaColour = celsius ? 6 : 5;
+    const int end = fraction(formulaX, 265,
+                             celsius ? deg + QStringLiteral("F = ") + deg + QStringLiteral("C ") + x
+                                     : deg + QStringLiteral("C = ") + deg + QStringLiteral("F - 32 ") + x,
+                             false, celsius ? QStringLiteral("9") : QStringLiteral("5"),
+                             celsius ? QStringLiteral("5") : QStringLiteral("9"), formulaColour, 7, true);
+    text(end + 10, 265, (celsius ? QStringLiteral("+ 32 = ") : QStringLiteral(" = ")) + result, formulaColour, 7, true);
+    captionTrigger(1, QStringLiteral("Temp. ") + deg + (celsius ? QStringLiteral("F") : QStringLiteral("C")));
 }
 
 void NumberSystems::DrawDirectedNumbers() {

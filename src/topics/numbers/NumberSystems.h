@@ -45,6 +45,9 @@ private:
     void DrawFurtherSubtraction();
     void DrawDirectedNumbers();
     void DrawNumberSequence();
+    void DrawTemperatureConversion();
+    // One symbol of the flowchart, filled with the panel's colour so it hides the connectors behind it.
+    void DrawFlowchartSymbol(int x, int y, const QString& kind, const QString& line1, const QString& line2, int colour);
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
     void DrawPlaceholder();

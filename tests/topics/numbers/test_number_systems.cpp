@@ -605,6 +605,63 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    void temperaturePage_data() {
+        QTest::addColumn<bool>("toCelsius");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("fahrenheit default") << false << "" << u("53°F") << u("11.67°C") << "";
+        QTest::newRow("celsius default") << true << "" << u("53°C") << u("127.40°F") << "";
+        QTest::newRow("boiling") << true << "100" << u("100°C") << u("212°F") << "";
+        QTest::newRow("celsius above 100") << true << "150" << u("100°C") << u("212°F") << restricted + u("100°C");
+        QTest::newRow("celsius below 0, silently") << true << "-20" << u("0°C") << u("32°F") << "";
+        QTest::newRow("fahrenheit below 32")
+            << false << "10" << u("32°F") << u("0°C")
+            << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
+        QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
+        QTest::newRow("fahrenheit above 212")
+            << false << "300" << u("212°F") << u("100.00°C") << restricted + u("212°F");
+    }
+    void temperaturePage() {
+        QFETCH(bool, toCelsius);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(11);
+        QVERIFY(w);
+        if (w->celsius != toCelsius) w->Trigger[1]->click();
+        if (!entry.isEmpty()) QVERIFY(typeValue(w, 0, entry));
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+        QCOMPARE(shownValueButtons(w), QStringList{u(toCelsius ? "Temp. °C=" : "Temp. °F=") + label});
+        QCOMPARE(shownTriggers(w), (QStringList{"Equation Editor", u(toCelsius ? "Temp. °F" : "Temp. °C")}));
+        VERIFY_SHOWS(w->Picture1, result);
+        VERIFY_SHOWS(w->Picture1, (toCelsius ? QStringLiteral("+ 32 = ") : QStringLiteral("= ")) + result);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Subtract", u("÷ 9"), "Decision", "Output", u("100°C"), u("32°F")});
+        QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) QCOMPARE(fx.boxes[0].prompt, message);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    // The scale switch puts the temperature back to 53 and survives a new set-up of the page.
+    void temperatureScaleSurvivesSetUp() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(11);
+        const bool before = w->celsius;
+        QVERIFY(typeValue(w, 0, QStringLiteral("70")));
+        w->Trigger[1]->click();
+        QCOMPARE(w->celsius, !before);
+        QCOMPARE(w->t, 53.f);
+        w = open(11);
+        QCOMPARE(w->celsius, !before);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty() && shell::TheoryText4.isEmpty());
+        w->Trigger[1]->click();
+    }
+
     // Every page opens from the contents, captioned, and draws.
     void everyPageOpens_data() {
         QTest::addColumn<int>("page");
