@@ -90,8 +90,8 @@ const Page kPageTable[] = {
                  {"Difference", kDecimal, &W::difference, rounded, 3},
                  {"No. Terms", kWhole, &W::numberOfTerms, rounded, 5}}},
     {.title = "Temperature Conversion Application.", .triggers = {kEditor, kShown}, .calcboxHeight = 134},
-    {.title = "Matrices Addition.", .tools = kCalculationTools, .triggers = {kShown}},
-    {.title = "Matrices Multiplication.", .tools = kCalculationTools, .triggers = {kShown}},
+    {.title = "Matrices Addition.", .tools = kCalculationTools, .triggers = {kShown}, .calcboxHeight = 148},
+    {.title = "Matrices Multiplication.", .tools = kCalculationTools, .triggers = {kShown}, .calcboxHeight = 148},
 };
 
 QString celsiusText(float value) {
@@ -219,6 +219,23 @@ const TheoryNotes kTheory[] = {
      "For both the true or false conditions three simple computer processes are carried out before outputting the "
      "conversion to a Visual Display symbol.",
      nullptr},
+    {"A matrix is data set out in rows and columns and enclosed within brackets; each element is referenced by a "
+     "lower-case letter with its row and column. The page shows the sales of two shops and their total over the "
+     "first three days of the week, first as tables and then as matrices.",
+     "Matrices are named with upper-case letters, here A, B and C, and any item is retrieved by its row and column. "
+     "The figures are computer-generated random numbers.",
+     "Only matrices with the same order i.e. number of rows and columns can be added or subtracted.",
+     "A computer can read the sales figures for any shop and day from a matrix, stored as an array of rows and "
+     "columns."},
+    {"The example again uses random data. The matrix identifying positions are shown to make the working clear: the "
+     "numbers in brackets are row and column positions, as in a two-dimensional computer array. You will see that "
+     "rows are multiplied by columns.",
+     "Two matrices can be multiplied when the number of columns of the first equals the number of rows of the "
+     "second; the result has the rows of the first and the columns of the second.",
+     "Care needs to be taken when multiplying matrices as the equation is not commutative, i.e. it must be carried "
+     "out in the correct order. Matrix A × Matrix B, will give a different result to Matrix B × Matrix A. This is not "
+     "the case for the simple multiplication of two numbers.",
+     "Matrices are used a great deal in computer games and virtual reality programming."},
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
@@ -358,8 +375,13 @@ void NumberSystems::drawPage(int page) {
         case 11:
             DrawTemperatureConversion();
             break;
+        case 12:
+            DrawMatricesAddition();
+            break;
+        case 13:
+            DrawMatricesMultiplication();
+            break;
         default:
-            DrawPlaceholder();
             break;
     }
 }
@@ -779,6 +801,152 @@ void NumberSystems::DrawTemperatureConversion() {
     captionTrigger(1, QStringLiteral("Temp. ") + deg + (celsius ? QStringLiteral("F") : QStringLiteral("C")));
 }
 
+void NumberSystems::newMatrices(int page) {
+    // New figures when the page is chosen or its button pressed; a redraw shows the figures drawn.
+    const bool drawn = page == 12 ? !sumA.empty() : !productA.empty();
+    if (!firstDrawOfChange() && drawn) return;
+    if (page == 12) {
+        sumA = randomMatrix(3, 3);
+        sumB = randomMatrix(3, 3);
+    } else {
+        productA = randomMatrix(3, 2);
+        productB = randomMatrix(2, 3);
+    }
+}
+
+namespace {
+
+// One table of the sales figures: a row an item, a column a day.
+void DrawSalesTable(int x, int y, const Matrix& m, const QString& title) {
+    box(0, x, y, 175, 80, 0, drawing::kBox);
+    lineTo(x, y + 20, x + 175, y + 20, 0);
+    centredText(x + 82, y + 5, QStringLiteral("Mon"), 4, 8, true);
+    centredText(x + 117, y + 5, QStringLiteral("Tues"), 4, 8, true);
+    centredText(x + 155, y + 5, QStringLiteral("Wed"), 4, 8, true);
+    text(x + 10, y + 5, title, 1, 8, true);
+    for (int r = 1; r <= 3; ++r) {
+        lineTo(x + 30 + 35 * r, y, x + 30 + 35 * r, y + 80, 0);
+        text(x + 30, y + 5 + 20 * r, QString(QChar(64 + r)), 1, 8, true);
+        for (int c = 1; c <= 3; ++c)
+            rightText(x + 50 + 36 * c, y + 5 + 20 * r, QString::number(m[size_t(r - 1)][size_t(c - 1)]), 0, 8, true);
+    }
+}
+
+// A bracketed 3 × 3 matrix about (x, y); an entry that is not negative stands 5 units right of its column.
+void DrawMatrix3x3(int x, int y, const Matrix& m, int colour) {
+    circle(0, x + 50, y, 70, colour, 1, radians(150), radians(210));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int e = m[size_t(r)][size_t(c)];
+            text(x + 5 + 30 * c + (e >= 0 ? 5 : 0), y - 23 + 16 * r, QString::number(e), colour, 10, true);
+        }
+    circle(0, x + 35, y, 70, colour, 1, radians(330), radians(30));
+}
+
+}  // namespace
+
+void NumberSystems::DrawMatricesAddition() {
+    captionPage();
+    text(130, 5, QStringLiteral("Sales figures for two shops over three days."), 0, 8, true, drawing::Underlined);
+    text(490, 5, QStringLiteral("Totals for both shops."), 0, 8, true, drawing::Underlined);
+    captionTrigger(0, QStringLiteral("Next Set?"));
+    text(165, 130, QStringLiteral("Matrix A"), 12, 10, true);
+    text(310, 130, QStringLiteral("Matrix B"), 9, 10, true);
+    text(460, 130, QStringLiteral("Matrix Total C"), 4, 10, true);
+    newMatrices(12);
+    const Matrix C = matrixSum(sumA, sumB);
+    DrawMatrix3x3(150, 195, sumA, 12);
+    text(265, 188, QStringLiteral("+"), 0, 10, true);
+    DrawMatrix3x3(300, 195, sumB, 9);
+    text(415, 188, QStringLiteral("="), 0, 10, true);
+    DrawMatrix3x3(455, 195, C, 4);
+    DrawSalesTable(60, 30, sumA, QStringLiteral("Shop 1."));
+    text(242, 68, QStringLiteral("+"), 0, 10, true);
+    DrawSalesTable(260, 30, sumB, QStringLiteral("Shop 2."));
+    text(442, 68, QStringLiteral("="), 0, 10, true);
+    DrawSalesTable(460, 30, C, QStringLiteral("Total"));
+    labels({{"Matrices with the same number of rows and", 20, 243},
+            {"columns can be added row for row and column", 20, 256},
+            {"for column. Unless otherwise stated.", 20, 269},
+            {"Add each row and column position for matrix A", 20, 282},
+            {"to matrix B to obtain matrix C", 20, 295}},
+           2, 8, true);
+
+    beginCalculation(*this);
+    const auto diagonal = [&](int i) {
+        return QString::number(sumA[size_t(i)][size_t(i)]) + QStringLiteral(" + ") +
+               QString::number(sumB[size_t(i)][size_t(i)]) + QStringLiteral(" = ") +
+               QString::number(C[size_t(i)][size_t(i)]);
+    };
+    text(10, 15, QStringLiteral("For example, adding:"), kCalculationColour, 8);
+    text(10, 40, QStringLiteral("Top left matrix positions.  ") + diagonal(0), kCalculationColour, 8);
+    text(10, 65, QStringLiteral("Middle matrix positions.    ") + diagonal(1), kCalculationColour, 8);
+    text(10, 90, QStringLiteral("Lower right matrix positions.    ") + diagonal(2), kCalculationColour, 8);
+}
+
+void NumberSystems::DrawMatricesMultiplication() {
+    captionPage();
+    captionTrigger(0, QStringLiteral("Next Set?"));
+    text(450, 55, QStringLiteral("Matrix identifiers (rows, columns)"), 9, 8);
+    text(10, 140, QStringLiteral("Resultant"), 0, 8, false, drawing::Underlined);
+    text(10, 155, QStringLiteral("Rows"), 0, 8, false, drawing::Underlined);
+    text(300, 100, QStringLiteral("Resultant Columns"), 0, 8, false, drawing::Underlined);
+    box(0, 70, 120, 585, 70, 0, drawing::kBox);
+    lineTo(262, 120, 262, 190, 0);
+    lineTo(455, 120, 455, 190, 0);
+    const QString x = times();
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            const QString rs = QString::number(r), cs = QString::number(c);
+            text(75 + 195 * (c - 1), 110 + 20 * r,
+                 QStringLiteral("a(") + rs + QStringLiteral(", 1) ") + x + QStringLiteral(" b(1, ") + cs +
+                     QStringLiteral(") + a(") + rs + QStringLiteral(", 2) ") + x + QStringLiteral(" b(2, ") + cs +
+                     QStringLiteral(")"),
+                 0, 6);
+        }
+    newMatrices(13);
+    const Matrix& A = productA;
+    const Matrix& B = productB;
+    const Matrix C = matrixProduct(A, B);
+
+    circle(0, 100, 60, 70, 1, 1, radians(150), radians(210));
+    for (int r = 0; r < 3; ++r)
+        text(40, 37 + 16 * r, QString::number(A[size_t(r)][0]) + QStringLiteral(" ") + QString::number(A[size_t(r)][1]),
+             1, 7);
+    circle(0, 5, 60, 70, 1, 1, radians(330), radians(30));
+    text(30, 15, QStringLiteral("Matrix A"), 1, 7);
+    text(95, 50, x, 0, 10, true);
+
+    circle(0, 190, 60, 70, 12, 1, radians(160), radians(200));
+    for (int r = 0; r < 2; ++r)
+        text(130, 43 + 20 * r,
+             QString::number(B[size_t(r)][0]) + QStringLiteral(" ") + QString::number(B[size_t(r)][1]) +
+                 QStringLiteral(" ") + QString::number(B[size_t(r)][2]),
+             12, 7);
+    circle(0, 100, 60, 70, 12, 1, radians(340), radians(20));
+    text(130, 15, QStringLiteral("Matrix B"), 12, 7);
+    text(195, 50, QStringLiteral("="), 0, 10, true);
+
+    circle(0, 290, 58, 60, 2, 1, radians(150), radians(210));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) text(250 + 50 * c, 37 + 16 * r, QString::number(C[size_t(r)][size_t(c)]), 2, 6);
+    circle(0, 320, 58, 60, 2, 1, radians(330), radians(30));
+    text(int(std::nearbyint(260 + 2 * drawing::ZoomStep)), 15, QStringLiteral("Resultant Matrix "), 2, 7);
+
+    labels(
+        {{"The two matrices can be multiplied as the number of rows in A equals the number of columns in B.", 20, 260},
+         {"The multiplication of matrices is not commutative.", 20, 275},
+         {"The result can be determined by following the layout rows and columns in the table.", 20, 290}},
+        6, 8, true);
+
+    beginCalculation(*this);
+    circle(0, 70, 48, 60, kCalculationColour, 1, radians(150), radians(210));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) text(40 + 100 * c, 27 + 16 * r, productTerms(A, B, r, c), kCalculationColour, 8);
+    circle(0, 270, 48, 60, kCalculationColour, 1, radians(330), radians(30));
+    text(40, 100, QStringLiteral("Showing how the resulting matrix figures are calculated."), kCalculationColour, 8);
+}
+
 void NumberSystems::DrawDirectedNumbers() {
     captionPage();
     const float dx = a, dy = b;
@@ -828,11 +996,6 @@ void NumberSystems::DrawDirectedNumbers() {
     exampleHeading(225, 10, QStringLiteral("Examples."));
     exampleLine(225, 30, QStringLiteral("25 + 15"));
     exampleLine(225, 45, QStringLiteral("18 - (-18)"));
-}
-
-void NumberSystems::DrawPlaceholder() {
-    captionPage();
-    text(20, 20, QStringLiteral("This page is not available yet."), 8, 10, true);
 }
 
 void NumberSystems::DrawAddition() {

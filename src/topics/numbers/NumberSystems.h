@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topics/kit/TopicKit.h"
+#include "topics/numbers/MatrixWork.h"
 
 #include <cstdint>
 
@@ -27,6 +28,8 @@ public:
     // Kept across set-ups: only their triggers change them.
     bool addSubtract = false;
     bool celsius = false;
+    // The random figures the matrix pages show: the two addends and the two factors.
+    Matrix sumA, sumB, productA, productB;
 
 protected:
     std::span<const kit::Page> pages() const override;
@@ -46,11 +49,13 @@ private:
     void DrawDirectedNumbers();
     void DrawNumberSequence();
     void DrawTemperatureConversion();
+    void DrawMatricesAddition();
+    void DrawMatricesMultiplication();
+    void newMatrices(int page);
     // One symbol of the flowchart, filled with the panel's colour so it hides the connectors behind it.
     void DrawFlowchartSymbol(int x, int y, const QString& kind, const QString& line1, const QString& line2, int colour);
     void DrawFurtherMultiplication();
     void DrawFurtherDivision();
-    void DrawPlaceholder();
     void captionTrigger(int index, const QString& caption);
 };
 

@@ -5,6 +5,7 @@
 
 #include "support/PageChecks.h"
 #include "topics/numbers/ColumnWork.h"
+#include "topics/numbers/MatrixWork.h"
 #include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/SignedWork.h"
 
@@ -660,6 +661,74 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText3.isEmpty() && shell::TheoryText4.isEmpty());
         w->Trigger[1]->click();
+    }
+
+    void matrixArithmetic() {
+        const Matrix a = {{1, 2}, {3, 4}, {5, 6}}, b = {{7, 8, 0}, {1, 0, 2}};
+        QVERIFY((matrixProduct(a, b) == Matrix{{9, 8, 4}, {25, 24, 8}, {41, 40, 12}}));
+        QCOMPARE(productTerms(a, b, 2, 1), u("5 × 8 + 6 × 0"));
+        const Matrix s = {{1, 2, 3}, {4, 5, 6}, {7, 8, 0}};
+        QVERIFY((matrixSum(s, s) == Matrix{{2, 4, 6}, {8, 10, 12}, {14, 16, 0}}));
+    }
+
+    // The figures lie in range, the worked lines agree with the matrices, a redraw keeps them and "Next Set?"
+    // draws new ones, the two of a set independently.
+    void matrixPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("addition") << 12;
+        QTest::newRow("multiplication") << 13;
+    }
+    void matrixPages() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(shownTriggers(w), QStringList{"Next Set?"});
+        QVERIFY(shownValueButtons(w).isEmpty());
+        const bool adding = page == 12;
+        const auto figures = [&] { return adding ? w->sumA : w->productA; };
+        const auto second = [&] { return adding ? w->sumB : w->productB; };
+        QSet<QString> sets;
+        for (int round = 0; round < 4; ++round) {
+            const Matrix a = figures(), b = second();
+            QCOMPARE(int(a.size()), 3);
+            QCOMPARE(int(b.size()), adding ? 3 : 2);
+            QVERIFY(a != b);
+            for (const Matrix& m : {a, b})
+                for (const auto& row : m)
+                    for (int e : row) QVERIFY(e >= 0 && e <= 8);
+            const QStringList calc = texts(w->Calcbox);
+            if (adding) {
+                const Matrix c = matrixSum(a, b);
+                QCOMPARE(
+                    calc.value(1),
+                    QStringLiteral("Top left matrix positions.  %1 + %2 = %3").arg(a[0][0]).arg(b[0][0]).arg(c[0][0]));
+                QCOMPARE(calc.value(3), QStringLiteral("Lower right matrix positions.    %1 + %2 = %3")
+                                            .arg(a[2][2])
+                                            .arg(b[2][2])
+                                            .arg(c[2][2]));
+                VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Shop 1.", "Shop 2.", "Total", "Matrix Total C"});
+            } else {
+                const Matrix c = matrixProduct(a, b);
+                QCOMPARE(calc.size(), 10);
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) {
+                        QCOMPARE(calc[3 * r + k], productTerms(a, b, r, k));
+                        VERIFY_SHOWS(w->Picture1, QString::number(c[size_t(r)][size_t(k)]));
+                    }
+                VERIFY_SHOWS(w->Picture1, u("a(1, 1) × b(1, 1) + a(1, 2) × b(2, 1)"));
+            }
+            const QStringList before = texts(w->Picture1);
+            w->results();
+            QCOMPARE(texts(w->Picture1), before);
+            QVERIFY(figures() == a);
+            sets << before.join(u'|');
+            w->Trigger[0]->click();
+        }
+        QVERIFY(sets.size() > 1);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty() && !shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
     }
 
     // Every page opens from the contents, captioned, and draws.
