@@ -2,13 +2,18 @@
 #include "topics/algebra/AlgebraWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/algebra/Algebra1.h"
+#include "topics/algebra/Algebra2.h"
+#include "topics/algebra/AlgebraRules.h"
 
 #include <memory>
 
 namespace topics::algebra {
 
 void registerAlgebraWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("AlgebraRules"), [] { return std::make_unique<AlgebraRules>(); });
+    registry.registerForm(QStringLiteral("Algebra1"), [] { return std::make_unique<Algebra1>(); });
+    registry.registerForm(QStringLiteral("Algebra2"), [] { return std::make_unique<Algebra2>(); });
 }
 
 }  // namespace topics::algebra

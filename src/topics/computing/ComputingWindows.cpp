@@ -3,6 +3,7 @@
 
 #include "platform/forms/Form.h"
 #include "topics/computing/ComputerHardware.h"
+#include "topics/computing/ComputerProgramming.h"
 #include "topics/computing/ComputerSystems.h"
 #include "topics/computing/SystemDevelopment.h"
 
@@ -12,6 +13,8 @@ namespace topics::computing {
 
 void registerComputingWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ComputerHardware"), [] { return std::make_unique<ComputerHardware>(); });
+    registry.registerForm(QStringLiteral("ComputerProgramming"),
+                          [] { return std::make_unique<ComputerProgramming>(); });
     registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
     registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }

@@ -6,6 +6,7 @@
 #include "topics/numbers/NumberConversion.h"
 #include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/NumberTypes.h"
+#include "topics/numbers/PersonalFinance.h"
 #include "topics/numbers/Ratio.h"
 #include "topics/numbers/Roots.h"
 
@@ -19,6 +20,7 @@ void registerNumbersWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Ratio"), [] { return std::make_unique<Ratio>(); });
     registry.registerForm(QStringLiteral("Fractions"), [] { return std::make_unique<Fractions>(); });
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return std::make_unique<NumberSystems>(); });
+    registry.registerForm(QStringLiteral("PersonalFinance"), [] { return std::make_unique<PersonalFinance>(); });
 }
 
 }  // namespace topics::numbers

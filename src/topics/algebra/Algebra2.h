@@ -1,0 +1,35 @@
+// Algebra 2: multiplying and dividing algebraic terms, each example expanded, grouped, cancelled and simplified a
+// step a line, then worked with the user's values in the calculations.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+#include <QString>
+#include <optional>
+
+namespace topics::algebra {
+
+// The value the last step of a page works out for a, b and c; none when it fails (a division by zero, a result
+// beyond single precision).
+std::optional<float> algebra2Result(int page, float a, float b, float c);
+// The number a value's text shows (a bracketed negative reads as negative).
+float displayedValue(const QString& text);
+
+class Algebra2 : public kit::KitWindow {
+    Q_OBJECT
+public:
+    Algebra2();
+
+    void TheoryButton() override;
+
+    float ValueA = 0, ValueB = 0, ValueC = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void Trigger_Click(int index) override;
+    void createOwnControls(QWidget* client) override;
+};
+
+}  // namespace topics::algebra

@@ -1,0 +1,141 @@
+// The algebra and graph windows' frames, value panel, worked rows and hint block.
+#include "topics/algebra/AlgebraFrame.h"
+
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::algebra {
+
+namespace {
+
+using kit::Defaults;
+using kit::Frame;
+
+// Three triggers (Trigger(2) is never shown) and four value pairs, unless a row says otherwise.
+Frame algebraWindow(const char* name, int topic, const char* heading, Defaults defaults, bool clearsCalcbox,
+                    bool hidesAnswers) {
+    return {.name = name,
+            .topicNumber = topic,
+            .heading = heading,
+            .triggers = 3,
+            .inputs = 4,
+            .defaults = defaults,
+            .clearsCalcbox = clearsCalcbox,
+            .yScaleAfter = kAlgebraYScale,
+            .hidesAnswers = hidesAnswers,
+            .triggerCaptions = {kEditorCaption}};
+}
+
+Frame graphWindow(const char* name, int topic, const char* heading, int inputs, float yScale) {
+    return {.name = name,
+            .topicNumber = topic,
+            .heading = heading,
+            .triggers = 0,
+            .inputs = inputs,
+            .defaults = Defaults::EveryChoice,
+            .clearsCalcbox = true,
+            .yScaleAfter = yScale};
+}
+
+const Frame* frames() {
+    static const Frame table[] = {
+        [] {
+            Frame f = algebraWindow("AlgebraRules", 66, "ALGEBRA", Defaults::OncePerLoad, false, true);
+            f.triggerCaptions = {"Next Example", kEditorCaption};
+            return f;
+        }(),
+        algebraWindow("Algebra1", 67, "ALGEBRA 1", Defaults::EveryChoice, true, false),
+        algebraWindow("Algebra2", 68, "ALGEBRA 2", Defaults::EveryChoice, true, false),
+        algebraWindow("MathematicalRules", 69, "MATHEMATICAL RULES", Defaults::OncePerLoad, false, true),
+        algebraWindow("PowersIndices", 70, "POWERS AND INDICES", Defaults::EveryChoice, false, false),
+        algebraWindow("Simplifying", 71, "SIMPLIFYING", Defaults::OncePerLoad, false, true),
+        algebraWindow("LinearEquations", 72, "LINEAR EQUATIONS", Defaults::EveryChoice, false, false),
+        graphWindow("Graphing", 73, "GRAPHING", 4, 1),
+        graphWindow("SlopeTranslation", 74, "SLOPE and TRANSLATION", 6, kAlgebraYScale),
+    };
+    return table;
+}
+
+// The panel's places, in twips: the first trigger level with the value buttons, the second with their labels.
+const kit::PanelPlace kTriggerPlaces[] = {{8760, 120, 1695, 375}, {8760, 600, 1695, 375}, {8760, 600, 1695, 375}};
+
+constexpr int kHintColour = 8;
+
+void printRow(const Row& row, const QString& s, const QString& numerator, const QString& denominator) {
+    const int x = row.x >= kAfter - 10000 ? kit::penX() + (row.x - kAfter) : row.x;
+    const bool bold = row.weight == Weight::Bold || row.weight == Weight::BoldUnderlined;
+    const bool underlined = row.weight == Weight::Underlined || row.weight == Weight::BoldUnderlined;
+    switch (row.piece) {
+        case Piece::Text:
+            kit::text(x, row.y, s, row.colour, row.size, bold, underlined ? drawing::Underlined : drawing::PlainText);
+            break;
+        case Piece::Fraction:
+            kit::fraction(x, row.y, s, row.equals, numerator, denominator, row.colour, row.size, bold);
+            break;
+        case Piece::Root:
+            kit::squareRoot(x, row.y, s, row.equals, numerator, row.colour, row.size, bold);
+            break;
+    }
+}
+
+}  // namespace
+
+const kit::Frame& algebraFrame(AlgebraWindow window) {
+    return frames()[int(window)];
+}
+
+void layOutAlgebraPanel(shell::TopicWindow& window) {
+    kit::layOutValuePanel(window, {.triggers = kTriggerPlaces});
+}
+
+std::optional<QString> filled(const char* pattern, const Fill& fill) {
+    if (!pattern) return QString();
+    QString s = QString::fromUtf8(pattern);
+    for (const auto& [marker, value] : {std::pair{"{r}", &fill.r}, std::pair{"{s}", &fill.s}})
+        if (s.contains(QLatin1String(marker))) {
+            if (!*value) return std::nullopt;
+            s.replace(QLatin1String(marker), **value);
+        }
+    s.replace(QLatin1String("{a}"), fill.a);
+    s.replace(QLatin1String("{b}"), fill.b);
+    s.replace(QLatin1String("{c}"), fill.c);
+    s.replace(QLatin1String("{*}"), vb::Chr(215));
+    s.replace(QLatin1String("{/}"), vb::Chr(247));
+    s.replace(QLatin1String("{^2}"), vb::Chr(178));
+    s.replace(QLatin1String("{1/4}"), vb::Chr(188));
+    return s;
+}
+
+std::optional<QString> resultText(double value) {
+    const float single = float(value);
+    if (!std::isfinite(value) || !std::isfinite(single)) return std::nullopt;
+    return values::NumberText(single, 0);
+}
+
+void drawRows(std::span<const Row> rows, const Fill& fill) {
+    for (const Row& row : rows) {
+        const std::optional<QString> s = filled(row.text, fill), numerator = filled(row.numerator, fill),
+                                     denominator = filled(row.denominator, fill);
+        if (s && numerator && denominator) printRow(row, *s, *numerator, *denominator);
+    }
+}
+
+void drawEditorHint(const EditorHint& hint) {
+    kit::text(hint.example.x(), hint.example.y(), QStringLiteral("Example."), kHintColour, 8, false,
+              drawing::Underlined);
+    kit::text(hint.example.x(), hint.example.y() + 20, QString::fromUtf8(hint.values), kHintColour, 8);
+    kit::text(hint.editor.x(), hint.editor.y(), QStringLiteral("Equation Editor."), kHintColour, 8, false,
+              drawing::Underlined);
+    int y = hint.editor.y() + 20;
+    for (const char* line : hint.lines) {
+        kit::text(hint.editor.x(), y, filled(line, Fill{}).value_or(QString()), kHintColour, 8);
+        y += 15;
+    }
+}
+
+}  // namespace topics::algebra

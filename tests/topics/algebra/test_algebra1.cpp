@@ -1,0 +1,163 @@
+// The Algebra 1 window: each page's defaults and worked results, the example values, negative and fractional
+// entries, the side limit of the formula page and the defaults a page choice restores.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "AlgebraChecks.h"
+#include "topics/algebra/Algebra1.h"
+
+using namespace pagecheck;
+using namespace algebracheck;
+using topics::algebra::Algebra1;
+
+namespace {
+
+Algebra1* open(int page) {
+    return openPage<Algebra1>(QStringLiteral("Algebra1"), page);
+}
+
+}  // namespace
+
+class TestAlgebra1 : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        pageColumns();
+        QTest::newRow("formula transformation")
+            << 0 << "ALGEBRA 1:   Formula Transformation." << QStringList{"Side a=9cm", "Side b=6cm"}
+            << QStringList{u("Area c = 54cm²"), "Side a = 9cm", "Side b = 6cm", u("c = a × b"), "5).", "3)."}
+            << QStringList{"1).  9 =", u("4).  9 × 6 = 54"), u("5).  54 = 9 × 6"), "3).   6 =", "54", "9"};
+        QTest::newRow("addition") << 1 << "ALGEBRA 1:   Algebra Addition."
+                                  << QStringList{"Variable a=9", "Variable b=6"}
+                                  << QStringList{"8a + b + 4b",     "= 102",         "Variable a = 9",
+                                                 "Variable b = 6",  "a = 7 : b = 3", u("8 × a + 5 × b"),
+                                                 "Equation Editor."}
+                                  << QStringList{u("= (8 × 9 ) + (1 × 6) + (4 × 6)"), u("= (8 × 9 ) + (1 + 4) × 6"),
+                                                 u("= 8 × 9 + 5 × 6"), "= 102"};
+        QTest::newRow("subtraction") << 2 << "ALGEBRA 1:   Algebra Subtraction." << QStringList{"Variable b=6"}
+                                     << QStringList{"7b - 9b", "= (-12)", "Variable b = 6", "b = 12", u("-2 × b")}
+                                     << QStringList{u("= (7 × 6) - (9 × 6)"), u("= -2 × 6"), "= (-12)"};
+        QTest::newRow("addition and subtraction")
+            << 3 << "ALGEBRA 1:   Algebra Addition and Subtraction." << QStringList{"Variable a=9"}
+            << QStringList{"8a + 3a - 4a", "= 63", "Variable a = 9", "a = 7", u("7 × a")}
+            << QStringList{u("= (8 × 9 ) + (3 × 9 ) - (4 × 9)"), u("= 7 × 9"), "= 63"};
+        QTest::newRow("subtraction and addition")
+            << 4 << "ALGEBRA 1:   Algebra Subtraction and Addition." << QStringList{"Variable a=9", "Variable b=6"}
+            << QStringList{"7a - 2b + 4a", "= 87", "a = 7 : b = 2", u("11 × a - 2 × b")}
+            << QStringList{u("= (7 × 9 ) - (2 × 6) + (4 × 9)"), u("= 11 × 9 - 2 × 6"), "= 87"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        Algebra1* w = open(page);
+        verifyPage(w);
+        if (QTest::currentTestFailed()) return;
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText2.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 0);
+    }
+
+    // The first "Example." heading is bold on pages 1 to 3 and plain on page 4.
+    void exampleHeadingWeight() {
+        testsupport::ShellFixture fx(true);
+        for (int page = 1; page <= 4; ++page) {
+            Algebra1* w = open(page);
+            const picture::DrawOp* heading = findText(w->Picture1, QStringLiteral("Example."));
+            QVERIFY(heading);
+            QCOMPARE(heading->bold, page != 4);
+        }
+    }
+
+    // The example values of the lower box, a negative and a fractional value, zero and a negative side.
+    void enteredValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("addition example")
+            << 1 << QStringList{"0=7", "1=3"} << QStringList{"= 71"} << QStringList{"= 71"};
+        QTest::newRow("subtraction example") << 2 << QStringList{"0=12"} << QStringList{"= (-24)", "Variable b = 12"}
+                                             << QStringList{u("= -2 × 12"), "= (-24)"};
+        QTest::newRow("addition and subtraction example")
+            << 3 << QStringList{"0=7"} << QStringList{"= 49"} << QStringList{"= 49"};
+        QTest::newRow("subtraction and addition example")
+            << 4 << QStringList{"0=7", "1=2"} << QStringList{"= 73"} << QStringList{"= 73"};
+        QTest::newRow("negative a") << 1 << QStringList{"0=-2"} << QStringList{"Variable a = (-2)", "= 14"}
+                                    << QStringList{u("= (8 × (-2) ) + (1 × 6) + (4 × 6)"), "= 14"};
+        QTest::newRow("fractional a") << 1 << QStringList{"0=2.5"} << QStringList{"Variable a = 2.50", "= 50"}
+                                      << QStringList{u("= (8 × 2.50 ) + (1 × 6) + (4 × 6)"), "= 50"};
+        QTest::newRow("zero side") << 0 << QStringList{"0=0"} << QStringList{u("Area c = 0cm²"), "Side a = 0cm"}
+                                   << QStringList{u("4).  0 × 6 = 0")};
+        QTest::newRow("negative side") << 0 << QStringList{"0=-9"} << QStringList{u("Area c = (-54)cm²")}
+                                       << QStringList{u("4).  (-9) × 6 = (-54)")};
+    }
+    void enteredValues() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Algebra1* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void sideLimit_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("side");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("too long") << 0 << "12"
+                                  << "9cm" << limited + "9cm"
+                                  << "Side a = 9cm";
+        QTest::newRow("too long the other way") << 1 << "-12"
+                                                << "(-9)cm" << limited + "(-9)cm"
+                                                << "Side b = (-9)cm";
+        QTest::newRow("at the limit") << 0 << "9"
+                                      << "9cm" << QString() << "Side a = 9cm";
+        QTest::newRow("at the negative limit") << 1 << "-9"
+                                               << "(-9)cm" << QString() << "Side b = (-9)cm";
+        QTest::newRow("inside") << 0 << "4.5"
+                                << "4.50cm" << QString() << "Side a = 4.50cm";
+    }
+    void sideLimit() {
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QFETCH(QString, side);
+        testsupport::ShellFixture fx(true);
+        Algebra1* w = open(0);
+        verifyLimitedEntry(fx, w, button, entry, label, message);
+        VERIFY_SHOWS(w->Picture1, side);
+    }
+
+    // Other pages take any size; a page choice brings the defaults back.
+    void noLimitBeyondTheFormulaPage() {
+        testsupport::ShellFixture fx(true);
+        Algebra1* w = open(1);
+        QVERIFY(enterValue(w, 1, QStringLiteral("30")));
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 222"));
+        QCOMPARE(open(2), w);
+        QCOMPARE(shownValueButtons(w), QStringList{"Variable b=6"});
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= (-12)"));
+    }
+
+    // A value a single cannot hold is refused and the label shows the value in use.
+    void entryBeyondSinglePrecision() {
+        testsupport::ShellFixture fx(true);
+        Algebra1* w = open(3);
+        QVERIFY(enterValue(w, 0, QStringLiteral("1e39")));
+        QCOMPARE(w->VariableA, 9.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("9"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 63"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestAlgebra1)
+#include "test_algebra1.moc"

@@ -1,0 +1,143 @@
+// The Algebra 2 window: each page's defaults and results, negative and fractional values, the division page's
+// calculations worked from the values shown, and the further division page with a zero value.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "AlgebraChecks.h"
+#include "topics/algebra/Algebra2.h"
+#include "values/Formatting.h"
+
+#include <QRegularExpression>
+
+using namespace pagecheck;
+using namespace algebracheck;
+using topics::algebra::Algebra2;
+
+namespace {
+
+Algebra2* open(int page) {
+    return openPage<Algebra2>(QStringLiteral("Algebra2"), page);
+}
+
+}  // namespace
+
+class TestAlgebra2 : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        pageColumns();
+        const QStringList abc{"Variable a=2", "Variable b=4", "Variable c=6"};
+        QTest::newRow("multiplication") << 0 << "ALGEBRA 2:   Algebra Multiplication." << abc
+                                        << QStringList{u("8a × 4b × (-2c)"), "= (-3072)", "Variable c = 6",
+                                                       "a = 3 : b = 5 : c = 8", u("-64 × a × b × c")}
+                                        << QStringList{u("= (8 × 2) × (4 × 4) × (-2 × 6)"), u("= -64 × 2 × 4 × 6"),
+                                                       "= (-3072)"};
+        QTest::newRow("division") << 1 << "ALGEBRA 2:   Algebra Division." << abc
+                                  << QStringList{u("2a²b²c"), "abc", "= 2ab", "= 16",
+                                                 u("(2 × (a × a) × (b × b) × c)  / (a × b × c)")}
+                                  << QStringList{u("2 × (2 × 2) × (4 × 4) × 6"), u("= 2 × 2 × 4"), "= 16"};
+        QTest::newRow("multiplication and division")
+            << 2 << "ALGEBRA 2:   Algebra Multiplication and Division." << abc
+            << QStringList{"3ab",
+                           "4c",
+                           u("6a²c"),
+                           "= 3.60",
+                           "Rewritten and simplified.",
+                           u("((3 × a × b) / (4 × c)) × ((6 × a^2 × c) /(5 × a × b))")}
+            << QStringList{u("18 × 2 × 2"), "20", u("9 × 2²"), "= 3.60"};
+        QTest::newRow("further division")
+            << 3 << "ALGEBRA 2:   Further Algebra Division." << QStringList{"Variable a=2", "Variable b=4"}
+            << QStringList{u("4a²b"), u("÷"), u("9(ab)²"), "= 0.11", u("Cancel a across ÷ sign.")}
+            << QStringList{u("9 × ((2 × 4) × (2 × 4))"), u("9 × 2 × 4"), "= 0.11"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(page);
+        verifyPage(w);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("Variable c = ")), page != 3);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 1);
+    }
+
+    void enteredValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("ones") << 0 << QStringList{"0=1", "1=1", "2=1"} << QStringList{"= (-64)"}
+                              << QStringList{"= (-64)"};
+        QTest::newRow("a negative a") << 0 << QStringList{"0=-2", "2=1"} << QStringList{"Variable a = (-2)", "= 512"}
+                                      << QStringList{u("= (8 × (-2)) × (4 × 4) × (-2 × 1)"), "= 512"};
+        QTest::newRow("division worked from the values shown")
+            << 1 << QStringList{"0=1.234", "1=1"} << QStringList{"Variable a = 1.23", "= 2.47"}
+            << QStringList{u("= 2 × 1.23 × 1"), "= 2.46"};
+        QTest::newRow("a negative a shown in the division")
+            << 1 << QStringList{"0=-1.5"} << QStringList{"= (-12)"} << QStringList{u("= 2 × (-1.50) × 4"), "= (-12)"};
+        QTest::newRow("zero divides nothing") << 1 << QStringList{"0=0"} << QStringList{"= 0"} << QStringList{"= 0"};
+        QTest::newRow("squares") << 2 << QStringList{"0=3"} << QStringList{"= 8.10"} << QStringList{"= 8.10"};
+        QTest::newRow("further division example")
+            << 3 << QStringList{"0=8", "1=2"} << QStringList{"= 0.056"} << QStringList{"= 0.056"};
+    }
+    void enteredValues() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // A zero a or b leaves the value of the last row out on both pictures and draws everything else.
+    void zeroInTheFurtherDivision_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("lastRow");
+        QTest::newRow("a") << 0 << u("9 × 0 × 4");
+        QTest::newRow("b") << 1 << u("9 × 2 × 0");
+    }
+    void zeroInTheFurtherDivision() {
+        QFETCH(int, button);
+        QFETCH(QString, lastRow);
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(3);
+        QVERIFY(enterValue(w, button, QStringLiteral("0")));
+        static const QRegularExpression value(QStringLiteral("^= [0-9(]"));
+        for (const picture::PictureBox* p : {w->Picture1.data(), w->Calcbox.data()})
+            QVERIFY2(texts(p).filter(value).isEmpty(), qPrintable(joined(p)));
+        VERIFY_SHOWS_ALL(w->Picture1, {u("Cancel a across ÷ sign."), u("9 × a × b")});
+        VERIFY_SHOWS(w->Calcbox, lastRow);
+    }
+
+    // Choosing a page again brings the defaults back in the labels and every line.
+    void pageChoiceRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        Algebra2* w = open(0);
+        QVERIFY(enterValue(w, 1, QStringLiteral("7")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Variable b = 7"));
+        QCOMPARE(open(2), w);
+        QCOMPARE(w->ValueB, 4.0f);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Variable a=2", "Variable b=4", "Variable c=6"}));
+    }
+
+    void displayedValues_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("shown");
+        QTest::newRow("whole") << 4.0f << 4.0f;
+        QTest::newRow("two decimals") << 1.234f << 1.23f;
+        QTest::newRow("negative in brackets") << -2.5f << -2.5f;
+    }
+    void displayedValues() {
+        QFETCH(float, value);
+        QFETCH(float, shown);
+        QCOMPARE(topics::algebra::displayedValue(values::DecimalText(value, -1)), shown);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestAlgebra2)
+#include "test_algebra2.moc"
