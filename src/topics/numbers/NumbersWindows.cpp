@@ -4,6 +4,7 @@
 #include "topics/numbers/Fractions.h"
 #include "topics/numbers/Laws.h"
 #include "topics/numbers/NumberConversion.h"
+#include "topics/numbers/NumberSystems.h"
 #include "topics/numbers/NumberTypes.h"
 #include "topics/numbers/Percentages.h"
 #include "topics/numbers/PersonalFinance.h"
@@ -20,6 +21,7 @@ void registerNumbersWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("NumberTypes"), [] { return std::make_unique<NumberTypes>(); });
     registry.registerForm(QStringLiteral("Ratio"), [] { return std::make_unique<Ratio>(); });
     registry.registerForm(QStringLiteral("Fractions"), [] { return std::make_unique<Fractions>(); });
+    registry.registerForm(QStringLiteral("NumberSystems"), [] { return std::make_unique<NumberSystems>(); });
     registry.registerForm(QStringLiteral("PersonalFinance"), [] { return std::make_unique<PersonalFinance>(); });
 }
 
