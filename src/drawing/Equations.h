@@ -22,9 +22,12 @@ inline void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int
     PrintFraction(x, y, size, name, colour, equals, numerator, denominator, bold);
 }
 
+// The width PrintFraction without a name takes from its x to the end of its bar, measured without printing.
+int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold);
+
 // name = 1 / (1/a + 1/b + 1/c); bold returns the pen x after the long bar (XOffset included).
-void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
-                        const QString& a, const QString& b, const QString& c, int& bold);
+void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored, const QString& a,
+                        const QString& b, const QString& c, int& bold);
 inline void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
                                const QString& a, const QString& b, const QString& c, int&& bold) {
     PrintReciprocalSum(x, y, size, name, colour, ignored, a, b, c, bold);
