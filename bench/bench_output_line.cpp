@@ -12,11 +12,17 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int length = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1999999;
+    // With --spaced the line is words of 99 letters, to compare a line that wraps.
+    const bool spaced = argc > 2 && QString::fromLatin1(argv[2]) == u"--spaced";
     testsupport::ShellFixture fixture(true);
     shell::editor_Click(10);
     auto* programmer = dynamic_cast<editors::Programming*>(fixture.form(QStringLiteral("Programming")));
     if (!programmer) return 1;
-    programmer->setProgramText(QStringLiteral("Output.Show String(%1, \"a\")").arg(length));
+    programmer->setProgramText(
+        spaced
+            ? QStringLiteral("w = String(99, \"a\") & \" \"\r\nFor i = 1 To %1\r\ns = s & w\r\nNext\r\nOutput.Show s")
+                  .arg(length / 100)
+            : QStringLiteral("Output.Show String(%1, \"a\")").arg(length));
     auto* pane = programmer->window()->findChild<QTextEdit*>(QStringLiteral("RunProg"));
     if (!pane) return 1;
     pane->viewport()->grab();

@@ -69,7 +69,7 @@ const HardwareView& hardwareView(int view) {
         {"Micro-Computer.",
          12,
          "Mini",
-         400,
+         375,
          [] { draw([] { sym::DesktopComputerSymbol(140, 80, QStringLiteral("Micro-computer")); }); },
          {"Built around 'micro-processor architecture'.", "Designed for desktop single user.",
           "Can be linked with other computers (LAN).", "Mostly use the Windows operating system.",
@@ -167,11 +167,11 @@ void SystemDevelopment::DrawFileManagementSystem() {
     text(450, 30, QStringLiteral("File Organisation."), 6, 8, true);
     draw([] { sym::HardDiskSymbol(180, 30, 1.5f); });
     text(130, 145, QStringLiteral("Hard Disk Drive."), 0, 8);
-    brace(320, 55, 1, "Low Hit Rates (real time systems).", "Random Access (database applications).",
+    brace(270, 55, 1, "Low Hit Rates (real time systems).", "Random Access (database applications).",
           "Indexed sequential addressing (transaction updating).");
     draw([] { sym::TapeDriveSymbol(150, 180); });
     text(130, 270, QStringLiteral("Magnetic Tape."), 0, 8);
-    brace(320, 175, 4, "High Hit Rates (i.e. payroll applications).", "Sequential addressing (batch files).",
+    brace(270, 175, 4, "High Hit Rates (i.e. payroll applications).", "Sequential addressing (batch files).",
           "Backup and data archiving.");
 }
 

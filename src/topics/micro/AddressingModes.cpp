@@ -257,7 +257,7 @@ void AddressingModes::createOwnControls(QWidget*) {
     for (size_t i = 0; i < SelectButton.size(); ++i) {
         const int col = int(i) % 5, row = int(i) / 5;
         if (SelectButton[i]) SelectButton[i]->setGeometry(4 + col * 140, 4 + row * 34, 92, 30);
-        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + col * 140, 4 + row * 34, 40, 30);
+        if (InputLabel[i]) InputLabel[i]->setGeometry(98 + col * 140, 4 + row * 34, 45, 30);
     }
 }
 

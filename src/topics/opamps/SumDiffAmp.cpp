@@ -137,6 +137,13 @@ std::span<const Page> SumDiffAmp::pages() const {
     return kPageTable;
 }
 
+// The converter's eight binary digits need a little more room than a value label usually has; the labels stay
+// clear of the next value button.
+void SumDiffAmp::createOwnControls(QWidget*) {
+    for (auto& label : InputLabel)
+        if (label) label->resize(66, label->height());
+}
+
 void SumDiffAmp::presetDefaults(int) {
     InputResistor = 10000;
     ResistorRf = 10000;

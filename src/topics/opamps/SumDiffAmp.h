@@ -30,6 +30,7 @@ public:
     float DataInput = 0;
 
 protected:
+    void createOwnControls(QWidget* client) override;
     std::span<const kit::Page> pages() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;
