@@ -226,8 +226,6 @@ std::span<const Page> Algebra0::pages() const {
     return pageTable();
 }
 
-void Algebra0::presetDefaults(int) {}
-
 void Algebra0::createOwnControls(QWidget*) {
     layOutValuePanel(*this, {.firstButton = {120, 120, 1000, 375}, .pitch = 1050, .triggers = kTriggerPlaces});
 }

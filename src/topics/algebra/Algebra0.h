@@ -78,7 +78,6 @@ public:
 
 protected:
     std::span<const kit::Page> pages() const override;
-    void presetDefaults(int page) override;
     void drawPage(int page) override;
     void Trigger_Click(int index) override;
     void createOwnControls(QWidget* client) override;
