@@ -14,25 +14,17 @@ namespace {
 
 const QString kVerdana = QStringLiteral("Verdana");
 
-int round16(double v) {
-    return vb::checkedInt16(v);
-}
-int sum16(long long a, long long b) {
-    return vb::checkedInt16(a + b);
-}
+int round16(double v) { return vb::checkedInt16(v); }
+int sum16(long long a, long long b) { return vb::checkedInt16(a + b); }
 
 float dividedByYScale(float v) {
     if (YScale == 0) vb::raise(vb::ErrorCode::DivisionByZero);
     return v / YScale;
 }
 
-void formulaFont(int size, int bold) {
-    setTextFont(kVerdana, fontPoints(size), bold != 0);
-}
+void formulaFont(int size, int bold) { setTextFont(kVerdana, fontPoints(size), bold != 0); }
 
-QString namePart(const QString& name, int equals) {
-    return equals != 0 ? name + QStringLiteral(" = ") : name;
-}
+QString namePart(const QString& name, int equals) { return equals != 0 ? name + QStringLiteral(" = ") : name; }
 
 // Prints at a picture point without moving to the next line.
 void printPiece(double x, double y, const QString& text) {
@@ -61,9 +53,7 @@ FractionLayout layout(int numeratorWidth, int denominatorWidth) {
     return f;
 }
 
-QString radical(int colour, const QString& rest) {
-    return QStringLiteral("c") + IntegerText(colour) + rest;
-}
+QString radical(int colour, const QString& rest) { return QStringLiteral("c") + IntegerText(colour) + rest; }
 
 }  // namespace
 
@@ -135,12 +125,14 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
 
 int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold) {
     formulaFont(size, bold);
+    const int N = round16(textWidth(numerator));
+    const int D = round16(textWidth(denominator));
     const int f = round16(double(size) - vb::roundHalfEven(ZoomStep) / 2);
-    return sum16(f, layout(round16(textWidth(numerator)), round16(textWidth(denominator))).bar);
+    return sum16(f, layout(N, D).bar);
 }
 
-void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored, const QString& a,
-                        const QString& b, const QString& c, int& bold) {
+void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
+                        const QString& a, const QString& b, const QString& c, int& bold) {
     const int flag = bold;
     setTextFont(kVerdana, vb::checkedInt16(vb::roundHalfEven(ZoomStep) + 9), false);
     const int h = round16(textHeight(name));
@@ -149,12 +141,14 @@ void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int c
     auto& p = picture();
     const int l = round16(p.CurrentX - XOffset);
     PrintFraction(l, y, size, QString(), colour, 0, QStringLiteral("1"), a, int(flag));
-    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), b, int(flag));
-    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), c, int(flag));
+    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), b,
+                  int(flag));
+    PrintFraction(round16(p.CurrentX + 10), y, size, QStringLiteral("+"), colour, 0, QStringLiteral("1"), c,
+                  int(flag));
     const int u = round16(p.CurrentX - l);
 
-    PrintText(round16(l + u / 2.0), round16(float(y) - dividedByYScale(1.8f * float(h))), QStringLiteral("1"), colour,
-              size, bold, PlainText);
+    PrintText(round16(l + u / 2.0), round16(float(y) - dividedByYScale(1.8f * float(h))), QStringLiteral("1"),
+              colour, size, bold, PlainText);
     DrawLine(0, float(l) + float(h) / 2, float(y) - float(h) / 2, 0, u, 0, colour, QString());
     bold = round16(p.CurrentX);
 }
@@ -213,8 +207,8 @@ void PrintFractionOverRoot(Int16 x, Int16 y, Int16 size, const QString& name, in
     const int left = sum16(sum16(x, A), h);
 
     PrintText(sum16(left, fl.numeratorIndent), sum16(o, -h), numerator, colour, size, int(flag), PlainText);
-    PrintText(sum16(left, fl.denominatorIndent), round16(float(o) + float(h) / 3), denominator, colour, size, int(flag),
-              PlainText);
+    PrintText(sum16(left, fl.denominatorIndent), round16(float(o) + float(h) / 3), denominator, colour, size,
+              int(flag), PlainText);
     DrawLine(0, left, o, 0, fl.bar, 0, colour, QString());
     DrawCommands(float(sum16(x, A)) + float(h) / 3, sum16(o, h),
                  radical(colour, QStringLiteral(" f5 m+5,-18 r") + IntegerText(fl.bar)));
@@ -236,16 +230,14 @@ int PrintTextThenRoot(Int16 x, Int16 y, const QString& lead, const QString& radi
 
 void SigmaSymbol(Int16 x, Int16 y, int colour) {
     const int width = ZoomStep == 2 ? 2 : 1;
-    DrawCommands(x, y,
-                 QStringLiteral("c") + IntegerText(colour) + QStringLiteral("w") + IntegerText(width) +
-                     QStringLiteral(" m-1,-2 l7 f5 g5 r7 m+1,-3"));
+    DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("w") + IntegerText(width) +
+                           QStringLiteral(" m-1,-2 l7 f5 g5 r7 m+1,-3"));
 }
 
 void DrawBrace(Int16 x, Int16 y, Int16 n, int colour, const QString& label1, const QString& label2,
                const QString& label3, Int16 bold) {
-    DrawCommands(x, y,
-                 QStringLiteral("c") + IntegerText(colour) + QStringLiteral("f5 d") + IntegerText(n) +
-                     QStringLiteral(" f5 g5 d") + IntegerText(n) + QStringLiteral(" g5"));
+    DrawCommands(x, y, QStringLiteral("c") + IntegerText(colour) + QStringLiteral("f5 d") + IntegerText(n) +
+                           QStringLiteral(" f5 g5 d") + IntegerText(n) + QStringLiteral(" g5"));
     const int u = round16(float(y) + 19 * YScale);
     const int labelX = sum16(sum16(x, n), 7);
     PrintText(labelX, round16(float(u) - 19 * YScale), label1, colour, 8, int(bold), PlainText);

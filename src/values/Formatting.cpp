@@ -133,6 +133,10 @@ QString formatOf(double value, int significant, const QString& pattern) {
         roundToPlaces(d, 2);
         return positional(d, true, 2);
     }
+    if (pattern == QLatin1String("#.00")) {
+        roundToPlaces(d, 2);
+        return positional(d, false, 2);
+    }
     if (pattern == QLatin1String("0.##")) {
         roundToPlaces(d, 2);
         return positional(d, true, 0);

@@ -39,8 +39,9 @@ QString PlainText(T value) {
     return value >= 0 ? QStringLiteral(" ") + GeneralText(value) : GeneralText(value);
 }
 
-// The fixed patterns "0.00", "#0.00", "0.##", "0.0", "0.0#######" and "Scientific", rounded half away from zero on the
-// value's seven- (or fifteen-) digit decimal form. Any other pattern raises InvalidCall.
+// The fixed patterns "0.00", "#0.00", "#.00" (no digit before the point below 1), "0.##", "0.0", "0.0#######" and
+// "Scientific", rounded half away from zero on the value's seven- (or fifteen-) digit decimal form. Any other pattern
+// raises InvalidCall.
 QString Format(float value, const QString& pattern);
 QString Format(double value, const QString& pattern);
 

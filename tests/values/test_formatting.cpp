@@ -122,6 +122,11 @@ private slots:
         QTest::newRow("0.00 large") << 1e20f << "0.00" << "100000000000000000000.00";
         QTest::newRow("#0.00 negative") << -3.0f << "#0.00" << "-3.00";
         QTest::newRow("#0.00 below one") << 0.5f << "#0.00" << "0.50";
+        QTest::newRow("#.00 whole") << 10000.0f << "#.00" << "10000.00";
+        QTest::newRow("#.00 below one") << 0.5f << "#.00" << ".50";
+        QTest::newRow("#.00 zero") << 0.0f << "#.00" << ".00";
+        QTest::newRow("#.00 rounds up to one") << 0.996f << "#.00" << "1.00";
+        QTest::newRow("#.00 negative below one") << -0.25f << "#.00" << "-.25";
         QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
         QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
         QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";

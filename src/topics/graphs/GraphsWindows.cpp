@@ -2,13 +2,15 @@
 #include "topics/graphs/GraphsWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/graphs/CurvesAngleConversion.h"
 
 #include <memory>
 
 namespace topics::graphs {
 
 void registerGraphsWindows(forms::FormRegistry& registry) {
-    (void)registry;
+    registry.registerForm(QStringLiteral("CurvesAngleConversion"),
+                          [] { return std::make_unique<CurvesAngleConversion>(); });
 }
 
 }  // namespace topics::graphs

@@ -2,17 +2,23 @@
 #include "topics/micro/MicroWindows.h"
 
 #include "topics/micro/AddressingModes.h"
+#include "topics/micro/DataAddressBus.h"
 #include "topics/micro/Instr_1.h"
 #include "topics/micro/Instr_2.h"
 #include "topics/micro/Instr_3.h"
+#include "topics/micro/MemoryAddressing.h"
+#include "topics/micro/MicroComputers.h"
 
 namespace topics::micro {
 
 void registerMicroWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("AddressingModes"), [] { return std::make_unique<AddressingModes>(); });
+    registry.registerForm(QStringLiteral("DataAddressBus"), [] { return std::make_unique<DataAddressBus>(); });
     registry.registerForm(QStringLiteral("Instr_1"), [] { return std::make_unique<Instr_1>(); });
     registry.registerForm(QStringLiteral("Instr_2"), [] { return std::make_unique<Instr_2>(); });
     registry.registerForm(QStringLiteral("Instr_3"), [] { return std::make_unique<Instr_3>(); });
+    registry.registerForm(QStringLiteral("MicroComputers"), [] { return std::make_unique<MicroComputers>(); });
+    registry.registerForm(QStringLiteral("MemoryAddressing"), [] { return std::make_unique<MemoryAddressing>(); });
 }
 
 }  // namespace topics::micro

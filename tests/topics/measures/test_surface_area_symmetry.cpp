@@ -17,6 +17,8 @@ using topics::measures::SurfaceAreaSymmetry;
 namespace {
 
 constexpr double kYScale = 1.28;
+// The pyramid and cube pages are drawn flatter, so their lowest lines stay in the picture.
+constexpr double kTallFigureYScale = 1.1;
 constexpr double kDegree = M_PI / 180;
 // The laid-flat sector's centre in picture units.
 const QPointF kSectorCentre(120 + 75, 135 * kYScale);
@@ -39,9 +41,10 @@ bool near(double a, double b, double tolerance = 0.01) {
     return std::fabs(a - b) <= tolerance;
 }
 
-// Whether a line of the colour joins the two page points (in either direction), with the symmetry pages' offset 0.
+// Whether a line of the colour joins the two page points (in either direction), with the pyramid page's offset 0
+// and scale.
 bool lineJoins(const picture::PictureBox* pic, const QColor& colour, QPointF a, QPointF b) {
-    const QPointF pa(a.x(), a.y() * kYScale), pb(b.x(), b.y() * kYScale);
+    const QPointF pa(a.x(), a.y() * kTallFigureYScale), pb(b.x(), b.y() * kTallFigureYScale);
     const auto same = [](QPointF p, QPointF q) { return near(p.x(), q.x(), 0.5) && near(p.y(), q.y(), 0.5); };
     for (const picture::DrawOp& op : pic->drawLog())
         if (op.kind == picture::DrawOp::Line && op.colour == colour &&

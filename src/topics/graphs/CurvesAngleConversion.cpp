@@ -1,0 +1,454 @@
+// Curves and angle conversion: one cycle of each curve with its instantaneous value, two sine curves and their
+// resultant, and an angle in degrees and radians shown as a sector of a circle.
+#include "topics/graphs/CurvesAngleConversion.h"
+
+#include "drawing/Context.h"
+#include "drawing/Lines.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <array>
+#include <cmath>
+
+namespace topics::graphs {
+
+namespace curves {
+
+float sineValue(float amplitude, float degrees) {
+    return amplitude * std::sin(degrees * kDegreesToRadians);
+}
+
+float cosineValue(float amplitude, float degrees) {
+    return amplitude * std::cos(degrees * kDegreesToRadians);
+}
+
+float tangentValue(float degrees) {
+    return 10 * std::tan(degrees * kDegreesToRadians);
+}
+
+Resultant combineSines(float a, float b, float theta) {
+    Resultant r;
+    if (!values::divideInto(r.s, 80, std::fabs(a) + std::fabs(b))) return r;
+    r.As = a * r.s;
+    r.Bs = b * r.s;
+    const float t = theta * kDegreesToRadians;
+    r.Y = r.As * std::sin(t);
+    r.X = r.As * std::cos(t) + r.Bs;
+    r.Rs = std::sqrt(r.Y * r.Y + r.X * r.X);
+    r.scaled = values::divideInto(r.R, r.Rs, r.s);
+    float ratio = 0;
+    if (values::divideInto(ratio, r.Y, r.X)) {
+        r.phi = std::atan(ratio) / kDegreesToRadians;
+        r.angled = true;
+    }
+    return r;
+}
+
+float degreesToRadians(float degrees) {
+    return float(double(degrees) / kDegreesPerRadian);
+}
+
+float radiansToDegrees(float radians) {
+    return float(double(radians) * kDegreesPerRadian);
+}
+
+}  // namespace curves
+
+namespace {
+
+using namespace kit;
+using CA = CurvesAngleConversion;
+
+constexpr int kTopicNumber = 76;
+constexpr float kYScale = 1.28f;
+constexpr const char* kLength = "Length.";
+constexpr const char* kAngle = "Positive Angle.";
+
+QString angle(float degrees) {
+    return values::AngleText(degrees);
+}
+QString decimal(float value) {
+    return values::DecimalText(value, -1);
+}
+QString number(float value) {
+    return values::NumberText(value, 0);
+}
+QString twoPlaces(float value) {
+    return values::Format(value, QStringLiteral("0.00"));
+}
+QString timesSign() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+const ValueButton kPeakAmplitude{"Peak Amplitude", kLength, &CA::PeakAmplitude, values::LengthText};
+const ValueButton kPhaseAngle{"Phase angle", kAngle, &CA::PhaseAngle, angle};
+
+Page curvePage(const char* title, std::vector<ValueButton> buttons) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .buttons = std::move(buttons),
+            .xOffset = 50,
+            .yScale = kYScale,
+            .calcboxHeight = 148};
+}
+
+const Page kPageTable[] = {
+    curvePage("Sine Curve.", {kPeakAmplitude, kPhaseAngle}),
+    curvePage("Combining Sine Curves.", {{"Sine Curve A", kLength, &CA::AmplitudeA, values::LengthText},
+                                         {"Sine Curve B", kLength, &CA::AmplitudeB, values::LengthText},
+                                         {"angle A, B", kAngle, &CA::AngleAB, angle}}),
+    curvePage("Cosine Curve.", {kPeakAmplitude, kPhaseAngle}),
+    curvePage("Tangent Curve.", {kPhaseAngle}),
+    curvePage("Degrees to Radians.", {{"angle ø", kAngle, &CA::AngleDegrees, angle}}),
+    curvePage("Radians to Degrees.", {{"ø in Radians", "Positive Decimal No.", &CA::AngleRadians, decimal}}),
+};
+
+// What an entry does, by page and button: stored by its magnitude, and the limit of its magnitude (0 for none).
+struct Entry {
+    bool magnitude;
+    double limit;
+};
+constexpr std::array<std::array<Entry, 3>, 6> kEntries = {{
+    {{{true, 0}, {true, 0}}},
+    {{{true, 0}, {true, 0}, {true, 90}}},
+    {{{true, 0}, {true, 0}}},
+    {{{true, 80}}},
+    {{{false, 360}}},
+    {{{false, 6.28}}},
+}};
+
+const TheoryNotes kConversionNotes = {
+    "The radian measure is common in physics and engineering mathematics, where it gives the length of an arc of a "
+    "circle. Degrees are easier to visualise and are the scale of drawing instruments and CAD packages.",
+    "Either method can be selected on a scientific calculator.",
+    "A radian is the angle at which the arc of a circle equals the length of the radius.", nullptr};
+
+const TheoryNotes kTheory[] = {
+    {"One cycle of a sine curve is drawn through 360°.",
+     "In this example 0 to 180 degrees are plotted in a positive and 180 to 360 degrees in a negative direction. "
+     "Any instantaneous amplitude in the cycle is found with the function Sin.",
+     "The two halves are symmetrical, so 90° and 270° have equal but opposite amplitudes.", nullptr},
+    {"The resultant amplitude of two combined sine curves needs the rules of number signs.",
+     "Instantaneous values are added throughout the 360° cycle.",
+     "In practice positive and negative amplitudes cancel, leaving a resultant; here the phase difference is "
+     "restricted to 90°. The relative amplitudes influence the phase angle of the resultant.",
+     "The phase of the resultant shifts towards the sine curve of greater amplitude."},
+    {"The same comments apply to the sine and cosine curves: superimposed, they would show a 90° shift.",
+     "Instantaneous amplitudes of the cosine curve are found with the function Cos.", nullptr, nullptr},
+    {"The tan curves are drawn as a series of parallel graphs.",
+     "The vertical scale theoretically goes to infinity at 90° and 270°, so the curve cannot be drawn to scale, but "
+     "it is close enough to show the principle.",
+     "The instantaneous amplitude can be found for each phase angle.", nullptr},
+    kConversionNotes,
+    kConversionNotes,
+};
+
+// What the three single-curve pages do differently.
+struct CurveStyle {
+    const char* name;   // Sin, Cos, Tan
+    float scaleHeight;  // the height the scale factor divides (0: none, the tangent)
+    int colour, firstColour;
+    float yAxisFrom, yAxisLength;
+    QPoint plusY, minusY;
+    int guideStyle, guide270;
+    int valueX;
+    std::array<int, 3> valueY;
+};
+
+const CurveStyle kSine{"Sin", 150, 12, 12, 215, 150, {100, 65}, {100, 205}, 3, 235, 350, {30, 60, 90}};
+const CurveStyle kCosine{"Cos", 100, 1, 15, 215, 150, {100, 65}, {100, 205}, 3, 235, 400, {30, 60, 90}};
+const CurveStyle kTangent{"Tan", 0, 12, 12, 250, 230, {105, 25}, {105, 238}, 2, 234, 400, {30, 50, 70}};
+
+constexpr int kGrey = 8;
+constexpr int kLightBlue = 9;
+
+void yAxis(const CurveStyle& c) {
+    line(0, 100, c.yAxisFrom, 0, -c.yAxisLength, kGrey);
+}
+
+}  // namespace
+
+CurvesAngleConversion::CurvesAngleConversion()
+    : KitWindow({.name = "CurvesAngleConversion",
+                 .topicNumber = kTopicNumber,
+                 .heading = "CURVES AND ANGLE CONVERSION",
+                 .inputs = 4,
+                 .yScaleAfter = kYScale}) {}
+
+std::span<const Page> CurvesAngleConversion::pages() const {
+    return kPageTable;
+}
+
+void CurvesAngleConversion::presetDefaults(int) {
+    PeakAmplitude = 75;
+    PhaseAngle = 45;
+    AmplitudeA = 5;
+    AmplitudeB = 10;
+    AngleAB = 45;
+    AngleDegrees = 45;
+    AngleRadians = 2.3f;
+}
+
+void CurvesAngleConversion::createOwnControls(QWidget*) {
+    layOutValuePanel(*this, {});
+}
+
+void CurvesAngleConversion::valueEntered(int page, int index) {
+    if (page < 0 || page >= int(kEntries.size()) || index < 0) return;
+    const auto& buttons = kPageTable[page].buttons;
+    if (index >= int(buttons.size())) return;
+    const Entry& e = kEntries[size_t(page)][size_t(index)];
+    float& value = this->*buttons[size_t(index)].value;
+    if (e.magnitude) value = std::fabs(value);
+    if (e.limit > 0) limitEntered(value, e.limit, -1);
+}
+
+void CurvesAngleConversion::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void CurvesAngleConversion::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawSingleCurvePage(Curve::Sine);
+            break;
+        case 1:
+            DrawCombinedSinesPage();
+            break;
+        case 2:
+            DrawSingleCurvePage(Curve::Cosine);
+            break;
+        case 3:
+            DrawSingleCurvePage(Curve::Tangent);
+            break;
+        case 4:
+            DrawConversionPage(true);
+            break;
+        case 5:
+            DrawConversionPage(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
+    captionPage();
+    const CurveStyle& c = curve == Curve::Sine ? kSine : curve == Curve::Cosine ? kCosine : kTangent;
+    const float phase = PhaseAngle, peak = PeakAmplitude;
+
+    line(0, 100, 140, 225, 0, kGrey);
+    text(330, 133, QStringLiteral("x"), kGrey);
+    yAxis(c);
+    text(c.plusY.x(), c.plusY.y(), QStringLiteral("+y"), kGrey);
+    text(c.minusY.x(), c.minusY.y(), QStringLiteral("-y"), kGrey);
+    line(c.guideStyle, 145, 140, 0, -75, kGrey);
+    line(c.guideStyle, 190, 65, 0, 150, kGrey);
+    line(c.guideStyle, float(c.guide270), 140, 0, 75, kGrey);
+    line(c.guideStyle, 280, 140, 0, 75, kGrey);
+    const QString deg = degree();
+    labels({{102, 140, "0" + deg, kLightBlue},
+            {135, 140, "90" + deg, kLightBlue},
+            {180, 140, "180" + deg, kLightBlue},
+            {225, 128, "270" + deg, kLightBlue},
+            {270, 128, "360" + deg, kLightBlue}});
+
+    const float v = curve == Curve::Sine     ? curves::sineValue(peak, phase)
+                    : curve == Curve::Cosine ? curves::cosineValue(peak, phase)
+                                             : curves::tangentValue(phase);
+    const QString phaseText = angle(phase);
+    text(c.valueX, c.valueY[0],
+         curve == Curve::Tangent ? QStringLiteral("Y Scale = 10")
+                                 : QStringLiteral("Peak amplitude = ") + values::LengthText(peak),
+         12, 8, true);
+    text(c.valueX, c.valueY[1], "angle " + phi() + " = " + phaseText, 5, 8, true);
+    text(c.valueX, c.valueY[2], "Amplitude at " + phaseText + " = " + values::LengthText(v), 2, 8, true);
+
+    // The sine and cosine are drawn at one height whatever the amplitude; the tangent at 10 units a unit.
+    float k = 0, a = 10, w = v;
+    if (curve != Curve::Tangent) {
+        values::divideInto(k, c.scaleHeight, std::fabs(peak) + std::fabs(v));
+        a = peak * k;
+        w = v * k;
+    }
+    float px = 100, py = 140;
+    for (int i = 1; i <= 90; ++i) {
+        const float t = float(4 * i) * curves::kDegreesToRadians;
+        const float height = curve == Curve::Sine     ? a * std::sin(t)
+                             : curve == Curve::Cosine ? a * std::cos(t)
+                                                      : 10 * std::tan(t);
+        const float x = float(100 + 2 * i), y = 140 - height;
+        lineTo(px, py, x, y, i == 1 ? c.firstColour : c.colour);
+        px = x;
+        py = y;
+    }
+    if (curve == Curve::Cosine) yAxis(c);
+    if (curve == Curve::Tangent) box(100, 280, 150, 75, 15, true);
+
+    line(2, 100 + phase / 2, 140, 0, -w, 2);
+    line(2, 100 + phase / 2, 140 - w, -phase / 2, 0, 2);
+
+    const QString x = times();
+    switch (curve) {
+        case Curve::Sine:
+            text(-20, 265, "The sine curve is made up of instantaneous values ", 6, 8, true);
+            text(-20, 280, "measured through 360" + deg + " on the x axis.", 6, 8, true);
+            text(-20, 295, "Instantaneous values of y = Sin(" + phi() + ") " + x + " peak amplitude.", 2, 8, true);
+            break;
+        case Curve::Cosine:
+            text(-20, 265, "Throughout the curve instantaneous values of amplitude ", 3, 8, true);
+            text(-20, 280, "can be measured from 0 to 360" + deg + " on the x axis.", 3, 8, true);
+            text(-20, 295, "Instantaneous values of y = Cos(" + phi() + ") " + x + " peak amplitude.", 3, 8, true);
+            break;
+        case Curve::Tangent:
+            text(300, 255, "The Tan curve is drawn through 360" + deg + " on the x axis.", 5, 7, true);
+            text(300, 270, "Instantaneous values of y = tan(" + phi() + ") " + x + " Y scale.", 5, 7, true);
+            text(300, 285, "90" + deg + " and 270" + deg + " are not allowed as the curve ", 5, 7, true);
+            text(300, 300, "peaks at infinity. Y scale is only a relative value.", 5, 7, true);
+            break;
+    }
+
+    beginCalculation(*this);
+    const float t = phase * curves::kDegreesToRadians;
+    const QString first = " = " + QString::fromLatin1(c.name) + "(" + number(phase) + ")" + " " + x + " ";
+    switch (curve) {
+        case Curve::Sine:
+            text(10, 15, first + number(peak), kLightBlue);
+            text(10, 40, " = " + number(std::sin(t)) + timesSign() + number(peak), kLightBlue);
+            text(10, 65, " = " + number(v) + "cm", kLightBlue);
+            break;
+        case Curve::Cosine:
+            text(10, 15, first + number(peak), kLightBlue);
+            text(10, 40, " = " + twoPlaces(std::cos(t)) + timesSign() + twoPlaces(peak), kLightBlue);
+            text(10, 65, " = " + values::LengthText(v), kLightBlue);
+            break;
+        case Curve::Tangent:
+            text(10, 15, first + "10", kLightBlue);
+            text(10, 40, " = " + number(std::tan(t)) + timesSign() + "10", kLightBlue);
+            text(10, 65, " = " + values::LengthText(v), kLightBlue);
+            break;
+    }
+}
+
+void CurvesAngleConversion::DrawCombinedSinesPage() {
+    captionPage();
+    const float A = AmplitudeA, B = AmplitudeB, theta = AngleAB;
+
+    line(0, 50, 130, 225, 0, kGrey);
+    line(3, 50, 130, 0, -75, kGrey);
+    line(3, 95, 130, 0, -75, kGrey);
+    line(3, 140, 55, 0, 150, kGrey);
+    line(3, 185, 130, 0, 75, kGrey);
+    line(3, 230, 130, 0, 75, kGrey);
+    const QString deg = degree();
+    labels({{45, 130, "0" + deg, kLightBlue},
+            {95, 130, "90" + deg, kLightBlue},
+            {130, 130, "180" + deg, kLightBlue},
+            {175, 118, "270" + deg, kLightBlue},
+            {220, 118, "360" + deg, kLightBlue}});
+    text(350, 20, "Sine Curve A. Amplitude = " + values::LengthText(A), 12, 8, true);
+    text(350, 40, "Sine Curve B. Amplitude = " + values::LengthText(B), 5, 8, true);
+    text(350, 60, "Angle between A and B = " + angle(theta), 3, 8, true);
+
+    const curves::Resultant r = curves::combineSines(A, B, theta);
+    text(350, 80, "Resultant Amplitude = " + values::LengthText(r.R), 2, 8, true);
+    text(350, 100, "Resultant angle. = " + angle(r.phi), kLightBlue, 8, true);
+
+    // The three curves are plotted at whole units of height.
+    sineChain({50, 130, 90, 2, 4, r.As, 12, true});
+    sineChain({50 + theta / 2, 130, 90, 2, 4, r.Bs, 5, true});
+    sineChain({50 + r.phi / 2, 130, 90, 2, 4, r.Rs, 2, true});
+
+    const QString x = times(), sq = squared();
+    text(350, 165, "Instantaneous Amplitude a = Sin(" + phi() + ") " + x + " A", 12);
+    text(350, 185, "Instantaneous Amplitude b = (Cos(" + phi() + ") " + x + " A) + B", 5);
+    squareRoot(350, 205, QStringLiteral("Resultant Amplitude"), true, "a" + sq + " + b" + sq, 2, 8, false);
+    const QString inverseTan = QStringLiteral("Resultant angle = tansup(-1) (");
+    const int end = fraction(350, 225, inverseTan, false, QStringLiteral("a"), QStringLiteral("b"), kLightBlue);
+    text(end + 5, 225, QStringLiteral(")"), kLightBlue);
+    text(-20, 275, "Values extending above the zero line are positive (+) and those below are negative (-)", kGrey);
+    text(-20, 288, "Amplitude is measured from 0 to peak (+) or peak (-).", kGrey);
+    text(-20, 301, "Positive and negative values will cancel producing the resultant and its difference angle.", kGrey);
+
+    beginCalculation(*this);
+    // Without a scale the components cannot be shown unscaled: those lines are left out.
+    if (!r.scaled) return;
+    const QString a = twoPlaces(r.Y / r.s), b = twoPlaces(r.X / r.s);
+    text(10, 15, "Instantaneous Amplitude a = Sin(" + number(theta) + ") " + x + " " + number(A) + " = " + a,
+         kLightBlue);
+    text(10, 40,
+         "Instantaneous Amplitude b = (Cos(" + number(theta) + ") " + x + " " + number(A) + " ) + " + number(B) +
+             " = " + b,
+         kLightBlue);
+    const int rootEnd =
+        squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
+    text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);
+    const int barEnd = fraction(10, 90, inverseTan, false, a, b, kLightBlue);
+    text(barEnd + 5, 90, ") = " + angle(r.phi), kLightBlue);
+}
+
+void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
+    captionPage();
+    if (toRadians)
+        AngleRadians = curves::degreesToRadians(AngleDegrees);
+    else
+        AngleDegrees = curves::radiansToDegrees(AngleRadians);
+    const int hatchColour = toRadians ? 14 : 13, hatchStyle = toRadians ? 7 : 4, sectorColour = toRadians ? 12 : 1;
+
+    draw([&] {
+        auto& p = drawing::picture();
+        p.FillColor = drawing::colourOf(hatchColour);
+        p.FillStyle = hatchStyle;
+    });
+    draw([] { drawing::DrawCircle(0, 250, 150, 100, 0, 0, 0, 1); });
+    lineTo(145, 150, 355, 150, 0);
+    lineTo(250, 68, 250, 232, 0);
+    const QString deg = degree();
+    labels({{360, 140, "0 or 360" + deg, 0},
+            {245, 55, "90" + deg, 0},
+            {120, 140, "180" + deg, 0},
+            {240, 235, "270" + deg, 0}});
+
+    const QString degreesText = "Degrees = " + angle(AngleDegrees);
+    const QString radiansText = "Radians = " + decimal(AngleRadians);
+    text(400, 50, toRadians ? degreesText : radiansText, toRadians ? 12 : 1, 10, true);
+    text(400, 80, toRadians ? radiansText : degreesText, 6, 10, true);
+
+    // An angle of 0 has no sector.
+    const float end = AngleDegrees * curves::kDegreesToRadians;
+    if (end != 0) {
+        draw([&] {
+            auto& p = drawing::picture();
+            p.FillStyle = picture::FillSolid;
+            p.FillColor = drawing::colourOf(sectorColour);
+        });
+        draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, -0.00001f, -end, 1); });
+    }
+    line(0, 250, 150, 100, 0, 0);
+    draw([] { drawing::picture().FillStyle = picture::FillTransparent; });
+
+    const QString x = times();
+    if (toRadians)
+        fraction(0, 250, QStringLiteral("Radians "), true, QStringLiteral("Degrees"), QStringLiteral("57.3"), 12, 8,
+                 true);
+    else
+        text(0, 250, "Degrees = Radians " + x + " 57.3", 1, 8, true);
+    text(0, 280, "1 radian = 57.3" + deg, 6, 8, true);
+    text(0, 300, "2 " + x + " pi radians = 6.28 radians = 360" + deg, 6, 8, true);
+
+    beginCalculation(*this);
+    if (toRadians) {
+        const int barEnd = fraction(10, 25, QStringLiteral("Radians "), true, number(AngleDegrees),
+                                    QStringLiteral("57.3"), kLightBlue);
+        text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
+    } else {
+        const int width = text(10, 25, "Degrees = " + number(AngleRadians) + " " + x + " 57.3", kLightBlue);
+        text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);
+    }
+}
+
+}  // namespace topics::graphs

@@ -1,0 +1,61 @@
+// Curves and angle conversion: sine, cosine and tangent curves, two sines combined, degrees and radians.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::graphs {
+
+// The calculations of the pages, free of any widget.
+namespace curves {
+
+// The factor from degrees to radians of every curve, and the degrees per radian of the conversions.
+inline constexpr float kDegreesToRadians = 0.017453292f;
+inline constexpr double kDegreesPerRadian = 57.3;
+
+// The instantaneous value of a curve at an angle in degrees: amplitude × sin, amplitude × cos, 10 × tan.
+float sineValue(float amplitude, float degrees);
+float cosineValue(float amplitude, float degrees);
+float tangentValue(float degrees);
+
+// Two sine curves A and B, B shifted by theta degrees, added into their resultant, at a drawing scale that makes the
+// two drawn amplitudes 80 units together. With both amplitudes 0 there is no scale and no resultant (scaled false);
+// with no horizontal component there is no angle (angled false). Both then stay 0.
+struct Resultant {
+    float s = 0, As = 0, Bs = 0, Y = 0, X = 0, Rs = 0, R = 0, phi = 0;
+    bool scaled = false, angled = false;
+};
+Resultant combineSines(float a, float b, float theta);
+
+float degreesToRadians(float degrees);
+float radiansToDegrees(float radians);
+
+}  // namespace curves
+
+class CurvesAngleConversion : public kit::KitWindow {
+    Q_OBJECT
+public:
+    CurvesAngleConversion();
+
+    void TheoryButton() override;
+
+    QString& HeadingText = TopicHeading;
+
+    float PeakAmplitude = 0, PhaseAngle = 0;
+    float AmplitudeA = 0, AmplitudeB = 0, AngleAB = 0;
+    float AngleDegrees = 0, AngleRadians = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void presetDefaults(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    enum class Curve { Sine, Cosine, Tangent };
+    void DrawSingleCurvePage(Curve curve);
+    void DrawCombinedSinesPage();
+    void DrawConversionPage(bool toRadians);
+};
+
+}  // namespace topics::graphs

@@ -1,0 +1,50 @@
+// The bit patterns, decoders and 8-bit register instructions the micro-computer, bus and addressing pages show.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace topics::micro {
+
+// The value as digits binary digits (its rightmost ones when longer), from the shared conversions.
+QString bitsOf(int64_t value, int digits);
+// Bit i (0 the least significant) of a word of binary digits, as its digit; '0' beyond the word.
+QChar bitAt(const QString& bits, int i);
+// Upper-case hexadecimal digits without leading zeros ("0" for zero).
+QString hexDigits(int64_t value);
+
+// The enabled latch of the memory-cell page, counted from the left (0 the first), for address lines A1 A0.
+int enabledLatch(bool a0, bool a1);
+// The control decoder: write at logic 1 for R/W 1 and CE 0, read for R/W 0 and CE 0.
+struct ControlLines {
+    bool write = false;
+    bool read = false;
+};
+ControlLines controlDecode(bool readWrite, bool chipEnable);
+
+// The chip-select page's address as entered: the text itself, or "FFF" when its value is beyond 12 bits.
+QString cappedAddress(const QString& hex);
+// The device address lines A11 A10 select: 0 ROM, 1 RAM, 2 I/O, 3 another device.
+int selectedDevice(int32_t address);
+
+// An 8-bit register result and the flags an instruction shows.
+struct RegisterResult {
+    QString bits;  // eight binary digits
+    bool carry = false;
+    bool zero = false;
+};
+// Loads a word of binary digits: its value as eight digits, zero set for 0.
+RegisterResult loadBits(const QString& bits);
+// Adds without the previous carry, saturating at 11111111 with the carry set.
+RegisterResult addSaturating(const QString& acc, const QString& operand);
+// The bitwise AND; the carry is never set.
+RegisterResult andBits(const QString& acc, const QString& operand);
+// One more, 11111111 wrapping to 00000000.
+QString incremented(const QString& bits);
+// The next program counter: four upper-case hexadecimal digits, FFFF wrapping to 0000.
+QString nextCounter(const QString& hex);
+
+// The four binary digits of the low four bits of a sum.
+QString lowNibble(int sum);
+
+}  // namespace topics::micro

@@ -1,0 +1,445 @@
+// Personal finance: six pages of everyday money calculations in pounds sterling, each with its worked formulas.
+#include "topics/numbers/PersonalFinance.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace topics::numbers {
+
+namespace finance {
+
+float shownHours(float hours) {
+    const float magnitude = float(vb::Val(values::DecimalText(std::fabs(hours), -1)));
+    return hours < 0 ? -magnitude : magnitude;
+}
+
+Wages wages(float salary, float deductions, float basicHours, float hourlyRate, float stdHours, float stdRate,
+            float highHours, float highRate) {
+    Wages w{};
+    w.grossMonthly = salary / 12;
+    w.netMonthly = salary / 12 - deductions;
+    w.normalWeekly = basicHours * hourlyRate;
+    w.standardOvertime = shownHours(stdHours) * stdRate * hourlyRate;
+    w.higherOvertime = shownHours(highHours) * highRate * hourlyRate;
+    w.totalWeekly = w.normalWeekly + w.standardOvertime + w.higherOvertime;
+    return w;
+}
+
+Vat vat(float cost, float ratePercent) {
+    const float v = cost / 100 * ratePercent;
+    return {v, cost + v};
+}
+
+HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment, float months) {
+    HirePurchase h{};
+    h.deposit = cashPrice / 100 * depositPercent;
+    h.repayments = months * repayment;
+    h.creditPrice = h.deposit + h.repayments;
+    h.saving = h.creditPrice - cashPrice;
+    return h;
+}
+
+SimpleInterest simpleInterest(float principal, float ratePercent, float years) {
+    const float interest = years * principal * ratePercent / 100;
+    return {interest, interest + principal};
+}
+
+float dollars(float sterling, float exchangeRate) {
+    return sterling * exchangeRate;
+}
+
+IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate) {
+    IncomeTax t{};
+    t.annual = monthlyIncome * 12;
+    t.taxable = t.annual - allowances;
+    const float lowerBase = std::max(0.0f, std::min(lowBand - allowances, t.taxable));
+    const float higherBase = std::max(0.0f, t.taxable - lowBand);
+    t.lowerTax = lowerBase / 100 * lowRate;
+    t.higherTax = higherBase / 100 * highRate;
+    t.payable = t.lowerTax + t.higherTax;
+    return t;
+}
+
+}  // namespace finance
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 116;
+constexpr const char* kMoney = "Money.";
+constexpr const char* kDecimal = "Positive Decimal No.";
+constexpr const char* kInteger = "Integer No.";
+constexpr float kPercentLimit = 100;
+
+QString money(float value) {
+    return values::MoneyText(value);
+}
+QString decimal(float value) {
+    return values::DecimalText(value, -1);
+}
+QString number(float value) {
+    return values::NumberText(value, 0);
+}
+// An overtime amount of 0 shows as "0.00" instead of the empty money text.
+QString overtime(float value) {
+    return value == 0 ? QStringLiteral("0.00") : money(value);
+}
+QString timesSign() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+using PF = PersonalFinance;
+
+const Page kPageTable[] = {
+    {.title = "Wages and Salaries.",
+     .tools = kCalculationTools,
+     .buttons = {{"Salary", kMoney, &PF::Salary, money, 17500},
+                 {"Deductions", kDecimal, &PF::Deductions, money, 230.67f},
+                 {"Basic hrs.", kDecimal, &PF::BasicHours, decimal, 37.5f},
+                 {"Hourly rate", kMoney, &PF::HourlyRate, money, 5.90f},
+                 {"Std OT hrs.", kDecimal, &PF::StdOvertimeHours, decimal, 7},
+                 {"Std OT rate", kDecimal, &PF::StdOvertimeRate, decimal, 1.5f},
+                 {"High OT hrs.", kDecimal, &PF::HighOvertimeHours, decimal, 5},
+                 {"High OT rate", kDecimal, &PF::HighOvertimeRate, decimal, 2}},
+     .yScale = 1,
+     .calcboxHeight = 234},
+    {.title = "VAT (Value Added Tax).",
+     .tools = kCalculationTools,
+     .buttons = {{"Product Cost", kMoney, &PF::ProductCost, money, 125.30f},
+                 {"VAT Rate %", kDecimal, &PF::VatRate, decimal, 17.5f}},
+     .yScale = 1,
+     .calcboxHeight = 100},
+    {.title = "Hire Purchase and Credit.",
+     .tools = kCalculationTools,
+     .buttons = {{"Cash Price", kMoney, &PF::CashPrice, money, 1475},
+                 {"Deposit %", kDecimal, &PF::DepositPercent, decimal, 12.5f},
+                 {"Repayment", kMoney, &PF::Repayment, money, 86.33f},
+                 {"Months", kInteger, &PF::RepaymentMonths, decimal, 24}},
+     .yScale = 1,
+     .calcboxHeight = 167},
+    {.title = "Simple Interest.",
+     .tools = kCalculationTools,
+     .buttons = {{"Principal", kMoney, &PF::Principal, money, 15000},
+                 {"Rate %", kDecimal, &PF::InterestRate, decimal, 4.5f},
+                 {"Years", kInteger, &PF::InvestmentYears, decimal, 8}},
+     .yScale = 1,
+     .calcboxHeight = 100},
+    {.title = "Foreign Currency Conversion.",
+     .tools = kCalculationTools,
+     .buttons = {{"£ Sterling", kMoney, &PF::SterlingAmount, money, 250},
+                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, decimal, 1.6f}},
+     .yScale = 1,
+     .calcboxHeight = 100},
+    {.title = "Income Tax.",
+     .tools = kCalculationTools,
+     .buttons = {{"Income ", kMoney, &PF::MonthlyIncome, money, 1200},
+                 {"Allowances", kMoney, &PF::Allowances, money, 4768},
+                 {"Low tax %", kDecimal, &PF::LowTaxRate, decimal, 23},
+                 {"Low tax band", kMoney, &PF::LowTaxBand, money, 9200},
+                 {"High tax %", kDecimal, &PF::HighTaxRate, decimal, 40}},
+     .yScale = 1,
+     .calcboxHeight = 200},
+};
+
+// The percentages that may not exceed 100, by page and button.
+constexpr std::array<std::array<bool, 8>, 6> kPercentButtons = {{
+    {},
+    {false, true},
+    {false, true},
+    {false, true},
+    {},
+    {false, false, true, false, true},
+}};
+
+const TheoryNotes kTheory[] = {
+    {"Earnings are remuneration: the reward paid for work done.",
+     "A salary is stated as a sum for the year and paid in twelve equal monthly amounts, or every four weeks, "
+     "less the deductions for National Insurance, Income Tax and pension contributions.",
+     "A weekly wage pays a fixed number of hours at a fixed hourly rate. Hours worked beyond the basic hours are "
+     "overtime, paid at enhanced rates: time-and-a-half, double-time, or even treble-time over a Christmas holiday.",
+     "Gross pay is the pay before deductions; net or take-home pay is what is left after the deductions, the "
+     "\"stoppages\". A salaried worker's pay is steady from month to month, while a weekly wage varies with the "
+     "overtime worked."},
+    {"VAT (Value Added Tax) is levied by the government on many, but not all, goods and services. The standard "
+     "rate is 17.5%; domestic fuel is charged at 5%.",
+     "Retail prices must show the full price including VAT, although advertising may state that VAT is to be "
+     "added. The rates vary between the countries of Europe.",
+     "Working out the VAT to be added is a simple percentage calculation.",
+     "Programmed calculators work out a price with or without VAT, and the VAT itself."},
+    {"Hire purchase spreads the payment for goods over a period under a legal agreement, usually with a finance "
+     "company, which owns the goods until they are fully paid for.",
+     "Buying on credit always costs considerably more than paying cash, but it helps when paying cash is not "
+     "possible. A credit card is a similar alternative.",
+     "The calculation is the deposit, a percentage of the cash price, plus the sum of the monthly repayments.",
+     "Compare the credit price with the cash price: credit may nearly double the cost. A longer repayment period "
+     "lowers the monthly payment but raises the overall cost. A negative saving figure means that money is still "
+     "owed at the end of the repayment period."},
+    {"Simple interest is paid for the use of money at the end of an agreed period; it is not reinvested.",
+     "The sum first invested is called the principal, and the interest is added to it.",
+     "Over longer periods the interest earned on interest matters, and compound interest should be used instead.",
+     nullptr},
+    {"One currency is converted to another by multiplying or dividing by the exchange rate. The rate changes daily "
+     "and is published by travel agents, banks, newspapers, the internet and Teletext.",
+     "In the example the rate is 1.6 US dollars to the pound, so £250 buys $400; dividing by the rate converts the "
+     "dollars back to pounds.",
+     nullptr, nullptr},
+    {"PAYE (Pay As You Earn) taxes income while it is earned. Employers calculate it monthly for salaried workers "
+     "and weekly for others.",
+     "Allowances are deducted before tax: a personal allowance that everybody has, and any others, lumped together "
+     "here into one sum.",
+     "The taxable income is what is left after the allowances. It is taxed first in a band at a lower rate and then "
+     "at a higher rate; only these two levels are used here.",
+     "Real tax calculations are far more complex; this simple model explains the principles."},
+};
+
+// A fraction in its equals form, then the text that follows it 10 units after its bar.
+void fractionLine(int x, int y, const QString& name, const QString& numerator, const QString& denominator, int colour,
+                  int size, bool bold, const QString& tail) {
+    const int end = fraction(x, y, name, true, numerator, denominator, colour, size, bold);
+    text(end + 10, y, tail, colour, size, bold);
+}
+
+void separator(int y, int colour) {
+    draw([=] { drawing::DrawSeparatorLine(y, colour); });
+}
+
+// A picture line: bold, size 8 unless given.
+void line8(int x, int y, const QString& s, int colour, int size = 8) {
+    text(x, y, s, colour, size, true);
+}
+
+// A line of the worked calculation.
+void calc(int y, const QString& s) {
+    text(10, y, s, kCalculationColour);
+}
+
+// Text right-aligned to end at x, size 7 and bold; returns its printed width.
+int rightText(int x, int y, const QString& s, int colour) {
+    int width = 0;
+    draw([&] {
+        int bold = 1;
+        drawing::PrintTextRight(x, y, s, colour, 7, bold);
+        width = bold;
+    });
+    return width;
+}
+
+}  // namespace
+
+PersonalFinance::PersonalFinance()
+    : KitWindow({.name = "PersonalFinance",
+                 .topicNumber = kTopicNumber,
+                 .heading = "PERSONAL FINANCE",
+                 .inputs = 8,
+                 .yScaleAfter = 1}) {}
+
+std::span<const Page> PersonalFinance::pages() const {
+    return kPageTable;
+}
+
+void PersonalFinance::createOwnControls(QWidget*) {
+    layOutValuePanel(*this, {.firstButton = {50, 120, 1310, 375}, .pitch = 1310, .triggers = {}});
+}
+
+void PersonalFinance::valueEntered(int page, int index) {
+    if (page < 0 || page >= int(kPercentButtons.size()) || index < 0 || index >= 8) return;
+    if (!kPercentButtons[size_t(page)][size_t(index)]) return;
+    limitEntered(this->*kPageTable[page].buttons[size_t(index)].value, kPercentLimit, -1);
+}
+
+void PersonalFinance::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void PersonalFinance::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawWagesPage();
+            break;
+        case 1:
+            DrawVatPage();
+            break;
+        case 2:
+            DrawHirePurchasePage();
+            break;
+        case 3:
+            DrawSimpleInterestPage();
+            break;
+        case 4:
+            DrawCurrencyPage();
+            break;
+        case 5:
+            DrawIncomeTaxPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void PersonalFinance::DrawWagesPage() {
+    captionPage();
+    const finance::Wages w = finance::wages(Salary, Deductions, BasicHours, HourlyRate, StdOvertimeHours,
+                                            StdOvertimeRate, HighOvertimeHours, HighOvertimeRate);
+    const QString x = times();
+
+    line8(50, 20, "Annual Salary = " + money(Salary), 9);
+    fractionLine(50, 50, "Gross monthy income", "Annual Salary", "12", 9, 8, true, " = " + money(w.grossMonthly));
+    line8(50, 80, "Net monthly income = Gross monthly Income - deductions = " + money(w.netMonthly), 9);
+    separator(110, 6);
+    line8(50, 130, "No. hours in a basic working week = " + decimal(BasicHours), 12);
+    line8(50, 150, "Normal hourly rate = " + money(HourlyRate), 12);
+    line8(50, 170, "No. hours overtime @ standard overtime rate = " + decimal(StdOvertimeHours), 2);
+    line8(50, 190, "Standard overtime rate = " + x + decimal(StdOvertimeRate), 2);
+    line8(50, 210, "No. hours overtime @ higher overtime rate = " + decimal(HighOvertimeHours), 5);
+    line8(50, 230, "Higher overtime rate = " + x + decimal(HighOvertimeRate), 5);
+
+    rightText(580, 270, "Normal weekly wage = basic Hours " + x + " normal hourly rate = " + money(w.normalWeekly), 12);
+    rightText(580, 290,
+              "Overtime at std. rate = standard overtime rate " + x + " hours " + x +
+                  " normal hourly rate = " + overtime(w.standardOvertime),
+              2);
+    rightText(580, 310,
+              "Overtime at higher rate = higher overtime rate " + x + " hours " + x +
+                  " normal hourly rate = " + overtime(w.higherOvertime),
+              5);
+    const int totalWidth = rightText(580, 335, money(w.totalWeekly), 1);
+    rightText(575 - totalWidth, 335, QStringLiteral("Total wage for week = "), 1);
+    line(12, 580, 330, float(-totalWidth), 0, 1);
+    text(50, 380, "Excluding deductions made for National Insurance, Income Tax etc, by the employer.", 0, 7, false);
+
+    beginCalculation(*this);
+    calculationFraction(25, "Gross monthy income", number(Salary), "12", " = " + money(w.grossMonthly));
+    calc(50,
+         "Nett monthly income = " + number(w.grossMonthly) + " - " + number(Deductions) + " = " + money(w.netMonthly));
+    line(0, 10, 80, 400, 0, 9);
+    calc(100, "Normal weekly wage = " + decimal(BasicHours) + timesSign() + money(HourlyRate) + " = " +
+                  money(w.normalWeekly));
+    calc(125, "Overtime pay at standard rate = " + decimal(StdOvertimeRate) + timesSign() + decimal(StdOvertimeHours) +
+                  timesSign() + money(HourlyRate) + " = " + overtime(w.standardOvertime));
+    calc(150, "Overtime pay at higher rate = " + decimal(HighOvertimeRate) + timesSign() + decimal(HighOvertimeHours) +
+                  timesSign() + money(HourlyRate) + " = " + overtime(w.higherOvertime));
+    calc(175, "Total wage for week = " + number(w.normalWeekly) + " + " + number(w.standardOvertime) + " + " +
+                  number(w.higherOvertime) + " = " + money(w.totalWeekly));
+}
+
+void PersonalFinance::DrawVatPage() {
+    captionPage();
+    const finance::Vat v = finance::vat(ProductCost, VatRate);
+    VatAmount = v.vat;
+    TotalCost = v.total;
+    for (int y : {25, 115, 330}) separator(y, 11);
+    line8(50, 50, "Cost of product or service = " + money(ProductCost), 1);
+    line8(50, 75, "VAT is charged at " + decimal(VatRate) + "%", 12);
+    fractionLine(50, 180, "Amount of VAT to be added", "Cost of product or service", "100", 9, 8, true,
+                 times() + " VAT rate");
+    line8(212, 220, "VAT = " + money(VatAmount), 9);
+    line8(50, 260, "Total cost = Cost of product or service + VAT = " + money(TotalCost), 2);
+
+    beginCalculation(*this);
+    calculationFraction(25, "Amount of VAT to be added", number(ProductCost), "100",
+                        times() + " " + number(VatRate) + " = " + money(VatAmount));
+    calc(60, "Total cost = " + number(ProductCost) + " + " + number(VatAmount) + " = " + money(TotalCost));
+}
+
+void PersonalFinance::DrawHirePurchasePage() {
+    captionPage();
+    const finance::HirePurchase h = finance::hirePurchase(CashPrice, DepositPercent, Repayment, RepaymentMonths);
+    for (int y : {25, 160, 360}) separator(y, 14);
+    line8(50, 50, "Cash Price of product = " + money(CashPrice), 4);
+    line8(50, 75, "Percentage Deposit = " + decimal(DepositPercent) + "%", 5);
+    line8(50, 100, "Monthly Repayment = " + money(Repayment), 6);
+    line8(50, 125, "No. of Monthly Repayments = " + decimal(RepaymentMonths), 3);
+    fractionLine(50, 200, "Deposit", "cash price of product", "100", 9, 10, true,
+                 times() + " percentage deposit = " + money(h.deposit));
+    line8(50, 240, "Total of repayments = No. months " + times() + " repayment = " + money(h.repayments), 2, 10);
+    line8(50, 280, "Credit price = deposit + total of repayments = " + money(h.creditPrice), 12, 10);
+    line8(50, 320, "Saving for cash payment = credit price - cash price = " + money(h.saving), 1, 10);
+
+    beginCalculation(*this);
+    calculationFraction(25, "Deposit", number(CashPrice), "100",
+                        times() + " " + number(DepositPercent) + " = " + money(h.deposit));
+    calc(50, "Total of repayments = " + number(RepaymentMonths) + timesSign() + number(Repayment) + " = " +
+                 money(h.repayments));
+    calc(75, "Credit price = " + number(h.deposit) + " + " + number(h.repayments) + " = " + money(h.creditPrice));
+    calc(100,
+         "Saving for cash payment = " + number(h.creditPrice) + " - " + number(CashPrice) + " = " + money(h.saving));
+}
+
+void PersonalFinance::DrawSimpleInterestPage() {
+    captionPage();
+    const finance::SimpleInterest s = finance::simpleInterest(Principal, InterestRate, InvestmentYears);
+    for (int y : {25, 125, 295}) separator(y, 13);
+    line8(50, 50, "Amount Invested (Principal) = " + money(Principal), 1);
+    line8(50, 75, "Interest per annum (Rate) = " + decimal(InterestRate) + "%", 2);
+    line8(50, 100, "Period of Investment (Years) = " + decimal(InvestmentYears), 3);
+    fractionLine(100, 180, "Simple Interest", "Principal " + times() + " Rate " + times() + " Years", "100", 12, 10,
+                 true, " = " + money(s.interest));
+    line8(100, 240,
+          "End of year " + decimal(InvestmentYears) + ". = principal + simple interest = " + money(s.endValue), 5, 10);
+
+    beginCalculation(*this);
+    calculationFraction(25, "Simple Interest",
+                        number(Principal) + timesSign() + number(InterestRate) + timesSign() + number(InvestmentYears),
+                        "100", " = " + money(s.interest));
+    calc(60, "End of year " + decimal(InvestmentYears) + ". = " + number(Principal) + " + " + number(s.interest) +
+                 " = " + money(s.endValue));
+}
+
+void PersonalFinance::DrawCurrencyPage() {
+    captionPage();
+    const float usd = finance::dollars(SterlingAmount, ExchangeRate);
+    for (int y : {25, 115, 250}) separator(y, 10);
+    line8(50, 50, "Currency in Sterling = " + money(SterlingAmount), 3);
+    line8(50, 75, "US dollar exchange rate " + decimal(ExchangeRate), 9);
+    line8(100, 150, "US Dollars = Sterling " + times() + " exchange rate = $" + decimal(usd), 4, 10);
+    fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), number(ExchangeRate), 0, 8,
+                 false, " = " + money(SterlingAmount));
+
+    beginCalculation(*this);
+    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + number(ExchangeRate) + " = $" + decimal(usd));
+}
+
+void PersonalFinance::DrawIncomeTaxPage() {
+    captionPage();
+    const finance::IncomeTax t = finance::incomeTax(MonthlyIncome, Allowances, LowTaxRate, LowTaxBand, HighTaxRate);
+    AnnualIncome = t.annual;
+    const QString x = times();
+    const QString low = decimal(LowTaxRate) + "%", high = decimal(HighTaxRate) + "%";
+
+    separator(10, 7);
+    line8(50, 20, "Monthly Income = " + money(MonthlyIncome), 4);
+    line8(50, 50, "Personal Tax Allowance = " + money(Allowances), 3);
+    line8(50, 80, "Lower Tax Rate = " + low, 9);
+    line8(50, 110, "Lower Tax Band = " + money(LowTaxBand), 9);
+    line8(50, 140, "Higher Tax Rate = " + high, 6);
+    separator(165, 7);
+    line8(70, 190, "Annual income = monthly income " + x + " 12 = " + money(AnnualIncome), 5);
+    line8(70, 220, "Taxable income = annual income - personal allowance = " + money(t.taxable), 1);
+    fractionLine(70, 250, "Tax @ " + low, "lower tax band - personal allowances", "100", 12, 8, true,
+                 x + " lower tax rate = " + money(t.lowerTax));
+    fractionLine(70, 290, "Tax @ " + high, "taxable income - lower tax band", "100", 2, 8, true,
+                 x + " Higher tax rate = " + money(t.higherTax));
+    line8(70, 320, "Tax payable per annum = tax @ " + low + " + tax @ " + high + " = " + money(t.payable), 0);
+    separator(360, 7);
+
+    beginCalculation(*this);
+    calc(25, "Annual income = " + number(MonthlyIncome) + timesSign() + "12 = " + money(AnnualIncome));
+    calc(50, "Taxable income = " + number(AnnualIncome) + " -  " + number(Allowances) + " = " + money(t.taxable));
+    calculationFraction(85, "Tax @ " + low, number(LowTaxBand) + " - " + number(Allowances), "100",
+                        x + " " + number(LowTaxRate) + " = " + money(t.lowerTax));
+    calculationFraction(120, "Tax @ " + high, number(t.taxable) + " - " + number(LowTaxBand), "100",
+                        x + " " + number(HighTaxRate) + " = " + money(t.higherTax));
+    calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + money(t.payable));
+}
+
+}  // namespace topics::numbers

@@ -1,0 +1,78 @@
+// Personal finance: wages and salaries, VAT, hire purchase, simple interest, currency conversion and income tax.
+#pragma once
+
+#include "topics/kit/TopicKit.h"
+
+namespace topics::numbers {
+
+// The money calculations of the pages, in single precision, free of any widget.
+namespace finance {
+
+struct Wages {
+    float grossMonthly, netMonthly, normalWeekly, standardOvertime, higherOvertime, totalWeekly;
+};
+// Overtime hours enter as the page shows them: rounded as their label text is (two decimals).
+float shownHours(float hours);
+Wages wages(float salary, float deductions, float basicHours, float hourlyRate, float stdHours, float stdRate,
+            float highHours, float highRate);
+
+struct Vat {
+    float vat, total;
+};
+Vat vat(float cost, float ratePercent);
+
+struct HirePurchase {
+    float deposit, repayments, creditPrice, saving;
+};
+HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment, float months);
+
+struct SimpleInterest {
+    float interest, endValue;
+};
+SimpleInterest simpleInterest(float principal, float ratePercent, float years);
+
+float dollars(float sterling, float exchangeRate);
+
+struct IncomeTax {
+    float annual, taxable, lowerTax, higherTax, payable;
+};
+// The lower rate taxes the band above the allowance, at most the taxable income; the higher rate the taxable income
+// above the band figure. No part is taxed negatively.
+IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate);
+
+}  // namespace finance
+
+class PersonalFinance : public kit::KitWindow {
+    Q_OBJECT
+public:
+    PersonalFinance();
+
+    void TheoryButton() override;
+
+    QString& HeadingText = TopicHeading;
+
+    float Salary = 0, Deductions = 0, BasicHours = 0, HourlyRate = 0;
+    float StdOvertimeHours = 0, StdOvertimeRate = 0, HighOvertimeHours = 0, HighOvertimeRate = 0;
+    float ProductCost = 0, VatRate = 0;
+    float CashPrice = 0, DepositPercent = 0, Repayment = 0, RepaymentMonths = 0;
+    float Principal = 0, InterestRate = 0, InvestmentYears = 0;
+    float SterlingAmount = 0, ExchangeRate = 0;
+    float MonthlyIncome = 0, Allowances = 0, LowTaxRate = 0, LowTaxBand = 0, HighTaxRate = 0;
+    float VatAmount = 0, TotalCost = 0, AnnualIncome = 0;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+    void createOwnControls(QWidget* client) override;
+
+private:
+    void DrawWagesPage();
+    void DrawVatPage();
+    void DrawHirePurchasePage();
+    void DrawSimpleInterestPage();
+    void DrawCurrencyPage();
+    void DrawIncomeTaxPage();
+};
+
+}  // namespace topics::numbers

@@ -1,0 +1,400 @@
+// The computer programming window: its pages, the shared view switch, the interest example, the two loop
+// animations, the example values and the click-over spots.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ClickOverChecks.h"
+#include "drawing/Context.h"
+#include "topics/computing/ComputerProgramming.h"
+#include "topics/kit/Clock.h"
+#include "values/ValueEntry.h"
+
+using topics::computing::ComputerProgramming;
+
+namespace {
+
+ComputerProgramming* open(int page) {
+    return clickover::open<ComputerProgramming>("ComputerProgramming", page);
+}
+
+using clickover::shownSpot;
+
+void press(ComputerProgramming* w, int index) {
+    w->Trigger[size_t(index)]->click();
+}
+
+// The RUN of the interest page, an entry typed into the dialog and OK.
+bool enterPrincipal(ComputerProgramming* w, const QString& value) {
+    return testsupport::enterThroughValueEntry(w->Trigger[0], value);
+}
+
+// The colour of the first text drawn with exactly this text.
+QColor colourOf(ComputerProgramming* w, const QString& text) {
+    const picture::DrawOp* op = pagecheck::findText(w->Picture1, text);
+    return op ? op->colour : QColor();
+}
+
+QString interestLine(const QString& principal, const QString& interest) {
+    return QStringLiteral("Interest Added to \u00a3") + principal + QStringLiteral(" = \u00a3") + interest;
+}
+
+// The filled boxes of the display's segments drawn since the picture was cleared, in light red when lit.
+QString litSegments(ComputerProgramming* w) {
+    QString lit;
+    const QColor red = drawing::paletteColour(12);
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox && op.colour == red)
+            lit += QLatin1Char('#');
+        else if (op.kind == picture::DrawOp::FilledBox && op.colour == drawing::buttonFaceColour())
+            lit += QLatin1Char('.');
+    return lit;
+}
+
+// The centre of the lit LED drawn last, in picture units.
+QPointF litLed(ComputerProgramming* w) {
+    QPointF centre(-1, -1);
+    const QColor red = drawing::paletteColour(12);
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.radius == 5 && op.fillColour == red) centre = op.p1;
+    return centre;
+}
+
+}  // namespace
+
+class TestComputerProgramming : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("triggers");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("structure") << 0 << "Programming Structure." << QStringList{"Loop"} << "INPUT FIRST_NUMBER";
+        QTest::newRow("constants") << 1 << "Constant Values." << QStringList{} << "Const A As Number = 2";
+        QTest::newRow("data types") << 2 << "Data Types." << QStringList{"Examples", "New Values"}
+                                    << "Long (long integer)";
+        QTest::newRow("data strings") << 3 << "Data Strings." << QStringList{"Run"} << "PRINT; Tab(3); DataString";
+        QTest::newRow("character strings")
+            << 4 << "Working with Character Strings." << QStringList{"Print"} << "RightString = Right(NamesList, 3)";
+        QTest::newRow("branching") << 5 << "Conditional Branching." << QStringList{"Yes"} << "[Process new order.]";
+        QTest::newRow("select case") << 6 << "Select...Case Statement Block." << QStringList{"RUN"} << "End Select";
+        QTest::newRow("for next") << 7 << "For...Next Loop." << QStringList{"RUN", "Step 2"} << "Next Count";
+        QTest::newRow("do until") << 8 << "Do...Until Loop." << QStringList{"RUN", "STOP"} << "Loop Until STOP = TRUE";
+        QTest::newRow("procedures") << 9 << "Procedures." << QStringList{"RUN"} << "Sub AddNo (A, B)";
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, triggers);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "COMPUTER PROGRAMMING:   " + title);
+        QCOMPARE(w->Picture1->toolTip(), page == 9 ? QStringLiteral("Click over code for details.")
+                                                   : QStringLiteral("Click over for details."));
+        QCOMPARE(shell::ToolbarMask(114), 7);
+        QStringList shown;
+        for (int i = 0; i < 3; ++i)
+            if (!w->Trigger[size_t(i)]->isHidden()) shown << w->Trigger[size_t(i)]->text();
+        QCOMPARE(shown, triggers);
+        QCOMPARE(w->Panel3D1->isHidden(), triggers.isEmpty());
+        QCOMPARE(w->SSPanel1->isHidden(), triggers.isEmpty());
+        QVERIFY(pagecheck::visibleButtons(w).isEmpty());
+        VERIFY_SHOWS(w->Picture1, drawn);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 5);
+    }
+
+    // The one view switch carries from page to page and survives set-ups; each page names the other view.
+    void viewCarriesAcrossPages() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(0);
+        QVERIFY(!w->ToggleView);
+        VERIFY_SHOWS(w->Picture1, "END");
+        press(w, 0);
+        QVERIFY(w->ToggleView);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Single Pass"));
+        VERIFY_SHOWS(w->Picture1, "GOTO START");
+        QVERIFY(!pagecheck::shows(w->Picture1, "END"));
+        w = open(3);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Code"));
+        VERIFY_SHOWS(w->Picture1, "This is a string of characters ...Some more characters...123456789");
+        w = open(4);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Code"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"JamesPatBen", "James, Pat, Ben"});
+        w = open(5);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("No"));
+        QCOMPARE(colourOf(w, "Yes"), drawing::paletteColour(12));
+        QCOMPARE(colourOf(w, "No"), drawing::paletteColour(0));
+        press(w, 0);
+        w = open(0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Loop"));
+        VERIFY_SHOWS_ALL(w->Picture1, {"END", "End"});
+    }
+
+    void dataTypeValues() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(2);
+        QVERIFY(!w->Trigger[1]->isEnabled());
+        press(w, 0);
+        QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Range"));
+        QVERIFY(w->Trigger[1]->isEnabled());
+        const QStringList shown = w->exampleTexts();
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(w->FixedStringLength >= 33 && w->FixedStringLength <= 78);
+        QCOMPARE(w->FixedStringValue,
+                 QStringLiteral("This string has a fixed number of characters").left(w->FixedStringLength));
+        // A redraw reproduces the values; the button draws new ones.
+        w->results();
+        QCOMPARE(w->exampleTexts(), shown);
+        press(w, 1);
+        QVERIFY(w->exampleTexts() != shown);
+        w->FixedStringLength = 33;
+        w->FixedStringValue = QStringLiteral("This string has a fixed number of");
+        QCOMPARE(w->exampleTexts()[9], QStringLiteral("This string has a fixed number of (\u00d733)"));
+        topics::kit::setToday(QDate(2026, 3, 4));
+        press(w, 1);
+        topics::kit::setToday(QDate());
+        QCOMPARE(w->exampleTexts()[7], QStringLiteral("04/03/2026"));
+    }
+
+    void selectCase_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("default") << "" << interestLine("10000.00", "1000.00") << "Block 2.";
+        QTest::newRow("34000, third case") << "34000" << interestLine("34000.00", "5100.00") << "Block 3.";
+        QTest::newRow("5000, first case") << "5000" << interestLine("5000.00", "250.00") << "Block 1.";
+        QTest::newRow("15000") << "15000" << interestLine("15000.00", "1500.00") << "Block 2.";
+        QTest::newRow("19000, top of the second") << "19000" << interestLine("19000.00", "1900.00") << "Block 2.";
+        QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
+        QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
+        QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
+    }
+    void selectCase() {
+        QFETCH(QString, entry);
+        QFETCH(QString, output);
+        QFETCH(QString, lit);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(6);
+        if (!entry.isEmpty()) QVERIFY(enterPrincipal(w, entry));
+        VERIFY_SHOWS(w->Picture1, output);
+        const QColor red = drawing::paletteColour(12);
+        for (const char* block : {"Block 1.", "Block 2.", "Block 3."})
+            QCOMPARE(colourOf(w, block) == red, lit == QLatin1String(block));
+        // The highlight bar lies under the lit case only.
+        int bars = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && op.colour == QColor(152, 220, 243)) ++bars;
+        QCOMPARE(bars, lit.isEmpty() ? 0 : 1);
+    }
+
+    void principalEntry() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(6);
+        QVERIFY(enterPrincipal(w, "34000"));
+        QCOMPARE(w->Principal, 34000.0f);
+        // Beyond single precision the principal and the page keep their values.
+        QVERIFY(enterPrincipal(w, "1" + QString(40, '0')));
+        QCOMPARE(w->Principal, 34000.0f);
+        VERIFY_SHOWS(w->Picture1, interestLine("34000.00", "5100.00"));
+        // An empty entry changes nothing either.
+        QVERIFY(enterPrincipal(w, ""));
+        QCOMPARE(w->Principal, 34000.0f);
+        // The set-up brings the default back.
+        w = open(6);
+        QCOMPARE(w->Principal, 10000.0f);
+        VERIFY_SHOWS(w->Picture1, interestLine("10000.00", "1000.00"));
+    }
+
+    void stepSwitch() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        VERIFY_SHOWS(w->Picture1, "For Count = 0 To 9  Step 1");
+        press(w, 1);
+        QVERIFY(w->StepTwo);
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Step 1"));
+        VERIFY_SHOWS(w->Picture1, "For Count = 0 To 9  Step 2");
+        QVERIFY(!pagecheck::shows(w->Picture1, "For Count = 0 To 9  Step 1"));
+        press(w, 1);
+        VERIFY_SHOWS(w->Picture1, "For Count = 0 To 9  Step 1");
+        QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Step 2"));
+    }
+
+    void countRun_data() {
+        QTest::addColumn<bool>("stepTwo");
+        // Each tick's lit segments in drawing order (top, middle, bottom, upper and lower left and right).
+        QTest::addColumn<QStringList>("digits");
+        QTest::newRow("step 1") << false << QStringList{"#.#####", "....#.#", "###.##.", "###.#.#", ".#.##.#",
+                                                        "####..#", ".###.##", "#...#.#", "#######", "##.##.#"};
+        QTest::newRow("step 2") << true << QStringList{"#.#####", "###.##.", ".#.##.#", ".###.##", "#######"};
+    }
+    void countRun() {
+        QFETCH(bool, stepTwo);
+        QFETCH(QStringList, digits);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        if (stepTwo) press(w, 1);
+        press(w, 0);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(!w->Trigger[1]->isEnabled());
+        for (qsizetype i = 0; i < digits.size(); ++i) {
+            QVERIFY2(w->Timer1->Enabled(), qPrintable(QString::number(i)));
+            w->Picture1->Cls();
+            // The tick draws on its own picture and leaves the drawing context as it found it.
+            drawing::CurrentPicture = nullptr;
+            drawing::YScale = 0.5f;
+            w->Timer1->fire();
+            QVERIFY(!drawing::CurrentPicture && drawing::YScale == 0.5f);
+            QCOMPARE(litSegments(w), digits[i]);
+        }
+        VERIFY_SHOWS(w->Picture1, "Seven Segment LED Display.");
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Trigger[1]->isEnabled());
+        QCOMPARE(w->LoopCount, 0);
+    }
+
+    // A count stops on a set-up and on leaving the window, keeps its digit, and RUN continues from it.
+    void countStopsOnSetUp() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        press(w, 0);
+        w->Timer1->fire();
+        w->Timer1->fire();
+        QCOMPARE(w->LoopCount, 2);
+        w = open(7);
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->Trigger[1]->isEnabled());
+        QCOMPARE(w->LoopCount, 2);
+        press(w, 0);
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        press(w, 0);
+        w = open(8);
+        QVERIFY(!w->Timer1->Enabled());
+        QCOMPARE(w->LoopCount, 2);
+        // A tick on another page leaves its picture alone.
+        w = open(0);
+        const size_t structure = w->Picture1->drawLog().size();
+        w->Timer1->fire();
+        QCOMPARE(w->Picture1->drawLog().size(), structure);
+    }
+
+    void ledRing() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(8);
+        press(w, 0);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(w->Trigger[0]->isHidden() && !w->Trigger[1]->isHidden());
+        const double y = 250 * 1.28;
+        // Right, lower right, bottom: clockwise on the screen, each spoke 50 long (65 across).
+        const QPointF expected[] = {
+            {465, y}, {400 + 65 * std::cos(M_PI / 4), y + 50 * std::sin(M_PI / 4) * 1.28}, {400, y + 50 * 1.28}};
+        for (const QPointF& p : expected) {
+            w->Timer1->fire();
+            const QPointF lit = litLed(w);
+            QVERIFY2(pagecheck::near(lit.x(), p.x(), 0.6) && pagecheck::near(lit.y(), p.y(), 0.6),
+                     qPrintable(QStringLiteral("%1,%2").arg(lit.x()).arg(lit.y())));
+        }
+        QCOMPARE(w->LitAngle, 225.0f);
+        press(w, 1);
+        QVERIFY(!w->Timer1->Enabled());
+        QCOMPARE(w->LitAngle, 360.0f);
+        QVERIFY(!w->Trigger[0]->isHidden() && w->Trigger[1]->isHidden());
+        press(w, 0);
+        w->Timer1->fire();
+        QCOMPARE(litLed(w), QPointF(465, y));
+    }
+
+    void loopSteps() {
+        using topics::computing::nextLitAngle;
+        using topics::computing::nextLoopCount;
+        QCOMPARE(nextLoopCount(8, false).next, 9);
+        QVERIFY(nextLoopCount(9, false).ended && nextLoopCount(8, true).ended);
+        QCOMPARE(nextLoopCount(8, true).next, 0);
+        QCOMPARE(nextLitAngle(360), 315.0f);
+        QCOMPARE(nextLitAngle(45), 360.0f);
+        const QPointF up = topics::computing::radialOffset(50, 90), down = topics::computing::radialOffset(50, 270);
+        QCOMPARE(up, QPointF(0, -50));
+        QCOMPARE(down, QPointF(0, 50));
+        QVERIFY(pagecheck::near(topics::computing::radialOffset(50, 0).x(), 65, 1e-9));
+    }
+
+    void procedures() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(9);
+        for (int run = 0; run < 20; ++run) {
+            const int a = w->ProcedureA, b = w->ProcedureB;
+            QVERIFY(a >= 1 && a <= 8 && b >= 1 && b <= 8);
+            VERIFY_SHOWS_ALL(w->Picture1, {QStringLiteral("A = %1 : B = %2").arg(a).arg(b),
+                                           QStringLiteral("Results.   C = %1").arg(a + b),
+                                           QStringLiteral("Results.   D = %1").arg(a * b)});
+            w->results();
+            QCOMPARE(w->ProcedureA, a);
+            QCOMPARE(w->ProcedureB, b);
+            press(w, 0);
+        }
+    }
+
+    void spots_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("input line") << 0 << false << 350.0 << 83.0 << "INPUT FIRST_NUMBER";
+        QTest::newRow("run, inside") << 0 << false << 301.0 << 207.0 << "RUN";
+        QTest::newRow("run, top edge") << 0 << false << 301.0 << 206.0 << "";
+        QTest::newRow("run, right edge") << 0 << false << 325.0 << 210.0 << "";
+        QTest::newRow("end symbol, single pass") << 0 << false << 180.0 << 350.0 << "END";
+        QTest::newRow("end symbol, loop") << 0 << true << 180.0 << 350.0 << "";
+        QTest::newRow("goto, loop") << 0 << true << 320.0 << 185.0 << "GOTO START";
+        QTest::newRow("end line, single pass") << 0 << false << 320.0 << 185.0 << "END";
+        QTest::newRow("formula symbol") << 1 << false << 180.0 << 220.0 << "USE FORMULA D = (B \u00d7 C) / A";
+        QTest::newRow("boolean row") << 2 << false << 100.0 << 80.0 << "BOOLEAN DATA TYPE ";
+        QTest::newRow("code overlap band") << 3 << false << 100.0 << 358.5 << "PRINT, DATASTRING";
+        QTest::newRow("output line, code view") << 3 << false << 650.0 << 290.0 << "";
+        QTest::newRow("output past the edge")
+            << 3 << true << 650.0 << 290.0 << "THIS IS A STRING OF CHARACTERS ... SOME MORE CHARACTERS...123456789";
+        QTest::newRow("result, print view") << 4 << true << 400.0 << 280.0 << "JAMESPATBEN";
+        QTest::newRow("result, code view") << 4 << false << 400.0 << 280.0 << "";
+        QTest::newRow("decision") << 5 << false << 80.0 << 150.0 << "CHECK < DATE ?";
+        QTest::newRow("between the panels") << 5 << false << 260.0 << 150.0 << "";
+        QTest::newRow("case line over select") << 6 << false << 400.0 << 102.5 << "CASE 0 TO 9";
+        QTest::newRow("select left of the case") << 6 << false << 320.0 << 102.5 << "SELECT CASE    PRINCIPAL / 1000";
+        QTest::newRow("upper limit") << 7 << false << 80.0 << 300.0 << "UPPER LIMIT?";
+        QTest::newRow("loop until over the code") << 8 << false << 400.0 << 157.0 << "LOOP UNTIL STOP = TRUE";
+        QTest::newRow("end function") << 9 << false << 400.0 << 260.0 << "END FUNCTION";
+    }
+    void spots() {
+        QFETCH(int, page);
+        QFETCH(bool, view);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(page);
+        if (w->ToggleView != view) press(w, 0);
+        w->Picture1->onMouseDown(2, 0, x, y);
+        // The title, which may hold double spaces itself, then two spaces and the first text.
+        shell::SubTextWindow* sub = shell::subTextWindow();
+        const QString shown = sub && sub->isVisible() ? sub->labelText() : QString();
+        QVERIFY2(title.isEmpty() ? shown.isEmpty() : shown.startsWith(title + QStringLiteral("  ")), qPrintable(shown));
+    }
+
+    // A press on no spot closes an open text; the text's caption is the window's.
+    void pressOnNoSpotClosesTheText() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(0);
+        w->Picture1->onMouseDown(1, 0, 350, 80);
+        QCOMPARE(shell::subTextWindow()->Caption(), QStringLiteral("COMPUTER PROGRAMMING:   Programming Structure."));
+        QVERIFY(shell::subTextWindow()->labelText().startsWith(QStringLiteral("INPUT FIRST_NUMBER  ")));
+        w->Picture1->onMouseDown(1, 0, 10, 400);
+        QCOMPARE(shownSpot(), QString());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestComputerProgramming)
+#include "test_computer_programming.moc"

@@ -1,0 +1,231 @@
+// The curves and angle conversion window: the curve values, the resultant of two sines and the conversions, each
+// page's defaults and worked lines, the entry limits, and the sector of an angle of 0.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/graphs/CurvesAngleConversion.h"
+
+using namespace pagecheck;
+using topics::graphs::CurvesAngleConversion;
+namespace curves = topics::graphs::curves;
+
+namespace {
+
+CurvesAngleConversion* open(int page) {
+    return openPage<CurvesAngleConversion>(QStringLiteral("CurvesAngleConversion"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The filled circle ops of a picture: the sectors.
+int sectors(const picture::PictureBox* p) {
+    int n = 0;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::Circle && op.fillStyle == picture::FillSolid) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestCurvesAngleConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void curveValues_data() {
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<float>("amplitude");
+        QTest::addColumn<float>("degrees");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("sine at 45") << 0 << 75.0f << 45.0f << 53.033;
+        QTest::newRow("sine at 270") << 0 << 75.0f << 270.0f << -75.0;
+        QTest::newRow("cosine at 45") << 1 << 75.0f << 45.0f << 53.033;
+        QTest::newRow("cosine at 0") << 1 << 150.0f << 0.0f << 150.0;
+        QTest::newRow("tangent at 45") << 2 << 0.0f << 45.0f << 10.0;
+        QTest::newRow("tangent at 80") << 2 << 0.0f << 80.0f << 56.713;
+    }
+    void curveValues() {
+        QFETCH(int, curve);
+        QFETCH(float, amplitude);
+        QFETCH(float, degrees);
+        QFETCH(double, expected);
+        const float v = curve == 0   ? curves::sineValue(amplitude, degrees)
+                        : curve == 1 ? curves::cosineValue(amplitude, degrees)
+                                     : curves::tangentValue(degrees);
+        QVERIFY2(near(v, expected, 0.001), qPrintable(QString::number(v)));
+    }
+
+    void resultant_data() {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("theta");
+        QTest::addColumn<double>("componentA");
+        QTest::addColumn<double>("componentB");
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << 3.536 << 13.536 << 13.99 << 14.64;
+        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << 0.0 << 15.0 << 15.0 << 0.0;
+        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << 5.0 << 10.0 << 11.18 << 26.57;
+        QTest::newRow("no A") << 0.0f << 10.0f << 45.0f << 0.0 << 10.0 << 10.0 << 0.0;
+        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64;
+    }
+    void resultant() {
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, theta);
+        QFETCH(double, componentA);
+        QFETCH(double, componentB);
+        QFETCH(double, amplitude);
+        QFETCH(double, angle);
+        const curves::Resultant r = curves::combineSines(a, b, theta);
+        QVERIFY(r.scaled && r.angled);
+        QVERIFY(near(std::fabs(r.As) + std::fabs(r.Bs), 80, 0.001));
+        const double tolerance = amplitude / 1000 + 0.01;
+        QVERIFY2(near(r.Y / r.s, componentA, tolerance), qPrintable(QString::number(r.Y / r.s)));
+        QVERIFY2(near(r.X / r.s, componentB, tolerance), qPrintable(QString::number(r.X / r.s)));
+        QVERIFY2(near(r.R, amplitude, tolerance), qPrintable(QString::number(r.R)));
+        QVERIFY2(near(r.phi, angle, 0.01), qPrintable(QString::number(r.phi)));
+    }
+
+    void noAmplitudesNoScale() {
+        const curves::Resultant r = curves::combineSines(0, 0, 45);
+        QVERIFY(!r.scaled && !r.angled);
+        QCOMPARE(r.s, 0.0f);
+        QCOMPARE(r.R, 0.0f);
+        QCOMPARE(r.phi, 0.0f);
+    }
+
+    void conversions_data() {
+        QTest::addColumn<bool>("toRadians");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("45 degrees") << true << 45.0f << 0.7853;
+        QTest::newRow("360 degrees") << true << 360.0f << 6.2827;
+        QTest::newRow("5 degrees") << true << 5.0f << 0.0873;
+        QTest::newRow("2.3 radians") << false << 2.3f << 131.79;
+        QTest::newRow("6.28 radians") << false << 6.28f << 359.844;
+        QTest::newRow("1 radian") << false << 1.0f << 57.3;
+    }
+    void conversions() {
+        QFETCH(bool, toRadians);
+        QFETCH(float, value);
+        QFETCH(double, expected);
+        const float got = toRadians ? curves::degreesToRadians(value) : curves::radiansToDegrees(value);
+        QVERIFY2(near(got, expected, 0.0005), qPrintable(QString::number(got)));
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("sine") << 0 << "Sine Curve." << QStringList{"Peak Amplitude=75cm", u("Phase angle= 45°")}
+                              << QStringList{"Peak amplitude = 75cm", u("angle ø =  45°"),
+                                             u("Amplitude at  45° = 53.03cm"),
+                                             u("Instantaneous values of y = Sin(ø) × peak amplitude.")}
+                              << QStringList{u("= Sin(45) × 75"), u("= 0.71 × 75"), "= 53.03cm"};
+        QTest::newRow("combined") << 1 << "Combining Sine Curves."
+                                  << QStringList{"Sine Curve A=5cm", "Sine Curve B=10cm", u("angle A, B= 45°")}
+                                  << QStringList{"Sine Curve A. Amplitude = 5cm", "Resultant Amplitude = 13.99cm",
+                                                 u("Resultant angle. = 14.64°"),
+                                                 u("Instantaneous Amplitude a = Sin(ø) × A")}
+                                  << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5 = 3.54"),
+                                                 u("Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.54"),
+                                                 "= 13.99cm",
+                                                 u(") = 14.64°"),
+                                                 "3.54",
+                                                 "13.54"};
+        QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"Peak Amplitude=75cm", u("Phase angle= 45°")}
+                                << QStringList{"Peak amplitude = 75cm", u("Amplitude at  45° = 53.03cm")}
+                                << QStringList{u("= Cos(45) × 75"), u("= 0.71 × 75.00"), "= 53.03cm"};
+        QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{u("Phase angle= 45°")}
+                                 << QStringList{"Y Scale = 10", u("Amplitude at  45° = 10cm")}
+                                 << QStringList{u("= Tan(45) × 10"), u("= 1 × 10"), "= 10cm"};
+        QTest::newRow("degrees to radians")
+            << 4 << "Degrees to Radians." << QStringList{u("angle ø= 45°")}
+            << QStringList{u("Degrees =  45°"), "Radians = 0.79", "Degrees", "57.3", u("1 radian = 57.3°")}
+            << QStringList{"45", "57.3", "= 0.79"};
+        QTest::newRow("radians to degrees")
+            << 5 << "Radians to Degrees." << QStringList{u("ø in Radians=2.30")}
+            << QStringList{"Radians = 2.30", u("Degrees = 131.79°"), u("Degrees = Radians × 57.3")}
+            << QStringList{u("Degrees = 2.30 × 57.3"), u("= 131.79°")};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "CURVES AND ANGLE CONVERSION:   " + title);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(76), 15);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+        QCOMPARE(sectors(w->Picture1), page >= 4 ? 1 : 0);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("angle A, B") << 1 << 2 << "120" << u(" 90°") << limited + u(" 90°");
+        QTest::newRow("angle A, B at its limit") << 1 << 2 << "90" << u(" 90°") << QString();
+        QTest::newRow("tangent phase") << 3 << 0 << "85" << u(" 80°") << limited + u(" 80°");
+        QTest::newRow("sine phase unlimited") << 0 << 1 << "300" << u(" 300°") << QString();
+        QTest::newRow("degrees corrected by the dialog") << 4 << 0 << "400" << u(" 360°") << QString();
+        QTest::newRow("radians") << 5 << 0 << "7"
+                                 << "6.28" << limited + "6.28";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        verifyLimitedEntry(fx, open(page), button, entry, label, message);
+    }
+
+    void zeroAngleHasNoSector() {
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(4);
+        QVERIFY(typeValue(w, 0, QStringLiteral("0")));
+        QCOMPARE(sectors(w->Picture1), 0);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0"));
+    }
+
+    void zeroAmplitudes() {
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(0);
+        QVERIFY(typeValue(w, 0, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Picture1, u("Amplitude at  45° = 0cm"));
+        w = open(1);
+        QVERIFY(typeValue(w, 0, QStringLiteral("0")));
+        QVERIFY(typeValue(w, 1, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Resultant Amplitude = 0cm"));
+        QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    void everyChoiceRestoresTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(0);
+        QVERIFY(typeValue(w, 1, QStringLiteral("30")));
+        QCOMPARE(w->PhaseAngle, 30.0f);
+        open(3);
+        QCOMPARE(w->PhaseAngle, 45.0f);
+        VERIFY_SHOWS(w->Picture1, u("Amplitude at  45° = 10cm"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestCurvesAngleConversion)
+#include "test_curves_angle_conversion.moc"

@@ -1,0 +1,382 @@
+// Micro-computers: the clock steps of the two program pages, the block diagram's instructions, and redraws that keep
+// the step reached.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "MicroTestSupport.h"
+#include "support/Fixture.h"
+#include "topics/micro/BusLogic.h"
+#include "topics/micro/MicroComputers.h"
+
+using topics::micro::MicroComputers;
+using Entries = QList<QPair<int, QString>>;
+
+namespace {
+
+// The text drawn last at drawing position (x, y) of the window's pages.
+QString at(const shell::TopicWindow* w, int x, int y) {
+    return microtest::lastTextAt(w, x + 60, y * 1.28);
+}
+
+MicroComputers* openAt(int page, int presses, const Entries& entries = {}) {
+    auto* w = microtest::openPage<MicroComputers>(QStringLiteral("MicroComputers"), page);
+    if (!w) return nullptr;
+    for (const auto& [index, value] : entries)
+        if (!microtest::enter(w, index, value)) return nullptr;
+    for (int i = 0; i < presses; ++i)
+        if (!microtest::click(w, 0)) return nullptr;
+    return w;
+}
+
+}  // namespace
+
+class TestMicroComputers : public QObject {
+    Q_OBJECT
+private slots:
+    void basicSteps_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("wordOpen");
+        QTest::newRow("opened") << 0 << "ROM Address. 0."
+                                << "0000"
+                                << "0000" << true;
+        QTest::newRow("read") << 1 << "ROM Address. 2."
+                              << "1010"
+                              << "0000" << true;
+        QTest::newRow("store") << 2 << "ROM Address. 3."
+                               << "1010"
+                               << "0000" << false;
+        QTest::newRow("clear") << 3 << "ROM Address. 4."
+                               << "0000"
+                               << "0000" << false;
+        QTest::newRow("copy") << 4 << "ROM Address. 5."
+                              << "0000"
+                              << "1010" << false;
+        QTest::newRow("jump") << 5 << "ROM Address. 6."
+                              << "0000"
+                              << "1010" << false;
+        QTest::newRow("back to the start") << 6 << "ROM Address. 1."
+                                           << "0000"
+                                           << "0000" << true;
+    }
+    void basicSteps() {
+        QFETCH(int, presses);
+        QFETCH(QString, address);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(bool, wordOpen);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(0, presses);
+        QVERIFY(w);
+        QCOMPARE(w->ClockStep, int16_t(presses % MicroComputers::kBasicSteps));
+        QCOMPARE(at(w, 280, 205), address);
+        QCOMPARE(at(w, 75, 22), input);
+        QCOMPARE(at(w, 470, 22), output);
+        QCOMPARE(w->SelectButton[0]->isEnabled(), wordOpen);
+        // The word stored in RAM location five stays drawn into the next cycle.
+        QCOMPARE(at(w, 90, 256), QString(presses >= 2 ? "1010" : "0000"));
+    }
+
+    void basicWordIsPaddedOrCut_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("short") << "11"
+                               << "0011";
+        QTest::newRow("long") << "110011"
+                              << "0011";
+    }
+    void basicWordIsPaddedOrCut() {
+        QFETCH(QString, entry);
+        QFETCH(QString, word);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(0, 0, {{0, entry}});
+        QVERIFY(w);
+        QCOMPARE(w->InputWord, word);
+        QCOMPARE(w->InputLabel[0]->caption(), word);
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(at(w, 75, 22), word);
+    }
+
+    void architectureSteps_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("pulse");
+        QTest::addColumn<QString>("overflow");
+        QTest::addColumn<QString>("zero");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("opened") << Entries{} << 0 << "Clock Pulse = 0"
+                                << ""
+                                << ""
+                                << ""
+                                << "";
+        QTest::newRow("no flag") << Entries{} << 5 << "Clock Pulse = 5"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("sum stored") << Entries{} << 7 << "Clock Pulse = 7"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "1110";
+        QTest::newRow("overflow") << Entries{{0, "15"}, {1, "15"}} << 5 << "Clock Pulse = 5"
+                                  << "1"
+                                  << ""
+                                  << "Overflow Error."
+                                  << "";
+        QTest::newRow("low bits of 30") << Entries{{0, "15"}, {1, "15"}} << 6 << "Clock Pulse = 6"
+                                        << "1"
+                                        << ""
+                                        << "Overflow Error."
+                                        << "1110";
+        QTest::newRow("zero") << Entries{{0, "0"}, {1, "0"}} << 5 << "Clock Pulse = 5"
+                              << ""
+                              << "1"
+                              << "Result = Zero."
+                              << "";
+        QTest::newRow("wraps to the start") << Entries{} << 8 << "Clock Pulse = 0"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "";
+    }
+    void architectureSteps() {
+        QFETCH(Entries, entries);
+        QFETCH(int, presses);
+        QFETCH(QString, pulse);
+        QFETCH(QString, overflow);
+        QFETCH(QString, zero);
+        QFETCH(QString, message);
+        QFETCH(QString, sum);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, presses, entries);
+        QVERIFY(w);
+        QCOMPARE(at(w, 10, 10), pulse);
+        QCOMPARE(at(w, 105, 58) == "1", overflow == "1");
+        QCOMPARE(at(w, 122, 58) == "1", zero == "1");
+        QCOMPARE(at(w, 25, 25), message);
+        if (!sum.isEmpty()) QCOMPARE(at(w, 545, 62), sum);
+        if (presses == 7) QCOMPARE(at(w, 510, 248), sum);
+    }
+
+    void architectureEntries_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("a");
+        const QString limited = "Your input value is out of range and has been restricted to 15";
+        QTest::newRow("limited") << "20"
+                                 << "15" << limited << 15;
+        QTest::newRow("half up to even") << "7.5"
+                                         << "8"
+                                         << "" << 8;
+        QTest::newRow("half down to even") << "6.5"
+                                           << "6"
+                                           << "" << 6;
+        QTest::newRow("beyond 16 bits refused") << "40000"
+                                                << "5"
+                                                << "" << 5;
+    }
+    void architectureEntries() {
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QFETCH(int, a);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, 0);
+        pagecheck::verifyLimitedEntry(fx, w, 0, entry, label, message);
+        QCOMPARE(int(w->InputA), a);
+        QCOMPARE(w->BinaryA, topics::micro::bitsOf(a, 4));
+    }
+
+    // A new value after the last step shows that step again, with the sum formed at its step and both flags reset.
+    void valueAfterLastStepShowsItAgain() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(1, 5, {{0, "15"}, {1, "15"}});
+        QVERIFY(w);
+        QCOMPARE(at(w, 105, 58), QStringLiteral("1"));
+        for (int i = 0; i < 2; ++i) QVERIFY(microtest::click(w, 0));
+        QVERIFY(microtest::enter(w, 0, "1"));
+        QCOMPARE(w->ClockStep, int16_t(7));
+        QCOMPARE(at(w, 10, 10), QStringLiteral("Clock Pulse = 7"));
+        QCOMPARE(at(w, 510, 248), QStringLiteral("1110"));
+        QCOMPARE(at(w, 15, 285), QStringLiteral("1 + 15 = 16"));
+        QCOMPARE(at(w, 105, 58), QStringLiteral("0"));
+        QCOMPARE(at(w, 20, 223), QStringLiteral("0001"));
+    }
+
+    void blockInstructions_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<QString>("acc");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("latch");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("counter");
+        const QString none = "Carry.0  Zero.0";
+        QTest::newRow("latch") << Entries{{1, "AA"}} << QList<int>{0} << "00000000"
+                               << "00000000"
+                               << "10101010" << none << "0F3D";
+        QTest::newRow("example: latch, LDX, INX") << Entries{{1, "AA"}} << QList<int>{0, 2, 4} << "00000000"
+                                                  << "10101011"
+                                                  << "10101010" << none << "0F3F";
+        QTest::newRow("LDA of zero") << Entries{{1, "00"}} << QList<int>{0, 1} << "00000000"
+                                     << "00000000"
+                                     << "00000000"
+                                     << "Carry.0  Zero.1"
+                                     << "0F3E";
+        QTest::newRow("INX wraps") << Entries{{1, "FF"}} << QList<int>{0, 2, 4} << "00000000"
+                                   << "00000000"
+                                   << "11111111" << none << "0F3F";
+        QTest::newRow("ADC saturates with carry") << Entries{{1, "FF"}} << QList<int>{0, 1, 2, 5} << "11111111"
+                                                  << "11111111"
+                                                  << "11111111"
+                                                  << "Carry.1  Zero.0"
+                                                  << "0F40";
+        QTest::newRow("AND") << Entries{{1, "AA"}} << QList<int>{0, 1, 6} << "00000000"
+                             << "00000000"
+                             << "10101010"
+                             << "Carry.0  Zero.1"
+                             << "0F3F";
+        QTest::newRow("counter wraps") << Entries{{0, "FFFF"}} << QList<int>{3} << "00000000"
+                                       << "00000000"
+                                       << "00000000" << none << "0000";
+        QTest::newRow("one digit counter") << Entries{{0, "F"}} << QList<int>{} << "00000000"
+                                           << "00000000"
+                                           << "00000000" << none << "000F";
+    }
+    void blockInstructions() {
+        QFETCH(Entries, entries);
+        QFETCH(QList<int>, buttons);
+        QFETCH(QString, acc);
+        QFETCH(QString, x);
+        QFETCH(QString, latch);
+        QFETCH(QString, status);
+        QFETCH(QString, counter);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, 0, entries);
+        QVERIFY(w);
+        for (int b : buttons) QVERIFY(microtest::click(w, b));
+        QCOMPARE(w->AccBits, acc);
+        QCOMPARE(w->XBits, x);
+        QCOMPARE(w->LatchBits, latch);
+        QCOMPARE(w->ProgCounter, counter);
+        QCOMPARE(at(w, 331, 225), status);
+        QCOMPARE(at(w, 161, 162), "A " + acc);
+        QCOMPARE(at(w, 210, 185), counter.right(2));
+        QCOMPARE(at(w, 210, 207), counter.left(2));
+    }
+
+    void registerArithmetic_data() {
+        QTest::addColumn<QString>("acc");
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<bool>("carry");
+        QTest::addColumn<QString>("conjunction");
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("saturates") << "11111111"
+                                   << "00000001"
+                                   << "11111111" << true << "00000001" << false;
+        QTest::newRow("plain sum") << "00000101"
+                                   << "00001000"
+                                   << "00001101" << false << "00000000" << true;
+        QTest::newRow("AA and 0F") << "10101010"
+                                   << "00001111"
+                                   << "10111001" << false << "00001010" << false;
+    }
+    void registerArithmetic() {
+        QFETCH(QString, acc);
+        QFETCH(QString, operand);
+        QFETCH(QString, sum);
+        QFETCH(bool, carry);
+        QFETCH(QString, conjunction);
+        QFETCH(bool, zero);
+        const auto added = topics::micro::addSaturating(acc, operand);
+        QCOMPARE(added.bits, sum);
+        QCOMPARE(added.carry, carry);
+        QVERIFY(!added.zero);
+        const auto anded = topics::micro::andBits(acc, operand);
+        QCOMPARE(anded.bits, conjunction);
+        QCOMPARE(anded.zero, zero);
+        QVERIFY(!anded.carry);
+        QCOMPARE(topics::micro::incremented("11111111"), QStringLiteral("00000000"));
+        QCOMPARE(topics::micro::nextCounter("FFFF"), QStringLiteral("0000"));
+        QCOMPARE(topics::micro::nextCounter("0F3C"), QStringLiteral("0F3D"));
+    }
+
+    // ADC takes the index register last loaded: Y after LDY, X after LDX or INX.
+    void adcUsesTheIndexInUse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(2, 0, {{1, "03"}});
+        QVERIFY(w);
+        for (int b : {0, 3}) QVERIFY(microtest::click(w, b));
+        QVERIFY(microtest::enter(w, 1, "01"));
+        for (int b : {0, 2, 5}) QVERIFY(microtest::click(w, b));
+        QCOMPARE(w->AccBits, QStringLiteral("00000001"));
+        QVERIFY(microtest::click(w, 3));
+        QVERIFY(microtest::click(w, 5));
+        QCOMPARE(w->AccBits, QStringLiteral("00000010"));
+        QCOMPARE(w->IndexInUse, QStringLiteral("Y"));
+        QVERIFY(microtest::click(w, 7));
+        QCOMPARE(w->ProgCounter, QStringLiteral("0F3C"));
+        QCOMPARE(w->AccBits, QStringLiteral("00000000"));
+    }
+
+    void triggersByPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("basic") << 0 << "Clock" << 1 << QStringList{"4-bit Word.=1010"};
+        QTest::newRow("architecture") << 1 << "Clock" << 1 << QStringList{"Input A=5", "Input B=9"};
+        QTest::newRow("block diagram") << 2 << "Data Latch" << 8 << QStringList{"Prog Counter=0F3Ch", "Data Bus=ABh"};
+    }
+    void triggersByPage() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(int, shown);
+        QFETCH(QStringList, buttons);
+        testsupport::ShellFixture fx(true);
+        // Leaving the basic page at a late step and choosing another page opens the word's button again.
+        QVERIFY(openAt(0, 3));
+        auto* w = openAt(page, 0);
+        QVERIFY(w);
+        QCOMPARE(w->trigger(0)->text(), first);
+        int visible = 0;
+        for (int i = 0; i < 8; ++i) visible += w->trigger(i)->isHidden() ? 0 : 1;
+        QCOMPARE(visible, shown);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        QVERIFY(w->SelectButton[0]->isEnabled());
+    }
+
+    // A resize redraws the step the user reached and never advances it.
+    void resizeLeavesTheStep_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("basic") << 0 << 2 << 75 << 22 << "1010";
+        QTest::newRow("architecture") << 1 << 5 << 10 << 10 << "Clock Pulse = 5";
+    }
+    void resizeLeavesTheStep() {
+        QFETCH(int, page);
+        QFETCH(int, presses);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openAt(page, presses);
+        QVERIFY(w);
+        w->Form_Resize();
+        w->Form_Resize();
+        QCOMPARE(w->ClockStep, int16_t(presses));
+        QCOMPARE(at(w, x, y), shown);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestMicroComputers)
+#include "test_MicroComputers.moc"

@@ -1,0 +1,280 @@
+// The personal finance window: the money calculations, each page's defaults and worked lines, the percentage limits,
+// and zero and negative amounts.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/PersonalFinance.h"
+
+using namespace pagecheck;
+using topics::numbers::PersonalFinance;
+namespace finance = topics::numbers::finance;
+
+Q_DECLARE_METATYPE(std::vector<float>)
+
+namespace {
+
+PersonalFinance* open(int page) {
+    return openPage<PersonalFinance>(QStringLiteral("PersonalFinance"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The results of one calculation, in the order its struct holds them.
+std::vector<float> results(int page, const std::vector<float>& in) {
+    switch (page) {
+        case 0: {
+            const auto w = finance::wages(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]);
+            return {w.grossMonthly, w.netMonthly, w.normalWeekly, w.standardOvertime, w.higherOvertime, w.totalWeekly};
+        }
+        case 1: {
+            const auto v = finance::vat(in[0], in[1]);
+            return {v.vat, v.total};
+        }
+        case 2: {
+            const auto h = finance::hirePurchase(in[0], in[1], in[2], in[3]);
+            return {h.deposit, h.repayments, h.creditPrice, h.saving};
+        }
+        case 3: {
+            const auto s = finance::simpleInterest(in[0], in[1], in[2]);
+            return {s.interest, s.endValue};
+        }
+        case 4:
+            return {finance::dollars(in[0], in[1])};
+        default: {
+            const auto t = finance::incomeTax(in[0], in[1], in[2], in[3], in[4]);
+            return {t.annual, t.taxable, t.lowerTax, t.higherTax, t.payable};
+        }
+    }
+}
+
+}  // namespace
+
+class TestPersonalFinance : public QObject {
+    Q_OBJECT
+private slots:
+    void calculations_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<std::vector<float>>("inputs");
+        QTest::addColumn<std::vector<float>>("expected");
+        QTest::newRow("wages") << 0 << std::vector<float>{17500, 230.67f, 37.5f, 5.9f, 7, 1.5f, 5, 2}
+                               << std::vector<float>{1458.333f, 1227.663f, 221.25f, 61.95f, 59, 342.2f};
+        QTest::newRow("overtime hours as shown") << 0 << std::vector<float>{0, 0, 0, 10, 7.126f, 1, -2.004f, 1}
+                                                 << std::vector<float>{0, 0, 0, 71.3f, -20, 51.3f};
+        QTest::newRow("vat") << 1 << std::vector<float>{125.3f, 17.5f} << std::vector<float>{21.9275f, 147.2275f};
+        QTest::newRow("vat at 0") << 1 << std::vector<float>{125.3f, 0} << std::vector<float>{0, 125.3f};
+        QTest::newRow("hire purchase") << 2 << std::vector<float>{1475, 12.5f, 86.33f, 24}
+                                       << std::vector<float>{184.375f, 2071.92f, 2256.295f, 781.295f};
+        QTest::newRow("money still owed")
+            << 2 << std::vector<float>{1475, 0, 50, 10} << std::vector<float>{0, 500, 500, -975};
+        QTest::newRow("negative months") << 2 << std::vector<float>{1000, 10, 50, -2}
+                                         << std::vector<float>{100, -100, 0, -1000};
+        QTest::newRow("simple interest") << 3 << std::vector<float>{15000, 4.5f, 8} << std::vector<float>{5400, 20400};
+        QTest::newRow("no years") << 3 << std::vector<float>{15000, 4.5f, 0} << std::vector<float>{0, 15000};
+        QTest::newRow("negative years") << 3 << std::vector<float>{15000, 4.5f, -1} << std::vector<float>{-675, 14325};
+        QTest::newRow("currency") << 4 << std::vector<float>{250, 1.6f} << std::vector<float>{400};
+        QTest::newRow("income tax") << 5 << std::vector<float>{1200, 4768, 23, 9200, 40}
+                                    << std::vector<float>{14400, 9632, 1019.36f, 172.8f, 1192.16f};
+        QTest::newRow("taxable income inside the band") << 5 << std::vector<float>{800, 4768, 23, 9200, 40}
+                                                        << std::vector<float>{9600, 4832, 1019.36f, 0, 1019.36f};
+        QTest::newRow("taxable income below the band")
+            << 5 << std::vector<float>{600, 4768, 23, 9200, 40} << std::vector<float>{7200, 2432, 559.36f, 0, 559.36f};
+        QTest::newRow("income below the allowance")
+            << 5 << std::vector<float>{300, 4768, 23, 9200, 40} << std::vector<float>{3600, -1168, 0, 0, 0};
+    }
+    void calculations() {
+        QFETCH(int, page);
+        QFETCH(std::vector<float>, inputs);
+        QFETCH(std::vector<float>, expected);
+        const std::vector<float> got = results(page, inputs);
+        QCOMPARE(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            QVERIFY2(near(got[i], expected[i], 0.002), qPrintable(QString::number(i) + ": " + QString::number(got[i])));
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("wages")
+            << 0 << "Wages and Salaries."
+            << QStringList{u("Salary=£17500.00"), u("Deductions=£230.67"), "Basic hrs.=37.50", u("Hourly rate=£5.90"),
+                           "Std OT hrs.=7",       "Std OT rate=1.50",      "High OT hrs.=5",   "High OT rate=2"}
+            << QStringList{u("Annual Salary = £17500.00"),
+                           u("= £1458.33"),
+                           u("Net monthly income = Gross monthly Income - deductions = £1227.66"),
+                           u("Normal weekly wage = basic Hours × normal hourly rate = £221.25"),
+                           u("Overtime at std. rate = standard overtime rate × hours × normal hourly rate = £61.95"),
+                           u("Overtime at higher rate = higher overtime rate × hours × normal hourly rate = £59.00"),
+                           u("£342.20"),
+                           "Total wage for week =",
+                           u("Standard overtime rate = ×1.50")}
+            << QStringList{u("= £1458.33"),
+                           u("Nett monthly income = 1458.33 - 230.67 = £1227.66"),
+                           u("Normal weekly wage = 37.50 × £5.90 = £221.25"),
+                           u("Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95"),
+                           u("Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00"),
+                           u("Total wage for week = 221.25 + 61.95 + 59 = £342.20")};
+        QTest::newRow("vat") << 1 << "VAT (Value Added Tax)."
+                             << QStringList{u("Product Cost=£125.30"), "VAT Rate %=17.50"}
+                             << QStringList{u("Cost of product or service = £125.30"), "VAT is charged at 17.50%",
+                                            u("× VAT rate"), u("VAT = £21.93"),
+                                            u("Total cost = Cost of product or service + VAT = £147.23")}
+                             << QStringList{u("× 17.50 = £21.93"), u("Total cost = 125.30 + 21.93 = £147.23")};
+        QTest::newRow("hire purchase")
+            << 2 << "Hire Purchase and Credit."
+            << QStringList{u("Cash Price=£1475.00"), "Deposit %=12.50", u("Repayment=£86.33"), "Months=24"}
+            << QStringList{u("× percentage deposit = £184.38"),
+                           u("Total of repayments = No. months × repayment = £2071.92"),
+                           // A single-precision amount is formatted from its seven significant digits (2256.295).
+                           u("Credit price = deposit + total of repayments = £2256.30"),
+                           u("Saving for cash payment = credit price - cash price = £781.29")}
+            << QStringList{u("Total of repayments = 24 × 86.33 = £2071.92"),
+                           u("Credit price = 184.38 + 2071.92 = £2256.30"),
+                           u("Saving for cash payment = 2256.30 - 1475 = £781.29")};
+        QTest::newRow("simple interest") << 3 << "Simple Interest."
+                                         << QStringList{u("Principal=£15000.00"), "Rate %=4.50", "Years=8"}
+                                         << QStringList{u("Amount Invested (Principal) = £15000.00"), u("= £5400.00"),
+                                                        u("End of year 8. = principal + simple interest = £20400.00")}
+                                         << QStringList{u("15000 × 4.50 × 8"),
+                                                        u("End of year 8. = 15000 + 5400 = £20400.00")};
+        QTest::newRow("currency") << 4 << "Foreign Currency Conversion."
+                                  << QStringList{u("£ Sterling=£250.00"), "Exch. Rate=1.60"}
+                                  << QStringList{u("US Dollars = Sterling × exchange rate = $400"), "$400", "1.60",
+                                                 u("= £250.00")}
+                                  << QStringList{u("US Dollars = 250 × 1.60 = $400")};
+        QTest::newRow("income tax") << 5 << "Income Tax."
+                                    << QStringList{u("Income =£1200.00"), u("Allowances=£4768.00"), "Low tax %=23",
+                                                   u("Low tax band=£9200.00"), "High tax %=40"}
+                                    << QStringList{u("Annual income = monthly income × 12 = £14400.00"),
+                                                   u("Taxable income = annual income - personal allowance = £9632.00"),
+                                                   u("× lower tax rate = £1019.36"), u("× Higher tax rate = £172.80"),
+                                                   u("Tax payable per annum = tax @ 23% + tax @ 40% = £1192.16")}
+                                    << QStringList{u("Annual income = 1200 × 12 = £14400.00"),
+                                                   u("Taxable income = 14400 -  4768 = £9632.00"),
+                                                   "9200 - 4768",
+                                                   u("× 23 = £1019.36"),
+                                                   "9632 - 9200",
+                                                   u("× 40 = £172.80"),
+                                                   u("Tax payable per annum = 1019.36 + 172.80 = £1192.16")};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "PERSONAL FINANCE:   " + title);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(116), 15);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+        // The eight value buttons stand side by side in one row.
+        QVERIFY(near(w->SelectButton[1]->x() - w->SelectButton[0]->x(), 1310 / 15.0, 1));
+        QCOMPARE(w->SelectButton[7]->y(), w->SelectButton[0]->y());
+    }
+
+    void percentageLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to 100");
+        QTest::newRow("vat rate") << 1 << 1 << "150"
+                                  << "100" << limited;
+        QTest::newRow("deposit") << 2 << 1 << "150"
+                                 << "100" << limited;
+        QTest::newRow("interest rate") << 3 << 1 << "150"
+                                       << "100" << limited;
+        QTest::newRow("low tax") << 5 << 2 << "150"
+                                 << "100" << limited;
+        QTest::newRow("high tax") << 5 << 4 << "150"
+                                  << "100" << limited;
+        QTest::newRow("exactly 100") << 1 << 1 << "100"
+                                     << "100" << QString();
+        QTest::newRow("no limit on the exchange rate") << 4 << 1 << "150"
+                                                       << "150" << QString();
+    }
+    void percentageLimits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(page);
+        verifyLimitedEntry(fx, w, button, entry, label, message);
+        if (page == 1) VERIFY_SHOWS(w->Picture1, "VAT is charged at 100%");
+    }
+
+    void zeroAndNegativeEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("no standard overtime")
+            << 0 << 4 << "0"
+            << QStringList{u("Overtime at std. rate = standard overtime rate × hours × normal hourly rate = 0.00")}
+            << QStringList{u("Overtime pay at standard rate = 1.50 × 0 × £5.90 = 0.00"),
+                           u("Total wage for week = 221.25 + 0 + 59 = £280.25")};
+        QTest::newRow("no deductions") << 0 << 1 << "0" << QStringList{}
+                                       << QStringList{u("Nett monthly income = 1458.33 - 0 = £1458.33")};
+        QTest::newRow("no vat") << 1 << 1 << "0"
+                                << QStringList{"VAT =", u("Total cost = Cost of product or service + VAT = £125.30")}
+                                << QStringList{};
+        QTest::newRow("negative months") << 2 << 3 << "-2"
+                                         << QStringList{u("Total of repayments = No. months × repayment = £-172.66")}
+                                         << QStringList{u("Total of repayments = (-2) × 86.33 = £-172.66")};
+        QTest::newRow("negative years") << 3 << 2 << "-1"
+                                        << QStringList{u("End of year (-1). = principal + simple interest = £14325.00")}
+                                        << QStringList{};
+        QTest::newRow("no exchange rate") << 4 << 1 << "0" << QStringList{"$0", u("= £250.00")} << QStringList{};
+        QTest::newRow("income below the allowance")
+            << 5 << 0 << "300"
+            << QStringList{u("Taxable income = annual income - personal allowance = £-1168.00"),
+                           u("× lower tax rate ="), u("× Higher tax rate ="),
+                           "Tax payable per annum = tax @ 23% + tax @ 40% ="}
+            << QStringList{"(-1168) - 9200"};
+    }
+    void zeroAndNegativeEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(page);
+        QVERIFY(typeValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void pagesKeepTheirOwnValues() {
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(1);
+        QVERIFY(typeValue(w, 0, QStringLiteral("200")));
+        open(3);
+        QVERIFY(typeValue(w, 0, QStringLiteral("1000")));
+        open(3);
+        QCOMPARE(w->Principal, 15000.0f);
+        QCOMPARE(w->ProductCost, 200.0f);
+        open(1);
+        QCOMPARE(w->ProductCost, 125.3f);
+        QCOMPARE(w->VatAmount, 125.3f / 100 * 17.5f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPersonalFinance)
+#include "test_personal_finance.moc"
