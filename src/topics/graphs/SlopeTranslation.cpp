@@ -1,0 +1,512 @@
+// Slope and translation: the two gradient pages share one layout; pages 2 to 5 draw on one squared grid.
+#include "topics/graphs/SlopeTranslation.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Equations.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/algebra/AlgebraFrame.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace topics::graphs {
+
+namespace slope {
+
+std::optional<Gradient> gradient(float distance, float height) {
+    if (distance == 0) return std::nullopt;
+    const float n = height / distance;
+    if (!std::isfinite(n)) return std::nullopt;
+    return Gradient{n, float(std::atan(n) / drawing::kRadiansPerDegree)};
+}
+
+std::optional<TriangleScale> triangleScale(float distance, float height) {
+    const float span = std::fabs(distance) + std::fabs(height);
+    if (span == 0) return std::nullopt;
+    const float k = 400 / span;
+    if (!std::isfinite(k)) return std::nullopt;
+    return TriangleScale{k * distance, k * height};
+}
+
+LineSlope lineSlope(float x1, float y1, float x2, float y2) {
+    LineSlope s;
+    s.rise = std::fabs(y2 - y1);
+    s.run = std::fabs(x2 - x1);
+    s.rising = (x2 >= x1 && y2 >= y1) || (x2 < x1 && y2 < y1);
+    if (s.run != 0 && std::isfinite(s.rise / s.run)) s.slope = s.rise / s.run;
+    return s;
+}
+
+Box translated(const Box& box, float tx, float ty) {
+    return {box.x + tx, box.y + ty, box.width, box.height};
+}
+
+Box mirroredInY(const Box& box) {
+    return {-box.x - box.width, box.y, box.width, box.height};
+}
+
+Box mirroredInX(const Box& box) {
+    return {box.x, -box.y + box.height, box.width, box.height};
+}
+
+}  // namespace slope
+
+namespace {
+
+using namespace kit;
+
+constexpr const char* kLengthKind = "Length.";
+constexpr const char* kDecimalKind = "Decimal No.";
+constexpr const char* kIntegerKind = "Integer No.";
+constexpr const char* kPositiveIntegerKind = "Positive Integer No.";
+constexpr float kYScale = algebra::kAlgebraYScale;
+// One grid square, in picture units each way.
+constexpr float kSquare = 12;
+// How far a point, a box start, a box side and a translation may reach, in squares.
+constexpr float kPointLimit = 12, kSideLimit = 5, kTranslationLimit = 8;
+
+QString dec(float v) {
+    return values::DecimalText(v, -1);
+}
+
+const std::vector<Page>& pageTable() {
+    static const ValueButton distance{"distance AB", kLengthKind, &SlopeTranslation::DistanceAB, values::LengthText};
+    static const ValueButton height{"distance BC", kLengthKind, &SlopeTranslation::HeightBC, values::LengthText};
+    static const ValueButton x1{"Horizontal x1", kDecimalKind, &SlopeTranslation::CoordX1, dec};
+    static const ValueButton y1{"Vertical y1", kDecimalKind, &SlopeTranslation::CoordY1, dec};
+    static const ValueButton startX{"Start x", kIntegerKind, &SlopeTranslation::BoxStartX, dec};
+    static const ValueButton startY{"Start y", kIntegerKind, &SlopeTranslation::BoxStartY, dec};
+    static const ValueButton width{"Box width", kPositiveIntegerKind, &SlopeTranslation::BoxWidth, dec};
+    static const ValueButton boxHeight{"Box height", kPositiveIntegerKind, &SlopeTranslation::BoxHeight, dec};
+    static const std::vector<Page> table = {
+        {.title = "Positive Gradient or Elevation.",
+         .tools = kCalculationTools,
+         .buttons = {distance, height},
+         .calcboxHeight = 148},
+        {.title = "Negative Gradient or Depression.",
+         .tools = kCalculationTools,
+         .buttons = {distance, height},
+         .calcboxHeight = 148},
+        {.title = "X-Y Coordinates.", .buttons = {x1, y1}, .xOffset = 40},
+        {.title = "The Slope of a Line.",
+         .tools = kCalculationTools,
+         .buttons = {x1,
+                     y1,
+                     {"Horizontal x2", kDecimalKind, &SlopeTranslation::CoordX2, dec},
+                     {"Vertical y2", kDecimalKind, &SlopeTranslation::CoordY2, dec}},
+         .calcboxHeight = 148},
+        {.title = "Translation.",
+         .buttons = {startX,
+                     startY,
+                     width,
+                     boxHeight,
+                     {"Translated x1", kIntegerKind, &SlopeTranslation::CoordX2, dec},
+                     {"Translated y1", kIntegerKind, &SlopeTranslation::CoordY2, dec}}},
+        {.title = "Reflection.", .buttons = {startX, startY, width, boxHeight}},
+    };
+    return table;
+}
+
+// The grid's origin on the picture, by the grid's left edge: one unit right of the y axis.
+struct Origin {
+    float x, y;
+    // The caller position of grid point (gx, gy).
+    QPointF at(float gx, float gy) const { return {x + kSquare * gx, y - kSquare * gy / kYScale}; }
+};
+
+int rounded(double v) {
+    return int(vb::roundHalfEven(v));
+}
+
+// A small cross in colour 13 on a point: arms of 10 units, the vertical one starting `above` units above it.
+void cross(QPointF p, float above = 5) {
+    line(0, float(p.x() - 5), float(p.y()), 10, 0, 13);
+    line(0, float(p.x()), float(p.y() - above), 0, 10, 13);
+}
+
+// A box of the grid from its top left corner, w squares right and h squares down.
+void gridBox(int style, QPointF topLeft, const slope::Box& b, int colour, const char* kind) {
+    box(style, float(topLeft.x()), float(topLeft.y()), kSquare * b.width, kSquare * b.height / kYScale, colour,
+        QString::fromLatin1(kind));
+}
+
+void label(QPointF p, const QString& s, int colour) {
+    text(rounded(p.x()), rounded(p.y()), s, colour, 8);
+}
+
+QString pair(const QString& a, const QString& b) {
+    return a + QStringLiteral(",") + b;
+}
+
+}  // namespace
+
+SlopeTranslation::SlopeTranslation() : KitWindow(algebra::algebraFrame(algebra::AlgebraWindow::SlopeTranslation)) {}
+
+std::span<const Page> SlopeTranslation::pages() const {
+    return pageTable();
+}
+
+void SlopeTranslation::presetDefaults(int) {
+    DistanceAB = 20;
+    HeightBC = 15;
+    CoordX1 = 5;
+    CoordY1 = -6;
+    CoordX2 = -3;
+    CoordY2 = 6;
+    BoxStartX = -9;
+    BoxStartY = -7;
+    BoxWidth = 4;
+    BoxHeight = 2;
+}
+
+void SlopeTranslation::createOwnControls(QWidget*) {
+    algebra::layOutAlgebraPanel(*this);
+}
+
+void SlopeTranslation::drawPage(int page) {
+    switch (page) {
+        case 0:
+        case 1:
+            GradientPage(page == 1);
+            break;
+        case 2:
+            CoordinatesPage();
+            break;
+        case 3:
+            LineSlopePage();
+            break;
+        case 4:
+            TranslationPage();
+            break;
+        case 5:
+            ReflectionPage();
+            break;
+        default:
+            break;
+    }
+}
+
+void SlopeTranslation::valueEntered(int page, int index) {
+    // Distances, heights and box sides are magnitudes; the label then shows the value in use.
+    if (page == 0 || page == 1) {
+        if (index < 0 || index > 1) return;
+        float& v = index == 0 ? DistanceAB : HeightBC;
+        if (v < 0) {
+            v = -v;
+            relabel(*this, index, values::LengthText(v));
+        }
+    } else if (page == 2 || page == 3) {
+        float* const coords[] = {&CoordX1, &CoordY1, &CoordX2, &CoordY2};
+        if (index < 0 || index > (page == 2 ? 1 : 3)) return;
+        limitEntered(*coords[index], kPointLimit, -1);
+    } else if (page == 4 || page == 5) {
+        int16_t* const box[] = {&BoxStartX, &BoxStartY, &BoxWidth, &BoxHeight};
+        if (index == 0 || index == 1) {
+            limitEntered(*box[index], kPointLimit, -1);
+        } else if (index == 2 || index == 3) {
+            int16_t& v = *box[index];
+            if (v < 0) {
+                v = v == -32768 ? int16_t(32767) : int16_t(-v);
+                relabel(*this, index, dec(float(v)));
+            }
+            limitEntered(v, kSideLimit, -1);
+        } else if (page == 4 && (index == 4 || index == 5)) {
+            limitEntered(index == 4 ? CoordX2 : CoordY2, kTranslationLimit, -1);
+        }
+    }
+}
+
+void SlopeTranslation::DrawCoordinateGrid(int left) {
+    const float g = float(left);
+    for (int k = 0; k <= 24; ++k) line(0, g + 1 + kSquare * float(k), 18, 0, 288 / kYScale, 7);
+    for (int k = 0; k <= 24; ++k) line(0, g, (10 + kSquare * float(k)) / kYScale + 10, 288, 0, 7);
+    line(0, g + 145, 15, 0, 298 / kYScale, 8);
+    line(0, g - 2, 167 / kYScale, 295, 0, 8);
+    labels({{left + 145, 3, QStringLiteral("+y"), 4},
+            {left + 145, 248, QStringLiteral("-y"), 4},
+            {left - 18, 125, QStringLiteral("-x"), 1},
+            {left + 297, 125, QStringLiteral("+x"), 1}});
+}
+
+void SlopeTranslation::GradientPage(bool negative) {
+    captionPage();
+    const float ab = DistanceAB, bc = HeightBC;
+    // The colours and places where the depression differs from the elevation.
+    const int distanceColour = negative ? 1 : 12, heightColour = negative ? 3 : 9;
+    const int abColour = negative ? 1 : 5, bcColour = negative ? 3 : 9, acColour = negative ? 12 : 2;
+    const float ay = negative ? 110 : 200;
+    const int letterY = negative ? 100 : 190;
+
+    text(30, 30, QStringLiteral("distance AB = ") + values::LengthText(ab), distanceColour, 10, true);
+    text(30, 50, QStringLiteral("height BC = ") + values::LengthText(bc), heightColour, 10, true);
+    const std::optional<slope::Gradient> g = slope::gradient(ab, bc);
+    const slope::TriangleScale t = slope::triangleScale(ab, bc).value_or(slope::TriangleScale{});
+    const float dx = t.dx, dy = t.dy;
+
+    // Without a distance there is no triangle to draw: it would stand on end, far above the picture.
+    QString gradientText, angleText;
+    if (g) {
+        text(335, letterY, QStringLiteral("A"), 4, 8, true);
+        line(0, 350, ay, dx, 0, abColour);
+        horizontalDimension(350, negative ? 100 : 210, rounded(dx / 2), 4, QStringLiteral("distance"), true, true);
+        text(rounded(350 + dx + 7), letterY, QStringLiteral("B"), 4, 8, true);
+        const float cx = 350 + dx, cy = ay + (negative ? dy : -dy) / kYScale;
+        line(0, cx, ay, 0, (negative ? dy : -dy) / kYScale, bcColour);
+        verticalDimension(cx + 20, negative ? dy / kYScale + 110 + 5 : 200, dy / kYScale / 2 - 6, 9, false,
+                          QStringLiteral("height"), true, true);
+        lineTo(cx, cy, 350, ay, acColour);
+        text(rounded(cx + 7), rounded(cy), QStringLiteral("C"), 4, 8, true);
+
+        gradientText = dec(negative ? -g->n : g->n);
+        angleText = values::AngleText(negative ? -g->degrees : g->degrees);
+        // The angle at A, with its symbol beside the end of an invisible bisector.
+        const float theta = g->degrees;
+        if (negative)
+            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), radians(360));
+        else
+            circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
+        lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);
+        if (drawing::CurrentPicture) {
+            const double ex = drawing::CurrentPicture->CurrentX, ey = drawing::CurrentPicture->CurrentY;
+            text(rounded(ex + 10), rounded(ey - 7), phi(), 6, 8);
+        }
+    }
+
+    const int textColour = negative ? 12 : 2;
+    if (g) {
+        if (negative)
+            text(30, 70, QStringLiteral("Negative gradient = ") + gradientText, 12, 10, true);
+        else
+            text(30, 70, QStringLiteral("Positive Gradient n = +") + gradientText, 2, 10, true);
+    }
+    text(20, 235, QStringLiteral("Gradient is the slope of line (AC) expressed as n."), textColour, 8, true);
+    text(20, 250,
+         negative ? QStringLiteral("A negative gradient or depression slopes downwards.")
+                  : QStringLiteral("A positive gradient or elevation slopes upwards."),
+         textColour, 8, true);
+    if (negative)
+        fractionThen(20, 275, QStringLiteral("Gradient = -("), false, QStringLiteral("height BC"),
+                     QStringLiteral("distance AB"), 12, QStringLiteral(")"), true, 5, true);
+    else
+        fraction(20, 280, QStringLiteral("Gradient"), true, QStringLiteral("height BC"), QStringLiteral("distance AB"),
+                 2, 8, true);
+    if (g) {
+        const QString rule = negative ? QStringLiteral("Angle of slope = tansup(-1)Gradient = ")
+                                      : QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ");
+        draw([&] { drawing::PrintSubSupText(20, 300, rule + angleText, negative ? 5 : 4, 8, -1); });
+    }
+    text(25, 110, QStringLiteral("Example."), 8, 8, false, drawing::Underlined);
+    text(25, 130, negative ? QStringLiteral("distance = 50m") : QStringLiteral("distance = 100m"), 8, 8);
+    text(25, 145, negative ? QStringLiteral("height = 75m") : QStringLiteral("height = 30m"), 8, 8);
+
+    beginCalculation(*this);
+    if (negative) {
+        fractionThen(10, 25, QStringLiteral("Gradient = -("), false, N(bc), N(ab), kCalculationColour,
+                     g ? QStringLiteral(") = ") + gradientText : QStringLiteral(")"), false, 5);
+    } else {
+        fractionThen(10, 25, QStringLiteral("Gradient"), true, N(bc), N(ab), kCalculationColour,
+                     g ? QStringLiteral("= ") + gradientText : QString());
+    }
+    if (g) {
+        const QString angle = negative ? QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradientText +
+                                             QStringLiteral(" = ") + angleText
+                                       : QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradientText +
+                                             QStringLiteral(") = ") + angleText;
+        draw([&] { drawing::PrintSubSupText(10, 50, angle, kCalculationColour, 8, 0); });
+    }
+}
+
+void SlopeTranslation::CoordinatesPage() {
+    captionPage();
+    DrawCoordinateGrid(150);
+    const float x = CoordX1, y = CoordY1;
+    text(490, 30, QStringLiteral("x = ") + dec(x), 1, 10, true);
+    text(490, 60, QStringLiteral("y = ") + dec(y), 4, 10, true);
+    const Origin o{296, 130.1f};
+    const QPointF p = o.at(x, y);
+    line(2, o.x, float(p.y()), kSquare * x, 0, 1);
+    line(2, float(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
+    smallDot(rounded(p.x()), rounded(p.y()), 12);
+    text(rounded(p.x() + 5), rounded(p.y() - 10), pair(dec(x), dec(y)), 12, 8);
+    for (const auto& [lx, ly, letter] : {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {450, 225, "D"}})
+        text(lx, ly, QString::fromLatin1(letter), 8, 12, true, drawing::Underlined);
+    text(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12, 8,
+         true);
+}
+
+void SlopeTranslation::LineSlopePage() {
+    captionPage();
+    DrawCoordinateGrid(150);
+    const float x1 = CoordX1, y1 = CoordY1, x2 = CoordX2, y2 = CoordY2;
+    for (const auto& [y, name, v, colour] :
+         {std::tuple{10, "x1 = ", x1, 2}, {35, "y1 = ", y1, 2}, {60, "x2 = ", x2, 1}, {85, "y2 = ", y2, 1}})
+        text(490, y, QString::fromLatin1(name) + dec(v), colour, 10, true);
+    const slope::LineSlope s = slope::lineSlope(x1, y1, x2, y2);
+    const QString sign = s.rising ? QStringLiteral("+") : QStringLiteral("-");
+    const Origin o{296, 130.1f};
+    const QPointF p1 = o.at(x1, y1), p2 = o.at(x2, y2);
+    text(rounded(p1.x() + 5), rounded(p1.y() - 10), pair(dec(x1), dec(y1)), 2, 8);
+    text(rounded(p2.x() + 5), rounded(p2.y() - 10), pair(dec(x2), dec(y2)), 1, 8);
+    lineTo(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()), 12);
+    // A vertical line has no slope number.
+    if (s.slope) text(430, 275, QStringLiteral("Slope of line = ") + sign + dec(*s.slope), 12, 10, true);
+    text(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8, true);
+    text(20, 295, QStringLiteral("Slope = distances y1 to y2 ") + vb::Chr(247) + QStringLiteral(" x1 to x2"), 6, 8,
+         true);
+
+    beginCalculation(*this);
+    text(10, 25,
+         QStringLiteral("Vertical distance = ") + dec(y2) + QStringLiteral(" to ") + dec(y1) + QStringLiteral(" = ") +
+             N(std::fabs(y1 - y2)),
+         kCalculationColour, 8);
+    text(10, 50,
+         QStringLiteral("Horizontal distance = ") + dec(x2) + QStringLiteral(" to ") + dec(x1) + QStringLiteral(" = ") +
+             N(std::fabs(x2 - x1)),
+         kCalculationColour, 8);
+    if (s.slope)
+        fractionThen(10, 75, QStringLiteral("Slope = ") + sign, false, N(s.rise), N(s.run), kCalculationColour,
+                     QStringLiteral(" = ") + sign + dec(*s.slope));
+}
+
+slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
+    captionPage();
+    DrawCoordinateGrid(50);
+    const slope::Box start{float(BoxStartX), float(BoxStartY), float(BoxWidth), float(BoxHeight)};
+    labels({{410, 20, QStringLiteral("Start position x = ") + dec(start.x), 9, true},
+            {410, 40, QStringLiteral("Start position y = ") + dec(start.y), 9, true},
+            {410, 60, QStringLiteral("Box height = ") + dec(start.height), sizeColour, true},
+            {410, 80, QStringLiteral("Box width = ") + dec(start.width), sizeColour, true}});
+    const QPointF s = Origin{float(origin.x()), float(origin.y())}.at(start.x, start.y);
+    gridBox(0, s, start, 9, "BF");
+    cross(s);
+    label(s, pair(dec(start.x), dec(start.y)), 14);
+    return start;
+}
+
+void SlopeTranslation::TranslationPage() {
+    const Origin o{196, 130.1f};
+    const slope::Box start = boxPage(4, {o.x, o.y});
+    const float tx = CoordX2, ty = CoordY2;
+    const slope::Box moved = slope::translated(start, tx, ty);
+    labels({{410, 100, QStringLiteral("Translated amount x1 = ") + dec(tx), 12, true},
+            {410, 120, QStringLiteral("Translated amount y1 = ") + dec(ty), 12, true}});
+    const QPointF t = o.at(moved.x, moved.y);
+    gridBox(0, t, moved, 4, "BF");
+    cross(t);
+    labels({{410, 140, QStringLiteral("Translated Position  x + x1 = ") + dec(moved.x), 2, true},
+            {410, 160, QStringLiteral("Translated Position  y + y1 = ") + dec(moved.y), 2, true}});
+    label(t, pair(N(moved.x), N(moved.y)), 14);
+    const QString pm = vb::Chr(177);
+    for (const auto& [y, note] : {std::pair{260, QStringLiteral("All the points are translated to other points")},
+                                  {274, QStringLiteral("in the same direction by the same amount.")},
+                                  {288, QStringLiteral("Where ") + pm + QStringLiteral("x and ") + pm +
+                                            QStringLiteral("y indicate x and y positions on a grid.")},
+                                  {302, QStringLiteral("Blue box is the original. Red translated position.")}})
+        text(350, y, note, 6, 7, true);
+}
+
+void SlopeTranslation::ReflectionPage() {
+    const Origin o{196, 130};
+    const slope::Box start = boxPage(5, {o.x, o.y});
+
+    const slope::Box inY = slope::mirroredInY(start);
+    const QPointF y = o.at(inY.x, inY.y);
+    gridBox(2, y, inY, 12, "B");
+    cross(o.at(-start.x, start.y));
+    label(y, pair(N(-start.x), dec(start.y)), 12);
+    text(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(dec(-start.x), dec(start.y)), 12, 8, true);
+
+    const slope::Box inX = slope::mirroredInX(start);
+    const QPointF x = o.at(inX.x, inX.y);
+    gridBox(2, x, inX, 2, "B");
+    cross(o.at(start.x, -start.y), 3);
+    label(x, pair(dec(start.x), N(-start.y)), 2);
+    text(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(dec(start.x), N(-start.y)), 2, 8, true);
+
+    const QString pm = vb::Chr(177);
+    text(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, 8, true);
+    text(350, 295,
+         QStringLiteral("Axes ") + pm + QStringLiteral("x and ") + pm + QStringLiteral("y form the mirror lines."), 4,
+         8, true);
+}
+
+void SlopeTranslation::TheoryButton() {
+    const QString phiSign = phi(), degreeSign = degree();
+    const QString gradient3 =
+        QStringLiteral(
+            "Upward slopes have a positive gradient or elevation and downward slopes a negative gradient "
+            "or depression. The angle of the slope is found by trigonometry. The angle ") +
+        phiSign + QStringLiteral(" = tan-1(BC/AB).");
+    const QString coordinates1 =
+        QStringLiteral(
+            "X-Y coordinates are pairs of numbers that identify a location in two dimensions. They are "
+            "drawn on rectangular coordinates, in which a horizontal and a vertical number line intersect "
+            "at 90") +
+        degreeSign +
+        QStringLiteral(
+            ". The intersection (0,0) is called the origin; the x axis follows the horizontal number line "
+            "and the y axis the vertical one.");
+    std::array<QString, 4> notes;
+    switch (page()) {
+        case 0:
+        case 1:
+            notes = {QStringLiteral("The gradient or slope of a line is the vertical distance (height) divided by the "
+                                    "horizontal distance travelled. Its angle is called the angle of elevation when "
+                                    "the line slopes upward from the horizontal, and the angle of depression when it "
+                                    "slopes downward."),
+                     QStringLiteral("A hill with a gradient of, say, 1 in 5 rises in the ratio 1 : 5. The height of a "
+                                    "mast can be found from a known horizontal distance and the angle of elevation, "
+                                    "measured with a simple pointer, by a trigonometric ratio."),
+                     gradient3,
+                     QStringLiteral("Horizontal distance is also sometimes known as run, and the vertical as rise.")};
+            break;
+        case 2:
+            notes = {coordinates1,
+                     QStringLiteral("The y value always comes after the x value, as (x , y). Negative x values lie to "
+                                    "the left of the vertical centre line and negative y values below the horizontal "
+                                    "one; positive values lie above and to the right."),
+                     QStringLiteral("With just two numbers any point on a grid or chart can be clearly identified or "
+                                    "referenced. These are called the coordinates of a point."),
+                     QStringLiteral("The two axes divide the plane into four quadrants, labelled A, B, C and D "
+                                    "counter-clockwise from the upper right.")};
+            break;
+        case 3:
+            notes = {QStringLiteral("The slope of a line is a ratio of distance on the x or horizontal axis to the y "
+                                    "or vertical axis."),
+                     QStringLiteral("Enter the values x1, y1, x2 and y2. A positive slope of 2 means twice the "
+                                    "vertical distance for every unit of horizontal travel."),
+                     QStringLiteral("The page shows the principle on coordinates drawn to scale, and the calculation "
+                                    "shows how the slope is found."),
+                     QStringLiteral("Adding or subtracting the same values to both x1, x2 and y1, y2 leaves the slope "
+                                    "unchanged and only shifts the x,y intercept.")};
+            break;
+        case 4:
+            notes = {QStringLiteral("Translation is moving an object by a given amount, without rotating or "
+                                    "enlarging."),
+                     QStringLiteral("Translations are vectors, with a horizontal x movement and a vertical y movement "
+                                    "on x-y coordinates."),
+                     QStringLiteral("Negative values move the object left or down from the original position, whereas "
+                                    "positive changes move to the right or upward."),
+                     QString()};
+            break;
+        case 5:
+            notes = {QStringLiteral("Reflection is showing an object across a mirror line -x to +x and -y to +y."),
+                     QStringLiteral("The object can be shown reflected above and to the right or below and to the "
+                                    "left of the original."),
+                     QStringLiteral("The size and shape of the original remains the same."),
+                     QStringLiteral("Input your chosen coordinates (i.e. x = 0 : y = 0) and object size to become "
+                                    "familiar with the principles of reflection.")};
+            break;
+        default:
+            break;
+    }
+    showTheory(notes);
+}
+
+}  // namespace topics::graphs

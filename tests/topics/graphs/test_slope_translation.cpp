@@ -1,0 +1,268 @@
+// The slope and translation window: gradients, the slope of a line with its signs, translated and reflected boxes,
+// each page's defaults, the entry limits, and the vertical line and zero distance cases.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/graphs/SlopeTranslation.h"
+
+using namespace pagecheck;
+using topics::graphs::SlopeTranslation;
+namespace slope = topics::graphs::slope;
+
+namespace {
+
+SlopeTranslation* open(int page) {
+    return openPage<SlopeTranslation>(QStringLiteral("SlopeTranslation"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The filled boxes of a picture, as drawn.
+int filledBoxes(const picture::PictureBox* p) {
+    int n = 0;
+    for (const picture::DrawOp& op : p->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestSlopeTranslation : public QObject {
+    Q_OBJECT
+private slots:
+    void gradients_data() {
+        QTest::addColumn<float>("distance");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("defaults") << 20.0f << 15.0f << 0.75 << 36.87;
+        QTest::newRow("level") << 20.0f << 0.0f << 0.0 << 0.0;
+        QTest::newRow("one in one") << 7.0f << 7.0f << 1.0 << 45.0;
+        QTest::newRow("steep") << 1.0f << 100.0f << 100.0 << 89.43;
+    }
+    void gradients() {
+        QFETCH(float, distance);
+        QFETCH(float, height);
+        QFETCH(double, n);
+        QFETCH(double, degrees);
+        const std::optional<slope::Gradient> g = slope::gradient(distance, height);
+        QVERIFY(g);
+        QVERIFY2(near(g->n, n, 0.001), qPrintable(QString::number(g->n)));
+        QVERIFY2(near(g->degrees, degrees, 0.01), qPrintable(QString::number(g->degrees)));
+        const std::optional<slope::TriangleScale> t = slope::triangleScale(distance, height);
+        QVERIFY(t);
+        QVERIFY(near(t->dx + t->dy, 400, 0.01));
+    }
+
+    void noDistanceNoGradient() {
+        QVERIFY(!slope::gradient(0, 15));
+        QVERIFY(!slope::gradient(0, 0));
+        QVERIFY(!slope::triangleScale(0, 0));
+        QVERIFY(near(slope::triangleScale(0, 15)->dy, 400, 0.001));
+    }
+
+    void lineSlopes_data() {
+        QTest::addColumn<float>("x1");
+        QTest::addColumn<float>("y1");
+        QTest::addColumn<float>("x2");
+        QTest::addColumn<float>("y2");
+        QTest::addColumn<bool>("rising");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("defaults") << 5.0f << -6.0f << -3.0f << 6.0f << false << 1.5;
+        QTest::newRow("up right") << 0.0f << 0.0f << 4.0f << 2.0f << true << 0.5;
+        QTest::newRow("up left") << 0.0f << 0.0f << -4.0f << 2.0f << false << 0.5;
+        QTest::newRow("down left") << 0.0f << 0.0f << -4.0f << -2.0f << true << 0.5;
+        QTest::newRow("down right") << 0.0f << 0.0f << 4.0f << -2.0f << false << 0.5;
+        QTest::newRow("level") << -2.0f << 3.0f << 4.0f << 3.0f << true << 0.0;
+    }
+    void lineSlopes() {
+        QFETCH(float, x1);
+        QFETCH(float, y1);
+        QFETCH(float, x2);
+        QFETCH(float, y2);
+        QFETCH(bool, rising);
+        QFETCH(double, expected);
+        const slope::LineSlope s = slope::lineSlope(x1, y1, x2, y2);
+        QCOMPARE(s.rising, rising);
+        QVERIFY(s.slope);
+        QVERIFY2(near(*s.slope, expected, 1e-6), qPrintable(QString::number(*s.slope)));
+    }
+
+    void verticalLineHasNoSlope() {
+        const slope::LineSlope s = slope::lineSlope(5, -6, 5, 6);
+        QVERIFY(!s.slope);
+        QCOMPARE(s.rise, 12.0f);
+        QCOMPARE(s.run, 0.0f);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(3);
+        QVERIFY(typeValue(w, 2, QStringLiteral("5")));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Slope of line")));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Horizontal distance = 5 to 5 = 0"));
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("Slope =")));
+    }
+
+    void boxes() {
+        const slope::Box start{-9, -7, 4, 2};
+        QCOMPARE(slope::translated(start, -3, 6), (slope::Box{-12, -1, 4, 2}));
+        // The image in the y axis covers x 5 to 9; in the x axis y 9 down to 7.
+        QCOMPARE(slope::mirroredInY(start), (slope::Box{5, -7, 4, 2}));
+        QCOMPARE(slope::mirroredInX(start), (slope::Box{-9, 9, 4, 2}));
+        QCOMPARE(slope::mirroredInY(slope::Box{0, 0, 3, 1}), (slope::Box{-3, 0, 3, 1}));
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("elevation") << 0 << "Positive Gradient or Elevation."
+                                   << QStringList{"distance AB=20cm", "distance BC=15cm"}
+                                   << QStringList{"distance AB = 20cm",
+                                                  "height BC = 15cm",
+                                                  "Positive Gradient n = +0.75",
+                                                  "A",
+                                                  "B",
+                                                  "C",
+                                                  u("ø")}
+                                   << QStringList{"= 0.75", "15", "20"} << 0;
+        QTest::newRow("depression") << 1 << "Negative Gradient or Depression."
+                                    << QStringList{"distance AB=20cm", "distance BC=15cm"}
+                                    << QStringList{"Negative gradient = (-0.75)", "distance = 50m", "height = 75m"}
+                                    << QStringList{") = (-0.75)"} << 0;
+        QTest::newRow("coordinates") << 2 << "X-Y Coordinates." << QStringList{"Horizontal x1=5", "Vertical y1=(-6)"}
+                                     << QStringList{"x = 5", "y = (-6)", "5,(-6)", "+y", "-y", "-x", "+x", "A", "D"}
+                                     << QStringList{} << 0;
+        QTest::newRow("slope") << 3 << "The Slope of a Line."
+                               << QStringList{"Horizontal x1=5", "Vertical y1=(-6)", "Horizontal x2=(-3)",
+                                              "Vertical y2=6"}
+                               << QStringList{"x1 = 5", "y2 = 6", "Slope of line = -1.50", "5,(-6)", "(-3),6"}
+                               << QStringList{"Vertical distance = 6 to (-6) = 12",
+                                              "Horizontal distance = (-3) to 5 = 8", "12", "8", "= -1.50"}
+                               << 0;
+        QTest::newRow("translation") << 4 << "Translation."
+                                     << QStringList{"Start x=(-9)", "Start y=(-7)",       "Box width=4",
+                                                    "Box height=2", "Translated x1=(-3)", "Translated y1=6"}
+                                     << QStringList{"Start position x = (-9)",
+                                                    "Box width = 4",
+                                                    "Translated amount y1 = 6",
+                                                    "Translated Position  x + x1 = (-12)",
+                                                    "Translated Position  y + y1 = (-1)",
+                                                    "(-9),(-7)",
+                                                    "(-12),(-1)"}
+                                     << QStringList{} << 2;
+        QTest::newRow("reflection") << 5 << "Reflection."
+                                    << QStringList{"Start x=(-9)", "Start y=(-7)", "Box width=4", "Box height=2"}
+                                    << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7", "+y - (-y) Mirror line = 9,(-7)",
+                                                   "(-x) - x Mirror line = (-9),7"}
+                                    << QStringList{} << 1;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, boxes);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "SLOPE and TRANSLATION:   " + title);
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        if (calculationTexts.isEmpty()) QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(filledBoxes(w->Picture1), boxes);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 4);
+    }
+
+    void angles_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("elevation") << 0 << u("36.87°");
+        QTest::newRow("depression") << 1 << u("-36.87°");
+    }
+    void angles() {
+        QFETCH(int, page);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        QVERIFY2(showsPart(w->Picture1, angle), qPrintable(joined(w->Picture1)));
+        QVERIFY2(showsPart(w->Calcbox, angle), qPrintable(joined(w->Calcbox)));
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("point x") << 2 << 0 << "15"
+                                 << "12" << limited + "12";
+        QTest::newRow("point at its limit") << 3 << 3 << "-12"
+                                            << "(-12)" << QString();
+        QTest::newRow("box width") << 4 << 2 << "7"
+                                   << "5" << limited + "5";
+        QTest::newRow("box start rounded") << 5 << 0 << "12.5"
+                                           << "12" << QString();
+        QTest::newRow("translation") << 4 << 5 << "-10"
+                                     << "(-8)" << limited + "(-8)";
+        QTest::newRow("negative box height") << 5 << 3 << "-3"
+                                             << "3" << QString();
+        QTest::newRow("negative distance") << 0 << 0 << "-30"
+                                           << "30cm" << QString();
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        verifyLimitedEntry(fx, open(page), button, entry, label, message);
+    }
+
+    void zeroDistanceLeavesOutGradient_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("elevation") << 0 << "15";
+        QTest::newRow("depression, nothing at all") << 1 << "0";
+    }
+    void zeroDistanceLeavesOutGradient() {
+        QFETCH(int, page);
+        QFETCH(QString, height);
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(page);
+        QVERIFY(typeValue(w, 1, height));
+        QVERIFY(typeValue(w, 0, QStringLiteral("0")));
+        QVERIFY(showsPart(w->Picture1, QStringLiteral("distance AB = ")));
+        QVERIFY(shows(w->Picture1, QStringLiteral("Gradient is the slope of line (AC) expressed as n.")));
+        QVERIFY(!shows(w->Picture1, QStringLiteral("C")));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("radient n")));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("gradient = ")));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Angle of slope")));
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("Angle of slope")));
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("= (")));
+    }
+
+    void everyChoiceRestoresTheDefaults() {
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(3);
+        QVERIFY(typeValue(w, 2, QStringLiteral("4")));
+        QCOMPARE(w->CoordX2, 4.0f);
+        open(4);
+        QCOMPARE(w->CoordX2, -3.0f);
+        QCOMPARE(w->CoordY2, 6.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Translated amount x1 = (-3)"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestSlopeTranslation)
+#include "test_slope_translation.moc"
