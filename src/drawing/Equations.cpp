@@ -123,6 +123,14 @@ void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour
     picture().CurrentX = bold;
 }
 
+int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold) {
+    formulaFont(size, bold);
+    const int N = round16(textWidth(numerator));
+    const int D = round16(textWidth(denominator));
+    const int f = round16(double(size) - vb::roundHalfEven(ZoomStep) / 2);
+    return sum16(f, layout(N, D).bar);
+}
+
 void PrintReciprocalSum(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 ignored,
                         const QString& a, const QString& b, const QString& c, int& bold) {
     const int flag = bold;

@@ -14,6 +14,9 @@ inline void PrintSubSupText(Int16 x, Int16 y, const QString& text, int colour, I
     PrintSubSupText(x, y, text, colour, size, bold);
 }
 
+// The width a fraction without a name takes from its x to the end of its bar, in the fonts PrintFraction uses, so a
+// caller can place a fraction to end at a given x.
+int FractionWidth(Int16 size, const QString& numerator, const QString& denominator, int bold);
 // name [" = "] numerator over denominator; bold returns the x of the end of the bar (also the pen x).
 void PrintFraction(Int16 x, Int16 y, Int16 size, const QString& name, int colour, Int16 equals,
                    const QString& numerator, const QString& denominator, int& bold);

@@ -161,11 +161,21 @@ void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption) {
     text(x, y + 125, caption, colour, 8, 1);
 }
 
-void BarCodeScannerSymbol(int x, int y, const QString& label) {
+BarCodeTag randomBarCodeTag() {
     vb::RandomizeFromClock();
     const int a = vb::cint(vb::Rnd() * 90.0 + 10);
     vb::RandomizeFromClock();
     const int b = vb::cint(vb::Rnd() * 30.0 + 10);
+    return {a, b};
+}
+
+void BarCodeScannerSymbol(int x, int y, const QString& label) {
+    BarCodeScannerSymbol(x, y, label, randomBarCodeTag());
+}
+
+void BarCodeScannerSymbol(int x, int y, const QString& label, BarCodeTag place) {
+    const int a = place.tag;
+    const int b = place.beamEnd;
     // The strip above the scanner, where the last tag stood, back to the background.
     box(x, y, 120, -12, 15);
     box(x, y, 120, 55, 7);

@@ -34,6 +34,16 @@ void LocalAreaNetworkPicture(int x, int y, int colour, const QString& caption);
 // 120 x 67 with a bar-code tag up to 12 units above y, placed anew from the clock-seeded generator on every call;
 // the strip above the scanner is cleared first, so drawing it again in place moves the tag.
 void BarCodeScannerSymbol(int x, int y, const QString& label);
+// Where the bar-code tag stands: tag the tag's centre from x (10 to 100), beamEnd where the second scan beam ends
+// below y (10 to 40).
+struct BarCodeTag {
+    int tag = 55;
+    int beamEnd = 25;
+};
+// A tag place drawn from the clock-seeded generator, as the symbol above draws it.
+BarCodeTag randomBarCodeTag();
+// The same symbol with its tag at a place the caller keeps, so a redraw can show it where it was.
+void BarCodeScannerSymbol(int x, int y, const QString& label, BarCodeTag place);
 // The flowchart document, 35 x 48.
 void DocumentShape(int x, int y);
 // The tape-file shape: a circle of radius 30 centred on (x, y) with a tail to x - 30.

@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/Clock.h"
 #include "values/Formatting.h"
 #include "values/ValueEntry.h"
 
@@ -678,7 +679,7 @@ void ComputerProgramming::NewDataValues() {
     SingleValue = float(r() * 3.4e38);
     DoubleValue = r() * 1.79e308;
     CurrencyValue = float(r() * 922337203685478.0);
-    DateValue = today();
+    DateValue = kit::today();
     StringValue = QStringLiteral("This string of characters can be any length..........");
     FixedStringLength = int(vb::roundHalfEven(r() * 45 + 33));
     FixedStringValue = QStringLiteral("This string has a fixed number of characters").left(FixedStringLength);

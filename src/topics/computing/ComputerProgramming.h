@@ -81,9 +81,6 @@ public:
     int ProcedureA = 1;
     int ProcedureB = 1;
 
-    // Where today's date comes from (tests set it).
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-
     forms::Timer* Timer1 = nullptr;
 
     void Trigger_Click(int index) override;

@@ -5,6 +5,7 @@
 #include "topics/computing/ComputerHardware.h"
 #include "topics/computing/ComputerProgramming.h"
 #include "topics/computing/ComputerSystems.h"
+#include "topics/computing/DataHandling.h"
 #include "topics/computing/SystemDevelopment.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ void registerComputingWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("ComputerProgramming"),
                           [] { return std::make_unique<ComputerProgramming>(); });
     registry.registerForm(QStringLiteral("ComputerSystems"), [] { return std::make_unique<ComputerSystems>(); });
+    registry.registerForm(QStringLiteral("DataHandling"), [] { return std::make_unique<DataHandling>(); });
     registry.registerForm(QStringLiteral("SystemDevelopment"), [] { return std::make_unique<SystemDevelopment>(); });
 }
 

@@ -8,6 +8,7 @@
 #include "shell/HotSpots.h"
 #include "shell/SharedWindows.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace topics::kit {
@@ -94,6 +95,60 @@ QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& 
     QObject::connect(b, &QPushButton::toggled, b,
                      [&window, f = std::move(changed)](bool on) { window.userHandler([&] { f(on); }); });
     return b;
+}
+
+TextBox::TextBox(KitWindow& window, QWidget* parent, const QString& name, TextBoxEvents events)
+    : QLineEdit(parent), window_(window), events_(std::move(events)) {
+    setObjectName(name);
+    if (events_.change)
+        QObject::connect(this, &QLineEdit::textChanged, this, [this] { window_.userHandler(events_.change); });
+}
+
+void TextBox::pressKey(int keyAscii) {
+    int code = keyAscii;
+    if (events_.keyPress) window_.userHandler([&] { events_.keyPress(code); });
+    if (code != 0) typeCode(code);
+}
+
+void TextBox::typeCode(int keyAscii) {
+    if (keyAscii == 8) {
+        backspace();
+        return;
+    }
+    // Enter and the other control codes type nothing into a one-line box.
+    if (keyAscii < 32) return;
+    insert(vb::Chr(keyAscii));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    int code = 0;
+    const QString typed = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        code = 13;
+    else if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        code = vb::Asc(typed);
+    if (code <= 0 || (code < 32 && code != 8 && code != 13)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    pressKey(code);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // The focus leaves the box, not the window: another window or a pop-up taking it leaves the box's focus as it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (events_.lostFocus) window_.userHandler(events_.lostFocus);
+}
+
+TextBox* addTextBox(KitWindow& window, QWidget* parent, const QString& name, int maxLength, TextBoxEvents events) {
+    auto* box = new TextBox(window, parentOr(window, parent), name, std::move(events));
+    box->setMaxLength(maxLength);
+    return box;
 }
 
 picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const QString& name, const QRect& pixels,

@@ -11,6 +11,7 @@
 #include "topics/kit/TopicKit.h"
 
 #include <QColor>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -81,6 +82,39 @@ UpDown* addUpDown(KitWindow& window, QWidget* parent, const QString& name, std::
 // A two-state ribbon switch: a button that stays in or out; the handler receives the new state.
 QPushButton* addRibbonSwitch(KitWindow& window, QWidget* parent, const QString& name, const QString& caption,
                              std::function<void(bool on)> changed);
+
+// The events of a text box: keyPress gets each typed key's character code (8 Backspace, 13 Enter) and refuses the
+// key by setting it to 0 (another code types that character instead); change follows every change of the text,
+// the program's own included; lostFocus when the focus moves from the box to another control of its window.
+struct TextBoxEvents {
+    std::function<void(int& keyAscii)> keyPress;
+    std::function<void()> change;
+    std::function<void()> lostFocus;
+};
+
+// A one-line text box whose handlers run as the user's change. Keys that type no character (arrows, Tab, Delete)
+// bypass keyPress, as they always have.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(KitWindow& window, QWidget* parent, const QString& name, TextBoxEvents events);
+    // A key typed into the box as the keyboard gives it: through keyPress, then into the text unless refused.
+    void pressKey(int keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Types a key code into the text: its character, or a deletion for Backspace; other control codes type nothing.
+    void typeCode(int keyAscii);
+
+    KitWindow& window_;
+    TextBoxEvents events_;
+};
+// A text box in parent (the picture when null: place it with KitWindow::placeInPicture) taking at most maxLength
+// characters.
+TextBox* addTextBox(KitWindow& window, QWidget* parent, const QString& name, int maxLength, TextBoxEvents events);
 
 // A small picture box (a pointer, a component to drag, a clickable cell) at a pixel rectangle of parent.
 picture::PictureBox* addSmallPicture(KitWindow& window, QWidget* parent, const QString& name, const QRect& pixels,

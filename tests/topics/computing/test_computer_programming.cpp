@@ -6,6 +6,7 @@
 #include "ClickOverChecks.h"
 #include "drawing/Context.h"
 #include "topics/computing/ComputerProgramming.h"
+#include "topics/kit/Clock.h"
 #include "values/ValueEntry.h"
 
 using topics::computing::ComputerProgramming;
@@ -153,8 +154,9 @@ private slots:
         w->FixedStringLength = 33;
         w->FixedStringValue = QStringLiteral("This string has a fixed number of");
         QCOMPARE(w->exampleTexts()[9], QStringLiteral("This string has a fixed number of (\u00d733)"));
-        w->today = [] { return QDate(2026, 3, 4); };
+        topics::kit::setToday(QDate(2026, 3, 4));
         press(w, 1);
+        topics::kit::setToday(QDate());
         QCOMPARE(w->exampleTexts()[7], QStringLiteral("04/03/2026"));
     }
 

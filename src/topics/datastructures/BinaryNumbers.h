@@ -1,0 +1,58 @@
+// The binary numbers window: conversions between decimal, binary, octal and hexadecimal numbers, each worked row
+// by row on the picture, with the position weightings of the conversions to decimal in the calculations box.
+#pragma once
+
+#include "topics/datastructures/BaseConversion.h"
+#include "topics/kit/TopicKit.h"
+
+#include <QString>
+
+namespace topics::datastructures {
+
+class BinaryNumbers : public kit::KitWindow {
+    Q_OBJECT
+public:
+    BinaryNumbers();
+
+    void TheoryButton() override;
+    void Form_Load() override;
+
+    float SimpleDecimalValue = 125;
+    QString SimpleBinaryText;
+    float DecimalValue = 25.479f;
+    // The binary and octal numbers are held as the numbers their digits spell, beside the digits themselves, so a
+    // number of any length within the limits is worked digit by digit.
+    float MixedBinaryValue = 1101.101f;
+    QString MixedBinaryDigits;
+    float OctalValue = 127.521f;
+    QString OctalDigits;
+    QString HexNumberText;
+    NibbleCodes NibbleTable;
+
+protected:
+    std::span<const kit::Page> pages() const override;
+    void createOwnControls(QWidget* client) override;
+    void presetDefaults(int page) override;
+    void setUpPage(int page) override;
+    void drawPage(int page) override;
+    void valueEntered(int page, int index) override;
+
+private:
+    void DrawSimpleDecimalToBinary();
+    void DrawSimpleBinaryToDecimal();
+    void DrawDecimalToBinary();
+    void DrawBinaryToDecimal();
+    void DrawDecimalToOctal();
+    void DrawOctalToDecimal();
+    void DrawDecimalToHexadecimal();
+    void DrawHexadecimalToDecimal();
+
+    struct ToDecimal;
+    void drawToDecimal(const ToDecimal& page, const QString& number);
+    struct ByGroups;
+    void drawByGroups(const ByGroups& page);
+    // The label text the page's value shows with.
+    QString labelOf(int page) const;
+};
+
+}  // namespace topics::datastructures

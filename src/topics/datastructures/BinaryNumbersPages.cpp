@@ -1,0 +1,551 @@
+// The pages of the binary numbers window: whole numbers both ways, decimals with fractions to binary, octal and
+// hexadecimal through bit groups, and binary, octal and hexadecimal to decimal by position weighting.
+#include "topics/datastructures/BinaryNumbers.h"
+
+#include "drawing/Drawing.h"
+#include "drawing/Equations.h"
+#include "platform/vb/Vb.h"
+#include "topics/datastructures/BinaryWorking.h"
+#include "topics/kit/Statements.h"
+#include "values/Conversions.h"
+#include "values/Formatting.h"
+
+#include <cmath>
+
+namespace topics::datastructures {
+
+using namespace topics::kit;
+
+namespace {
+
+// The sign-column text of a number (a blank before zero and positive values) and its plain text.
+QString sc(float v) {
+    return values::PlainText(v);
+}
+QString sc(double v) {
+    return values::PlainText(v);
+}
+QString sc(int v) {
+    return values::PlainText(v);
+}
+
+// The primitives trim what they print, so a sign-column text printed alone shows without its blank.
+void rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
+    draw([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
+}
+
+// The right end of a text printed with its left end at x.
+int textEnd(int x, int y, const QString& s, int colour, int size, bool bold) {
+    return x + text(x, y, s, colour, size, bold);
+}
+
+// The width of a bold plus sign of size 10, as the sum row prints it.
+int plusWidth() {
+    int width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(10), true);
+        width = int(std::lround(drawing::textWidth(QStringLiteral("+"))));
+    });
+    return width;
+}
+
+QString digitOf(bool one) {
+    return one ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Halving n while it is 1 or more: the steps the whole-number rows show.
+constexpr int kMaxRows = 64;
+
+}  // namespace
+
+// ---- Page 0 ----
+
+void BinaryNumbers::DrawSimpleDecimalToBinary() {
+    captionPage();
+    const QString N = values::DecimalText(SimpleDecimalValue, 1);
+    text(320, 35, QStringLiteral("Decimal Number = ") + N, 1, 10, true);
+    double n = vb::Val(N);
+    QString B;
+    int y = 20;
+    for (int row = 0; row < kMaxRows; ++row, y += 35) {
+        const double r = std::fmod(std::nearbyint(n), 2.0);
+        const double q = std::floor(n / 2);
+        const QString numerator = vb::Trim(sc(float(n)));
+        draw([&] {
+            const int width = drawing::FractionWidth(10, numerator, QStringLiteral("2"), 1);
+            drawing::PrintFraction(70 - width, y, 10, QString(), 12, 0, numerator, QStringLiteral("2"), 1);
+        });
+        text(90, y, QStringLiteral(" = "), 12, 10, true);
+        rightText(145, y, vb::Trim(sc(float(q))), 4, 10, true);
+        text(160, y, QStringLiteral(" Remainder ") + sc(float(r)), 2, 10, true);
+        B.prepend(digitOf(r != 0));
+        n = q;
+        if (n < 1) break;
+        line(0, 120, y + 20, -40, 15, 4);
+        draw([&] { drawing::DrawArrowheadAtAngle(80, y + 35, 1, 4, 8); });
+    }
+    text(300, 65, QStringLiteral("Divide decimal No. by 2 and note remainder."), 8, 8);
+    text(300, 80, QStringLiteral("Read binary equivalent from bottom to top."), 8, 8);
+    text(250, 295, QStringLiteral("Binary Equivalent = ") + padBits(B, 8), 9, 10, true);
+}
+
+// ---- Page 1 ----
+
+void BinaryNumbers::DrawSimpleBinaryToDecimal() {
+    captionPage();
+    QString B;
+    draw([&] { B = values::EightBitText(vb::checkedInt32(vb::Val(SimpleBinaryText))); });
+    if (B.size() != 8) return;
+    text(250, 50, QStringLiteral("Binary Number = ") + B, 4, 10, true);
+    int s = 150;
+    int lastPlus = s;
+    int T = 0;
+    for (int k = 0; k <= 7; ++k) {
+        const QString d = B.mid(7 - k, 1);
+        const int y = 10 + 32 * k;
+        const int w = 1 << k;
+        const int v = w * int(vb::Val(d));
+        text(50, y, d, 9, 10, true);
+        text(100, y, d + QStringLiteral(" ") + vb::Chr(215), 0, 10, true);
+        rightText(190, y, sc(w) + QStringLiteral("   = "), 0, 10, true);
+        rightText(220, y, sc(v), 12, 10, true);
+        const int end = textEnd(s, 280, sc(v) + QStringLiteral(" + "), 12, 10, true);
+        lastPlus = end - plusWidth();
+        s = end + 5;
+        T += v;
+    }
+    text(10, 15, QStringLiteral("LSB"), 1, 8, true);
+    text(10, 236, QStringLiteral("MSB"), 1, 8, true);
+    // The last term's plus sign disappears under the background colour, printed over it where it stands in the
+    // picture's own font.
+    text(lastPlus, 280, QStringLiteral("+"), 15, 10, true);
+    text(s - 10, 280, QStringLiteral("= ") + sc(T), 12, 10, true);
+    text(200, 300, QStringLiteral("Decimal Equivalent = ") + sc(T), 1, 10, true);
+}
+
+// ---- Page 2 ----
+
+void BinaryNumbers::DrawDecimalToBinary() {
+    captionPage();
+    const QString N = values::DecimalText(DecimalValue, 1);
+    text(340, 5, QStringLiteral("rounded to two decimal places"), 8, 8);
+    text(250, 20, QStringLiteral("Decimal Number = ") + N, 9, 10, true);
+    const PointSplit parts = splitAtPoint(N);
+    double n = vb::Val(parts.integer);
+    int y = 40;
+    int X1 = 0;
+    QString Bi;
+    for (int row = 0; row < kMaxRows; ++row) {
+        y += 12;
+        const double r = std::fmod(std::nearbyint(n), 2.0);
+        const double q = std::floor(n / 2);
+        rightText(95, y, vb::Trim(sc(float(n))), 2, 8, true);
+        text(105, y, vb::Chr(247) + QStringLiteral(" 2 = "), 12, 8, true);
+        rightText(160, y, sc(float(q)), 6, 8, true);
+        X1 = textEnd(195, y, QStringLiteral(" Remainder ") + digitOf(r != 0), 1, 8, true);
+        Bi.prepend(digitOf(r != 0));
+        n = q;
+        if (n < 1) break;
+    }
+    const int yi = y;
+    const int integerEnd = textEnd(X1 + 10, yi - 12, QStringLiteral("Integer part = "), 0, 8, false);
+    text(integerEnd + 10, yi - 12, Bi, 0, 8);
+    text(X1 + 10, yi, QStringLiteral("(Read bottom to top)"), 0, 8);
+    const int X2 = textEnd(200, 295, QStringLiteral("Binary Equivalent = ") + Bi, 1, 10, true);
+    if (!parts.hasPoint) return;
+    y = yi + 20;
+    float f = float(vb::Val(QStringLiteral(".") + parts.fraction));
+    int X3 = X1;
+    QString Bf;
+    // The rows run until the fraction is used up or they reach the foot of the picture.
+    do {
+        y += 12;
+        f = f - std::floor(f);
+        const float twice = 2 * f;
+        if (twice == 0) break;
+        const bool bit = twice >= 1;
+        rightText(95, y, values::Format(f, QStringLiteral("0.00")), 2, 8, true);
+        text(105, y, QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" 2 = "), 12, 8, true);
+        text(145, y, values::Format(twice, QStringLiteral("0.00")), 6, 8, true);
+        X3 = textEnd(220, y, bit ? QStringLiteral("Binary 1") : QStringLiteral("Binary 0"), 4, 8, true);
+        Bf += digitOf(bit);
+        f = twice;
+    } while (y < 260);
+    const int fractionEnd = textEnd(X3 + 10, y - 12, QStringLiteral("Fractional Part = "), 0, 8, false);
+    text(fractionEnd + 10, y - 12, QStringLiteral("0.") + Bf, 0, 8);
+    text(X3 + 10, y, QStringLiteral("(Read top to bottom)"), 0, 8);
+    text(X2 + 5, 295, QStringLiteral(".") + Bf, 4, 10, true);
+}
+
+// ---- Pages 4 and 6: decimal to octal and hexadecimal through bit groups ----
+
+struct BinaryNumbers::ByGroups {
+    int size;    // bits in a group
+    int digits;  // rows of the conversion table
+    int decimalX, digitX;
+    std::array<int, 3> headingX;
+    const char* headings[3];
+    int headingColours[3];
+    int digitColour;
+    const char* groupsLabel;
+    const char* integerLabel;
+    const char* fractionBitsLabel;
+    const char* fractionGroupsLabel;
+    const char* fractionDigitsLabel;
+    int fractionDigitsColour;
+    const char* stringLabel;
+    int stringColour;
+    const char* resultLabel;
+    int resultColour;
+    // The hexadecimal texts drop the blank before the first fraction group.
+    bool trimFractionGroups;
+};
+
+void BinaryNumbers::drawByGroups(const ByGroups& p) {
+    captionPage();
+    for (int h = 0; h < 3; ++h)
+        text(p.headingX[size_t(h)], 20, QString::fromUtf8(p.headings[h]), p.headingColours[h], 8);
+    for (int i = 0; i < p.digits; ++i) {
+        const int y = 40 + 10 * i;
+        const QString& entry = NibbleTable[size_t(i)];
+        rightText(p.decimalX, y, sc(i), 9, 8, false);
+        rightText(p.digitX, y, entry.left(1), p.digitColour, 8, false);
+        if (p.size == 3)
+            draw([&] { drawing::PrintTextOverbar(480, y, entry.right(3), 6, 8, 0, 0); });
+        else
+            draw([&] { drawing::PrintTextRightArial(540, y, entry.right(4), 8, 8, 0); });
+    }
+    const QString N = values::DecimalText(DecimalValue, 0);
+    text(20, 30, QStringLiteral("Decimal Number = ") + N, 9, 10, true);
+    const PointSplit parts = splitAtPoint(N);
+    const QString Bi = halvingBits(vb::Val(parts.integer));
+    text(20, 60, QStringLiteral("Integer Binary = ") + Bi, 6, 8, true);
+    const BitGroups integer = integerGroups(Bi, p.size, NibbleTable);
+    text(20, 80, QString::fromUtf8(p.groupsLabel) + integer.groups, 4, 8, true);
+    text(20, 100, QString::fromUtf8(p.integerLabel) + integer.digits, 1, 8, true);
+    text(50, 230, QString::fromUtf8(p.resultLabel) + integer.digits, p.resultColour, 10, true);
+    if (!parts.hasPoint) return;
+    const QString F = QStringLiteral(".") + parts.fraction;
+    // Three bits for each character of the fraction text, its point included, on both pages.
+    const QString Bf = fractionDigits(float(vb::Val(F)), 3 * int(F.size()));
+    text(20, 120, QString::fromUtf8(p.fractionBitsLabel) + Bf, 5, 8, true);
+    const BitGroups fraction = fractionGroups(Bf, p.size, NibbleTable);
+    const QString Ft = p.trimFractionGroups ? fraction.groups.mid(1) : fraction.groups;
+    text(20, 140, QString::fromUtf8(p.fractionGroupsLabel) + Ft, 0, 8, true);
+    text(20, 160, QString::fromUtf8(p.fractionDigitsLabel) + fraction.digits, p.fractionDigitsColour, 8, true);
+    text(20, 180, QString::fromUtf8(p.stringLabel) + integer.groups + QStringLiteral(".") + Ft, p.stringColour, 8,
+         true);
+    text(50, 230, QString::fromUtf8(p.resultLabel) + integer.digits + QStringLiteral(".") + fraction.digits,
+         p.resultColour, 10, true);
+}
+
+void BinaryNumbers::DrawDecimalToOctal() {
+    static const ByGroups kOctal{3,
+                                 8,
+                                 415,
+                                 445,
+                                 {400, 430, 480},
+                                 {"Dec.", "Octal.", "Binary."},
+                                 {9, 1, 6},
+                                 1,
+                                 "Integer Oct Groups = ",
+                                 "Octal (Integer part) = ",
+                                 "Fractional Binary = ",
+                                 "Fractional Oct Groups = ",
+                                 "Octal (fractional part) = 0.",
+                                 2,
+                                 "Octal string = ",
+                                 12,
+                                 "Octal Equivalent = ",
+                                 8,
+                                 false};
+    drawByGroups(kOctal);
+}
+
+void BinaryNumbers::DrawDecimalToHexadecimal() {
+    static const ByGroups kHex{4,
+                               16,
+                               460,
+                               490,
+                               {445, 475, 510},
+                               {"Dec.", "Hex.", "Binary."},
+                               {9, 12, 8},
+                               12,
+                               "Integer Hex Groups = ",
+                               "Hexadecimal (Integer part) = ",
+                               "Fractional Binary = 0.",
+                               "Fractional Hex Groups = 0.",
+                               "Hexadecimal (fractonal part) = 0.",
+                               8,
+                               "Hexadecimal string = ",
+                               8,
+                               "Hexadecimal Equivalent = ",
+                               2,
+                               true};
+    drawByGroups(kHex);
+}
+
+// ---- Pages 3, 5 and 7: binary, octal and hexadecimal to decimal by position weighting ----
+
+struct BinaryNumbers::ToDecimal {
+    int base;
+    // Where the rows stand, for li integer digits: the integer row of the k-th digit from the right, the fraction
+    // row j, and the places of the sums and the point marker.
+    int (*integerRow)(int k, int li);
+    int valueX;
+    bool valueRight;
+    QPoint (*integerSum)(int li);
+    QPoint (*marker)(int li);
+    bool markerBold;
+    int (*fractionRow)(int j, int li);
+    int fractionDigitColour;
+    int fractionValueX;
+    QPoint (*fractionSum)(int li, int lf);
+    // The value of an integer digit, of a fraction digit on the picture, and of one in the calculations box.
+    int (*integerDigit)(QChar);
+    int (*fractionDigit)(QChar);
+    int (*boxFractionDigit)(QChar);
+    bool singleFraction;  // the fraction's weighted values in single precision
+    // The calculations box.
+    const char* weightingLabel;
+    const char* inputLabel;
+    const char* weightedLabel;
+    const char* baseText;
+    int integerPitch, fractionPitch, exponentStep;
+    QString (*weightText)(double weight);
+    QString (*integerValueText)(double value);
+    QString (*fractionValueText)(double value);
+    bool stepped;  // each weighted value one row lower than the one before
+    int integerPartRow, fractionalPartRow, decimalRow;
+};
+
+void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
+    const QString S = number.left(15);
+    PointSplit parts = splitAtPoint(S);
+    if (parts.integer.isEmpty()) parts.integer = QStringLiteral("0");
+    if (p.base == 16) parts.fraction = parts.fraction.left(3);
+    const QString& I = parts.integer;
+    const QString& F = parts.fraction;
+    const int li = int(I.size());
+    const int lf = int(F.size());
+
+    float Si = 0;
+    for (int k = 0; k < li; ++k) {
+        const QChar d = I[li - 1 - k];
+        const float v = float(std::pow(double(p.base), k)) * float(p.integerDigit(d));
+        const int y = p.integerRow(k, li);
+        text(50, y, QString(d), 9, 8, true);
+        if (p.valueRight)
+            rightText(p.valueX, y, sc(v), 4, 8, true);
+        else
+            text(p.valueX, y, sc(v), 4, 8, true);
+        Si += v;
+    }
+    const QPoint added = p.integerSum(li);
+    text(added.x(), added.y(), QStringLiteral("Added = ") + sc(Si), 4, 8, true);
+    int X = 0;
+    if (p.base == 16) {
+        const int labelEnd = textEnd(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
+        X = textEnd(labelEnd + 10, 200, sc(Si), 4, 10, true);
+    } else {
+        X = textEnd(200, 280, QStringLiteral("Decimal Equivalent = ") + sc(Si), 4, 10, true);
+    }
+    const int resultY = p.base == 16 ? 200 : 280;
+    double Sf = 0;
+    QString T;
+    if (parts.hasPoint) {
+        const QPoint m = p.marker(li);
+        text(m.x(), m.y(), QStringLiteral("(.)"), 12, 8, p.markerBold);
+        for (int j = 1; j <= lf; ++j) {
+            const QChar d = F[j - 1];
+            const double weight = std::pow(double(p.base), -j);
+            const double w =
+                p.singleFraction ? double(float(weight) * float(p.fractionDigit(d))) : weight * p.fractionDigit(d);
+            const int y = p.fractionRow(j, li);
+            text(50, y, QString(d), p.fractionDigitColour, 8, true);
+            text(p.fractionValueX, y, p.singleFraction ? sc(float(w)) : sc(w), 1, 8, true);
+            Sf = p.singleFraction ? double(float(Sf) + float(w)) : Sf + w;
+        }
+        const QPoint fs = p.fractionSum(li, lf);
+        const QString sfText = p.singleFraction ? sc(float(Sf)) : sc(Sf);
+        text(fs.x(), fs.y(), QStringLiteral("Added = ") + sfText, 1, 8, true);
+        if (Sf != 0) T = sfText;
+        text(X, resultY, T, 1, 10, true);
+    }
+
+    beginCalculation(*this);
+    auto boxText = [](int x, int y, const QString& s) { return text(x, y, s, 9, 8); };
+    boxText(5, 20, QStringLiteral("n = "));
+    const int weightingEnd = 20 + boxText(20, 40, QString::fromUtf8(p.weightingLabel));
+    boxText(weightingEnd + 2, 37, QStringLiteral("n"));
+    boxText(20, 100, QString::fromUtf8(p.inputLabel));
+    boxText(20, 140, QString::fromUtf8(p.weightedLabel));
+    const QString base = QString::fromUtf8(p.baseText);
+    const int P = li * p.integerPitch + 30;
+    for (int j = 1; j <= li; ++j) {
+        const int x = P - j * p.integerPitch;
+        const int n = j - 1;
+        const QChar d = I[li - 1 - n];
+        const double weight = std::pow(double(p.base), n);
+        boxText(x + 15, 20, sc(n));
+        const int baseEnd = x + 10 + boxText(x + 10, 60, base);
+        boxText(baseEnd + 2, 57, values::GeneralText(n));
+        boxText(x + 10, 80, p.weightText(weight));
+        boxText(x + 10, 120, QString(d));
+        boxText(x - 8, p.stepped ? 160 + 10 * n : 160,
+                p.integerValueText(weight * p.integerDigit(d)) + QStringLiteral(" + "));
+    }
+    boxText(10, p.integerPartRow, QStringLiteral("Integer part = ") + sc(Si));
+    if (!parts.hasPoint) {
+        boxText(10, p.decimalRow, QStringLiteral("Decimal = ") + sc(Si));
+        return;
+    }
+    for (int y : {20, 80, 120, 160}) boxText(P + 1, y, QStringLiteral("(.)"));
+    for (int j = 1; j <= lf; ++j) {
+        const int x = P + j * p.fractionPitch;
+        const QChar d = F[j - 1];
+        const double weight = std::pow(double(p.base), -j);
+        boxText(x, 20, sc(-j));
+        boxText(x, 60, base);
+        boxText(x + p.exponentStep, 57, QStringLiteral("-") + values::GeneralText(j));
+        boxText(x, 80, p.weightText(weight));
+        boxText(x, 120, QString(d));
+        boxText(x - 20, p.stepped ? 160 + 10 * (j - 1) : 160,
+                p.fractionValueText(weight * p.boxFractionDigit(d)) + QStringLiteral(" + "));
+    }
+    boxText(10, p.fractionalPartRow, QStringLiteral("Fractional part = 0") + T.mid(1));
+    boxText(10, p.decimalRow, QStringLiteral("Decimal = ") + sc(Si) + T);
+}
+
+namespace {
+
+int onlyOne(QChar c) {
+    return c == u'1' ? 1 : 0;
+}
+int octalDigit(QChar c) {
+    return c >= u'0' && c <= u'7' ? digitValue(c) : 0;
+}
+
+}  // namespace
+
+void BinaryNumbers::DrawBinaryToDecimal() {
+    static const ToDecimal kBinary{.base = 2,
+                                   .integerRow = [](int k, int) { return 12 * (k + 1) + 30; },
+                                   .valueX = 100,
+                                   .valueRight = false,
+                                   .integerSum = [](int li) { return QPoint(100, 12 * li + 45); },
+                                   .marker = [](int li) { return QPoint(50, 12 * (li + 2) + 30); },
+                                   .markerBold = true,
+                                   .fractionRow = [](int j, int li) { return 12 * (li + 3 + j) + 30; },
+                                   .fractionDigitColour = 5,
+                                   .fractionValueX = 100,
+                                   .fractionSum = [](int li, int lf) { return QPoint(100, 12 * (li + 3 + lf) + 45); },
+                                   .integerDigit = digitValue,
+                                   .fractionDigit = onlyOne,
+                                   .boxFractionDigit = digitValue,
+                                   .singleFraction = true,
+                                   .weightingLabel = "Binary position Weighting = 2",
+                                   .inputLabel = "Binary input",
+                                   .weightedLabel = "Weighted Binary Nos.",
+                                   .baseText = "2",
+                                   .integerPitch = 35,
+                                   .fractionPitch = 50,
+                                   .exponentStep = 10,
+                                   .weightText = [](double w) { return vb::Left(values::PlainText(w), 6); },
+                                   .integerValueText = [](double v) { return values::PlainText(v); },
+                                   .fractionValueText = [](double v) { return vb::Left(values::PlainText(v), 6); },
+                                   .stepped = false,
+                                   .integerPartRow = 200,
+                                   .fractionalPartRow = 180,
+                                   .decimalRow = 220};
+    captionPage();
+    const QString S = values::MixedBinaryText(MixedBinaryDigits);
+    text(250, 50, QStringLiteral("Binary Number = ") + S.left(15), 6, 10, true);
+    drawToDecimal(kBinary, S);
+}
+
+void BinaryNumbers::DrawOctalToDecimal() {
+    static const ToDecimal kOctal{.base = 8,
+                                  .integerRow = [](int k, int) { return 12 * (7 - k) + 10; },
+                                  .valueX = 120,
+                                  .valueRight = true,
+                                  .integerSum = [](int) { return QPoint(140, 107); },
+                                  .marker = [](int) { return QPoint(50, 107); },
+                                  .markerBold = true,
+                                  .fractionRow = [](int j, int li) { return 114 - li + 12 * j; },
+                                  .fractionDigitColour = 5,
+                                  .fractionValueX = 100,
+                                  .fractionSum = [](int li, int lf) { return QPoint(140, 128 - li + 12 * lf); },
+                                  .integerDigit = digitValue,
+                                  .fractionDigit = octalDigit,
+                                  .boxFractionDigit = digitValue,
+                                  .singleFraction = false,
+                                  .weightingLabel = "Octal position Weighting = 8",
+                                  .inputLabel = "Octal input",
+                                  .weightedLabel = "Weighted Octal Nos.",
+                                  .baseText = "8",
+                                  .integerPitch = 50,
+                                  .fractionPitch = 55,
+                                  .exponentStep = 10,
+                                  .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                  .integerValueText = [](double v) { return vb::Trim(values::PlainText(v)); },
+                                  .fractionValueText = [](double v) { return vb::Left(values::GeneralText(v), 5); },
+                                  .stepped = false,
+                                  .integerPartRow = 200,
+                                  .fractionalPartRow = 180,
+                                  .decimalRow = 220};
+    captionPage();
+    const QString S = withoutLeadingZero(OctalDigits);
+    text(250, 50, QStringLiteral("Octal Number = ") + S.left(15), 6, 10, true);
+    drawToDecimal(kOctal, S);
+}
+
+void BinaryNumbers::DrawHexadecimalToDecimal() {
+    static const ToDecimal kHex{.base = 16,
+                                .integerRow = [](int k, int li) { return 12 * (li - k) + 40; },
+                                .valueX = 160,
+                                .valueRight = true,
+                                .integerSum = [](int li) { return QPoint(210, 12 * li + 50); },
+                                .marker = [](int li) { return QPoint(50, 12 * li + 55); },
+                                .markerBold = false,
+                                .fractionRow = [](int j, int li) { return 12 * (li + 1 + j) + 50; },
+                                .fractionDigitColour = 2,
+                                .fractionValueX = 115,
+                                .fractionSum = [](int li, int lf) { return QPoint(210, 12 * (li + 1 + lf) + 60); },
+                                .integerDigit = hexDigitValue,
+                                .fractionDigit = hexDigitValue,
+                                .boxFractionDigit = hexDigitValue,
+                                .singleFraction = false,
+                                .weightingLabel = "Hexadecimal position Weighting = 16",
+                                .inputLabel = "Hexadecimal input",
+                                .weightedLabel = "Weighted Hexadecimal Nos.",
+                                .baseText = "16",
+                                .integerPitch = 50,
+                                .fractionPitch = 55,
+                                .exponentStep = 17,
+                                .weightText = [](double w) { return vb::Left(vb::Trim(values::PlainText(w)), 5); },
+                                .integerValueText = [](double v) { return values::PlainText(float(v)); },
+                                .fractionValueText = [](double v) { return values::PlainText(v); },
+                                .stepped = true,
+                                .integerPartRow = 240,
+                                .fractionalPartRow = 220,
+                                .decimalRow = 260};
+    captionPage();
+    // A longer number is itself cut, and later redraws use the cut text.
+    if (HexNumberText.size() > 15) HexNumberText = HexNumberText.left(15);
+    const PointSplit parts = splitAtPoint(HexNumberText);
+    const QString I = parts.integer.isEmpty() ? QStringLiteral("0") : parts.integer;
+    const int labelEnd = textEnd(250, 30, QStringLiteral("Hexadecimal Number = "), 6, 10, true);
+    const int integerEnd = textEnd(labelEnd + 10, 30, I, 9, 10, true);
+    text(integerEnd, 30, QStringLiteral(".") + vb::Trim(parts.fraction.left(3)), 2, 10, true);
+    text(100, 295, QStringLiteral("Note. Very large or very small numbers will be truncated."), 0, 8);
+    text(480, 120, QStringLiteral("Dec."), 9, 8);
+    text(520, 120, QStringLiteral("Hex."), 12, 8);
+    for (int i = 0; i < 16; ++i) {
+        rightText(495, 140 + 10 * i, sc(i), 9, 8, false);
+        rightText(535, 140 + 10 * i, NibbleTable[size_t(i)].left(1), 12, 8, false);
+    }
+    drawToDecimal(kHex, HexNumberText);
+}
+
+}  // namespace topics::datastructures

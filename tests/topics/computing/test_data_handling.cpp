@@ -1,0 +1,380 @@
+// The data handling window: its pages, the order form's key filter and date check, the scanner timer, the stepped
+// views with their backup picture, and the click-over spots.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "ClickOverChecks.h"
+#include "drawing/Context.h"
+#include "platform/forms/Form.h"
+#include "topics/computing/DataHandling.h"
+#include "topics/computing/OrderForm.h"
+#include "topics/kit/Clock.h"
+
+using topics::computing::DataHandling;
+
+namespace {
+
+DataHandling* open(int page) {
+    return clickover::open<DataHandling>("DataHandling", page);
+}
+
+// Today is a fixed day for the test's length.
+struct SetToday {
+    explicit SetToday(const QDate& day) { topics::kit::setToday(day); }
+    ~SetToday() { topics::kit::setToday(QDate()); }
+};
+
+const QDate kToday(2026, 3, 10);
+
+QString message(const DataHandling* w) {
+    return w->Label1 && !w->Label1->isHidden() ? w->Label1->text() : QString();
+}
+
+// Every operation of the picture's draw log, as one comparable text.
+QString drawn(const picture::PictureBox* p) {
+    QStringList ops;
+    for (const picture::DrawOp& op : p->drawLog())
+        ops << QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
+                   .arg(int(op.kind))
+                   .arg(op.p1.x())
+                   .arg(op.p1.y())
+                   .arg(op.p2.x())
+                   .arg(op.p2.y())
+                   .arg(op.colour.name(), op.text);
+    return ops.join(u'\n');
+}
+
+void focusOut(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+}
+
+}  // namespace
+
+class TestDataHandling : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("stepped");
+        const QString click = QStringLiteral("Click over for details.");
+        QTest::newRow("manual") << 0 << "Manual Data Handling System." << click << false;
+        QTest::newRow("computer") << 1 << "Computer Data Handling System." << click << false;
+        QTest::newRow("information") << 2 << "Data and Information." << click << false;
+        QTest::newRow("entry") << 3 << "Data Entry and Verification." << click << false;
+        QTest::newRow("validation") << 4 << "Data Validation."
+                                    << "Enter details to complete the form. Tab to next field. Click over methods."
+                                    << false;
+        QTest::newRow("processing") << 5 << "Methods of Processing Data." << click << true;
+        QTest::newRow("backups") << 6 << "Data Security - Backups." << QString() << true;
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, tip);
+        QFETCH(bool, stepped);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "DATA HANDLING:   " + title);
+        QCOMPARE(w->Picture1->toolTip(), tip);
+        QCOMPARE(shell::ToolbarMask(111), 7);
+        QCOMPARE(w->Panel3D1->isHidden(), !stepped);
+        QCOMPARE(w->Trigger[0]->isHidden(), !stepped);
+        QVERIFY(w->Trigger[1]->isHidden() && w->Trigger[2]->isHidden());
+        // The order form shows on its own page only.
+        for (const auto& box : w->DataEntryBox) QCOMPARE(box->isHidden(), page != 4);
+        QCOMPARE(w->Label1->isHidden(), page != 4);
+        QVERIFY(!w->Picture1->drawLog().empty());
+        w->TheoryButton();
+        for (const QString* t : {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4})
+            QVERIFY(!t->isEmpty());
+    }
+
+    void orderFormBoxes() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        const int lengths[] = {20, 25, 12, 9, 10};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(w->DataEntryBox[size_t(i)]->maxLength(), lengths[i]);
+            QCOMPARE(w->DataEntryBox[size_t(i)]->objectName(), QStringLiteral("DataEntryBox(%1)").arg(i));
+        }
+        // Tab goes from each box to the next.
+        for (int i = 0; i + 1 < 5; ++i)
+            QCOMPARE(w->DataEntryBox[size_t(i)]->nextInFocusChain(), w->DataEntryBox[size_t(i) + 1].data());
+    }
+
+    void keyFilter_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("refusal");
+        const QString name = QStringLiteral(
+            "Your keyboard entry is invalid.\nNumeric or punctuation characters are not required in customer names.");
+        const QString address = QStringLiteral("Your keyboard input is invalid.");
+        const QString phone = QStringLiteral("Your key-press is invalid, only numeric characters are accepted.");
+        const QString code =
+            QStringLiteral("Your keyboard entry is not valid for a product code. Lower case characters are reserved.");
+        const QString date = QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed.");
+        QTest::newRow("name capital A") << 0 << int('A') << true << QString();
+        QTest::newRow("name small z") << 0 << int('z') << true << QString();
+        QTest::newRow("name space") << 0 << 32 << true << QString();
+        QTest::newRow("name digit 7") << 0 << int('7') << false << name;
+        QTest::newRow("name full stop") << 0 << int('.') << false << name;
+        QTest::newRow("address digit") << 1 << int('9') << true << QString();
+        QTest::newRow("address comma") << 1 << int(',') << false << address;
+        QTest::newRow("telephone digit") << 2 << int('0') << true << QString();
+        QTest::newRow("telephone space") << 2 << 32 << true << QString();
+        QTest::newRow("telephone plus") << 2 << int('+') << false << phone;
+        QTest::newRow("code hyphen") << 3 << int('-') << true << QString();
+        QTest::newRow("code capital Z") << 3 << int('Z') << true << QString();
+        QTest::newRow("code small letter") << 3 << int('a') << false << code;
+        QTest::newRow("code space") << 3 << 32 << false << code;
+        QTest::newRow("date slash") << 4 << int('/') << true << QString();
+        QTest::newRow("date digit") << 4 << int('5') << true << QString();
+        QTest::newRow("date hyphen") << 4 << int('-') << false << date;
+        QTest::newRow("date letter") << 4 << int('x') << false << date;
+    }
+    void keyFilter() {
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        QFETCH(QString, refusal);
+        testsupport::ShellFixture fx(true);
+        const SetToday day(kToday);
+        DataHandling* w = open(4);
+        topics::kit::TextBox* b = w->DataEntryBox[size_t(box)];
+        b->setText(QStringLiteral("12"));
+        // A key typed on the keyboard goes through the filter as its character code.
+        const QString typed = vb::Chr(key);
+        QTest::keyClicks(b, typed);
+        QCOMPARE(b->text(), accepted ? QStringLiteral("12") + typed : QStringLiteral("12"));
+        QCOMPARE(message(w), refusal);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + typed + QStringLiteral("'"));
+        // The box's text is mirrored onto the picture under it.
+        VERIFY_SHOWS(w->Picture1, b->text().trimmed());
+        // Enter is not echoed and clears the message.
+        w->Picture1->Cls();
+        b->pressKey(13);
+        QCOMPARE(message(w), QString());
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("Last operator key press")));
+    }
+
+    void backspaceIsTakenAndEchoed() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        for (const auto& b : w->DataEntryBox) {
+            b->setText(QStringLiteral("AB"));
+            QTest::keyClick(b, Qt::Key_Backspace);
+            QCOMPARE(b->text(), QStringLiteral("A"));
+            QCOMPARE(message(w), QString());
+        }
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + vb::Chr(8) + QStringLiteral("'"));
+    }
+
+    void dateCheck_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString tooSoon =
+            QStringLiteral("Your delivery date cannot be accepted, you should allow three days for order processing.");
+        const QString invalid = QStringLiteral("Your date input is invalid please re-check.");
+        QTest::newRow("earliest accepted day") << "13/03/2026" << QString();
+        QTest::newRow("a later day, one-digit parts") << "1/4/2026" << QString();
+        QTest::newRow("month first") << "03/14/2026" << QString();
+        QTest::newRow("the day before the earliest") << "12/03/2026" << tooSoon;
+        QTest::newRow("today") << "10/03/2026" << tooSoon;
+        QTest::newRow("no real date") << "31/31/2000" << invalid;
+        QTest::newRow("empty") << "" << invalid;
+        QTest::newRow("two-digit year") << "13/03/26" << invalid;
+        QTest::newRow("too many parts") << "1/1/1/2026" << invalid;
+    }
+    void dateCheck() {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        QCOMPARE(topics::computing::deliveryDateMessage(date, kToday), refusal);
+        // On the page: any box losing the focus checks the date box.
+        testsupport::ShellFixture fx(true);
+        const SetToday day(kToday);
+        DataHandling* w = open(4);
+        w->DataEntryBox[4]->setText(date);
+        focusOut(w->DataEntryBox[0]);
+        QCOMPARE(message(w), refusal);
+        // Nothing typed is lost.
+        QCOMPARE(w->DataEntryBox[4]->text(), date);
+    }
+
+    void readDate_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day first") << "01/02/2026" << QDate(2026, 2, 1);
+        QTest::newRow("month first when the day-first reading is no date") << "02/13/2026" << QDate(2026, 2, 13);
+        QTest::newRow("leap day") << "29/02/2028" << QDate(2028, 2, 29);
+        QTest::newRow("no leap day") << "29/02/2027" << QDate();
+        QTest::newRow("letters") << "1a/02/2026" << QDate();
+        QTest::newRow("zero day") << "0/02/2026" << QDate();
+    }
+    void readDate() {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(topics::computing::readDate(text), date);
+    }
+
+    void datesWrittenInOneForm() {
+        testsupport::ShellFixture fx(true);
+        const SetToday day(QDate(2026, 12, 30));
+        DataHandling* w = open(4);
+        QCOMPARE(w->DataEntryBox[4]->text(), QStringLiteral("02/01/2027"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Today's date 30/12/2026"));
+        QCOMPARE(message(w), QString());
+        // Choosing a page puts the default date back; the other boxes keep their text.
+        w->DataEntryBox[0]->setText(QStringLiteral("J Smith"));
+        w->DataEntryBox[4]->setText(QStringLiteral("5/5/2027"));
+        w = open(4);
+        QCOMPARE(w->DataEntryBox[4]->text(), QStringLiteral("02/01/2027"));
+        QCOMPARE(w->DataEntryBox[0]->text(), QStringLiteral("J Smith"));
+    }
+
+    void scannerTimer() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        QVERIFY(w->Timer1);
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->Timer1->Interval(), 1000);
+        // A tick draws the scanner again; a redraw shows it where the tick left it and leaves the timer running.
+        w->Timer1->fire();
+        w->results();
+        const QImage ticked = w->Picture1->image();
+        const QString log = drawn(w->Picture1);
+        w->results();
+        QCOMPARE(drawn(w->Picture1), log);
+        QCOMPARE(w->Picture1->image(), ticked);
+        QVERIFY(w->Timer1->Enabled());
+        // Deactivation stops it, and a redraw does not start it again.
+        w->Form_Deactivate();
+        QVERIFY(!w->Timer1->Enabled());
+        w->results();
+        QVERIFY(!w->Timer1->Enabled());
+        // Choosing the page starts it; the set-up of any other page stops it.
+        w = open(3);
+        QVERIFY(w->Timer1->Enabled());
+        w = open(2);
+        QVERIFY(!w->Timer1->Enabled());
+        w->Timer1->fire();
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Scanned Input")));
+    }
+
+    void views_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("processing") << 5
+                                    << QStringList{"Interactive", "Real-Time", "Distributed", "Batch", "Interactive"}
+                                    << QStringList{"Batch Processing.", "Interactive Processing.",
+                                                   "Real-Time Processing.", "Distributed Processing.",
+                                                   "Batch Processing."};
+        QTest::newRow("backups") << 6 << QStringList{"Incremental", "Generation", "All files", "Incremental"}
+                                 << QStringList{"Backup all files.", "Incremental Backup.", "Generation Backup.",
+                                                "Backup all files."};
+    }
+    void views() {
+        QFETCH(int, page);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, titles);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(page);
+        for (qsizetype v = 0; v < captions.size(); ++v) {
+            QCOMPARE(w->Trigger[0]->text(), captions[v]);
+            VERIFY_SHOWS(w->Picture1, titles[v]);
+            if (v + 1 < captions.size()) clickover::step(w);
+        }
+        // The button closes open topic notes; choosing the page again shows the first method.
+        forms::Form* theory = forms::FormRegistry::instance().form(QStringLiteral("Theory"));
+        QVERIFY(theory);
+        theory->show();
+        QVERIFY(theory->isLoaded() && theory->isVisible());
+        clickover::step(w);
+        QVERIFY(!theory->isLoaded() || !theory->isVisible());
+        w = open(page);
+        QCOMPARE(w->ViewStep, 0);
+        QCOMPARE(w->Trigger[0]->text(), captions[0]);
+    }
+
+    void incrementalBackupLines() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(6);
+        for (int round = 0; round < 20; ++round) {
+            clickover::step(w);
+            if (w->ViewStep != 1) clickover::step(w);
+            if (w->ViewStep != 1) clickover::step(w);
+            QCOMPARE(w->ViewStep, 1);
+            int lines = 0;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Line || op.colour != drawing::paletteColour(2) || op.p1.x() != 410)
+                    continue;
+                const double length = op.p2.x() - op.p1.x();
+                QVERIFY2(length >= 10 && length <= 120, qPrintable(QString::number(length)));
+                ++lines;
+            }
+            QVERIFY2(lines >= 1 && lines <= 6, qPrintable(QString::number(lines)));
+            // A redraw shows the same lines.
+            const QImage before = w->Picture1->image();
+            w->results();
+            QCOMPARE(w->Picture1->image(), before);
+        }
+    }
+
+    void spots_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("company manual over the desk") << 0 << 0 << 250.0 << 120.0 << "COMPANY MANUAL";
+        QTest::newRow("desk alone") << 0 << 0 << 450.0 << 100.0 << "DESKTOP";
+        QTest::newRow("desk left edge") << 0 << 0 << 175.0 << 100.0 << "";
+        QTest::newRow("desk top edge, scaled") << 0 << 0 << 450.0 << 64.0 << "";
+        QTest::newRow("desk just inside the foot") << 0 << 0 << 450.0 << 319.0 << "DESKTOP";
+        QTest::newRow("mainframe") << 1 << 0 << 360.0 << 200.0 << "MAINFRAME COMPUTER";
+        QTest::newRow("tape") << 1 << 0 << 480.0 << 50.0 << "TAPE BACKING STORE";
+        QTest::newRow("information") << 2 << 0 << 550.0 << 280.0 << "INFORMATION";
+        QTest::newRow("bar code reader to the foot") << 3 << 0 << 200.0 << 590.0 << "AUTOMATED BAR CODE READER";
+        QTest::newRow("above the bar code reader") << 3 << 0 << 200.0 << 253.0 << "";
+        QTest::newRow("date format") << 4 << 0 << 500.0 << 185.0 << "DATE FORMAT.";
+        QTest::newRow("date format foot edge") << 4 << 0 << 500.0 << 194.0 << "";
+        QTest::newRow("batch job") << 5 << 0 << 300.0 << 150.0 << "BATCH JOB 1.";
+        QTest::newRow("interactive user") << 5 << 1 << 420.0 << 200.0 << "USER 3.";
+        QTest::newRow("real-time user 6") << 5 << 2 << 140.0 << 300.0 << "USER 6.";
+        QTest::newRow("central filing system") << 5 << 3 << 380.0 << 290.0 << "CENTRAL FILING SYSTEM.";
+        QTest::newRow("backups have none") << 6 << 0 << 330.0 << 100.0 << "";
+    }
+    void spots() {
+        QFETCH(int, page);
+        QFETCH(int, clicks);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(page);
+        for (int i = 0; i < clicks; ++i) clickover::step(w);
+        w->Picture1->onMouseDown(2, 0, x, y);
+        QCOMPARE(clickover::shownSpot(), title);
+    }
+
+    void pressOnNoSpotKeepsTheText() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(0);
+        w->Picture1->onMouseDown(1, 0, 230, 100);
+        const QString text = shell::subTextWindow()->labelText();
+        QVERIFY(text.startsWith(QStringLiteral("COMPANY MANUAL  ")));
+        QCOMPARE(shell::subTextWindow()->Caption(), QStringLiteral("DATA HANDLING:   Manual Data Handling System."));
+        w = open(6);
+        w->Picture1->onMouseDown(1, 0, 300, 30);
+        QVERIFY(shell::subTextWindow()->isVisible());
+        QCOMPARE(shell::subTextWindow()->labelText(), text);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestDataHandling)
+#include "test_data_handling.moc"

@@ -1,0 +1,326 @@
+// The binary numbers window: the default working of every page, the entry limits, long binary numbers worked digit
+// by digit, and the text working the pages are built on.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/datastructures/BaseConversion.h"
+#include "topics/datastructures/BinaryNumbers.h"
+#include "values/Conversions.h"
+
+using topics::datastructures::BinaryNumbers;
+
+namespace {
+
+BinaryNumbers* open(int page) {
+    return pagecheck::openPage<BinaryNumbers>(QStringLiteral("BinaryNumbers"), page);
+}
+
+const picture::PictureBox* calculations(const BinaryNumbers* w) {
+    return w->Calcbox.data();
+}
+
+}  // namespace
+
+class TestBinaryNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void defaults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("mask");
+        // Texts of the working and of the result, as drawn.
+        QTest::addColumn<QStringList>("working");
+        QTest::addColumn<int>("paragraphs");
+        QTest::newRow("simple decimal") << 0 << "Simple Decimal To Binary."
+                                        << "Integer <= 255"
+                                        << "125" << 7
+                                        << QStringList{"Decimal Number = 125", "Remainder  1", "62",
+                                                       "Binary Equivalent = 01111101"} << 3;
+        QTest::newRow("simple binary") << 1 << "Simple Binary to Decimal."
+                                       << "Binary Value"
+                                       << "11011011" << 7
+                                       << QStringList{"Binary Number = 11011011", "128", "64 +", "=  219",
+                                                      "Decimal Equivalent =  219"} << 2;
+        QTest::newRow("decimal") << 2 << "Decimal To Binary."
+                                 << "Decimal No."
+                                 << "25.48" << 7
+                                 << QStringList{"Decimal Number = 25.48",    "0.48",         "0.96", "Binary 0",
+                                                "Binary Equivalent = 11001", ".011110101110"} << 3;
+        QTest::newRow("binary") << 3 << "Binary to Decimal."
+                                << "Binary No."
+                                << "1101.101" << 15
+                                << QStringList{"Binary Number = 1101.101", "Added =  13", "Added =  .625",
+                                               "Decimal Equivalent =  13", ".625"} << 4;
+        QTest::newRow("decimal to octal") << 4 << "Decimal to Octal."
+                                          << "Decimal No."
+                                          << "25.479" << 7
+                                          << QStringList{"Decimal Number = 25.479", "Integer Binary = 11001",
+                                                         "Integer Oct Groups =  011 001", "Octal (Integer part) = 31",
+                                                         "Octal Equivalent = 31.3651"} << 3;
+        QTest::newRow("octal") << 5 << "Octal to Decimal."
+                               << "Octal No."
+                               << "127.521o" << 15
+                               << QStringList{"Octal Number = 127.521", "Added =  87", "Decimal Equivalent =  87",
+                                              ".658203125"} << 2;
+        QTest::newRow("decimal to hexadecimal")
+            << 6 << "Decimal to Hexadecimal."
+            << "Decimal No."
+            << "25.48" << 7
+            << QStringList{"Decimal Number = 25.479", "Integer Hex Groups =  0001 1001",
+                           "Hexadecimal (Integer part) = 19",
+                                                               "Hexadecimal Equivalent = 19.7A9"} << 3;
+        QTest::newRow("hexadecimal") << 7 << "Hexadecimal to Decimal."
+                                     << "Hex No."
+                                     << "AA23.16h" << 15
+                                     << QStringList{"Hexadecimal Number =", "AA23",    ".16", "40960", "2560",
+                                                    "Added =  43555",       ".0859375"} << 3;
+    }
+    void defaults() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(int, mask);
+        QFETCH(QStringList, working);
+        QFETCH(int, paragraphs);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), "BINARY NUMBERS:   " + title);
+        QCOMPARE(pagecheck::shownValueButtons(w), QStringList{button + "=" + label});
+        QCOMPARE(shell::ToolbarMask(89), mask);
+        VERIFY_SHOWS_ALL(w->Picture1, working);
+        // The conversions to decimal write their weighting table; the others leave the box empty.
+        QCOMPARE(calculations(w)->texts().empty(), mask == 7);
+        w->TheoryButton();
+        const QString* notes[] = {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4};
+        for (int i = 0; i < 4; ++i) QCOMPARE(!notes[i]->isEmpty(), i < paragraphs);
+    }
+
+    void calculationsBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("binary") << 3 << QStringList{"Binary position Weighting = 2",
+                                                    "8",
+                                                    "4",
+                                                    "2",
+                                                    "1",
+                                                    "-1",
+                                                    "-3",
+                                                    "Fractional part = 0.625",
+                                                    "Decimal =  13 .625"};
+        QTest::newRow("octal") << 5 << QStringList{"Octal position Weighting = 8", "64", "Decimal =  87 .658203125"};
+        QTest::newRow("hexadecimal") << 7 << QStringList{"Hexadecimal position Weighting = 16",
+                                                         "4096",
+                                                         "40960 +",
+                                                         "3 +",
+                                                         "Integer part =  43555",
+                                                         "Decimal =  43555 .0859375"};
+    }
+    void calculationsBox() {
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(page);
+        VERIFY_SHOWS_ALL(calculations(w), texts);
+    }
+
+    void hexadecimalValuesStepDown() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(7);
+        const picture::DrawOp* three = pagecheck::findText(calculations(w), QStringLiteral("3 +"));
+        const picture::DrawOp* top = pagecheck::findText(calculations(w), QStringLiteral("40960 +"));
+        QVERIFY(three && top);
+        QCOMPARE(top->p1.y() - three->p1.y(), 30.0);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("simple decimal above 255") << 0 << "300"
+                                                  << "255" << limited + "255";
+        QTest::newRow("simple decimal within") << 0 << "12"
+                                               << "12" << QString();
+        QTest::newRow("nine binary ones") << 1 << "111111111"
+                                          << "11111111" << limited + "11111111";
+        QTest::newRow("decimal above 1000") << 2 << "1500"
+                                            << "1000" << limited + "1000";
+        QTest::newRow("octal page decimal above 1000") << 4 << "1500"
+                                                       << "1000" << limited + "1000";
+        QTest::newRow("hexadecimal page decimal above 1000") << 6 << "1500"
+                                                             << "1000" << limited + "1000";
+        QTest::newRow("binary above its limit") << 3 << "10000000001"
+                                                << "1000000000" << limited + "1000000000";
+        QTest::newRow("binary at its limit") << 3 << "1000000000"
+                                             << "1000000000" << QString();
+        QTest::newRow("octal above its limit, silently") << 5 << "7777777"
+                                                         << "1000000o" << QString();
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        pagecheck::verifyLimitedEntry(fx, open(page), 0, entry, label, message);
+    }
+
+    void entriesWorkedDigitByDigit_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("working");
+        QTest::newRow("nine binary ones") << 3 << "111111111" << QStringList{"Decimal Equivalent =  511"};
+        QTest::newRow("binary limit") << 3 << "1000000000"
+                                      << QStringList{"Binary Number = 1000000000", "Decimal Equivalent =  512"};
+        QTest::newRow("binary above the limit") << 3 << "1111111111" << QStringList{"Decimal Equivalent =  512"};
+        QTest::newRow("long binary fraction") << 3 << "111.11111111" << QStringList{"Added =  7", "Added =  .9960938"};
+        QTest::newRow("binary below one") << 3 << "0.1" << QStringList{"Decimal Equivalent =  0", ".5"};
+        QTest::newRow("octal one point one") << 5 << "1.1" << QStringList{"Decimal Equivalent =  1", ".125"};
+        QTest::newRow("octal below one") << 5 << "0.5" << QStringList{"Octal Number = .5", ".625"};
+        QTest::newRow("octal of nine digits")
+            << 5 << "777777.777" << QStringList{"Octal Number = 777777.777", "Added =  262143", "Added =  .998046875"};
+        QTest::newRow("hex fraction cut to three") << 7 << "1.2345" << QStringList{".234", "Added =  1"};
+        QTest::newRow("hex without a point") << 7 << "AB0" << QStringList{"Added =  2736"};
+        QTest::newRow("hex ending in a point") << 7 << "AB." << QStringList{"Added =  171", "Added =  0"};
+        QTest::newRow("hex integer part cut") << 7 << "12345.6" << QStringList{"1234", "Added =  4660"};
+        QTest::newRow("simple decimal zero") << 0 << "0" << QStringList{"Remainder  0", "Binary Equivalent = 00000000"};
+        QTest::newRow("simple decimal 255") << 0 << "255" << QStringList{"Binary Equivalent = 11111111"};
+        QTest::newRow("simple binary one") << 1 << "1" << QStringList{"Decimal Equivalent =  1"};
+        QTest::newRow("decimal twelve and a half") << 2 << "12.5" << QStringList{"Binary Equivalent = 1100", ".1"};
+        QTest::newRow("decimal quarter") << 2 << "0.25" << QStringList{"0.25", "0.50", ".01"};
+        QTest::newRow("octal groups") << 4 << "12.625"
+                                      << QStringList{"Integer Oct Groups =  001 100", "Fractional Binary = 101",
+                                                     "Octal Equivalent = 14.5"};
+        QTest::newRow("octal whole") << 4 << "1000"
+                                     << QStringList{"Integer Oct Groups =  001 111 101 000", "Octal Equivalent = 1750"};
+        QTest::newRow("octal half") << 4 << "0.5" << QStringList{"Octal Equivalent = 0.4"};
+        QTest::newRow("hex groups") << 6 << "12.625"
+                                    << QStringList{"Integer Hex Groups =  1100", "Fractional Hex Groups = 0.1010",
+                                                   "Hexadecimal Equivalent = C.A"};
+        QTest::newRow("hex whole") << 6 << "1000" << QStringList{"Hexadecimal Equivalent = 3E8"};
+        QTest::newRow("hex zero") << 6 << "0"
+                                  << QStringList{"Integer Hex Groups =  0000", "Hexadecimal Equivalent = 0"};
+    }
+    void entriesWorkedDigitByDigit() {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, working);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(page);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, working);
+        // A redraw works the same entry again.
+        w->results();
+        VERIFY_SHOWS_ALL(w->Picture1, working);
+    }
+
+    void choosingAPageRestoresItsDefault() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(3);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("111")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Decimal Equivalent =  7"));
+        w = open(3);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("1101.101"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Decimal Equivalent =  13"));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void fractionRowsStopAtTheFoot() {
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(2);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("999.99")));
+        int rows = 0;
+        double last = 0;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (op->text == QStringLiteral("Binary 0") || op->text == QStringLiteral("Binary 1")) {
+                ++rows;
+                last = op->p1.y();
+            }
+        QCOMPARE(rows, 7);
+        QCOMPARE(last, std::round(264 * 1.28));
+    }
+
+    void entryDigits_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("as typed") << "1101.101"
+                                  << "1101.101";
+        QTest::newRow("leading and trailing zeros") << "0011.1000"
+                                                    << "11.1";
+        QTest::newRow("below one") << ".01"
+                                   << "0.01";
+        QTest::newRow("trailing point") << "110."
+                                        << "110";
+        QTest::newRow("second point ends it") << "1.1.1"
+                                              << "1.1";
+        QTest::newRow("blanks before") << "  101"
+                                       << "101";
+        QTest::newRow("nothing") << ""
+                                 << "0";
+        QTest::newRow("ten digits") << "1000000000"
+                                    << "1000000000";
+    }
+    void entryDigits() {
+        QFETCH(QString, entry);
+        QFETCH(QString, digits);
+        QCOMPARE(topics::datastructures::entryDigits(entry), digits);
+    }
+
+    void cutHexEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("point at five") << "12345.6"
+                                       << "1234.6";
+        QTest::newRow("point at four") << "1234.56"
+                                       << "1234.56";
+        QTest::newRow("no point") << "123456"
+                                  << "123456";
+        QTest::newRow("point first") << ".ABC"
+                                     << ".ABC";
+    }
+    void cutHexEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, cut);
+        QCOMPARE(topics::datastructures::cutHexEntry(entry), cut);
+    }
+
+    void bitGroups_data() {
+        QTest::addColumn<QString>("bits");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fraction");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("octal integer") << "1100" << 3 << false << " 001 100"
+                                       << "14";
+        QTest::newRow("octal fraction") << "1" << 3 << true << " 100"
+                                        << "4";
+        QTest::newRow("hex integer") << "1111101000" << 4 << false << " 0011 1110 1000"
+                                     << "3E8";
+        QTest::newRow("hex fraction") << "101" << 4 << true << " 1010"
+                                      << "A";
+        QTest::newRow("nothing") << "" << 4 << true << ""
+                                 << "";
+    }
+    void bitGroups() {
+        QFETCH(QString, bits);
+        QFETCH(int, size);
+        QFETCH(bool, fraction);
+        QFETCH(QString, groups);
+        QFETCH(QString, digits);
+        topics::datastructures::NibbleCodes table;
+        for (int d = 0; d < 16; ++d) table[size_t(d)] = values::HexDigitTable[d];
+        const auto g = fraction ? topics::datastructures::fractionGroups(bits, size, table)
+                                : topics::datastructures::integerGroups(bits, size, table);
+        QCOMPARE(g.groups, groups);
+        QCOMPARE(g.digits, digits);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestBinaryNumbers)
+#include "test_binary_numbers.moc"
