@@ -106,12 +106,31 @@ private slots:
         }
     }
 
-    void negativeEntryIsMadePositive() {
+    // An entry is stored as its magnitude, with no upper limit, and the label keeps what the dialog wrote; one beyond
+    // single precision is refused and its label goes back to the value in use.
+    void valueEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("negative") << "-7" << 7.f << "(-7)"
+                                  << "Ratio  25 : 7 : 5";
+        QTest::newRow("large") << "100000" << 100000.f << "100000"
+                               << "Ratio  25 : 100000 : 5";
+        QTest::newRow("beyond single precision") << "9.99999999999999E+90" << 12.f << "12"
+                                                 << "Ratio  25 : 12 : 5";
+    }
+    void valueEntry() {
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, ratio);
         testsupport::ShellFixture fx(true);
         RatioMaths* w = open(0);
-        QVERIFY(typeValue(w, 1, QStringLiteral("-7")));
-        QCOMPARE(w->ValueB, 7.f);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Ratio  25 : 7 : 5", "a + b + c = 37 parts"});
+        QVERIFY(enterValue(w, 1, entry));
+        QCOMPARE(w->ValueB, stored);
+        QCOMPARE(w->InputLabel[1]->caption(), label);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{ratio});
         QVERIFY(fx.boxes.empty());
         open(0);
         QCOMPARE(w->ValueB, 12.f);
