@@ -57,6 +57,12 @@ const Frame* frames() {
         algebraWindow("LinearEquations", 72, "LINEAR EQUATIONS", Defaults::EveryChoice, false, false),
         graphWindow("Graphing", 73, "GRAPHING", 4, 1),
         graphWindow("SlopeTranslation", 74, "SLOPE and TRANSLATION", 6, kAlgebraYScale),
+        [] {
+            Frame f = algebraWindow("Algebra0", 137, "ALGEBRA 0", Defaults::EveryChoice, true, false);
+            f.inputs = 8;
+            f.triggerCaptions = {};
+            return f;
+        }(),
     };
     return table;
 }

@@ -23,6 +23,7 @@ enum class AlgebraWindow {
     LinearEquations,
     Graphing,
     SlopeTranslation,
+    Algebra0,
 };
 
 // A window's frame: its name, topic number, heading, triggers and value pairs, when its defaults are set, whether

@@ -2,6 +2,7 @@
 #include "topics/algebra/AlgebraWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/AlgebraRules.h"
@@ -13,6 +14,7 @@ namespace topics::algebra {
 void registerAlgebraWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("AlgebraRules"), [] { return std::make_unique<AlgebraRules>(); });
     registry.registerForm(QStringLiteral("Algebra1"), [] { return std::make_unique<Algebra1>(); });
+    registry.registerForm(QStringLiteral("Algebra0"), [] { return std::make_unique<Algebra0>(); });
     registry.registerForm(QStringLiteral("Algebra2"), [] { return std::make_unique<Algebra2>(); });
 }
 

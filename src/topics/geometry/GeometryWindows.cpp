@@ -2,7 +2,10 @@
 #include "topics/geometry/GeometryWindows.h"
 
 #include "platform/forms/Form.h"
+#include "topics/geometry/AnglesParallel.h"
+#include "topics/geometry/CircleAngles.h"
 #include "topics/geometry/TriangleAngles.h"
+#include "topics/geometry/TriangleRatios.h"
 #include "topics/geometry/Vectors.h"
 
 #include <memory>
@@ -10,8 +13,11 @@
 namespace topics::geometry {
 
 void registerGeometryWindows(forms::FormRegistry& registry) {
+    registry.registerForm(QStringLiteral("TriangleRatios"), [] { return std::make_unique<TriangleRatios>(); });
     registry.registerForm(QStringLiteral("TriangleAngles"), [] { return std::make_unique<TriangleAngles>(); });
     registry.registerForm(QStringLiteral("Vectors"), [] { return std::make_unique<Vectors>(); });
+    registry.registerForm(QStringLiteral("AnglesParallel"), [] { return std::make_unique<AnglesParallel>(); });
+    registry.registerForm(QStringLiteral("CircleAngles"), [] { return std::make_unique<CircleAngles>(); });
 }
 
 }  // namespace topics::geometry

@@ -1,0 +1,794 @@
+// The circle angles window: thirteen pages on the parts of a circle (radius, area, chord, tangent, arcs, segments,
+// sectors), the angle theorems of the circle and the cyclic quadrilateral.
+#include "topics/geometry/CircleAngles.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
+#include "platform/vb/Vb.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace topics::geometry {
+
+namespace {
+
+using namespace kit;
+using values::AngleText;
+using values::AreaText;
+using values::LengthText;
+
+constexpr int kTopicNumber = 64;
+constexpr float kYScale = 1.28f;
+constexpr const char* kEditor = "Equation Editor";
+constexpr const char* kNextExample = "Next Example";
+// The largest arc end the circle primitive takes: 360 degrees in single precision lands just past a full turn.
+constexpr float kFullTurn = 6.283185f;
+
+enum PageNumber : int {
+    kRadiusPage,
+    kAreaPage,
+    kChordPage,
+    kTangentPage,
+    kArcPage,
+    kArcLengthPage,
+    kSegmentPage,
+    kSegmentAreaPage,
+    kSectorPage,
+    kTheoremPage,
+    kCircumferencePage,
+    kSubtendedPage,
+    kCyclicPage,
+};
+
+ValueButton length(const char* caption, float CircleAngles::*value) {
+    return {caption, "Length.", value, LengthText};
+}
+ValueButton angle(const char* caption, float CircleAngles::*value) {
+    return {caption, "Positive Angle.", value, AngleText};
+}
+
+Page circlePage(const char* title, Triggers triggers, std::vector<ValueButton> buttons, int calcboxHeight = 148,
+                int tools = kCalculationTools) {
+    return {.title = title,
+            .tools = tools,
+            .triggers = triggers,
+            .buttons = std::move(buttons),
+            .yScale = kYScale,
+            .calcboxHeight = calcboxHeight};
+}
+
+const std::vector<ValueButton> kPositions = {
+    angle("Position A", &CircleAngles::PositionA), angle("Position B", &CircleAngles::PositionB),
+    angle("Position C", &CircleAngles::PositionC), angle("Position D", &CircleAngles::PositionD)};
+const std::vector<ValueButton> kStartEnd = {angle("Start angle", &CircleAngles::StartAngle),
+                                            angle("End angle", &CircleAngles::EndAngle)};
+
+const Page kPages[] = {
+    circlePage("Radius of a Circle.", {kEditor}, {length("Diameter", &CircleAngles::Diameter)}),
+    circlePage("Circle Area.", {kEditor}, {length("Radius", &CircleAngles::CircleRadius)}),
+    circlePage("Chord of a Circle.", {kEditor},
+               {length("Radius", &CircleAngles::ChordRadius), angle("Angle", &CircleAngles::ChordAngle)}),
+    circlePage("Tangent of a Circle.", {kNextExample}, {}, 148, kPlainTools),
+    circlePage("Arc of a Circle.", {kNextExample}, {}, 148, kPlainTools),
+    circlePage("Length of an Arc.", {kNextExample}, {}),
+    circlePage("Segment of a Circle.", {kNextExample}, {}, 148, kPlainTools),
+    circlePage("Area of a Segment.", {kNextExample}, {}, 167),
+    circlePage("Sector Area.", {kNextExample}, {}, 250),
+    circlePage("Circle Theorem.", kNoTriggers, {angle("angle a", &CircleAngles::AngleA)}),
+    circlePage("Circumference Angle.", kNoTriggers, kStartEnd),
+    circlePage("Subtended Angle.", kNoTriggers, kStartEnd),
+    circlePage("Cyclic Quadrilaterals.", {kEditor}, kPositions, 200),
+};
+
+const TheoryNotes kTheory[] = {
+    {"The radius of a circle is half the diameter and is the distance from the centre to any point on the "
+     "circumference.",
+     "To measure the diameter draw a line which passes through the centre of the circle.", nullptr, nullptr},
+    {"The area of a circle is found by multiplying pi, the constant 3.141592654 (usually rounded to 3.142), by the "
+     "radius squared. Half the diameter (diameter \xc3\x97 0.5) is the radius, so the area can be found from either, "
+     "hence the two formulae shown.",
+     "As the area is measured in square centimetres then it is necessary to include the suffix 2 after the cm.",
+     nullptr, nullptr},
+    {"A chord is a line drawn across a circle between any two points on its circumference. Together with the two "
+     "radii to its ends it forms an isosceles triangle, with the chord as its base.",
+     "Find the angle \xc3\xb8 either by measuring with a protractor or subtracting the smaller of the points on the "
+     "circle circumference from the larger.",
+     "The radius is the slant height of the isosceles triangle. Halve the angle \xc3\xb8 and find its Sin; multiplied "
+     "by the radius this gives half the length of the chord, and multiplying by two gives the whole chord.",
+     "The length of the chord will equal the radius of the circle for an angle of 60\xc2\xb0, producing an "
+     "equilateral triangle."},
+    {"The tangent of a circle is a line drawn at 90\xc2\xb0 to any point on the circle circumference. Referred to "
+     "here as the contact point.",
+     nullptr, nullptr, nullptr},
+    {"An arc is part of a circle circumference or curve.",
+     "The larger arc is called the major arc and the smaller the minor arc. Added together they equal 360\xc2\xb0.",
+     "The angles can be determined by drawing an imaginary line from each end to the centre of the circle.", nullptr},
+    {"The length of an arc is determined by first calculating what fraction of the circle it occupies.",
+     "A whole circle is 360\xc2\xb0 round, so dividing 360 into the angle \xc3\xb8 gives the fraction of the circle "
+     "as a decimal number.",
+     "Multiply this decimal number by the circle circumference formulae (2 \xc3\x97 pi \xc3\x97 r) to find the "
+     "length of the arc.",
+     nullptr},
+    {"A segment is the part of a circle either side of the line drawn to represent the chord.",
+     "The larger is called the major segment and the smaller the minor.",
+     "Later we will calculate the area occupied by each segment.", nullptr},
+    {"The segment area (part of a circle cut off by a chord) is found by subtracting the area occupied by an "
+     "isosceles triangle from the area of the sector.",
+     nullptr, nullptr, nullptr},
+    {"To calculate the sector area.",
+     "First find what fraction of the whole circle area the sector occupies by dividing the angle \xc3\xb8  by 360.",
+     "Multiply by the formula to find the area of a circle.", nullptr},
+    {"A triangle drawn within a circle, with the diameter of the circle as its hypotenuse, always shows the same "
+     "relationships between its angles.",
+     "The angle b will always be 90\xc2\xb0. As angle a is made smaller beginning at 90\xc2\xb0 so angle c "
+     "increases, and the apex of the triangle seems to move round the circumference. When a and c are equal the "
+     "triangle is isosceles. Try inputting a value of 45\xc2\xb0 for a.",
+     "The internal angles of the triangle will always add up to 180\xc2\xb0. The angle 'a can be found by "
+     "subtracting angle a from 90\xc2\xb0.",
+     nullptr},
+    {"Two points on the circumference of a circle form an angle at any third point of the circumference: the "
+     "circumference angle. It is half the angle between the two points. Subtract the smaller angle from the larger "
+     "and divide the result by two.",
+     " Input your angles, calculate and compare your results by placing a transparent protractor against the "
+     "computer screen.",
+     nullptr, nullptr},
+    {"The angle subtended by an arc at the centre of a circle is the angle formed by any two points on the circle "
+     "circumference.",
+     "The circumference angle is found by subtracting the smaller angle from the larger and dividing by two.",
+     "The subtended angle is said to be reflex if it is greater than 180\xc2\xb0 and less than 360\xc2\xb0. Whereas "
+     "an obtuse angle is greater than 90\xc2\xb0 and less than 180\xc2\xb0. Acute angles measure between 0 and "
+     "90\xc2\xb0.",
+     nullptr},
+    {"A cyclic quadrilateral is formed by joining four points on the circumference of a circle.",
+     "The distance between any of the four points is found by applying the formula for finding the length of a "
+     "chord.",
+     nullptr, nullptr},
+};
+
+QString S(float v) {
+    return values::PlainText(v);
+}
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+// " × ": the multiplication sign between blanks.
+QString x() {
+    return QStringLiteral(" ") + times() + QStringLiteral(" ");
+}
+
+// A fresh random value, the generator reseeded from the clock first.
+float fresh() {
+    vb::RandomizeFromClock();
+    return vb::Rnd();
+}
+
+// Degrees to the radians of an arc, a full turn kept within what the circle primitive takes.
+float arcRadians(float degrees) {
+    return std::min(radians(degrees), kFullTurn);
+}
+
+void fillWith(int colour) {
+    draw([&] {
+        drawing::picture().FillColor = drawing::colourOf(colour);
+        drawing::picture().FillStyle = picture::FillSolid;
+    });
+}
+void fillOff() {
+    draw([] {
+        drawing::picture().FillColor = Qt::black;
+        drawing::picture().FillStyle = picture::FillTransparent;
+    });
+}
+
+// A line from (x, y) at an angle in degrees in a line style, with an arrowhead when arrow.
+void ray(int style, float x, float y, float length, float angle, int colour, bool arrow = false) {
+    draw([&] {
+        drawing::DrawLineAtAngle(int16_t(style), vb::checkedInt16(std::nearbyint(x)),
+                                 vb::checkedInt16(std::nearbyint(y)), vb::checkedInt16(std::nearbyint(length)), angle,
+                                 colour, arrow ? 1 : 0);
+    });
+}
+
+// Radii from the centre at two angles and the chord between their ends.
+void radiiAndChord(float cx, float cy, float reach, float from, float to, int radiusStyle, int radiusColour,
+                   int chordStyle, int chordColour) {
+    ray(radiusStyle, cx, cy, reach, from, radiusColour);
+    ray(radiusStyle, cx, cy, reach, to, radiusColour);
+    const QPointF p = circlePoint(cx, cy, reach, from, kYScale), q = circlePoint(cx, cy, reach, to, kYScale);
+    lineTo(chordStyle, float(p.x()), float(p.y()), float(q.x()), float(q.y()), chordColour);
+}
+
+// An arc of radius 30 about a point between two angles in degrees.
+void arc30(QPointF at, int colour, float from, float to) {
+    circle(0, float(at.x()), float(at.y()), 30, colour, 1, arcRadians(from), arcRadians(to));
+}
+
+int whole(double v) {
+    return int(std::nearbyint(v));
+}
+
+// Texts of a table at size 8 with their own colour and weight.
+struct Text {
+    int x, y, colour;
+    int style;  // 0 bold, 1 underlined, 2 plain
+    const char* text;
+};
+void texts(std::initializer_list<Text> table) {
+    for (const Text& t : table) text(t.x, t.y, u(t.text), t.colour, 8, t.style == 0, t.style == 1 ? 1 : 0);
+}
+
+}  // namespace
+
+CircleAngles::CircleAngles()
+    : KitWindow({.name = "CircleAngles",
+                 .topicNumber = kTopicNumber,
+                 .heading = "CIRCLE ANGLES",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .yScaleAfter = kYScale,
+                 .triggerCaptions = {kNextExample}}) {}
+
+std::span<const Page> CircleAngles::pages() const {
+    return kPages;
+}
+
+void CircleAngles::createOwnControls(QWidget*) {
+    static const PanelPlace kTrigger[] = {{8760, 120, 1695, 375}};
+    layOutValuePanel(*this, {.triggers = kTrigger});
+}
+
+void CircleAngles::presetDefaults(int) {
+    Diameter = 264;
+    CircleRadius = 55;
+    ChordRadius = 25;
+    ChordAngle = 35;
+    AngleA = 48;
+    StartAngle = 50;
+    EndAngle = 285;
+    PositionA = 35;
+    PositionB = 105;
+    PositionC = 173;
+    PositionD = 264;
+}
+
+void CircleAngles::setUpPage(int page) {
+    drawRandomFigure(page);
+}
+
+void CircleAngles::drawRandomFigure(int page) {
+    switch (page) {
+        case kRadiusPage:
+        case kAreaPage:
+            PositionA = std::floor(fresh() * 360);
+            break;
+        case kTangentPage:
+            ContactAngle = std::floor(fresh() * 360);
+            break;
+        case kArcPage:
+            Figure = wholeArc(fresh);
+            break;
+        case kArcLengthPage:
+            Figure = arcLengthArc(fresh);
+            break;
+        case kSegmentPage:
+        case kSegmentAreaPage:
+            Figure = segmentArc(fresh, 40);
+            break;
+        case kSectorPage:
+            Figure = segmentArc(fresh, 10);
+            break;
+        default:
+            break;
+    }
+}
+
+void CircleAngles::valueEntered(int page, int index) {
+    float* target = nullptr;
+    if (page == kChordPage && index == 1) target = &ChordAngle;
+    if (page == kTheoremPage && index == 0) target = &AngleA;
+    if (!target) return;
+    *target = std::fabs(*target);
+    limitEntered(*target, page == kChordPage ? 180 : 89, -1);
+}
+
+void CircleAngles::Trigger_Click(int) {
+    const int p = page();
+    if (p == kRadiusPage || p == kAreaPage || p == kChordPage || p == kCyclicPage) {
+        showEquationEditor();
+        return;
+    }
+    drawRandomFigure(p);
+    results();
+}
+
+void CircleAngles::TheoryButton() {
+    showPageTheory(kTheory);
+}
+
+void CircleAngles::drawPage(int page) {
+    captionPage();
+    switch (page) {
+        case kRadiusPage:
+            DrawRadius();
+            break;
+        case kAreaPage:
+            DrawCircleArea();
+            break;
+        case kChordPage:
+            DrawChord();
+            break;
+        case kTangentPage:
+            DrawCircleTangent();
+            break;
+        case kArcPage:
+            DrawArc();
+            break;
+        case kArcLengthPage:
+            DrawArcLength();
+            break;
+        case kSegmentPage:
+            DrawSegment();
+            break;
+        case kSegmentAreaPage:
+            DrawSegmentArea();
+            break;
+        case kSectorPage:
+            DrawSectorArea();
+            break;
+        case kTheoremPage:
+            DrawCircleTheorem();
+            break;
+        case kCircumferencePage:
+            DrawCircumferenceAngle();
+            break;
+        case kSubtendedPage:
+            DrawSubtendedAngle();
+            break;
+        case kCyclicPage:
+            DrawCyclicQuadrilaterals();
+            break;
+        default:
+            return;
+    }
+}
+
+void CircleAngles::DrawRadius() {
+    fillWith(9);
+    circle(0, 500, 150, 100, 9);
+    fillOff();
+    const float theta = PositionA;
+    ray(0, 500, 150, 100, theta, 10, true);
+    ray(0, 500, 150, 100, theta + 180, 10, true);
+    ray(0, 500, 150, 100, theta + 30, 12, true);
+    text(50, 40, u("Diameter = ") + LengthText(Diameter), 2, 8, true);
+    text(50, 60, u("Radius = ") + LengthText(Diameter / 2), 12, 8, true);
+    texts({{20, 255, 6, 0, "Diameter is a line drawn across a circle"},
+           {20, 270, 6, 0, "which passes through the centre."},
+           {20, 140, 8, 1, "Example."},
+           {20, 160, 8, 2, "Diameter (d) = 25m"},
+           {20, 185, 8, 1, "Equation Editor."},
+           {20, 205, 8, 2, "d / 2"}});
+    fraction(20, 295, u("Radius"), true, u("Diameter"), u("2"), 12, 8, true);
+    beginCalculation(*this);
+    fractionThen(10, 25, u("Radius"), true, S(Diameter), u("2"), kCalculationColour,
+                 u(" = ") + LengthText(Diameter / 2));
+}
+
+void CircleAngles::DrawCircleArea() {
+    fillWith(1);
+    circle(0, 500, 125, 100, 1);
+    fillOff();
+    ray(0, 500, 125, 100, PositionA, 12, true);
+    ray(0, 500, 125, 100, PositionA + 180, 12, true);
+    PositionD = 2 * CircleRadius;
+    const float area = circleArea(CircleRadius);
+    text(50, 40, u("Radius = ") + LengthText(CircleRadius), 9, 8, true);
+    text(50, 60, u("Diameter = ") + LengthText(PositionD), 12, 8, true);
+    text(50, 80, u("pi = ") + S(kCirclePi), 2, 8, true);
+    text(50, 100, u("Area = ") + AreaText(area), 6, 8, true);
+    texts({{20, 235, 9, 0, "Radius is the distance from the circle centre"},
+           {20, 250, 9, 0, "to any point on the circumference."},
+           {20, 265, 12, 0, "Diameter is a line across circle which passes"},
+           {20, 280, 12, 0, "through the centre."},
+           {20, 295, 6, 0, "Area = pi \xc3\x97 r\xc2\xb2  or pi \xc3\x97 (d \xc3\x97 .5)\xc2\xb2"},
+           {420, 225, 8, 1, "Example."},
+           {420, 245, 8, 2, "Radius (x) = 23cm"},
+           {420, 260, 8, 1, "Equation Editor."},
+           {420, 280, 8, 2, "pi (a) = 3.142"},
+           {420, 295, 8, 2, "a \xc3\x97 x ^2"}});
+    beginCalculation(*this);
+    const int w =
+        text(10, 25, u("Area = ") + S(kCirclePi) + x() + S(CircleRadius) + x() + S(CircleRadius), kCalculationColour);
+    text(10 + w + 10, 25, u(" = ") + AreaText(area), kCalculationColour);
+}
+
+void CircleAngles::DrawChord() {
+    text(20, 30, u("Radius  = ") + LengthText(ChordRadius), 12, 8, true);
+    fillWith(3);
+    circle(0, 500, 150, 100, 3);
+    fillOff();
+    PositionB = 0;
+    radiiAndChord(500, 150, 100, ChordAngle, PositionB, 2, 11, 12, 13);
+    text(20, 50, u("angle \xc3\xb8 = ") + AngleText(ChordAngle), 9, 8, true);
+    const float chord = chordLength(ChordRadius, ChordAngle);
+    text(20, 230, u("Length of chord = ") + LengthText(chord), 5, 8, true);
+    const QPointF mark = circlePoint(500, 150, 5, PositionC, kYScale);
+    ray(0, 500, 150, 5, PositionC, 3);
+    text(whole(mark.x()), whole(mark.y()), phi(), 11);
+    const int w = text(20, 265, u("Length of Chord = Sin("), 5, 8, true);
+    fractionThen(20 + w - 1, 265, {}, false, phi(), u("2"), 5, u(") \xc3\x97 Radius \xc3\x97 2"), true, 5, true);
+    texts({{20, 285, 6, 0, "A line drawn across any two points of a circle, the"},
+           {20, 300, 6, 0, "length of which is usually less then the diameter."},
+           {20, 110, 8, 1, "Example."},
+           {20, 130, 8, 2, "Radius (a) = 1.5cm"},
+           {20, 145, 8, 2, "angle (b) = 42.5\xc2\xb0"},
+           {20, 160, 8, 1, "Equation Editor."},
+           {20, 180, 8, 2, "Sin((b / 57.3) / 2 ) \xc3\x97 a \xc3\x97 2"}});
+    beginCalculation(*this);
+    const int c = text(10, 25, u("Length of Chord = Sin("), kCalculationColour);
+    fractionThen(10 + c - 1, 25, {}, false, S(ChordAngle), u("2"), kCalculationColour,
+                 u(") \xc3\x97") + S(ChordRadius) + u(" \xc3\x97 2 = ") + LengthText(chord), false, 5);
+}
+
+void CircleAngles::DrawCircleTangent() {
+    CircleRadius = 100;
+    const float cx = 450, cy = 140, r = CircleRadius;
+    text(whole(cx + r + 10), whole(cy - 10), u("0\xc2\xb0"), 5);
+    text(whole(cx - 10), whole(cy - r), u("90\xc2\xb0"), 5);
+    text(whole(cx - r - 35), whole(cy - 15), u("180\xc2\xb0"), 5);
+    text(whole(cx - 10), whole(cy + 90), u("270\xc2\xb0"), 5);
+    fillWith(11);
+    circle(0, cx, cy, r, 0);
+    fillOff();
+    const float theta = ContactAngle;
+    text(20, 50, u("Contact point. ") + S(theta) + degree(), 12, 8, true);
+    ray(12, cx, cy, r, theta, 9);
+    const QPointF c = circlePoint(cx, cy, r, theta, kYScale);
+    const float contactX = float(whole(c.x())), contactY = float(whole(c.y()));
+    ray(12, contactX, contactY, 100, theta + 90, 12);
+    ray(12, contactX, contactY, 100, theta - 90, 12);
+    texts({{20, 260, 12, 0, "A line drawn which touches one point on the circle."},
+           {20, 275, 9, 0, "A line drawn at 90\xc2\xb0 will pass through the centre"},
+           {20, 290, 9, 0, "of the circle."}});
+    beginCalculation(*this);
+}
+
+void CircleAngles::DrawArc() {
+    texts({{560, 130, 5, 2, "0\xc2\xb0"},
+           {440, 45, 5, 2, "90\xc2\xb0"},
+           {320, 125, 5, 2, "180\xc2\xb0"},
+           {440, 223, 5, 2, "270\xc2\xb0"}});
+    const float s = Figure.start, e = Figure.end;
+    const ArcAngles a = arcAngles(s, e);
+    text(20, 50, u("Minor arc angle ") + S(float(a.minor)) + degree(), 12, 8, true);
+    text(20, 70, u("Major arc angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    circle(-2, 450, 140, 100, 11);
+    circle(2, 450, 140, 100, 1, 1, -s * kDegreeFactor, -e * kDegreeFactor);
+    circle(13, 450, 140, 100, 2);
+    circle(13, 450, 140, 100, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
+    texts({{20, 245, 12, 0, "Minor arc is less than 180\xc2\xb0"},
+           {20, 260, 2, 0, "Major arc is greater than 180\xc2\xb0"},
+           {20, 275, 6, 0, "Minor arc + Major arc = 360\xc2\xb0"},
+           {20, 290, 6, 0, "Semi circle is an arc of 180\xc2\xb0"}});
+    beginCalculation(*this);
+}
+
+void CircleAngles::DrawArcLength() {
+    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    circle(12, 450, 150, r, 3);
+    const float theta = std::floor(e - s);
+    text(20, 50, u("Arc angle \xc3\xb8 = ") + AngleText(theta), 9, 8, true);
+    text(20, 75, u("Radius. = ") + LengthText(r), 5, 8, true);
+    circle(2, 450, 150, r, 12, 1, -s * kDegreeFactor, -e * kDegreeFactor);
+    circle(12, 450, 150, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
+    text(447, 150, phi(), 12);
+    const float circumference = 2 * kCirclePi * r;
+    const float arc = arcLength(theta, r);
+    text(20, 100, u("Circumference = ") + LengthText(circumference), 3, 8, true);
+    text(20, 120, u("Arc length = ") + LengthText(arc), 12, 8, true);
+    text(20, 260, u("Circumference = 2 \xc3\x97 pi \xc3\x97 r. where r is the radius."), 3, 8, true);
+    fractionThen(20, 290, u("Arc Length"), true, u("angle \xc3\xb8"), u("360"), 12,
+                 u("\xc3\x97 2 \xc3\x97 pi \xc3\x97 r"), true, 10, true);
+    beginCalculation(*this);
+    fractionThen(10, 30, u("Arc length"), true, S(theta), S(360.0f), kCalculationColour,
+                 u("\xc3\x97 2 \xc3\x97 ") + S(kCirclePi) + x() + S(r) + u(" = ") + LengthText(arc));
+}
+
+void CircleAngles::DrawSegment() {
+    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    CircleRadius = r;
+    const float cx = 450, cy = 150;
+    const auto endLabel = [&](float reach, float at, const char* letter) {
+        const float length = float(whole(r * reach));
+        ray(0, cx, cy, length, at, 15);
+        const QPointF p = circlePoint(cx, cy, length, at, kYScale);
+        text(whole(p.x()), whole(p.y()), u(letter), 1, 8, true);
+    };
+    endLabel(1.1f, s, "A");
+    endLabel(1.15f, e, "B");
+    circle(-2, cx, cy, r, 3);
+    const float reach = float(whole(r));
+    radiiAndChord(cx, cy, reach, s, e, 0, 3, 12, 15);
+    circle(0, cx, cy, r, 2, 1, s * kDegreeFactor, e * kDegreeFactor);
+    const auto segmentLabel = [&](float at, const char* name, int colour) {
+        ray(0, cx, cy, reach, at, 3);
+        const QPointF m = circlePoint(cx, cy, reach, at, kYScale);
+        text(whole(m.x()), whole(m.y()), u(name), colour, 8, true);
+    };
+    segmentLabel((2 * e + s) / 2, "Major segment ", 10);
+    segmentLabel(s + (e - s) / 2, "Minor segment ", 12);
+    const ArcAngles a = arcAngles(s, e);
+    text(20, 50, u("Minor segment angle ") + S(float(a.minor)) + degree(), 12, 8, true);
+    text(20, 75, u("Major segment angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    texts({{20, 245, 12, 0, "Minor segment is an area enclosed"},
+           {20, 260, 12, 0, "by a minor arc and a chord."},
+           {20, 275, 2, 0, "Major segment is the remainder of the circle area."},
+           {20, 290, 6, 0, "Major + minor segments = total circle area."}});
+    beginCalculation(*this);
+}
+
+void CircleAngles::DrawSegmentArea() {
+    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    const float cx = 450, cy = 150;
+    fillWith(7);
+    circle(0, cx, cy, r, 7);
+    fillWith(3);
+    circle(0, cx, cy, r, 3, 1, -s * kDegreeFactor, -e * kDegreeFactor);
+    fillOff();
+    const float reach = float(whole(r));
+    radiiAndChord(cx, cy, reach, s, e, 13, 3, 13, 4);
+    const float theta = std::floor(e - s);
+    const float r10 = std::floor(r / 10);
+    CircleRadius = r10;
+    const SegmentAreas areas = segmentAreas(r10, theta);
+    text(20, 25, u("Radius.") + S(r10) + u("cm."), 4, 8, true);
+    text(20, 50, u("Minor Segment angle \xc3\xb8 = ") + S(theta) + degree(), 12, 8, true);
+    text(20, 75, u("Sector Area = ") + AreaText(areas.sector), 3, 8, true);
+    text(20, 100, u("Triangle Area = ") + AreaText(areas.triangle), 4, 8, true);
+    text(20, 125, u("Segment Area = ") + AreaText(areas.segment), 1, 8, true);
+    texts({{20, 215, 3, 0, "a. Calculate minor sector area."},
+           {20, 235, 4, 0, "b. Find area of isosceles triangle."},
+           {20, 255, 6, 0, "c. Subtract triangle area from minor sector area."},
+           {20, 300, 4, 0, "Triangle area = Sin(\xc3\xb8) \xc3\x97 .5 \xc3\x97 r\xc2\xb2"}});
+    fractionThen(20, 275, u("Sector Area "), true, phi(), S(360.0f), 3, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 1,
+                 true);
+    beginCalculation(*this);
+    fractionThen(10, 30, u("Sector Area "), true, S(theta), S(360.0f), kCalculationColour,
+                 x() + S(kCirclePi) + x() + S(r10) + squared() + u(" = ") + AreaText(areas.sector));
+    text(10, 60,
+         u("Triangle Area = Sin (") + S(theta) + u(") \xc3\x97 .5 \xc3\x97 ") + S(r10) + squared() + u(" = ") +
+             AreaText(areas.triangle),
+         kCalculationColour);
+    text(10, 90,
+         u("Segment Area = ") + S(areas.sector) + u(" - ") + S(areas.triangle) + u(" = ") + AreaText(areas.segment),
+         kCalculationColour);
+}
+
+void CircleAngles::DrawSectorArea() {
+    const float r = Figure.radius, s = Figure.start, e = Figure.end;
+    CircleRadius = r;
+    const float cx = 450, cy = 150;
+    fillWith(10);
+    circle(0, cx, cy, r, 10);
+    fillWith(12);
+    const float d = e - s;
+    circle(-4, cx, cy, r, 12, 1, s * kDegreeFactor, e * kDegreeFactor);
+    fillOff();
+    const float total = circleArea(r);
+    const float sector = sectorArea(r, d);
+    const ArcAngles a = arcAngles(s, e);
+    text(20, 30, u("Radius.") + LengthText(r), 1, 8, true);
+    text(20, 50, u("Minor sector angle ") + S(float(a.minor)) + degree(), 12, 8, true);
+    text(20, 70, u("Major sector angle ") + S(float(a.major)) + degree(), 2, 8, true);
+    text(20, 90, u("Total Circle Area = ") + AreaText(total), 8, 8, true);
+    text(20, 110, u("Sector Area = ") + AreaText(sector), 12, 8, true);
+    texts({{20, 220, 12, 0, "Minor sector, area enclosed from the centre to minor arc."},
+           {20, 235, 2, 0, "Major sector is the remainder of the circle area."},
+           {20, 250, 8, 0, "Major + minor sectors = total circle area."},
+           {20, 270, 8, 0, "Total circle area = pi \xc3\x97 r\xc2\xb2"}});
+    fractionThen(20, 290, u("Sector Area"), true, phi(), u("360"), 12, u("\xc3\x97 pi \xc3\x97 r\xc2\xb2"), true, 10,
+                 true);
+    beginCalculation(*this);
+    text(10, 25, u("Total Circle Area = 3.142 \xc3\x97 ") + S(r) + squared() + u(" = ") + AreaText(total),
+         kCalculationColour);
+    fractionThen(10, 60, u("Sector Area"), true, S(d), S(360.0f), kCalculationColour,
+                 x() + S(kCirclePi) + x() + S(r) + squared() + u(" = ") + AreaText(sector));
+}
+
+void CircleAngles::DrawCircleTheorem() {
+    const float a = AngleA;
+    circle(-2, 500, 135, 100, 14);
+    circle(500, 135, 100, 0);
+    line(0, 400, 60, 0, 150, 6);
+    text(385, 45, u("A"), 6, 8, true);
+    text(385, 205, u("B"), 6, 8, true);
+    const QPointF left(400, 135), right(600, 135);
+    lineTo(400, 135, 600, 135, 1);
+    const float n = float(whole(200 * std::cos(double(a * kDegreeFactor))));
+    ray(0, 400, 135, n, a, 1);
+    const QPointF apex = circlePoint(400, 135, n, a, kYScale);
+    lineTo(float(apex.x()), float(apex.y()), 600, 135, 1);
+    arc30(left, 12, 1, a);
+    arc30(right, 5, 90 + a, 180);
+    arc30(apex, 9, a + 180, a + 270);
+    arc30(left, 3, a, 90);
+    text(415, 125, u("a") + degree(), 12);
+    text(whole(apex.x() - 10), whole(apex.y() + 5), u("b") + degree(), 9);
+    text(585, 125, u("c") + degree(), 5);
+    text(380, 120, u("'a") + degree(), 3);
+    text(20, 50, u("angle a = ") + AngleText(a), 12, 8, true);
+    text(20, 75, u("angle b = 90") + degree(), 9, 8, true);
+    text(20, 100, u("angle c = ") + S(90 - a) + degree(), 5, 8, true);
+    text(20, 125, u("angle = 'a = ") + S(90 - a) + degree(), 3, 8, true);
+    texts({{20, 245, 6, 0, "The angles formed from a triangle drawn within a circle."},
+           {20, 260, 1, 0, "The diameter of the circle is the triangle hypotenuse."},
+           {20, 275, 9, 0, "Angle b always 90\xc2\xb0"},
+           {20, 290, 12, 0, "Angle a can be found from line A - B (tangent)"},
+           {20, 305, 12, 0, "drawn 90\xc2\xb0 to hypotenuse (diameter)."}});
+    beginCalculation(*this);
+    text(10, 25, u("angle 'a = 90 - ") + S(a) + u(" = ") + S(90 - a) + degree(), kCalculationColour);
+}
+
+namespace {
+
+// The points of the circumference and subtended angle pages: the vertex at 0 degrees, and the start and end.
+struct AnglePoints {
+    QPointF vertex, start, end;
+};
+
+// The start and end in increasing order, kept so in the window's values; the radii to the three points.
+AnglePoints anglePoints(float& start, float& end, float radius, int vertexColour, int radiusColour) {
+    if (start > end) std::swap(start, end);
+    ray(0, 500, 135, radius, 0, vertexColour);
+    ray(0, 500, 135, radius, start, radiusColour);
+    ray(0, 500, 135, radius, end, radiusColour);
+    AnglePoints p{circlePoint(500, 135, radius, 0, kYScale), circlePoint(500, 135, radius, start, kYScale),
+                  circlePoint(500, 135, radius, end, kYScale)};
+    text(whole(p.start.x() + 10), whole(p.start.y() - 5), u("Start angle."), 4);
+    text(whole(p.end.x() + 10), whole(p.end.y() - 5), u("End angle."), 2);
+    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.start.x()), float(p.start.y()), 4);
+    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.end.x()), float(p.end.y()), 4);
+    return p;
+}
+
+// The axes through the centre and their degree labels.
+struct Axes {
+    float halfWidth;
+    int verticalInset;
+    QPoint zero, ninety, oneEighty, twoSeventy;
+};
+void axes(const Axes& a) {
+    line(0, 500 - a.halfWidth, 135, 2 * a.halfWidth, 0, 11);
+    line(0, 500, 135 - a.halfWidth + float(a.verticalInset), 0, 2 * a.halfWidth - float(2 * a.verticalInset), 11);
+    labels({{a.zero.x(), a.zero.y(), u("0") + degree(), 1},
+            {a.ninety.x(), a.ninety.y(), u("90") + degree(), 1},
+            {a.oneEighty.x(), a.oneEighty.y(), u("180") + degree(), 1},
+            {a.twoSeventy.x(), a.twoSeventy.y(), u("270") + degree(), 1}});
+}
+
+void circumferenceFraction(float start, float end) {
+    fractionThen(10, 25, u("Circumference angle"), true, S(end) + u(" - ") + S(start), u("2"), kCalculationColour,
+                 u(" = ") + S((end - start) / 2) + degree());
+}
+
+}  // namespace
+
+void CircleAngles::DrawCircumferenceAngle() {
+    fillWith(10);
+    circle(0, 500, 135, 115, 0);
+    fillOff();
+    const float v = 115 * 1.05f / kYScale;
+    axes({v,
+          5,
+          {whole(500 + v + 25), 130},
+          {495, whole(135 - v - 10)},
+          {whole(500 - v - 50), 130},
+          {490, whole(135 + v)}});
+    if (StartAngle > EndAngle) std::swap(StartAngle, EndAngle);
+    const float s = StartAngle, e = EndAngle;
+    text(20, 50, u("Start angle ") + S(s) + degree(), 4, 8, true);
+    text(20, 75, u("End angle ") + S(e) + degree(), 2, 8, true);
+    const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12);
+    arc30(p.vertex, 4, 90 + s / 2, 90 + e / 2);
+    text(whole(p.vertex.x() - 10), whole(p.vertex.y() - 5), phi(), 1);
+    const float c = (e - s) / 2;
+    text(20, 115, c > 90 ? u("Circumference angle is obtuse.") : u("Circumference angle is acute."), 1, 8, true);
+    text(20, 145, u("angle ") + phi() + u(" = ") + S(c) + degree(), 1, 8, true);
+    texts({{20, 255, 6, 0, "The vertex of the angles is positioned on"},
+           {20, 270, 6, 0, "the circumference of the circle."},
+           {20, 285, 1, 0, "Acute angles are < 90\xc2\xb0"},
+           {20, 300, 1, 0, "Obtuse angles are > 90\xc2\xb0 and < 180\xc2\xb0"}});
+    beginCalculation(*this);
+    circumferenceFraction(s, e);
+}
+
+void CircleAngles::DrawSubtendedAngle() {
+    fillWith(14);
+    circle(0, 500, 135, 100, 0);
+    fillOff();
+    const float w = 100 * 1.2f / kYScale;
+    axes({w, 15, {whole(500 + w + 15), 125}, {495, whole(135 - w)}, {whole(500 - w - 35), 130}, {490, whole(135 + w)}});
+    if (StartAngle > EndAngle) std::swap(StartAngle, EndAngle);
+    const float s = StartAngle, e = EndAngle;
+    const float subtended = e - s;
+    text(20, 50, u("Start angle ") + S(s) + degree(), 4, 8, true);
+    text(20, 75, u("End angle ") + S(e) + degree(), 2, 8, true);
+    text(20, 100, u("Subtended angle = ") + S(subtended) + degree(), 12, 8, true);
+    text(20, 125,
+         subtended <= 90    ? u("Subtended angle is acute.")
+         : subtended <= 180 ? u("Subtended angle is obtuse.")
+                            : u("Subtended angle is reflex."),
+         12, 8, true);
+    const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15);
+    lineTo(500, 135, float(p.start.x()), float(p.start.y()), 3);
+    lineTo(500, 135, float(p.end.x()), float(p.end.y()), 3);
+    circle(0, 500, 135, 30, 12, 1, arcRadians(s), arcRadians(e));
+    text(480, 163, phi(), 12);
+    texts({{20, 270, 12, 0, "The subtended angle is found by joining "},
+           {20, 285, 12, 0, "the start and end angles to the circle centre."},
+           {20, 300, 12, 0, "Subtended angle is twice the circumference angle."}});
+    beginCalculation(*this);
+    circumferenceFraction(s, e);
+    text(10, 60, u("Subtended angle = ") + S(subtended / 2) + u(" ") + times() + u(" 2 = ") + S(subtended) + degree(),
+         kCalculationColour);
+}
+
+void CircleAngles::DrawCyclicQuadrilaterals() {
+    fillWith(11);
+    circle(0, 500, 135, 100, 4);
+    fillOff();
+    labels({{610, 130, u("0") + degree(), 9},
+            {495, 45, u("90") + degree(), 9},
+            {370, 130, u("180") + degree(), 9},
+            {490, 220, u("270") + degree(), 9}});
+    struct Corner {
+        float position;
+        const char* letter;
+        int colour;
+    };
+    const Corner corners[] = {{PositionA, "A", 12}, {PositionB, "B", 2}, {PositionC, "C", 9}, {PositionD, "D", 4}};
+    QPointF points[4];
+    for (int i = 0; i < 4; ++i) {
+        const double a = double(corners[i].position * kDegreeFactor);
+        ray(0, 500, 135, 100, corners[i].position, 11, true);
+        points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
+        text(whole(points[i].x()), whole(points[i].y()), u(corners[i].letter), corners[i].colour, 8, true);
+        if (i > 0)
+            lineTo(float(points[i - 1].x()), float(points[i - 1].y()), float(points[i].x()), float(points[i].y()), 4);
+    }
+    lineTo(float(points[3].x()), float(points[3].y()), float(points[0].x()), float(points[0].y()), 4);
+    struct Side {
+        const char* name;
+        CyclicSide side;
+    };
+    const Side sides[] = {{"A to B", cyclicSide(PositionA, PositionB)},
+                          {"B to C", cyclicSide(PositionB, PositionC)},
+                          {"C to D", cyclicSide(PositionC, PositionD)},
+                          {"D to A", cyclicSide(PositionA, PositionD)}};
+    for (int i = 0; i < 4; ++i)
+        text(20, 160 + 15 * i, u("Distance ") + u(sides[i].name) + u(" ") + LengthText(float(sides[i].side.chord)), 8);
+    fractionThen(20, 230, u("Distance A to B = Sin("), false, u("B to A"), u("2"), 0, u(") \xc3\x97 Radius \xc3\x97 2"),
+                 false, 5);
+    text(20, 20, u("Circle Radius = ") + LengthText(100), 8, 8, true);
+    for (int i = 0; i < 4; ++i)
+        text(20, 40 + 20 * i, u("Position ") + u(corners[i].letter) + u(" = ") + AngleText(corners[i].position),
+             i == 3 ? 5 : corners[i].colour, 8, true);
+    texts({{20, 255, 4, 0, "A quadrilateral drawn inside a circle."},
+           {20, 270, 6, 0, "Angles formed at A and C = 180\xc2\xb0"},
+           {20, 285, 6, 0, "Angles formed at B and D = 180\xc2\xb0"},
+           {20, 300, 1, 0, "The angles input are positions on the circle."}});
+    beginCalculation(*this);
+    for (int i = 0; i < 4; ++i)
+        fractionThen(10, 25 + 35 * i, u("Distance ") + u(sides[i].name) + u(" = Sin("), false,
+                     S(float(sides[i].side.angle)), u("2"), kCalculationColour,
+                     u(") \xc3\x97 100 \xc3\x97 2 = ") + LengthText(float(sides[i].side.chord)), false, 5);
+}
+
+}  // namespace topics::geometry

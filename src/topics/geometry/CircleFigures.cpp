@@ -1,0 +1,82 @@
+// The circle calculations and random figures of the circle angles window.
+#include "topics/geometry/CircleFigures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topics::geometry {
+
+namespace {
+
+// The most draws of a random arc before the fixed one is taken; a draw is wide enough far more often than not.
+constexpr int kMaximumDraws = 1000;
+
+float floorOf(float v) {
+    return std::floor(v);
+}
+
+}  // namespace
+
+float chordLength(float radius, float angle) {
+    return radius * std::sin(angle / 2 * kDegreeFactor) * 2;
+}
+
+float circleArea(float radius) {
+    return radius * radius * kCirclePi;
+}
+
+float arcLength(float angle, float radius) {
+    return angle / 360 * 2 * kCirclePi * radius;
+}
+
+float sectorArea(float radius, float angle) {
+    return radius * radius * (angle / 360 * kCirclePi);
+}
+
+SegmentAreas segmentAreas(float radius, float angle) {
+    const float sector = sectorArea(radius, angle);
+    const float triangle = radius * radius * (std::sin(angle * kDegreeFactor) * 0.5f);
+    return {sector, triangle, sector - triangle};
+}
+
+ArcAngles arcAngles(float start, float end) {
+    const int minor = int(floorOf(end - start));
+    return {minor, 360 - minor};
+}
+
+CyclicSide cyclicSide(float from, float to) {
+    const int angle = int(floorOf(std::fabs(to - from)));
+    // Half of a whole turn at most, whose sine is never below 0: its size keeps rounding at a full turn from going
+    // below 0.
+    return {angle, int(floorOf(std::fabs(100 * std::sin(float(angle) / 2 * kDegreeFactor) * 2)))};
+}
+
+QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale) {
+    const double a = double(angle * kDegreeFactor);
+    return {std::nearbyint(cx + radius * std::cos(a)), std::nearbyint(cy * yScale - radius * std::sin(a)) / yScale};
+}
+
+RandomArc segmentArc(const std::function<float()>& next, float minimumWidth) {
+    for (int i = 0; i < kMaximumDraws; ++i) {
+        RandomArc arc;
+        arc.radius = next() * 50 + 100;
+        arc.start = next() * 330;
+        arc.end = std::min(next() * 170 + arc.start - 10, 359.0f);
+        if (arc.end - arc.start >= minimumWidth) return arc;
+    }
+    return {125, 100, 100 + minimumWidth};
+}
+
+RandomArc wholeArc(const std::function<float()>& next) {
+    const float start = floorOf(next() * 359);
+    const float end = std::min(floorOf(next() * 180 + start), 359.0f);
+    return {100, start, end};
+}
+
+RandomArc arcLengthArc(const std::function<float()>& next) {
+    const float radius = floorOf(next() * 50 + 100);
+    const float start = next() * 359;
+    return {radius, start, std::min(next() * 180 + start, 359.0f)};
+}
+
+}  // namespace topics::geometry

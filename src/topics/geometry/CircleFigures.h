@@ -1,0 +1,61 @@
+// The circle calculations of the circle angles window, and the random figures its example pages draw, free of
+// any widget so they can be checked directly.
+#pragma once
+
+#include <QPointF>
+#include <functional>
+
+namespace topics::geometry {
+
+// pi and the degree factor in single precision, as every circle page works with them.
+inline constexpr float kCirclePi = 3.1415927f;
+inline constexpr float kDegreeFactor = 0.017453292f;
+
+// A chord of a circle of the given radius across an angle in degrees: radius * sin(angle / 2) * 2.
+float chordLength(float radius, float angle);
+// The area of a circle of the given radius.
+float circleArea(float radius);
+// The length of an arc of angle degrees on a circle of the given radius.
+float arcLength(float angle, float radius);
+// The area of a sector of angle degrees of a circle of the given radius.
+float sectorArea(float radius, float angle);
+
+// A minor segment of a circle: the sector, the isosceles triangle of its chord, and the segment between them.
+struct SegmentAreas {
+    float sector, triangle, segment;
+};
+SegmentAreas segmentAreas(float radius, float angle);
+
+// The whole-degree minor angle of an arc from start to end, and the major angle that completes the full turn.
+struct ArcAngles {
+    int minor, major;
+};
+ArcAngles arcAngles(float start, float end);
+
+// A side of a quadrilateral inscribed in a circle of radius 100 between two positions in degrees: the whole degrees
+// between them (whichever comes first) and the chord across them in whole centimetres.
+struct CyclicSide {
+    int angle;
+    int chord;
+};
+CyclicSide cyclicSide(float from, float to);
+
+// The point of a circle about (cx, cy) at an angle in degrees, as a line drawn from the centre ends: x rounded,
+// y rounded on the scaled picture and taken back to page units.
+QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale);
+
+// A random arc: its radius, start and end in degrees.
+struct RandomArc {
+    float radius, start, end;
+};
+// The arc of the segment and sector pages: radius 100 to below 150, start 0 to below 330, end up to 170 degrees
+// further (at most 359), drawn again until it spans at least minimumWidth degrees. Each draw takes a fresh value
+// from next. After a bounded number of narrow draws it settles on a fixed arc of that width.
+RandomArc segmentArc(const std::function<float()>& next, float minimumWidth);
+// The arc of the arc page: whole-degree start 0 to 358 and end up to 180 further, at most 359.
+RandomArc wholeArc(const std::function<float()>& next);
+// The circle and arc of the arc length page: a whole radius 100 to 149, start below 359, end up to 180 further
+// (at most 359).
+RandomArc arcLengthArc(const std::function<float()>& next);
+
+}  // namespace topics::geometry

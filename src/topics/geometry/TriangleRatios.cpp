@@ -1,0 +1,543 @@
+// Triangle ratios: a right-angled triangle drawn to scale from two of its parts, with the ratio it teaches.
+#include "topics/geometry/TriangleRatios.h"
+
+#include "drawing/Arrows.h"
+#include "drawing/Context.h"
+#include "drawing/Equations.h"
+#include "drawing/Text.h"
+#include "platform/vb/Vb.h"
+#include "topics/geometry/TriangleSolutions.h"
+#include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
+
+namespace topics::geometry {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kTopicNumber = 55;
+constexpr const char* kLengthKind = "Length.";
+constexpr const char* kAngleKind = "Positive Angle.";
+// The start angle of an arc that begins on the x axis.
+constexpr float kArcFromZero = 1e-6f;
+constexpr int kOppositeColour = 12, kAdjacentColour = 2, kHypotenuseColour = 9, kExampleColour = 8;
+
+const Triggers kEditorTrigger{kShown};
+
+Page page(const char* title, std::vector<ValueButton> buttons, int calcboxHeight = 148) {
+    return {.title = title,
+            .tools = kCalculationTools,
+            .triggers = kEditorTrigger,
+            .buttons = std::move(buttons),
+            .yScale = 1.0f,
+            .calcboxHeight = calcboxHeight};
+}
+
+const ValueButton kOpposite{"opposite", kLengthKind, &TriangleRatios::OppositeSide, values::LengthText};
+const ValueButton kAdjacent{"adjacent", kLengthKind, &TriangleRatios::AdjacentSide, values::LengthText};
+const ValueButton kHypotenuse{"hypotenuse", kLengthKind, &TriangleRatios::HypotenuseSide, values::LengthText};
+const ValueButton kAngle{"angle ø", kAngleKind, &TriangleRatios::TriangleAngle, values::AngleText};
+const ValueButton kRadius{"Radius", kLengthKind, &TriangleRatios::TangentRadius, values::LengthText};
+
+const Page kPageTable[] = {
+    page("Pythagorean Theorem.", {kOpposite, kAdjacent}, 200),
+    page("Sine", {kOpposite, kHypotenuse}),
+    page("Cosine", {kAdjacent, kHypotenuse}),
+    page("Tangent", {kOpposite, kAdjacent}),
+    page("Find Length of Opposite Side using Sin.", {kHypotenuse, kAngle}),
+    page("Find Length of Adjacent Side using Cos.", {kHypotenuse, kAngle}),
+    page("Find Length of Opposite side using Tan.", {kAdjacent, kAngle}),
+    page("Tangent Properties.", {kRadius, kAngle}),
+};
+constexpr int kPages = int(std::size(kPageTable));
+
+// The angle's upper bound on the pages that take it (0: the page takes no angle).
+constexpr float kAngleLimits[kPages] = {0, 0, 0, 0, 90, 90, 90, 75};
+
+QString L(float centimetres) {
+    return values::LengthText(centimetres);
+}
+QString angleText(float degrees) {
+    return values::AngleText(degrees);
+}
+QString sq() {
+    return squared();
+}
+
+void exampleHeading(int x, int y, const QString& heading, int size = 8) {
+    text(x, y, heading, kExampleColour, size, false, drawing::Underlined);
+}
+void exampleLine(int x, int y, const QString& line, int size = 8) {
+    text(x, y, line, kExampleColour, size);
+}
+
+// The pen position the last drawing statement left, rounded to whole units.
+QPoint pen() {
+    if (!drawing::CurrentPicture) return {};
+    return {vb::cint(drawing::CurrentPicture->CurrentX), vb::cint(drawing::CurrentPicture->CurrentY)};
+}
+
+// A line at an angle from (x, y), returning where it ends.
+QPoint lineAtAngleTo(int x, int y, float length, float degrees, int colour) {
+    QPoint end(x, y);
+    draw([&] {
+        drawing::DrawLineAtAngle(0, x, y, vb::cint(length), degrees, colour, 0);
+        end = pen();
+    });
+    return end;
+}
+
+// The two pages that find an angle from two sides: what sets each apart.
+struct AnglePage {
+    const char* ratio;      // "Sin", "Cos" or "tan"
+    const char* numerator;  // the side over the hypotenuse (or over the adjacent side for the tangent)
+    const char* denominator;
+    int colour;
+    const char* example1;
+    const char* example2;
+    const char* formula1;
+    const char* formula2;
+};
+const AnglePage kAnglePages[] = {
+    {"Sin", "opposite", "hypotenuse", 5, "opposite (a) = 5.6cm", "hypotenuse (c) = 8.95cm",
+     "adjacent (b) = Sqr(c^2 - a^2)", "Angle = Atn(a / b) × 57.3"},
+    {"Cos", "adjacent", "hypotenuse", 6, "adjacent (b) = 27cm", "hypotenuse (c) = 45cm",
+     "opposite (a) = Sqr(c^2 - b^2)", "Angle = Atn(a / b) × 57.3"},
+    {"tan", "opposite", "adjacent", 3, "opposite (a) = 5m", "adjacent (b) = 7.5m", "Angle = Atn(a / b) × 57.3",
+     nullptr},
+};
+
+// The pages that find the sides from one side and the angle.
+struct SidePage {
+    const char* ratio;  // "Sin", "Cos" or "Tan"
+    int colour;
+    const char* rule;
+    int ruleColour;
+    const char* example1;
+    const char* example2;
+    const char* formula;
+};
+const SidePage kSidePages[] = {
+    {"Sin", 5, "opposite = Sin ø × hypotenuse", kOppositeColour, "hypotenuse (c) = 50cm", "angle (x) = 25°",
+     "Opposite (a) = Sin(x / 57.3) × c"},
+    {"Cos", 6, "adjacent = Cos ø × hypotenuse", kAdjacentColour, "hypotenuse (c) = 1.3cm", "angle (x) = 15°",
+     "adjacent (b) = Cos(x / 57.3) × c"},
+    {"Tan", 3, "opposite = Tan ø × adjacent", kOppositeColour, "adjacent (b) = 45cm", "angle (x) = 75°",
+     "Opposite (a) = Tan(x / 57.3) × b"},
+};
+
+// A side standing upright in place of the triangle, when the adjacent side is 0 and the angle a right angle.
+void verticalLine(const char* lower, int lowerY, int lowerColour, int hypotenuseY) {
+    line(0, 150, 200, 0, -100, kHypotenuseColour);
+    text(130, hypotenuseY, QStringLiteral("hypotenuse"), kHypotenuseColour);
+    text(130, lowerY, QString::fromUtf8(lower), lowerColour);
+}
+
+}  // namespace
+
+TriangleRatios::TriangleRatios()
+    : KitWindow({.name = "TriangleRatios",
+                 .topicNumber = kTopicNumber,
+                 .heading = "TRIANGLE RATIOS",
+                 .triggers = 3,
+                 .inputs = 4,
+                 .yScaleAfter = 1.0f,
+                 .triggerCaptions = {"Equation Editor"}}) {}
+
+std::span<const Page> TriangleRatios::pages() const {
+    return kPageTable;
+}
+
+void TriangleRatios::presetDefaults(int) {
+    OppositeSide = 3;
+    AdjacentSide = 4;
+    HypotenuseSide = 5;
+    TriangleAngle = 60;
+    TangentRadius = 80;
+}
+
+void TriangleRatios::createOwnControls(QWidget*) {
+    static const PanelPlace kEditorTrigger[] = {{8760, 120, 1695, 375}};
+    layOutValuePanel(*this, {.triggers = kEditorTrigger});
+}
+
+void TriangleRatios::Trigger_Click(int) {
+    showEquationEditor();
+}
+
+void TriangleRatios::valueEntered(int page, int index) {
+    if (page < 0 || page >= kPages || index < 0 || index > 1) return;
+    float& value = this->*kPageTable[page].buttons[size_t(index)].value;
+    value = std::fabs(value);
+    // A leg is at most the hypotenuse, and the hypotenuse at least the leg given with it.
+    if (page == 1 || page == 2) {
+        float& leg = page == 1 ? OppositeSide : AdjacentSide;
+        if (index == 0)
+            limitEntered(leg, HypotenuseSide, -1);
+        else
+            limitEntered(HypotenuseSide, leg, 0);
+    }
+    if (index == 1 && kAngleLimits[page] > 0) limitEntered(TriangleAngle, kAngleLimits[page], -1);
+}
+
+void TriangleRatios::drawPage(int page) {
+    switch (page) {
+        case 0:
+            DrawPythagoreanTheorem();
+            break;
+        case 1:
+        case 2:
+        case 3:
+            DrawAngleFromSides(page);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            DrawSidesFromAngle(page);
+            break;
+        case 7:
+            DrawTangentProperties();
+            break;
+        default:
+            break;
+    }
+}
+
+void TriangleRatios::TheoryButton() {
+    static const TheoryNotes kRatioNotes = {
+        "Either acute angle of a right angle triangle can be found when two of its sides are known. The sides are "
+        "labelled by their relationship to the angle ø: opposite, adjacent and the hypotenuse.",
+        "An acute angle is measured between zero and ninety degrees.",
+        "Sin, Cos and Tan are the three ratios which can be applied to a right angle triangle.",
+        "One angle is always 90° and the three angles sum to 180°, so the third angle is 180 less the sum of 90 and "
+        "the known angle."};
+    static const TheoryNotes kSideNotes = {
+        "When one side and one angle of a right angle triangle are known, the other sides and angles can be found "
+        "with the trigonometric ratios.",
+        "Choose Sin, Cos or Tan by what is known. Complex straight-sided shapes can be broken into smaller labelled "
+        "triangles, each solved in turn and the results combined.",
+        "To find the hypotenuse, first calculate the adjacent and opposite sides, then apply the Pythagorean theorem.",
+        "Sin, Cos and Tan are trigonometric functions that return a numeric value for angles from 0° to 90°."};
+    static const TheoryNotes kTheory[] = {
+        {"Pythagoras' theorem quickly gives the length of any side of a right angle triangle from the other two, and "
+         "is used widely in engineering.",
+         "Any side length can be found by transposing the formula.", nullptr, nullptr},
+        kRatioNotes,
+        kRatioNotes,
+        kRatioNotes,
+        kSideNotes,
+        kSideNotes,
+        kSideNotes,
+        {"Two tangent lines drawn from two points on the circumference of a circle and joined where they meet are of "
+         "equal length.",
+         "The line from their meeting point C to the centre of the circle bisects the angle between the two tangent "
+         "lines.",
+         "The radius meets each tangent at 90°, so the distance d from the centre to C follows from the radius and "
+         "the angle at the point of contact.",
+         nullptr},
+    };
+    showPageTheory(kTheory);
+}
+
+void TriangleRatios::DrawPythagoreanTheorem() {
+    captionPage();
+    const float o = OppositeSide, a = AdjacentSide;
+    text(30, 25, QStringLiteral("opposite = ") + L(o), kOppositeColour, 8, true);
+    text(30, 45, QStringLiteral("adjacent = ") + L(a), kAdjacentColour, 8, true);
+    HypotenuseSide = triangle::hypotenuse(o, a);
+    const float h = HypotenuseSide;
+    text(30, 65, QStringLiteral("hypotenuse = ") + L(h), kHypotenuseColour, 8, true);
+
+    // The direction of the hypotenuse from both legs: an upright one when there is no adjacent side; with neither
+    // leg there is no triangle to draw.
+    const auto angle = triangle::legsAngle(o, a);
+    if (angle) TriangleAngle = *angle;
+    const float perimeter = std::fabs(a) + std::fabs(o) + std::fabs(h);
+    float k = 0;
+    if (angle && divideInto(k, 300, perimeter)) {
+        const float b1 = k * a, a1 = k * o, c1 = k * h;
+        box(0, 220, 200, b1, b1, kAdjacentColour, QStringLiteral("B"));
+        box(0, 220 + b1, 200, a1, -a1, kOppositeColour, QStringLiteral("B"));
+        line(0, 220 + b1, 200, 0, -a1, kOppositeColour);
+        const QPoint T = pen();
+        lineTo(float(T.x()), float(T.y()), 220, 200, kHypotenuseColour);
+        const QPoint P = lineAtAngleTo(T.x(), T.y(), c1, TriangleAngle + 90, kHypotenuseColour);
+        const QPoint Q = lineAtAngleTo(220, 200, c1, TriangleAngle + 90, kHypotenuseColour);
+        lineTo(float(Q.x()), float(Q.y()), float(P.x()), float(P.y()), kHypotenuseColour);
+        text(vb::cint(220 + b1 + 5), vb::cint(200 - a1 / 2), QStringLiteral("opposite"), kOppositeColour);
+        text(vb::cint(b1 / 2 + 220), 205, QStringLiteral("adjacent"), kAdjacentColour);
+        // An upright hypotenuse lies on the opposite side: its label goes to the left of the line instead.
+        if (a == 0)
+            draw([&] {
+                drawing::PrintTextRight(215, vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour, 8,
+                                        0);
+            });
+        else
+            text(vb::cint(b1 / 4 + 220), vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour);
+    }
+
+    text(20, 340, QStringLiteral("The square on the hypotenuse equals the"), 0);
+    text(20, 355, QStringLiteral("sum of the squares of the other two sides."), 0);
+    const QString a2 = QStringLiteral("a") + sq(), b2 = QStringLiteral("b") + sq(), c2 = QStringLiteral("c") + sq();
+    text(550, 40, a2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + b2, kOppositeColour, 10, true);
+    text(550, 60, b2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + a2, kAdjacentColour, 10, true);
+    text(550, 80, c2 + QStringLiteral(" = ") + a2 + QStringLiteral(" + ") + b2, kHypotenuseColour, 10, true);
+    squareRoot(550, 230, QStringLiteral("a"), true, c2 + QStringLiteral(" - ") + b2, kOppositeColour, 10, true);
+    squareRoot(550, 270, QStringLiteral("b"), true, c2 + QStringLiteral(" - ") + a2, kAdjacentColour, 10, true);
+    squareRoot(550, 310, QStringLiteral("c"), true, a2 + QStringLiteral(" + ") + b2, kHypotenuseColour, 10, true);
+    text(150, 380, QStringLiteral("a = opposite"), kOppositeColour, 8, true);
+    text(250, 380, QStringLiteral("b = adjacent"), kAdjacentColour, 8, true);
+    text(350, 380, QStringLiteral("c = hypotenuse"), kHypotenuseColour, 8, true);
+    exampleHeading(25, 220, QStringLiteral("Example."));
+    exampleLine(25, 240, QStringLiteral("a = 1.25cm : b = 2.6cm"));
+    exampleHeading(25, 265, QStringLiteral("Equation Editor."));
+    exampleLine(25, 285, QStringLiteral("Sqr(a^2 + b^2)"));
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString on = values::NumberText(o) + sq(), an = values::NumberText(a) + sq(),
+                  hn = values::NumberText(h) + sq();
+    text(10, 15,
+         a2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + an + QStringLiteral(" = ") +
+             values::NumberText(o * o),
+         c);
+    text(10, 40,
+         b2 + QStringLiteral(" = ") + hn + QStringLiteral(" - ") + on + QStringLiteral(" = ") +
+             values::NumberText(a * a),
+         c);
+    text(10, 65,
+         c2 + QStringLiteral(" = ") + on + QStringLiteral(" + ") + an + QStringLiteral(" = ") +
+             values::NumberText(h * h),
+         c);
+    struct Root {
+        int y;
+        const char* name;
+        QString radicand;
+        float side;
+    };
+    const Root roots[] = {{90, "a", hn + QStringLiteral(" - ") + an, o},
+                          {115, "b", hn + QStringLiteral(" - ") + on, a},
+                          {140, "c", on + QStringLiteral(" + ") + an, h}};
+    for (const Root& r : roots) {
+        const int x = squareRoot(10, r.y, QString::fromUtf8(r.name), true, r.radicand, c);
+        text(x + 10, r.y, QStringLiteral(" = ") + values::NumberText(r.side), c);
+    }
+}
+
+void TriangleRatios::DrawRatioTriangle(int colour) {
+    const auto angle = triangle::ratioAngle(OppositeSide, AdjacentSide);
+    if (!angle) return;
+    TriangleAngle = *angle;
+    float k = 0;
+    if (!divideInto(k, 350, std::fabs(AdjacentSide) + std::fabs(OppositeSide))) return;
+    const float a = k * AdjacentSide, o = k * OppositeSide;
+    line(0, 250, 260, a, 0, kAdjacentColour);
+    line(0, 250 + a, 260, 0, -o, kOppositeColour);
+    const QPoint top = pen();
+    lineTo(float(top.x()), float(top.y()), 250, 260, kHypotenuseColour);
+
+    text(vb::cint(250 + a + 5), vb::cint(260 - o / 2 - 6), QStringLiteral("side opposite"), kOppositeColour);
+    text(vb::cint(250 + a + 5), vb::cint(260 - o / 2 + 6), QStringLiteral("angle ") + phi(), kOppositeColour);
+    centredText(vb::cint(a / 2 + 250), 265, QStringLiteral("side adjacent"), kAdjacentColour);
+    centredText(vb::cint(a / 2 + 250), 277, QStringLiteral("to angle ") + phi(), kAdjacentColour);
+    const int right = vb::cint(a / 2 + 246);
+    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 22), QStringLiteral("hypotenuse"), 9, 8, 0); });
+    draw([&] { drawing::PrintTextRight(right, vb::cint(260 - o / 2 - 10), QStringLiteral("longest side"), 9, 8, 0); });
+
+    const QPoint guide = lineAtAngleTo(250, 260, a / 5, TriangleAngle / 2, 15);
+    text(guide.x(), guide.y() - 10, phi(), colour);
+    if (TriangleAngle != 0) circle(0, 250, 260, a / 3, colour, 1, radians(1), radians(TriangleAngle));
+}
+
+void TriangleRatios::DrawAngleFromSides(int page) {
+    const AnglePage& row = kAnglePages[page - 1];
+    captionPage();
+    const int colour = row.colour;
+    const QString oppositeLine = QStringLiteral("opposite = ") + L(OppositeSide);
+    const QString adjacentLine = QStringLiteral("adjacent = ") + L(AdjacentSide);
+    const QString hypotenuseLine = QStringLiteral("hypotenuse = ") + L(HypotenuseSide);
+    if (page == 1) {
+        text(30, 30, oppositeLine, kOppositeColour, 8, true);
+        text(30, 50, hypotenuseLine, kHypotenuseColour, 8, true);
+        if (const auto leg = triangle::otherLeg(HypotenuseSide, OppositeSide)) AdjacentSide = *leg;
+    } else if (page == 2) {
+        text(30, 30, adjacentLine, kAdjacentColour, 8, true);
+        text(30, 50, hypotenuseLine, kHypotenuseColour, 8, true);
+        if (const auto leg = triangle::otherLeg(HypotenuseSide, AdjacentSide)) OppositeSide = *leg;
+    } else {
+        text(30, 30, oppositeLine, kOppositeColour, 8, true);
+        text(30, 50, adjacentLine, kAdjacentColour, 8, true);
+        HypotenuseSide = triangle::hypotenuse(OppositeSide, AdjacentSide);
+    }
+    // With no adjacent side the triangle folds into one upright side and the angle is a right angle.
+    if (AdjacentSide == 0) {
+        TriangleAngle = 90;
+        verticalLine("opposite", 150, kOppositeColour, 130);
+    } else {
+        DrawRatioTriangle(colour);
+    }
+    text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8, true);
+
+    const QString numerator = QString::fromUtf8(row.numerator), denominator = QString::fromUtf8(row.denominator);
+    const QString ratio = QString::fromUtf8(row.ratio);
+    const QString inverse =
+        QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + ratio + QStringLiteral("sup(-1)(");
+    if (page != 3)
+        fraction(460, 320, ratio + QStringLiteral(" ") + phi(), true, numerator, denominator, colour, 8, true);
+    fractionThen(460, 370, inverse, false, numerator, denominator, colour, QStringLiteral(")"), true, 10, true);
+    exampleHeading(25, 220, QStringLiteral("Example."));
+    exampleLine(25, 240, QString::fromUtf8(row.example1));
+    exampleLine(25, 260, QString::fromUtf8(row.example2));
+    exampleHeading(25, 285, QStringLiteral("Equation Editor."));
+    exampleLine(25, 305, QString::fromUtf8(row.formula1));
+    if (row.formula2) exampleLine(25, 325, QString::fromUtf8(row.formula2));
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const QString tables = QStringLiteral("From trigonometric tables or using calculator.");
+    if (page == 3) {
+        text(10, 25, tables, c);
+        fractionThen(10, 50, QStringLiteral("angle ") + phi() + QStringLiteral(" = tansup(-1) ("), false,
+                     values::NumberText(OppositeSide), values::NumberText(AdjacentSide), c,
+                     QStringLiteral(") = ") + angleText(TriangleAngle));
+        text(10, 75,
+             QStringLiteral("Third angle = 180 - (") + values::NumberText(TriangleAngle) + QStringLiteral(" + 90) = ") +
+                 values::NumberText(180 - (TriangleAngle + 90)),
+             c);
+        return;
+    }
+    const float side = page == 1 ? OppositeSide : AdjacentSide;
+    float R = 0;
+    const QString rText = divideInto(R, side, HypotenuseSide) ? values::NumberText(R) : QString();
+    calculationFraction(25, ratio + QStringLiteral(" ") + phi(), values::NumberText(side),
+                        values::NumberText(HypotenuseSide), QStringLiteral(" = ") + rText);
+    text(10, 50, tables, c);
+    int end = 10;
+    draw([&] {
+        int width = 0;
+        drawing::PrintSubSupText(10, 75,
+                                 QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + ratio +
+                                     QStringLiteral("sup(-1)(") + rText + QStringLiteral(")"),
+                                 c, 8, width);
+        end = penX();
+    });
+    text(end + 10, 75, QStringLiteral(" = ") + angleText(TriangleAngle), c);
+}
+
+void TriangleRatios::DrawSidesFromAngle(int page) {
+    const SidePage& row = kSidePages[page - 4];
+    captionPage();
+    const int colour = row.colour;
+    const bool byTangent = page == 6;
+    const float given = byTangent ? AdjacentSide : HypotenuseSide;
+    if (byTangent)
+        text(30, 30, QStringLiteral("adjacent = ") + L(AdjacentSide), kAdjacentColour, 8, true);
+    else
+        text(30, 30, QStringLiteral("hypotenuse = ") + L(HypotenuseSide), kHypotenuseColour, 8, true);
+    text(30, 50, QStringLiteral("angle = ") + angleText(TriangleAngle), colour, 8, true);
+
+    if (page == 4) {
+        const auto legs = triangle::bySine(HypotenuseSide, TriangleAngle);
+        OppositeSide = legs.opposite;
+        AdjacentSide = legs.adjacent;
+    } else if (page == 5) {
+        const auto legs = triangle::byCosine(HypotenuseSide, TriangleAngle);
+        AdjacentSide = legs.adjacent;
+        OppositeSide = legs.opposite;
+    } else {
+        const float opposite = triangle::oppositeByTangent(AdjacentSide, TriangleAngle);
+        if (std::isfinite(opposite)) OppositeSide = opposite;
+    }
+    const bool adjacentResult = page == 5;
+    const float result = adjacentResult ? AdjacentSide : OppositeSide;
+    text(30, 70, (adjacentResult ? QStringLiteral("adjacent = ") : QStringLiteral("opposite = ")) + L(result),
+         adjacentResult ? kAdjacentColour : kOppositeColour, 8, true);
+    if (page == 5 && AdjacentSide == 0) {
+        TriangleAngle = 90;
+        verticalLine("adjacent", 205, kAdjacentColour, 150);
+    } else {
+        DrawRatioTriangle(colour);
+    }
+
+    text(420, 340, QString::fromUtf8(row.rule), row.ruleColour, 8, true);
+    exampleHeading(25, 220, QStringLiteral("Example."));
+    exampleLine(25, 240, QString::fromUtf8(row.example1));
+    exampleLine(25, 260, QString::fromUtf8(row.example2));
+    exampleHeading(25, 285, QStringLiteral("Equation Editor."));
+    exampleLine(25, 305, QString::fromUtf8(row.formula));
+
+    beginCalculation(*this);
+    const int c = kCalculationColour;
+    const double x = double(TriangleAngle) * triangle::kRadiansPerDegree;
+    const double value = page == 4 ? std::sin(x) : page == 5 ? std::cos(x) : std::tan(x);
+    const QString head =
+        QString::fromUtf8(row.ratio) + QStringLiteral(" (") + values::NumberText(TriangleAngle) + QStringLiteral(")");
+    text(10, 25, head + QStringLiteral(" = ") + values::GeneralText(value), c);
+    text(10, 60, head + QStringLiteral(" × ") + values::NumberText(given) + QStringLiteral(" = ") + L(result), c);
+}
+
+void TriangleRatios::DrawTangentProperties() {
+    captionPage();
+    const float phiDegrees = TriangleAngle;
+    circle(150, 150, 80, 3);
+    text(420, 20, phi() + QStringLiteral(" = ") + values::NumberText(phiDegrees) + degree(), 4, 8, true);
+    text(420, 40, QStringLiteral("a = ") + values::NumberText(90 - phiDegrees) + degree(), 1, 8, true);
+    text(420, 230, QStringLiteral("Radius = ") + L(TangentRadius), 2, 8, true);
+
+    // The figure keeps one size: only the angle moves C, the radius changes the texts alone.
+    const float drawn = triangle::tangentDistance(80, phiDegrees);
+    HypotenuseSide = triangle::tangentDistance(TangentRadius, phiDegrees);
+    text(420, 255, QStringLiteral("d = ") + L(HypotenuseSide), 12, 8, true);
+    line(0, 150, 150, drawn, 0, 8);
+    const int cx = pen().x();
+    const float third = 80.0f / 3;
+
+    const QPoint t1 = lineAtAngleTo(150, 150, 80, phiDegrees, 2);
+    const QPoint e1 = lineAtAngleTo(t1.x(), t1.y(), 40, phiDegrees + 90, 2);
+    // A start of exactly 0 asks DrawCircle for the whole circle: the arc starts a hair above it.
+    circle(0, 150, 150, third, 4, 1, kArcFromZero, radians(phiDegrees));
+    text(155, 140, QStringLiteral("+") + phi(), 4);
+    circle(0, float(cx), 150, third, 1, 1, radians(90 + phiDegrees), radians(180));
+    text(cx - 20, 140, QStringLiteral("+ a"), 1);
+
+    const QPoint t2 = lineAtAngleTo(150, 150, 80, -phiDegrees, 2);
+    const QPoint e2 = lineAtAngleTo(t2.x(), t2.y(), 40, 270 - phiDegrees, 2);
+    circle(0, 150, 150, third, 4, 1, radians(360 - phiDegrees), 0);
+    text(157, 148, QStringLiteral("-") + phi(), 4);
+    circle(0, float(cx), 152, third, 1, 1, radians(180), radians(270 - phiDegrees));
+    text(cx - 20, 148, QStringLiteral("- a"), 1);
+
+    line(2, 150, 153, 0, 100, 8);
+    line(2, float(cx), 153, 0, 100, 8);
+    horizontalDimension(150, 253, vb::cint(drawn / 2 - 1), 12, QStringLiteral("d"), true, true);
+    lineTo(float(e1.x()), float(e1.y()), 150 + drawn, 150, 5);
+    lineTo(float(e2.x()), float(e2.y()), 150 + drawn, 150, 5);
+    text(130, 140, QStringLiteral("X"), 9, 10, true);
+    text(cx + 20, 140, QStringLiteral("C"), 9, 10, true);
+
+    text(20, 345, QStringLiteral("Two tangent lines are drawn from point C"), 5, 8, true);
+    text(20, 360, QStringLiteral("The angles and line lengths either side of"), 5, 8, true);
+    text(20, 375, QStringLiteral("line X to C will always be equal."), 5, 8, true);
+    text(420, 80, QStringLiteral("Increasing angle ") + phi(), 4);
+    text(420, 95, QStringLiteral("also increases d."), 4);
+    text(420, 280, QStringLiteral("a = 90 - ") + phi(), 1, 8, true);
+    text(420, 305, QStringLiteral("angle ") + phi() + QStringLiteral(" + angle a = 90") + degree(), 4, 8, true);
+    fraction(420, 340, QStringLiteral("d"), true, QStringLiteral("Radius."), QStringLiteral("Sin(a)"), 4, 8, true);
+    exampleHeading(525, 130, QStringLiteral("Example."), 7);
+    exampleLine(525, 150, QStringLiteral("Radius (b) = 100cm"), 7);
+    exampleLine(525, 170, QStringLiteral("angle (a) = 45°"), 7);
+    exampleHeading(525, 195, QStringLiteral("Equation Editor."), 7);
+    exampleLine(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), 7);
+
+    beginCalculation(*this);
+    calculationFraction(25, QStringLiteral("d"), values::NumberText(TangentRadius),
+                        QStringLiteral("Sin(") + values::NumberText(90 - phiDegrees) + QStringLiteral(")"),
+                        QStringLiteral(" = ") + L(HypotenuseSide));
+}
+
+}  // namespace topics::geometry

@@ -1,0 +1,40 @@
+// The sums the percentages window works: yearly tables of growth and decay, percentage error, system reliability.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace topics::numbers::percent {
+
+// A sum of money to the nearest ten-thousandth, halves to even; a value beyond that precision's range stays as it is.
+float currencyRound(float value);
+
+// How a sum changes from year to year: interest and appreciation add, depreciation takes off and leaves the running
+// value unrounded.
+enum class Growth { Interest, Appreciation, Depreciation };
+
+struct YearRow {
+    float opening;  // the value at the start of the year
+    float amount;   // the year's interest, appreciation or depreciation
+};
+
+struct YearTable {
+    std::vector<YearRow> rows;
+    float end;  // the value after the last year (the start value with no years)
+    // False when a year's sum went beyond single precision: the rows stop before it and there is no end value.
+    bool complete = true;
+};
+
+// The table of whole years 1 to years (at most 8 rows are ever needed; years is capped there).
+YearTable yearlyTable(float start, float ratePercent, float years, Growth growth);
+
+// (actual - correct) / correct × 100; none when the correct value is 0 or the result is not finite.
+std::optional<float> percentError(float actual, float correct);
+
+// The product of the units' reliability factors, in single precision.
+float systemFactor(const std::array<float, 4>& factors);
+// The factor as a percentage rounded to two decimals (halves to even), from the unrounded product.
+float operationalPercent(float factor);
+
+}  // namespace topics::numbers::percent

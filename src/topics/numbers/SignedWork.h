@@ -1,0 +1,42 @@
+// Signed sums of the number-systems pages: the bar scale and the texts with their signs.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace topics::numbers {
+
+// The scale that makes bars of magnitudes summing to total fill span; 0 (flat bars) when the total is 0 or not
+// finite.
+float barScale(float span, float total);
+
+// "+" before a value above 0; nothing before 0 or a negative value, whose text carries its own sign.
+QString signPrefix(float value);
+
+// The rounded text of a signed value: a negative value reads "(-" magnitude ")".
+QString signedText(float value);
+
+// The answer line of the directed numbers: "Answer = " x " + " or " - " y " = " and the result, each with its sign
+// prefix.
+QString directedAnswer(float x, float y, bool adding);
+
+// A decimal written as a whole number: its digits without the point (leading zeros dropped) and how many of them
+// stood after the point.
+struct DecimalDigits {
+    QString digits;
+    int places;
+    bool operator==(const DecimalDigits&) const = default;
+};
+// The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
+std::optional<DecimalDigits> decimalDigits(float value);
+
+// The terms of an arithmetic sequence and their sum, each term the one before plus the difference, in single
+// precision as the page adds them.
+struct SequenceWork {
+    std::vector<float> terms;
+    float sum = 0;
+};
+SequenceWork arithmeticSequence(float first, float difference, int count);
+
+}  // namespace topics::numbers

@@ -1,0 +1,193 @@
+// The angles and parallels window: the angle names and crossing points as pure functions, each page at its default
+// angle and at both ends of its slider range, the slider's redraw, and the empty notes.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "support/PageChecks.h"
+#include "topics/geometry/AnglesParallel.h"
+
+using topics::geometry::AnglesParallel;
+
+namespace {
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+AnglesParallel* open(int page) {
+    return pagecheck::openPage<AnglesParallel>(QStringLiteral("AnglesParallel"), page);
+}
+
+}  // namespace
+
+class TestAnglesParallel : public QObject {
+    Q_OBJECT
+private slots:
+    void angleNames_data() {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString acute = u("An 'acute angle' is less than 90°");
+        const QString obtuse = u("An 'obtuse angle' is more than 90°");
+        const QString reflex = u("A 'reflex angle' is more than 180°");
+        QTest::newRow("0") << 0 << acute << QString();
+        QTest::newRow("89") << 89 << acute << QString();
+        QTest::newRow("90") << 90 << u("A 'right angle' is equal to 90°") << QString();
+        QTest::newRow("91") << 91 << obtuse << u("but less than 180°");
+        QTest::newRow("179") << 179 << obtuse << u("but less than 180°");
+        QTest::newRow("180") << 180 << u("180° is a straight line.") << QString();
+        QTest::newRow("181") << 181 << reflex << u("but less than 360°");
+        QTest::newRow("359") << 359 << reflex << u("but less than 360°");
+        QTest::newRow("360") << 360 << u("360° is is the same as 0°.") << QString();
+    }
+    void angleNames() {
+        QFETCH(int, degrees);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const topics::geometry::AngleName name = topics::geometry::angleName(degrees);
+        QCOMPARE(name.first, first);
+        QCOMPARE(name.second, second);
+    }
+
+    void lineEnds_data() {
+        QTest::addColumn<float>("degrees");
+        QTest::addColumn<QPoint>("end");
+        QTest::newRow("right") << 0.0f << QPoint(420, 200);
+        QTest::newRow("up") << 90.0f << QPoint(340, 120);
+        QTest::newRow("50") << 50.0f << QPoint(391, 139);
+        QTest::newRow("opposite 50") << 230.0f << QPoint(289, 261);
+        QTest::newRow("opposite 10") << 190.0f << QPoint(261, 214);
+    }
+    void lineEnds() {
+        QFETCH(float, degrees);
+        QFETCH(QPoint, end);
+        QCOMPARE(topics::geometry::lineEnd({340, 200}, 80, degrees), end);
+    }
+
+    // Each page opened from the contents starts at its default angle; the slider then moves to each end of its range
+    // and the page redraws with it.
+    void pages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("texts");
+        const QString names = u("Adjust angle between 0° and 360°");
+        QTest::newRow("names default") << 0 << "Angle Names." << 0 << 360 << 45 << 45 << names
+                                       << QStringList{u("Angle shown is  45°"), u("An 'acute angle' is less than 90°"),
+                                                      u("0°"), u("270°"), "An angle is an amount of turn."};
+        QTest::newRow("names 0") << 0 << "Angle Names." << 0 << 360 << 45 << 0 << names
+                                 << QStringList{u("Angle shown is  0°"), u("An 'acute angle' is less than 90°")};
+        QTest::newRow("names 360") << 0 << "Angle Names." << 0 << 360 << 45 << 360 << names
+                                   << QStringList{u("Angle shown is  360°"), u("360° is is the same as 0°.")};
+        const QString opposite = u("Adjust angle 'a' between 20° and 75°");
+        QTest::newRow("opposite 20") << 1 << "Vertically Opposite Angles." << 20 << 75 << 48 << 20 << opposite
+                                     << QStringList{u("Opposite angles 'a' =  20°"), u("Opposite angles 'b' =  160°"),
+                                                    "Where two lines cross, the opposite angles will always be the "
+                                                    "same."};
+        QTest::newRow("opposite 75") << 1 << "Vertically Opposite Angles." << 20 << 75 << 48 << 75 << opposite
+                                     << QStringList{u("Opposite angles 'a' =  75°"), u("Opposite angles 'b' =  105°")};
+        const QString alternate = u("Decrease angle 'a' from 170° to 90°");
+        QTest::newRow("alternate 10") << 2 << "Alternate Angles." << 10 << 90 << 50 << 10 << alternate
+                                      << QStringList{u("Alternate angles 'a' =  170°"),
+                                                     "Alternate angles 'a' will always be the same.",
+                                                     "Parallel Lines are the same distance apart along their length."};
+        QTest::newRow("alternate 90") << 2 << "Alternate Angles." << 10 << 90 << 50 << 90 << alternate
+                                      << QStringList{u("Alternate angles 'a' =  90°")};
+        const QString corresponding = u("Increase angle 'a' from 10° to 90°");
+        QTest::newRow("corresponding 10")
+            << 3 << "Corresponding Angles." << 10 << 90 << 50 << 10 << corresponding
+            << QStringList{u("Corresponding angles 'a' =  10°"), "Corresponding angles 'a' will be equal."};
+        QTest::newRow("corresponding 90") << 3 << "Corresponding Angles." << 10 << 90 << 50 << 90 << corresponding
+                                          << QStringList{u("Corresponding angles 'a' =  90°")};
+        const QString supplementary = u("Adjust angle 'a' between 170° and 90°");
+        QTest::newRow("supplementary 50") << 4 << "Supplementary Angles." << 10 << 90 << 50 << 50 << supplementary
+                                          << QStringList{u("Angle 'a' =  130°"), u("Angle 'b' =  50°"),
+                                                         u("Supplementary angles 'a' and 'b' when added equal 180°.")};
+        QTest::newRow("supplementary 10") << 4 << "Supplementary Angles." << 10 << 90 << 50 << 10 << supplementary
+                                          << QStringList{u("Angle 'a' =  170°"), u("Angle 'b' =  10°")};
+        QTest::newRow("supplementary 90") << 4 << "Supplementary Angles." << 10 << 90 << 50 << 90 << supplementary
+                                          << QStringList{u("Angle 'a' =  90°"), u("Angle 'b' =  90°")};
+    }
+    void pages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, start);
+        QFETCH(int, value);
+        QFETCH(QString, label);
+        QFETCH(QStringList, texts);
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(page);
+        QVERIFY(w && w->Slider1 && w->Label1);
+        QCOMPARE(w->Caption(), QStringLiteral("ANGLES AND PARALLELS:   ") + title);
+        QCOMPARE(w->Slider1->minimum(), minimum);
+        QCOMPARE(w->Slider1->maximum(), maximum);
+        QCOMPARE(w->Slider1->value(), start);
+        QVERIFY(!w->Panel3D1->isHidden() && !w->Slider1->isHidden() && !w->Label1->isHidden());
+        QVERIFY(pagecheck::visibleButtons(w).isEmpty());
+        QVERIFY(!w->trigger(0) || w->trigger(0)->isHidden());
+        // Print and copy only.
+        QCOMPARE(shell::ToolbarMask(120), 3);
+        w->Slider1->setValue(value);
+        QCOMPARE(w->Label1->text(), label);
+        VERIFY_SHOWS_ALL(w->Picture1, texts);
+        QCOMPARE(w->Picture1->ToolTipText(), QStringLiteral("Drag or click slider pointer to adjust angles."));
+        QVERIFY(pagecheck::texts(w->Calcbox).isEmpty());
+    }
+
+    // The pie slice of the angle shows only for an angle above 0; the second name line only for the obtuse and
+    // reflex angles.
+    void angleSlice_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("slices");
+        QTest::addColumn<bool>("secondLine");
+        QTest::newRow("0") << 0 << 0 << false;
+        QTest::newRow("135") << 135 << 1 << true;
+        QTest::newRow("360") << 360 << 1 << false;
+    }
+    void angleSlice() {
+        QFETCH(int, value);
+        QFETCH(int, slices);
+        QFETCH(bool, secondLine);
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(0);
+        QVERIFY(w);
+        w->Slider1->setValue(value);
+        int found = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && pagecheck::near(op.radius, 30, 0.01)) ++found;
+        QCOMPARE(found, slices);
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("but less than")), secondLine);
+    }
+
+    // A page chosen again starts at its default angle, whatever the slider was moved to.
+    void pageChoiceRestoresAngle() {
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(4);
+        w->Slider1->setValue(80);
+        QVERIFY(pagecheck::shows(w->Picture1, u("Angle 'b' =  80°")));
+        open(4);
+        QCOMPARE(w->Slider1->value(), 50);
+        QVERIFY(pagecheck::shows(w->Picture1, u("Angle 'b' =  50°")));
+    }
+
+    void theoryIsEmpty() {
+        testsupport::ShellFixture fx(true);
+        AnglesParallel* w = open(1);
+        shell::TheoryText1 = QStringLiteral("left over");
+        w->TheoryButton();
+        QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
+        for (const QString* t : {&shell::TheoryText1, &shell::TheoryText2, &shell::TheoryText3, &shell::TheoryText4})
+            QVERIFY(t->isEmpty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestAnglesParallel)
+#include "test_angles_parallel.moc"

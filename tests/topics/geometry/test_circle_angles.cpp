@@ -1,0 +1,374 @@
+// The circle angles window: the chord, area, arc, segment, sector and cyclic-side values as pure functions, the
+// default results of the value pages, the angle limits, the theorem pages' edge cases, and the random pages under
+// the fixture's fixed seed (angles adding up, ranges, a redraw keeping the figure).
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/Framework.h"
+#include "support/PageChecks.h"
+#include "topics/geometry/CircleAngles.h"
+#include "values/Formatting.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+using namespace topics::geometry;
+
+namespace {
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+CircleAngles* open(int page) {
+    return pagecheck::openPage<CircleAngles>(QStringLiteral("CircleAngles"), page);
+}
+
+// A generator handing out the given values in turn, then the last one for ever.
+std::function<float()> sequence(std::vector<float> values) {
+    auto at = std::make_shared<size_t>(0);
+    return [values, at] { return values[std::min((*at)++, values.size() - 1)]; };
+}
+
+// The whole number of degrees a text of the picture gives after its start, or -1 when none shows.
+int degreesAfter(const picture::PictureBox* pic, const QString& start) {
+    for (const QString& t : pagecheck::texts(pic))
+        if (t.startsWith(start)) return t.mid(start.size()).remove(u("°")).trimmed().toInt();
+    return -1;
+}
+
+}  // namespace
+
+class TestCircleAngles : public QObject {
+    Q_OBJECT
+private slots:
+    void chords_data() {
+        QTest::addColumn<float>("radius");
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<float>("chord");
+        QTest::newRow("defaults") << 25.0f << 35.0f << 15.0360f;
+        QTest::newRow("diameter") << 25.0f << 180.0f << 50.0f;
+        QTest::newRow("no angle") << 25.0f << 0.0f << 0.0f;
+        QTest::newRow("equilateral") << 7.0f << 60.0f << 7.0f;
+    }
+    void chords() {
+        QFETCH(float, radius);
+        QFETCH(float, angle);
+        QFETCH(float, chord);
+        QVERIFY(pagecheck::near(chordLength(radius, angle), chord, 1e-3));
+    }
+
+    void areasAndArcs() {
+        QVERIFY(pagecheck::near(circleArea(55), 9503.32, 0.01));
+        QVERIFY(pagecheck::near(arcLength(90, 100), 157.0796, 1e-3));
+        QVERIFY(pagecheck::near(sectorArea(100, 90), 7853.98, 0.01));
+        const SegmentAreas s = segmentAreas(12, 90);
+        QVERIFY(pagecheck::near(s.sector, 113.097, 1e-3));
+        QVERIFY(pagecheck::near(s.triangle, 72, 1e-3));
+        QCOMPARE(s.segment, s.sector - s.triangle);
+    }
+
+    // The whole minor angle and the major angle always make a full turn.
+    void arcAnglesMakeAFullTurn_data() {
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<int>("minor");
+        QTest::newRow("whole") << 10.0f << 50.0f << 40;
+        QTest::newRow("fractional") << 10.25f << 53.75f << 43;
+        QTest::newRow("just under a degree more") << 100.0f << 140.99f << 40;
+        QTest::newRow("equal") << 30.0f << 30.0f << 0;
+    }
+    void arcAnglesMakeAFullTurn() {
+        QFETCH(float, start);
+        QFETCH(float, end);
+        QFETCH(int, minor);
+        const ArcAngles a = arcAngles(start, end);
+        QCOMPARE(a.minor, minor);
+        QCOMPARE(a.major, 360 - minor);
+    }
+
+    void cyclicSides_data() {
+        QTest::addColumn<float>("from");
+        QTest::addColumn<float>("to");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("chord");
+        QTest::newRow("A to B") << 35.0f << 105.0f << 70 << 114;
+        QTest::newRow("B to C") << 105.0f << 173.0f << 68 << 111;
+        QTest::newRow("C to D") << 173.0f << 264.0f << 91 << 142;
+        QTest::newRow("D to A") << 35.0f << 264.0f << 229 << 181;
+        QTest::newRow("out of order") << 105.0f << 35.0f << 70 << 114;
+        QTest::newRow("fractional") << 35.9f << 105.2f << 69 << 113;
+        QTest::newRow("fractional out of order") << 105.2f << 35.9f << 69 << 113;
+        QTest::newRow("equal") << 90.0f << 90.0f << 0 << 0;
+        QTest::newRow("full turn") << 0.0f << 360.0f << 360 << 0;
+    }
+    void cyclicSides() {
+        QFETCH(float, from);
+        QFETCH(float, to);
+        QFETCH(int, angle);
+        QFETCH(int, chord);
+        const CyclicSide side = cyclicSide(from, to);
+        QCOMPARE(side.angle, angle);
+        QCOMPARE(side.chord, chord);
+    }
+
+    // A narrow arc is drawn again until it is wide enough; a generator that never gives one ends on the fixed arc.
+    void randomArcs() {
+        // Radius, start, end per draw: first 330 * .5 + 170 * .1 - 10 = 172 (7 wide), then 165 + 85 - 10 (75 wide).
+        const RandomArc a = segmentArc(sequence({.2f, .5f, .1f, .4f, .5f, .5f}), 40);
+        QCOMPARE(a.radius, 120.0f);
+        QCOMPARE(a.start, 165.0f);
+        QCOMPARE(a.end, 240.0f);
+        const RandomArc fixed = segmentArc(sequence({.5f, .9f, 0}), 10);
+        QVERIFY(fixed.end - fixed.start >= 10);
+        // An end past 359 stops there.
+        QCOMPARE(segmentArc(sequence({0, .999f, .999f}), 10).end, 359.0f);
+        const RandomArc whole = wholeArc(sequence({.999f, .999f}));
+        QCOMPARE(whole.start, 358.0f);
+        QCOMPARE(whole.end, 359.0f);
+        const RandomArc length = arcLengthArc(sequence({.999f, .5f, .001f}));
+        QCOMPARE(length.radius, 149.0f);
+        QVERIFY(length.end - length.start < 1);
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("radius") << 0 << "Radius of a Circle." << QStringList{"Diameter=2.64m"}
+                                << QStringList{"Diameter = 2.64m", "Radius = 1.32m", "Diameter (d) = 25m"}
+                                << QStringList{"Radius =", "264", "= 1.32m"} << "Equation Editor" << 15;
+        QTest::newRow("area") << 1 << "Circle Area." << QStringList{"Radius=55cm"}
+                              << QStringList{"Radius = 55cm", "Diameter = 1.10m", "pi =  3.141593",
+                                             u("Area = 9503.32cm²")}
+                              << QStringList{u("Area =  3.141593 ×  55 ×  55"), u("= 9503.32cm²")} << "Equation Editor"
+                              << 15;
+        QTest::newRow("chord") << 2 << "Chord of a Circle." << QStringList{"Radius=25cm", u("Angle= 35°")}
+                               << QStringList{"Radius  = 25cm", u("angle ø =  35°"), "Length of chord = 15.04cm"}
+                               << QStringList{"Length of Chord = Sin(", "35", u(") × 25 × 2 = 15.04cm")}
+                               << "Equation Editor" << 15;
+        QTest::newRow("theorem") << 9 << "Circle Theorem." << QStringList{u("angle a= 48°")}
+                                 << QStringList{u("angle a =  48°"), u("angle b = 90°"), u("angle c =  42°"),
+                                                u("angle = 'a =  42°")}
+                                 << QStringList{u("angle 'a = 90 -  48 =  42°")} << QString() << 15;
+        QTest::newRow("circumference") << 10 << "Circumference Angle."
+                                       << QStringList{u("Start angle= 50°"), u("End angle= 285°")}
+                                       << QStringList{u("Start angle  50°"), u("End angle  285°"),
+                                                      "Circumference angle is obtuse.", u("angle ø =  117.5°")}
+                                       << QStringList{"Circumference angle =", "285 -  50", u("=  117.5°")} << QString()
+                                       << 15;
+        QTest::newRow("subtended") << 11 << "Subtended Angle."
+                                   << QStringList{u("Start angle= 50°"), u("End angle= 285°")}
+                                   << QStringList{u("Subtended angle =  235°"), "Subtended angle is reflex."}
+                                   << QStringList{u("=  117.5°"), u("Subtended angle =  117.5 × 2 =  235°")}
+                                   << QString() << 15;
+        QTest::newRow("cyclic") << 12 << "Cyclic Quadrilaterals."
+                                << QStringList{u("Position A= 35°"), u("Position B= 105°"), u("Position C= 173°"),
+                                               u("Position D= 264°")}
+                                << QStringList{"Circle Radius = 1m", "Distance A to B 1.14m", "Distance B to C 1.11m",
+                                               "Distance C to D 1.42m", "Distance D to A 1.81m"}
+                                << QStringList{"70", "229", u(") × 100 × 2 = 1.14m"), u(") × 100 × 2 = 1.81m")}
+                                << "Equation Editor" << 15;
+        QTest::newRow("tangent") << 3 << "Tangent of a Circle." << QStringList{}
+                                 << QStringList{"A line drawn which touches one point on the circle."} << QStringList{}
+                                 << "Next Example" << 7;
+        QTest::newRow("arc") << 4 << "Arc of a Circle." << QStringList{}
+                             << QStringList{u("Minor arc + Major arc = 360°")} << QStringList{} << "Next Example" << 7;
+        QTest::newRow("segment") << 6 << "Segment of a Circle." << QStringList{}
+                                 << QStringList{"Major + minor segments = total circle area."} << QStringList{}
+                                 << "Next Example" << 7;
+        QTest::newRow("sector") << 8 << "Sector Area." << QStringList{}
+                                << QStringList{"Major + minor sectors = total circle area."} << QStringList{}
+                                << "Next Example" << 15;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        QFETCH(QString, trigger);
+        QFETCH(int, toolbar);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), u("CIRCLE ANGLES:   ") + title);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QCOMPARE(shell::ToolbarMask(64), toolbar);
+        QCOMPARE(w->trigger(0)->isHidden(), trigger.isEmpty());
+        if (!trigger.isEmpty()) QCOMPARE(w->trigger(0)->text(), trigger);
+        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        QCOMPARE(int(fx.boxes.size()), 0);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QVERIFY(shell::TheoryText4.isEmpty() || page == 2);
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString most = u("Your input value is out of range and has been restricted to ");
+        QTest::newRow("chord angle above 180")
+            << 2 << 1 << "200" << u(" 180°") << most + u(" 180°") << "Length of chord = 50cm";
+        QTest::newRow("chord angle at 180") << 2 << 1 << "180" << u(" 180°") << QString() << "Length of chord = 50cm";
+        QTest::newRow("chord angle 0") << 2 << 1 << "0" << u(" 0°") << QString() << "Length of chord = 0cm";
+        QTest::newRow("angle a above 89") << 9 << 0 << "120" << u(" 89°") << most + u(" 89°") << u("angle c =  1°");
+        QTest::newRow("angle a 0") << 9 << 0 << "0" << u(" 0°") << QString() << u("angle c =  90°");
+        QTest::newRow("diameter 0") << 0 << 0 << "0"
+                                    << "0cm" << QString() << "Radius = 0cm";
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        pagecheck::verifyLimitedEntry(fx, w, index, typed, label, message);
+        VERIFY_SHOWS(w->Picture1, shown);
+    }
+
+    // A radius beyond single precision is refused: the label goes back to the radius in use.
+    void entryBeyondSinglePrecision() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(1);
+        QVERIFY(pagecheck::enterValue(w, 0, u("1e39")));
+        QCOMPARE(w->CircleRadius, 55.0f);
+        QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
+        VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
+    }
+
+    // Start and end entered the wrong way round are exchanged for the drawing; the labels keep what was typed.
+    void startAndEnd_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("picture");
+        QTest::newRow("right angle counts as acute")
+            << 10 << "50"
+            << "230" << QStringList{"Circumference angle is acute.", u("angle ø =  90°")};
+        QTest::newRow("circumference reversed") << 10 << "300"
+                                                << "100" << QStringList{u("Start angle  100°"), u("End angle  300°")};
+        QTest::newRow("equal") << 10 << "70"
+                               << "70" << QStringList{u("angle ø =  0°"), "Circumference angle is acute."};
+        QTest::newRow("subtended obtuse")
+            << 11 << "50"
+            << "230" << QStringList{u("Subtended angle =  180°"), "Subtended angle is obtuse."};
+        QTest::newRow("subtended acute") << 11 << "50"
+                                         << "140"
+                                         << QStringList{u("Subtended angle =  90°"), "Subtended angle is acute."};
+        QTest::newRow("subtended reversed") << 11 << "300"
+                                            << "100" << QStringList{u("Subtended angle =  200°")};
+    }
+    void startAndEnd() {
+        QFETCH(int, page);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, picture);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        QVERIFY(pagecheck::typeValue(w, 1, end));
+        QVERIFY(pagecheck::typeValue(w, 0, start));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        QVERIFY(w->StartAngle <= w->EndAngle);
+        QCOMPARE(w->InputLabel[0]->caption(), values::AngleText(start.toFloat()));
+    }
+
+    // Positions entered in any order give the same positive sides.
+    void cyclicOutOfOrder() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        QVERIFY(pagecheck::typeValue(w, 0, u("105")));
+        QVERIFY(pagecheck::typeValue(w, 1, u("35")));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.14m", "Distance B to C 1.86m"}));
+        VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.14m"));
+    }
+
+    // Every set-up restores the defaults, whatever another page used or stored.
+    void pageChoiceRestoresDefaults() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(1);
+        QVERIFY(pagecheck::typeValue(w, 0, u("23")));
+        VERIFY_SHOWS(w->Picture1, "Radius = 23cm");
+        open(7);
+        open(1);
+        QCOMPARE(w->CircleRadius, 55.0f);
+        VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
+        QCOMPARE(w->InputLabel[0]->caption(), u("55cm"));
+    }
+
+    // The random pages: over many examples the angles add up and stay in range; a redraw that is not the user's
+    // change keeps the figure.
+    void randomPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("minorText");
+        QTest::addColumn<QString>("majorText");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::newRow("arc") << 4 << "Minor arc angle "
+                             << "Major arc angle " << 0 << 179;
+        QTest::newRow("arc length") << 5 << u("Arc angle ø = ") << QString() << 0 << 179;
+        QTest::newRow("segment") << 6 << "Minor segment angle "
+                                 << "Major segment angle " << 40 << 159;
+        QTest::newRow("segment area") << 7 << u("Minor Segment angle ø = ") << QString() << 40 << 159;
+        QTest::newRow("sector") << 8 << "Minor sector angle "
+                                << "Major sector angle " << 10 << 159;
+    }
+    void randomPages() {
+        QFETCH(int, page);
+        QFETCH(QString, minorText);
+        QFETCH(QString, majorText);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        QSet<int> seen;
+        for (int i = 0; i < 40; ++i) {
+            const int minor = degreesAfter(w->Picture1, minorText);
+            QVERIFY2(minor >= least && minor <= most, qPrintable(pagecheck::joined(w->Picture1)));
+            if (!majorText.isEmpty()) QCOMPARE(minor + degreesAfter(w->Picture1, majorText), 360);
+            seen.insert(minor);
+            const QStringList before = pagecheck::texts(w->Picture1);
+            w->results();
+            QCOMPARE(pagecheck::texts(w->Picture1), before);
+            w->trigger(0)->click();
+        }
+        QVERIFY(seen.size() > 5);
+    }
+
+    // The radius pages keep their diameter's direction through a redraw and a value change.
+    void directionKept() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(0);
+        const float direction = w->PositionA;
+        QVERIFY(direction >= 0 && direction < 360 && direction == std::floor(direction));
+        w->results();
+        QVERIFY(pagecheck::typeValue(w, 0, u("300")));
+        QCOMPARE(w->PositionA, direction);
+        VERIFY_SHOWS(w->Picture1, "Radius = 1.50m");
+    }
+
+    void triggers() {
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(12);
+        w->trigger(0)->click();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(w->PositionA, 35.0f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestCircleAngles)
+#include "test_circle_angles.moc"

@@ -1,0 +1,216 @@
+// The triangle ratios window: the triangle solutions, each page's default results, the entry limits and zero sides.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/geometry/TriangleRatios.h"
+#include "topics/geometry/TriangleSolutions.h"
+
+using topics::geometry::TriangleRatios;
+namespace triangle = topics::geometry::triangle;
+
+namespace {
+
+TriangleRatios* open(int page) {
+    return pagecheck::openPage<TriangleRatios>(QStringLiteral("TriangleRatios"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The figure on a picture: the end points of everything drawn except its texts.
+QList<QPointF> figure(const picture::PictureBox* p) {
+    QList<QPointF> points;
+    for (const auto& op : p->drawLog())
+        if (op.kind != picture::DrawOp::Text) points << op.p1 << op.p2;
+    return points;
+}
+
+}  // namespace
+
+class TestTriangleRatios : public QObject {
+    Q_OBJECT
+private slots:
+    void solutions() {
+        QCOMPARE(triangle::hypotenuse(3, 4), 5.f);
+        QCOMPARE(*triangle::otherLeg(5, 3), 4.f);
+        QVERIFY(!triangle::otherLeg(3, 5));
+        QVERIFY(qAbs(*triangle::ratioAngle(3, 4) - 36.8699f) < 1e-3f);
+        QVERIFY(!triangle::ratioAngle(3, 0));
+        QVERIFY(qAbs(*triangle::legsAngle(3, 0) - 90.f) < 1e-3f);
+        QVERIFY(!triangle::legsAngle(0, 0));
+        const auto bySine = triangle::bySine(5, 60);
+        QVERIFY(qAbs(bySine.opposite - 4.330127f) < 1e-4f && qAbs(bySine.adjacent - 2.5f) < 1e-4f);
+        const auto byCosine = triangle::byCosine(5, 60);
+        QVERIFY(qAbs(byCosine.adjacent - 2.5f) < 1e-4f && qAbs(byCosine.opposite - 4.330127f) < 1e-4f);
+        QVERIFY(qAbs(triangle::oppositeByTangent(4, 45) - 4.f) < 1e-4f);
+        QVERIFY(qAbs(triangle::tangentDistance(80, 60) - 160.f) < 1e-3f);
+        QVERIFY(qAbs(triangle::tangentDistance(1, 75) - 3.8637f) < 1e-3f);
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("pythagoras")
+            << 0 << "TRIANGLE RATIOS:   Pythagorean Theorem." << QStringList{"opposite=3cm", "adjacent=4cm"}
+            << QStringList{"hypotenuse = 5cm", u("a² = c² - b²"), "a = opposite"}
+            << QStringList{u("a² = 5² - 4² = 9"), u("b² = 5² - 3² = 16"), u("c² = 3² + 4² = 25"), "= 3", "= 4", "= 5"};
+        QTest::newRow("sine") << 1 << "TRIANGLE RATIOS:   Sine" << QStringList{"opposite=3cm", "hypotenuse=5cm"}
+                              << QStringList{u("angle ø = 36.87°"), "side opposite", "longest side"}
+                              << QStringList{"= 0.60", u("= 36.87°"), "From trigonometric tables or using calculator."};
+        QTest::newRow("cosine") << 2 << "TRIANGLE RATIOS:   Cosine" << QStringList{"adjacent=4cm", "hypotenuse=5cm"}
+                                << QStringList{u("angle ø = 36.87°"), "adjacent = 4cm"}
+                                << QStringList{"= 0.80", u("= 36.87°")};
+        QTest::newRow("tangent") << 3 << "TRIANGLE RATIOS:   Tangent" << QStringList{"opposite=3cm", "adjacent=4cm"}
+                                 << QStringList{u("angle ø = 36.87°"), u("Angle = Atn(a / b) × 57.3")}
+                                 << QStringList{u(") = 36.87°"), "Third angle = 180 - (36.87 + 90) = 53.13"};
+        QTest::newRow("opposite by sine")
+            << 4 << "TRIANGLE RATIOS:   Find Length of Opposite Side using Sin."
+            << QStringList{"hypotenuse=5cm", u("angle ø= 60°")}
+            << QStringList{u("angle =  60°"), "opposite = 4.33cm", u("opposite = Sin ø × hypotenuse")}
+            << QStringList{u("Sin (60) × 5 = 4.33cm")};
+        QTest::newRow("adjacent by cosine")
+            << 5 << "TRIANGLE RATIOS:   Find Length of Adjacent Side using Cos."
+            << QStringList{"hypotenuse=5cm", u("angle ø= 60°")} << QStringList{"adjacent = 2.50cm"}
+            << QStringList{u("Cos (60) × 5 = 2.50cm")};
+        QTest::newRow("opposite by tangent")
+            << 6 << "TRIANGLE RATIOS:   Find Length of Opposite side using Tan."
+            << QStringList{"adjacent=4cm", u("angle ø= 60°")} << QStringList{"opposite = 6.93cm"}
+            << QStringList{u("Tan (60) × 4 = 6.93cm")};
+        QTest::newRow("tangent properties")
+            << 7 << "TRIANGLE RATIOS:   Tangent Properties." << QStringList{"Radius=80cm", u("angle ø= 60°")}
+            << QStringList{u("ø = 60°"), u("a = 30°"), "d = 1.60m", "Radius = 80cm"}
+            << QStringList{"Sin(30)", "80", "= 1.60m"};
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(55), 15);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
+    }
+
+    void limits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        QTest::newRow("leg beyond the hypotenuse") << 1 << 0 << "7"
+                                                   << "5cm" << restricted + "5cm";
+        QTest::newRow("hypotenuse below the leg") << 1 << 1 << "2"
+                                                  << "3cm" << greater + "3cm";
+        QTest::newRow("adjacent beyond the hypotenuse") << 2 << 0 << "6"
+                                                        << "5cm" << restricted + "5cm";
+        QTest::newRow("hypotenuse below the adjacent") << 2 << 1 << "3"
+                                                       << "4cm" << greater + "4cm";
+        QTest::newRow("angle beyond a right angle") << 4 << 1 << "120" << u(" 90°") << restricted + u(" 90°");
+        QTest::newRow("a right angle passes") << 6 << 1 << "90" << u(" 90°") << QString();
+        QTest::newRow("tangent angle") << 7 << 1 << "80" << u(" 75°") << restricted + u(" 75°");
+        QTest::newRow("tangent angle passes") << 7 << 1 << "75" << u(" 75°") << QString();
+        QTest::newRow("no check on the legs") << 0 << 1 << "0"
+                                              << "0cm" << QString();
+    }
+    void limits() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        pagecheck::verifyLimitedEntry(fx, open(page), button, entry, label, message);
+    }
+
+    void zeroAndChangedSides_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<float>("angle");
+        QTest::newRow("upright hypotenuse") << 0 << 1 << "0" << QStringList{"hypotenuse = 3cm", "hypotenuse"} << 90.f;
+        QTest::newRow("flat triangle") << 0 << 0 << "0" << QStringList{"hypotenuse = 4cm"} << 0.f;
+        QTest::newRow("opposite equals hypotenuse")
+            << 1 << 0 << "5" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.f;
+        QTest::newRow("no adjacent for the cosine")
+            << 2 << 0 << "0" << QStringList{u("angle ø =  90°"), "hypotenuse", "opposite"} << 90.f;
+        QTest::newRow("no adjacent for the tangent")
+            << 3 << 1 << "0" << QStringList{u("angle ø =  90°"), "adjacent = 0cm", "hypotenuse"} << 90.f;
+        QTest::newRow("no hypotenuse for the cosine")
+            << 5 << 0 << "0" << QStringList{"adjacent = 0cm", "hypotenuse", "adjacent"} << 90.f;
+        QTest::newRow("metres") << 0 << 0 << "300" << QStringList{"opposite = 3m", "hypotenuse = 3m"} << 89.236f;
+    }
+    void zeroAndChangedSides() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, shown);
+        QFETCH(float, angle);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        const QStringList defaults = pagecheck::shownValueButtons(w);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY2(qAbs(w->TriangleAngle - angle) < 1e-2f, qPrintable(QString::number(w->TriangleAngle)));
+        // Choosing the page again restores the defaults.
+        open(page);
+        QCOMPARE(pagecheck::shownValueButtons(w), defaults);
+    }
+
+    void bothLegsZeroLeavesTheFigureOut() {
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(0);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("hypotenuse = 0cm"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("The square on the hypotenuse equals the"));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("opposite")));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void tangentAngleMarksAreArcs() {
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(7);
+        int arcs = 0;
+        for (const auto& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius > 20 && op.radius < 30) {
+                QVERIFY(op.start != op.end);
+                ++arcs;
+            }
+        QCOMPARE(arcs, 4);
+    }
+    void tangentFigureKeepsItsSize() {
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(7);
+        const auto before = figure(w->Picture1);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("10")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("d = 20cm"));
+        QCOMPARE(figure(w->Picture1), before);
+        // A wider angle moves C further out.
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("75")));
+        QVERIFY(figure(w->Picture1) != before);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("d = 38.64cm"));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestTriangleRatios)
+#include "test_triangle_ratios.moc"

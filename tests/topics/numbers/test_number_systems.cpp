@@ -1,0 +1,751 @@
+// The number systems window: the column working without widgets, each page's defaults, the worked edge cases
+// through the value entry and the entry limits.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/ColumnWork.h"
+#include "topics/numbers/MatrixWork.h"
+#include "topics/numbers/NumberSystems.h"
+#include "topics/numbers/SignedWork.h"
+
+using namespace pagecheck;
+using namespace topics::numbers;
+
+Q_DECLARE_METATYPE(std::vector<topics::numbers::BorrowMark>)
+Q_DECLARE_METATYPE(std::vector<topics::numbers::PartialProduct>)
+Q_DECLARE_METATYPE(std::vector<topics::numbers::DivisionStep>)
+
+namespace {
+
+NumberSystems* open(int page) {
+    return openPage<NumberSystems>(QStringLiteral("NumberSystems"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Entries as "index=value", typed in order.
+bool enterAll(shell::TopicWindow* w, const QStringList& entries) {
+    for (const QString& e : entries)
+        if (!typeValue(w, e.section(u'=', 0, 0).toInt(), e.section(u'=', 1))) return false;
+    return true;
+}
+
+// The texts drawn at one height of the picture (in drawing units, before the scale), left to right.
+QStringList textsAt(const picture::PictureBox* p, double y) {
+    std::vector<const picture::DrawOp*> ops;
+    for (const picture::DrawOp* op : p->texts())
+        if (near(op->p1.y(), y * 1.28, 0.6)) ops.push_back(op);
+    std::sort(ops.begin(), ops.end(), [](auto* l, auto* r) { return l->p1.x() < r->p1.x(); });
+    QStringList out;
+    for (const picture::DrawOp* op : ops) out << op->text;
+    return out;
+}
+
+// The captions of the trigger buttons shown.
+QStringList shownTriggers(const shell::TopicWindow* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden()) out << t->text();
+    return out;
+}
+
+}  // namespace
+
+class TestNumberSystems : public QObject {
+    Q_OBJECT
+private slots:
+    void carries_data() {
+        QTest::addColumn<QStringList>("addends");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("defaults: none") << QStringList{"1234567", "654321", "100"} << "00000000";
+        QTest::newRow("one into the tens") << QStringList{"56", "125", "1000"} << "00010";
+        QTest::newRow("leftmost column keeps its carry") << QStringList{"9999999", "9999999", "9999999"} << "02222220";
+        QTest::newRow("a carry that makes a carry") << QStringList{"195", "5", "0"} << "0110";
+    }
+    void carries() {
+        QFETCH(QStringList, addends);
+        QFETCH(QString, row);
+        QCOMPARE(additionCarries(addends), row);
+    }
+
+    void borrows_data() {
+        QTest::addColumn<qint64>("top");
+        QTest::addColumn<qint64>("bottom");
+        QTest::addColumn<std::vector<BorrowMark>>("marks");
+        QTest::newRow("defaults") << qint64(2700) << qint64(132) << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 6}};
+        QTest::newRow("through zeros") << qint64(1000) << qint64(999)
+                                       << std::vector<BorrowMark>{{0, 10}, {1, 9}, {2, 9}};
+        QTest::newRow("no borrow") << qint64(5427) << qint64(1215) << std::vector<BorrowMark>{};
+        QTest::newRow("equal") << qint64(55) << qint64(55) << std::vector<BorrowMark>{};
+    }
+    void borrows() {
+        QFETCH(qint64, top);
+        QFETCH(qint64, bottom);
+        QFETCH(std::vector<BorrowMark>, marks);
+        QVERIFY(subtractionBorrows(top, bottom) == marks);
+    }
+
+    void partialProductRows_data() {
+        QTest::addColumn<qint64>("multiplicand");
+        QTest::addColumn<qint64>("multiplier");
+        QTest::addColumn<std::vector<PartialProduct>>("rows");
+        QTest::newRow("defaults") << qint64(2527) << qint64(1234)
+                                  << std::vector<PartialProduct>{
+                                         {2527000, 1000, 3}, {505400, 200, 2}, {75810, 30, 1}, {10108, 4, 0}};
+        QTest::newRow("multiplier 0") << qint64(2527) << qint64(0) << std::vector<PartialProduct>{{0, 0, 0}};
+        QTest::newRow("zero digit") << qint64(12) << qint64(105)
+                                    << std::vector<PartialProduct>{{1200, 100, 2}, {0, 0, 1}, {60, 5, 0}};
+    }
+    void partialProductRows() {
+        QFETCH(qint64, multiplicand);
+        QFETCH(qint64, multiplier);
+        QFETCH(std::vector<PartialProduct>, rows);
+        const std::vector<PartialProduct> got = partialProducts(multiplicand, multiplier);
+        QVERIFY(got == rows);
+        qint64 sum = 0;
+        for (const PartialProduct& r : got) sum += r.product;
+        QCOMPARE(sum, multiplicand * multiplier);
+    }
+
+    void shortDivision_data() {
+        QTest::addColumn<qint64>("divisor");
+        QTest::addColumn<qint64>("dividend");
+        QTest::addColumn<std::vector<DivisionStep>>("steps");
+        QTest::newRow("defaults") << qint64(17) << qint64(45656)
+                                  << std::vector<DivisionStep>{
+                                         {45, "45", 2, 11}, {116, "6", 6, 14}, {145, "5", 8, 9}, {96, "6", 5, 11}};
+        QTest::newRow("two-digit step quotient")
+            << qint64(17) << qint64(1734) << std::vector<DivisionStep>{{173, "173", 10, 3}, {34, "4", 2, 0}};
+        QTest::newRow("single step") << qint64(2) << qint64(9) << std::vector<DivisionStep>{{9, "9", 4, 1}};
+        QTest::newRow("equal") << qint64(17) << qint64(17) << std::vector<DivisionStep>{};
+        QTest::newRow("dividend smaller") << qint64(17) << qint64(5) << std::vector<DivisionStep>{};
+        QTest::newRow("dividend 0") << qint64(17) << qint64(0) << std::vector<DivisionStep>{};
+        QTest::newRow("divisor 0") << qint64(0) << qint64(45656) << std::vector<DivisionStep>{};
+    }
+    void shortDivision() {
+        QFETCH(qint64, divisor);
+        QFETCH(qint64, dividend);
+        QFETCH(std::vector<DivisionStep>, steps);
+        QVERIFY(divisionSteps(divisor, dividend) == steps);
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("addition") << 0 << "NUMBER SYSTEMS:   Addition."
+                                  << QStringList{"Value a=1234567", "Value b=654321", "Value c=100"}
+                                  << QStringList{"Value a = 1234567", "Place Value.", "Hundred", "Millions",
+                                                 "a + b + c"}
+                                  << "1234567 + 654321 + 100 =  1888988";
+        QTest::newRow("subtraction") << 1 << "NUMBER SYSTEMS:   Subtraction."
+                                     << QStringList{"Value a=2700", "Value b=132"}
+                                     << QStringList{"10", "9", "6", "Typical applications.", "a - b"}
+                                     << "2700 - 132 =  2568";
+        QTest::newRow("multiplication") << 2 << "NUMBER SYSTEMS:   Multiplication."
+                                        << QStringList{"Value a=2527", "Value b=1234"}
+                                        << QStringList{u("[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3"),
+                                                       u("[ 10108 = 2527 × 4 ] No. zeros r.h.s  0"),
+                                                       "[Sum of 4 rows above.]"}
+                                        << u("2527 × 1234 =  3118318");
+        QTest::newRow("division") << 3 << "NUMBER SYSTEMS:   Division." << QStringList{"Value a=17", "Value b=45656"}
+                                  << QStringList{"45656",
+                                                 "2685",
+                                                 "remainder 11",
+                                                 u("45 ÷ 17 = 2 remainder 11"),
+                                                 u("96 ÷ 17 = 5 remainder 11"),
+                                                 "b / a"}
+                                  << u("45656 ÷ 17 = 2685.65");
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(shownValueButtons(w), buttons);
+        QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QCOMPARE(texts(w->Calcbox), QStringList{calculation});
+        QCOMPARE(shell::ToolbarMask(51) & 15, 15);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The working printed for entered values: the texts drawn along one line of the picture.
+    void workedCases_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("calculation");
+        QTest::newRow("defaults: no carry")
+            << 0 << QStringList{} << 119.0 << QStringList{} << "1234567 + 654321 + 100 =  1888988";
+        QTest::newRow("one carry") << 0 << QStringList{"0=56", "1=125", "2=1000"} << 119.0 << QStringList{"1"}
+                                   << "56 + 125 + 1000 =  1181";
+        QTest::newRow("leftmost carry left out")
+            << 0 << QStringList{"0=9999999", "1=9999999", "2=9999999"} << 119.0
+            << QStringList{"2", "2", "2", "2", "2", "2"} << "9999999 + 9999999 + 9999999 =  29999997";
+        QTest::newRow("borrow marks") << 1 << QStringList{"0=1000", "1=999"} << 60.0 << QStringList{"9", "9", "10"}
+                                      << "1000 - 999 =  1";
+        QTest::newRow("multiplier 0") << 2 << QStringList{"1=0"} << 103.0 << QStringList{} << u("2527 × 0 =  0");
+        QTest::newRow("two-digit step quotient")
+            << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"10", "2"} << u("1734 ÷ 17 = 102");
+        QTest::newRow("single step") << 3 << QStringList{"0=2", "1=9"} << 30.0 << QStringList{"4"} << u("9 ÷ 2 = 4.50");
+        QTest::newRow("dividend smaller") << 3 << QStringList{"1=5"} << 30.0 << QStringList{} << u("5 ÷ 17 = 0.29");
+    }
+    void workedCases() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(double, y);
+        QFETCH(QStringList, line);
+        QFETCH(QString, calculation);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        QCOMPARE(textsAt(w->Picture1, y), line);
+        QCOMPARE(texts(w->Calcbox), QStringList{calculation});
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void carryStandsUnderItsColumn() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(0);
+        QVERIFY(enterAll(w, {"0=56", "1=125", "2=1000"}));
+        const picture::DrawOp* carry = nullptr;
+        for (const picture::DrawOp* op : w->Picture1->texts())
+            if (near(op->p1.y(), 119 * 1.28, 0.6)) carry = op;
+        QVERIFY(carry);
+        QVERIFY2(near(carry->p1.x(), 230, 8), qPrintable(QString::number(carry->p1.x())));
+    }
+
+    void divisorZero() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, {"0=0"}));
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"45656", "0", "Examples."});
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("remainder")));
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        QCOMPARE(w->Caption(), QStringLiteral("NUMBER SYSTEMS:   Division."));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void entryLimits_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        const QString greater = QStringLiteral("Your input value is out of range and must be greater than ");
+        QTest::newRow("addend") << 0 << QStringList{} << 2 << "10000000"
+                                << "9999999" << restricted + "9999999";
+        QTest::newRow("addend at limit") << 0 << QStringList{} << 0 << "9999999"
+                                         << "9999999"
+                                         << "";
+        QTest::newRow("taken away above a") << 1 << QStringList{} << 1 << "3000"
+                                            << "2700" << restricted + "2700";
+        QTest::newRow("taken from below b") << 1 << QStringList{} << 0 << "100"
+                                            << "132" << greater + "132";
+        QTest::newRow("taken from equal b") << 1 << QStringList{} << 0 << "132"
+                                            << "132"
+                                            << "";
+        QTest::newRow("multiplier") << 2 << QStringList{} << 1 << "10000"
+                                    << "9999" << restricted + "9999";
+        QTest::newRow("divisor") << 3 << QStringList{} << 0 << "100"
+                                 << "99" << restricted + "99";
+        QTest::newRow("directed x") << 9 << QStringList{} << 0 << "150"
+                                    << "100" << restricted + "100";
+        QTest::newRow("directed y") << 9 << QStringList{} << 1 << "-250"
+                                    << "(-100)" << restricted + "(-100)";
+        QTest::newRow("multiplicand") << 7 << QStringList{} << 0 << "250"
+                                      << "100" << restricted + "100";
+        QTest::newRow("quotient divisor") << 8 << QStringList{} << 1 << "100.5"
+                                          << "100" << restricted + "100";
+        QTest::newRow("first term") << 10 << QStringList{} << 0 << "-150"
+                                    << "(-100)" << restricted + "(-100)";
+        QTest::newRow("difference") << 10 << QStringList{} << 1 << "120"
+                                    << "99" << restricted + "99";
+        QTest::newRow("terms above 8") << 10 << QStringList{} << 2 << "12"
+                                       << "8" << restricted + "8";
+        QTest::newRow("terms below 2") << 10 << QStringList{} << 2 << "1"
+                                       << "2"
+                                       << "Your input value is out of range and must be greater than or equal to 2";
+        QTest::newRow("no terms") << 10 << QStringList{} << 2 << "0"
+                                  << "2"
+                                  << "Your input value is out of range and must be greater than or equal to 2";
+        QTest::newRow("signed sums have no limit") << 5 << QStringList{} << 0 << "5000"
+                                                   << "5000"
+                                                   << "";
+    }
+    void entryLimits() {
+        QFETCH(int, page);
+        QFETCH(QStringList, before);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, before));
+        verifyLimitedEntry(fx, w, button, entry, label, message);
+    }
+
+    void setUpRestoresThePageDefaults() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(enterAll(w, {"0=5", "1=77"}));
+        w = open(0);
+        QCOMPARE(shownValueButtons(w), (QStringList{"Value a=1234567", "Value b=654321", "Value c=100"}));
+    }
+
+    // The count trigger steps through the four views and back; each names the next view on the trigger.
+    void typesOfNumbersViews() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        QVERIFY(w);
+        const QStringList titles = {"Units, Tens, Hundreds etc.", "Decimal Parts.", "Counting in Positive Integers.",
+                                    "Counting in Negative Integers.", "Units, Tens, Hundreds etc."};
+        const QStringList next = {"Decimal Parts", "Positive Integer", "Neg. Integer", "Units, Tens etc",
+                                  "Decimal Parts"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(w->viewNumber, int16_t(i % 4));
+            QCOMPARE(w->Caption(), "NUMBER SYSTEMS:   " + titles[i]);
+            QCOMPARE(shownTriggers(w), QStringList{next[i]});
+            w->Trigger[0]->click();
+        }
+        QVERIFY(shownValueButtons(w).isEmpty());
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText4.contains(QStringLiteral("-6 and +6 are situated equally")));
+        w = open(4);
+        QCOMPARE(w->viewNumber, int16_t(0));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void typesOfNumbersTables_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("place values") << 0 << QStringList{"Units.", "10", "10000", u("n × 1000"), "n = 1 to 10"};
+        QTest::newRow("decimal parts") << 1
+                                       << QStringList{"Decimal Parts (tenths)", "0.1", "1", "0.09", "0.01", "0.001"};
+    }
+    void typesOfNumbersTables() {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Negative Integers -1,  -2,  -3,  -4,  ......-n"));
+    }
+
+    // The counting views count eight steps from 0 in one random step, kept by a redraw and drawn anew by the trigger.
+    void countingViews_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("up") << 2 << "Integer count value = ";
+        QTest::newRow("down") << 3 << "Integer Count value = (-";
+    }
+    void countingViews() {
+        QFETCH(int, clicks);
+        QFETCH(QString, prefix);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(4);
+        for (int i = 0; i < clicks; ++i) w->Trigger[0]->click();
+        const int v = w->countStep;
+        QVERIFY(v >= 1 && v <= 9);
+        const bool up = clicks == 2;
+        QStringList row = {"0"};
+        for (int i = 1; i <= 8; ++i) row << (up ? QString::number(i * v) : "(-" + QString::number(i * v) + ")") + ",";
+        QCOMPARE(textsAt(w->Picture1, 90), row);
+        VERIFY_SHOWS(w->Picture1, prefix + QString::number(v) + (up ? "" : ")"));
+        const QStringList before = texts(w->Picture1);
+        w->results();
+        QCOMPARE(texts(w->Picture1), before);
+        // Four clicks come back to the same view with a new draw.
+        QSet<int> steps{v};
+        for (int n = 0; n < 5; ++n) {
+            for (int i = 0; i < 4; ++i) w->Trigger[0]->click();
+            steps << w->countStep;
+        }
+        QVERIFY(steps.size() > 1);
+    }
+
+    void signedTexts_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("subtracting a positive") << -5.f << 3.f << false << "Answer = (-5) - +3 = (-8)";
+        QTest::newRow("adding a negative") << 10.f << -4.f << true << "Answer = +10 + (-4) = +6";
+        QTest::newRow("zero result") << 7.f << 7.f << false << "Answer = +7 - +7 = 0";
+    }
+    void signedTexts() {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(bool, adding);
+        QFETCH(QString, answer);
+        QCOMPARE(directedAnswer(x, y, adding), answer);
+    }
+
+    void barScales_data() {
+        QTest::addColumn<float>("span");
+        QTest::addColumn<float>("total");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("addition") << 80.f << 37.1f << 80.f / 37.1f;
+        QTest::newRow("subtraction: d fills half") << 220.f << 75.f << 220.f / 75.f;
+        QTest::newRow("both zero: flat") << 120.f << 0.f << 0.f;
+    }
+    void barScales() {
+        QFETCH(float, span);
+        QFETCH(float, total);
+        QFETCH(float, scale);
+        QCOMPARE(barScale(span, total), scale);
+    }
+
+    void signedPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("addition defaults")
+            << 5 << QStringList{} << 0 << QStringList{"Value x = 23.60", "Value y = 13.50", "Sum = 23.60 + 13.50",
+                                                      "= 37.10",         "x + y",           "Rules for Addition."}
+            << "";
+        QTest::newRow("adding a negative")
+            << 5 << QStringList{"1=-13.5"} << 0 << QStringList{"Sum = 23.60 + (-13.50)", "= 10.10"} << "";
+        QTest::newRow("adding zeros") << 5 << QStringList{"0=0", "1=0"} << 0 << QStringList{"= 0"} << "";
+        QTest::newRow("subtraction defaults")
+            << 6 << QStringList{} << 0
+            << QStringList{"Sum = 23.60 - 13.50", "= 10.10", "Check   10.10 + 13.50 = 23.60", "Rules for Subtraction."}
+            << "";
+        QTest::newRow("subtracting a negative")
+            << 6 << QStringList{"0=18.75", "1=-18.75"} << 0 << QStringList{"= 37.50", "37.50"} << "";
+        QTest::newRow("directed: subtraction first")
+            << 9 << QStringList{"0=-5", "1=3"} << 0
+            << QStringList{"Subtraction", "Answer = (-5) - +3 = (-8)", "Answer = (-8)", "x = (-5)", "y = +3"} << "Add";
+        QTest::newRow("directed: addition")
+            << 9 << QStringList{"0=-5", "1=3"} << 1
+            << QStringList{"Addition", "Answer = (-5) + +3 = (-2)", "Answer = (-2)"} << "Subtract";
+        QTest::newRow("directed: two clicks back") << 9 << QStringList{} << 2 << QStringList{"Subtraction"} << "Add";
+    }
+    void signedPages() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, trigger);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        for (int i = 0; i < clicks; ++i) w->Trigger[1]->click();
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QStringList triggers{"Equation Editor"};
+        if (!trigger.isEmpty()) triggers << trigger;
+        QCOMPARE(shownTriggers(w), triggers);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+        QCOMPARE(shell::TheoryText4.isEmpty(), page == 6);
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // The add/subtract switch survives a new set-up of its page; the values go back to their defaults.
+    void directedSwitchSurvivesSetUp() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(9);
+        w->Trigger[1]->click();
+        QVERIFY(enterAll(w, {"0=7"}));
+        w = open(9);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Addition"));
+        QCOMPARE(shownValueButtons(w), (QStringList{"Value x=63.20", "Value y=51.72"}));
+    }
+
+    void decimalChecks_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("places");
+        QTest::newRow("63.2") << 63.2f << "632" << 1;
+        QTest::newRow("51.723") << 51.723f << "51723" << 3;
+        QTest::newRow("leading zero dropped") << 0.25f << "25" << 2;
+        QTest::newRow("whole number: none") << 63.f << "" << 0;
+    }
+    void decimalChecks() {
+        QFETCH(float, value);
+        QFETCH(QString, digits);
+        QFETCH(int, places);
+        const std::optional<DecimalDigits> got = decimalDigits(value);
+        QCOMPARE(got.has_value(), !digits.isEmpty());
+        if (got) QCOMPARE(*got, (DecimalDigits{digits, places}));
+    }
+
+    void productsAndQuotients_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("product defaults") << 7 << QStringList{}
+                                          << QStringList{"Value a. = 63.2",
+                                                         "Value b. = 51.723",
+                                                         "a = 632    (1, decimal places)",
+                                                         "b = 51723    (3, decimal places)",
+                                                         u("Multiply 632 × 51723 = 32688936"),
+                                                         "Insert decimal point = 3268.894",
+                                                         u("(-63.2) × (-51.723) = 3268.894"),
+                                                         u("63.2 × (-51.723) = (-3268.894)"),
+                                                         u("(-63.2) × 51.723 = (-3268.894)")}
+                                          << QStringList{};
+        QTest::newRow("product of small decimals")
+            << 7 << QStringList{"0=0.5", "1=0.25"}
+            << QStringList{"a = 5    (1, decimal places)", "b = 25    (2, decimal places)", u("Multiply 5 × 25 = 125"),
+                           "Insert decimal point = 0.125"}
+            << QStringList{};
+        QTest::newRow("whole multiplicand: no check")
+            << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
+        QTest::newRow("quotient simplified")
+            << 8 << QStringList{"0=7.5", "1=2.5"}
+            << QStringList{"75",
+                           "25",
+                           "= 3",
+                           "Answer c = 3",
+                           "Put another way, 2.5 can be divided into 7.5   '3'   times leaving a remainder of   '0'.",
+                           u("(-7.5) ÷"),
+                           "(-2.5) = 3"}
+            << QStringList{};
+        QTest::newRow("whole divisor: no simplified method")
+            << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
+            << QStringList{"Simplified method."};
+        QTest::newRow("divisor 0") << 8 << QStringList{"1=0"}
+                                   << QStringList{"Value b = 0", "Dividing by zero has resulted in an error."}
+                                   << QStringList{"Rules for Division.", "Answer c = 0"};
+    }
+    void productsAndQuotients() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(enterAll(w, entries));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : absent) QVERIFY2(!showsPart(w->Picture1, t), qPrintable(t));
+        QCOMPARE(shownTriggers(w), QStringList{"Equation Editor"});
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void sequenceTerms_data() {
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("difference");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<float>>("terms");
+        QTest::addColumn<float>("sum");
+        QTest::newRow("defaults") << -7.f << 3.f << 5 << QList<float>{-7, -4, -1, 2, 5} << -5.f;
+        QTest::newRow("two terms") << 1.f << 1.f << 2 << QList<float>{1, 2} << 3.f;
+        QTest::newRow("falling") << 9.f << -4.f << 4 << QList<float>{9, 5, 1, -3} << 12.f;
+    }
+    void sequenceTerms() {
+        QFETCH(float, first);
+        QFETCH(float, difference);
+        QFETCH(int, count);
+        QFETCH(QList<float>, terms);
+        QFETCH(float, sum);
+        const SequenceWork work = arithmeticSequence(first, difference, count);
+        QCOMPARE(QList<float>(work.terms.begin(), work.terms.end()), terms);
+        QCOMPARE(work.sum, sum);
+    }
+
+    void sequencePage_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("defaults")
+            << QStringList{} << QStringList{"(-7)", "(-4)", "(-1)", "2", "5", "..."}
+            << QStringList{"(-7) + 3 = (-4)",         "(-4) + 3 = (-1)",   "(-1) + 3 = 2",          "2 + 3 = 5",
+                           "Sum of the terms = (-5)", "First Term = (-7)", "Common Difference = 3", "No. of Terms = 5"};
+        QTest::newRow("two terms") << QStringList{"2=2"} << QStringList{"(-7)", "(-4)", "..."}
+                                   << QStringList{"(-7) + 3 = (-4)", "Sum of the terms = (-11)"};
+        QTest::newRow("eight terms: the dots beyond the edge")
+            << QStringList{"2=8"} << QStringList{"(-7)", "(-4)", "(-1)", "2", "5", "8", "11", "14"}
+            << QStringList{"11 + 3 = 14", "Sum of the terms = 28"};
+        QTest::newRow("two decimals") << QStringList{"0=0.5", "1=0.1", "2=3"}
+                                      << QStringList{"0.50", "0.60", "0.70", "..."}
+                                      << QStringList{"0.50 + 0.10 = 0.60"};
+    }
+    void sequencePage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, terms);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(10);
+        QVERIFY(w);
+        QVERIFY(enterAll(w, entries));
+        QCOMPARE(w->Caption(), QStringLiteral("Finding Next Number in a Sequence."));
+        QVERIFY(shownTriggers(w).isEmpty());
+        QCOMPARE(textsAt(w->Picture1, 90), terms);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+        w->TheoryButton();
+        QVERIFY(
+            shell::TheoryText2.contains(QStringLiteral("The numbers in a sequence are called terms of the sequence.")));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void temperaturePage_data() {
+        QTest::addColumn<bool>("toCelsius");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("fahrenheit default") << false << "" << u("53°F") << u("11.67°C") << "";
+        QTest::newRow("celsius default") << true << "" << u("53°C") << u("127.40°F") << "";
+        QTest::newRow("boiling") << true << "100" << u("100°C") << u("212°F") << "";
+        QTest::newRow("celsius above 100") << true << "150" << u("100°C") << u("212°F") << restricted + u("100°C");
+        QTest::newRow("celsius below 0, silently") << true << "-20" << u("0°C") << u("32°F") << "";
+        QTest::newRow("fahrenheit below 32")
+            << false << "10" << u("32°F") << u("0°C")
+            << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
+        QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
+        QTest::newRow("fahrenheit above 212")
+            << false << "300" << u("212°F") << u("100.00°C") << restricted + u("212°F");
+    }
+    void temperaturePage() {
+        QFETCH(bool, toCelsius);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(11);
+        QVERIFY(w);
+        if (w->celsius != toCelsius) w->Trigger[1]->click();
+        if (!entry.isEmpty()) QVERIFY(typeValue(w, 0, entry));
+        QCOMPARE(w->InputLabel[0]->caption(), label);
+        QCOMPARE(shownValueButtons(w), QStringList{u(toCelsius ? "Temp. °C=" : "Temp. °F=") + label});
+        QCOMPARE(shownTriggers(w), (QStringList{"Equation Editor", u(toCelsius ? "Temp. °F" : "Temp. °C")}));
+        VERIFY_SHOWS(w->Picture1, result);
+        VERIFY_SHOWS(w->Picture1, (toCelsius ? QStringLiteral("+ 32 = ") : QStringLiteral("= ")) + result);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Subtract", u("÷ 9"), "Decision", "Output", u("100°C"), u("32°F")});
+        QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) QCOMPARE(fx.boxes[0].prompt, message);
+        QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    // The scale switch puts the temperature back to 53 and survives a new set-up of the page.
+    void temperatureScaleSurvivesSetUp() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(11);
+        const bool before = w->celsius;
+        QVERIFY(typeValue(w, 0, QStringLiteral("70")));
+        w->Trigger[1]->click();
+        QCOMPARE(w->celsius, !before);
+        QCOMPARE(w->t, 53.f);
+        w = open(11);
+        QCOMPARE(w->celsius, !before);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty() && shell::TheoryText4.isEmpty());
+        w->Trigger[1]->click();
+    }
+
+    void matrixArithmetic() {
+        const Matrix a = {{1, 2}, {3, 4}, {5, 6}}, b = {{7, 8, 0}, {1, 0, 2}};
+        QVERIFY((matrixProduct(a, b) == Matrix{{9, 8, 4}, {25, 24, 8}, {41, 40, 12}}));
+        QCOMPARE(productTerms(a, b, 2, 1), u("5 × 8 + 6 × 0"));
+        const Matrix s = {{1, 2, 3}, {4, 5, 6}, {7, 8, 0}};
+        QVERIFY((matrixSum(s, s) == Matrix{{2, 4, 6}, {8, 10, 12}, {14, 16, 0}}));
+    }
+
+    // The figures lie in range, the worked lines agree with the matrices, a redraw keeps them and "Next Set?"
+    // draws new ones, the two of a set independently.
+    void matrixPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("addition") << 12;
+        QTest::newRow("multiplication") << 13;
+    }
+    void matrixPages() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(shownTriggers(w), QStringList{"Next Set?"});
+        QVERIFY(shownValueButtons(w).isEmpty());
+        const bool adding = page == 12;
+        const auto figures = [&] { return adding ? w->sumA : w->productA; };
+        const auto second = [&] { return adding ? w->sumB : w->productB; };
+        QSet<QString> sets;
+        for (int round = 0; round < 4; ++round) {
+            const Matrix a = figures(), b = second();
+            QCOMPARE(int(a.size()), 3);
+            QCOMPARE(int(b.size()), adding ? 3 : 2);
+            QVERIFY(a != b);
+            for (const Matrix& m : {a, b})
+                for (const auto& row : m)
+                    for (int e : row) QVERIFY(e >= 0 && e <= 8);
+            const QStringList calc = texts(w->Calcbox);
+            if (adding) {
+                const Matrix c = matrixSum(a, b);
+                QCOMPARE(
+                    calc.value(1),
+                    QStringLiteral("Top left matrix positions.  %1 + %2 = %3").arg(a[0][0]).arg(b[0][0]).arg(c[0][0]));
+                QCOMPARE(calc.value(3), QStringLiteral("Lower right matrix positions.    %1 + %2 = %3")
+                                            .arg(a[2][2])
+                                            .arg(b[2][2])
+                                            .arg(c[2][2]));
+                VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Shop 1.", "Shop 2.", "Total", "Matrix Total C"});
+            } else {
+                const Matrix c = matrixProduct(a, b);
+                QCOMPARE(calc.size(), 10);
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) {
+                        QCOMPARE(calc[3 * r + k], productTerms(a, b, r, k));
+                        VERIFY_SHOWS(w->Picture1, QString::number(c[size_t(r)][size_t(k)]));
+                    }
+                VERIFY_SHOWS(w->Picture1, u("a(1, 1) × b(1, 1) + a(1, 2) × b(2, 1)"));
+            }
+            const QStringList before = texts(w->Picture1);
+            w->results();
+            QCOMPARE(texts(w->Picture1), before);
+            QVERIFY(figures() == a);
+            sets << before.join(u'|');
+            w->Trigger[0]->click();
+        }
+        QVERIFY(sets.size() > 1);
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText3.isEmpty() && !shell::TheoryText4.isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+
+    // Every page opens from the contents, captioned, and draws.
+    void everyPageOpens_data() {
+        QTest::addColumn<int>("page");
+        for (int p = 0; p < 14; ++p) QTest::newRow(qPrintable(QString::number(p))) << p;
+    }
+    void everyPageOpens() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(page);
+        QVERIFY(w);
+        QVERIFY(!texts(w->Picture1).isEmpty());
+        QVERIFY(!w->Caption().isEmpty());
+        QVERIFY(fx.boxes.empty());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestNumberSystems)
+#include "test_number_systems.moc"

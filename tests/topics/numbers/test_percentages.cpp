@@ -1,0 +1,293 @@
+// The percentages window: the sums, each page's default worked lines, the limits of its entries and zero values.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "shell/SharedWindows.h"
+#include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/numbers/PercentageSums.h"
+#include "topics/numbers/Percentages.h"
+
+using topics::numbers::Percentages;
+namespace percent = topics::numbers::percent;
+
+namespace {
+
+Percentages* open(int page) {
+    return pagecheck::openPage<Percentages>(QStringLiteral("Percentages"), page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+class TestPercentages : public QObject {
+    Q_OBJECT
+private slots:
+    void yearlyTables_data() {
+        QTest::addColumn<int>("growth");
+        QTest::addColumn<float>("start");
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<float>("years");
+        QTest::addColumn<QList<float>>("openings");
+        QTest::addColumn<float>("end");
+        QTest::addColumn<bool>("complete");
+        const auto interest = int(percent::Growth::Interest);
+        const auto depreciation = int(percent::Growth::Depreciation);
+        QTest::newRow("interest rounds each year")
+            << interest << 1000.f << 5.5f << 5.f << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
+            << 1306.9601f << true;
+        QTest::newRow("depreciation keeps its running value")
+            << depreciation << 1000.f << 5.5f << 5.f << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
+            << 753.6315f << true;
+        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<float>{} << 1000.f << true;
+        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<float>{250, 250, 250} << 250.f << true;
+        // A sum beyond single precision ends the table at the last year that could be held.
+        QTest::newRow("beyond single precision")
+            << interest << 1000.f << 1e36f << 5.f << QList<float>{1000} << 1e37f << false;
+    }
+    void yearlyTables() {
+        QFETCH(int, growth);
+        QFETCH(float, start);
+        QFETCH(float, rate);
+        QFETCH(float, years);
+        QFETCH(QList<float>, openings);
+        QFETCH(float, end);
+        QFETCH(bool, complete);
+        const auto table = percent::yearlyTable(start, rate, years, percent::Growth(growth));
+        QCOMPARE(int(table.rows.size()), int(openings.size()));
+        for (qsizetype i = 0; i < openings.size(); ++i)
+            QVERIFY(qAbs(table.rows[size_t(i)].opening - openings[i]) <= 1e-3f * qMax(1.f, openings[i]));
+        QVERIFY2(qAbs(table.end - end) <= 1e-3f * qMax(1.f, end), qPrintable(QString::number(table.end)));
+        QCOMPARE(table.complete, complete);
+    }
+
+    void sums() {
+        QCOMPARE(percent::currencyRound(61.216375f), 61.2164f);
+        QCOMPARE(percent::currencyRound(1e30f), 1e30f);
+        QVERIFY(!percent::percentError(13.59f, 0));
+        QVERIFY(qAbs(*percent::percentError(13.59f, 13.5f) - 0.6666667f) < 1e-4f);
+        const float f = percent::systemFactor({0.8f, 0.95f, 0.75f, 0.89f});
+        QCOMPARE(percent::operationalPercent(f), 50.73f);
+        QCOMPARE(percent::operationalPercent(percent::systemFactor({1, 1, 1, 1})), 100.f);
+        QCOMPARE(percent::operationalPercent(percent::systemFactor({0, 0.9f, 1, 1})), 0.f);
+    }
+
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("decimal to percentage")
+            << 0 << "PERCENTAGES:   Decimal to Percentage." << QStringList{"Decimal Value=14.0625"}
+            << QStringList{u("14.0625 × 100"),
+                           "=  1406.25%",
+                           "Made up from  1400% +  6.25%",
+                           "Whole number part. =  1400%",
+                           "6.25%",
+                           "To convert multiply decimal No. by 100."}
+            << QStringList{} << 7;
+        QTest::newRow("percentage to decimal")
+            << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"Percentage=14.06"}
+            << QStringList{"Percentage =  14.0625%", u("=  14.0625 ÷ 100"), "=  .140625", ".140625"} << QStringList{}
+            << 7;
+        QTest::newRow("measurement as a percentage")
+            << 2 << "PERCENTAGES:   Measurement 1 as a Percentage of Measurement 2"
+            << QStringList{"Measure 1.=12.56cm", "Measure 2.=13cm"}
+            << QStringList{"Measurement 1. = 12.56cm",
+                           "Measurement 2. = 13cm",
+                           u("=  ( 12.56 ÷  13) × 100"),
+                           "96.62%",
+                           "Means measure 1. is 96.62% of measure 2.",
+                           "Difference = 13 - 12.56 = 0.44",
+                           u("× 100 = 3.50%")}
+            << QStringList{} << 7;
+        QTest::newRow("percentage change")
+            << 3 << "PERCENTAGES:   Percentage Change." << QStringList{"Amount=24.69", "Change %=16.50%"}
+            << QStringList{"Amount. = 24.69", "Percentage Change. = 16.5%", u("×  24.69"),
+                           u("=  (16.5 ÷ 100) ×  24.69 = 4.07385"), "=  24.69 + 4.07385 =  28.76385"}
+            << QStringList{} << 7;
+        QTest::newRow("percentage error")
+            << 4 << "PERCENTAGES:   Percentage Error." << QStringList{"Actual Value=13.59cm", "Correct Value=13.50cm"}
+            << QStringList{"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "13.59cm - 13.50cm",
+                           "Error. = 0.6666678%"}
+            << QStringList{} << 7;
+        QTest::newRow("compound interest") << 5 << "PERCENTAGES:   Compound Interest."
+                                           << QStringList{u("Principal £=1000"), "Interest %=5.50", "Period years=5"}
+                                           << QStringList{u("Principal. = £1000"),
+                                                          "Interest. = 5.50%",
+                                                          "Period = 5 years",
+                                                          u("Principal year. 1.  £1000"),
+                                                          u("interest year. 1.  =  £55"),
+                                                          u("Principal year. 5.  £1238.83"),
+                                                          u("Principal plus interest end year  5.     £1306.96"),
+                                                          "a × (1 + (b/100)) ^c"}
+                                           << QStringList{u("= £1306.96")} << 15;
+        QTest::newRow("appreciation")
+            << 6 << "PERCENTAGES:   Appreciation."
+            << QStringList{u("Initial Cost £=1000"), "Appreciation %=5.50", "Period years=5"}
+            << QStringList{u("Value year. 2.          £1055"), u("Appreciation year. 3.  =  £61.22"),
+                           u("Total Appreciation = Value end of year  5.  £1306.96 - Initial cost of £1000 = £306.96"),
+                           "Value year 2 = Value year 1 + % Appreciation"}
+            << QStringList{u("= £1306.96")} << 15;
+        QTest::newRow("depreciation")
+            << 7 << "PERCENTAGES:   Depreciation."
+            << QStringList{u("Initial Cost £=1000"), "Depreciation %=5.50", "Period years=5"}
+            << QStringList{u("Value year. 1.          £1000"), u("Depreciation year. 1.  =  £55"),
+                           u("Value year. 2.          £945"),
+                           u("Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37"),
+                           "Total Depreciation = Initial cost - Value year 4."}
+            << QStringList{u("= £753.63"), "100 - 5.50"} << 15;
+        QTest::newRow("product of percentages")
+            << 8 << "PERCENTAGES:   Product of Percentages."
+            << QStringList{"Monitor=0.80", "Base Unit=0.95", "Keyboard=0.75", "Printer=0.89"}
+            << QStringList{"Monitor = 0.80",
+                           "availability 80%",
+                           "availability 95%",
+                           "availability 75%",
+                           "availability 89%",
+                           u("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51"),
+                           u("% of time operational = f × 100 = 50.73%")}
+            << QStringList{u("Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.51"),
+                           u("% of time operational = 0.51 × 100 = 50.73%")}
+            << 15;
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(int, mask);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(pagecheck::shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        QCOMPARE(pagecheck::texts(w->Calcbox).isEmpty(), calculationTexts.isEmpty());
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        QCOMPARE(shell::ToolbarMask(60), mask);
+        QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+        QVERIFY(!w->trigger(0)->isHidden());
+        QVERIFY(w->trigger(1)->isHidden());
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
+    }
+
+    void limitedEntries_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("message");
+        const QString limited = QStringLiteral("Your input value is out of range and has been restricted to ");
+        QTest::newRow("decimal value") << 0 << 0 << "300"
+                                       << "250" << limited + "250";
+        QTest::newRow("percentage") << 1 << 0 << "150"
+                                    << "100" << limited + "100";
+        QTest::newRow("change") << 3 << 1 << "120"
+                                << "100" << limited + "100";
+        QTest::newRow("period") << 5 << 2 << "9"
+                                << "8" << limited + "8";
+        QTest::newRow("monitor") << 8 << 0 << "1.5"
+                                 << "1" << limited + "1";
+        QTest::newRow("within its limit") << 8 << 3 << "0.5"
+                                          << "0.5" << QString();
+        QTest::newRow("no limit") << 5 << 0 << "25000"
+                                  << "25000" << QString();
+    }
+    void limitedEntries() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, label);
+        QFETCH(QString, message);
+        testsupport::ShellFixture fx(true);
+        pagecheck::verifyLimitedEntry(fx, open(page), button, entry, label, message);
+    }
+
+    void entriesAndZeros_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("a fraction alone")
+            << 0 << 0 << "0.36" << QStringList{"=  36%", "36%"} << QStringList{"Made up from  0% +  36%", "Example."};
+        QTest::newRow("a whole number") << 0 << 0 << "3" << QStringList{"Made up from  300% +  0%", "0%"}
+                                        << QStringList{};
+        QTest::newRow("the whole bar") << 1 << 0 << "100" << QStringList{"=  1", "1"} << QStringList{};
+        QTest::newRow("no percentage") << 1 << 0 << "0" << QStringList{"Percentage =  0%", "=  0"} << QStringList{};
+        QTest::newRow("no change") << 3 << 1 << "0"
+                                   << QStringList{u("=  (0 ÷ 100) ×  24.69 = 0"), "=  24.69 + 0 =  24.69"}
+                                   << QStringList{};
+        QTest::newRow("no second measurement")
+            << 2 << 1 << "0" << QStringList{"Measurement 2. = 0cm"} << QStringList{"Means measure 1. is"};
+        QTest::newRow("no correct measurement")
+            << 4 << 1 << "0" << QStringList{"Error. ="} << QStringList{"Error. = 0%"};
+        QTest::newRow("no years") << 6 << 2 << "0"
+                                  << QStringList{u("Total Appreciation = Value end of year  0.  £1000 - Initial cost "
+                                                   "of £1000 = £0")}
+                                  << QStringList{u("Value year. 1.          £1000")};
+        QTest::newRow("no rate") << 5 << 1 << "0"
+                                 << QStringList{u("interest year. 5.  =  £0"),
+                                                u("Principal plus interest end year  5.     £1000")}
+                                 << QStringList{};
+        QTest::newRow("a failed unit") << 8 << 2 << "0"
+                                       << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × "
+                                                        "Printer = 0"),
+                                                      u("% of time operational = f × 100 = 0%")}
+                                       << QStringList{};
+    }
+    void entriesAndZeros() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, button, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : absent) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
+        QVERIFY(fx.boxes.empty());
+    }
+
+    void yearsBeyondSinglePrecision_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("interest") << 5;
+        QTest::newRow("appreciation") << 6;
+        QTest::newRow("depreciation") << 7;
+    }
+    void yearsBeyondSinglePrecision() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("1") + QString(36, QLatin1Char('0'))));
+        for (const auto* picture : {w->Picture1.data(), w->Calcbox.data()})
+            for (const char* bad : {"∞", "?"}) QVERIFY2(!pagecheck::showsPart(picture, u(bad)), bad);
+        QVERIFY(pagecheck::showsPart(w->Picture1, u("year. 1.")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, u("end ")));
+    }
+
+    void signedChangeAndDefaultsBack() {
+        testsupport::ShellFixture fx(true);
+        Percentages* w = open(3);
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("-10")));
+        QCOMPARE(w->ChangePercent, -10.f);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("-50")));
+        QCOMPARE(w->ChangeAmount, 50.f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("=  50 + (-5) =  45"));
+        open(3);
+        QCOMPARE(w->ChangeAmount, 24.69f);
+        QCOMPARE(w->ChangePercent, 16.5f);
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestPercentages)
+#include "test_percentages.moc"
