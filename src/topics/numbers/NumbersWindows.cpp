@@ -9,6 +9,7 @@
 #include "topics/numbers/Percentages.h"
 #include "topics/numbers/PersonalFinance.h"
 #include "topics/numbers/Ratio.h"
+#include "topics/numbers/RatioMaths.h"
 #include "topics/numbers/Roots.h"
 
 namespace topics::numbers {
@@ -20,6 +21,7 @@ void registerNumbersWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Percentages"), [] { return std::make_unique<Percentages>(); });
     registry.registerForm(QStringLiteral("NumberTypes"), [] { return std::make_unique<NumberTypes>(); });
     registry.registerForm(QStringLiteral("Ratio"), [] { return std::make_unique<Ratio>(); });
+    registry.registerForm(QStringLiteral("RatioMaths"), [] { return std::make_unique<RatioMaths>(); });
     registry.registerForm(QStringLiteral("Fractions"), [] { return std::make_unique<Fractions>(); });
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return std::make_unique<NumberSystems>(); });
     registry.registerForm(QStringLiteral("PersonalFinance"), [] { return std::make_unique<PersonalFinance>(); });

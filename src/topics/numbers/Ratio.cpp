@@ -20,7 +20,9 @@ const std::vector<kit::Page>& pageTable() {
 
 }  // namespace
 
-Ratio::Ratio() : KitWindow({.name = "Ratio", .topicNumber = kTopicNumber, .heading = "RATIO", .inputs = 4}) {}
+Ratio::Ratio() : Ratio({.name = "Ratio", .topicNumber = kTopicNumber, .heading = "RATIO", .inputs = 4}) {}
+
+Ratio::Ratio(const kit::Frame& frame) : KitWindow(frame) {}
 
 std::span<const kit::Page> Ratio::pages() const {
     return pageTable();

@@ -16,6 +16,9 @@ public:
     float PartA = 0, PartB = 0, PartC = 0, Quantity = 0;
 
 protected:
+    // A window showing these pages under its own frame; it gives its own page table.
+    explicit Ratio(const kit::Frame& frame);
+
     std::span<const kit::Page> pages() const override;
     void presetDefaults(int page) override;
     void drawPage(int page) override;

@@ -39,10 +39,17 @@ extern const kit::TheoryNotes kRatioTheory[2];
 constexpr const char* kRatioKind = "Positive Integer No.";
 QString ratioLabel(float value);
 
+// What the windows showing the ratio pages set differently: the ratio page's calculations height and the triggers
+// both pages show.
+struct RatioPagesLayout {
+    int ratioCalcboxHeight = 148;
+    kit::Triggers triggers{};
+};
+
 // The two pages for a window W with the float members PartA, PartB, PartC and Quantity: every button asks for a
 // positive whole number, handed straight to the dialog.
 template <class W>
-std::vector<kit::Page> ratioPages() {
+std::vector<kit::Page> ratioPages(const RatioPagesLayout& layout = {}) {
     using kit::ValueButton;
     const auto b = [](const char* caption, float W::*value) {
         return ValueButton(caption, kRatioKind, value, ratioLabel).keepingCurrentKind();
@@ -50,10 +57,12 @@ std::vector<kit::Page> ratioPages() {
     return {
         {.title = "Ratio.",
          .tools = kit::kCalculationTools,
+         .triggers = layout.triggers,
          .buttons = {b("Value a", &W::PartA), b("Value b", &W::PartB), b("Value c", &W::PartC)},
-         .calcboxHeight = 148},
+         .calcboxHeight = layout.ratioCalcboxHeight},
         {.title = "Proportional Parts Quantity Division.",
          .tools = kit::kCalculationTools,
+         .triggers = layout.triggers,
          .buttons = {b("Quantity", &W::Quantity), b("Value a", &W::PartA), b("Value b", &W::PartB),
                      b("Value c", &W::PartC)},
          .calcboxHeight = 167},

@@ -1,0 +1,151 @@
+// The mathematics ratio window: opened by name at a stored page, its defaults, a value change, the equation editor,
+// and what it shows differently from the ratio window over the same pages.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "support/PageChecks.h"
+#include "topics/numbers/Ratio.h"
+#include "topics/numbers/RatioMaths.h"
+
+using namespace pagecheck;
+using topics::numbers::Ratio;
+using topics::numbers::RatioMaths;
+
+namespace {
+
+// Opens a window by its registered name at the page stored in its topic entry, as a caller does.
+template <class W>
+W* openNamed(const char* name, int topicNumber, int page) {
+    shell::TopicPage(topicNumber) = page;
+    auto* w = dynamic_cast<W*>(forms::FormRegistry::instance().form(QString::fromUtf8(name)));
+    if (!w) return nullptr;
+    shell::CurrentForm = w;
+    w->Proc_1();
+    return w;
+}
+
+RatioMaths* open(int page) {
+    return openNamed<RatioMaths>("RatioMaths", 134, page);
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+class TestRatioMaths : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPages_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QString>("thirdNote");
+        QTest::newRow("ratio") << 0 << "RATIO:   Ratio." << QStringList{"Value a=25", "Value b=12", "Value c=5"}
+                               << QStringList{"a + b + c = 42 parts", "Ratio  25 : 12 : 5", "Equation Editor."}
+                               << QStringList{"25", "12", "5", "42", "= 1"} << "3 : 5 : 7";
+        QTest::newRow("proportional parts")
+            << 1 << "RATIO:   Proportional Parts Quantity Division."
+            << QStringList{"Quantity=500", "Value a=25", "Value b=12", "Value c=5"}
+            << QStringList{"Quantity. = 500", "c. = 5 parts", "x = 125 : a = 6 : b = 12 : c = 8"}
+            << QStringList{u("× 25 = 297.62"), u("× 12 = 142.86"), u("× 5 = 59.52"),
+                           "Total Quantity = 297.62 + 142.86 + 59.52 = 500"}
+            << "decimal parts";
+    }
+    void defaultPages() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QString, thirdNote);
+        testsupport::ShellFixture fx(true);
+        RatioMaths* w = open(page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption(), caption);
+        QCOMPARE(w->HeadingText, QStringLiteral("RATIO"));
+        QCOMPARE(shownValueButtons(w), buttons);
+        VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(thirdNote));
+        QVERIFY(shell::TheoryText4.isEmpty());
+    }
+
+    // The same pages in both windows differ only in topic number, trigger and the ratio page's calculations height.
+    void differencesFromRatio_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("topicNumber");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("calcboxHeight");
+        QTest::addColumn<bool>("editorTrigger");
+        QTest::newRow("Ratio ratio") << "Ratio" << 61 << 0 << 148 << false;
+        QTest::newRow("RatioMaths ratio") << "RatioMaths" << 134 << 0 << 134 << true;
+        QTest::newRow("Ratio parts") << "Ratio" << 61 << 1 << 167 << false;
+        QTest::newRow("RatioMaths parts") << "RatioMaths" << 134 << 1 << 167 << true;
+    }
+    void differencesFromRatio() {
+        QFETCH(QString, window);
+        QFETCH(int, topicNumber);
+        QFETCH(int, page);
+        QFETCH(int, calcboxHeight);
+        QFETCH(bool, editorTrigger);
+        testsupport::ShellFixture fx(true);
+        Ratio* w = openNamed<Ratio>(window.toUtf8().constData(), topicNumber, page);
+        QVERIFY(w);
+        QCOMPARE(w->Caption().section(u':', 0, 0), QStringLiteral("RATIO"));
+        QCOMPARE(shell::ToolbarMask(topicNumber), 15);
+        QCOMPARE(w->Calcbox->pixelHeight(), calcboxHeight);
+        QCOMPARE(w->trigger(0) != nullptr && !w->trigger(0)->isHidden(), editorTrigger);
+        if (editorTrigger) {
+            QCOMPARE(w->trigger(0)->text(), QStringLiteral("Equation Editor"));
+            QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
+        }
+    }
+
+    // An entry is stored as its magnitude, with no upper limit, and the label keeps what the dialog wrote; one beyond
+    // single precision is refused and its label goes back to the value in use.
+    void valueEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("negative") << "-7" << 7.f << "(-7)"
+                                  << "Ratio  25 : 7 : 5";
+        QTest::newRow("large") << "100000" << 100000.f << "100000"
+                               << "Ratio  25 : 100000 : 5";
+        QTest::newRow("beyond single precision") << "9.99999999999999E+90" << 12.f << "12"
+                                                 << "Ratio  25 : 12 : 5";
+    }
+    void valueEntry() {
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, ratio);
+        testsupport::ShellFixture fx(true);
+        RatioMaths* w = open(0);
+        QVERIFY(enterValue(w, 1, entry));
+        QCOMPARE(w->ValueB, stored);
+        QCOMPARE(w->InputLabel[1]->caption(), label);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{ratio});
+        QVERIFY(fx.boxes.empty());
+        open(0);
+        QCOMPARE(w->ValueB, 12.f);
+    }
+
+    void equationEditorKeepsThePage() {
+        testsupport::ShellFixture fx(true);
+        RatioMaths* w = open(1);
+        w->trigger(0)->click();
+        forms::Form* editor = forms::FormRegistry::instance().existing(QStringLiteral("EquationEditor"));
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(shell::TopicPage(134), 1);
+        QCOMPARE(w->Caption(), QStringLiteral("RATIO:   Proportional Parts Quantity Division."));
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestRatioMaths)
+#include "test_ratio_maths.moc"
