@@ -35,8 +35,14 @@ QString volts(bool high) {
     return high ? QStringLiteral("5V") : QStringLiteral("0V");
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour) {
-    drawing::DrawArrowheadAtAngle(int16_t(x), int16_t(y), angle, colour, 11);
+// The emitter arrowheads of a page's transistors, size 11.
+struct Arrowhead {
+    int x, y;
+    float angle;
+    int colour;
+};
+void arrowheads(std::initializer_list<Arrowhead> table) {
+    for (const Arrowhead& a : table) drawing::DrawArrowheadAtAngle(int16_t(a.x), int16_t(a.y), a.angle, a.colour, 11);
 }
 
 void level(int x, int y, int colour, bool high) {
@@ -157,8 +163,7 @@ void MemoryCells::DrawMultiEmitter() {
     wires({{170, 135, "C0 R40 U13 D26 U13 M+20,-20 U20 BD85 C2 BR15 U20 M-20,-20 L15 R15 c2 BR18 BD12"},
            {212, 145, "C9 f20 D20"},
            {170, 40, "c0 R100 BD60 L40 BL60 BU15 D51"}});
-    arrowAtAngle(246, 161, 110, 2);
-    arrowAtAngle(233, 166, 110, 9);
+    arrowheads({{246, 161, 110, 2}, {233, 166, 110, 9}});
     resistorV(170, 40, QStringLiteral("b"), 6, 10000);
     resistorV(230, 40, QStringLiteral("c"), 12, 1000);
     smallDot(232, 183, 9);
@@ -228,10 +233,7 @@ void MemoryCells::DrawSenseAmplifier() {
            {170, 28, "c0 R380 BD52 D60 BL60 BD40 D30 L350"},
            {300, 165, "c0 R110 BR120 BD60 BL340 BU40 Bl20 BU70 U40"},
            {20, 134, "c0 R25 BD12 BL2 D58 L25 R55 BD12 L55"}});
-    arrowAtAngle(300, 145, 110, 0);
-    arrowAtAngle(410, 144, 30, 0);
-    arrowAtAngle(550, 204, 110, 0);
-    arrowAtAngle(170, 165, 110, 0);
+    arrowheads({{300, 145, 110, 0}, {410, 144, 30, 0}, {550, 204, 110, 0}, {170, 165, 110, 0}});
     const char* names[] = {"1", "2", "3", "4"};
     const int xs[] = {170, 300, 410, 550};
     for (int i = 0; i < 4; ++i) resistorV(xs[i], 28, QString::fromLatin1(names[i]), 9, 0);
@@ -329,10 +331,7 @@ void MemoryCells::DrawBipolarCell() {
            {425, 185, "C12 R80 BL330 L80"},
            {350, 140, "c0 L30 M-30,-30 L100"},
            {250, 140, "c0 R30 M+30,-30 R100 BD81 C9 L111 nD60 L111 BU147 br2 bd1 c0 R110 nU10 R110"}});
-    arrowAtAngle(411, 170, 110, 9);
-    arrowAtAngle(190, 170, 30, 9);
-    arrowAtAngle(426, 166, 110, 12);
-    arrowAtAngle(174, 166, 30, 12);
+    arrowheads({{411, 170, 110, 9}, {190, 170, 30, 9}, {426, 166, 110, 12}, {174, 166, 30, 12}});
     resistorV(190, 45, QStringLiteral("1"), 0, 0);
     resistorV(410, 45, QStringLiteral("2"), 0, 0);
     for (int x : {96, 505}) line(0, x, 30, 0, 230, 12);
