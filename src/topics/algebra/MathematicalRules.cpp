@@ -301,13 +301,7 @@ void MathematicalRules::InequalitiesPage() {
 
 void MathematicalRules::TheoryButton() {
     const int p = page();
-    if (p < 0 || p >= int(kTheory.size())) {
-        showTheory(TheoryNotes{});
-        return;
-    }
-    std::array<QString, 4> paragraphs;
-    for (size_t i = 0; i < 4; ++i)
-        paragraphs[i] = QString::fromUtf8(kTheory[size_t(p)][i] ? kTheory[size_t(p)][i] : "");
+    std::array<QString, 4> paragraphs = pageNoteTexts(kTheory, p);
     // Notes built with the signs: the brackets that keep two signs apart, and the range of decimal parts.
     const QString times = vb::Chr(215);
     if (p == 0)
