@@ -8,6 +8,7 @@
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
 #include "topics/algebra/MathematicalRules.h"
+#include "values/ValueEntry.h"
 
 using namespace pagecheck;
 using algebracheck::u;
@@ -51,6 +52,7 @@ private slots:
     // Each page with the defaults: caption, value buttons, the hidden answers and the page's notes.
     void pages_data() {
         algebracheck::pageColumns();
+        QTest::addColumn<QString>("kind");
         const QString c = QStringLiteral("MATHEMATICAL RULES:   ");
         QTest::newRow("sign rules") << 0 << c + "Sign Rules." << QStringList{"Number a=25", "Number b=(-30)"}
                                     << QStringList{"Number a = 25",
@@ -62,27 +64,27 @@ private slots:
                                                    u("(-a) × (+b)   and  (-a) ÷ (+b)   result negative"),
                                                    "Example.",
                                                    "a = -(55) : b = -(63)"}
-                                    << QStringList{};
+                                    << QStringList{} << "Integer No.";
         QTest::newRow("identity addition")
             << 1 << c + "Identity Law for Addition." << QStringList{"Real Number=86.20"}
             << QStringList{"Real number x = 86.20",         "86.20 + 0", "= x", "0 + 86.20", "Identity = 0",
                            "Numbers = 45.63, 12.96, -(4.5)"}
-            << QStringList{};
+            << QStringList{} << "Decimal No.";
         QTest::newRow("identity multiplication")
             << 2 << c + "Identity Multiplication Law." << QStringList{"Real Number=(-256.35)"}
             << QStringList{"Real number n = (-256.35)", u("(-256.35) × 1"), u("1 × (-256.35)"), "= n", u("1 × n = n"),
                            "Numbers = 125.96, 5, 145"}
-            << QStringList{};
+            << QStringList{} << "Decimal No.";
         QTest::newRow("inverse addition")
             << 3 << c + "Inverse Addition." << QStringList{"Identity x=86.20"}
             << QStringList{"Identity x = 86.20", "86.20 + (-86.20)",        "(-86.20) + 86.20", "= ?",
                            "x + (-x) = 0",       "Numbers = 18.56, 5.6, 99"}
-            << QStringList{};
+            << QStringList{} << "Decimal No.";
         QTest::newRow("inverse multiplication")
             << 4 << c + "Inverse Multiplication." << QStringList{"Value n=(-256.35)"}
             << QStringList{"Value n = (-256.35)",    u("(-256.35) ×"),           "1", "= ?",
                            "the reciprocal of (n).", "Numbers = .0025, 16.6, 82"}
-            << QStringList{};
+            << QStringList{} << "Decimal No.";
         QTest::newRow("inequalities") << 5 << c + "Inequalities." << QStringList{"Number v1=25", "Number v2=(-30)"}
                                       << QStringList{"Value v1 = 25",
                                                      "Value v2 = (-30)",
@@ -92,7 +94,7 @@ private slots:
                                                      "25 <= (-30) is FALSE",
                                                      "Select calculations to show the 'number line'.",
                                                      "v1 = -(55) : v2 = -(63)"}
-                                      << QStringList{};
+                                      << QStringList{} << "Decimal No.";
     }
     void pages() {
         QFETCH(int, page);
@@ -104,6 +106,9 @@ private slots:
         QVERIFY(!shows(w->Picture1, QStringLiteral("Number Line.")));
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
+        QFETCH(QString, kind);
+        w->SelectButton[0]->click();
+        QCOMPARE(values::CurrentInputKind, kind);
     }
 
     // The answers the calculations button reveals, for the defaults and for entered values; none for a quotient
