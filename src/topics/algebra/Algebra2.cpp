@@ -324,13 +324,7 @@ void Algebra2::TheoryButton() {
          "rather than values."},
     }};
     const int p = page();
-    if (p < 0 || p >= int(kTheory.size())) {
-        showTheory(TheoryNotes{});
-        return;
-    }
-    std::array<QString, 4> paragraphs;
-    for (size_t i = 0; i < 4; ++i)
-        paragraphs[i] = QString::fromUtf8(kTheory[size_t(p)][i] ? kTheory[size_t(p)][i] : "");
+    std::array<QString, 4> paragraphs = pageNoteTexts(kTheory, p);
     // Page 0's last note and page 3's second are built with the signs.
     if (p == 0)
         paragraphs[3] = QStringLiteral("Note the effect of the minus sign on the bracket contents, i.e. positive ") +

@@ -131,6 +131,14 @@ void drawRows(std::span<const Row> rows, const Fill& fill) {
     }
 }
 
+std::array<QString, 4> pageNoteTexts(std::span<const kit::TheoryNotes> notes, int page) {
+    std::array<QString, 4> paragraphs;
+    if (page < 0 || page >= int(notes.size())) return paragraphs;
+    for (size_t i = 0; i < paragraphs.size(); ++i)
+        if (const char* note = notes[size_t(page)][i]) paragraphs[i] = QString::fromUtf8(note);
+    return paragraphs;
+}
+
 void drawEditorHint(const EditorHint& hint) {
     kit::text(hint.example.x(), hint.example.y(), QStringLiteral("Example."), kHintColour, 8, false,
               drawing::Underlined);

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -79,6 +80,10 @@ struct Row {
 };
 // Draws the rows in order, each a skipping statement.
 void drawRows(std::span<const Row> rows, const Fill& fill);
+
+// The page's row of a table of theory notes as texts, for pages that build some paragraphs with signs; all four
+// empty beyond the table.
+std::array<QString, 4> pageNoteTexts(std::span<const kit::TheoryNotes> notes, int page);
 
 // ---- The equation-editor hint block ----
 

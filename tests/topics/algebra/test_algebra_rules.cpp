@@ -190,6 +190,7 @@ private slots:
         QTest::newRow("algebra rules") << "AlgebraRules" << 0 << 1;
         QTest::newRow("algebra 1") << "Algebra1" << 2 << 0;
         QTest::newRow("algebra 2") << "Algebra2" << 3 << 0;
+        QTest::newRow("mathematical rules") << "MathematicalRules" << 5 << 0;
     }
     void equationEditorTriggers() {
         QFETCH(QString, window);

@@ -1,0 +1,302 @@
+// The mathematical rules window: every page's hidden and revealed answers, the answers shown for one drawing, the
+// values kept across page choices, the inequality lines and number line, the entry limit and a quotient by zero.
+#include <QtTest>
+#include "support/TestMain.h"
+
+#include "AlgebraChecks.h"
+#include "shell/Framework.h"
+#include "shell/SharedWindows.h"
+#include "shell/ToolbarDispatch.h"
+#include "topics/algebra/MathematicalRules.h"
+#include "values/ValueEntry.h"
+
+using namespace pagecheck;
+using algebracheck::u;
+using topics::algebra::MathematicalRules;
+
+namespace {
+
+MathematicalRules* open(int page) {
+    return openPage<MathematicalRules>(QStringLiteral("MathematicalRules"), page);
+}
+
+void revealAnswers(MathematicalRules* w) {
+    shell::CurrentForm = w;
+    int button = shell::ButtonCalculations;
+    shell::HandleToolbarButton(button);
+}
+
+// The texts of the row whose first text starts with first, in drawing order.
+QStringList rowTexts(const MathematicalRules* w, const QString& first) {
+    QStringList out;
+    const picture::DrawOp* start = nullptr;
+    for (const picture::DrawOp* op : w->Picture1->texts()) {
+        if (!start && op->text.startsWith(first)) start = op;
+        if (start && qFuzzyCompare(op->p1.y(), start->p1.y()) && op->p1.x() >= start->p1.x()) out << op->text;
+    }
+    return out;
+}
+
+// Where the number line's marker text of a value starts (the example line below the scale left aside).
+double markerX(const MathematicalRules* w, const char* name) {
+    for (const picture::DrawOp* op : w->Picture1->texts())
+        if (op->text.startsWith(QLatin1String(name)) && !op->text.contains(QLatin1String(" : "))) return op->p1.x();
+    return -1;
+}
+
+}  // namespace
+
+class TestMathematicalRules : public QObject {
+    Q_OBJECT
+private slots:
+    // Each page with the defaults: caption, value buttons, the hidden answers and the page's notes.
+    void pages_data() {
+        algebracheck::pageColumns();
+        QTest::addColumn<QString>("kind");
+        const QString c = QStringLiteral("MATHEMATICAL RULES:   ");
+        QTest::newRow("sign rules") << 0 << c + "Sign Rules." << QStringList{"Number a=25", "Number b=(-30)"}
+                                    << QStringList{"Number a = 25",
+                                                   "Number b = (-30)",
+                                                   u("25 × (-30) ="),
+                                                   "?",
+                                                   u("25 ÷ (-30) ="),
+                                                   "Multiplying          Dividing",
+                                                   u("(-a) × (+b)   and  (-a) ÷ (+b)   result negative"),
+                                                   "Example.",
+                                                   "a = -(55) : b = -(63)"}
+                                    << QStringList{} << "Integer No.";
+        QTest::newRow("identity addition")
+            << 1 << c + "Identity Law for Addition." << QStringList{"Real Number=86.20"}
+            << QStringList{"Real number x = 86.20",         "86.20 + 0", "= x", "0 + 86.20", "Identity = 0",
+                           "Numbers = 45.63, 12.96, -(4.5)"}
+            << QStringList{} << "Decimal No.";
+        QTest::newRow("identity multiplication")
+            << 2 << c + "Identity Multiplication Law." << QStringList{"Real Number=(-256.35)"}
+            << QStringList{"Real number n = (-256.35)", u("(-256.35) × 1"), u("1 × (-256.35)"), "= n", u("1 × n = n"),
+                           "Numbers = 125.96, 5, 145"}
+            << QStringList{} << "Decimal No.";
+        QTest::newRow("inverse addition")
+            << 3 << c + "Inverse Addition." << QStringList{"Identity x=86.20"}
+            << QStringList{"Identity x = 86.20", "86.20 + (-86.20)",        "(-86.20) + 86.20", "= ?",
+                           "x + (-x) = 0",       "Numbers = 18.56, 5.6, 99"}
+            << QStringList{} << "Decimal No.";
+        QTest::newRow("inverse multiplication")
+            << 4 << c + "Inverse Multiplication." << QStringList{"Value n=(-256.35)"}
+            << QStringList{"Value n = (-256.35)",    u("(-256.35) ×"),           "1", "= ?",
+                           "the reciprocal of (n).", "Numbers = .0025, 16.6, 82"}
+            << QStringList{} << "Decimal No.";
+        QTest::newRow("inequalities") << 5 << c + "Inequalities." << QStringList{"Number v1=25", "Number v2=(-30)"}
+                                      << QStringList{"Value v1 = 25",
+                                                     "Value v2 = (-30)",
+                                                     "25 > (-30) is TRUE",
+                                                     "25 < (-30) is FALSE",
+                                                     "25 >= (-30) is TRUE",
+                                                     "25 <= (-30) is FALSE",
+                                                     "Select calculations to show the 'number line'.",
+                                                     "v1 = -(55) : v2 = -(63)"}
+                                      << QStringList{} << "Decimal No.";
+    }
+    void pages() {
+        QFETCH(int, page);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(page);
+        algebracheck::verifyPage(w);
+        QCOMPARE(w->Picture1->ToolTipText(), QStringLiteral("Click Calculations tool bar button for result."));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Reciprocal of n")));
+        QVERIFY(!shows(w->Picture1, QStringLiteral("Number Line.")));
+        w->TheoryButton();
+        QVERIFY(!shell::TheoryText1.isEmpty());
+        QFETCH(QString, kind);
+        w->SelectButton[0]->click();
+        QCOMPARE(values::CurrentInputKind, kind);
+    }
+
+    // The answers the calculations button reveals, for the defaults and for entered values; none for a quotient
+    // or reciprocal that has no value.
+    void revealed_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("sign rules") << 0 << QStringList{} << QStringList{"(-750)", "(-0.83)"} << QStringList{"?"};
+        QTest::newRow("like signs") << 0 << QStringList{"0=-55", "1=-63"}
+                                    << QStringList{u("(-55) × (-63) ="), "3465", "0.87"} << QStringList{};
+        QTest::newRow("identity addition") << 1 << QStringList{} << QStringList{"= 86.20"} << QStringList{"= x"};
+        QTest::newRow("identity multiplication")
+            << 2 << QStringList{"0=125.96"} << QStringList{u("125.96 × 1"), "= 125.96"} << QStringList{"= n"};
+        QTest::newRow("inverse addition")
+            << 3 << QStringList{"0=18.56"} << QStringList{"18.56 + (-18.56)", "= 0"} << QStringList{"= ?"};
+        QTest::newRow("inverse multiplication")
+            << 4 << QStringList{"0=.0025"} << QStringList{"= 1", "Reciprocal of n = 400", u("0.002 × 400 = 1")}
+            << QStringList{"= ?"};
+    }
+    void revealed() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(page);
+        QVERIFY(algebracheck::enterAll(w, entries));
+        revealAnswers(w);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& s : absent) QVERIFY2(!shows(w->Picture1, s), qPrintable(s));
+        QVERIFY(!shell::RevealAnswers);
+        QVERIFY(!shell::calcWindow()->isVisible());
+    }
+
+    // A quotient by 0 shows no number when revealed, the placeholder while hidden.
+    void quotientByZero() {
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(0);
+        QVERIFY(enterValue(w, 1, QStringLiteral("0")));
+        QCOMPARE(rowTexts(w, u("25 ÷")), (QStringList{u("25 ÷ 0 ="), "?"}));
+        revealAnswers(w);
+        QCOMPARE(rowTexts(w, u("25 ÷")), QStringList{u("25 ÷ 0 =")});
+        QCOMPARE(rowTexts(w, u("25 ×")), (QStringList{u("25 × 0 ="), "0"}));
+    }
+
+    // A reciprocal of 0 leaves out the reciprocal lines, even revealed; the rest of the page is drawn.
+    void reciprocalOfZero() {
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(4);
+        QVERIFY(enterValue(w, 0, QStringLiteral("0")));
+        revealAnswers(w);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Value n = 0", u("0 ×"), "= 1", "the reciprocal of (n)."});
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Reciprocal of n")));
+        QVERIFY(!shows(w->Picture1, u("0 × 0 = 1")));
+    }
+
+    // The answers show in the drawing the calculations button asks for and in no later one.
+    void answersForOneDrawing() {
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(0);
+        revealAnswers(w);
+        QCOMPARE(rowTexts(w, u("25 ×")), (QStringList{u("25 × (-30) ="), "(-750)"}));
+        w->setWidth(w->Width() + 150);
+        QCOMPARE(rowTexts(w, u("25 ×")), (QStringList{u("25 × (-30) ="), "?"}));
+        revealAnswers(w);
+        QVERIFY(enterValue(w, 0, QStringLiteral("2")));
+        QCOMPARE(rowTexts(w, u("2 ×")), (QStringList{u("2 × (-30) ="), "?"}));
+        revealAnswers(w);
+        QCOMPARE(open(0), w);
+        QCOMPARE(rowTexts(w, u("2 ×")), (QStringList{u("2 × (-30) ="), "?"}));
+    }
+
+    // Choosing a page keeps the values entered; reopening the window restores the defaults.
+    void valuesKeptUntilReopened() {
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(1);
+        QVERIFY(enterValue(w, 0, QStringLiteral("5.6")));
+        QCOMPARE(open(3), w);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Identity x = 5.60"));
+        QCOMPARE(open(1), w);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("5.60"));
+        w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = open(3);
+        QCOMPARE(w->RealX, 86.2f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Identity x = 86.20"));
+    }
+
+    // The relation lines for the stored values, and the number line's markers once revealed.
+    void inequalities_data() {
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        QTest::newRow("less") << "-55"
+                              << "-3"
+                              << QStringList{"(-55) < (-3) is TRUE", "(-55) > (-3) is FALSE", "(-55) <= (-3) is TRUE",
+                                             "(-55) >= (-3) is FALSE"}
+                              << 140.0 << 296.0;
+        QTest::newRow("equal") << "7"
+                               << "7"
+                               << QStringList{"7 > 7 is FALSE", "7 < 7 is FALSE", "7 >= 7 is TRUE", "7 <= 7 is TRUE"}
+                               << 326.0 << 326.0;
+        QTest::newRow("ends of the scale") << "-100"
+                                           << "100"
+                                           << QStringList{"(-100) < 100 is TRUE", "(-100) > 100 is FALSE",
+                                                          "(-100) <= 100 is TRUE", "(-100) >= 100 is FALSE"}
+                                           << 5.0 << 605.0;
+        QTest::newRow("half to even") << "2.5"
+                                      << "-0.5" << QStringList{"2.50 > (-0.50) is TRUE"} << 312.0 << 304.0;
+    }
+    void inequalities() {
+        QFETCH(QString, v1);
+        QFETCH(QString, v2);
+        QFETCH(QStringList, lines);
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(5);
+        QVERIFY(enterValue(w, 0, v1) && enterValue(w, 1, v2));
+        VERIFY_SHOWS_ALL(w->Picture1, lines);
+        revealAnswers(w);
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Number Line.", "More Negative.", "(-100)", "(-20)", "0", "100"});
+        QCOMPARE(markerX(w, "v1 = "), x1);
+        QCOMPARE(markerX(w, "v2 = "), x2);
+        w->setWidth(w->Width() + 150);
+        QVERIFY(!shows(w->Picture1, QStringLiteral("Number Line.")));
+    }
+
+    // Entries on the inequalities page keep within 100 either way; the other pages take any value.
+    void entryLimit_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("v2 above") << 5 << 1 << "150" << 100.0f << true << "Value v2 = 100";
+        QTest::newRow("v1 below") << 5 << 0 << "-250" << -100.0f << true << "Value v1 = (-100)";
+        QTest::newRow("at the limit") << 5 << 0 << "-100" << -100.0f << false << "Value v1 = (-100)";
+        QTest::newRow("other pages") << 0 << 1 << "150" << 150.0f << false << "Number b = 150";
+    }
+    void entryLimit() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(float, stored);
+        QFETCH(bool, limited);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        MathematicalRules* w = open(page);
+        QVERIFY(typeValue(w, button, entry));
+        QCOMPARE(button == 0 ? w->NumberA : w->NumberB, stored);
+        QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
+        if (limited) {
+            QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            QVERIFY(w->InputLabel[size_t(button)]->caption().contains(QStringLiteral("100")));
+        }
+        VERIFY_SHOWS(w->Picture1, drawn);
+    }
+
+    void calculations_data() {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<bool>("hasQuotient");
+        QTest::addColumn<float>("product");
+        QTest::addColumn<float>("quotient");
+        QTest::newRow("unlike signs") << 25.0f << -30.0f << true << -750.0f << 25.0f / -30.0f;
+        QTest::newRow("like signs") << -55.0f << -63.0f << true << 3465.0f << 55.0f / 63.0f;
+        QTest::newRow("divisor 0") << 5.0f << 0.0f << false << 0.0f << 0.0f;
+        QTest::newRow("both 0") << 0.0f << 0.0f << false << 0.0f << 0.0f;
+    }
+    void calculations() {
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(bool, hasQuotient);
+        QFETCH(float, product);
+        QFETCH(float, quotient);
+        QCOMPARE(*topics::algebra::signRuleProduct(a, b), product);
+        const std::optional<float> q = topics::algebra::signRuleQuotient(a, b);
+        QCOMPARE(q.has_value(), hasQuotient);
+        if (hasQuotient) QCOMPARE(*q, quotient);
+        QVERIFY(!topics::algebra::signRuleProduct(3e38f, 10).has_value());
+    }
+};
+
+VOLTARUNE_TEST_CLASS(TestMathematicalRules)
+#include "test_mathematical_rules.moc"
