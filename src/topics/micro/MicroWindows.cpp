@@ -7,7 +7,9 @@
 #include "topics/micro/Instr_2.h"
 #include "topics/micro/Instr_3.h"
 #include "topics/micro/MemoryAddressing.h"
+#include "topics/micro/MemoryCells.h"
 #include "topics/micro/MicroComputers.h"
+#include "topics/micro/MicroTiming.h"
 
 namespace topics::micro {
 
@@ -18,7 +20,9 @@ void registerMicroWindows(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("Instr_2"), [] { return std::make_unique<Instr_2>(); });
     registry.registerForm(QStringLiteral("Instr_3"), [] { return std::make_unique<Instr_3>(); });
     registry.registerForm(QStringLiteral("MicroComputers"), [] { return std::make_unique<MicroComputers>(); });
+    registry.registerForm(QStringLiteral("MicroTiming"), [] { return std::make_unique<MicroTiming>(); });
     registry.registerForm(QStringLiteral("MemoryAddressing"), [] { return std::make_unique<MemoryAddressing>(); });
+    registry.registerForm(QStringLiteral("MemoryCells"), [] { return std::make_unique<MemoryCells>(); });
 }
 
 }  // namespace topics::micro
