@@ -2,7 +2,9 @@
 #include "topics/computing/ClickOverWindow.h"
 
 #include "drawing/Context.h"
+#include "drawing/Text.h"
 #include "shell/Framework.h"
+#include "topics/kit/Statements.h"
 
 namespace topics::computing {
 
@@ -53,6 +55,10 @@ void ClickOverWindow::captionTrigger(const char* caption) {
 
 void ClickOverWindow::clickOverTip() {
     if (Picture1) Picture1->setToolTipText(QString::fromUtf8(kClickOverTip));
+}
+
+void underlinedHeading(int x, int y, const char* s, int colour, int size) {
+    kit::text(x, y, QString::fromUtf8(s), colour, size, true, drawing::Underlined);
 }
 
 }  // namespace topics::computing

@@ -49,6 +49,9 @@ private:
     std::span<const kit::TheoryNotes> notes_;
 };
 
+// A page heading: bold and underlined, size 10 unless given.
+void underlinedHeading(int x, int y, const char* s, int colour, int size = 10);
+
 // The tool tip of every click-over page.
 inline constexpr const char* kClickOverTip = "Click over for details.";
 

@@ -17,7 +17,6 @@ using namespace topics::kit;
 
 namespace {
 
-constexpr int kUnderlined = 1;
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6, kButtonFace = 7,
               kGrey = 8, kLightBlue = 9, kLightCyan = 11, kLightRed = 12;
 
@@ -28,11 +27,6 @@ constexpr int kFlowchartBackground = rgb(254, 243, 171);
 
 QString utf8(const char* s) {
     return QString::fromUtf8(s);
-}
-
-// A heading: bold and underlined.
-void heading(int x, int y, const char* s, int colour, int size = 8) {
-    text(x, y, utf8(s), colour, size, true, kUnderlined);
 }
 
 enum class Symbol { StartEnd, InputOutput, ComputerProcess, Decision };
@@ -89,14 +83,14 @@ void listingPanel(int height, const std::function<void()>& underLines = {}) {
     box(285, 10, 405, height, kGrey, true);
     box(280, 5, 405, height, kLightCyan, true);
     if (underLines) underLines();
-    heading(300, 12, "Computer Program", kBlack);
+    underlinedHeading(300, 12, "Computer Program", kBlack, 8);
 }
 
 // The flowchart panel with its heading and the flow line, a line 240 down from (flowX, flowY).
 void flowchartPanel(int headingX, int headingY, int flowX, int flowY) {
     box(15, 10, 250, 305, kGrey, true);
     box(10, 5, 250, 305, kFlowchartBackground, true);
-    heading(headingX, headingY, "Flowchart", kBlack);
+    underlinedHeading(headingX, headingY, "Flowchart", kBlack, 8);
     line(0, flowX, flowY, 0, 240, kBlack);
 }
 
@@ -170,7 +164,7 @@ constexpr SegmentBox kSegmentBoxes[kSegmentCount] = {
 void ComputerProgramming::DrawProgrammingStructure() {
     captionPage();
     clickOverTip();
-    heading(320, 200, "Dimensioned Variables.", kLightBlue);
+    underlinedHeading(320, 200, "Dimensioned Variables.", kLightBlue, 8);
     labels(
         {{"FIRST_NUMBER as number", 320, 220}, {"SECOND_NUMBER as number", 320, 235}, {"RESULT as number", 320, 250}},
         kLightBlue);
@@ -178,7 +172,7 @@ void ComputerProgramming::DrawProgrammingStructure() {
         drawing::DrawBrace(530, 215, 15, kLightBlue, QStringLiteral("Computer"), QStringLiteral("Memory"),
                            QStringLiteral("Locations (RAM)"), 0);
     });
-    heading(320, 275, "Operators used.", kLightRed);
+    underlinedHeading(320, 275, "Operators used.", kLightRed, 8);
     text(320, 295, QStringLiteral("Addition +"), kLightRed);
 
     listingPanel(180);
@@ -211,7 +205,7 @@ void ComputerProgramming::DrawConstantValues() {
     captionPage();
     clickOverTip();
     const QString x = times();
-    heading(320, 265, "Operators used.", kLightRed);
+    underlinedHeading(320, 265, "Operators used.", kLightRed, 8);
     text(320, 282, QStringLiteral("Multiplication ") + x + QStringLiteral(" : Division /"), kLightRed);
 
     listingPanel(240);
@@ -265,20 +259,20 @@ void ComputerProgramming::DrawDataTypes() {
         {"Variant (with characters)", "22 bytes + string length", "As for variable-length String"},
     };
     const auto rowY = [](size_t i) { return 35 + 20 * int(i); };
-    heading(10, 15, "Data type", kLightBlue);
+    underlinedHeading(10, 15, "Data type", kLightBlue, 8);
     for (size_t i = 0; i < std::size(kRows); ++i) text(10, rowY(i), utf8(kRows[i].type), kLightBlue, 7);
     if (ToggleView) {
         captionTrigger("Range");
         enableTrigger1(*this, true);
-        heading(350, 15, "Example Data Values and Format.", kMagenta);
+        underlinedHeading(350, 15, "Example Data Values and Format.", kMagenta, 8);
         const QStringList examples = exampleTexts();
         for (qsizetype i = 0; i < examples.size(); ++i) text(350, rowY(size_t(i)), examples[i], kMagenta, 7);
         text(260, 290, QStringLiteral("Negative values are not shown."), kMagenta, 7);
     } else {
         captionTrigger("Examples");
         enableTrigger1(*this, false);
-        heading(240, 15, "Storage size", kLightRed);
-        heading(380, 15, "Range", kGreen);
+        underlinedHeading(240, 15, "Storage size", kLightRed, 8);
+        underlinedHeading(380, 15, "Range", kGreen, 8);
         for (size_t i = 0; i < std::size(kRows); ++i) {
             text(240, rowY(i), utf8(kRows[i].size), kLightRed, 7);
             text(380, rowY(i), utf8(kRows[i].range), kGreen, 7);
@@ -443,7 +437,7 @@ void ComputerProgramming::DrawSelectCase() {
     }
     arrowLeft(130, 275, kBlack, 5);
 
-    text(340, 265, QStringLiteral("Print Output."), kMagenta, 7, false, kUnderlined);
+    text(340, 265, QStringLiteral("Print Output."), kMagenta, 7, false, drawing::Underlined);
     const QString pound = vb::Chr(163);
     text(340, 285,
          QStringLiteral("Interest Added to ") + pound + values::Format(Principal, QStringLiteral("#.00")) +
@@ -564,7 +558,7 @@ void ComputerProgramming::DrawProcedures() {
     for (const Panel& p : kPanels) {
         box(p.x + 5, p.y + 5, 320, p.height, kGrey, true);
         box(p.x, p.y, 320, p.height, p.colour, true);
-        heading(p.headingX, p.y + 7, p.heading, kBlack);
+        underlinedHeading(p.headingX, p.y + 7, p.heading, kBlack, 8);
     }
     listing({{40, 20, kBlue, QStringLiteral("Call   AddNo (A, B)")},
              {40, 40, kBlue, QStringLiteral("D = MultNo (A, B)")},
@@ -577,18 +571,18 @@ void ComputerProgramming::DrawProcedures() {
              {405, 170, kBlue, QStringLiteral("MultNo = A ") + times() + QStringLiteral(" B")},
              {385, 190, kBlue, QStringLiteral("End Function")}});
 
-    heading(420, 25, "Summary.", kGreen);
+    underlinedHeading(420, 25, "Summary.", kGreen, 8);
     labels({{"Sub: Program block of statements.", 420, 40},
             {"Function: Program block of statements, which", 420, 55},
             {"also returns a value to calling program.", 420, 70}},
            kGreen, 7);
-    heading(420, 255, "Dimensioned Variables  A, B, C and D.", kLightBlue, 7);
+    underlinedHeading(420, 255, "Dimensioned Variables  A, B, C and D.", kLightBlue, 7);
     labels({{"Assign random values between 1 and 9 to ", 420, 270}, {"A and B. Store Results in C and D.", 420, 285}},
            kLightRed, 7);
     text(420, 300, QStringLiteral("A = ") + QString::number(a) + QStringLiteral(" : B = ") + QString::number(b),
          kLightRed, 7);
 
-    heading(70, 265, "Print Output.", kBrown);
+    underlinedHeading(70, 265, "Print Output.", kBrown, 8);
     text(70, 285, QStringLiteral("Results.   C = ") + QString::number(c), kRed);
     text(70, 300, QStringLiteral("Results.   D = ") + QString::number(d), kBlue);
     commands(35, 65, QStringLiteral("c1 l30 d240 r60 bu15 c4 l50 u95 r40"));

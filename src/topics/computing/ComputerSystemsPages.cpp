@@ -16,7 +16,6 @@ namespace sym = drawing::symbols;
 namespace {
 
 constexpr int kThick = 12;
-constexpr int kUnderlined = 1;
 
 constexpr int rgb(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
@@ -160,14 +159,14 @@ void ComputerSystems::DrawHardwareConfiguration() {
     arrowRight(500, 135, 0, 9);
     for (const QPoint& p : {QPoint(330, 65), QPoint(390, 188), QPoint(390, 242)}) arrowUp(p.x(), p.y(), 0, 10);
     for (const QPoint& p : {QPoint(330, 205), QPoint(330, 260), QPoint(390, 85)}) arrowDown(p.x(), p.y(), 0, 10);
-    text(10, 175, QStringLiteral("Typical data entry methods."), 1, 7, false, kUnderlined);
+    text(10, 175, QStringLiteral("Typical data entry methods."), 1, 7, false, drawing::Underlined);
     list(10, 190, 15,
          {"Keyboard.", "Voice.", "Touch screen.", "Light pen.", "Mouse.", "Joystick.",
           "Magnetic Ink Character Recognition (cheques).", "Magnetic stripe (credit cards).",
           "Smart cards (embedded microprocessor).", "Optical Mark recognition (multiple-choice).",
           "Bar-code readers and scanners (supermarkets).", "Voltage, temperature and proximity detectors."},
          1, 7);
-    text(510, 195, QStringLiteral("Typical data output."), 4, 7, false, kUnderlined);
+    text(510, 195, QStringLiteral("Typical data output."), 4, 7, false, drawing::Underlined);
     list(510, 210, 15, {"Printers.", "Plotters.", "Robotics.", "Visual Display.", "Stepper Motors.", "Hydraulics."}, 4,
          7);
 }
@@ -187,7 +186,7 @@ void ComputerSystems::DrawOperatingSystem() {
     });
     box(5, 15, 227, 120, rgb(220, 220, 255), true);
     box(5, 15, 227, 120, 0, false);
-    text(10, 20, QStringLiteral("Single PC Operating System."), 0, 7, false, kUnderlined);
+    text(10, 20, QStringLiteral("Single PC Operating System."), 0, 7, false, drawing::Underlined);
     list(10, 35, 12,
          {"Booting up the System.", "Keyboard / Mouse Communications.", "Disk and File Management.",
           "Maintaining a Memory Map.", "Swapping between Tasks.", "Handling Interrupts.", "Handling Errors."},
@@ -195,7 +194,7 @@ void ComputerSystems::DrawOperatingSystem() {
     text(10, 119, QStringLiteral("Time and Date Functions."), 0, 8);
     box(470, 15, 224, 120, rgb(220, 255, 220), true);
     box(470, 15, 224, 120, 0, false);
-    text(480, 20, QStringLiteral("Large Computer Operating System."), 0, 7, false, kUnderlined);
+    text(480, 20, QStringLiteral("Large Computer Operating System."), 0, 7, false, drawing::Underlined);
     list(480, 35, 12,
          {"As for single PC plus:", "Control of Multiprogramming.", "Job Priority Assignment.",
           "Other Computer Communications.", "Operations Log.", "Allocation of Batch Jobs.", "Time Sharing.",
@@ -209,7 +208,7 @@ void ComputerSystems::DrawLocalAreaNetworks() {
     clickOverTip();
     if (ViewStep < Star || ViewStep > Ring) return;
     const Network& n = network(ViewStep);
-    text(n.titleX, n.titleY, QString::fromUtf8(n.title), n.titleColour, 10, true, kUnderlined);
+    text(n.titleX, n.titleY, QString::fromUtf8(n.title), n.titleColour, 10, true, drawing::Underlined);
     captionTrigger(n.nextView);
     // The lines first, so the computers cover their ends.
     for (const Link& l : n.lines) line(kThick, l.x, l.y, l.dx, l.dy, 6);
@@ -242,7 +241,7 @@ void ComputerSystems::DrawWideAreaNetwork() {
     draw([] { sym::LocalAreaNetworkPicture(50, 10, 12, QStringLiteral("London")); });
     draw([] { sym::LocalAreaNetworkPicture(510, 50, 6, QStringLiteral("Tokyo")); });
     draw([] { sym::LocalAreaNetworkPicture(260, 165, 4, QStringLiteral("New York")); });
-    text(360, 15, QStringLiteral("Wide Area Network."), 5, 10, true, kUnderlined);
+    text(360, 15, QStringLiteral("Wide Area Network."), 5, 10, true, drawing::Underlined);
 }
 
 void ComputerSystems::DrawTelephoneSystem() {

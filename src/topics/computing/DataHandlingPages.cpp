@@ -9,7 +9,6 @@
 #include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
-
 namespace topics::computing {
 
 using namespace topics::kit;
@@ -17,7 +16,6 @@ namespace sym = drawing::symbols;
 
 namespace {
 
-constexpr int kUnderlined = 1;
 constexpr int kWideLine = 12;
 constexpr int kDotted = 2;
 
@@ -56,7 +54,7 @@ void note(int x, int y, int width, int height, int colour, std::initializer_list
 }
 
 void methodTitle(const char* title, int colour) {
-    text(30, 295, utf8(title), colour, 12, true, kUnderlined);
+    text(30, 295, utf8(title), colour, 12, true, drawing::Underlined);
 }
 
 // A user terminal: a small computer whose first line is "User n.".
@@ -186,8 +184,8 @@ void DataHandling::DrawComputerDataHandling() {
         headAtAngle(l.x, l.y, l.startAngle, 0, 12);
         if (l.endHead) headAtAngle(l.x + l.dx, l.y + l.dy, l.endAngle, 0, 12);
     }
-    text(20, 310, QStringLiteral("Typical Data Processing"), 0, 8, true, kUnderlined);
-    text(20, 330, QStringLiteral("Hardware Configuration."), 0, 8, true, kUnderlined);
+    text(20, 310, QStringLiteral("Typical Data Processing"), 0, 8, true, drawing::Underlined);
+    text(20, 330, QStringLiteral("Hardware Configuration."), 0, 8, true, drawing::Underlined);
 }
 
 // ---- Page 2 ----
@@ -244,7 +242,7 @@ void DataHandling::DrawDataEntryVerification() {
     arrowRight(428, 175, 4, 7);
     box(385, 235, 311, 79, rgb(220, 255, 220), true);
     box(385, 235, 311, 79, 8, false);
-    text(390, 240, QStringLiteral("Types of data verification."), 4, 10, true, kUnderlined);
+    text(390, 240, QStringLiteral("Types of data verification."), 4, 10, true, drawing::Underlined);
     labels({{"Visually double checking.", 390, 265},
             {"Compare with second operator input.", 390, 280},
             {"Echo inputs back to operator for confirmation.", 390, 295}},
@@ -260,7 +258,7 @@ void DataHandling::DrawDataValidation() {
         Picture1->setToolTipText(
             QStringLiteral("Enter details to complete the form. Tab to next field. Click over methods."));
     box(10, 3, 440, 347, rgb(245, 225, 255), true);
-    text(20, 5, QStringLiteral("Simple Product Order Form"), 2, 14, true, kUnderlined);
+    text(20, 5, QStringLiteral("Simple Product Order Form"), 2, 14, true, drawing::Underlined);
     text(480, 170, QStringLiteral("Today's date ") + dateText(kit::today()), 6, 8, true);
     struct FieldLabel {
         int y;
@@ -280,7 +278,7 @@ void DataHandling::DrawDataValidation() {
     text(53, 305, QStringLiteral("formats. Therefore further validation will be necessary.)"), 12);
     box(475, 15, 215, 145, 7, true);
     box(475, 15, 215, 145, 8, false);
-    text(480, 20, QStringLiteral("Methods of data validation."), 9, 9, true, kUnderlined);
+    text(480, 20, QStringLiteral("Methods of data validation."), 9, 9, true, drawing::Underlined);
     labels({{"Number of characters.", 480, 40},
             {"Format of characters.", 480, 60},
             {"Range of data values.", 480, 80},
@@ -411,7 +409,7 @@ void DataHandling::drawBackupColumns(int method) {
     };
     for (const Heading& h : {Heading{"Procedure.", 10, 5, c.procedure}, Heading{"Advantages.", 110, 1, c.advantages},
                              Heading{"Disadvantages.", 210, 4, c.disadvantages}}) {
-        text(20, h.y, utf8(h.text), h.colour, 8, true, kUnderlined);
+        text(20, h.y, utf8(h.text), h.colour, 8, true, drawing::Underlined);
         int y = h.y + 20;
         for (const char* l : h.lines) {
             if (l) text(20, y, utf8(l), h.colour, 8);

@@ -17,7 +17,6 @@ namespace sym = drawing::symbols;
 
 namespace {
 
-constexpr int kUnderlined = 1;
 constexpr int kThick = 12;
 constexpr int kDotted = 2;
 
@@ -185,10 +184,6 @@ void label(int x, int y, const char* s, int colour) {
 
 // ---- The processing strategies ----
 
-void heading(int x, int y, const char* s, int colour) {
-    text(x, y, QString::fromUtf8(s), colour, 10, true, kUnderlined);
-}
-
 // Notes in size 7, plain, black, at x.
 struct Note {
     int y;
@@ -341,7 +336,7 @@ void SystemDevelopment::drawBookingExample() {
     for (const QPoint& p : {QPoint(322, 273), QPoint(181, 164), QPoint(352, 164)}) arrowLeft(p.x(), p.y(), 0, 7);
     text(89, 263, QStringLiteral("NO"), 0, 8);
     text(170, 217, QStringLiteral("YES"), 0, 8);
-    text(250, 300, QStringLiteral("A Cinema Ticket Booking System."), 0, 8, false, kUnderlined);
+    text(250, 300, QStringLiteral("A Cinema Ticket Booking System."), 0, 8, false, drawing::Underlined);
 }
 
 void SystemDevelopment::DrawProcessingStrategy() {
@@ -368,7 +363,7 @@ void SystemDevelopment::DrawProcessingStrategy() {
 
 void SystemDevelopment::drawBatchProcessing() {
     captionTrigger("Real-time");
-    heading(250, 10, "Batch Processing.", 12);
+    underlinedHeading(250, 10, "Batch Processing.", 12);
     text(30, 295, QStringLiteral("Batched Transaction Jobs."), 9, 10, true);
     text(560, 25, QStringLiteral("Batched Output"), 3, 10, true);
     text(560, 40, QStringLiteral("Documents."), 3, 10, true);
@@ -397,7 +392,7 @@ void SystemDevelopment::drawBatchProcessing() {
 
 void SystemDevelopment::drawRealTimeProcessing() {
     captionTrigger("Database");
-    heading(50, 10, "Real-time Processing.", 2);
+    underlinedHeading(50, 10, "Real-time Processing.", 2);
     commands(520, 120, QStringLiteral("w2 c9 r100 d150 l100 c12 l225 u150 r100"));
     arrowRight(395, 120, 12, 12);
     arrowLeft(535, 270, 9, 12);
@@ -443,7 +438,7 @@ void SystemDevelopment::drawRealTimeProcessing() {
 
 void SystemDevelopment::drawDatabaseApplication() {
     captionTrigger("Time Share");
-    heading(50, 10, "Database Application.", 1);
+    underlinedHeading(50, 10, "Database Application.", 1);
     commands(210, 85, QStringLiteral("w2 c1 d10 l105 d30 bu30 r282 d180 br200 bu60 u48 l200"));
     arrowUp(209, 85, 1, 6);
     // Pairs mark the "many" ends of the relationships.
@@ -471,7 +466,7 @@ void SystemDevelopment::drawDatabaseApplication() {
 
 void SystemDevelopment::drawTimeSharing() {
     captionTrigger("Batch");
-    heading(50, 10, "Time Sharing.", 4);
+    underlinedHeading(50, 10, "Time Sharing.", 4);
     constexpr float kDiscAspect = 0.075f;
     for (const Slice& s : kSlices) circle(-4, 350, 290, 300, s.colour, kDiscAspect, radians(s.from), radians(s.to));
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });

@@ -17,8 +17,6 @@ namespace sym = drawing::symbols;
 
 namespace {
 
-constexpr int kUnderlined = 1;
-
 // A block box centred on x with its top at y.
 struct CentredBox {
     int x, y;
@@ -33,11 +31,6 @@ void centredBoxes(std::initializer_list<CentredBox> table) {
             sym::BlockDiagramBox(x, b.y, b.fill, b.textColour, -1, QString::fromUtf8(b.line1),
                                  QString::fromUtf8(b.line2), QString());
         });
-}
-
-// A heading: size 10, bold, underlined.
-void heading(int x, int y, const char* s, int colour) {
-    text(x, y, QString::fromUtf8(s), colour, 10, true, kUnderlined);
 }
 
 // A list in size 8, plain, black, one line every 15 units from y.
@@ -130,7 +123,7 @@ void SystemDevelopment::DrawStagesOfDevelopment() {
         line(0, 140, y + 18, 200, 0, 0);
         arrowLeft(140, y + 18, 0, 7);
     }
-    heading(500, 25, "Considerations.", 0);
+    underlinedHeading(500, 25, "Considerations.", 0);
     arrowRight(284, 73, 0, 7);
     centredBoxes({
         {350, 10, "Original Concept.", "", 14, 9},
@@ -163,7 +156,7 @@ void SystemDevelopment::DrawStagesOfDevelopment() {
 void SystemDevelopment::DrawFileManagementSystem() {
     captionPage();
     clickOverTip();
-    heading(50, 10, "Appropriate File Medium.", 3);
+    underlinedHeading(50, 10, "Appropriate File Medium.", 3);
     text(450, 30, QStringLiteral("File Organisation."), 6, 8, true);
     draw([] { sym::HardDiskSymbol(180, 30, 1.5f); });
     text(130, 145, QStringLiteral("Hard Disk Drive."), 0, 8);
@@ -179,9 +172,9 @@ void SystemDevelopment::DrawSystemHardware() {
     captionPage();
     if (ViewStep < 0 || ViewStep > 2) return;
     const HardwareView& v = hardwareView(ViewStep);
-    heading(50, 10, v.heading, v.headingColour);
+    underlinedHeading(50, 10, v.heading, v.headingColour);
     captionTrigger(v.nextView);
-    heading(v.featuresX, 40, "Features.", 0);
+    underlinedHeading(v.featuresX, 40, "Features.", 0);
     v.equipment();
     featureList(v.featuresX, 60, v.features);
 }
