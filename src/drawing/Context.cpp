@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <array>
 
 namespace drawing {
 
@@ -39,7 +40,15 @@ QColor paletteColour(int index) {
 QColor colourOf(int colourCode) {
     const auto code = static_cast<uint32_t>(colourCode);
     if (code == 7) return buttonFaceColour();
-    if (code <= 15) return QColor(kPalette[code]);
+    if (code <= 15) {
+        // Every line of a page sets its colour: the palette's colours are made once.
+        static const auto palette = [] {
+            std::array<QColor, 16> colours;
+            for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = QColor(kPalette[i]);
+            return colours;
+        }();
+        return palette[code];
+    }
     if (code & 0x80000000u) return buttonFaceColour();  // system colours: the program only uses the button face
     return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
 }
@@ -51,7 +60,8 @@ QString IntegerText(int n) { return QString::number(n); }
 void restState() {
     if (!CurrentPicture) return;
     auto& p = *CurrentPicture;
-    p.ForeColor = Qt::black;
+    static const QColor black(Qt::black);
+    p.ForeColor = black;
     p.DrawStyle = picture::Solid;
     p.DrawWidth = 1;
     p.FillStyle = picture::FillTransparent;

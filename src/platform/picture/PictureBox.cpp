@@ -139,14 +139,10 @@ namespace {
 // program draws: only the entries written are ever touched, and none is copied again on the way.
 constexpr std::size_t kLongRecord = 4096, kLongestRecord = std::size_t(1) << 17;
 
-void makeRoom(std::vector<DrawOp>& log) {
+template <class Entry>
+void makeRoom(std::vector<Entry>& log) {
     if (log.size() == log.capacity() && log.size() >= kLongRecord && log.size() < kLongestRecord)
         log.reserve(kLongestRecord);
-}
-
-void record(std::vector<DrawOp>& log, DrawOp&& op) {
-    makeRoom(log);
-    log.push_back(std::move(op));
 }
 
 }  // namespace
@@ -163,8 +159,17 @@ PictureBox::~PictureBox() {
 }
 
 void PictureBox::finishDrawing() const {
-    if (painter_) painter_.reset();
+    if (painter_) {
+        flushLines();
+        painter_.reset();
+    }
     penKey_.reset();
+}
+
+void PictureBox::flushLines() const {
+    if (pendingLines_.empty()) return;
+    painter_->drawLines(pendingLines_.data(), int(pendingLines_.size()));
+    pendingLines_.clear();
 }
 
 const QImage& PictureBox::image() const {
@@ -219,8 +224,16 @@ void PictureBox::unpack() const {
 }
 
 QPainter& PictureBox::painter() {
-    unpack();
+    if (painter_) {
+        flushLines();
+        return *painter_;
+    }
+    return openPainter();
+}
+
+QPainter& PictureBox::openPainter() {
     if (!painter_) {
+        unpack();
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
@@ -296,11 +309,6 @@ void PictureBox::ensureImage() {
     drawnSize_ = QSize(w, h);
 }
 
-QPointF PictureBox::toPixels(double x, double y) const {
-    const double ux = unitsPerPixelX(), uy = unitsPerPixelY();
-    return {(x - scaleLeft_) / (ux == 0 ? 1 : ux), (y - scaleTop_) / (uy == 0 ? 1 : uy)};
-}
-
 QPointF PictureBox::toUnits(const QPointF& px) const {
     return {px.x() * unitsPerPixelX() + scaleLeft_, px.y() * unitsPerPixelY() + scaleTop_};
 }
@@ -317,11 +325,6 @@ QFont PictureBox::currentFont() const {
 
 DrawOp PictureBox::baseOp(DrawOp::Kind kind, const QColor& colour) const {
     DrawOp op;
-    setBase(op, kind, colour);
-    return op;
-}
-
-void PictureBox::setBase(DrawOp& op, DrawOp::Kind kind, const QColor& colour) const {
     op.kind = kind;
     op.colour = colour;
     op.fillColour = FillColor;
@@ -329,6 +332,7 @@ void PictureBox::setBase(DrawOp& op, DrawOp::Kind kind, const QColor& colour) co
     op.width = DrawWidth;
     op.style = DrawStyle;
     op.mode = DrawMode;
+    return op;
 }
 
 void PictureBox::setHatchBrush(QPainter& p, Qt::BrushStyle brush) const {
@@ -341,6 +345,7 @@ void PictureBox::preparePainter(QPainter& p, const QColor& colour) const {
     // Long drawings are thousands of primitives in one colour and pen: the painter keeps them until they change.
     const PenKey key{colour.rgba(), DrawWidth, DrawStyle, DrawMode};
     if (penKey_ && *penKey_ == key) return;
+    flushLines();
     penKey_ = key;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -385,6 +390,9 @@ void PictureBox::Cls() {
         packed_.clear();
     }
     image_.fill(backColour_);
+    record_.clear();
+    recordPens_.clear();
+    wholeOps_.clear();
     log_.clear();
     setProperty(kUnrecordedProperty, QVariant());
     CurrentX = scaleLeft_;
@@ -394,14 +402,22 @@ void PictureBox::Cls() {
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour, bool box, bool fill) {
     ensureImage();
-    // The commonest primitive by far: its entry is made in place in the record.
-    makeRoom(log_);
-    DrawOp& op = log_.emplace_back();
-    setBase(op, fill ? DrawOp::FilledBox : box ? DrawOp::Box : DrawOp::Line, colour);
-    op.p1 = {x1, y1};
-    op.p2 = {x2, y2};
+    // The commonest primitive by far: its entry is its ends and its pen, mostly the pen of the line before.
+    const RecordPen pen{colour, FillColor, FillStyle, DrawWidth, DrawStyle, DrawMode};
+    if (recordPens_.empty() || !(recordPens_.back() == pen)) recordPens_.push_back(pen);
+    makeRoom(record_);
+    record_.push_back({{x1, y1},
+                       {x2, y2},
+                       quint32(recordPens_.size() - 1),
+                       fill ? DrawOp::FilledBox : box ? DrawOp::Box : DrawOp::Line});
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
-    {
+    if (!box && !fill) {
+        // Lines in one pen wait to be stroked together: the painter sets up its stroker once for all of them, and
+        // strokes each exactly as it would alone.
+        preparePainter(openPainter(), colour);
+        pendingLines_.emplace_back(a, b);
+        if (pendingLines_.size() >= kLongRecord) flushLines();
+    } else {
         QPainter& p = painter();
         preparePainter(p, colour);
         if (fill) {
@@ -410,8 +426,6 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
             const Qt::BrushStyle brush = hatch(FillStyle);
             if (brush != Qt::NoBrush) setHatchBrush(p, brush);
             p.drawRect(QRectF(a, b).normalized());
-        } else {
-            p.drawLine(a, b);
         }
     }
     CurrentX = x2;
@@ -474,7 +488,7 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& colour,
             }
         }
     }
-    record(log_, std::move(op));
+    record(std::move(op));
     CurrentX = x;
     CurrentY = y;
     scheduleUpdate();
@@ -500,7 +514,7 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
             p.drawEllipse(c, r, r);
         }
     }
-    record(log_, std::move(op));
+    record(std::move(op));
     CurrentX = x;
     CurrentY = y;
     scheduleUpdate();
@@ -584,7 +598,7 @@ void PictureBox::Print(const QString& text, bool newline) {
         const QPointF at = toPixels(CurrentX, CurrentY);
         p.drawText(QPointF(at.x(), at.y() + metricsEntry(*this).metrics.ascent()), text);
     }
-    record(log_, std::move(op));
+    record(std::move(op));
     if (newline) {
         CurrentY += TextHeight(QStringLiteral("X"));
         CurrentX = scaleLeft_;
@@ -608,7 +622,7 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QRectF(a, size), source);
     }
-    record(log_, std::move(op));
+    record(std::move(op));
     scheduleUpdate();
 }
 
@@ -623,9 +637,39 @@ void PictureBox::setImage(const QImage& img) {
     scheduleUpdate();
 }
 
+void PictureBox::record(DrawOp&& op) {
+    makeRoom(record_);
+    record_.push_back({op.p1, op.p2, quint32(wholeOps_.size()), op.kind});
+    wholeOps_.push_back(std::move(op));
+}
+
+const std::vector<DrawOp>& PictureBox::drawLog() const {
+    // The record only grows between clears, so what was spelled out before stays as it was.
+    log_.reserve(record_.size());
+    for (std::size_t i = log_.size(); i < record_.size(); ++i) {
+        const RecordEntry& e = record_[i];
+        if (e.kind != DrawOp::Line && e.kind != DrawOp::Box && e.kind != DrawOp::FilledBox) {
+            log_.push_back(wholeOps_[e.ref]);
+            continue;
+        }
+        const RecordPen& pen = recordPens_[e.ref];
+        DrawOp& op = log_.emplace_back();
+        op.kind = e.kind;
+        op.p1 = e.p1;
+        op.p2 = e.p2;
+        op.colour = pen.colour;
+        op.fillColour = pen.fillColour;
+        op.fillStyle = pen.fillStyle;
+        op.width = pen.width;
+        op.style = pen.style;
+        op.mode = pen.mode;
+    }
+    return log_;
+}
+
 std::vector<const DrawOp*> PictureBox::texts() const {
     std::vector<const DrawOp*> out;
-    for (const auto& op : log_)
+    for (const auto& op : drawLog())
         if (op.kind == DrawOp::Text) out.push_back(&op);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -138,7 +139,7 @@ public:
     void setToolTipText(const QString& t) { setToolTip(t); }
 
     // Everything drawn since the last clear.
-    const std::vector<DrawOp>& drawLog() const { return log_; }
+    const std::vector<DrawOp>& drawLog() const;
     std::vector<const DrawOp*> texts() const;
 
     // Mouse and drag events in picture units; handlers are set by the owning window.
@@ -150,7 +151,10 @@ public:
     bool DragEnabled = false;
 
     // Conversions between picture units and pixels of the image.
-    QPointF toPixels(double x, double y) const;
+    QPointF toPixels(double x, double y) const {
+        const double ux = unitsPerPixelX(), uy = unitsPerPixelY();
+        return {(x - scaleLeft_) / (ux == 0 ? 1 : ux), (y - scaleTop_) / (uy == 0 ? 1 : uy)};
+    }
     QPointF toUnits(const QPointF& px) const;
     double unitsPerPixelX() const { return width() > 0 ? ScaleWidth() / width() : 1.0; }
     double unitsPerPixelY() const { return height() > 0 ? ScaleHeight() / height() : 1.0; }
@@ -176,10 +180,12 @@ private:
     QImage unpacked() const;
     // The painter every primitive of one drawing shares, opened on the first of them.
     QPainter& painter();
+    // The shared painter as it is, with lines still waiting to be stroked.
+    QPainter& openPainter();
+    void flushLines() const;
     void preparePainter(QPainter& p, const QColor& colour) const;
     void setHatchBrush(QPainter& p, Qt::BrushStyle brush) const;
     DrawOp baseOp(DrawOp::Kind kind, const QColor& colour) const;
-    void setBase(DrawOp& op, DrawOp::Kind kind, const QColor& colour) const;
 
     mutable QImage image_;
     // The packed image: runs of (count, pixel), with the image's size and pixel ratio.
@@ -197,10 +203,28 @@ private:
         bool operator==(const PenKey&) const = default;
     };
     mutable std::optional<PenKey> penKey_;
+    // Lines of the current pen, in pixels, not yet stroked (see Line).
+    mutable std::vector<QLineF> pendingLines_;
     QColor backColour_ = Qt::white;
     double scaleWidth_ = 0, scaleHeight_ = 0, scaleLeft_ = 0, scaleTop_ = 0;
     bool scaleWidthSet_ = false, scaleHeightSet_ = false;
-    std::vector<DrawOp> log_;
+    // The record, compact: a line or box is its ends and one of the few pens a drawing uses; every other operation
+    // is kept whole. drawLog() spells entries out as they are asked for (a long curve is tens of thousands of lines).
+    struct RecordPen {
+        QColor colour, fillColour;
+        int fillStyle, width, style, mode;
+        bool operator==(const RecordPen&) const = default;
+    };
+    struct RecordEntry {
+        QPointF p1, p2;
+        quint32 ref;  // lines and boxes: the pen; other kinds: the whole operation
+        DrawOp::Kind kind;
+    };
+    void record(DrawOp&& op);
+    std::vector<RecordEntry> record_;
+    std::vector<RecordPen> recordPens_;
+    std::vector<DrawOp> wholeOps_;
+    mutable std::vector<DrawOp> log_;
     bool updatePending_ = false;
     QPoint pressPos_;
     bool pressed_ = false;

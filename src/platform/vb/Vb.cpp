@@ -47,14 +47,8 @@ void raise(ErrorCode code, const QString& what) {
     throw VbError(code, text);
 }
 
-bool skip(const std::function<void()>& statement) {
-    try {
-        statement();
-        return true;
-    } catch (const VbError&) {
-        ++skipped;
-        return false;
-    }
+void detail::countSkipped() {
+    ++skipped;
 }
 
 void guarded(const std::function<void()>& handler) noexcept {

@@ -34,9 +34,22 @@ private:
 
 [[noreturn]] void raise(ErrorCode code, const QString& what = {});
 
+namespace detail {
+void countSkipped();
+}
+
 // Runs one statement; a VbError it raises is swallowed and the caller goes on.
-// Returns false when the statement failed.
-bool skip(const std::function<void()>& statement);
+// Returns false when the statement failed. Statements run in place: pages run thousands of them per drawing.
+template <class Statement>
+bool skip(Statement&& statement) {
+    try {
+        std::forward<Statement>(statement)();
+        return true;
+    } catch (const VbError&) {
+        detail::countSkipped();
+        return false;
+    }
+}
 
 // Runs a handler that Qt calls: no exception of any kind may escape to the event loop.
 void guarded(const std::function<void()>& handler) noexcept;

@@ -118,10 +118,6 @@ void verticalDimension(float x, float y, float length, int colour, bool centred,
     });
 }
 
-void draw(const std::function<void()>& statement) {
-    vb::skip(statement);
-}
-
 void calculationFraction(int y, const QString& name, const QString& numerator, const QString& denominator,
                          const QString& tail) {
     fraction(10, y, name, true, numerator, denominator, kCalculationColour);

@@ -2,6 +2,8 @@
 // leaves only its element out; and the small texts the worked calculations are built with.
 #pragma once
 
+#include "platform/vb/Vb.h"
+
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -48,7 +50,10 @@ void horizontalDimension(float x, float y, int half, int colour, const QString& 
 void verticalDimension(float x, float y, float length, int colour, bool centred, const QString& label, bool down,
                        bool up);
 // Any other drawing statement.
-void draw(const std::function<void()>& statement);
+template <class Statement>
+void draw(Statement&& statement) {
+    vb::skip(std::forward<Statement>(statement));
+}
 // A message box from inside a page procedure; the drawing carries on where it was when the box closes (picture,
 // offset and scale). Without buttons it has OK only.
 void messageWhileDrawing(const QString& prompt, int buttons, const QString& title);

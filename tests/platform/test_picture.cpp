@@ -1,0 +1,213 @@
+// The picture surface: lines stroked together give the pixels of lines stroked one by one, and the compact record
+// spells out every operation as drawn.
+#include <QtTest>
+
+#include "platform/picture/PictureBox.h"
+#include "support/TestCore.h"
+
+#include <cmath>
+#include <functional>
+
+using picture::DrawOp;
+using picture::PictureBox;
+
+namespace {
+
+// One drawing: a sequence of primitives on a picture. `settle` runs after each primitive; reading a pixel there
+// ends the drawing, so each line is stroked on its own.
+using Drawing = std::function<void(PictureBox&, const std::function<void()>& settle)>;
+
+QImage drawn(const Drawing& drawing, bool oneByOne) {
+    PictureBox p;
+    p.setPixelGeometry(0, 0, 120, 90);
+    p.Cls();
+    drawing(p, [&] {
+        if (oneByOne) (void)p.Point(0, 0);
+    });
+    return p.image();
+}
+
+// A curve of many short segments, as the pages' sine waves are drawn.
+void curve(PictureBox& p, const std::function<void()>& settle, double step, const QColor& colour) {
+    double x = 2, y = 45;
+    for (double a = 0; a < 720; a += step) {
+        const double nx = 2 + a / 7, ny = 45 + std::round(30 * std::sin(a * M_PI / 180));
+        p.Line(x, y, nx, ny, colour);
+        settle();
+        x = nx;
+        y = ny;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Drawing)
+
+class TestPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testsupport::resetCore(); }
+
+    void linesTogetherAsOneByOne_data() {
+        QTest::addColumn<Drawing>("drawing");
+        QTest::newRow("sub-pixel curve") << Drawing([](PictureBox& p, const auto& settle) {
+            curve(p, settle, 0.02 * 7, Qt::blue);
+        });
+        QTest::newRow("two colours in turn") << Drawing([](PictureBox& p, const auto& settle) {
+            for (int i = 0; i < 60; ++i) {
+                p.Line(i, 0, 119 - i, 89, i % 2 ? Qt::red : Qt::darkGreen);
+                settle();
+            }
+        });
+        QTest::newRow("dash styles") << Drawing([](PictureBox& p, const auto& settle) {
+            for (int style = picture::Solid; style <= picture::DashDotDot; ++style) {
+                p.DrawStyle = style;
+                for (int i = 0; i < 6; ++i) {
+                    p.Line(3 + i * 19, 10 + style * 15, 20 + i * 19, 18 + style * 15, Qt::black);
+                    settle();
+                }
+            }
+        });
+        QTest::newRow("xor over itself") << Drawing([](PictureBox& p, const auto& settle) {
+            p.DrawMode = picture::XorPen;
+            for (int i = 0; i < 40; ++i) {
+                p.Line(10, 10 + i, 100, 80 - i, Qt::magenta);
+                settle();
+                p.Line(10, 10 + i, 100, 80 - i, Qt::magenta);
+                settle();
+                p.Line(5, 40, 115, 40 + i % 3, Qt::cyan);
+                settle();
+            }
+        });
+        QTest::newRow("widths") << Drawing([](PictureBox& p, const auto& settle) {
+            for (int w = 1; w <= 4; ++w) {
+                p.DrawWidth = w;
+                p.Line(5, w * 20, 115, w * 20 - 10, Qt::darkBlue);
+                settle();
+                p.Line(5 * w, 5, 5 * w + 30, 85, Qt::darkBlue);
+                settle();
+            }
+        });
+        QTest::newRow("between other figures") << Drawing([](PictureBox& p, const auto& settle) {
+            for (int i = 0; i < 8; ++i) {
+                p.Line(0, i * 10, 119, i * 11, Qt::black);
+                settle();
+                p.Line(i * 12, i * 8, i * 12 + 20, i * 8 + 15, Qt::yellow, true, true);
+                settle();
+                p.Line(i * 12 + 2, i * 8 + 2, i * 12 + 30, i * 8 + 4, Qt::black);
+                settle();
+                p.FillStyle = 2 + i % 5;
+                p.Line(i * 12, 60, i * 12 + 14, 85, Qt::red, true);
+                settle();
+                p.FillStyle = picture::FillTransparent;
+                p.Circle(60, 45, 5 + i * 4, Qt::darkRed);
+                settle();
+                p.PSet(i * 13, 3, Qt::green);
+                settle();
+                p.CurrentX = i * 14;
+                p.CurrentY = 70;
+                p.Print(QStringLiteral("x"), false);
+                settle();
+                p.Line(i * 14, 70, i * 14 + 9, 79, Qt::darkCyan);
+                settle();
+            }
+        });
+        QTest::newRow("past the edges") << Drawing([](PictureBox& p, const auto& settle) {
+            for (int i = -3; i < 12; ++i) {
+                p.Line(-50 + i * 7, -20, 170 - i * 9, 130, Qt::darkMagenta);
+                settle();
+                p.Line(-1e4, i * 8, 1e4, i * 8 + 0.5, Qt::darkYellow);
+                settle();
+            }
+        });
+        QTest::newRow("scaled units") << Drawing([](PictureBox& p, const auto& settle) {
+            p.setScaleWidth(240);
+            p.setScaleHeight(-180);
+            p.setScaleTop(90);
+            curve(p, settle, 3, Qt::darkGreen);
+        });
+    }
+    void linesTogetherAsOneByOne() {
+        QFETCH(Drawing, drawing);
+        const QImage together = drawn(drawing, false), alone = drawn(drawing, true);
+        QCOMPARE(together.size(), alone.size());
+        QVERIFY(together == alone);
+        // The drawing left some mark, so the comparison says something.
+        PictureBox blank;
+        blank.setPixelGeometry(0, 0, 120, 90);
+        blank.Cls();
+        QVERIFY(together != blank.image());
+    }
+
+    void pixelReadInsideADrawingSeesItsLines() {
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 50, 50);
+        p.Cls();
+        p.Line(0, 20, 49, 20, Qt::red);
+        QCOMPARE(p.Point(25, 20), QColor(Qt::red));
+        p.Line(25, 0, 25, 49, Qt::blue);
+        QCOMPARE(p.Point(25, 30), QColor(Qt::blue));
+    }
+
+    void recordSpellsOutEveryOperation() {
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 80, 60);
+        p.Cls();
+        p.DrawWidth = 2;
+        p.Line(1, 2, 3, 4, Qt::red);
+        p.DrawWidth = 1;
+        p.DrawStyle = picture::Dot;
+        p.DrawMode = picture::XorPen;
+        p.FillColor = Qt::yellow;
+        p.FillStyle = 4;
+        p.Line(5, 6, 7, 8, Qt::blue, true);
+        // What was spelled out stays valid, and later operations follow it.
+        QCOMPARE(p.drawLog().size(), size_t(2));
+        p.DrawStyle = picture::Solid;
+        p.DrawMode = picture::CopyPen;
+        p.Circle(20, 20, 5, Qt::green);
+        p.Line(9, 10, 11, 12, Qt::black, true, true);
+        p.CurrentX = 30;
+        p.CurrentY = 31;
+        p.Print(QStringLiteral("Vin"), false);
+        p.Line(13, 14, 15, 16, Qt::red);
+
+        const std::vector<DrawOp>& log = p.drawLog();
+        QCOMPARE(log.size(), size_t(6));
+        const DrawOp::Kind kinds[] = {DrawOp::Line, DrawOp::Box,       DrawOp::Circle,
+                                      DrawOp::FilledBox, DrawOp::Text, DrawOp::Line};
+        for (std::size_t i = 0; i < log.size(); ++i) QCOMPARE(log[i].kind, kinds[i]);
+        QCOMPARE(log[0].p1, QPointF(1, 2));
+        QCOMPARE(log[0].p2, QPointF(3, 4));
+        QCOMPARE(log[0].colour, QColor(Qt::red));
+        QCOMPARE(log[0].width, 2);
+        QCOMPARE(log[0].style, int(picture::Solid));
+        QCOMPARE(log[0].fillStyle, int(picture::FillTransparent));
+        QCOMPARE(log[1].p2, QPointF(7, 8));
+        QCOMPARE(log[1].colour, QColor(Qt::blue));
+        QCOMPARE(log[1].style, int(picture::Dot));
+        QCOMPARE(log[1].mode, int(picture::XorPen));
+        QCOMPARE(log[1].fillColour, QColor(Qt::yellow));
+        QCOMPARE(log[1].fillStyle, 4);
+        QCOMPARE(log[2].radius, 5.0);
+        QCOMPARE(log[3].p1, QPointF(9, 10));
+        QCOMPARE(log[4].text, QStringLiteral("Vin"));
+        QCOMPARE(log[4].p1, QPointF(30, 31));
+        QCOMPARE(log[5].p1, QPointF(13, 14));
+        QCOMPARE(log[5].colour, QColor(Qt::red));
+        QCOMPARE(log[5].width, 1);
+        QCOMPARE(log[5].fillStyle, 4);
+        QCOMPARE(log[5].text, QString());
+        QCOMPARE(p.texts().size(), size_t(1));
+        QCOMPARE(p.texts().front()->text, QStringLiteral("Vin"));
+
+        p.Cls();
+        QVERIFY(p.drawLog().empty());
+        p.Line(1, 1, 2, 2, Qt::green);
+        QCOMPARE(p.drawLog().size(), size_t(1));
+        QCOMPARE(p.drawLog().front().colour, QColor(Qt::green));
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "test_picture.moc"
