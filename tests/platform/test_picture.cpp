@@ -201,6 +201,15 @@ private slots:
         QCOMPARE(p.texts().size(), size_t(1));
         QCOMPARE(p.texts().front()->text, QStringLiteral("Vin"));
 
+        // A picture packed in the background spells out the same log again.
+        p.pack();
+        QVERIFY(p.isPacked());
+        const std::vector<DrawOp>& again = p.drawLog();
+        QCOMPARE(again.size(), size_t(6));
+        for (std::size_t i = 0; i < again.size(); ++i) QCOMPARE(again[i].kind, kinds[i]);
+        QCOMPARE(again[1].fillColour, QColor(Qt::yellow));
+        QCOMPARE(again[4].text, QStringLiteral("Vin"));
+
         p.Cls();
         QVERIFY(p.drawLog().empty());
         p.Line(1, 1, 2, 2, Qt::green);

@@ -180,6 +180,8 @@ const QImage& PictureBox::image() const {
 
 void PictureBox::pack() {
     finishDrawing();
+    // The spelled-out log is made again from the record when it is next asked for.
+    std::vector<DrawOp>().swap(log_);
     if (isPacked() || image_.format() != QImage::Format_RGB32 || image_.isNull()) return;
     const auto* pixels = reinterpret_cast<const quint32*>(image_.constBits());
     const qsizetype count = qsizetype(image_.width()) * image_.height();

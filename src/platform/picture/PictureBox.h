@@ -131,6 +131,7 @@ public:
     void setImage(const QImage& image);
     // Keeps the image in a compact form while its window is in the background (most of a picture is runs of one
     // colour); any later use gives back the same pixels. A picture in the form shows without unpacking for good.
+    // The draw log spelled out so far is let go too (drawLog() spells it out again).
     void pack();
     bool isPacked() const { return !packed_.isEmpty(); }
 
