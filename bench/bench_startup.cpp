@@ -2,6 +2,7 @@
 // as many menus, toolbar buttons and tree rows stands in for the program. Run both in turn:
 //   farm-bench --vs 'build-release/bench/bench_startup --bare' -- build-release/bench/bench_startup
 // With --exit the process ends at the first frame, so whole-process counts (perf stat -e instructions) are its own.
+// Two lines: when the main window has first been painted, and the first frame of every window shown (the splash too).
 #include "app/Registration.h"
 #include "app/WebPage.h"
 #include "shell/MainWindow.h"
@@ -14,9 +15,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -46,6 +50,28 @@ QMainWindow* bareWindow() {
     window->showMaximized();
     return window;
 }
+
+// Tells when a window's first expose has been handled, that is when the window has been painted: the filter sends
+// the expose on to the window itself and notes the time once it returns.
+class PaintedWatch : public QObject {
+public:
+    PaintedWatch(QWindow* window, std::function<void()> painted) : painted_(std::move(painted)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !window) return QObject::eventFilter(watched, event);
+        window->removeEventFilter(this);
+        QCoreApplication::sendEvent(window, event);
+        if (window->isExposed()) painted_();
+        return true;
+    }
+
+private:
+    std::function<void()> painted_;
+};
 
 }  // namespace
 
@@ -78,6 +104,14 @@ int main(int argc, char* argv[]) {
         main->load();
         if (main->ended()) return 1;
     }
+    // The main window's first paint, on its own: the program shows more windows than the main one (the splash).
+    QWidget* mainWidget = bare ? plain.get() : forms::FormRegistry::instance().mainForm()->window();
+    std::unique_ptr<PaintedWatch> watch;
+    if (QWindow* handle = mainWidget ? mainWidget->windowHandle() : nullptr)
+        watch = std::make_unique<PaintedWatch>(handle, [&] {
+            std::printf("%s: main window painted after %lld ms\n", bare ? "bare window" : "program",
+                        sinceStart.elapsed());
+        });
     const int result = QApplication::exec();
     app::releaseWebEngine();
     return result;

@@ -325,15 +325,23 @@ QFont PictureBox::currentFont() const {
     return f;
 }
 
+PictureBox::RecordPen PictureBox::currentPen(const QColor& colour) const {
+    return {colour, FillColor, FillStyle, DrawWidth, DrawStyle, DrawMode};
+}
+
+void PictureBox::RecordPen::spellOut(DrawOp& op) const {
+    op.colour = colour;
+    op.fillColour = fillColour;
+    op.fillStyle = fillStyle;
+    op.width = width;
+    op.style = style;
+    op.mode = mode;
+}
+
 DrawOp PictureBox::baseOp(DrawOp::Kind kind, const QColor& colour) const {
     DrawOp op;
     op.kind = kind;
-    op.colour = colour;
-    op.fillColour = FillColor;
-    op.fillStyle = FillStyle;
-    op.width = DrawWidth;
-    op.style = DrawStyle;
-    op.mode = DrawMode;
+    currentPen(colour).spellOut(op);
     return op;
 }
 
@@ -405,7 +413,7 @@ void PictureBox::Cls() {
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour, bool box, bool fill) {
     ensureImage();
     // The commonest primitive by far: its entry is its ends and its pen, mostly the pen of the line before.
-    const RecordPen pen{colour, FillColor, FillStyle, DrawWidth, DrawStyle, DrawMode};
+    const RecordPen pen = currentPen(colour);
     if (recordPens_.empty() || !(recordPens_.back() == pen)) recordPens_.push_back(pen);
     makeRoom(record_);
     record_.push_back({{x1, y1},
@@ -654,17 +662,11 @@ const std::vector<DrawOp>& PictureBox::drawLog() const {
             log_.push_back(wholeOps_[e.ref]);
             continue;
         }
-        const RecordPen& pen = recordPens_[e.ref];
         DrawOp& op = log_.emplace_back();
         op.kind = e.kind;
         op.p1 = e.p1;
         op.p2 = e.p2;
-        op.colour = pen.colour;
-        op.fillColour = pen.fillColour;
-        op.fillStyle = pen.fillStyle;
-        op.width = pen.width;
-        op.style = pen.style;
-        op.mode = pen.mode;
+        recordPens_[e.ref].spellOut(op);
     }
     return log_;
 }

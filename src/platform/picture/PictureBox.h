@@ -215,7 +215,9 @@ private:
         QColor colour, fillColour;
         int fillStyle, width, style, mode;
         bool operator==(const RecordPen&) const = default;
+        void spellOut(DrawOp& op) const;
     };
+    RecordPen currentPen(const QColor& colour) const;
     struct RecordEntry {
         QPointF p1, p2;
         quint32 ref;  // lines and boxes: the pen; other kinds: the whole operation
