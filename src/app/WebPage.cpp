@@ -328,6 +328,16 @@ void SponsorWebSite::Form_Load() {
     navigate(QUrl(shell::directoryPageAddress()));
 }
 
+void SponsorWebSite::showAtStartUp() {
+    afterFirstFrame(this, [this] {
+        show();
+        bringToFront();
+        // The splash stays on top, as start-up left it.
+        if (forms::Form* splash = forms::FormRegistry::instance().existing(QStringLiteral("Copy_right")))
+            splash->bringToFront();
+    });
+}
+
 void SponsorWebSite::Form_Activate() {
     shell::CurrentForm = this;
     shell::SetUpNonTopicWindow();

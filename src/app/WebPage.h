@@ -27,6 +27,8 @@ public:
 
     void ShowNoticeBoard(int force) override;
     void navigateHome() override;
+    // The window and its page come in once the main window's first frame is on screen.
+    void showAtStartUp() override;
     // Opens an address the window may open; any other address is refused and named in the status text.
     void navigate(const QUrl& url);
 

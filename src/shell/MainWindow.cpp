@@ -9,6 +9,7 @@
 #include "shell/Framework.h"
 #include "shell/ToolbarDispatch.h"
 #include "shell/UserWork.h"
+#include "shell/WebPageRules.h"
 
 #include <functional>
 #include <QApplication>
@@ -442,8 +443,12 @@ void MainWindow::Form_Load() {
     retry->start();
     auto& reg = forms::FormRegistry::instance();
     if (forms::Form* web = reg.form(QStringLiteral("SponsorWebSite"))) {
-        web->show();
-        web->bringToFront();
+        if (auto* page = dynamic_cast<WebPageForm*>(web)) {
+            page->showAtStartUp();
+        } else {
+            web->show();
+            web->bringToFront();
+        }
     }
     if (forms::Form* splash = reg.form(QStringLiteral("Copy_right"))) {
         splash->show();

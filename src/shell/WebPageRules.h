@@ -20,6 +20,11 @@ public:
     virtual void ShowNoticeBoard(int force) = 0;
     // Opens the maker's home page (the main menu's online item).
     virtual void navigateHome() = 0;
+    // Shows the window and brings it to the front, as start-up does once the main window is shown.
+    virtual void showAtStartUp() {
+        show();
+        bringToFront();
+    }
 };
 
 // The web-page window, or null when the program has none.

@@ -118,6 +118,29 @@ private slots:
         QVERIFY(web->ToolbarButtons[0]->isEnabled());
     }
 
+    void startUpShowsTheWindowOnceTheMainWindowIsPainted() {
+        shelltest::Shell sh(false);
+        auto& reg = forms::FormRegistry::instance();
+        app::registerWebPageWindow(reg);
+        reg.form(QStringLiteral("MDIForm1"))->load();
+        auto* web = reg.get<app::SponsorWebSite>(QStringLiteral("SponsorWebSite"));
+        // The main window and the splash make the first frame; the web page comes after it.
+        QVERIFY(!web->isVisible());
+        QVERIFY(reg.form(QStringLiteral("Copy_right"))->isVisible());
+        QTRY_VERIFY(web->isVisible());
+        QCOMPARE(web->requestedAddress().toString(), directoryPageAddress());
+        // In front of the other child windows, with the splash still up.
+        const auto stack = reg.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        QVERIFY(!stack.isEmpty());
+        QCOMPARE(stack.last(), web->window());
+        QVERIFY(reg.form(QStringLiteral("Copy_right"))->isVisible());
+        // Its browser comes next and shows pages; the run ends with the page gone before its profile.
+        QTRY_VERIFY_WITH_TIMEOUT(web->hasBrowser(), 60000);
+        web->ShowNoticeBoard(-1);
+        QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), noticeBoardAddress(), 60000);
+        app::releaseWebEngine();
+    }
+
     void browserShowsTheBundledPages() {
         shelltest::Shell sh;
         app::registerWebPageWindow(forms::FormRegistry::instance());
