@@ -8,9 +8,9 @@
 #include "shell/SharedWindows.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLibrary>
 #include <QMdiArea>
 #include <QPainter>
 #include <QTimer>
@@ -20,8 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include <QLibrary>
-
 namespace app {
 
 namespace {
@@ -30,20 +28,19 @@ namespace {
 // in the order they were asked for.
 class FirstFrameWatcher : public QObject {
 public:
-    // The watcher still waiting, which takes a task asked for meanwhile.
-    static FirstFrameWatcher* waiting() { return current(); }
+    // The watcher still waiting, which takes a task asked for meanwhile (null once it has run its tasks or gone).
+    static QPointer<FirstFrameWatcher>& waiting() {
+        static QPointer<FirstFrameWatcher> watcher;
+        return watcher;
+    }
 
     explicit FirstFrameWatcher(QObject* parent) : QObject(parent) {
-        current() = this;
+        waiting() = this;
         // The windows the start-up shows are known once it has returned to the event loop.
         QTimer::singleShot(0, this, [this] { collect(); });
         // A window the window manager never maps does not hold the tasks back for good.
         QTimer::singleShot(kFallbackMs, this, [this] { finish(); });
     }
-    ~FirstFrameWatcher() override {
-        if (current() == this) current() = nullptr;
-    }
-
     void add(QObject* context, std::function<void()> task) { tasks_.push_back({context, std::move(task)}); }
 
 protected:
@@ -64,11 +61,6 @@ protected:
 private:
     static constexpr int kFallbackMs = 3000;
 
-    static QPointer<FirstFrameWatcher>& current() {
-        static QPointer<FirstFrameWatcher> watcher;
-        return watcher;
-    }
-
     void collect() {
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->isVisible() && !window->isExposed()) {
@@ -82,7 +74,7 @@ private:
     void finish() {
         if (done_) return;
         done_ = true;
-        if (current() == this) current() = nullptr;
+        if (waiting() == this) waiting() = nullptr;
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (windows_.count(window)) window->removeEventFilter(this);
         windows_.clear();

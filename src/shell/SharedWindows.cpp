@@ -446,12 +446,4 @@ void paintSplash(QPainter& p, QSize size, const std::pair<QFont, QFont>& fonts) 
     p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, splashSubtitle());
 }
 
-QImage splashImage(QSize size, double pixelRatio) {
-    QImage image(size * pixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    QPainter p(&image);
-    paintSplash(p, size, splashFonts(size, &image));
-    return image;
-}
-
 }  // namespace shell

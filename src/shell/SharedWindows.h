@@ -145,8 +145,7 @@ protected:
 // Runs action whenever watched moves or changes size, for as long as owner lives.
 void followWindow(QWidget* watched, QObject* owner, std::function<void()> action);
 
-// The splash picture: the program's title and subtitle, each fitted to the picture, at the given pixel ratio.
-QImage splashImage(QSize size, double pixelRatio);
+// The splash picture is the program's title and subtitle, each fitted to its half of the picture.
 // The title's and the subtitle's fonts, each the largest that fits its half of a picture of that size.
 std::pair<QFont, QFont> splashFonts(QSize size, const QPaintDevice* device);
 // Paints the splash picture with the fonts splashFonts gave for that size.

@@ -226,11 +226,18 @@ void PictureBox::unpack() const {
 }
 
 QPainter& PictureBox::painter() {
-    if (painter_) {
-        flushLines();
-        return *painter_;
-    }
-    return openPainter();
+    QPainter& p = openPainter();
+    flushLines();
+    // The operation sets up its own pen and brush: the next keyed primitive sets its pen again.
+    penKey_.reset();
+    return p;
+}
+
+QPainter& PictureBox::penPainter(const QColor& colour) {
+    QPainter& p = openPainter();
+    flushLines();
+    preparePainter(p, colour);
+    return p;
 }
 
 QPainter& PictureBox::openPainter() {
@@ -428,8 +435,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
         pendingLines_.emplace_back(a, b);
         if (pendingLines_.size() >= kLongRecord) flushLines();
     } else {
-        QPainter& p = painter();
-        preparePainter(p, colour);
+        QPainter& p = penPainter(colour);
         if (fill) {
             p.fillRect(QRectF(a, b).normalized().adjusted(0, 0, 1, 1), colour);
         } else if (box) {
@@ -476,8 +482,7 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& colour,
     }
     const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     {
-        QPainter& p = painter();
-        preparePainter(p, colour);
+        QPainter& p = penPainter(colour);
         const Qt::BrushStyle brush = hatch(FillStyle);
         if (!hasAngles) {
             if (brush != Qt::NoBrush) setHatchBrush(p, brush);
@@ -511,7 +516,6 @@ void PictureBox::PSet(double x, double y, const QColor& colour) {
     const QPointF c = toPixels(x, y);
     {
         QPainter& p = painter();
-        penKey_.reset();
         p.setCompositionMode(composition(DrawMode));
         if (DrawWidth <= 1) {
             p.setPen(colour);
@@ -598,7 +602,6 @@ void PictureBox::Print(const QString& text, bool newline) {
     const QFont font = currentFont();
     {
         QPainter& p = painter();
-        penKey_.reset();
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setBrush(Qt::NoBrush);
@@ -628,7 +631,6 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
     op.p2 = toUnits(a + QPointF(size.width(), size.height()));
     {
         QPainter& p = painter();
-        penKey_.reset();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QRectF(a, size), source);
     }
@@ -639,7 +641,6 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
 void PictureBox::setImage(const QImage& img) {
     ensureImage();
     QPainter& p = painter();
-    penKey_.reset();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.drawImage(0, 0, img);
     // What is set in here is not in the record: a print of the picture falls back to this image.

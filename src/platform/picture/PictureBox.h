@@ -179,8 +179,10 @@ private:
     // Brings a packed image back before it is drawn on or read.
     void unpack() const;
     QImage unpacked() const;
-    // The painter every primitive of one drawing shares, opened on the first of them.
+    // The painter every primitive of one drawing shares, opened on the first of them, with every waiting line
+    // stroked: painter() for an operation that sets up its own pen, penPainter() with the pen set up for a colour.
     QPainter& painter();
+    QPainter& penPainter(const QColor& colour);
     // The shared painter as it is, with lines still waiting to be stroked.
     QPainter& openPainter();
     void flushLines() const;
