@@ -22,12 +22,14 @@ constexpr const char* kLengthKind = "Length.";
 constexpr const char* kDecimalKind = "Decimal No.";
 // A side of the rectangle is at most this long, either way.
 constexpr float kSideLimit = 9;
+// The calculations' height of the collecting pages.
+constexpr int kTermsCalcboxHeight = 148;
 
 const ValueButton kVariableA{"Variable a", kDecimalKind, &Algebra1::VariableA, rounded};
 const ValueButton kVariableB{"Variable b", kDecimalKind, &Algebra1::VariableB, rounded};
 
 const std::vector<Page>& pageTable() {
-    static const std::vector<Page> table = algebra1Pages(Algebra1Layout{}.termsCalcboxHeight);
+    static const std::vector<Page> table = algebra1Pages(kTermsCalcboxHeight);
     return table;
 }
 

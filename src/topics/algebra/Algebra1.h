@@ -12,11 +12,9 @@ namespace topics::algebra {
 float algebra1Result(int page, float a, float b);
 float algebra1CalculationResult(int page, float a, float b);
 
-// What a window showing these five pages sets differently: the calculations height of the pages of collecting
-// terms, whether the formula page strikes the cancelled values through in its calculations, and the result the
-// calculations of the collecting pages end with.
+// What a window showing these five pages draws differently: whether the formula page strikes the cancelled values
+// through in its calculations, and the result the calculations of the collecting pages end with.
 struct Algebra1Layout {
-    int termsCalcboxHeight = 148;
     bool strikesCancelled = false;
     float (*calculationResult)(int page, float a, float b) = algebra1CalculationResult;
 };

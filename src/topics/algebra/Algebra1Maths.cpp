@@ -22,6 +22,8 @@ constexpr int kTopicNumber = 133;
 // Pages from this one on are the Algebra 1 pages, in their order.
 constexpr int kFirstAlgebra1Page = 3;
 constexpr const char* kDecimalKind = "Decimal No.";
+// The calculations' height of the unlike terms and signs pages and of the Algebra 1 collecting pages.
+constexpr int kCalcboxHeight = 134;
 
 Frame mathsFrame() {
     Frame frame = algebraFrame(AlgebraWindow::Algebra1);
@@ -37,9 +39,9 @@ const std::vector<Page>& pageTable() {
         const ValueButton c{"Variable c", kDecimalKind, &Algebra1Maths::VariableC, rounded};
         const ValueButton d{"Variable d", kDecimalKind, &Algebra1Maths::VariableD, rounded};
         std::vector<Page> pages = {calculationPage("Combining of Like Terms.", {a}, 167),
-                                   calculationPage("Combining of Unlike Terms.", {a, b, c, d}, 134),
-                                   calculationPage("Changing the Signs.", {a, b, c, d}, 134)};
-        for (Page& p : algebra1Pages(134)) pages.push_back(std::move(p));
+                                   calculationPage("Combining of Unlike Terms.", {a, b, c, d}, kCalcboxHeight),
+                                   calculationPage("Changing the Signs.", {a, b, c, d}, kCalcboxHeight)};
+        for (Page& p : algebra1Pages(kCalcboxHeight)) pages.push_back(std::move(p));
         return pages;
     }();
     return table;
@@ -180,8 +182,7 @@ const kit::TheoryNotes kTheory[] = {
 }  // namespace
 
 Algebra1Maths::Algebra1Maths()
-    : Algebra1(mathsFrame(),
-               {.termsCalcboxHeight = 134, .strikesCancelled = true, .calculationResult = algebra1Result}) {}
+    : Algebra1(mathsFrame(), {.strikesCancelled = true, .calculationResult = algebra1Result}) {}
 
 std::span<const Page> Algebra1Maths::pages() const {
     return pageTable();

@@ -8,7 +8,6 @@
 #include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
-#include <QByteArray>
 #include <cmath>
 #include <utility>
 
@@ -92,6 +91,31 @@ void printRow(const Row& row, const QString& s, const QString& numerator, const 
     }
 }
 
+// The pattern with the page's names put in first, then the fill's markers; none when it names a name without a
+// text or a result that failed.
+std::optional<QString> filledNamed(const char* pattern, const Names& names, const Fill& fill) {
+    if (!pattern) return QString();
+    QString s = QString::fromUtf8(pattern);
+    for (const auto& [name, value] : names)
+        if (s.contains(QLatin1String(name))) {
+            if (!value) return std::nullopt;
+            s.replace(QLatin1String(name), *value);
+        }
+    for (const auto& [marker, value] : {std::pair{"{r}", &fill.r}, std::pair{"{s}", &fill.s}})
+        if (s.contains(QLatin1String(marker))) {
+            if (!*value) return std::nullopt;
+            s.replace(QLatin1String(marker), **value);
+        }
+    s.replace(QLatin1String("{a}"), fill.a);
+    s.replace(QLatin1String("{b}"), fill.b);
+    s.replace(QLatin1String("{c}"), fill.c);
+    s.replace(QLatin1String("{*}"), vb::Chr(215));
+    s.replace(QLatin1String("{/}"), vb::Chr(247));
+    s.replace(QLatin1String("{^2}"), vb::Chr(178));
+    s.replace(QLatin1String("{1/4}"), vb::Chr(188));
+    return s;
+}
+
 }  // namespace
 
 const kit::Frame& algebraFrame(AlgebraWindow window) {
@@ -120,21 +144,7 @@ void separatorRule(int y, int colour) {
 }
 
 std::optional<QString> filled(const char* pattern, const Fill& fill) {
-    if (!pattern) return QString();
-    QString s = QString::fromUtf8(pattern);
-    for (const auto& [marker, value] : {std::pair{"{r}", &fill.r}, std::pair{"{s}", &fill.s}})
-        if (s.contains(QLatin1String(marker))) {
-            if (!*value) return std::nullopt;
-            s.replace(QLatin1String(marker), **value);
-        }
-    s.replace(QLatin1String("{a}"), fill.a);
-    s.replace(QLatin1String("{b}"), fill.b);
-    s.replace(QLatin1String("{c}"), fill.c);
-    s.replace(QLatin1String("{*}"), vb::Chr(215));
-    s.replace(QLatin1String("{/}"), vb::Chr(247));
-    s.replace(QLatin1String("{^2}"), vb::Chr(178));
-    s.replace(QLatin1String("{1/4}"), vb::Chr(188));
-    return s;
+    return filledNamed(pattern, {}, fill);
 }
 
 std::optional<QString> resultText(double value) {
@@ -144,32 +154,15 @@ std::optional<QString> resultText(double value) {
 }
 
 void drawRows(std::span<const Row> rows, const Fill& fill) {
-    for (const Row& row : rows) {
-        const std::optional<QString> s = filled(row.text, fill), numerator = filled(row.numerator, fill),
-                                     denominator = filled(row.denominator, fill);
-        if (s && numerator && denominator) printRow(row, *s, *numerator, *denominator);
-    }
+    drawNamedRows(rows, {}, fill);
 }
 
 void drawNamedRows(std::span<const Row> rows, const Names& names, const Fill& fill) {
-    for (Row row : rows) {
-        std::array<QByteArray, 3> kept;
-        std::array<const char**, 3> parts = {&row.text, &row.numerator, &row.denominator};
-        bool missing = false;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (!*parts[i]) continue;
-            QString s = QString::fromUtf8(*parts[i]);
-            for (const auto& [name, value] : names) {
-                if (!s.contains(QLatin1String(name))) continue;
-                if (!value)
-                    missing = true;
-                else
-                    s.replace(QLatin1String(name), *value);
-            }
-            kept[i] = s.toUtf8();
-            *parts[i] = kept[i].constData();
-        }
-        if (!missing) drawRows({&row, 1}, fill);
+    for (const Row& row : rows) {
+        const std::optional<QString> s = filledNamed(row.text, names, fill),
+                                     numerator = filledNamed(row.numerator, names, fill),
+                                     denominator = filledNamed(row.denominator, names, fill);
+        if (s && numerator && denominator) printRow(row, *s, *numerator, *denominator);
     }
 }
 

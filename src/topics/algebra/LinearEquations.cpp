@@ -8,11 +8,9 @@
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace topics::algebra {
@@ -347,12 +345,12 @@ void LinearEquations::SolvingEquationPage(int page) {
     const RandomValues& v = randomValuesFor(page);
     std::array<QString, 4> n;
     for (size_t i = 0; i < n.size(); ++i) n[i] = rounded(float(v[i]));
+    // Page 5 makes n3 from its answer, and lists and works it as it reads.
+    if (page == 5) n[2] = cancelledTerms(v).n3;
 
-    const QString n3Listed = page == 5 ? cancelledTerms(v).n3 : n[2];
     for (size_t i = 0; i < n.size(); ++i)
         if (f.valueYs[i] > 0)
-            kit::text(410, f.valueYs[i], QStringLiteral("n%1 = ").arg(i + 1) + (i == 2 ? n3Listed : n[i]),
-                      f.valueColour, 8, true);
+            kit::text(410, f.valueYs[i], QStringLiteral("n%1 = ").arg(i + 1) + n[i], f.valueColour, 8, true);
 
     Names names = {{"{n1}", n[0]}, {"{n2}", n[1]}, {"{n3}", n[2]}, {"{n4}", n[3]}};
     if (page == 4) {
@@ -375,7 +373,6 @@ void LinearEquations::SolvingEquationPage(int page) {
         drawNamedRows(rows, names);
     } else if (page == 5) {
         const CancelledTerms t = cancelledTerms(v);
-        names[2].second = t.n3;
         names.insert(names.end(), {{"{n1n2}", t.product},
                                    {"{less}", t.productLessOne},
                                    {"{n3n2}", t.n3TimesN2},
