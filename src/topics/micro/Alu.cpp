@@ -141,7 +141,6 @@ void Alu::presetDefaults(int) {
     WordB = QStringLiteral("0011");
     AccumulatorValue = 16;
     RegisterAValue = 24;
-    AddResult = {};
     StepsShown = 0;
     previousCycle_.reset();
 }
@@ -206,10 +205,6 @@ void Alu::Trigger_Click(int index) {
     }
     StepsShown = index + 1;
     drawStep(StepsShown, cycleAccumulator_);
-    if (StepsShown == 3) {
-        const Addition a = addition(cycleAccumulator_, RegisterAValue);
-        AddResult = {a.binary, a.sum};
-    }
     if (StepsShown == 4) AccumulatorValue = int16_t(addition(cycleAccumulator_, RegisterAValue).stored);
     showStepper();
 }
