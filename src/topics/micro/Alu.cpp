@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/micro/BusLogic.h"
 #include "topics/micro/InPlace.h"
 #include "topics/micro/LogicTags.h"
 #include "values/Conversions.h"
@@ -68,10 +69,6 @@ QString wordLabel(const QString& word) {
     return values::EightBitText(int32_t(std::clamp(vb::Val(word), -2147483648.0, 2147483647.0)));
 }
 
-QString eightBits(int value) {
-    return values::BinaryText(values::NumberText(float(value)), 8);
-}
-
 void vertical(int x, int y, const QString& s, int colour, bool bold) {
     draw([&] { drawing::PrintTextVertically(x, y, s, colour, bold ? 1 : 0); });
 }
@@ -113,7 +110,7 @@ QString logicResult(const QString& opCode, const QString& wordA, const QString& 
 Addition addition(int accumulator, int registerA) {
     Addition a;
     a.sum = accumulator + registerA;
-    a.binary = eightBits(a.sum);
+    a.binary = bitsOf(a.sum, 8);
     a.carry = a.sum >= 256;
     a.stored = a.carry ? values::BinaryValue(a.binary) : a.sum;
     return a;
@@ -141,7 +138,6 @@ void Alu::presetDefaults(int) {
     WordB = QStringLiteral("0011");
     AccumulatorValue = 16;
     RegisterAValue = 24;
-    AddResult = {};
     StepsShown = 0;
     previousCycle_.reset();
 }
@@ -206,10 +202,6 @@ void Alu::Trigger_Click(int index) {
     }
     StepsShown = index + 1;
     drawStep(StepsShown, cycleAccumulator_);
-    if (StepsShown == 3) {
-        const Addition a = addition(cycleAccumulator_, RegisterAValue);
-        AddResult = {a.binary, a.sum};
-    }
     if (StepsShown == 4) AccumulatorValue = int16_t(addition(cycleAccumulator_, RegisterAValue).stored);
     showStepper();
 }
@@ -369,8 +361,8 @@ void Alu::DrawAccumulatorPage() {
     arrowUp(300, 187, 4, 7);
     commands(152, 155, QStringLiteral("c4 l30 u65 r30"));
     arrowRight(152, 90, 4, 7);
-    AccumulatorText = eightBits(AccumulatorValue);
-    const QString registerBits = eightBits(RegisterAValue);
+    AccumulatorText = bitsOf(AccumulatorValue, 8);
+    const QString registerBits = bitsOf(RegisterAValue, 8);
     const auto contents = [](int y, const char* name, int value, const QString& bits, int colour) {
         const int w = text(
             220, y, QString::fromUtf8(name) + values::NumberText(float(value)) + QStringLiteral(" or Binary "), colour);
@@ -394,7 +386,7 @@ void Alu::drawStep(int step, int accumulator) {
         box(155, 24, 150, 30, 15, true);
         accumulatorBox();
         box(210, 74, 130, 15, 14, true);
-        text(250, 75, eightBits(accumulator), 1, 8, true);
+        text(250, 75, bitsOf(accumulator, 8), 1, 8, true);
         text(320, 100, QStringLiteral("1. Load Accumulator."), 8);
         text(10, 255, QStringLiteral("Check."), 0, 8, false, drawing::Underlined);
         box(10, 270, 140, 15, 15, true);
@@ -402,7 +394,7 @@ void Alu::drawStep(int step, int accumulator) {
     } else if (step == 2) {
         box(10, 285, 140, 15, 15, true);
         text(10, 285, QStringLiteral("Register A = ") + number(RegisterAValue), 0);
-        text(250, 255, eightBits(RegisterAValue), 4, 8, true);
+        text(250, 255, bitsOf(RegisterAValue, 8), 4, 8, true);
         text(320, 280, QStringLiteral("2. Load Register A."), 8);
     } else if (step == 3) {
         box(157, 147, 290, 40, 8, true);

@@ -40,10 +40,6 @@ public:
     QString WordB = QStringLiteral("0011");
     int16_t AccumulatorValue = 16;
     int16_t RegisterAValue = 24;
-    struct {
-        QString Binary;
-        int Sum = 0;
-    } AddResult;
     // The accumulator's eight binary digits as the page prints them; the processor model's register is not used.
     QString AccumulatorText;
     // How far the addition has got: 0 ready, 1 to 3 the steps done, 4 the result stored (ready for the next cycle).

@@ -507,19 +507,24 @@ void Instructions::ChipSelectDecodePage() {
 }
 
 void Instructions::ShowAddressBits() {
-    AddressBits = addressBitsOf(ChipAddressBits);
-    for (int i = 7; i >= 0; --i) bitTag(15, 43 + 10 * (7 - i), 1, AddressBits[size_t(i)] == QLatin1String("1"));
-    const bool a7 = AddressBits[7] == QLatin1String("1");
-    const bool a6 = AddressBits[6] == QLatin1String("1");
+    const std::array<QString, 8> bits = addressBitsOf(ChipAddressBits);
+    for (int i = 7; i >= 0; --i) bitTag(15, 43 + 10 * (7 - i), 1, bits[size_t(i)] == QLatin1String("1"));
+    const bool a7 = bits[7] == QLatin1String("1");
+    const bool a6 = bits[6] == QLatin1String("1");
     for (QPoint p : {QPoint(110, 130), QPoint(168, 130), QPoint(297, 130), QPoint(355, 200)})
         bitTag(p.x(), p.y(), 1, a7);
     for (QPoint p : {QPoint(148, 130), QPoint(205, 130), QPoint(335, 130), QPoint(375, 130)})
         bitTag(p.x(), p.y(), 1, a6);
 }
 
+int Instructions::addressedChip() const {
+    const std::array<QString, 8> bits = addressBitsOf(ChipAddressBits);
+    return selectedChip(bits[7], bits[6]);
+}
+
 // The selected device's legend line in light red and its output tag blanked.
 void Instructions::highlightStep() {
-    const int device = selectedChip(AddressBits[7], AddressBits[6]);
+    const int device = addressedChip();
     if (device < 0) return;
     const Device& d = kDevices[device];
     box(d.legendAt.x() - 5, d.legendAt.y() - 2, 200, 17, 15, true);
@@ -530,7 +535,7 @@ void Instructions::highlightStep() {
 // The legend lines in brown and the output tags: 1 for the selected device, 0 for the others.
 void Instructions::levelStep() {
     legendLines();
-    const int device = selectedChip(AddressBits[7], AddressBits[6]);
+    const int device = addressedChip();
     for (int k = 0; k < 4; ++k) {
         const QPoint at = kDevices[k].tagAt;
         if (k == device)

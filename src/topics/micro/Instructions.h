@@ -41,7 +41,6 @@ public:
     QString OperationCode = QStringLiteral("00");
     QString ResultBits = QStringLiteral("00000000");
     QString ChipAddressBits = QStringLiteral("10110101");
-    std::array<QString, 8> AddressBits;
     // The control-signal page's two choices and its clock's phase, kept across page choices.
     bool ReadSelected = false;
     bool RamSelected = false;
@@ -65,6 +64,8 @@ private:
     void ControlSignalsPage();
     void ChipSelectDecodePage();
     void ShowAddressBits();
+    // The device A7 and A6 of the address select (see selectedChip).
+    int addressedChip() const;
     void clockStep(bool phase);
     void statusBanner(bool read, bool ram);
     void highlightStep();

@@ -36,7 +36,7 @@ const Page kPages[] = {
 
 // One latch of the cell-addressing page, with its read, enable, write and data lines.
 void DrawMemoryLatch(int x) {
-    box(0, x, 80, 80, 50, 14, QStringLiteral("BFS"));
+    shadowedBox(x, 80, 80, 50, 14);
     box(12, x, 80, 80, 50, 5, QStringLiteral("B"));
     text(x + 5, 83, QStringLiteral("Read."), 12);
     lineTo(x + 15, 94, x + 15, 191, 12);

@@ -160,19 +160,9 @@ void MicroMemory::ProgramRom() {
 void MicroMemory::drawRomCell(int bit, int row) {
     const int x = 330 - 80 * bit, y = 15 + 70 * row;
     const bool one = RomData[size_t(bit)][size_t(row)] == u"1";
-    if (one)
-        GoodDiode(x, y);
-    else
-        OpenDiode(x, y);
+    // A good diode in light red, an open one in grey.
+    commands(x, y - 5, QStringLiteral("c%1 d30 R10 U10 D20 M+20,-10 M-20,-10 BR20 D20 U10 R30").arg(one ? 12 : 8));
     bitTag(x + 35, y + 12, 4, one);
-}
-
-void MicroMemory::GoodDiode(int x, int y) {
-    commands(x, y - 5, QStringLiteral("c12 d30 R10 U10 D20 M+20,-10 M-20,-10 BR20 D20 U10 R30"));
-}
-
-void MicroMemory::OpenDiode(int x, int y) {
-    commands(x, y - 5, QStringLiteral("c8 d30 R10 U10 D20 M+20,-10 M-20,-10 BR20 D20 U10 R30"));
 }
 
 void MicroMemory::VertmemR(int x, int y, const QString& name) {

@@ -35,7 +35,6 @@ public:
     void OutputRomCell();
     // New random contents in every ROM cell, drawn.
     void ProgramRom();
-    void OpenDiode(int x, int y);
     void RamCell(int x, int y);
     // Bits 0 to 3 of the selected row of a table of bit texts, on the data-line boxes.
     void ReadRamCell(const std::array<std::array<QString, 5>, 5>& bits);
@@ -65,7 +64,6 @@ protected:
 private:
     void DrawRomPage();
     void DrawRamPage();
-    void GoodDiode(int x, int y);
     int RandomRomBit();
     void BitBox(int x, int y, int colour, bool level);
     void drawRomCell(int bit, int row);

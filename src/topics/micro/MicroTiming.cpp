@@ -167,7 +167,7 @@ void MicroTiming::drawClockPage() {
         for (int x = 230; x <= ClockWaveX; x += 30) clockPeriod(x, halfClockAt(x, ClockWaveX, HalfClockHigh));
     }
     // One chain: the first timer starts only when neither runs.
-    if (Timer1 && Timer2 && !Timer1->Enabled() && !Timer2->Enabled()) Timer1->setEnabled(true);
+    resumeTimers();
 }
 
 void MicroTiming::drawResetPage() {
