@@ -20,20 +20,15 @@ void drawInteriorAngles(shell::TopicWindow& window, const TriangleFigure& t);
 void drawCongruentTriangles(const TriangleFigure& t);
 void drawQuadrilateralAngles(shell::TopicWindow& window, const QuadrilateralFigure& q);
 void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t);
-// The triangle angles window's row of the locus page's direction text and colour of the scale-factor pages' rays.
-inline constexpr int kDirectionTop = 118;
-inline constexpr int kRayColour = 6;
-
 // timesSign: the first calculation line multiplies by the × sign instead of an asterisk.
-void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign = false);
+void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign);
 // directionY: the row of the "Direction of travel" text.
-void drawLocus(float objectX, int directionY = kDirectionTop);
+void drawLocus(float objectX, int directionY);
 // rayColour: the dotted lines from the object to the image; imageLabelsRight: the image's dimensions end at x 235
 // and 280 instead of starting at x 220 and 250.
-void drawEnlargement(int factor, int rayColour = kRayColour, bool imageLabelsRight = false);
+void drawEnlargement(int factor, int rayColour, bool imageLabelsRight);
 // distanceUnit follows the two distances.
-void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColour = kRayColour,
-                             const QString& distanceUnit = QString());
+void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColour, const QString& distanceUnit);
 
 // A line of length from (x, y) at angle degrees with label at its end (size 8, bold).
 void DrawSideLine(int x, int y, float length, int angle, int colour, const QString& label);

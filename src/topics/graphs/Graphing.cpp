@@ -425,8 +425,8 @@ void Graphing::createOwnControls(QWidget*) {
         MSChart1->setObjectName(QStringLiteral("MSChart1"));
         MSChart1->setFrameShape(QFrame::NoFrame);
         MSChart1->setRenderHint(QPainter::Antialiasing);
+        // Hidden until a chart page shows it; its first fill builds its chart.
         MSChart1->hide();
-        refreshChart();
     }
     const RotateControls rotate = addRotateControls(
         *this, [this](int i) { UpDown1_UpClick(i); }, [this](int i) { UpDown1_DownClick(i); });
