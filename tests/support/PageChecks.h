@@ -43,6 +43,25 @@ W* openPage(const QString& window, int page) {
     return nullptr;
 }
 
+// Opens a window by its registered name at the page stored in its topic entry, as a caller does.
+template <class W>
+W* openNamed(const QString& name, int topicNumber, int page) {
+    shell::TopicPage(topicNumber) = page;
+    auto* w = dynamic_cast<W*>(forms::FormRegistry::instance().form(name));
+    if (!w) return nullptr;
+    shell::CurrentForm = w;
+    w->Proc_1();
+    return w;
+}
+
+// The captions of the page buttons shown and enabled, in order.
+inline QStringList enabledTriggers(const shell::TopicWindow* w) {
+    QStringList out;
+    for (const auto& t : w->Trigger)
+        if (t && !t->isHidden() && t->isEnabled()) out << t->text();
+    return out;
+}
+
 // The first contents position of a window's group (0 when no group opens it).
 inline int firstPosition(const char* window) {
     for (int g = 1; g <= contents::GroupCount; ++g)

@@ -105,17 +105,6 @@ void flipInput(int index, std::span<bool* const> inputs) {
         *inputs[size_t(index)] = !*inputs[size_t(index)];
 }
 
-void levelBox(int x, int y, int colour, bool level) {
-    vb::skip([&] { drawing::symbols::LogicLevelBox(x, y, colour, level ? -1 : 0); });
-}
-
-void oneZeroBox(int x, int y, int colour, bool level) {
-    vb::skip([&] {
-        if (level) drawing::symbols::LogicOneBox(x, y, colour);
-        else drawing::symbols::LogicZeroBox(x, y, colour);
-    });
-}
-
 void logicLabels(int x, int y, const QString& labels, int colour, int size) {
     vb::skip([&] { drawing::PrintLogicLabels(x, y, labels, colour, size, 0); });
 }

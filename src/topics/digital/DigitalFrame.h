@@ -69,10 +69,6 @@ void flipInput(int index, std::span<bool* const> inputs);
 
 // ---- Drawing statements of the digital pages (each skips on failure) ----
 
-// LogicLevelBox: "1" or "0" in a white box 10 × 12.
-void levelBox(int x, int y, int colour, bool level);
-// LogicOneBox or LogicZeroBox: "1" or "0" in a white box 16 × 10.
-void oneZeroBox(int x, int y, int colour, bool level);
 // PrintLogicLabels: the "-"-separated parts centred 36 apart, never bold.
 void logicLabels(int x, int y, const QString& labels, int colour, int size = 8);
 // A text with a bar over it (TextStyle 2), printed at the pen's x where the text before it ended.

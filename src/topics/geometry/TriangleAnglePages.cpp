@@ -50,10 +50,6 @@ float endBelow360(int degrees) {
 }
 
 // A plain size-8 text ending at x.
-void rightText(int x, int y, const QString& s, int colour) {
-    draw([&] { drawing::PrintTextRight(x, y, s, colour, 8, 0); });
-}
-
 // The three guide lines of the congruence sign, 10 long from x.
 void congruenceSign(int x, int y, int colour) {
     for (int i = 0; i < 3; ++i) line(0, float(x), float(y + 3 * i), 10, 0, colour);

@@ -339,10 +339,6 @@ private:
     std::function<void()> click_;
 };
 
-void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false) {
-    draw([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
-}
-
 // The text of Int(value), the largest whole number not above it; none when it is beyond any number.
 std::optional<QString> wholeText(double value) {
     const double w = std::floor(value);

@@ -3,6 +3,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
+#include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Passives.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
@@ -24,6 +25,23 @@ int text(int x, int y, const QString& s, int colour, int size, bool bold, int st
 
 void centredText(int x, int y, const QString& s, int colour, int size, bool bold) {
     vb::skip([&] { drawing::PrintTextCentred(x, y, s, colour, size, bold ? 1 : 0, 0); });
+}
+
+void rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
+    vb::skip([&] { drawing::PrintTextRight(x, y, s, colour, size, bold ? 1 : 0); });
+}
+
+void levelBox(int x, int y, int colour, bool level) {
+    vb::skip([&] { drawing::symbols::LogicLevelBox(x, y, colour, level ? 1 : 0); });
+}
+
+void oneZeroBox(int x, int y, int colour, bool level) {
+    vb::skip([&] {
+        if (level)
+            drawing::symbols::LogicOneBox(x, y, colour);
+        else
+            drawing::symbols::LogicZeroBox(x, y, colour);
+    });
 }
 
 int fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,

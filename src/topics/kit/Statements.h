@@ -19,6 +19,12 @@ namespace topics::kit {
 // PrintText; returns the printed width (0 when it failed).
 int text(int x, int y, const QString& s, int colour, int size = 8, bool bold = false, int style = 0);
 void centredText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+// PrintTextRight: the text ending at x.
+void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+// LogicLevelBox: "1" or "0" in a white box 10 × 12, blanking the one before.
+void levelBox(int x, int y, int colour, bool level);
+// LogicOneBox or LogicZeroBox: "1" or "0" in a white box 16 × 10.
+void oneZeroBox(int x, int y, int colour, bool level);
 // PrintFraction (equals: " = " after the name); returns the x at the end of its bar (x when it failed).
 int fraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
              int colour, int size = 8, bool bold = false);

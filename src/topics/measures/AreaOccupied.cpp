@@ -117,10 +117,6 @@ QString x() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
-void rightText(int xEnd, int y, const QString& s, int colour) {
-    draw([&] { drawing::PrintTextRight(xEnd, y, s, colour, 8, 0); });
-}
-
 // Degrees of an arctangent, as the pages turn it back.
 float atnDegrees(float v) {
     return float(std::atan(double(v))) / kDegree;

@@ -239,8 +239,8 @@ void Alu::DrawLogicUnitPage() {
 void Alu::showCode() {
     const int k = codeIndex(OpCode);
     for (int y : {82, 135, 190, 240}) AluSwitch(256, y, 0);
-    bitTag(30, 293, 1, OpCode.size() > 0 && OpCode[0] == u'1');
-    bitTag(30, 262, 1, OpCode.size() > 1 && OpCode[1] == u'1');
+    oneZeroBox(30, 293, 1, OpCode.size() > 0 && OpCode[0] == u'1');
+    oneZeroBox(30, 262, 1, OpCode.size() > 1 && OpCode[1] == u'1');
     box(2, 170, 80, 65, 1, true);
     if (k >= 0) {
         box(10, 174 + 15 * k, 60, 12, 14, true);

@@ -356,7 +356,7 @@ void Instructions::InstructionDecoderPage() {
            true);
 
     for (int k = 0; k < 4; ++k) {
-        bitTag(325, 85 + 20 * k, 1, false);
+        oneZeroBox(325, 85 + 20 * k, 1, false);
         text(365, 85 + 20 * k, QString::fromUtf8(kFunctions[k]), 4);
     }
 
@@ -370,7 +370,7 @@ void Instructions::InstructionDecoderPage() {
 
     const int row = operationRow(OperationCode);
     if (row >= 0) {
-        bitTag(325, 85 + 20 * row, 1, true);
+        oneZeroBox(325, 85 + 20 * row, 1, true);
         text(365, 85 + 20 * row, QString::fromUtf8(kFunctions[row]), 1);
         box(255, 234 + 15 * row, 73, 13, 11, true);
     }
@@ -407,11 +407,11 @@ void Instructions::ControlSignalsPage() {
     arrowRight(435, 200, 1, 7);
     labels({{"Control Signals", 370, 210}, {"to Computer ICs", 370, 220}}, 1);
 
-    bitTag(460, 114, 1, true);
-    bitTag(460, 129, 4, false);
-    bitTag(460, 144, 6, true);
-    bitTag(460, 159, 12, false);
-    bitTag(460, 174, 9, false);
+    oneZeroBox(460, 114, 1, true);
+    oneZeroBox(460, 129, 4, false);
+    oneZeroBox(460, 144, 6, true);
+    oneZeroBox(460, 159, 12, false);
+    oneZeroBox(460, 174, 9, false);
 
     // The clock and banner as the ticks left them.
     if (clockShown_) clockStep(!ClockPhase);
@@ -420,7 +420,7 @@ void Instructions::ControlSignalsPage() {
 
 // The clock's phase drawn: its tag, the falling-edge arrow and the pulse, light blue up to the phase reached.
 void Instructions::clockStep(bool phase) {
-    bitTag(460, 174, 9, !phase);
+    oneZeroBox(460, 174, 9, !phase);
     const int arrowColour = phase ? 15 : 9;
     arrowDown(155, 275, arrowColour, 8);
     commands(105, 285,
@@ -433,15 +433,15 @@ void Instructions::statusBanner(bool read, bool ram) {
     box(40, 13, 350, 30, 4, false);
     const int width = read ? text(50, 20, QStringLiteral("Reading"), 1, 10, true)
                            : text(50, 20, QStringLiteral("Writing"), 4, 10, true);
-    bitTag(460, 114, 1, read);
-    bitTag(460, 129, 4, !read);
+    oneZeroBox(460, 114, 1, read);
+    oneZeroBox(460, 129, 4, !read);
     const int after = 50 + width + 10;
     if (ram)
         text(after, 20, QStringLiteral("   Random Access Memory."), 6, 10, true);
     else
         text(after, 20, QStringLiteral(" Input/Output Port."), 12, 10, true);
-    bitTag(460, 144, 6, ram);
-    bitTag(460, 159, 12, !ram);
+    oneZeroBox(460, 144, 6, ram);
+    oneZeroBox(460, 159, 12, !ram);
 }
 
 // ---- Page 3: the chip-select decoding ----
@@ -508,13 +508,13 @@ void Instructions::ChipSelectDecodePage() {
 
 void Instructions::ShowAddressBits() {
     const std::array<QString, 8> bits = addressBitsOf(ChipAddressBits);
-    for (int i = 7; i >= 0; --i) bitTag(15, 43 + 10 * (7 - i), 1, bits[size_t(i)] == QLatin1String("1"));
+    for (int i = 7; i >= 0; --i) oneZeroBox(15, 43 + 10 * (7 - i), 1, bits[size_t(i)] == QLatin1String("1"));
     const bool a7 = bits[7] == QLatin1String("1");
     const bool a6 = bits[6] == QLatin1String("1");
     for (QPoint p : {QPoint(110, 130), QPoint(168, 130), QPoint(297, 130), QPoint(355, 200)})
-        bitTag(p.x(), p.y(), 1, a7);
+        oneZeroBox(p.x(), p.y(), 1, a7);
     for (QPoint p : {QPoint(148, 130), QPoint(205, 130), QPoint(335, 130), QPoint(375, 130)})
-        bitTag(p.x(), p.y(), 1, a6);
+        oneZeroBox(p.x(), p.y(), 1, a6);
 }
 
 int Instructions::addressedChip() const {
@@ -539,9 +539,9 @@ void Instructions::levelStep() {
     for (int k = 0; k < 4; ++k) {
         const QPoint at = kDevices[k].tagAt;
         if (k == device)
-            bitTag(at.x(), at.y(), 12, true);
+            oneZeroBox(at.x(), at.y(), 12, true);
         else
-            bitTag(at.x(), at.y(), 2, false);
+            oneZeroBox(at.x(), at.y(), 2, false);
     }
 }
 

@@ -2,25 +2,11 @@
 #include "topics/micro/LogicTags.h"
 
 #include "drawing/Text.h"
-#include "drawing/symbols/Logic.h"
 #include "topics/kit/Statements.h"
 
 #include <QString>
 
 namespace topics::micro {
-
-void bitTag(int x, int y, int colour, bool one) {
-    kit::draw([&] {
-        if (one)
-            drawing::symbols::LogicOneBox(x, y, colour);
-        else
-            drawing::symbols::LogicZeroBox(x, y, colour);
-    });
-}
-
-void levelTag(int x, int y, int colour, bool level) {
-    kit::draw([&] { drawing::symbols::LogicLevelBox(x, y, colour, level ? 1 : 0); });
-}
 
 void readWriteLabel(int x, int y, int colour) {
     const int width = kit::text(x, y, QStringLiteral("R/"), colour);

@@ -127,20 +127,20 @@ void MemoryAddressing::InputLabel_Change(int index) {
 }
 
 void MemoryAddressing::ShowAddressDecode() {
-    levelTag(535, 216, 4, LevelA0);
-    levelTag(535, 278, 1, LevelA1);
-    for (int x : kEnableX) levelTag(x, 212, 8, false);
-    levelTag(kEnableX[size_t(enabledLatch(LevelA0, LevelA1))], 212, 2, true);
+    levelBox(535, 216, 4, LevelA0);
+    levelBox(535, 278, 1, LevelA1);
+    for (int x : kEnableX) levelBox(x, 212, 8, false);
+    levelBox(kEnableX[size_t(enabledLatch(LevelA0, LevelA1))], 212, 2, true);
 }
 
 void MemoryAddressing::ShowControlDecode() {
-    levelTag(310, 147, 6, false);
-    levelTag(310, 175, 12, false);
-    levelTag(555, 157, 6, LevelRW);
-    levelTag(555, 188, 12, LevelCE);
+    levelBox(310, 147, 6, false);
+    levelBox(310, 175, 12, false);
+    levelBox(555, 157, 6, LevelRW);
+    levelBox(555, 188, 12, LevelCE);
     const ControlLines decoded = controlDecode(LevelRW, LevelCE);
-    if (decoded.write) levelTag(310, 147, 6, true);
-    if (decoded.read) levelTag(310, 175, 12, true);
+    if (decoded.write) levelBox(310, 147, 6, true);
+    if (decoded.read) levelBox(310, 175, 12, true);
 }
 
 void MemoryAddressing::DrawCellAddressingPage() {
@@ -239,13 +239,13 @@ void MemoryAddressing::CPUselectaddress() {
     commands(192, 285, QStringLiteral("c6 e5 r20 e5 f5 r20 f5"));
     text(340, 262, QStringLiteral("Valid Addresses."), 5);
     commands(255, 285, QStringLiteral("c5 e5 r140 e5 f5 r140 f5"));
-    bitTag(40, 233, 6, bitAt(bits, 10) == QLatin1Char('1'));
-    bitTag(85, 233, 6, bitAt(bits, 11) == QLatin1Char('1'));
+    oneZeroBox(40, 233, 6, bitAt(bits, 10) == QLatin1Char('1'));
+    oneZeroBox(85, 233, 6, bitAt(bits, 11) == QLatin1Char('1'));
     const int chosen = selectedDevice(value);
     for (int d = 0; d < 4; ++d) {
         const DeviceOutput& o = kOutputs[d];
         const int colour = d == chosen ? 12 : 8;
-        bitTag(o.boxX, o.boxY, 12, d == chosen);
+        oneZeroBox(o.boxX, o.boxY, 12, d == chosen);
         commands(o.lineX, 240, QStringLiteral("c%1").arg(colour) + QString::fromUtf8(o.moves));
         if (d < 3)
             arrowUp(o.arrowX, o.arrowY, colour, 6);

@@ -263,7 +263,7 @@ void MemoryCells::showAmplifierMode() {
     box(117, 104, 48, 15, 15, true);
     box(203, 79, 94, 15, 15, true);
     box(216, 250, 300, 40, 15, true);
-    levelTag(20, 175, 6, CellState[0]);
+    levelBox(20, 175, 6, CellState[0]);
     setCaption(0, CellState[0] ? QStringLiteral("Read Cell") : QStringLiteral("Write Cell"));
     if (CellState[0])
         ShowCellWrite();
@@ -276,17 +276,17 @@ void MemoryCells::ShowCellWrite() {
     setCaption(1, d ? QStringLiteral("Input Data Low") : QStringLiteral("Input Data High"));
     box(19, 249, 200, 20, 15, true);
     text(20, 250, QStringLiteral("Writing to Memory Cell."), 6, 10, true);
-    levelTag(45, 120, 4, !d);
-    levelTag(45, 220, 4, d);
-    levelTag(115, 125, 4, d);
-    levelTag(145, 195, 4, !d);
+    levelBox(45, 120, 4, !d);
+    levelBox(45, 220, 4, d);
+    levelBox(115, 125, 4, d);
+    levelBox(145, 195, 4, !d);
     text(118, 105, d ? QStringLiteral("T1 ON.") : QStringLiteral("T1 OFF."), 1);
     text(204, 80, d ? QStringLiteral("D1 and T2 OFF.") : QStringLiteral("D1 and T2 ON."), 1);
     text(480, 165, d ? QStringLiteral("T4 OFF.") : QStringLiteral("T4 ON."), 1);
     text(433, 80, d ? QStringLiteral("D2 and T3 ON.") : QStringLiteral("D2 and T3 OFF."), 1);
-    levelTag(310, 95, 5, d);
-    levelTag(220, 215, 12, !d);
-    levelTag(450, 215, 12, d);
+    levelBox(310, 95, 5, d);
+    levelBox(220, 215, 12, !d);
+    levelBox(450, 215, 12, d);
     for (int x : {240, 470}) {
         line(0, x, 280, 0, -30, 12);
         arrowDown(x, 280, 12, 8);
@@ -299,14 +299,14 @@ void MemoryCells::ShowCellRead() {
     setCaption(1, d ? QStringLiteral("Bitline Low") : QStringLiteral("Bitline High"));
     box(19, 249, 200, 20, 15, true);
     text(20, 250, QStringLiteral("Reading Memory Cell."), 6, 10, true);
-    levelTag(45, 120, 4, !d);
-    levelTag(45, 220, 4, d);
-    bitTag(115, 125, 4, true);
-    bitTag(145, 195, 4, true);
+    levelBox(45, 120, 4, !d);
+    levelBox(45, 220, 4, d);
+    oneZeroBox(115, 125, 4, true);
+    oneZeroBox(145, 195, 4, true);
     labels({{"T1 ON.", 118, 105}, {"D1 OFF.", 204, 80}, {"T4 ON.", 480, 165}, {"D2 OFF.", 475, 80}}, 1);
-    levelTag(310, 95, 5, d);
-    levelTag(220, 215, 4, !d);
-    levelTag(450, 215, 4, d);
+    levelBox(310, 95, 5, d);
+    levelBox(220, 215, 4, !d);
+    levelBox(450, 215, 4, d);
     for (int x : {240, 470}) {
         arrowUp(x, 255, 12, 8);
         line(0, x, 255, 0, 30, 12);
@@ -349,8 +349,8 @@ void MemoryCells::showCellMode() {
     const bool select = CellState[1];
     if (QPushButton* b = trigger(2)) b->setEnabled(write);
     box(279, 260, 120, 12, 15, true);
-    levelTag(513, 150, 12, BitlineHigh);
-    levelTag(75, 150, 12, !BitlineHigh);
+    levelBox(513, 150, 12, BitlineHigh);
+    levelBox(75, 150, 12, !BitlineHigh);
     box(204, 113, 30, 11, 11, true);
     box(369, 113, 30, 11, 11, true);
     box(20, 280, 150, 15, 15, true);
@@ -367,7 +367,7 @@ void MemoryCells::showCellMode() {
     }
     setCaption(1, select ? QStringLiteral("Select (disabled)") : QStringLiteral("Select (enabled)"));
     text(280, 260, select ? QStringLiteral("Select (enabled)") : QStringLiteral("Select (disabled)"), 9);
-    levelTag(330, 245, 9, select);
+    levelBox(330, 245, 9, select);
     setCaption(2, BitlineHigh ? QStringLiteral("Bitline 0") : QStringLiteral("Bitline 1"));
     box(190, 278, 340, 35, 14, true);
     text(200, 280, cellMessage(BitlineHigh, select, write), 0);

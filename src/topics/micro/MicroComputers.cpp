@@ -412,7 +412,7 @@ void MicroComputers::DrawArchitecture() {
 void MicroComputers::rwlines(const QString& level) {
     drawing::XOffset = kXOffset;
     const bool read = level == QStringLiteral("R");
-    for (const auto& [x, y] : {std::pair{70, 240}, {515, 110}, {495, 210}, {335, 155}}) bitTag(x, y, 1, read);
+    for (const auto& [x, y] : {std::pair{70, 240}, {515, 110}, {495, 210}, {335, 155}}) oneZeroBox(x, y, 1, read);
 }
 
 void MicroComputers::architectureStep(int step, bool computing) {

@@ -162,7 +162,7 @@ void MicroMemory::drawRomCell(int bit, int row) {
     const bool one = RomData[size_t(bit)][size_t(row)] == u"1";
     // A good diode in light red, an open one in grey.
     commands(x, y - 5, QStringLiteral("c%1 d30 R10 U10 D20 M+20,-10 M-20,-10 BR20 D20 U10 R30").arg(one ? 12 : 8));
-    bitTag(x + 35, y + 12, 4, one);
+    oneZeroBox(x + 35, y + 12, 4, one);
 }
 
 void MicroMemory::VertmemR(int x, int y, const QString& name) {
@@ -175,16 +175,16 @@ void MicroMemory::VertmemR(int x, int y, const QString& name) {
 }
 
 void MicroMemory::SelectRow() {
-    levelTag(26, 268, 5, AddressA0);
-    levelTag(6, 268, 5, AddressA1);
+    levelBox(26, 268, 5, AddressA0);
+    levelBox(6, 268, 5, AddressA1);
     SelectedRow = selectedRow(AddressA0, AddressA1);
     if (!SelectButton.empty() && SelectButton[0])
         SelectButton[0]->setText(QStringLiteral("Data Row %1.").arg(SelectedRow));
-    for (int k = 0; k < 4; ++k) levelTag(55, kDecoderOutputY[k], 9, k == SelectedRow);
+    for (int k = 0; k < 4; ++k) levelBox(55, kDecoderOutputY[k], 9, k == SelectedRow);
 }
 
 void MicroMemory::OutputRomCell() {
-    for (int b = 0; b < 4; ++b) bitTag(395 - 80 * b, 256, 1, RomData[size_t(b)][size_t(SelectedRow)] == u"1");
+    for (int b = 0; b < 4; ++b) oneZeroBox(395 - 80 * b, 256, 1, RomData[size_t(b)][size_t(SelectedRow)] == u"1");
 }
 
 // ---- Page 1: the random-access memory ----
@@ -247,19 +247,19 @@ void MicroMemory::BitBox(int x, int y, int colour, bool level) {
 }
 
 void MicroMemory::ReadRamCell(const std::array<std::array<QString, 5>, 5>& bits) {
-    for (int b = 0; b < 4; ++b) bitTag(kLevelX[b], 281, 12, bits[size_t(b)][size_t(SelectedRow)] == u"1");
+    for (int b = 0; b < 4; ++b) oneZeroBox(kLevelX[b], 281, 12, bits[size_t(b)][size_t(SelectedRow)] == u"1");
 }
 
 void MicroMemory::WriteRamCell() {
     const std::array<bool, 4> bits = ramBits(RamWord[size_t(SelectedRow)]);
-    for (int d = 0; d < 4; ++d) levelTag(kLevelX[d], 281, 12, bits[size_t(d)]);
+    for (int d = 0; d < 4; ++d) levelBox(kLevelX[d], 281, 12, bits[size_t(d)]);
     for (int d = 0; d < 4; ++d) BitBox(kCellBitX[d], kCellBitY + 70 * SelectedRow, 4, bits[size_t(d)]);
     dataShown_ = true;
     rowShown_[size_t(SelectedRow)] = true;
 }
 
 void MicroMemory::showReadMode() {
-    levelTag(60, 290, 6, ReadMode);
+    levelBox(60, 290, 6, ReadMode);
 }
 
 void MicroMemory::showModeMarks() {

@@ -31,7 +31,7 @@ const Page kPages[] = {
 
 // The inverter chain's three level tags; the levels alternate with each tick.
 void chainLevels(bool firstHigh) {
-    for (int i = 0, x[] = {90, 180, 280}; i < 3; ++i) bitTag(x[i], 130, 1, (i % 2 == 0) == firstHigh);
+    for (int i = 0, x[] = {90, 180, 280}; i < 3; ++i) oneZeroBox(x[i], 130, 1, (i % 2 == 0) == firstHigh);
 }
 
 // A curve of single points for t from 0 to 1.6 in steps of 0.01.
@@ -87,8 +87,8 @@ void MicroTiming::diagramFrame() {
 
 void MicroTiming::clockPeriod(int x, bool high) {
     commands(x, 255, QStringLiteral("c1 r15 u15 r15 d15 r15"));
-    bitTag(480, 110, 4, !high);
-    bitTag(480, 155, 4, high);
+    oneZeroBox(480, 110, 4, !high);
+    oneZeroBox(480, 155, 4, high);
     if (high)
         commands(x - 15, 275, QStringLiteral("c4 r30 d15 r30"));
     else
@@ -215,9 +215,9 @@ void MicroTiming::resetAction() {
     curve(11, charging);
     QPushButton* reset = trigger(0);
     if (SwitchOpen) {
-        bitTag(250, 130, 1, true);
-        bitTag(470, 105, 1, false);
-        bitTag(520, 155, 1, true);
+        oneZeroBox(250, 130, 1, true);
+        oneZeroBox(470, 105, 1, false);
+        oneZeroBox(520, 155, 1, true);
         if (reset) reset->setText(QStringLiteral("Reset"));
         labels({{"Capacitor", 410, 210}, {"Charging.", 410, 220}}, 11);
     } else {
@@ -225,9 +225,9 @@ void MicroTiming::resetAction() {
         curve(14,
               [](float t) { return QPointF(drawing::XOffset + 482 + 20 * t, 108 + 50 * (3.5 - std::pow(10.f, -t))); });
         labels({{"Capacitor", 510, 255}, {"Discharging.", 510, 265}}, 14);
-        bitTag(250, 130, 1, false);
-        bitTag(470, 105, 1, true);
-        bitTag(520, 155, 1, false);
+        oneZeroBox(250, 130, 1, false);
+        oneZeroBox(470, 105, 1, true);
+        oneZeroBox(520, 155, 1, false);
     }
     line(2, 400, 250, 120, 0, 10);
     text(495, 235, QStringLiteral("Schmitt input threshold."), 10);

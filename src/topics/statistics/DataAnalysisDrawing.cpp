@@ -43,11 +43,6 @@ QString rounded2(float value) {
     return values::GeneralText(round2(value));
 }
 
-void rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
-    int width = bold ? 1 : 0;
-    vb::skip([&] { drawing::PrintTextRight(x, y, s, colour, size, width); });
-}
-
 int rootOfFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                    int colour, int size) {
     int width = 0;

@@ -1,6 +1,8 @@
 // The small drawing statements the data-analysis pages share beyond the kit's.
 #pragma once
 
+#include "topics/kit/Statements.h"
+
 #include <QString>
 
 namespace shell {
@@ -24,7 +26,7 @@ QString blank(int value);
 QString rounded2(float value);
 
 // PrintTextRight: the trimmed text ending at x.
-void rightText(int x, int y, const QString& s, int colour, int size = 8, bool bold = false);
+using kit::rightText;
 // The root of a fraction and a fraction over a root; each returns the pen x after it (caller units).
 int rootOfFraction(int x, int y, const QString& name, bool equals, const QString& numerator, const QString& denominator,
                    int colour, int size = 8);

@@ -23,13 +23,6 @@ TriangleAngles* open(int page) {
     return openPage<TriangleAngles>(QStringLiteral("TriangleAngles"), page);
 }
 
-QStringList shownTriggers(const TriangleAngles* w) {
-    QStringList out;
-    for (const auto& t : w->Trigger)
-        if (t && !t->isHidden() && t->isEnabled()) out << t->text();
-    return out;
-}
-
 // The angles the picture names, in order: "angle x = n" with or without the degree sign, or the exterior page's
 // column of internal angles.
 QList<int> namedAngles(const picture::PictureBox* p) {
@@ -102,7 +95,7 @@ private slots:
         TriangleAngles* w = open(page);
         QVERIFY(w);
         QCOMPARE(w->Caption(), QStringLiteral("TRIANGLE ANGLES:   ") + title);
-        QCOMPARE(shownTriggers(w), triggers);
+        QCOMPARE(enabledTriggers(w), triggers);
         QVERIFY(visibleButtons(w).isEmpty());
         QCOMPARE(shell::ToolbarMask(kTopic), mask);
         QCOMPARE(texts(w->Calcbox).isEmpty(), !calculation);

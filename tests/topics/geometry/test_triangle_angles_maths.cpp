@@ -21,29 +21,11 @@ namespace {
 
 constexpr int kTopic = 135;
 
-// Opens a window by its registered name at the page stored in its topic entry, as a caller does.
-template <class W>
-W* openNamed(const QString& name, int topicNumber, int page) {
-    shell::TopicPage(topicNumber) = page;
-    auto* w = dynamic_cast<W*>(forms::FormRegistry::instance().form(name));
-    if (!w) return nullptr;
-    shell::CurrentForm = w;
-    w->Proc_1();
-    return w;
-}
-
 TriangleAnglesMaths* open(int page) {
     return openNamed<TriangleAnglesMaths>(QStringLiteral("TriangleAnglesMaths"), kTopic, page);
 }
 
 using pagecheck::u;
-
-QStringList shownTriggers(const TriangleAngles* w) {
-    QStringList out;
-    for (const auto& t : w->Trigger)
-        if (t && !t->isHidden() && t->isEnabled()) out << t->text();
-    return out;
-}
 
 // The first dotted line from start.
 const picture::DrawOp* dottedFrom(const picture::PictureBox* p, QPointF start) {
@@ -136,7 +118,7 @@ private slots:
         QCOMPARE(w->HeadingText, QStringLiteral("TRIANGLE ANGLES"));
         QCOMPARE(shell::TopicPage(kTopic), page);
         QCOMPARE(shell::ToolbarMask(kTopic), mask);
-        QCOMPARE(shownTriggers(w), triggers);
+        QCOMPARE(enabledTriggers(w), triggers);
         QVERIFY(visibleButtons(w).isEmpty());
         VERIFY_SHOWS_ALL(w->Picture1, pictureTexts);
         VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);

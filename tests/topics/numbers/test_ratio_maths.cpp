@@ -13,17 +13,6 @@ using topics::numbers::RatioMaths;
 
 namespace {
 
-// Opens a window by its registered name at the page stored in its topic entry, as a caller does.
-template <class W>
-W* openNamed(const char* name, int topicNumber, int page) {
-    shell::TopicPage(topicNumber) = page;
-    auto* w = dynamic_cast<W*>(forms::FormRegistry::instance().form(QString::fromUtf8(name)));
-    if (!w) return nullptr;
-    shell::CurrentForm = w;
-    w->Proc_1();
-    return w;
-}
-
 RatioMaths* open(int page) {
     return openNamed<RatioMaths>("RatioMaths", 134, page);
 }
@@ -92,7 +81,7 @@ private slots:
         QFETCH(int, calcboxHeight);
         QFETCH(bool, editorTrigger);
         testsupport::ShellFixture fx(true);
-        Ratio* w = openNamed<Ratio>(window.toUtf8().constData(), topicNumber, page);
+        Ratio* w = openNamed<Ratio>(window, topicNumber, page);
         QVERIFY(w);
         QCOMPARE(w->Caption().section(u':', 0, 0), QStringLiteral("RATIO"));
         QCOMPARE(shell::ToolbarMask(topicNumber), 15);
