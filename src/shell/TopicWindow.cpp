@@ -23,6 +23,12 @@ QPushButton* TopicWindow::trigger(int i) const {
     return Trigger[size_t(i)];
 }
 
+void TopicWindow::enableValue(int i, bool enabled) {
+    if (i < 0) return;
+    if (size_t(i) < SelectButton.size() && SelectButton[size_t(i)]) SelectButton[size_t(i)]->setEnabled(enabled);
+    if (size_t(i) < InputLabel.size() && InputLabel[size_t(i)]) InputLabel[size_t(i)]->setEnabled(enabled);
+}
+
 void TopicWindow::createControls(QWidget* client) {
     client->setAutoFillBackground(true);
     Picture1 = new picture::PictureBox(client, QStringLiteral("Picture1"));

@@ -42,6 +42,8 @@ public:
     std::vector<QPointer<forms::ValueLabel>> InputLabel;
 
     QPushButton* trigger(int i) const;
+    // Enables or disables value button i together with its label (either may be missing).
+    void enableValue(int i, bool enabled);
 
     // Held by whoever opens the window and then sets it up: the opening's own set-up and first resize only note
     // that the page is due, and the set-up that follows draws it once.

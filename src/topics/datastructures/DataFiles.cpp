@@ -270,10 +270,7 @@ void DataFiles::setUpPage(int page) {
         UpDown1->setVisible(page == 1);
         UpDown1->setEnabled(page == 1);
     }
-    for (size_t i : {size_t(1)}) {
-        if (i < SelectButton.size() && SelectButton[i]) SelectButton[i]->setEnabled(true);
-        if (i < InputLabel.size() && InputLabel[i]) InputLabel[i]->setEnabled(true);
-    }
+    enableValue(1, true);
     if (page == 1) CurrentRecord = -1;
     if (page == 3) newHashRecords();
     if (page == 7) newPacket();
@@ -865,10 +862,7 @@ void DataFiles::DrawParityErrorChecking() {
 
     const bool errorMade = !ErrorCleared;
     if (QPushButton* t = trigger(1)) t->setText(errorMade ? T("Clear Error") : T("Make Error"));
-    for (size_t i : {size_t(1)}) {
-        if (i < SelectButton.size() && SelectButton[i]) SelectButton[i]->setEnabled(errorMade);
-        if (i < InputLabel.size() && InputLabel[i]) InputLabel[i]->setEnabled(errorMade);
-    }
+    enableValue(1, errorMade);
     if (errorMade) {
         const int at = 7 - std::clamp(int(ErrorBit), 0, 7);
         bits[at] = bits.at(at) == u'1' ? u'0' : u'1';

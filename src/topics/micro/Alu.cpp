@@ -151,10 +151,7 @@ void Alu::setUpPage(int page) {
 }
 
 void Alu::enableValues(bool enabled) {
-    for (int i = 0; i < 2; ++i) {
-        if (i < int(SelectButton.size()) && SelectButton[size_t(i)]) SelectButton[size_t(i)]->setEnabled(enabled);
-        if (i < int(InputLabel.size()) && InputLabel[size_t(i)]) InputLabel[size_t(i)]->setEnabled(enabled);
-    }
+    for (int i = 0; i < 2; ++i) enableValue(i, enabled);
 }
 
 void Alu::drawPage(int page) {
@@ -186,8 +183,7 @@ void Alu::Trigger_Click(int index) {
         OpCode = QLatin1String(kCodes[index].code);
         // NOT uses word A only.
         const bool usesB = index != kNot;
-        if (SelectButton.size() > 1 && SelectButton[1]) SelectButton[1]->setEnabled(usesB);
-        if (InputLabel.size() > 1 && InputLabel[1]) InputLabel[1]->setEnabled(usesB);
+        enableValue(1, usesB);
         InPlace in(*this, kXOffset, kYScale);
         showCode();
         return;

@@ -327,8 +327,7 @@ void Instructions::InstructionRegisterPage() {
 
     // NOT takes no operand.
     const bool usesOperand = OperationCode != QLatin1String("11");
-    if (SelectButton.size() > 1 && SelectButton[1]) SelectButton[1]->setEnabled(usesOperand);
-    if (InputLabel.size() > 1 && InputLabel[1]) InputLabel[1]->setEnabled(usesOperand);
+    enableValue(1, usesOperand);
 }
 
 // ---- Page 1: the instruction decoder ----

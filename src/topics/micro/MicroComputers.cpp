@@ -287,8 +287,7 @@ void MicroComputers::setUpPage(int) {
     decoderShown_.clear();
     aluShown_.clear();
     // The basic program disables the word's button in its later steps.
-    if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(true);
-    if (!InputLabel.empty() && InputLabel[0]) InputLabel[0]->setEnabled(true);
+    enableValue(0, true);
 }
 
 void MicroComputers::drawPage(int page) {
@@ -381,8 +380,7 @@ void MicroComputers::basicStep(int step) {
     shadowBox(410, 8, 150, 30, 10, 0, 4);
     text(413, 9, QStringLiteral("Output Register."), 4);
     const bool wordOpen = step <= 1;
-    if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(wordOpen);
-    if (!InputLabel.empty() && InputLabel[0]) InputLabel[0]->setEnabled(wordOpen);
+    enableValue(0, wordOpen);
     text(280, 205, QStringLiteral("ROM Address. %1.").arg(step + 1), 4);
     const QString zero = QStringLiteral("0000");
     text(75, 22, step == 1 || step == 2 ? InputWord : zero, 5, 8, true);

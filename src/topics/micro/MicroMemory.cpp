@@ -274,8 +274,7 @@ void MicroMemory::showModeMarks() {
 
 // A new word can be entered in write mode only.
 void MicroMemory::enableEntry() {
-    if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setEnabled(!ReadMode);
-    if (!InputLabel.empty() && InputLabel[0]) InputLabel[0]->setEnabled(!ReadMode);
+    enableValue(0, !ReadMode);
 }
 
 // ---- Buttons and the entry ----

@@ -534,10 +534,7 @@ void PICa_d::DrawADConversionPage() {
     const AdConversion c = convertAd(ADCON0Value, ADCON1Value, InputVoltage, ReferenceVoltage);
     overbarText(400 + text(390, 285, QStringLiteral("Binary ADCON1 = "), 5), 285, c.adcon1Bits, 5);
 
-    for (int i : {3}) {
-        if (SelectButton[size_t(i)]) SelectButton[size_t(i)]->setEnabled(c.external);
-        if (InputLabel[size_t(i)]) InputLabel[size_t(i)]->setEnabled(c.external);
-    }
+    enableValue(3, c.external);
     text(220, 180, c.external ? values::VoltageText(ReferenceVoltage) : QStringLiteral("5V"), 9);
     ExternalVref = c.external;
     const int calc = c.external ? 4 : 1;
