@@ -22,13 +22,6 @@ inline std::vector<QPointF> points(const picture::PictureBox* p, const QColor& c
     return out;
 }
 
-inline QStringList visibleTriggers(const shell::TopicWindow* w) {
-    QStringList out;
-    for (const auto& b : w->Trigger)
-        if (b && !b->isHidden() && b->isEnabled()) out << b->text();
-    return out;
-}
-
 // Every text of the picture and calculations box contains each expected text as a whole.
 inline bool hasAll(const QStringList& drawn, const QStringList& expected, QString& missing) {
     for (const QString& t : expected)

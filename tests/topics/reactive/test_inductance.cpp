@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(w->Caption(), "INDUCTANCE:   " + title);
         QCOMPARE(reactivetest::visibleButtons(w), buttons);
         QCOMPARE(reactivetest::visibleLabels(w), labels);
-        QCOMPARE(reactivetest::visibleTriggers(w), triggers);
+        QCOMPARE(pagecheck::enabledTriggers(w), triggers);
         QString missing;
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));

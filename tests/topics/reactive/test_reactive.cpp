@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(w->SSPanel1->text(), w->Caption());
         QCOMPARE(reactivetest::visibleButtons(w), buttons);
         QCOMPARE(reactivetest::visibleLabels(w), labels);
-        QCOMPARE(reactivetest::visibleTriggers(w), triggers);
+        QCOMPARE(pagecheck::enabledTriggers(w), triggers);
         QString missing;
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
         QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing),
