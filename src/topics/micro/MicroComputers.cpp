@@ -384,16 +384,18 @@ void MicroComputers::DrawBasicComputer() {
 }
 
 void MicroComputers::basicStep(int step) {
-    shadowBox(410, 180, 130, 100, 11, 0);
+    // Wide enough that the longest instruction ends inside the ROM's outline.
+    constexpr int rom = 137;
+    shadowBox(410, 180, rom, 100, 11, 0);
     text(452, 185, QStringLiteral("ROM."), 9, 8, true);
-    box(411, 205 + 13 * step, 128, 10, 14, true);
+    box(411, 205 + 13 * step, rom - 2, 10, 14, true);
     for (int k = 0; k < 6; ++k) {
         const int y = 203 + 13 * k;
-        line(0, 410, y, 130, 0, 8);
+        line(0, 410, y, rom, 0, 8);
         text(416, y + 1, QString::number(k + 1) + QStringLiteral("."), 9);
         text(430, y + 1, QString::fromUtf8(kBasicProgram[k]), 9);
     }
-    box(410, 180, 130, 100, 8, false);
+    box(410, 180, rom, 100, 8, false);
     programCounterBox();
     shadowBox(14, 8, 150, 30, 13, 0, 1);
     text(17, 9, QStringLiteral("Input Register."), 15);
