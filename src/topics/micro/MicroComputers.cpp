@@ -586,10 +586,11 @@ void MicroComputers::DrawBlockDiagram() {
             {"Click LDX", 465, 60},
             {"Click INX", 465, 75}},
            0);
-    labels({{"Address", 10, 260}, {"Bus.", 10, 270}}, 9);
+    // Left of the address bus's high byte, drawn over this corner later.
+    labels({{"Address", -4, 260}, {"Bus.", -4, 270}}, 9);
     IndexX();
     IndexY();
-    text(100, 280, QStringLiteral("Data Bus."), 4);
+    text(94, 280, QStringLiteral("Data Bus."), 4);
     shadowBox(160, 100, 80, 20, 13, 0, 4);
     labels({{"Stack Pointer", 161, 100}, {"Register SP", 161, 109}}, 11);
     ShowAluOp(aluShown_);
@@ -604,7 +605,7 @@ void MicroComputers::DrawBlockDiagram() {
     shadowBox(480, 150, 70, 30, 7, 0, 0);
     labels({{"Timing", 499, 155}, {"Control.", 498, 164}}, 0);
     shadowBox(480, 210, 70, 30, 8, 0, 0);
-    labels({{"Clock", 496, 215}, {"Generator.", 492, 225}}, 0);
+    labels({{"Clock", 496, 215}, {"Generator.", 486, 225}}, 0);
     commands(500, 241, QStringLiteral("c8 d30 r60 bu15 l30 u15"));
     arrowRight(560, 271, 8, 7);
     arrowRight(560, 256, 8, 7);
@@ -703,9 +704,10 @@ void MicroComputers::ShowStatusBits(const QString& carry, const QString& zero) {
 void MicroComputers::DrawAddressBuffers() {
     drawing::XOffset = kXOffset;
     shadowBox(150, 175, 100, 22, 4, 0, 15);
-    labels({{"Program Counter", 154, 175}, {"LOW", 160, 185}}, 15);
+    // Set in from the box's left edge only as far as keeps its right end clear of the arrows beside the box.
+    labels({{"Program Counter", 151, 175}, {"LOW", 160, 185}}, 15);
     shadowBox(150, 197, 100, 22, 4, 0, 15);
-    labels({{"Program Counter", 154, 197}, {"HIGH", 160, 207}}, 15);
+    labels({{"Program Counter", 151, 197}, {"HIGH", 160, 207}}, 15);
     shadowBox(50, 25, 35, 125, 14, 0, 4);
     vertical(55, 30, QStringLiteral("Addr Bus Low"), 4);
     shadowBox(50, 160, 35, 125, 14, 0, 1);
