@@ -26,9 +26,11 @@ function(voltarune_library name)
   voltarune_rerun_moc_on_new_files(${name} "${ARG_SOURCES}")
 endfunction()
 
-# voltarune_test(NAME SOURCES... DEPS ...): one Qt Test executable registered with CTest, run headless.
+# voltarune_test(NAME SOURCES... DEPS ... [PARTS FUNCTION:TAG...]): one Qt Test executable registered with CTest,
+# run headless. With PARTS it is registered once for each row named instead, as NAME_TAG, so that a long table runs
+# side by side on several cores and no one test runs long.
 function(voltarune_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PARTS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE voltarune_qt voltarune_qttest ${ARG_DEPS} voltarune_test_support voltarune_warnings)
   target_precompile_headers(${name} REUSE_FROM voltarune_test_pch)
@@ -36,8 +38,18 @@ function(voltarune_test name)
   # precompiled header would be most of its compile time.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                               PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  set(tests ${name})
+  if(ARG_PARTS)
+    set(tests "")
+    foreach(part IN LISTS ARG_PARTS)
+      string(REGEX REPLACE "^.*:" "" tag "${part}")
+      add_test(NAME ${name}_${tag} COMMAND ${name} ${part})
+      list(APPEND tests ${name}_${tag})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QT_LOGGING_RULES=qt.qpa.*=false"
     TIMEOUT 300)
 endfunction()

@@ -174,6 +174,34 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(&p), expected);
     }
 
+    // A text printed in the colour it stands on is not seen (an old digit printed over in its box's colour before the
+    // new one), so it runs into nothing; the same colour on a box of another colour is seen.
+    void unseenTexts_data() {
+        QTest::addColumn<QColor>("under");  // a filled box under both texts, or none
+        QTest::addColumn<QColor>("colour");  // the second text's
+        QTest::addColumn<QStringList>("expected");
+        const QStringList overlap{QStringLiteral("overlap: Value 31 | = 5")};
+        QTest::newRow("the picture's colour") << QColor() << QColor(Qt::white) << QStringList();
+        QTest::newRow("its box's colour") << QColor(Qt::yellow) << QColor(Qt::yellow) << QStringList();
+        QTest::newRow("the picture's colour on a box") << QColor(Qt::yellow) << QColor(Qt::white) << overlap;
+        QTest::newRow("a box's colour off the box") << QColor() << QColor(Qt::yellow) << overlap;
+    }
+    void unseenTexts() {
+        QFETCH(QColor, under);
+        QFETCH(QColor, colour);
+        QFETCH(QStringList, expected);
+        picture::PictureBox p;
+        p.setPixelGeometry(0, 0, 200, 50);
+        p.Cls();
+        if (under.isValid()) filledBox(p, QRectF(0, 0, 200, 50), under);
+        p.FontName = QStringLiteral("Verdana");
+        p.FontSize = 9;
+        printAt(p, 10, 10, QStringLiteral("Value 31"));
+        p.ForeColor = colour;
+        printAt(p, 30, 10, QStringLiteral("= 5"));
+        QCOMPARE(pagedump::layoutFindings(&p), expected);
+    }
+
     void labelTooNarrow_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("cut");

@@ -4,6 +4,7 @@
 
 #include "platform/picture/PictureBox.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineF>
@@ -120,13 +121,23 @@ std::vector<QPainterPath> coverAreas(picture::PictureBox* pic) {
     return areas;
 }
 
-// The texts still to be seen: a text a filled shape was later drawn over is gone from the picture.
+// The colour a shape of coverArea paints its area in.
+QColor fillOf(const picture::DrawOp& op) {
+    return op.kind == picture::DrawOp::FilledBox ? op.colour : op.fillColour;
+}
+
+// The texts still to be seen: a text a filled shape was later drawn over is gone from the picture, and one printed
+// in the colour it stands on (an old digit printed over in its box's colour before the new one) never showed.
 std::vector<TextBox> visibleTexts(picture::PictureBox* pic, const std::vector<QPainterPath>& areas) {
     std::vector<TextBox> visible;
+    const auto& log = pic->drawLog();
     for (const TextBox& box : measuredTexts(pic)) {
         bool hidden = false;
         for (size_t k = box.index + 1; k < areas.size() && !hidden; ++k) hidden = areas[k].contains(inkOf(box.rect));
-        if (!hidden) visible.push_back(box);
+        QColor under = pic->BackColor();
+        for (size_t k = 0; k < box.index; ++k)
+            if (areas[k].contains(inkOf(box.rect).center())) under = fillOf(log[k]);
+        if (!hidden && log[box.index].colour != under) visible.push_back(box);
     }
     return visible;
 }

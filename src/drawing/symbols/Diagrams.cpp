@@ -46,10 +46,16 @@ void FormulaTriangle(int x, int y, const QString& top, const QString& left, cons
     static const QString kTriangle = QStringLiteral("w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60");
     commands(x, y, kTriangle);
     const int lower = vb::cint(y + 43 + ZoomStep);
+    // A side letter wider than the room beside the sign ("D", "M") is set out from it until their boxes part.
+    setTextFont(QStringLiteral("Verdana"), fontPoints(20), true);
+    const double halfSign = textWidth(vb::Chr(215)) / 2;
+    auto apart = [&](const QString& letter) {
+        return vb::cint(std::max(20.0, halfSign + textWidth(vb::Trim(letter)) / 2));
+    };
     centred(x, lower, vb::Chr(215), 3, 20, 1);
     centred(x, vb::cint(y + 10 + ZoomStep), top, topColour, 20, 1);
-    centred(x - 20, lower, left, leftColour, 20, 1);
-    centred(x + 20, lower, right, rightColour, 20, 1);
+    centred(x - apart(left), lower, left, leftColour, 20, 1);
+    centred(x + apart(right), lower, right, rightColour, 20, 1);
     switch (covered) {
     case 0: circle(-2, x, y + 20, 10, 14); break;
     case 1: circle(-2, x - 30, y + 62 - ZoomStep, 10, 14); break;

@@ -563,7 +563,9 @@ void TunedCircuits::TunedCircuitQPage() {
     commands(20, 56, QStringLiteral("c0 r40 u20 br145 d20 nr40 d20 l50 bl45 l50 u20"));
     text(70, 105, QStringLiteral("Parallel tuned circuit."), 1);
     text(10, 290, QStringLiteral("Series tuned circuit."), 1);
-    text(290, 170, QStringLiteral("f1") + QString(12, u' ') + QStringLiteral("f2"), 0);
+    // The two edge frequencies one text each, so the centre's "f" stands in the gap between them, not inside a text.
+    text(290, 170, QStringLiteral("f1") + QString(12, u' '), 0);
+    text(penX(), 170, QStringLiteral("f2"), 0);
     line(3, 308, 30, 0, 140, 6);
     line(3, 320, 20, 0, 140, 4);
     line(3, 332, 30, 0, 140, 6);
@@ -697,7 +699,8 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     capacitorH(270, 80, QStringLiteral("out"), 4, 0, false);
     commands(250, 157, QStringLiteral("C0 D50 BR30 L180"));
     commands(210, 110, QStringLiteral("C1 D40 BR5 U40"));
-    text(185, 125, QStringLiteral("L1"), 1);
+    // Below where the secondary coil's own "L" lands, beside the primary.
+    text(185, 135, QStringLiteral("L1"), 1);
     text(228, 125, QStringLiteral("L2"), 1);
     text(350, 55, QStringLiteral("Output to next stage"), 0);
 

@@ -386,7 +386,8 @@ void Instructions::ControlSignalsPage() {
     captionPage();
     labels({{"Action clocked on falling", 220, 275}, {"edge of waveform.", 220, 290}}, 9);
     commands(50, 100, QStringLiteral("c8 r100 d100 l100"));
-    labels({{"Microprocessor", 30, 125}, {"or", 70, 140}, {"CPU.", 60, 155}}, 5, 8, true);
+    // Out over the box's open side far enough to end before the pin names.
+    labels({{"Microprocessor", 14, 125}, {"or", 70, 140}, {"CPU.", 60, 155}}, 5, 8, true);
     box(350, 111, 105, 77, 1, false);
 
     static constexpr const char* kSignals[][2] = {

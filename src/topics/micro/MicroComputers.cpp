@@ -76,7 +76,19 @@ void programCounterBox() {
     text(280, 185, QStringLiteral("Program Counter."), 4);
 }
 
-void basicStatics() {
+// The program counter's text.
+QString romAddress(int address) {
+    return QStringLiteral("ROM Address. %1.").arg(address);
+}
+
+// The word stored in RAM location five, on its light red mark.
+void storedWord(const QString& word) {
+    box(70, 257, 60, 8, 12, true);
+    text(90, 256, word, 11);
+}
+
+// The fixed parts, with the program counter's address text and the word RAM location five holds (none: "0000").
+void basicStatics(const QString& address, const QString& stored) {
     shadowBox(150, 50, 250, 100, 1, 8);
     box(155, 55, 240, 90, 14, false);
     text(210, 85, QStringLiteral("Micro-processor."), 11, 12);
@@ -86,12 +98,15 @@ void basicStatics() {
         const int y = 203 + 13 * k;
         line(0, 40, y, 100, 0, 8);
         text(50, y + 1, QString::number(k + 1) + QStringLiteral("."), 14);
-        text(90, y + 1, QStringLiteral("0000"), 14);
+        if (k == 4 && !stored.isEmpty())
+            storedWord(stored);
+        else
+            text(90, y + 1, QStringLiteral("0000"), 14);
     }
     commands(85, 130, QStringLiteral("c5 r54 u5 f10 d10 g10 u5 l30 d19 r5 g10 l15 h10 r5 u41"));
     text(90, 132, QStringLiteral("Data."), 5, 8, true);
     programCounterBox();
-    text(280, 205, QStringLiteral("ROM Address. 0."), 4);
+    text(280, 205, address, 4);
     commands(495, 130, QStringLiteral("c2 l84 u5 g10 d10 f10 u5 r60 d19 l5 f10 r15 e10 l5 u39"));
     text(410, 132, QStringLiteral("Instructions"), 2, 8, true);
     text(160, 230, QStringLiteral("Task to be performed."), 0, 8, true, drawing::Underlined);
@@ -282,6 +297,8 @@ void MicroComputers::presetDefaults(int) {
 void MicroComputers::setUpPage(int) {
     // Every page opens at its first step, with nothing latched and the block diagram's displays cleared.
     ClockStep = 0;
+    basicClocked_ = false;
+    storedShown_.clear();
     latchRequested_ = false;
     carryShown_ = zeroShown_ = QStringLiteral("0");
     decoderShown_.clear();
@@ -305,7 +322,9 @@ void MicroComputers::Trigger_Click(int index) {
     }
     InPlace in(*this, kXOffset, kYScale);
     if (p == Basic) {
+        basicClocked_ = true;
         ClockStep = int16_t((ClockStep + 1) % kBasicSteps);
+        if (ClockStep == 2) storedShown_ = InputWord;
         basicStep(ClockStep);
     } else if (p == Architecture) {
         ClockStep = int16_t((ClockStep + 1) % kArchitectureSteps);
@@ -358,22 +377,25 @@ void MicroComputers::InputLabel_Change(int index) {
 
 void MicroComputers::DrawBasicComputer() {
     captionPage();
-    // The steps of this cycle so far, then the fixed parts over them.
+    // The steps of this cycle so far, then the fixed parts over them, showing the address and the stored word as
+    // the clock left them.
     for (int s = 0; s <= ClockStep && s < kBasicSteps; ++s) basicStep(s);
-    basicStatics();
+    basicStatics(romAddress(basicClocked_ ? ClockStep + 1 : 0), storedShown_);
 }
 
 void MicroComputers::basicStep(int step) {
-    shadowBox(410, 180, 130, 100, 11, 0);
+    // Wide enough that the longest instruction ends inside the ROM's outline.
+    constexpr int rom = 137;
+    shadowBox(410, 180, rom, 100, 11, 0);
     text(452, 185, QStringLiteral("ROM."), 9, 8, true);
-    box(411, 205 + 13 * step, 128, 10, 14, true);
+    box(411, 205 + 13 * step, rom - 2, 10, 14, true);
     for (int k = 0; k < 6; ++k) {
         const int y = 203 + 13 * k;
-        line(0, 410, y, 130, 0, 8);
+        line(0, 410, y, rom, 0, 8);
         text(416, y + 1, QString::number(k + 1) + QStringLiteral("."), 9);
         text(430, y + 1, QString::fromUtf8(kBasicProgram[k]), 9);
     }
-    box(410, 180, 130, 100, 8, false);
+    box(410, 180, rom, 100, 8, false);
     programCounterBox();
     shadowBox(14, 8, 150, 30, 13, 0, 1);
     text(17, 9, QStringLiteral("Input Register."), 15);
@@ -381,7 +403,7 @@ void MicroComputers::basicStep(int step) {
     text(413, 9, QStringLiteral("Output Register."), 4);
     const bool wordOpen = step <= 1;
     enableValue(0, wordOpen);
-    text(280, 205, QStringLiteral("ROM Address. %1.").arg(step + 1), 4);
+    text(280, 205, romAddress(step + 1), 4);
     const QString zero = QStringLiteral("0000");
     text(75, 22, step == 1 || step == 2 ? InputWord : zero, 5, 8, true);
     text(470, 22, step >= 4 ? InputWord : zero, 4, 8, true);
@@ -390,8 +412,7 @@ void MicroComputers::basicStep(int step) {
         commands(50, 70, QStringLiteral("c5 r60 u10 f20 g20 u10 l60 u20"));
         text(60, 75, QStringLiteral("INPUT."), 1, 8, true);
     } else if (step == 2) {
-        box(70, 257, 60, 8, 12, true);
-        text(90, 256, InputWord, 11);
+        storedWord(InputWord);
     } else if (step == 4) {
         box(40, 50, 95, 60, 15, true);
         commands(420, 70, QStringLiteral("c2 r60 u10 f20 g20 u10 l60 u20"));
@@ -565,10 +586,11 @@ void MicroComputers::DrawBlockDiagram() {
             {"Click LDX", 465, 60},
             {"Click INX", 465, 75}},
            0);
-    labels({{"Address", 10, 260}, {"Bus.", 10, 270}}, 9);
+    // Left of the address bus's high byte, drawn over this corner later.
+    labels({{"Address", -4, 260}, {"Bus.", -4, 270}}, 9);
     IndexX();
     IndexY();
-    text(100, 280, QStringLiteral("Data Bus."), 4);
+    text(94, 280, QStringLiteral("Data Bus."), 4);
     shadowBox(160, 100, 80, 20, 13, 0, 4);
     labels({{"Stack Pointer", 161, 100}, {"Register SP", 161, 109}}, 11);
     ShowAluOp(aluShown_);
@@ -583,7 +605,7 @@ void MicroComputers::DrawBlockDiagram() {
     shadowBox(480, 150, 70, 30, 7, 0, 0);
     labels({{"Timing", 499, 155}, {"Control.", 498, 164}}, 0);
     shadowBox(480, 210, 70, 30, 8, 0, 0);
-    labels({{"Clock", 496, 215}, {"Generator.", 492, 225}}, 0);
+    labels({{"Clock", 496, 215}, {"Generator.", 486, 225}}, 0);
     commands(500, 241, QStringLiteral("c8 d30 r60 bu15 l30 u15"));
     arrowRight(560, 271, 8, 7);
     arrowRight(560, 256, 8, 7);
@@ -682,9 +704,10 @@ void MicroComputers::ShowStatusBits(const QString& carry, const QString& zero) {
 void MicroComputers::DrawAddressBuffers() {
     drawing::XOffset = kXOffset;
     shadowBox(150, 175, 100, 22, 4, 0, 15);
-    labels({{"Program Counter", 154, 175}, {"LOW", 160, 185}}, 15);
+    // Set in from the box's left edge only as far as keeps its right end clear of the arrows beside the box.
+    labels({{"Program Counter", 151, 175}, {"LOW", 160, 185}}, 15);
     shadowBox(150, 197, 100, 22, 4, 0, 15);
-    labels({{"Program Counter", 154, 197}, {"HIGH", 160, 207}}, 15);
+    labels({{"Program Counter", 151, 197}, {"HIGH", 160, 207}}, 15);
     shadowBox(50, 25, 35, 125, 14, 0, 4);
     vertical(55, 30, QStringLiteral("Addr Bus Low"), 4);
     shadowBox(50, 160, 35, 125, 14, 0, 1);

@@ -65,6 +65,10 @@ private:
     void ShowDecoder(const QString& mnemonic);
     void ShowStatusBits(const QString& carry, const QString& zero);
 
+    // Whether the basic page has been clocked since it was set up (it opens showing address 0), and the word its RAM
+    // location five holds (none until stored), so that a redraw shows them as the steps left them.
+    bool basicClocked_ = false;
+    QString storedShown_;
     // Whether "Data Latch" asked the next data drawing to latch the data bus.
     bool latchRequested_ = false;
     // What the block diagram's status register, decoder and arithmetic unit show, so that a redraw shows them again.

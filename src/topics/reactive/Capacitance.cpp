@@ -657,8 +657,9 @@ void Capacitance::RcTimeConstantPage() {
     text(460, 130, QStringLiteral("Initial Charging Current IC"), 2, 8, true);
     text(460, 145, QStringLiteral("= ") + values::CurrentText(initial), 2, 8, true);
 
-    text(17, 138, QStringLiteral("1 Time Constant."), 6);
-    text(17, 189, QStringLiteral("1 Time Constant."), 6);
+    // Set far enough left that the label ends before the axis's "+" beside it.
+    text(10, 138, QStringLiteral("1 Time Constant."), 6);
+    text(10, 189, QStringLiteral("1 Time Constant."), 6);
     line(2, 120, 148, 100, 0, 6);
     line(2, 120, 199, 100, 0, 6);
     commands(120, 130, QStringLiteral("C8 D50 U25 R100"));

@@ -171,13 +171,20 @@ void PrintPolarNotation(int x0, int y, const QString& amplitudeText, float angle
     text(afterOffsetPen(-13), y, AngleText(angle), colour, 8, bold);
 }
 
-void DrawComplexPlane() {
+PhasorLabels DrawComplexPlane() {
     lineTo(75, 140, 315, 140, 0);
     lineTo(200, 40, 200, 240, 0);
-    text(200, 25, QStringLiteral("+j"), 0, 8, true);
-    text(200, 240, QStringLiteral("-j"), 0, 8, true);
-    text(60, 135, QStringLiteral("-r"), 0, 8, true);
-    text(320, 135, QStringLiteral("+r"), 0, 8, true);
+    static const struct {
+        int x, y;
+        const char* label;
+    } ends[] = {{200, 25, "+j"}, {200, 240, "-j"}, {60, 135, "-r"}, {320, 135, "+r"}};
+    PhasorLabels placed;
+    for (const auto& e : ends) {
+        const QString label = QLatin1String(e.label);
+        text(e.x, e.y, label, 0, 8, true);
+        draw([&] { placed.push_back(phasorLabelBox(e.x, e.y, label, true)); });
+    }
+    return placed;
 }
 
 ComplexNumbers::ComplexNumbers()
@@ -267,14 +274,14 @@ void ComplexNumbers::drawPage(int page) {
 
 void ComplexNumbers::DrawPolarToRectangular() {
     captionPage();
-    DrawComplexPlane();
+    PhasorLabels labels = DrawComplexPlane();
     const QString a = realText(PolarAmplitude);
     text(400, 60, QStringLiteral("Polar Amplitude = ") + a, 1, 8, true);
     text(400, 80, QStringLiteral("Phase Angle = ") + AngleText(PhaseAngle), 9, 8, true);
     PrintPolarNotation(400, 100, a, PhaseAngle, 6, true);
     const Rectangular r = toRectangular(PolarAmplitude, PhaseAngle);
     const QString rText = realText(r.real), jText = imaginaryText(r.imaginary);
-    phasor(200, 140, unitScale(PolarAmplitude), PolarAmplitude, PhaseAngle, rText, jText, 1);
+    phasor(200, 140, unitScale(PolarAmplitude), PolarAmplitude, PhaseAngle, rText, jText, 1, &labels);
     text(280, 240, QStringLiteral("Rectangular form = ") + rText + QStringLiteral(" ") + jText, 12, 8, true);
     text(-20, 270, QStringLiteral("r = Polar Amplitude") + x() + QStringLiteral("Cos ") + angleSign(), 2, 8, true);
     text(-20, 290, QStringLiteral("j = Polar Amplitude") + x() + QStringLiteral("Sin ") + angleSign(), 5, 8, true);
@@ -297,7 +304,7 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
 void ComplexNumbers::DrawRectangularToPolar() {
     captionPage();
-    DrawComplexPlane();
+    PhasorLabels labels = DrawComplexPlane();
     const QString rText = realText(RealPart), jText = imaginaryText(ImaginaryPart);
     text(400, 60, QStringLiteral("Real No. = ") + rText, 9, 8, true);
     text(400, 80, QStringLiteral("Imaginary No. = ") + jText, 12, 8, true);
@@ -310,7 +317,7 @@ void ComplexNumbers::DrawRectangularToPolar() {
     text(400, 120, QStringLiteral("Amplitude = ") + aText, 1, 8, true);
     text(400, 140, QStringLiteral("Phase Angle = ") + thetaText, 6, 8, true);
     PrintPolarNotation(400, 160, aText, p.angle, 4, true);
-    phasor(200, 140, unitScale(p.amplitude), p.amplitude, p.angle, rText, jText, 1);
+    phasor(200, 140, unitScale(p.amplitude), p.amplitude, p.angle, rText, jText, 1, &labels);
 
     text(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + degree(), 0, 8, true);
     text(-20, 200, plusMinus() + QStringLiteral("r = Real Number."), 9, 8, true);
@@ -348,7 +355,7 @@ void ComplexNumbers::DrawRectangularSubtraction() {
 
 void ComplexNumbers::DrawRectangularSum(bool subtract) {
     captionPage();
-    DrawComplexPlane();
+    PhasorLabels labels = DrawComplexPlane();
     const int firstColour = subtract ? 4 : 2, secondColour = subtract ? 12 : 1, resultColour = subtract ? 2 : 6,
               polarColour = subtract ? 2 : 12;
     const QString rText1 = realText(FirstReal), jText1 = imaginaryText(FirstImaginary);
@@ -372,7 +379,6 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
     // The true parts and directions of all three numbers; with every magnitude 0 there is no scale and no phasor.
     const RectangularResult r = combine(FirstReal, FirstImaginary, SecondReal, SecondImaginary, subtract);
     // Three numbers on one plane: their axis labels are set clear of each other.
-    PhasorLabels labels;
     phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour, &labels);
     phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour, &labels);
     const QString tm = realText(r.result.amplitude), tR = realText(r.real), tJ = imaginaryText(r.imaginary);
@@ -408,7 +414,7 @@ void ComplexNumbers::DrawComplexDivision() {
 
 void ComplexNumbers::DrawPolarProduct(bool quotient) {
     captionPage();
-    DrawComplexPlane();
+    PhasorLabels labels = DrawComplexPlane();
     const PolarResult r = quotient ? divide(AmplitudeA, PhaseAngleA, AmplitudeB, PhaseAngleB)
                                    : multiply(AmplitudeA, PhaseAngleA, AmplitudeB, PhaseAngleB);
     // Colours of each number's amplitude line, angle line, rectangular line and phasor.
@@ -434,7 +440,6 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         {QStringLiteral("Resultant Amplitude = ") + aR, QStringLiteral("Resultant Phase = ") + AngleText(r.angle), aR,
          r.amplitude, r.angle, r.result, m, 180},
     };
-    PhasorLabels labels;
     for (size_t k = 0; k < 3; ++k) {
         const auto& n = numbers[k];
         text(400, n.y, n.amplitudeLine, n.colours.amplitude, 8, true);

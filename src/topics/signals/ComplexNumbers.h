@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topics/kit/frames/SignalWindow.h"
+#include "topics/signals/ComplexPhasor.h"
 
 namespace topics::signalcircuits {
 
@@ -56,7 +57,8 @@ private:
 
 // "Polar form = " and the amplitude at (x, y), then an angle sign and the angle after it, in the colour.
 void PrintPolarNotation(int x, int y, const QString& amplitudeText, float angle, int colour, bool bold);
-// The axes of the complex plane of the arithmetic pages, crossing at (200, 140).
-void DrawComplexPlane();
+// The axes of the complex plane of the arithmetic pages, crossing at (200, 140), with the labels at their ends;
+// returns those labels' boxes, for the phasors' labels to be set clear of them.
+PhasorLabels DrawComplexPlane();
 
 }  // namespace topics::signalcircuits

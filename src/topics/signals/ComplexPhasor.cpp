@@ -15,10 +15,8 @@ namespace {
 // label already placed.
 int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
     if (!placed) return y;
-    using namespace drawing;
-    setTextFont(QStringLiteral("Verdana"), fontPoints(8), false);
-    const double width = textWidth(label), height = textHeight(label) / (YScale == 0 ? 1 : YScale);
-    QRectF box(x, y, width, height);
+    QRectF box = phasorLabelBox(x, y, label);
+    const double height = box.height();
     // A few lines down at most: the plane has room for three phasors' labels.
     for (int step = 0; step < 4; ++step) {
         bool clear = true;
@@ -31,6 +29,12 @@ int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
 }
 
 }  // namespace
+
+QRectF phasorLabelBox(double x, int y, const QString& label, bool bold) {
+    using namespace drawing;
+    setTextFont(QStringLiteral("Verdana"), fontPoints(8), bold);
+    return QRectF(x, y, textWidth(label), textHeight(label) / (YScale == 0 ? 1 : YScale));
+}
 
 void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, const QString& realLabel,
                    const QString& imagLabel, int colour, PhasorLabels* placed) {

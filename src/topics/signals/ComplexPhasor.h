@@ -11,6 +11,9 @@ namespace topics::signalcircuits {
 // The axis labels already set on one plane, in caller units, so that the next phasor's labels stand clear of them.
 using PhasorLabels = std::vector<QRectF>;
 
+// The box a label printed at (x, y) in the phasor text size takes on the current picture, in caller units.
+QRectF phasorLabelBox(double x, int y, const QString& label, bool bold = false);
+
 // Draws the number of the given magnitude and angle (degrees from +r, counter-clockwise) from the origin (x, y) on
 // the current picture, scale units per unit of magnitude: the vector in the colour with an arrowhead at its tip
 // (turned round for a negative magnitude), the dotted grey projections onto the real and the imaginary axis, and

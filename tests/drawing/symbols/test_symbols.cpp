@@ -146,7 +146,7 @@ const std::vector<LabelCase>& labelCases() {
          {{watts, {200 - 4.5 * watts.size(), 137}, 5}, {"Wattmeter", {159.5, 167}, 0}}},
         {"TwoWaySwitchSymbol", [] { TwoWaySwitchSymbol(200, 150, "S1", -1); }, {{"S1", {205, 125}, 4}}},
         {"FormulaTriangle", [] { FormulaTriangle(200, 100, "V", "I", "R", 12, 9, 2, 1); },
-         {{vb::Chr(215), {189, 143}, 3}, {"V", {189, 110}, 12}, {"I", {169, 143}, 9}, {"R", {209, 143}, 2}}},
+         {{vb::Chr(215), {189, 143}, 3}, {"V", {189, 110}, 12}, {"I", {167, 143}, 9}, {"R", {211, 143}, 2}}},
         {"ForceArrow up", [] { ForceArrow(200, 150, 4, "Force", "10N", -1, 0); },
          {{"10N", {205, 198}, 0}, {"Force", {205, 211}, 0}}},
         {"PhasorSum axes", [] { PhasorSum(100, 120, 200, 1, 1, 0, 30, "Ia", "Ib", "Sum", 4, 1, 0); },

@@ -4,6 +4,9 @@
 #include "support/TestMain.h"
 
 #include "MicroTestSupport.h"
+#include "drawing/Context.h"
+#include "shell/MainWindow.h"
+#include "shell/ToolbarDispatch.h"
 #include "support/Fixture.h"
 #include "topics/micro/BusLogic.h"
 #include "topics/micro/MicroComputers.h"
@@ -16,6 +19,15 @@ namespace {
 // The text drawn last at drawing position (x, y) of the window's pages.
 QString at(const shell::TopicWindow* w, int x, int y) {
     return microtest::lastTextAt(w, x + 60, y * 1.28);
+}
+
+// The number of the ROM instruction the basic page's yellow bar marks last (-1 when none is marked).
+int markedInstruction(const shell::TopicWindow* w) {
+    int marked = -1;
+    for (const picture::DrawOp& op : w->Picture1->drawLog())
+        if (op.kind == picture::DrawOp::FilledBox && qAbs(op.p1.x() - (411 + 60)) < 0.6)
+            marked = qRound((op.p1.y() / 1.28 - 205) / 13);
+    return marked;
 }
 
 MicroComputers* openAt(int page, int presses, const Entries& entries = {}) {
@@ -352,29 +364,48 @@ private slots:
         QVERIFY(w->SelectButton[0]->isEnabled());
     }
 
-    // A resize redraws the step the user reached and never advances it.
+    // A resize or a scale step redraws the step the user reached, all of it, and never advances it.
     void resizeLeavesTheStep_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("scaleUp");  // else resized twice
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("basic") << 0 << 2 << 75 << 22 << "1010";
-        QTest::newRow("architecture") << 1 << 5 << 10 << 10 << "Clock Pulse = 5";
+        QTest::newRow("basic") << 0 << 2 << false << 75 << 22 << "1010";
+        QTest::newRow("architecture") << 1 << 5 << false << 10 << 10 << "Clock Pulse = 5";
+        QTest::newRow("basic scaled up: the address") << 0 << 3 << true << 280 << 205 << "ROM Address. 4.";
+        QTest::newRow("basic scaled up: location five") << 0 << 3 << true << 90 << 256 << "1010";
+        QTest::newRow("basic scaled up: the next cycle keeps location five") << 0 << 7 << true << 90 << 256 << "1010";
+        QTest::newRow("basic scaled up when opened") << 0 << 0 << true << 280 << 205 << "ROM Address. 0.";
     }
     void resizeLeavesTheStep() {
         QFETCH(int, page);
         QFETCH(int, presses);
+        QFETCH(bool, scaleUp);
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, shown);
         testsupport::ShellFixture fx(true);
         auto* w = openAt(page, presses);
         QVERIFY(w);
-        w->Form_Resize();
-        w->Form_Resize();
-        QCOMPARE(w->ClockStep, int16_t(presses));
+        const int marked = markedInstruction(w);
+        if (scaleUp) {
+            // A main window with room for the larger page.
+            QWidget* desk = forms::FormRegistry::instance().get<shell::MainWindow>(QStringLiteral("MDIForm1"))->window();
+            desk->showNormal();
+            desk->resize(1600, 1400);
+            shell::CurrentForm = w;
+            int button = shell::ButtonScaleUp;
+            shell::HandleToolbarButton(button);
+            QVERIFY(drawing::ZoomStep > 0);
+        } else {
+            w->Form_Resize();
+            w->Form_Resize();
+        }
+        QCOMPARE(w->ClockStep, int16_t(presses % (page == 0 ? MicroComputers::kBasicSteps : 8)));
         QCOMPARE(at(w, x, y), shown);
+        QCOMPARE(markedInstruction(w), marked);
     }
 };
 
