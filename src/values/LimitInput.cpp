@@ -125,7 +125,7 @@ QString InputKindText(const QString& kind, float value) {
 
 QString InputKindText(const QString& kind, double value) {
     const auto single = float(value);
-    if (double(single) == value || !std::isfinite(value) || value != std::trunc(value) || std::fabs(value) >= 1e15)
+    if (double(single) == value || !std::isfinite(value) || value != std::trunc(value) || std::fabs(value) >= 1e9)
         return InputKindText(kind, single);
     return QString::number(qint64(value));
 }

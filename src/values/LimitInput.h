@@ -24,7 +24,8 @@ QString limitPhrase(int mode);
 
 // A value in the text of its input kind ("Voltage." gives -12V); an unknown kind gives the value's GeneralText.
 QString InputKindText(const QString& kind, float value);
-// The same for a double: a whole number a single cannot hold is written with all its digits.
+// The same for a double: a whole number of up to nine digits that a single cannot hold is written with all its
+// digits.
 QString InputKindText(const QString& kind, double value);
 
 // Corrects the value in place when it breaks the mode's rule, then sets the latch, tells the user (titled
