@@ -443,7 +443,7 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     const EnlargementDistances dist = enlargementDistances(K);
     constexpr int ox = 125, oy = 150, ix = 375, iy = 150;
     text(300, 20, QStringLiteral("Scale factor = ") + N(float(-K)), 4, 8, true);
-    text(75, 100, QStringLiteral("Object."), 1, 8, true);
+    text(60, 100, QStringLiteral("Object."), 1, 8, true);
     text(325, 100, QStringLiteral("Image."), 12, 8, true);
     circle(ox, oy, 10, 1);
     circle(ix, iy, float(10 * K), 12);
