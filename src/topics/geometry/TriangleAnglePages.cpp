@@ -7,6 +7,7 @@
 #include "shell/TopicWindow.h"
 #include "topics/kit/Statements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::geometry {
@@ -281,7 +282,11 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
 
 void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign) {
     constexpr float cx = 200, cy = 125;
-    const float rr = float(size), d = float(octagonOffset(size));
+    // The space above the value lines holds an octagon of radius 125: a larger size is drawn at that radius, as
+    // the angles do not change with it.
+    constexpr int kLargestDrawn = 125;
+    const int drawn = std::min(size, kLargestDrawn);
+    const float rr = float(drawn), d = float(octagonOffset(drawn));
     lineTo(cx - rr, cy, cx + rr, cy, 0);
     lineTo(cx, cy - rr, cx, cy + rr, 0);
     for (const Point p : {Point{d, d}, Point{d, -d}, Point{-d, d}, Point{-d, -d}})
