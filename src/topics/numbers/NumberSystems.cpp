@@ -446,9 +446,10 @@ void NumberSystems::DrawTypesOfNumbers() {
             const char* heading;
             int headingX, valuesX, denominator, colour;
         };
-        static const Column kColumns[] = {{"Decimal Parts (tenths)", 10, 50, 10, 12},
-                                          {"Decimal Parts (hundredths)", 170, 225, 100, 9},
-                                          {"Decimal Parts (thousandths)", 355, 400, 1000, 2}};
+        // The headings are wider than their columns: spread so that each stands clear of the next.
+        static const Column kColumns[] = {{"Decimal Parts (tenths)", 0, 50, 10, 12},
+                                          {"Decimal Parts (hundredths)", 168, 225, 100, 9},
+                                          {"Decimal Parts (thousandths)", 368, 400, 1000, 2}};
         for (const Column& c : kColumns) {
             text(c.headingX, 30, QString::fromUtf8(c.heading), c.colour, 8, true);
             for (int n = 1; n <= 10; ++n)
