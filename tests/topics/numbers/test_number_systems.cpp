@@ -731,6 +731,8 @@ private slots:
                         VERIFY_SHOWS(w->Picture1, QString::number(c[size_t(r)][size_t(k)]));
                     }
                 VERIFY_SHOWS(w->Picture1, u("a(1, 1) × b(1, 1) + a(1, 2) × b(2, 1)"));
+                VERIFY_SHOWS(w->Picture1, QStringLiteral("The two matrices can be multiplied as the number of columns "
+                                                         "in A equals the number of rows in B."));
             }
             const QStringList before = texts(w->Picture1);
             w->results();

@@ -107,6 +107,7 @@ private slots:
             << QStringList{u("Salary=£17500.00"), u("Deductions=£230.67"), "Basic hrs.=37.50", u("Hourly rate=£5.90"),
                            "Std OT hrs.=7",       "Std OT rate=1.50",      "High OT hrs.=5",   "High OT rate=2"}
             << QStringList{u("Annual Salary = £17500.00"),
+                           "Gross monthly income =",
                            u("= £1458.33"),
                            u("Net monthly income = Gross monthly Income - deductions = £1227.66"),
                            u("Normal weekly wage = basic Hours × normal hourly rate = £221.25"),
@@ -115,7 +116,7 @@ private slots:
                            u("£342.20"),
                            "Total wage for week =",
                            u("Standard overtime rate = ×1.50")}
-            << QStringList{u("= £1458.33"),
+            << QStringList{"Gross monthly income =", u("= £1458.33"),
                            u("Nett monthly income = 1458.33 - 230.67 = £1227.66"),
                            u("Normal weekly wage = 37.50 × £5.90 = £221.25"),
                            u("Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95"),
