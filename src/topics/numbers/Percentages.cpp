@@ -487,7 +487,8 @@ void Percentages::DrawYearlyPage(int page) {
     if (page == 5) {
         if (ended)
             text(80, endY,
-                 QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + pounds(V), 1);
+                 QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + pounds(V),
+                 1);
         const int x1 = 5 + 15 + text(15, 285, QStringLiteral("Principal after n years = Principal ×"), 0, 10, true);
         const int x2 = 5 + x1 + text(x1, 282, QStringLiteral(" [ "), 0, 16);
         const int x3 = 5 + fraction(x2, 285, QStringLiteral(" 1 + "), false, QStringLiteral("interest"),

@@ -447,14 +447,13 @@ void PersonalFinance::DrawIncomeTaxPage() {
 
     // Each tax line works with the part of the taxable income its rate applies to.
     beginCalculation(*this);
-    calc(25, "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " +
-                 money(AnnualIncome));
+    calc(25,
+         "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " + money(AnnualIncome));
     calc(50, "Taxable income = " + number(AnnualIncome) + " -  " + number(finance::wholePence(Allowances)) + " = " +
                  money(t.taxable));
     calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
                         x + " " + number(LowTaxRate) + " = " + tax(t.lowerTax));
-    const QString higherBase =
-        t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);
+    const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);
     calculationFraction(120, "Tax @ " + high, higherBase, "100",
                         x + " " + number(HighTaxRate) + " = " + tax(t.higherTax));
     calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + tax(t.payable));

@@ -256,33 +256,38 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("circumference right angle")
-            << 10 << "50" << "230" << QStringList{"Circumference angle is a right angle.", u("angle ø =  90°")}
+            << 10 << "50"
+            << "230" << QStringList{"Circumference angle is a right angle.", u("angle ø =  90°")}
             << QStringList{u("=  90°")};
-        QTest::newRow("circumference acute") << 10 << "50" << "100"
-                                             << QStringList{"Circumference angle is acute.", u("angle ø =  25°")}
-                                             << QStringList{};
-        QTest::newRow("circumference reversed")
-            << 10 << "300" << "100"
-            << QStringList{u("Start angle  300°"), u("End angle  100°"), u("angle ø =  100°"),
-                           "Circumference angle is obtuse."}
-            << QStringList{"300 -  100", u("=  100°")};
-        QTest::newRow("circumference straight") << 10 << "0" << "360"
-                                                << QStringList{"Circumference angle is a straight angle."}
-                                                << QStringList{u("=  180°")};
-        QTest::newRow("equal") << 10 << "70" << "70"
-                               << QStringList{u("angle ø =  0°"), "Circumference angle is a zero angle."}
+        QTest::newRow("circumference acute")
+            << 10 << "50"
+            << "100" << QStringList{"Circumference angle is acute.", u("angle ø =  25°")} << QStringList{};
+        QTest::newRow("circumference reversed") << 10 << "300"
+                                                << "100"
+                                                << QStringList{u("Start angle  300°"), u("End angle  100°"),
+                                                               u("angle ø =  100°"), "Circumference angle is obtuse."}
+                                                << QStringList{"300 -  100", u("=  100°")};
+        QTest::newRow("circumference straight")
+            << 10 << "0"
+            << "360" << QStringList{"Circumference angle is a straight angle."} << QStringList{u("=  180°")};
+        QTest::newRow("equal") << 10 << "70"
+                               << "70" << QStringList{u("angle ø =  0°"), "Circumference angle is a zero angle."}
                                << QStringList{};
         QTest::newRow("subtended straight")
-            << 11 << "50" << "230" << QStringList{u("Subtended angle =  180°"), "Subtended angle is a straight angle."}
+            << 11 << "50"
+            << "230" << QStringList{u("Subtended angle =  180°"), "Subtended angle is a straight angle."}
             << QStringList{};
-        QTest::newRow("subtended right") << 11 << "50" << "140"
-                                         << QStringList{u("Subtended angle =  90°"), "Subtended angle is a right angle."}
+        QTest::newRow("subtended right") << 11 << "50"
+                                         << "140"
+                                         << QStringList{u("Subtended angle =  90°"),
+                                                        "Subtended angle is a right angle."}
                                          << QStringList{};
-        QTest::newRow("subtended obtuse") << 11 << "50" << "200"
-                                          << QStringList{u("Subtended angle =  150°"), "Subtended angle is obtuse."}
-                                          << QStringList{};
+        QTest::newRow("subtended obtuse")
+            << 11 << "50"
+            << "200" << QStringList{u("Subtended angle =  150°"), "Subtended angle is obtuse."} << QStringList{};
         QTest::newRow("subtended reversed")
-            << 11 << "300" << "100" << QStringList{u("Subtended angle =  200°"), "Subtended angle is reflex."}
+            << 11 << "300"
+            << "100" << QStringList{u("Subtended angle =  200°"), "Subtended angle is reflex."}
             << QStringList{u("Subtended angle =  100 × 2 =  200°")};
     }
     void startAndEnd() {

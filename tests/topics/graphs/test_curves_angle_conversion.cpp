@@ -67,8 +67,7 @@ private slots:
         QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << 0.0 << 15.0 << 15.0 << 0.0 << 0.0;
         QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << 5.0 << 10.0 << 11.18 << 26.57 << 63.43;
         QTest::newRow("no A") << 0.0f << 10.0f << 45.0f << 0.0 << 10.0 << 10.0 << 0.0 << 45.0;
-        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64
-                                          << 30.36;
+        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64 << 30.36;
     }
     void resultant() {
         QFETCH(float, a);
@@ -194,7 +193,8 @@ private slots:
         QTest::newRow("degrees corrected by the dialog") << 4 << 0 << "400" << u(" 360°") << QString();
         QTest::newRow("radians") << 5 << 0 << "7"
                                  << "6.28" << limited + "6.28";
-        QTest::newRow("radians at the limit") << 5 << 0 << "6.28" << "6.28" << QString();
+        QTest::newRow("radians at the limit") << 5 << 0 << "6.28"
+                                              << "6.28" << QString();
     }
     void limits() {
         QFETCH(int, page);

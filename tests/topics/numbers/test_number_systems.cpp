@@ -635,8 +635,7 @@ private slots:
             << false << "10" << u("32°F") << u("0°C")
             << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
         QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
-        QTest::newRow("fahrenheit above 212")
-            << false << "300" << u("212°F") << u("100°C") << restricted + u("212°F");
+        QTest::newRow("fahrenheit above 212") << false << "300" << u("212°F") << u("100°C") << restricted + u("212°F");
         QTest::newRow("boiling in fahrenheit") << false << "212" << u("212°F") << u("100°C") << "";
     }
     void temperaturePage() {

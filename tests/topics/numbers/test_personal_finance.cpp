@@ -75,12 +75,12 @@ private slots:
         QTest::newRow("currency") << 4 << std::vector<float>{250, 1.6f} << std::vector<float>{400};
         QTest::newRow("income tax") << 5 << std::vector<float>{1200, 4768, 23, 9200, 40}
                                     << std::vector<float>{14400, 9632, 2116, 172.8f, 2288.8f};
-        QTest::newRow("every taxable pound taxed once") << 5 << std::vector<float>{1200, 4768, 100, 9200, 100}
-                                                        << std::vector<float>{14400, 9632, 9200, 432, 9632};
+        QTest::newRow("every taxable pound taxed once")
+            << 5 << std::vector<float>{1200, 4768, 100, 9200, 100} << std::vector<float>{14400, 9632, 9200, 432, 9632};
         QTest::newRow("taxable income inside the band") << 5 << std::vector<float>{800, 4768, 23, 9200, 40}
                                                         << std::vector<float>{9600, 4832, 1111.36f, 0, 1111.36f};
-        QTest::newRow("an income of 500") << 5 << std::vector<float>{500, 4768, 23, 9200, 40}
-                                          << std::vector<float>{6000, 1232, 283.36f, 0, 283.36f};
+        QTest::newRow("an income of 500")
+            << 5 << std::vector<float>{500, 4768, 23, 9200, 40} << std::vector<float>{6000, 1232, 283.36f, 0, 283.36f};
         QTest::newRow("taxable income below the band")
             << 5 << std::vector<float>{600, 4768, 23, 9200, 40} << std::vector<float>{7200, 2432, 559.36f, 0, 559.36f};
         QTest::newRow("income below the allowance")
@@ -116,7 +116,8 @@ private slots:
                            u("£342.20"),
                            "Total wage for week =",
                            u("Standard overtime rate = ×1.50")}
-            << QStringList{"Gross monthly income =", u("= £1458.33"),
+            << QStringList{"Gross monthly income =",
+                           u("= £1458.33"),
                            u("Nett monthly income = 1458.33 - 230.67 = £1227.66"),
                            u("Normal weekly wage = 37.50 × £5.90 = £221.25"),
                            u("Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95"),
@@ -252,7 +253,6 @@ private slots:
             << 5 << 0 << "500" << QStringList{u("× lower tax rate = £283.36"), u("× Higher tax rate = £0.00")}
             << QStringList{"1232", u("× 23 = £283.36"), "0", u("× 40 = £0.00"),
                            u("Tax payable per annum = 283.36 + 0 = £283.36")};
-
     }
     void zeroAndNegativeEntries() {
         QFETCH(int, page);
