@@ -67,14 +67,14 @@ const std::vector<std::pair<QString, KindFormatter>>& kindFormatters() {
 
 template <typename T>
 void limitInPlace(T& value, double limit, int mode, const QString& kind, const InputTarget& target,
-                  T (*narrow)(double)) {
-    const std::optional<double> corrected = limitedValue(double(value), limit, mode);
+                  T (*narrow)(double), double heldLimit) {
+    const std::optional<double> corrected = limitedValue(double(value), heldLimit, mode);
     if (!corrected) return;
     // Narrow first, so that a limit the variable cannot hold leaves everything as it was.
     const T narrowed = narrow(*corrected);
     if (target.setInputLatch) target.setInputLatch();
     value = narrowed;
-    const QString text = InputKindText(kind, float(value));
+    const QString text = InputKindText(kind, double(value));
     if (mode != 4) forms::MsgBox(limitPhrase(mode) + text, forms::vbOKOnly, QStringLiteral("Input range limited."));
     if (target.setCaption) target.setCaption(text);
 }
@@ -123,12 +123,24 @@ QString InputKindText(const QString& kind, float value) {
     return GeneralText(value);
 }
 
+QString InputKindText(const QString& kind, double value) {
+    const auto single = float(value);
+    if (double(single) == value || !std::isfinite(value) || value != std::trunc(value) || std::fabs(value) >= 1e9)
+        return InputKindText(kind, single);
+    return QString::number(qint64(value));
+}
+
+void LimitInput(double& value, double limit, int mode, const QString& kind, const InputTarget& target) {
+    limitInPlace<double>(value, limit, mode, kind, target, [](double v) { return v; }, limit);
+}
+
 void LimitInput(float& value, double limit, int mode, const QString& kind, const InputTarget& target) {
-    limitInPlace<float>(value, limit, mode, kind, target, [](double v) { return float(v); });
+    // The entry was narrowed to a single, so the limit is compared as a single too: 6.28 typed is 6.28 allowed.
+    limitInPlace<float>(value, limit, mode, kind, target, [](double v) { return float(v); }, double(float(limit)));
 }
 
 void LimitInput(int16_t& value, double limit, int mode, const QString& kind, const InputTarget& target) {
-    limitInPlace<int16_t>(value, limit, mode, kind, target, [](double v) { return vb::checkedInt16(v); });
+    limitInPlace<int16_t>(value, limit, mode, kind, target, [](double v) { return vb::checkedInt16(v); }, limit);
 }
 
 }  // namespace values

@@ -119,6 +119,10 @@ void LimitInput(int16_t& value, double limit, int mode) {
     LimitInput(value, limit, mode, headingKind(), currentInputTarget());
 }
 
+void LimitInput(double& value, double limit, int mode) {
+    LimitInput(value, limit, mode, headingKind(), currentInputTarget());
+}
+
 void registerValueEntryWindows(forms::FormRegistry& registry) {
     registry.registerForm(kInputFormName, [] {
         auto form = std::make_unique<InputForm>();

@@ -56,6 +56,7 @@ InputTarget currentInputTarget();
 // A change handler calls it after storing the value: values::LimitInput(myValue, 100, -1);
 void LimitInput(float& value, double limit, int mode);
 void LimitInput(int16_t& value, double limit, int mode);
+void LimitInput(double& value, double limit, int mode);
 
 // Registers the dialog under the name "InputForm".
 void registerValueEntryWindows(forms::FormRegistry& registry);

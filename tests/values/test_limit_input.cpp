@@ -64,6 +64,12 @@ private slots:
                                                 << "";
         QTest::newRow("-1 negative at the limit passes") << -1 << 100.0 << -100.0f << "Decimal No." << false
                                                          << -100.0f << "" << "";
+        QTest::newRow("-1 a fraction at the limit passes") << -1 << 6.28 << 6.28f << "Decimal No." << false << 6.28f
+                                                           << "" << "";
+        QTest::newRow("-1 negative fraction at the limit passes") << -1 << 6.28 << -6.28f << "Decimal No." << false
+                                                                  << -6.28f << "" << "";
+        QTest::newRow("2 a fraction at the limit passes") << 2 << 0.7 << 0.7f << "Decimal No." << false << 0.7f << ""
+                                                          << "";
         QTest::newRow("1 is -1") << 1 << 360.0 << 400.0f << "Angle." << true << 360.0f << " 360°"
                                  << kRestricted + " 360°";
         QTest::newRow("0 zero counts positive") << 0 << 1.0 << 0.0f << "Resistance." << true << 1.0f << "1R"
@@ -118,6 +124,26 @@ private slots:
         float v = 5.0f;
         LimitInput(v, 1.0, -1, QStringLiteral("Decimal No."), t);
         QCOMPARE(order, (QStringList{"latch", "box", "caption"}));
+    }
+
+    // A double holds nine whole digits exactly, in the value, the label and the message.
+    void doubleVariable_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("above nine digits") << 1234567890.0 << 999999999.0 << "999999999";
+        QTest::newRow("at nine digits passes") << 999999999.0 << 999999999.0 << "";
+        QTest::newRow("a fraction above its limit") << 7.0 << 6.28 << "6.28";
+    }
+    void doubleVariable() {
+        QFETCH(double, value);
+        QFETCH(double, after);
+        QFETCH(QString, label);
+        LimitInput(value, after, -1, QStringLiteral("Positive Decimal No."), target);
+        QCOMPARE(value, after);
+        QCOMPARE(captions, label.isEmpty() ? QStringList{} : QStringList{label});
+        QCOMPARE(boxes.size(), label.isEmpty() ? 0 : 1);
+        if (!label.isEmpty()) QCOMPARE(boxes[0].prompt, kRestricted + label);
     }
 
     void sixteenBitVariable() {

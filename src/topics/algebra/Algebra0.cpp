@@ -344,7 +344,7 @@ void Algebra0::DrawBalancePage() {
         int colour, resultY;
         const char* cancels;
     };
-    const Side sides[] = {{50, N1, N2, N3, N4, bal.left, 9, 250, "N1 nad N4 cancel above and below the line."},
+    const Side sides[] = {{50, N1, N2, N3, N4, bal.left, 9, 250, "N1 and N4 cancel above and below the line."},
                           {400, N5, N6, N7, N8, bal.right, 12, 240, "N5 nad N8 cancel above and below the line."}};
     for (size_t i = 0; i < 2; ++i) {
         const Side& s = sides[i];
@@ -512,7 +512,7 @@ void Algebra0::DrawLikeTermsPage() {
         text(100, ys[i], lines[i], i < 3 ? 12 : 6, 10, true);
         text(penX() + 20, ys[i] + 3, u(notes[i]), 9, 8);
     }
-    text(20, 295, "Note a = 1 " + x() + " a. : 0a = 0 : negative valuea are enclosed in brackets.", 0, 8);
+    text(20, 295, "Note a = 1 " + x() + " a. : 0a = 0 : negative values are enclosed in brackets.", 0, 8);
 }
 
 void Algebra0::DrawComplexEquationPage() {

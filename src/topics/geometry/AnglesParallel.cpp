@@ -175,7 +175,7 @@ AngleName angleName(int degrees) {
     if (degrees < 360)
         return {QStringLiteral("A 'reflex angle' is more than 180") + degree(),
                 QStringLiteral("but less than 360") + degree()};
-    return {QStringLiteral("360") + degree() + QStringLiteral(" is is the same as 0") + degree() + QStringLiteral("."),
+    return {QStringLiteral("360") + degree() + QStringLiteral(" is the same as 0") + degree() + QStringLiteral("."),
             {}};
 }
 

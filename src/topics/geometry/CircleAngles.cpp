@@ -643,9 +643,8 @@ struct AnglePoints {
     QPointF vertex, start, end;
 };
 
-// The start and end in increasing order, kept so in the window's values; the radii to the three points.
-AnglePoints anglePoints(float& start, float& end, float radius, int vertexColour, int radiusColour) {
-    if (start > end) std::swap(start, end);
+// The radii to the vertex and to the start and end as entered, whichever is the larger.
+AnglePoints anglePoints(float start, float end, float radius, int vertexColour, int radiusColour) {
     ray(0, 500, 135, radius, 0, vertexColour);
     ray(0, 500, 135, radius, start, radiusColour);
     ray(0, 500, 135, radius, end, radiusColour);
@@ -691,15 +690,15 @@ void CircleAngles::DrawCircumferenceAngle() {
           {495, whole(135 - v - 10)},
           {whole(500 - v - 50), 130},
           {490, whole(135 + v)}});
-    if (StartAngle > EndAngle) std::swap(StartAngle, EndAngle);
-    const float s = StartAngle, e = EndAngle;
-    text(20, 50, u("Start angle ") + S(s) + degree(), 4, 8, true);
-    text(20, 75, u("End angle ") + S(e) + degree(), 2, 8, true);
+    // The entered start and end stay as typed; the working takes the smaller from the larger.
+    const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
+    text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
+    text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12);
     arc30(p.vertex, 4, 90 + s / 2, 90 + e / 2);
     text(whole(p.vertex.x() - 10), whole(p.vertex.y() - 5), phi(), 1);
     const float c = (e - s) / 2;
-    text(20, 115, c > 90 ? u("Circumference angle is obtuse.") : u("Circumference angle is acute."), 1, 8, true);
+    text(20, 115, u("Circumference angle is ") + u(angleClass(c)) + u("."), 1, 8, true);
     text(20, 145, u("angle ") + phi() + u(" = ") + S(c) + degree(), 1, 8, true);
     texts({{20, 255, 6, 0, "The vertex of the angles is positioned on"},
            {20, 270, 6, 0, "the circumference of the circle."},
@@ -715,17 +714,12 @@ void CircleAngles::DrawSubtendedAngle() {
     fillOff();
     const float w = 100 * 1.2f / kYScale;
     axes({w, 15, {whole(500 + w + 15), 125}, {495, whole(135 - w)}, {whole(500 - w - 35), 130}, {490, whole(135 + w)}});
-    if (StartAngle > EndAngle) std::swap(StartAngle, EndAngle);
-    const float s = StartAngle, e = EndAngle;
+    const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
     const float subtended = e - s;
-    text(20, 50, u("Start angle ") + S(s) + degree(), 4, 8, true);
-    text(20, 75, u("End angle ") + S(e) + degree(), 2, 8, true);
+    text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
+    text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     text(20, 100, u("Subtended angle = ") + S(subtended) + degree(), 12, 8, true);
-    text(20, 125,
-         subtended <= 90    ? u("Subtended angle is acute.")
-         : subtended <= 180 ? u("Subtended angle is obtuse.")
-                            : u("Subtended angle is reflex."),
-         12, 8, true);
+    text(20, 125, u("Subtended angle is ") + u(angleClass(subtended)) + u("."), 12, 8, true);
     const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15);
     lineTo(500, 135, float(p.start.x()), float(p.start.y()), 3);
     lineTo(500, 135, float(p.end.x()), float(p.end.y()), 3);

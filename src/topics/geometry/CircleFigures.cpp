@@ -21,6 +21,16 @@ float chordLength(float radius, float angle) {
     return radius * std::sin(angle / 2 * kDegreeFactor) * 2;
 }
 
+const char* angleClass(float degrees) {
+    if (degrees <= 0) return "a zero angle";
+    if (degrees < 90) return "acute";
+    if (degrees == 90) return "a right angle";
+    if (degrees < 180) return "obtuse";
+    if (degrees == 180) return "a straight angle";
+    if (degrees < 360) return "reflex";
+    return "a full turn";
+}
+
 float circleArea(float radius) {
     return radius * radius * kCirclePi;
 }

@@ -20,6 +20,10 @@ float arcLength(float angle, float radius);
 // The area of a sector of angle degrees of a circle of the given radius.
 float sectorArea(float radius, float angle);
 
+// The class of an angle in degrees, as it completes "... angle is ": "acute", "a right angle", "obtuse",
+// "a straight angle", "reflex", and "a zero angle" or "a full turn" at the ends.
+const char* angleClass(float degrees);
+
 // A minor segment of a circle: the sector, the isosceles triangle of its chord, and the segment between them.
 struct SegmentAreas {
     float sector, triangle, segment;

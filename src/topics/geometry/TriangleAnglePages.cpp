@@ -7,6 +7,7 @@
 #include "shell/TopicWindow.h"
 #include "topics/kit/Statements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::geometry {
@@ -281,7 +282,11 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
 
 void drawOctagonAngles(shell::TopicWindow& window, int size, bool timesSign) {
     constexpr float cx = 200, cy = 125;
-    const float rr = float(size), d = float(octagonOffset(size));
+    // The space above the value lines holds an octagon of radius 125: a larger size is drawn at that radius, as
+    // the angles do not change with it.
+    constexpr int kLargestDrawn = 125;
+    const int drawn = std::min(size, kLargestDrawn);
+    const float rr = float(drawn), d = float(octagonOffset(drawn));
     lineTo(cx - rr, cy, cx + rr, cy, 0);
     lineTo(cx, cy - rr, cx, cy + rr, 0);
     for (const Point p : {Point{d, d}, Point{d, -d}, Point{-d, d}, Point{-d, -d}})
@@ -443,7 +448,7 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     const EnlargementDistances dist = enlargementDistances(K);
     constexpr int ox = 125, oy = 150, ix = 375, iy = 150;
     text(300, 20, QStringLiteral("Scale factor = ") + N(float(-K)), 4, 8, true);
-    text(75, 100, QStringLiteral("Object."), 1, 8, true);
+    text(60, 100, QStringLiteral("Object."), 1, 8, true);
     text(325, 100, QStringLiteral("Image."), 12, 8, true);
     circle(ox, oy, 10, 1);
     circle(ix, iy, float(10 * K), 12);

@@ -12,6 +12,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::geometry {
@@ -25,6 +26,9 @@ constexpr const char* kLengthKind = "Length.";
 constexpr const char* kAngleKind = "Positive Angle.";
 // The start angle of an arc that begins on the x axis.
 constexpr float kArcFromZero = 1e-6f;
+// The largest square of a triangle folded flat, and the tallest opposite side of a ratio triangle, in picture units.
+constexpr float kFlatSquare = 115;
+constexpr float kTallestSide = 240;
 constexpr int kOppositeColour = 12, kAdjacentColour = 2, kHypotenuseColour = 9, kExampleColour = 8;
 
 const Triggers kEditorTrigger{kShown};
@@ -134,8 +138,9 @@ const SidePage kSidePages[] = {
 // A side standing upright in place of the triangle, when the adjacent side is 0 and the angle a right angle.
 void verticalLine(const char* lower, int lowerY, int lowerColour, int hypotenuseY) {
     line(0, 150, 200, 0, -100, kHypotenuseColour);
-    text(130, hypotenuseY, QStringLiteral("hypotenuse"), kHypotenuseColour);
-    text(130, lowerY, QString::fromUtf8(lower), lowerColour);
+    // The labels stand beside the line, not across it.
+    text(156, hypotenuseY, QStringLiteral("hypotenuse"), kHypotenuseColour);
+    text(156, lowerY, QString::fromUtf8(lower), lowerColour);
 }
 
 }  // namespace
@@ -260,6 +265,9 @@ void TriangleRatios::DrawPythagoreanTheorem() {
     const float perimeter = std::fabs(a) + std::fabs(o) + std::fabs(h);
     float k = 0;
     if (angle && divideInto(k, 300, perimeter)) {
+        // With one leg 0 the two squares stand on one side: at most kFlatSquare high, they keep clear of the value
+        // lines above and the notes below.
+        if (a == 0 || o == 0) k = std::min(k, kFlatSquare / std::max(std::fabs(a), std::fabs(o)));
         const float b1 = k * a, a1 = k * o, c1 = k * h;
         box(0, 220, 200, b1, b1, kAdjacentColour, QStringLiteral("B"));
         box(0, 220 + b1, 200, a1, -a1, kOppositeColour, QStringLiteral("B"));
@@ -277,6 +285,9 @@ void TriangleRatios::DrawPythagoreanTheorem() {
                 drawing::PrintTextRight(215, vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour, 8,
                                         0);
             });
+        else if (o == 0)
+            // A flat hypotenuse lies on the adjacent side: its label stands in its square, above the adjacent one's.
+            text(vb::cint(b1 / 4 + 220), 185, QStringLiteral("hypotenuse"), kHypotenuseColour);
         else
             text(vb::cint(b1 / 4 + 220), vb::cint(200 - a1 / 2), QStringLiteral("hypotenuse"), kHypotenuseColour);
     }
@@ -329,12 +340,15 @@ void TriangleRatios::DrawPythagoreanTheorem() {
     }
 }
 
-void TriangleRatios::DrawRatioTriangle(int colour) {
+void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     const auto angle = triangle::ratioAngle(OppositeSide, AdjacentSide);
     if (!angle) return;
-    TriangleAngle = *angle;
+    // An angle the user gave stays as typed; one found from the sides is kept for the texts.
+    if (!angleGiven) TriangleAngle = *angle;
     float k = 0;
     if (!divideInto(k, 350, std::fabs(AdjacentSide) + std::fabs(OppositeSide))) return;
+    // A steep triangle is drawn smaller, so that its top stays in the picture, clear of the value lines.
+    if (OppositeSide != 0) k = std::min(k, kTallestSide / std::fabs(OppositeSide));
     const float a = k * AdjacentSide, o = k * OppositeSide;
     line(0, 250, 260, a, 0, kAdjacentColour);
     line(0, 250 + a, 260, 0, -o, kOppositeColour);
@@ -374,12 +388,13 @@ void TriangleRatios::DrawAngleFromSides(int page) {
         text(30, 50, adjacentLine, kAdjacentColour, 8, true);
         HypotenuseSide = triangle::hypotenuse(OppositeSide, AdjacentSide);
     }
-    // With no adjacent side the triangle folds into one upright side and the angle is a right angle.
+    // With no adjacent side the triangle folds into one upright side and the angle is a right angle; with no
+    // side at all there is nothing to draw.
     if (AdjacentSide == 0) {
         TriangleAngle = 90;
-        verticalLine("opposite", 150, kOppositeColour, 130);
+        if (OppositeSide != 0) verticalLine("opposite", 150, kOppositeColour, 130);
     } else {
-        DrawRatioTriangle(colour);
+        DrawRatioTriangle(colour, false);
     }
     text(30, 70, QStringLiteral("angle ") + phi() + QStringLiteral(" = ") + angleText(TriangleAngle), colour, 8, true);
 
@@ -457,12 +472,11 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
     const float result = adjacentResult ? AdjacentSide : OppositeSide;
     text(30, 70, (adjacentResult ? QStringLiteral("adjacent = ") : QStringLiteral("opposite = ")) + L(result),
          adjacentResult ? kAdjacentColour : kOppositeColour, 8, true);
-    if (page == 5 && AdjacentSide == 0) {
-        TriangleAngle = 90;
+    // A hypotenuse of 0 leaves no adjacent side: the upright line is drawn, the angle typed stays.
+    if (page == 5 && AdjacentSide == 0)
         verticalLine("adjacent", 205, kAdjacentColour, 150);
-    } else {
-        DrawRatioTriangle(colour);
-    }
+    else
+        DrawRatioTriangle(colour, true);
 
     text(420, 340, QString::fromUtf8(row.rule), row.ruleColour, 8, true);
     exampleHeading(25, 220, QStringLiteral("Example."));

@@ -32,7 +32,7 @@ private:
     void DrawTangentProperties();
     // The right-angled triangle of the ratio pages, drawn to scale from the two legs in the page's colour; it
     // stores the angle the legs make. Without an adjacent side it draws nothing.
-    void DrawRatioTriangle(int colour);
+    void DrawRatioTriangle(int colour, bool angleGiven);
 };
 
 }  // namespace topics::geometry

@@ -48,6 +48,12 @@ Resultant combineSines(float a, float b, float theta) {
     return r;
 }
 
+float resultantLag(float theta, const Resultant& r) {
+    if (!r.scaled) return 0;
+    // The resultant's angle is measured from B, which lags A by theta; atan2 keeps a zero b (B of 0 at 90°) right.
+    return theta - std::atan2(r.Y, r.X) / kDegreesToRadians;
+}
+
 float degreesToRadians(float degrees) {
     return float(double(degrees) / kDegreesPerRadian);
 }
@@ -361,7 +367,7 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     // The three curves are plotted at whole units of height.
     sineChain({50, 130, 90, 2, 4, r.As, 12, true});
     sineChain({50 + theta / 2, 130, 90, 2, 4, r.Bs, 5, true});
-    sineChain({50 + r.phi / 2, 130, 90, 2, 4, r.Rs, 2, true});
+    sineChain({50 + curves::resultantLag(theta, r) / 2, 130, 90, 2, 4, r.Rs, 2, true});
 
     const QString x = times(), sq = squared();
     text(350, 165, "Instantaneous Amplitude a = Sin(" + phi() + ") " + x + " A", 12);
@@ -418,7 +424,8 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
     text(400, 50, toRadians ? degreesText : radiansText, toRadians ? 12 : 1, 10, true);
     text(400, 80, toRadians ? radiansText : degreesText, 6, 10, true);
 
-    // An angle of 0 has no sector.
+    // An angle of 0 has no sector. A whole turn is the whole disc: 360 in single-precision radians lies just
+    // beyond 2 pi, where the surface takes no arc.
     const float end = AngleDegrees * curves::kDegreesToRadians;
     if (end != 0) {
         draw([&] {
@@ -426,7 +433,10 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
             p.FillStyle = picture::FillSolid;
             p.FillColor = drawing::colourOf(sectorColour);
         });
-        draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, -0.00001f, -end, 1); });
+        if (AngleDegrees >= 360)
+            draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, 0, 0, 1); });
+        else
+            draw([&] { drawing::DrawCircle(0, 250, 150, 100, sectorColour, -0.00001f, -end, 1); });
     }
     line(0, 250, 150, 100, 0, 0);
     draw([] { drawing::picture().FillStyle = picture::FillTransparent; });

@@ -25,6 +25,8 @@ struct Resultant {
     bool scaled = false, angled = false;
 };
 Resultant combineSines(float a, float b, float theta);
+// How far the resultant lags curve A, in degrees: where it is drawn so that it is the sum of the two curves.
+float resultantLag(float theta, const Resultant& r);
 
 float degreesToRadians(float degrees);
 float radiansToDegrees(float radians);

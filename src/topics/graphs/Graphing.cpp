@@ -141,7 +141,8 @@ Tangent tangent(float x, float y, float degrees) {
     t.dx = std::abs(t.e1.x() - t.e2.x());
     t.dy = std::abs(t.e1.y() - t.e2.y());
     t.quadrant = degrees <= 90 ? 0 : degrees <= 180 ? 1 : degrees <= 270 ? 2 : 3;
-    t.rising = t.quadrant % 2 == 0;
+    // A level line has no fall: 180 and 360 degrees read +0 as 0 does.
+    t.rising = t.quadrant % 2 == 0 || t.dy == 0;
     if (t.dx != 0) t.ratio = float(t.dy) / float(t.dx);
     return t;
 }
@@ -677,9 +678,10 @@ void Graphing::SimultaneousEquationsPage() {
     text(10, 50, QStringLiteral("y = -x"), kCalculationColour, 8);
     text(10, 75, QStringLiteral("y = mx + c"), kCalculationColour, 8);
     text(10, 100, QStringLiteral("Point of Intersect (x , y)"), kCalculationColour, 8);
-    fraction(10, 125, QStringLiteral("x = "), false, QStringLiteral("c"), QStringLiteral("m + 1"), kCalculationColour);
+    fraction(10, 125, QStringLiteral("x = "), false, QStringLiteral("-c"), QStringLiteral("m + 1"), kCalculationColour);
     text(penX() + 5, 125, QStringLiteral(" = "), kCalculationColour, 8);
-    fraction(penX() + 5, 125, QString(), false, dec(c), dec(m) + QStringLiteral(" + 1"), kCalculationColour, 9);
+    fraction(penX() + 5, 125, QString(), false, QStringLiteral("-") + dec(c), dec(m) + QStringLiteral(" + 1"),
+             kCalculationColour, 9);
     // Parallel lines (m = -1) never cross: there is no point to give.
     const std::optional<QPointF> point = graphing::crossing(m, c);
     if (!point) return;

@@ -532,12 +532,7 @@ void limitEntered(int16_t& value, double limit, int mode) {
 }
 
 void limitEntered(double& value, double limit, int mode) {
-    const std::optional<double> corrected = values::limitedValue(value, limit, mode);
-    if (!corrected) return;
-    // The message and the label in the dialog's kind, as for a single; the variable takes the limit exactly.
-    float shown = float(value);
-    values::LimitInput(shown, limit, mode);
-    value = *corrected;
+    values::LimitInput(value, limit, mode);
 }
 
 QString paddedWord(const QString& text, int digits) {

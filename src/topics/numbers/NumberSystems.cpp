@@ -42,6 +42,12 @@ QString unrounded(float value) {
     return values::DecimalText(value, 0);
 }
 
+// A whole dividend with all its digits; a fraction as the other whole-number buttons show it.
+QString dividendText(double value) {
+    return value == std::trunc(value) && std::fabs(value) < 1e15 ? values::PlainText(value).trimmed()
+                                                                 : rounded(float(value));
+}
+
 using W = NumberSystems;
 
 ValueButton whole(const char* caption, float W::*value, float defaultValue) {
@@ -64,7 +70,7 @@ const Page kPageTable[] = {
     {.title = "Division.",
      .tools = kCalculationTools,
      .triggers = {kEditor},
-     .buttons = {whole("Value a", &W::a, 17), whole("Value b", &W::b, 45656)}},
+     .buttons = {whole("Value a", &W::a, 17), {"Value b", kWhole, &W::dividend, dividendText}}},
     {.title = "Types of Numbers.", .triggers = {"Count"}, .xOffset = 70},
     {.title = "Further Addition.",
      .triggers = {kEditor},
@@ -239,7 +245,7 @@ const TheoryNotes kTheory[] = {
 };
 
 // The whole operand of a value, rounded half to even; 0 for a value that is not finite.
-int64_t wholeOf(float value) {
+int64_t wholeOf(double value) {
     return std::isfinite(value) ? int64_t(std::nearbyint(value)) : 0;
 }
 
@@ -286,6 +292,7 @@ void NumberSystems::presetDefaults(int page) {
     a = 63.2f;
     b = 51.723f;
     t = 53;
+    dividend = 45656;
     if (page == 4) viewNumber = 0;
 }
 
@@ -319,6 +326,12 @@ void NumberSystems::valueEntered(int page, int index) {
     float& value = *values[index];
     if (page == 1 && index == 1) {
         limitEntered(b, a, -1);
+        return;
+    }
+    if (page == 3 && index == 1) {
+        limitEntered(dividend, kColumnLimits[3][1].limit, -1);
+        // The dialog writes its label as a single would; the dividend's own text keeps all nine digits.
+        relabel(*this, 1, dividendText(dividend));
         return;
     }
     limitEntered(value, kColumnLimits[size_t(page)][size_t(index)].limit, -1);
@@ -433,9 +446,10 @@ void NumberSystems::DrawTypesOfNumbers() {
             const char* heading;
             int headingX, valuesX, denominator, colour;
         };
-        static const Column kColumns[] = {{"Decimal Parts (tenths)", 10, 50, 10, 12},
-                                          {"Decimal Parts (hundredths)", 170, 225, 100, 9},
-                                          {"Decimal Parts (thousandths)", 355, 400, 1000, 2}};
+        // The headings are wider than their columns: spread so that each stands clear of the next.
+        static const Column kColumns[] = {{"Decimal Parts (tenths)", 0, 50, 10, 12},
+                                          {"Decimal Parts (hundredths)", 168, 225, 100, 9},
+                                          {"Decimal Parts (thousandths)", 368, 400, 1000, 2}};
         for (const Column& c : kColumns) {
             text(c.headingX, 30, QString::fromUtf8(c.heading), c.colour, 8, true);
             for (int n = 1; n <= 10; ++n)
@@ -746,9 +760,9 @@ void NumberSystems::DrawFlowchartSymbol(int sx, int sy, const QString& kind, con
 void NumberSystems::DrawTemperatureConversion() {
     captionPage();
     const QString deg = degree();
-    const float nineFifths = float(9.0 / 5.0), fiveNinths = float(5.0 / 9.0);
-    const float c = celsius ? t : (t - 32) * fiveNinths;
-    const QString result = celsius ? values::TemperatureText(t * nineFifths + 32, 0) : values::TemperatureText(c, 1);
+    // Multiplied before divided, as the flowchart works, so that a whole result (212°F is 100°C) stays whole.
+    const float c = celsius ? t : (t - 32) * 5 / 9;
+    const QString result = celsius ? values::TemperatureText(t * 9 / 5 + 32, 0) : values::TemperatureText(c, 1);
 
     box(10, 15, 470, 295, kPanelFill, true);
     box(10, 15, 470, 295, 0, false);
@@ -934,7 +948,7 @@ void NumberSystems::DrawMatricesMultiplication() {
     text(int(std::nearbyint(260 + 2 * drawing::ZoomStep)), 15, QStringLiteral("Resultant Matrix "), 2, 7);
 
     labels(
-        {{"The two matrices can be multiplied as the number of rows in A equals the number of columns in B.", 20, 260},
+        {{"The two matrices can be multiplied as the number of columns in A equals the number of rows in B.", 20, 260},
          {"The multiplication of matrices is not commutative.", 20, 275},
          {"The result can be determined by following the layout rows and columns in the table.", 20, 290}},
         6, 8, true);
@@ -1127,7 +1141,7 @@ void NumberSystems::DrawDivision() {
     exampleLine(40, 260, QStringLiteral("440 ") + divide + QStringLiteral(" 88"));
     exampleLine(40, 280, QStringLiteral("How many times will 11 go into 8546279?"));
 
-    const int64_t A = wholeOf(a), B = wholeOf(b);
+    const int64_t A = wholeOf(a), B = wholeOf(dividend);
     const QString tA = plainDigits(A), tB = plainDigits(B);
     // A divisor of 0 has no quotient: the bracket shows the two numbers alone and the working stays empty.
     const bool divides = A != 0;

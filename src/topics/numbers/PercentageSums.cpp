@@ -12,6 +12,12 @@ float currencyRound(float value) {
     return float(std::nearbyint(scaled) / 10000.0);
 }
 
+float wholePence(float value) {
+    const double scaled = double(value) * 100.0;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) return value;
+    return float(std::round(scaled) / 100.0);
+}
+
 YearTable yearlyTable(float start, float ratePercent, float years, Growth growth) {
     YearTable table{{}, start};
     float v = start;

@@ -10,6 +10,10 @@ namespace topics::numbers::percent {
 // A sum of money to the nearest ten-thousandth, halves to even; a value beyond that precision's range stays as it is.
 float currencyRound(float value);
 
+// A sum of money to whole pence, halves away from zero, from the value itself rather than from its seven-digit text;
+// the money pages show and work with this, so every worked line adds up. A value beyond float range stays as it is.
+float wholePence(float value);
+
 // How a sum changes from year to year: interest and appreciation add, depreciation takes off and leaves the running
 // value unrounded.
 enum class Growth { Interest, Appreciation, Depreciation };

@@ -38,6 +38,10 @@ QString percentLabel(float value) {
 QString money(float value) {
     return values::NumberText(value);
 }
+// A sum of money in the yearly tables: whole pence from the value itself, so the rows add up as shown.
+QString pounds(float value) {
+    return values::NumberText(percent::wholePence(value));
+}
 QString plain(float value) {
     return values::PlainText(value);
 }
@@ -455,7 +459,7 @@ void Percentages::DrawPercentageError() {
 void Percentages::DrawYearlyPage(int page) {
     const YearPage& row = kYearPages[page - 5];
     captionPage();
-    const float P = StartValue, R = RatePercent, n = PeriodYears;
+    const float P = percent::wholePence(StartValue), R = RatePercent, n = PeriodYears;
     const QString pText = rounded(P), rText = rounded(R), nText = rounded(n);
     commands(10, row.ruleY, QString::fromUtf8(row.rule));
 
@@ -469,10 +473,10 @@ void Percentages::DrawYearlyPage(int page) {
         const int y = 60 + 20 * int(i);
         const QString k = values::PlainText(int(i) + 1);
         text(30, y,
-             QString::fromUtf8(row.openingText) + k + QString::fromUtf8(row.openingGap) + money(table.rows[i].opening),
+             QString::fromUtf8(row.openingText) + k + QString::fromUtf8(row.openingGap) + pounds(table.rows[i].opening),
              row.openingColour);
         text(row.amountX, y,
-             QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + money(table.rows[i].amount),
+             QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + pounds(table.rows[i].amount),
              row.amountColour);
     }
     const float V = table.end;
@@ -483,7 +487,8 @@ void Percentages::DrawYearlyPage(int page) {
     if (page == 5) {
         if (ended)
             text(80, endY,
-                 QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + money(V), 1);
+                 QStringLiteral("Principal plus interest end year ") + years + QStringLiteral(".     £") + pounds(V),
+                 1);
         const int x1 = 5 + 15 + text(15, 285, QStringLiteral("Principal after n years = Principal ×"), 0, 10, true);
         const int x2 = 5 + x1 + text(x1, 282, QStringLiteral(" [ "), 0, 16);
         const int x3 = 5 + fraction(x2, 285, QStringLiteral(" 1 + "), false, QStringLiteral("interest"),
@@ -501,10 +506,10 @@ void Percentages::DrawYearlyPage(int page) {
         const QString total = depreciation
                                   ? QStringLiteral("Total Depreciation = Initial cost of £") + pText +
                                         QStringLiteral(" - Value end of year ") + years + QStringLiteral(".  £") +
-                                        money(V) + QStringLiteral(" = £") + money(P - V)
+                                        pounds(V) + QStringLiteral(" = £") + pounds(P - V)
                                   : QStringLiteral("Total Appreciation = Value end of year ") + years +
-                                        QStringLiteral(".  £") + money(V) + QStringLiteral(" - Initial cost of £") +
-                                        pText + QStringLiteral(" = £") + money(V - P);
+                                        QStringLiteral(".  £") + pounds(V) + QStringLiteral(" - Initial cost of £") +
+                                        pText + QStringLiteral(" = £") + pounds(V - P);
         if (ended) text(30, endY, total, depreciation ? 2 : 9);
         text(20, 245, QStringLiteral("Example over four years."), 0, 8, false, drawing::Underlined);
         valueYearLines(depreciation ? QStringLiteral(" - ") : QStringLiteral(" + "),
@@ -514,7 +519,7 @@ void Percentages::DrawYearlyPage(int page) {
     // The worked line ends with the table's end value, which the rounding of each year can set apart from the formula.
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString endText = ended ? QStringLiteral(" = £") + money(V) : QString();
+    const QString endText = ended ? QStringLiteral(" = £") + pounds(V) : QString();
     if (page == 5) {
         const int x1 =
             5 + fraction(10, 30,

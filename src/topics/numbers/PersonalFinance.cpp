@@ -6,6 +6,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/numbers/PercentageSums.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -22,50 +23,58 @@ float shownHours(float hours) {
     return hours < 0 ? -magnitude : magnitude;
 }
 
+using percent::wholePence;
+
 Wages wages(float salary, float deductions, float basicHours, float hourlyRate, float stdHours, float stdRate,
             float highHours, float highRate) {
     Wages w{};
-    w.grossMonthly = salary / 12;
-    w.netMonthly = salary / 12 - deductions;
-    w.normalWeekly = basicHours * hourlyRate;
-    w.standardOvertime = shownHours(stdHours) * stdRate * hourlyRate;
-    w.higherOvertime = shownHours(highHours) * highRate * hourlyRate;
-    w.totalWeekly = w.normalWeekly + w.standardOvertime + w.higherOvertime;
+    const float rate = wholePence(hourlyRate);
+    w.grossMonthly = wholePence(salary / 12);
+    w.netMonthly = wholePence(w.grossMonthly - wholePence(deductions));
+    w.normalWeekly = wholePence(basicHours * rate);
+    w.standardOvertime = wholePence(shownHours(stdHours) * stdRate * rate);
+    w.higherOvertime = wholePence(shownHours(highHours) * highRate * rate);
+    w.totalWeekly = wholePence(w.normalWeekly + w.standardOvertime + w.higherOvertime);
     return w;
 }
 
 Vat vat(float cost, float ratePercent) {
-    const float v = cost / 100 * ratePercent;
-    return {v, cost + v};
+    const float c = wholePence(cost);
+    const float v = wholePence(c / 100 * ratePercent);
+    return {v, wholePence(c + v)};
 }
 
 HirePurchase hirePurchase(float cashPrice, float depositPercent, float repayment, float months) {
     HirePurchase h{};
-    h.deposit = cashPrice / 100 * depositPercent;
-    h.repayments = months * repayment;
-    h.creditPrice = h.deposit + h.repayments;
-    h.saving = h.creditPrice - cashPrice;
+    const float cash = wholePence(cashPrice);
+    h.deposit = wholePence(cash / 100 * depositPercent);
+    h.repayments = wholePence(months * wholePence(repayment));
+    h.creditPrice = wholePence(h.deposit + h.repayments);
+    h.saving = wholePence(h.creditPrice - cash);
     return h;
 }
 
 SimpleInterest simpleInterest(float principal, float ratePercent, float years) {
-    const float interest = years * principal * ratePercent / 100;
-    return {interest, interest + principal};
+    const float p = wholePence(principal);
+    const float interest = wholePence(years * p * ratePercent / 100);
+    return {interest, wholePence(interest + p)};
 }
 
 float dollars(float sterling, float exchangeRate) {
-    return sterling * exchangeRate;
+    return wholePence(wholePence(sterling) * exchangeRate);
 }
 
 IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate) {
     IncomeTax t{};
-    t.annual = monthlyIncome * 12;
-    t.taxable = t.annual - allowances;
-    const float lowerBase = std::max(0.0f, std::min(lowBand - allowances, t.taxable));
-    const float higherBase = std::max(0.0f, t.taxable - lowBand);
-    t.lowerTax = lowerBase / 100 * lowRate;
-    t.higherTax = higherBase / 100 * highRate;
-    t.payable = t.lowerTax + t.higherTax;
+    t.annual = wholePence(wholePence(monthlyIncome) * 12);
+    t.taxable = wholePence(t.annual - wholePence(allowances));
+    const float band = std::max(0.0f, wholePence(lowBand));
+    t.aboveBand = t.taxable > band;
+    t.lowerBase = std::clamp(t.taxable, 0.0f, band);
+    t.higherBase = t.aboveBand ? wholePence(t.taxable - band) : 0;
+    t.lowerTax = wholePence(t.lowerBase / 100 * lowRate);
+    t.higherTax = wholePence(t.higherBase / 100 * highRate);
+    t.payable = wholePence(t.lowerTax + t.higherTax);
     return t;
 }
 
@@ -93,6 +102,10 @@ QString number(float value) {
 // An overtime amount of 0 shows as "0.00" instead of the empty money text.
 QString overtime(float value) {
     return value == 0 ? QStringLiteral("0.00") : money(value);
+}
+// A tax of 0 is stated as such rather than left as the empty money text.
+QString tax(float value) {
+    return value == 0 ? QStringLiteral("£0.00") : money(value);
 }
 QString timesSign() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
@@ -293,7 +306,7 @@ void PersonalFinance::DrawWagesPage() {
     const QString x = times();
 
     line8(50, 20, "Annual Salary = " + money(Salary), 9);
-    fractionLine(50, 50, "Gross monthy income", "Annual Salary", "12", 9, 8, true, " = " + money(w.grossMonthly));
+    fractionLine(50, 50, "Gross monthly income", "Annual Salary", "12", 9, 8, true, " = " + money(w.grossMonthly));
     line8(50, 80, "Net monthly income = Gross monthly Income - deductions = " + money(w.netMonthly), 9);
     separator(110, 6);
     line8(50, 130, "No. hours in a basic working week = " + decimal(BasicHours), 12);
@@ -318,7 +331,7 @@ void PersonalFinance::DrawWagesPage() {
     text(50, 380, "Excluding deductions made for National Insurance, Income Tax etc, by the employer.", 0, 7, false);
 
     beginCalculation(*this);
-    calculationFraction(25, "Gross monthy income", number(Salary), "12", " = " + money(w.grossMonthly));
+    calculationFraction(25, "Gross monthly income", number(Salary), "12", " = " + money(w.grossMonthly));
     calc(50,
          "Nett monthly income = " + number(w.grossMonthly) + " - " + number(Deductions) + " = " + money(w.netMonthly));
     line(0, 10, 80, 400, 0, 9);
@@ -425,21 +438,25 @@ void PersonalFinance::DrawIncomeTaxPage() {
     separator(165, 7);
     line8(70, 190, "Annual income = monthly income " + x + " 12 = " + money(AnnualIncome), 5);
     line8(70, 220, "Taxable income = annual income - personal allowance = " + money(t.taxable), 1);
-    fractionLine(70, 250, "Tax @ " + low, "lower tax band - personal allowances", "100", 12, 8, true,
-                 x + " lower tax rate = " + money(t.lowerTax));
-    fractionLine(70, 290, "Tax @ " + high, "taxable income - lower tax band", "100", 2, 8, true,
-                 x + " Higher tax rate = " + money(t.higherTax));
-    line8(70, 320, "Tax payable per annum = tax @ " + low + " + tax @ " + high + " = " + money(t.payable), 0);
+    fractionLine(70, 250, "Tax @ " + low, "taxable income up to the lower tax band", "100", 12, 8, true,
+                 x + " lower tax rate = " + tax(t.lowerTax));
+    fractionLine(70, 290, "Tax @ " + high, "taxable income above the lower tax band", "100", 2, 8, true,
+                 x + " Higher tax rate = " + tax(t.higherTax));
+    line8(70, 320, "Tax payable per annum = tax @ " + low + " + tax @ " + high + " = " + tax(t.payable), 0);
     separator(360, 7);
 
+    // Each tax line works with the part of the taxable income its rate applies to.
     beginCalculation(*this);
-    calc(25, "Annual income = " + number(MonthlyIncome) + timesSign() + "12 = " + money(AnnualIncome));
-    calc(50, "Taxable income = " + number(AnnualIncome) + " -  " + number(Allowances) + " = " + money(t.taxable));
-    calculationFraction(85, "Tax @ " + low, number(LowTaxBand) + " - " + number(Allowances), "100",
-                        x + " " + number(LowTaxRate) + " = " + money(t.lowerTax));
-    calculationFraction(120, "Tax @ " + high, number(t.taxable) + " - " + number(LowTaxBand), "100",
-                        x + " " + number(HighTaxRate) + " = " + money(t.higherTax));
-    calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + money(t.payable));
+    calc(25,
+         "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " + money(AnnualIncome));
+    calc(50, "Taxable income = " + number(AnnualIncome) + " -  " + number(finance::wholePence(Allowances)) + " = " +
+                 money(t.taxable));
+    calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
+                        x + " " + number(LowTaxRate) + " = " + tax(t.lowerTax));
+    const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);
+    calculationFraction(120, "Tax @ " + high, higherBase, "100",
+                        x + " " + number(HighTaxRate) + " = " + tax(t.higherTax));
+    calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + tax(t.payable));
 }
 
 }  // namespace topics::numbers

@@ -5,7 +5,8 @@
 
 namespace topics::numbers {
 
-// The money calculations of the pages, in single precision, free of any widget.
+// The money calculations of the pages, in single precision, free of any widget. Each amount is whole pence, taken
+// from the entered amounts in whole pence, so the worked lines add up as they are shown.
 namespace finance {
 
 struct Wages {
@@ -33,11 +34,12 @@ SimpleInterest simpleInterest(float principal, float ratePercent, float years);
 
 float dollars(float sterling, float exchangeRate);
 
+// Every pound of the taxable income is taxed once, at the rate of the band it falls in: the first lowBand pounds at
+// the lower rate (lowerBase), the rest (higherBase) at the higher rate. A negative taxable income is not taxed.
 struct IncomeTax {
-    float annual, taxable, lowerTax, higherTax, payable;
+    float annual, taxable, lowerBase, higherBase, lowerTax, higherTax, payable;
+    bool aboveBand;  // the taxable income reaches beyond the lower band
 };
-// The lower rate taxes the band above the allowance, at most the taxable income; the higher rate the taxable income
-// above the band figure. No part is taxed negatively.
 IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate);
 
 }  // namespace finance

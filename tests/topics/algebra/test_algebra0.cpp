@@ -228,6 +228,7 @@ private slots:
         QCOMPARE(w->trigger(1)->text(), QStringLiteral("Algebra Editor"));
         QStringList shown = texts(w->Picture1);
         QVERIFY(shown.contains(page == 3 ? "Answer." : "Simplified expression."));
+        if (page == 6) QVERIFY(showsPart(w->Picture1, QStringLiteral(": negative values are enclosed in brackets.")));
         w->results();
         QCOMPARE(texts(w->Picture1), shown);
         bool changed = false;
@@ -344,7 +345,7 @@ private slots:
         QTest::newRow("N4 zero") << 1 << QStringList{"3=0", "4=6"} << QStringList{"10 + 4 = 14", "14"}
                                  << QStringList{"^Result ="};
         QTest::newRow("N1 equals N4") << 1 << QStringList{"0=6"}
-                                      << QStringList{"10 + 4 = 14", "N1 nad N4 cancel above and below the line.",
+                                      << QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
                                                      "Brackets no longer necessary.", "Result = 11.66667"}
                                       << QStringList{};
         QTest::newRow("final coefficient 0")

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("180") << 180 << u("180° is a straight line.") << QString();
         QTest::newRow("181") << 181 << reflex << u("but less than 360°");
         QTest::newRow("359") << 359 << reflex << u("but less than 360°");
-        QTest::newRow("360") << 360 << u("360° is is the same as 0°.") << QString();
+        QTest::newRow("360") << 360 << u("360° is the same as 0°.") << QString();
     }
     void angleNames() {
         QFETCH(int, degrees);
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("names 0") << 0 << "Angle Names." << 0 << 360 << 45 << 0 << names
                                  << QStringList{u("Angle shown is  0°"), u("An 'acute angle' is less than 90°")};
         QTest::newRow("names 360") << 0 << "Angle Names." << 0 << 360 << 45 << 360 << names
-                                   << QStringList{u("Angle shown is  360°"), u("360° is is the same as 0°.")};
+                                   << QStringList{u("Angle shown is  360°"), u("360° is the same as 0°.")};
         const QString opposite = u("Adjust angle 'a' between 20° and 75°");
         QTest::newRow("opposite 20") << 1 << "Vertically Opposite Angles." << 20 << 75 << 48 << 20 << opposite
                                      << QStringList{u("Opposite angles 'a' =  20°"), u("Opposite angles 'b' =  160°"),

@@ -248,40 +248,64 @@ private slots:
         VERIFY_SHOWS(w->Picture1, "Radius = 55cm");
     }
 
-    // Start and end entered the wrong way round are exchanged for the drawing; the labels keep what was typed.
+    // Start and end keep what was typed, in either order; the working takes the smaller from the larger.
     void startAndEnd_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("picture");
-        QTest::newRow("right angle counts as acute")
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("circumference right angle")
             << 10 << "50"
-            << "230" << QStringList{"Circumference angle is acute.", u("angle ø =  90°")};
+            << "230" << QStringList{"Circumference angle is a right angle.", u("angle ø =  90°")}
+            << QStringList{u("=  90°")};
+        QTest::newRow("circumference acute")
+            << 10 << "50"
+            << "100" << QStringList{"Circumference angle is acute.", u("angle ø =  25°")} << QStringList{};
         QTest::newRow("circumference reversed") << 10 << "300"
-                                                << "100" << QStringList{u("Start angle  100°"), u("End angle  300°")};
+                                                << "100"
+                                                << QStringList{u("Start angle  300°"), u("End angle  100°"),
+                                                               u("angle ø =  100°"), "Circumference angle is obtuse."}
+                                                << QStringList{"300 -  100", u("=  100°")};
+        QTest::newRow("circumference straight")
+            << 10 << "0"
+            << "360" << QStringList{"Circumference angle is a straight angle."} << QStringList{u("=  180°")};
         QTest::newRow("equal") << 10 << "70"
-                               << "70" << QStringList{u("angle ø =  0°"), "Circumference angle is acute."};
+                               << "70" << QStringList{u("angle ø =  0°"), "Circumference angle is a zero angle."}
+                               << QStringList{};
+        QTest::newRow("subtended straight")
+            << 11 << "50"
+            << "230" << QStringList{u("Subtended angle =  180°"), "Subtended angle is a straight angle."}
+            << QStringList{};
+        QTest::newRow("subtended right") << 11 << "50"
+                                         << "140"
+                                         << QStringList{u("Subtended angle =  90°"),
+                                                        "Subtended angle is a right angle."}
+                                         << QStringList{};
         QTest::newRow("subtended obtuse")
             << 11 << "50"
-            << "230" << QStringList{u("Subtended angle =  180°"), "Subtended angle is obtuse."};
-        QTest::newRow("subtended acute") << 11 << "50"
-                                         << "140"
-                                         << QStringList{u("Subtended angle =  90°"), "Subtended angle is acute."};
-        QTest::newRow("subtended reversed") << 11 << "300"
-                                            << "100" << QStringList{u("Subtended angle =  200°")};
+            << "200" << QStringList{u("Subtended angle =  150°"), "Subtended angle is obtuse."} << QStringList{};
+        QTest::newRow("subtended reversed")
+            << 11 << "300"
+            << "100" << QStringList{u("Subtended angle =  200°"), "Subtended angle is reflex."}
+            << QStringList{u("Subtended angle =  100 × 2 =  200°")};
     }
     void startAndEnd() {
         QFETCH(int, page);
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         CircleAngles* w = open(page);
-        QVERIFY(pagecheck::typeValue(w, 1, end));
         QVERIFY(pagecheck::typeValue(w, 0, start));
+        QVERIFY(pagecheck::typeValue(w, 1, end));
         VERIFY_SHOWS_ALL(w->Picture1, picture);
-        QVERIFY(w->StartAngle <= w->EndAngle);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        QCOMPARE(w->StartAngle, start.toFloat());
+        QCOMPARE(w->EndAngle, end.toFloat());
         QCOMPARE(w->InputLabel[0]->caption(), values::AngleText(start.toFloat()));
+        QCOMPARE(w->InputLabel[1]->caption(), values::AngleText(end.toFloat()));
     }
 
     // Positions entered in any order give the same positive sides.

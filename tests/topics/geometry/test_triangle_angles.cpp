@@ -164,13 +164,15 @@ private slots:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("maximise to 200") << 4 << 0 << 10 << 200 << "";
-        QTest::newRow("maximise stops at 200") << 4 << 0 << 14 << 200 << "";
-        QTest::newRow("minimise stops at 50") << 4 << 1 << 8 << 50 << "";
-        QTest::newRow("scale up stops at 5") << 6 << 0 << 4 << 5 << "Scale factor = 5";
-        QTest::newRow("scale down stops at 1") << 6 << 1 << 3 << 1 << "Scale factor = 1";
-        QTest::newRow("negative scale up") << 7 << 0 << 1 << 4 << "Distance d1 = 50";
-        QTest::newRow("negative scale down") << 7 << 1 << 5 << 1 << "Distance d2 = 125";
+        QTest::addColumn<int>("radius");  // the octagon's drawn radius
+        QTest::newRow("maximise within the picture") << 4 << 0 << 2 << 120 << "" << 120;
+        QTest::newRow("maximise to 200, drawn above the value lines") << 4 << 0 << 10 << 200 << "" << 125;
+        QTest::newRow("maximise stops at 200") << 4 << 0 << 14 << 200 << "" << 125;
+        QTest::newRow("minimise stops at 50") << 4 << 1 << 8 << 50 << "" << 50;
+        QTest::newRow("scale up stops at 5") << 6 << 0 << 4 << 5 << "Scale factor = 5" << 0;
+        QTest::newRow("scale down stops at 1") << 6 << 1 << 3 << 1 << "Scale factor = 1" << 0;
+        QTest::newRow("negative scale up") << 7 << 0 << 1 << 4 << "Distance d1 = 50" << 0;
+        QTest::newRow("negative scale down") << 7 << 1 << 5 << 1 << "Distance d2 = 125" << 0;
     }
     void pageButtonsStopAtTheirLimits() {
         QFETCH(int, page);
@@ -178,6 +180,7 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(int, value);
         QFETCH(QString, shown);
+        QFETCH(int, radius);
         testsupport::ShellFixture fx(true);
         TriangleAngles* w = open(page);
         QVERIFY(w);
@@ -185,10 +188,10 @@ private slots:
         QCOMPARE(int(page == 4 ? w->OctagonSize : w->ScaleFactor), value);
         if (!shown.isEmpty()) VERIFY_SHOWS(w->Picture1, shown);
         if (page == 4) {
-            // The octagon's horizontal diameter is twice the size.
-            const picture::DrawOp* diameter = lineFrom(w->Picture1, QPointF(200 - value, 125));
+            // The octagon's horizontal diameter is twice the size, as far as the space above the texts holds it.
+            const picture::DrawOp* diameter = lineFrom(w->Picture1, QPointF(200 - radius, 125));
             QVERIFY(diameter);
-            QCOMPARE(diameter->p2, QPointF(200 + value, 125));
+            QCOMPARE(diameter->p2, QPointF(200 + radius, 125));
         }
         // Choosing the page again restores the defaults.
         open(page);

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -154,7 +155,7 @@ private slots:
         QTest::newRow("no adjacent for the tangent")
             << 3 << 1 << "0" << QStringList{u("angle ø =  90°"), "adjacent = 0cm", "hypotenuse"} << 90.f;
         QTest::newRow("no hypotenuse for the cosine")
-            << 5 << 0 << "0" << QStringList{"adjacent = 0cm", "hypotenuse", "adjacent"} << 90.f;
+            << 5 << 0 << "0" << QStringList{"adjacent = 0cm", "hypotenuse", "adjacent"} << 60.f;
         QTest::newRow("metres") << 0 << 0 << "300" << QStringList{"opposite = 3m", "hypotenuse = 3m"} << 89.236f;
     }
     void zeroAndChangedSides() {
@@ -183,6 +184,30 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("The square on the hypotenuse equals the"));
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("opposite")));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The tangent page with neither leg draws no upright line, as the first page draws no squares.
+    void tangentWithoutLegsLeavesTheFigureOut() {
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(3);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 1, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("adjacent = 0cm"));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("hypotenuse")));
+        for (const auto& op : w->Picture1->drawLog())
+            QVERIFY(op.kind != picture::DrawOp::Line || op.colour != drawing::colourOf(9));
+    }
+
+    // The upright line of a hypotenuse of 0 is drawn without changing the angle typed: a hypotenuse again works
+    // with that angle.
+    void hypotenuseBackKeepsTheAngle() {
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(5);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("5")));
+        QCOMPARE(w->TriangleAngle, 60.0f);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("adjacent = 2.50cm"));
+        VERIFY_SHOWS(w->Picture1, u("angle =  60°"));
     }
 
     void tangentAngleMarksAreArcs() {

@@ -62,11 +62,12 @@ private slots:
         QTest::addColumn<double>("componentB");
         QTest::addColumn<double>("amplitude");
         QTest::addColumn<double>("angle");
-        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << 3.536 << 13.536 << 13.99 << 14.64;
-        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << 0.0 << 15.0 << 15.0 << 0.0;
-        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << 5.0 << 10.0 << 11.18 << 26.57;
-        QTest::newRow("no A") << 0.0f << 10.0f << 45.0f << 0.0 << 10.0 << 10.0 << 0.0;
-        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64;
+        QTest::addColumn<double>("lag");
+        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << 3.536 << 13.536 << 13.99 << 14.64 << 30.36;
+        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << 0.0 << 15.0 << 15.0 << 0.0 << 0.0;
+        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << 5.0 << 10.0 << 11.18 << 26.57 << 63.43;
+        QTest::newRow("no A") << 0.0f << 10.0f << 45.0f << 0.0 << 10.0 << 10.0 << 0.0 << 45.0;
+        QTest::newRow("large amplitudes") << 500.0f << 1000.0f << 45.0f << 353.6 << 1353.6 << 1399.0 << 14.64 << 30.36;
     }
     void resultant() {
         QFETCH(float, a);
@@ -84,6 +85,15 @@ private slots:
         QVERIFY2(near(r.X / r.s, componentB, tolerance), qPrintable(QString::number(r.X / r.s)));
         QVERIFY2(near(r.R, amplitude, tolerance), qPrintable(QString::number(r.R)));
         QVERIFY2(near(r.phi, angle, 0.01), qPrintable(QString::number(r.phi)));
+        // Drawn at its lag behind A, the resultant is the sum of A and of B drawn theta behind it.
+        QFETCH(double, lag);
+        const float drawnLag = curves::resultantLag(theta, r);
+        QVERIFY2(near(drawnLag, lag, 0.01), qPrintable(QString::number(drawnLag)));
+        for (int t = 0; t < 360; t += 30) {
+            const double sum = curves::sineValue(a, float(t)) + curves::sineValue(b, float(t) - theta);
+            const double drawn = curves::sineValue(r.R, float(t) - drawnLag);
+            QVERIFY2(near(drawn, sum, tolerance), qPrintable(QString::number(t)));
+        }
     }
 
     void noAmplitudesNoScale() {
@@ -183,6 +193,8 @@ private slots:
         QTest::newRow("degrees corrected by the dialog") << 4 << 0 << "400" << u(" 360°") << QString();
         QTest::newRow("radians") << 5 << 0 << "7"
                                  << "6.28" << limited + "6.28";
+        QTest::newRow("radians at the limit") << 5 << 0 << "6.28"
+                                              << "6.28" << QString();
     }
     void limits() {
         QFETCH(int, page);
@@ -200,6 +212,26 @@ private slots:
         QVERIFY(typeValue(w, 0, QStringLiteral("0")));
         QCOMPARE(sectors(w->Picture1), 0);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0"));
+    }
+
+    void wholeTurnFillsTheCircle_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("359 degrees, a sector") << "359" << false;
+        QTest::newRow("360 degrees, the whole circle") << "360" << true;
+    }
+    void wholeTurnFillsTheCircle() {
+        QFETCH(QString, entry);
+        QFETCH(bool, whole);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(4);
+        QVERIFY(typeValue(w, 0, entry));
+        QCOMPARE(sectors(w->Picture1), 1);
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.fillStyle != picture::FillSolid) continue;
+            QCOMPARE(op.start == 0 && op.end == 0, whole);
+            QCOMPARE(op.fillColour, op.colour);
+        }
     }
 
     void zeroAmplitudes() {

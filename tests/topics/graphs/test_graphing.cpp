@@ -180,7 +180,8 @@ private slots:
         QTest::newRow("the same line turned round") << 236.0f << 58 << 84 << true << 84.0 / 58;
         QTest::newRow("falling") << 290.0f << 34 << 96 << false << 96.0 / 34;
         QTest::newRow("level") << 0.0f << 102 << 0 << true << 0.0;
-        QTest::newRow("level, turned") << 180.0f << 102 << 0 << false << 0.0;
+        QTest::newRow("level, turned") << 180.0f << 102 << 0 << true << 0.0;
+        QTest::newRow("level, a whole turn") << 360.0f << 102 << 0 << true << 0.0;
         QTest::newRow("vertical") << 90.0f << 0 << 102 << true << -1.0;
         QTest::newRow("vertical, down") << 270.0f << 0 << 102 << true << -1.0;
     }
@@ -206,6 +207,8 @@ private slots:
         QTest::newRow("defaults") << 56.0f << "= +1.45" << u(" 56°");
         QTest::newRow("left branch") << 124.0f << "= -1.45" << u(" 124°");
         QTest::newRow("vertical: no ratio") << 90.0f << "= +" << u(" 90°");
+        QTest::newRow("level") << 0.0f << "= +0" << u(" 0°");
+        QTest::newRow("level, a whole turn") << 360.0f << "= +0" << u(" 360°");
     }
     void tangentPage() {
         QFETCH(float, angle);
@@ -390,7 +393,7 @@ private slots:
                                         << 12;
         QTest::newRow("simultaneous") << 6 << "Simultaneous Linear Equations: y = -x, y = mx + c"
                                       << QStringList{"Value m=0.45", "Value c=(-4)", range} << QStringList{}
-                                      << QStringList{"c", "m + 1", "(-4)", "0.45 + 1", "= 2.76", "= (2.76,-2.76)"}
+                                      << QStringList{"-c", "m + 1", "-(-4)", "0.45 + 1", "= 2.76", "= (2.76,-2.76)"}
                                       << 12;
         QTest::newRow("tangent") << 7 << "Gradient of a Point on a Curve."
                                  << QStringList{"Horizontal x=6.50", "Vertical y=(-3)"}

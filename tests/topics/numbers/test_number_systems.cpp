@@ -263,6 +263,11 @@ private slots:
                                     << "9999" << restricted + "9999";
         QTest::newRow("divisor") << 3 << QStringList{} << 0 << "100"
                                  << "99" << restricted + "99";
+        QTest::newRow("dividend") << 3 << QStringList{} << 1 << "1234567890"
+                                  << "999999999" << restricted + "999999999";
+        QTest::newRow("dividend at its limit") << 3 << QStringList{} << 1 << "999999999"
+                                               << "999999999"
+                                               << "";
         QTest::newRow("directed x") << 9 << QStringList{} << 0 << "150"
                                     << "100" << restricted + "100";
         QTest::newRow("directed y") << 9 << QStringList{} << 1 << "-250"
@@ -298,6 +303,16 @@ private slots:
         NumberSystems* w = open(page);
         QVERIFY(enterAll(w, before));
         verifyLimitedEntry(fx, w, button, entry, label, message);
+    }
+
+    // The working carries all nine digits of the largest dividend.
+    void nineDigitDividend() {
+        testsupport::ShellFixture fx(true);
+        NumberSystems* w = open(3);
+        QVERIFY(typeValue(w, 1, QStringLiteral("999999999")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("999999999"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("58823529"));
+        QVERIFY(showsPart(w->Calcbox, u("999999999 ÷ 17 = ")));
     }
 
     void setUpRestoresThePageDefaults() {
@@ -620,8 +635,8 @@ private slots:
             << false << "10" << u("32°F") << u("0°C")
             << QStringLiteral("Your input value is out of range and must be greater than ") + u("32°F");
         QTest::newRow("fahrenheit -40") << false << "-40" << u("(-40)°F") << u("(-40)°C") << "";
-        QTest::newRow("fahrenheit above 212")
-            << false << "300" << u("212°F") << u("100.00°C") << restricted + u("212°F");
+        QTest::newRow("fahrenheit above 212") << false << "300" << u("212°F") << u("100°C") << restricted + u("212°F");
+        QTest::newRow("boiling in fahrenheit") << false << "212" << u("212°F") << u("100°C") << "";
     }
     void temperaturePage() {
         QFETCH(bool, toCelsius);
@@ -715,6 +730,8 @@ private slots:
                         VERIFY_SHOWS(w->Picture1, QString::number(c[size_t(r)][size_t(k)]));
                     }
                 VERIFY_SHOWS(w->Picture1, u("a(1, 1) × b(1, 1) + a(1, 2) × b(2, 1)"));
+                VERIFY_SHOWS(w->Picture1, QStringLiteral("The two matrices can be multiplied as the number of columns "
+                                                         "in A equals the number of rows in B."));
             }
             const QStringList before = texts(w->Picture1);
             w->results();

@@ -65,6 +65,10 @@ private slots:
     void sums() {
         QCOMPARE(percent::currencyRound(61.216375f), 61.2164f);
         QCOMPARE(percent::currencyRound(1e30f), 1e30f);
+        QCOMPARE(percent::wholePence(1238.8247f), 1238.82f);
+        QCOMPARE(percent::wholePence(184.375f), 184.38f);
+        QCOMPARE(percent::wholePence(-0.125f), -0.13f);
+        QCOMPARE(percent::wholePence(1e30f), 1e30f);
         QVERIFY(!percent::percentError(13.59f, 0));
         QVERIFY(qAbs(*percent::percentError(13.59f, 13.5f) - 0.6666667f) < 1e-4f);
         const float f = percent::systemFactor({0.8f, 0.95f, 0.75f, 0.89f});
@@ -121,7 +125,7 @@ private slots:
                                                           "Period = 5 years",
                                                           u("Principal year. 1.  £1000"),
                                                           u("interest year. 1.  =  £55"),
-                                                          u("Principal year. 5.  £1238.83"),
+                                                          u("Principal year. 5.  £1238.82"),
                                                           u("Principal plus interest end year  5.     £1306.96"),
                                                           "a × (1 + (b/100)) ^c"}
                                            << QStringList{u("= £1306.96")} << 15;

@@ -58,13 +58,13 @@ private slots:
         QTest::addColumn<std::vector<float>>("inputs");
         QTest::addColumn<std::vector<float>>("expected");
         QTest::newRow("wages") << 0 << std::vector<float>{17500, 230.67f, 37.5f, 5.9f, 7, 1.5f, 5, 2}
-                               << std::vector<float>{1458.333f, 1227.663f, 221.25f, 61.95f, 59, 342.2f};
+                               << std::vector<float>{1458.33f, 1227.66f, 221.25f, 61.95f, 59, 342.2f};
         QTest::newRow("overtime hours as shown") << 0 << std::vector<float>{0, 0, 0, 10, 7.126f, 1, -2.004f, 1}
                                                  << std::vector<float>{0, 0, 0, 71.3f, -20, 51.3f};
-        QTest::newRow("vat") << 1 << std::vector<float>{125.3f, 17.5f} << std::vector<float>{21.9275f, 147.2275f};
+        QTest::newRow("vat") << 1 << std::vector<float>{125.3f, 17.5f} << std::vector<float>{21.93f, 147.23f};
         QTest::newRow("vat at 0") << 1 << std::vector<float>{125.3f, 0} << std::vector<float>{0, 125.3f};
         QTest::newRow("hire purchase") << 2 << std::vector<float>{1475, 12.5f, 86.33f, 24}
-                                       << std::vector<float>{184.375f, 2071.92f, 2256.295f, 781.295f};
+                                       << std::vector<float>{184.38f, 2071.92f, 2256.3f, 781.3f};
         QTest::newRow("money still owed")
             << 2 << std::vector<float>{1475, 0, 50, 10} << std::vector<float>{0, 500, 500, -975};
         QTest::newRow("negative months") << 2 << std::vector<float>{1000, 10, 50, -2}
@@ -74,9 +74,13 @@ private slots:
         QTest::newRow("negative years") << 3 << std::vector<float>{15000, 4.5f, -1} << std::vector<float>{-675, 14325};
         QTest::newRow("currency") << 4 << std::vector<float>{250, 1.6f} << std::vector<float>{400};
         QTest::newRow("income tax") << 5 << std::vector<float>{1200, 4768, 23, 9200, 40}
-                                    << std::vector<float>{14400, 9632, 1019.36f, 172.8f, 1192.16f};
+                                    << std::vector<float>{14400, 9632, 2116, 172.8f, 2288.8f};
+        QTest::newRow("every taxable pound taxed once")
+            << 5 << std::vector<float>{1200, 4768, 100, 9200, 100} << std::vector<float>{14400, 9632, 9200, 432, 9632};
         QTest::newRow("taxable income inside the band") << 5 << std::vector<float>{800, 4768, 23, 9200, 40}
-                                                        << std::vector<float>{9600, 4832, 1019.36f, 0, 1019.36f};
+                                                        << std::vector<float>{9600, 4832, 1111.36f, 0, 1111.36f};
+        QTest::newRow("an income of 500")
+            << 5 << std::vector<float>{500, 4768, 23, 9200, 40} << std::vector<float>{6000, 1232, 283.36f, 0, 283.36f};
         QTest::newRow("taxable income below the band")
             << 5 << std::vector<float>{600, 4768, 23, 9200, 40} << std::vector<float>{7200, 2432, 559.36f, 0, 559.36f};
         QTest::newRow("income below the allowance")
@@ -103,6 +107,7 @@ private slots:
             << QStringList{u("Salary=£17500.00"), u("Deductions=£230.67"), "Basic hrs.=37.50", u("Hourly rate=£5.90"),
                            "Std OT hrs.=7",       "Std OT rate=1.50",      "High OT hrs.=5",   "High OT rate=2"}
             << QStringList{u("Annual Salary = £17500.00"),
+                           "Gross monthly income =",
                            u("= £1458.33"),
                            u("Net monthly income = Gross monthly Income - deductions = £1227.66"),
                            u("Normal weekly wage = basic Hours × normal hourly rate = £221.25"),
@@ -111,7 +116,8 @@ private slots:
                            u("£342.20"),
                            "Total wage for week =",
                            u("Standard overtime rate = ×1.50")}
-            << QStringList{u("= £1458.33"),
+            << QStringList{"Gross monthly income =",
+                           u("= £1458.33"),
                            u("Nett monthly income = 1458.33 - 230.67 = £1227.66"),
                            u("Normal weekly wage = 37.50 × £5.90 = £221.25"),
                            u("Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95"),
@@ -128,12 +134,11 @@ private slots:
             << QStringList{u("Cash Price=£1475.00"), "Deposit %=12.50", u("Repayment=£86.33"), "Months=24"}
             << QStringList{u("× percentage deposit = £184.38"),
                            u("Total of repayments = No. months × repayment = £2071.92"),
-                           // A single-precision amount is formatted from its seven significant digits (2256.295).
                            u("Credit price = deposit + total of repayments = £2256.30"),
-                           u("Saving for cash payment = credit price - cash price = £781.29")}
+                           u("Saving for cash payment = credit price - cash price = £781.30")}
             << QStringList{u("Total of repayments = 24 × 86.33 = £2071.92"),
                            u("Credit price = 184.38 + 2071.92 = £2256.30"),
-                           u("Saving for cash payment = 2256.30 - 1475 = £781.29")};
+                           u("Saving for cash payment = 2256.30 - 1475 = £781.30")};
         QTest::newRow("simple interest") << 3 << "Simple Interest."
                                          << QStringList{u("Principal=£15000.00"), "Rate %=4.50", "Years=8"}
                                          << QStringList{u("Amount Invested (Principal) = £15000.00"), u("= £5400.00"),
@@ -150,15 +155,15 @@ private slots:
                                                    u("Low tax band=£9200.00"), "High tax %=40"}
                                     << QStringList{u("Annual income = monthly income × 12 = £14400.00"),
                                                    u("Taxable income = annual income - personal allowance = £9632.00"),
-                                                   u("× lower tax rate = £1019.36"), u("× Higher tax rate = £172.80"),
-                                                   u("Tax payable per annum = tax @ 23% + tax @ 40% = £1192.16")}
+                                                   u("× lower tax rate = £2116.00"), u("× Higher tax rate = £172.80"),
+                                                   u("Tax payable per annum = tax @ 23% + tax @ 40% = £2288.80")}
                                     << QStringList{u("Annual income = 1200 × 12 = £14400.00"),
                                                    u("Taxable income = 14400 -  4768 = £9632.00"),
-                                                   "9200 - 4768",
-                                                   u("× 23 = £1019.36"),
+                                                   "9200",
+                                                   u("× 23 = £2116.00"),
                                                    "9632 - 9200",
                                                    u("× 40 = £172.80"),
-                                                   u("Tax payable per annum = 1019.36 + 172.80 = £1192.16")};
+                                                   u("Tax payable per annum = 2116 + 172.80 = £2288.80")};
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -241,9 +246,13 @@ private slots:
         QTest::newRow("income below the allowance")
             << 5 << 0 << "300"
             << QStringList{u("Taxable income = annual income - personal allowance = £-1168.00"),
-                           u("× lower tax rate ="), u("× Higher tax rate ="),
-                           "Tax payable per annum = tax @ 23% + tax @ 40% ="}
-            << QStringList{"(-1168) - 9200"};
+                           u("× lower tax rate = £0.00"), u("× Higher tax rate = £0.00"),
+                           u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")}
+            << QStringList{u("× 23 = £0.00"), u("× 40 = £0.00"), "Tax payable per annum = 0 + 0 = £0.00"};
+        QTest::newRow("an income of 500")
+            << 5 << 0 << "500" << QStringList{u("× lower tax rate = £283.36"), u("× Higher tax rate = £0.00")}
+            << QStringList{"1232", u("× 23 = £283.36"), "0", u("× 40 = £0.00"),
+                           u("Tax payable per annum = 283.36 + 0 = £283.36")};
     }
     void zeroAndNegativeEntries() {
         QFETCH(int, page);
@@ -259,6 +268,17 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // At both rates 100 % the tax is the whole taxable income, each pound taxed once.
+    void bothRatesAtAHundred() {
+        testsupport::ShellFixture fx(true);
+        PersonalFinance* w = open(5);
+        QVERIFY(typeValue(w, 2, QStringLiteral("100")));
+        QVERIFY(typeValue(w, 4, QStringLiteral("100")));
+        VERIFY_SHOWS(w->Picture1, u("Tax payable per annum = tax @ 100% + tax @ 100% = £9632.00"));
+        VERIFY_SHOWS_ALL(w->Calcbox, (QStringList{"9200", u("× 100 = £9200.00"), "9632 - 9200", u("× 100 = £432.00"),
+                                                  u("Tax payable per annum = 9200 + 432 = £9632.00")}));
+    }
+
     void pagesKeepTheirOwnValues() {
         testsupport::ShellFixture fx(true);
         PersonalFinance* w = open(1);
@@ -270,7 +290,7 @@ private slots:
         QCOMPARE(w->ProductCost, 200.0f);
         open(1);
         QCOMPARE(w->ProductCost, 125.3f);
-        QCOMPARE(w->VatAmount, 125.3f / 100 * 17.5f);
+        QCOMPARE(w->VatAmount, 21.93f);
     }
 };
 
