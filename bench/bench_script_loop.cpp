@@ -1,15 +1,20 @@
-// Benchmark (not a test): a plain counting loop and string appending in the script engine, beside the same loop in
-// CPython (when python3 is installed), each timed inside its own interpreter in the same run.
+// Benchmark (not a test): a plain counting loop, a loop of remainders, text and lengths, and string appending in the
+// script engine, beside the same loops in CPython (when python3 is installed), each timed inside its own interpreter
+// in the same run. Several paired runs of the text loop give the medians.
+// usage: bench_script_loop [PAIRED_RUNS]   (default 5)
 #include "platform/script/ScriptControl.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kLoop = 3000000;
+constexpr int kTextLoop = 1000000;
 
 double engineMs(const QString& code) {
     script::ScriptControl engine;
@@ -32,14 +37,46 @@ double pythonMs(const QString& code) {
     return python.readAllStandardOutput().trimmed().toDouble();
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+
     const double loop = engineMs(QStringLiteral("t = 0: For i = 1 To %1: t = t + i: Next").arg(kLoop));
     const double pyLoop = pythonMs(QStringLiteral("t = 0\nfor i in range(1, %1 + 1):\n    t = t + i").arg(kLoop));
     std::printf("loop of %d additions: engine %.1f ms, CPython %.1f ms, ratio %.2f\n", kLoop, loop, pyLoop,
                 pyLoop > 0 ? loop / pyLoop : 0.0);
+
+    // Each pass takes a remainder, turns it into text, joins a text to it and adds up the lengths.
+    const QString textLoop = QStringLiteral("n = 0\nFor i = 1 To %1\n    s = CStr(i Mod 1000) & \"x\"\n"
+                                            "    n = n + Len(s)\nNext")
+                                 .arg(kTextLoop);
+    const QString pyTextLoop = QStringLiteral("n = 0\nfor i in range(1, %1 + 1):\n    s = str(i % 1000) + \"x\"\n"
+                                              "    n = n + len(s)")
+                                   .arg(kTextLoop);
+    std::vector<double> engineRuns, pythonRuns, ratios;
+    for (int r = 0; r < runs; ++r) {
+        const double e = engineMs(textLoop);
+        const double p = pythonMs(pyTextLoop);
+        engineRuns.push_back(e);
+        if (p > 0) {
+            pythonRuns.push_back(p);
+            ratios.push_back(e / p);
+        }
+        std::printf("  run %d: engine %.1f ms, CPython %.1f ms\n", r + 1, e, p);
+    }
+    std::printf("loop of %d passes with Mod, &, CStr and Len, median of %d paired runs: engine %.1f ms, "
+                "CPython %.1f ms, ratio %.2f\n",
+                kTextLoop, runs, median(engineRuns), pythonRuns.empty() ? -1.0 : median(pythonRuns),
+                ratios.empty() ? 0.0 : median(ratios));
+
     for (int appends : {100000, 300000}) {
         const double ms = engineMs(QStringLiteral("s = \"\": For i = 1 To %1: s = s & \"x\": Next").arg(appends));
         std::printf("%d appends to one string: engine %.1f ms (%.3f us an append)\n", appends, ms, ms * 1000 / appends);

@@ -3,6 +3,7 @@
 
 #include "platform/script/ScriptError.h"
 
+#include <array>
 #include <cmath>
 
 namespace script::detail {
@@ -220,11 +221,13 @@ void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> o
     if (addMembers)
         for (const QString& member : object->memberNames())
             members_[member.toLower().toStdString()] = GlobalMember{object, member};
+    scopesChanged();
 }
 
 void Interpreter::run(const Program& program) {
     Session session(*this);
     for (const auto& p : program.procedures) procs_[p->name] = p;
+    if (!program.procedures.empty()) scopesChanged();
     if (program.optionExplicit) optionExplicit_ = true;
     Frame global;
     FrameScope scope(*this, global);
@@ -661,19 +664,26 @@ Value Interpreter::evalName(const NameExpr& e) {
     }
     if (const Value* c = findBuiltinConstant(e.name)) return *c;
     if (const Builtin* b = findBuiltin(e.name)) {
-        std::vector<Value> none;
-        return invokeBuiltin(*b, none, e.display);
+        return invokeBuiltin(*b, {}, e.display);
     }
     if (optionExplicit_) raiseNamed(errc::Undefined, qs(e.display));
     return {};
 }
 
 Value Interpreter::evalCall(const CallExpr& e) {
-    if (Var* var = findVar(e.name); var && !var->isReturn) {
-        Value& v = var->get();
+    if (e.generation != scopeGeneration_) {
+        // Procedures are not kept: one may be replaced while it runs, and the call holds it alive.
+        Var* var = findVar(e.name);
+        e.var = var && !var->isReturn ? var : nullptr;
+        e.builtin = !e.var && !findProc(e.name) && !members_.count(e.name) ? findBuiltin(e.name) : nullptr;
+        e.generation = scopeGeneration_;
+    }
+    if (e.var) {
+        Value& v = e.var->get();
         if (v.isArray()) return element(v, e.args, e.display);
         raiseNamed(errc::TypeMismatch, qs(e.display));
     }
+    if (e.builtin) return callBuiltin(*e.builtin, e.args, e.display);
     if (const auto p = findProc(e.name)) return callProcedure(*p, e.args, e.display);
     if (const auto it = members_.find(e.name); it != members_.end()) {
         const GlobalMember member = it->second;
@@ -713,9 +723,23 @@ bool Interpreter::isLiteral(const Expr& e) {
     return findBuiltinConstant(n.name) != nullptr;
 }
 
+const Value& Interpreter::operand(const Expr& e, Value& spare) {
+    if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
+    if (e.kind == ExprKind::Name)
+        if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+    spare = eval(e);
+    return spare;
+}
+
+bool Interpreter::onlyReads(const Expr& e) {
+    return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
+}
+
 Value Interpreter::evalBinary(const BinaryExpr& e) {
-    const Value a = eval(*e.left);
-    const Value b = eval(*e.right);
+    // The left operand is read where it lies only when nothing the right one runs could change it.
+    Value leftSpare, rightSpare;
+    const Value& a = onlyReads(*e.right) ? operand(*e.left, leftSpare) : (leftSpare = eval(*e.left));
+    const Value& b = operand(*e.right, rightSpare);
     switch (e.op) {
     case BinaryOp::Add:
     case BinaryOp::Subtract:
@@ -864,14 +888,21 @@ Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const
 }
 
 Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std::string& display) {
+    // Most built-ins take a few arguments: those stay on the stack.
+    constexpr size_t kOnStack = 4;
+    if (args.size() <= kOnStack) {
+        std::array<Value, kOnStack> values;
+        for (size_t i = 0; i < args.size(); ++i) values[i] = eval(*args[i]);
+        return invokeBuiltin(b, std::span<Value>(values.data(), args.size()), display);
+    }
     std::vector<Value> values = evalArgs(args);
     return invokeBuiltin(b, values, display);
 }
 
-Value Interpreter::invokeBuiltin(const Builtin& b, std::vector<Value>& args, const std::string& display) {
+Value Interpreter::invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display) {
     if (int(args.size()) < b.minArgs || (b.maxArgs >= 0 && int(args.size()) > b.maxArgs))
         raiseNamed(errc::WrongArguments, qs(display));
-    return b.fn(*this, std::span<Value>(args));
+    return b.fn(*this, args);
 }
 
 }  // namespace script::detail

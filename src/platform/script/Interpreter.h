@@ -160,7 +160,8 @@ private:
     Var* findVar(const std::string& name);
     // The same, remembered in the name while the scopes stay as they are.
     Var* findVar(const NameExpr& name);
-    // Starts a new generation of scopes: a variable was declared, or a procedure's frame came or went.
+    // Starts a new generation of names: a variable was declared, a procedure's frame came or went, or procedures
+    // or global members were added.
     void scopesChanged();
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
@@ -206,7 +207,11 @@ private:
     Value invokeProcedure(const ProcDef& p, std::vector<Binding>& args);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
-    Value invokeBuiltin(const Builtin& b, std::vector<Value>& args, const std::string& display);
+    Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
+    // The value of an operand without a copy where it is a constant or a variable, else evaluated into spare.
+    const Value& operand(const Expr& e, Value& spare);
+    // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
+    bool onlyReads(const Expr& e);
 };
 
 }  // namespace script::detail

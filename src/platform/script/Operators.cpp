@@ -134,10 +134,23 @@ Value Interpreter::arithmetic(BinaryOp op, const Value& a, const Value& b) {
     }
 }
 
+namespace {
+
+// The text of an operand of &: a string read where it lies, Null as nothing, anything else converted into spare.
+std::u16string_view joinedText(const Value& v, std::u16string& spare) {
+    if (v.isString()) return v.rawString();
+    if (v.isNull()) return {};
+    spare = v.toText();
+    return spare;
+}
+
+}  // namespace
+
 Value Interpreter::concat(const Value& a, const Value& b) {
     if (a.isNull() && b.isNull()) return Value::null();
-    const std::u16string left = a.isNull() ? std::u16string() : a.toText();
-    const std::u16string right = b.isNull() ? std::u16string() : b.toText();
+    std::u16string leftSpare, rightSpare;
+    const std::u16string_view left = joinedText(a, leftSpare);
+    const std::u16string_view right = joinedText(b, rightSpare);
     checkStringLength(int64_t(left.size()) + int64_t(right.size()));
     std::u16string joined;
     joined.reserve(left.size() + right.size());
