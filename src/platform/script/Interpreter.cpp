@@ -3,8 +3,8 @@
 
 #include "platform/script/ScriptError.h"
 
-#include <array>
 #include <cmath>
+#include <new>
 
 namespace script::detail {
 
@@ -121,6 +121,7 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
         in.start_ = in.lastPoll_ = std::chrono::steady_clock::now();
         in.excluded_ = {};
         in.steps_ = 0;
+        in.scheduleCheck();
         in.outputChars_ = 0;
         in.interruptRequested = false;
         in.meter_->limit = in.limits.maxMemoryBytes;
@@ -150,6 +151,7 @@ void Interpreter::scopesChanged() {
 }
 
 void Interpreter::checkBudget() {
+    scheduleCheck();
     if (limits.maxSteps > 0 && steps_ > limits.maxSteps) fatal(QStringLiteral("Script step limit exceeded"));
     if (interruptRequested.load(std::memory_order_relaxed)) fatal(errorDescription(errc::Interrupted));
     auto now = std::chrono::steady_clock::now();
@@ -891,9 +893,19 @@ Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std
     // Most built-ins take a few arguments: those stay on the stack.
     constexpr size_t kOnStack = 4;
     if (args.size() <= kOnStack) {
-        std::array<Value, kOnStack> values;
-        for (size_t i = 0; i < args.size(); ++i) values[i] = eval(*args[i]);
-        return invokeBuiltin(b, std::span<Value>(values.data(), args.size()), display);
+        struct OnStack {
+            alignas(Value) unsigned char bytes[kOnStack * sizeof(Value)];
+            Value* first = reinterpret_cast<Value*>(bytes);
+            size_t count = 0;
+            ~OnStack() {
+                while (count > 0) first[--count].~Value();
+            }
+        } values;
+        for (const ExprPtr& a : args) {
+            new (values.first + values.count) Value(eval(*a));
+            ++values.count;
+        }
+        return invokeBuiltin(b, std::span<Value>(values.first, values.count), display);
     }
     std::vector<Value> values = evalArgs(args);
     return invokeBuiltin(b, values, display);

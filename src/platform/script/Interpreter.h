@@ -4,6 +4,7 @@
 #include "platform/script/Ast.h"
 #include "platform/script/ScriptControl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -129,6 +130,7 @@ private:
     int depth_ = 0;
     uintptr_t stackBase_ = 0;  // frame address at the outermost service call
     int64_t steps_ = 0;
+    int64_t nextCheck_ = 0;  // the step at which tick() next checks the budget
     uint32_t checkpoints_ = 0;
     int64_t outputChars_ = 0;
     std::chrono::steady_clock::time_point start_;
@@ -146,11 +148,15 @@ private:
         ~FrameScope();
     };
 
+    // A step: the budget is checked every 128 steps, and on the step past the step limit.
     void tick() {
-        ++steps_;
-        if ((steps_ & 127) == 0 || (limits.maxSteps > 0 && steps_ > limits.maxSteps)) checkBudget();
+        if (++steps_ >= nextCheck_) checkBudget();
     }
     void checkBudget();
+    void scheduleCheck() {
+        nextCheck_ = (steps_ | 127) + 1;
+        if (limits.maxSteps > 0 && limits.maxSteps < nextCheck_) nextCheck_ = std::max(steps_ + 1, limits.maxSteps + 1);
+    }
     // Error 28 when nesting nears the depth limit or the machine stack has been used up to a safe bound.
     void checkDepth() const;
     void chargeOutput(const std::vector<Value>& args);

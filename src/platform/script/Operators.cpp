@@ -92,6 +92,25 @@ bool isAllOnes(const Value& v) {
 }  // namespace
 
 Value Interpreter::arithmetic(BinaryOp op, const Value& a, const Value& b) {
+    const auto whole = [](Value::Type t) { return t == Value::Type::Integer || t == Value::Type::Long; };
+    if (whole(a.type()) && whole(b.type())) {
+        // Integers and Longs, the common case, straight from the operands.
+        const int64_t x = a.rawInt(), y = b.rawInt();
+        const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+        switch (op) {
+        case BinaryOp::Add: return wholeResult(x + y, small);
+        case BinaryOp::Subtract: return wholeResult(x - y, small);
+        case BinaryOp::Multiply: return wholeResult(x * y, small);
+        case BinaryOp::IntDivide:
+        case BinaryOp::Mod: {
+            if (y == 0) raise(errc::DivisionByZero);
+            const int64_t r = op == BinaryOp::IntDivide ? x / y : x % y;
+            if (r > std::numeric_limits<int32_t>::max()) raise(errc::Overflow);
+            return wholeResult(r, small);
+        }
+        default: break;
+        }
+    }
     if (a.isNull() || b.isNull()) return Value::null();
     if (op == BinaryOp::Add) {
         // + joins two texts (or a text and Empty); with a number on one side it adds.

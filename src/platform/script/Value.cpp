@@ -13,6 +13,7 @@ namespace script {
 namespace {
 
 struct StringBox {
+    StringBox(std::u16string t, const std::shared_ptr<Meter>& m) : text(std::move(t)), meter(m) {}
     std::u16string text;
     std::shared_ptr<Meter> meter;
     ~StringBox() {
@@ -154,10 +155,7 @@ Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
     if (meter) meter->charge(StringBox::chargeOf(text));
     Value v;
     v.type_ = Type::String;
-    auto box = std::allocate_shared<StringBox>(CachedAllocator<StringBox>());
-    box->text = std::move(text);
-    box->meter = meter;
-    v.p_ = std::move(box);
+    v.p_ = std::allocate_shared<StringBox>(CachedAllocator<StringBox>(), std::move(text), meter);
     return v;
 }
 

@@ -353,6 +353,12 @@ private slots:
         row("procedure sees globals", "g = 1\nSub s()\ng = g + 1\nEnd Sub\ns: s\nShow g", "3");
         row("implicit locals", "Sub s()\nnewOne = 5\nEnd Sub\ns\nShow \"[\" & newOne & \"]\"", "[]");
         row("clear empties the output", "Show 1: Clear: Show 2: Output.Clear: Show 3", "3");
+        row("built-in name declared as an array later",
+            "For k = 1 To 2\nIf k = 2 Then\nDim CStr(3)\nCStr(1) = \"arr\"\nEnd If\nShow CStr(1)\nNext", "1|arr");
+        row("text changed by the call on its right",
+            "Function f()\nx = \"new\"\nf = \"!\"\nEnd Function\nx = \"old\"\nShow x & f() & x", "old!new");
+        row("number changed by the call on its right",
+            "Function g()\nn = 5\ng = 1\nEnd Function\nn = 1\nShow n + g()\nn = 1\nShow n = g()", "2|True");
     }
     void statements() {
         QFETCH(QString, code);
