@@ -16,11 +16,13 @@ namespace {
 constexpr int kLoop = 3000000;
 constexpr int kTextLoop = 1000000;
 
-double engineMs(const QString& code) {
+// With polling, the engine calls a hook that processes events while it runs, as the editors have it.
+double engineMs(const QString& code, bool polling = false) {
     script::ScriptControl engine;
     script::Limits limits = engine.limits();
     limits.timeoutMs = 0;
     engine.setLimits(limits);
+    if (polling) engine.setPollHook([] { QCoreApplication::processEvents(); });
     QElapsedTimer timer;
     timer.start();
     engine.AddCode(code);
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
     std::printf("loop of %d additions: engine %.1f ms, CPython %.1f ms, ratio %.2f\n", kLoop, loop, pyLoop,
                 pyLoop > 0 ? loop / pyLoop : 0.0);
 
-    // Each pass takes a remainder, turns it into text, joins a text to it and adds up the lengths.
+    // Each pass takes a remainder, turns it into text, joins a text to it and adds up the lengths; events are
+    // processed while it runs.
     const QString textLoop = QStringLiteral("n = 0\nFor i = 1 To %1\n    s = CStr(i Mod 1000) & \"x\"\n"
                                             "    n = n + Len(s)\nNext")
                                  .arg(kTextLoop);
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
                                    .arg(kTextLoop);
     std::vector<double> engineRuns, pythonRuns, ratios;
     for (int r = 0; r < runs; ++r) {
-        const double e = engineMs(textLoop);
+        const double e = engineMs(textLoop, true);
         const double p = pythonMs(pyTextLoop);
         engineRuns.push_back(e);
         if (p > 0) {

@@ -186,7 +186,7 @@ void Interpreter::checkStringLength(int64_t length) const {
     if (length > limits.maxStringLength) raise(errc::OutOfStringSpace);
 }
 
-Value Interpreter::makeString(std::u16string text) {
+Value Interpreter::makeString(std::u16string&& text) {
     checkStringLength(int64_t(text.size()));
     return Value::string(std::move(text), meter_);
 }

@@ -83,7 +83,7 @@ public:
     Value callByName(const QString& name, const std::vector<Value>& args);
 
     // For the built-in functions.
-    Value makeString(std::u16string text);
+    Value makeString(std::u16string&& text);
     // For built-ins that loop over a long text or array: now and then checks the run-time budget and interrupt().
     void checkpoint() {
         if ((++checkpoints_ & 255) == 0) checkBudget();

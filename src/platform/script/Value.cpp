@@ -13,7 +13,7 @@ namespace script {
 namespace {
 
 struct StringBox {
-    StringBox(std::u16string t, const std::shared_ptr<Meter>& m) : text(std::move(t)), meter(m) {}
+    StringBox(std::u16string&& t, const std::shared_ptr<Meter>& m) : text(std::move(t)), meter(m) {}
     std::u16string text;
     std::shared_ptr<Meter> meter;
     ~StringBox() {
