@@ -1,6 +1,6 @@
-// Benchmark (not a test): a plain counting loop, a loop of remainders, text and lengths, and string appending in the
-// script engine, beside the same loops in CPython (when python3 is installed), each timed inside its own interpreter
-// in the same run. Several paired runs of the text loop give the medians.
+// Benchmark (not a test): a plain counting loop, a loop of remainders, text and lengths, a loop calling a Function,
+// and string appending in the script engine, beside the same loops in CPython (when python3 is installed), each
+// timed inside its own interpreter in the same run. Several paired runs of the text loop give the medians.
 // usage: bench_script_loop [PAIRED_RUNS]   (default 5)
 #include "platform/script/ScriptControl.h"
 
@@ -79,6 +79,15 @@ int main(int argc, char** argv) {
                 "CPython %.1f ms, ratio %.2f\n",
                 kTextLoop, runs, median(engineRuns), pythonRuns.empty() ? -1.0 : median(pythonRuns),
                 ratios.empty() ? 0.0 : median(ratios));
+
+    const double calls = engineMs(QStringLiteral("Function sq(x)\nsq = x * x\nEnd Function\nt = 0\n"
+                                                 "For i = 1 To %1\n    t = t + sq(i Mod 100)\nNext")
+                                      .arg(kTextLoop));
+    const double pyCalls = pythonMs(QStringLiteral("def sq(x):\n    return x * x\nt = 0\nfor i in range(1, %1 + 1):\n"
+                                                   "    t = t + sq(i % 100)")
+                                        .arg(kTextLoop));
+    std::printf("loop of %d Function calls: engine %.1f ms, CPython %.1f ms, ratio %.2f\n", kTextLoop, calls, pyCalls,
+                pyCalls > 0 ? calls / pyCalls : 0.0);
 
     for (int appends : {100000, 300000}) {
         const double ms = engineMs(QStringLiteral("s = \"\": For i = 1 To %1: s = s & \"x\": Next").arg(appends));

@@ -134,14 +134,17 @@ Interpreter::Session::~Session() {
     if (--in.sessions_ > 0) --in.depth_;
 }
 
-Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter) {
+Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame)
+    : in(interpreter), callerGeneration(interpreter.scopeGeneration_), callerDeclarations(interpreter.declarations_) {
     in.frames_.push_back(&frame);
     in.scopesChanged();
 }
 
 Interpreter::FrameScope::~FrameScope() {
     in.frames_.pop_back();
-    in.scopesChanged();
+    // What the caller found is still there and still what its names mean, unless the callee added names.
+    if (!in.frames_.empty() && in.declarations_ == callerDeclarations) in.scopeGeneration_ = callerGeneration;
+    else in.scopesChanged();
 }
 
 void Interpreter::scopesChanged() {
@@ -223,13 +226,13 @@ void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> o
     if (addMembers)
         for (const QString& member : object->memberNames())
             members_[member.toLower().toStdString()] = GlobalMember{object, member};
-    scopesChanged();
+    namesChanged();
 }
 
 void Interpreter::run(const Program& program) {
     Session session(*this);
     for (const auto& p : program.procedures) procs_[p->name] = p;
-    if (!program.procedures.empty()) scopesChanged();
+    if (!program.procedures.empty()) namesChanged();
     if (program.optionExplicit) optionExplicit_ = true;
     Frame global;
     FrameScope scope(*this, global);
@@ -294,7 +297,8 @@ bool Interpreter::isKnownName(const std::string& name) const {
 }
 
 Var& Interpreter::declare(Scope& scope, const std::string& name) {
-    scopesChanged();
+    if (&scope == &globals_) namesChanged();
+    else scopesChanged();
     return scope[name];
 }
 

@@ -121,7 +121,8 @@ private:
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
     std::vector<Frame*> frames_;
-    uint64_t scopeGeneration_ = 0;
+    uint64_t scopeGeneration_ = 0;  // of the names the current frame sees
+    uint64_t declarations_ = 0;     // globals, procedures and global members added so far
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
@@ -144,6 +145,8 @@ private:
     };
     struct FrameScope {
         Interpreter& in;
+        uint64_t callerGeneration;
+        uint64_t callerDeclarations;
         FrameScope(Interpreter& interpreter, Frame& frame);
         ~FrameScope();
     };
@@ -166,9 +169,15 @@ private:
     Var* findVar(const std::string& name);
     // The same, remembered in the name while the scopes stay as they are.
     Var* findVar(const NameExpr& name);
-    // Starts a new generation of names: a variable was declared, a procedure's frame came or went, or procedures
-    // or global members were added.
+    // Starts a new generation of the names the current frame sees: a frame came, or one of its variables was
+    // declared. A caller's names stay as they were while its callee runs, unless the callee adds to what every
+    // frame sees (namesChanged).
     void scopesChanged();
+    // A global variable, procedure or global member was added.
+    void namesChanged() {
+        ++declarations_;
+        scopesChanged();
+    }
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 

@@ -500,6 +500,35 @@ private slots:
         QCOMPARE(engine.Eval(QStringLiteral("Double(21) + seen")).toQString(), QStringLiteral("63"));
     }
 
+    // A name a host callback adds while a procedure runs takes effect at the procedure's next use of it.
+    void namesAddedDuringARun_data() {
+        QTest::addColumn<QString>("added");  // code the callback adds, or "object" for an object with members
+        QTest::addColumn<QString>("output");
+        QTest::newRow("procedure over a built-in") << "Function Len(t)\r\nLen = \"own\"\r\nEnd Function" << "1|own";
+        QTest::newRow("global array over a built-in") << "Dim Len(3): Len(0) = \"arr\"" << "1|arr";
+        QTest::newRow("global member over a built-in") << "object" << "1|host";
+    }
+    void namesAddedDuringARun() {
+        QFETCH(QString, added);
+        QFETCH(QString, output);
+        Harness h;
+        auto definer = std::make_shared<HostObject>();
+        definer->addMethod(QStringLiteral("Define"), 0, 0, [&](const std::vector<Value>&) {
+            if (added != u"object") {
+                h.engine.AddCode(added);
+                return Value();
+            }
+            auto host = std::make_shared<HostObject>();
+            host->addMethod(QStringLiteral("Len"), 1, 1, [](const std::vector<Value>&) { return Value::string(QStringLiteral("host")); });
+            h.engine.AddObject(QStringLiteral("Host"), host, true);
+            return Value();
+        });
+        h.engine.AddObject(QStringLiteral("Definer"), definer, true);
+        QCOMPARE(h.run(crlf(QStringLiteral("Sub outer()\nFor k = 1 To 2\nShow Len(0)\nIf k = 1 Then Define\nNext\nEnd Sub\n"
+                                           "outer"))),
+                 output);
+    }
+
     // ---- errors: number, description, line and column ----
 
     void errors_data() {
