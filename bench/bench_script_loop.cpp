@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 constexpr int kLoop = 3000000;
 constexpr int kTextLoop = 1000000;
 
-// With polling, the engine calls a hook that processes events while it runs, as the editors have it.
-double engineMs(const QString& code, bool polling = false) {
+// With polling, the engine calls a hook that processes events while it runs, as the editors have it. The value of
+// the variable n after the run goes to total when one is given.
+double engineMs(const QString& code, bool polling = false, qint64* total = nullptr) {
     script::ScriptControl engine;
     script::Limits limits = engine.limits();
     limits.timeoutMs = 0;
@@ -26,7 +28,9 @@ double engineMs(const QString& code, bool polling = false) {
     QElapsedTimer timer;
     timer.start();
     engine.AddCode(code);
-    return timer.nsecsElapsed() / 1e6;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (total) *total = qint64(engine.Eval(QStringLiteral("n")).toDouble());
+    return ms;
 }
 
 // The loop's time as CPython measures it, or a negative number when python3 cannot be run.
@@ -64,9 +68,17 @@ int main(int argc, char** argv) {
     const QString pyTextLoop = QStringLiteral("n = 0\nfor i in range(1, %1 + 1):\n    s = str(i % 1000) + \"x\"\n"
                                               "    n = n + len(s)")
                                    .arg(kTextLoop);
+    qint64 expected = 0;
+    for (int i = 1; i <= kTextLoop; ++i) expected += qint64(std::to_string(i % 1000).size()) + 1;
     std::vector<double> engineRuns, pythonRuns, ratios;
     for (int r = 0; r < runs; ++r) {
-        const double e = engineMs(textLoop, true);
+        qint64 total = 0;
+        const double e = engineMs(textLoop, true, &total);
+        if (total != expected) {
+            std::printf("the text loop's total is %lld, not %lld\n", static_cast<long long>(total),
+                        static_cast<long long>(expected));
+            return 1;
+        }
         const double p = pythonMs(pyTextLoop);
         engineRuns.push_back(e);
         if (p > 0) {
