@@ -512,15 +512,17 @@ private slots:
         QFETCH(QString, added);
         QFETCH(QString, output);
         Harness h;
+        ScriptControl& engine = h.engine;
         auto definer = std::make_shared<HostObject>();
-        definer->addMethod(QStringLiteral("Define"), 0, 0, [&](const std::vector<Value>&) {
+        definer->addMethod(QStringLiteral("Define"), 0, 0, [&engine, &added](const std::vector<Value>&) {
             if (added != u"object") {
-                h.engine.AddCode(added);
+                engine.AddCode(added);
                 return Value();
             }
             auto host = std::make_shared<HostObject>();
-            host->addMethod(QStringLiteral("Len"), 1, 1, [](const std::vector<Value>&) { return Value::string(QStringLiteral("host")); });
-            h.engine.AddObject(QStringLiteral("Host"), host, true);
+            host->addMethod(QStringLiteral("Len"), 1, 1,
+                            [](const std::vector<Value>&) { return Value::string(QStringLiteral("host")); });
+            engine.AddObject(QStringLiteral("Host"), host, true);
             return Value();
         });
         h.engine.AddObject(QStringLiteral("Definer"), definer, true);
