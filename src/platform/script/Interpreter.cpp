@@ -267,12 +267,9 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
 
 Var* Interpreter::findVar(const std::string& name) {
     Frame& f = frame();
-    if (f.proc) {
-        const auto it = f.locals.find(name);
-        if (it != f.locals.end()) return &it->second;
-    }
-    const auto it = globals_.find(name);
-    return it == globals_.end() ? nullptr : &it->second;
+    if (f.proc)
+        if (Var* var = f.locals.find(name)) return var;
+    return globals_.find(name);
 }
 
 Var* Interpreter::findVar(const NameExpr& name) {
@@ -868,7 +865,7 @@ Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args)
         }
     }
     if (p.isFunction) f.locals[p.name].isReturn = true;
-    for (const std::string& name : p.locals) f.locals.try_emplace(name);
+    for (const std::string& name : p.locals) f.locals[name];
     FrameScope scope(*this, f);
     execBlock(p.body);
     if (p.isFunction) return std::move(f.locals[p.name].value);

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -31,7 +33,45 @@ struct Var {
         return value;
     }
 };
-using Scope = std::unordered_map<std::string, Var>;
+
+// The variables of one frame or of global code by name. A procedure has a few, kept in the scope itself and
+// looked for one after another, so a call makes no allocation for them; past those the names are hashed. A variable
+// stays where it was made while the scope lives (by-reference arguments and remembered names point to it).
+class Scope {
+public:
+    Scope() = default;
+    ~Scope() {
+        while (count_ > 0) at(--count_).~Entry();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    Var* find(const std::string& name) {
+        for (size_t i = 0; i < count_; ++i)
+            if (at(i).first == name) return &at(i).second;
+        if (more_)
+            if (const auto it = more_->find(name); it != more_->end()) return &it->second;
+        return nullptr;
+    }
+    // The variable of the name, made Empty when there is none.
+    Var& operator[](const std::string& name) {
+        if (Var* var = find(name)) return *var;
+        if (count_ < kKept) {
+            new (&at(count_)) Entry(name, Var());
+            return at(count_++).second;
+        }
+        if (!more_) more_ = std::make_unique<std::unordered_map<std::string, Var>>();
+        return (*more_)[name];
+    }
+
+private:
+    using Entry = std::pair<std::string, Var>;
+    static constexpr size_t kKept = 8;
+    Entry& at(size_t i) { return reinterpret_cast<Entry*>(entries_)[i]; }
+    alignas(Entry) unsigned char entries_[kKept * sizeof(Entry)];
+    size_t count_ = 0;
+    std::unique_ptr<std::unordered_map<std::string, Var>> more_;
+};
 
 struct Frame {
     const ProcDef* proc = nullptr;  // null for global code

@@ -352,6 +352,11 @@ private slots:
             "x = \"global\"\nSub s()\nDim x\nx = \"local\"\nEnd Sub\ns\nShow x", "global");
         row("procedure sees globals", "g = 1\nSub s()\ng = g + 1\nEnd Sub\ns: s\nShow g", "3");
         row("implicit locals", "Sub s()\nnewOne = 5\nEnd Sub\ns\nShow \"[\" & newOne & \"]\"", "[]");
+        row("many locals passed by reference",
+            "Sub swap(p, q)\nt = p: p = q: q = t\nEnd Sub\nSub many()\nDim a1, a2, a3, a4, a5, a6, a7, a8, a9, a10\n"
+            "a8 = 1: a9 = \"x\": a10 = \"y\"\nswap a9, a10\nswap n1, n2\nn2 = \"z\"\nswap a8, n2\n"
+            "Show a8 & a9 & a10 & \"[\" & n1 & \"]\" & n2\nEnd Sub\nmany\nmany",
+            "zyx[]1|zyx[]1");
         row("clear empties the output", "Show 1: Clear: Show 2: Output.Clear: Show 3", "3");
         row("built-in name declared as an array later",
             "For k = 1 To 2\nIf k = 2 Then\nDim CStr(3)\nCStr(1) = \"arr\"\nEnd If\nShow CStr(1)\nNext", "1|arr");
