@@ -48,12 +48,19 @@ struct NameExpr : Expr {
     mutable uint64_t varGeneration = 0;
 };
 
+struct Builtin;
+
 // name(arguments): an array element or a call.
 struct CallExpr : Expr {
     CallExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Call, p), name(std::move(n)), display(std::move(d)) {}
     std::string name;
     std::string display;
     ExprList args;
+    // What the name meant last (a variable, or a built-in no variable, procedure or global member hides), and the
+    // generation of the interpreter's names it was found in.
+    mutable Var* var = nullptr;
+    mutable const Builtin* builtin = nullptr;
+    mutable uint64_t generation = 0;
 };
 
 // object.member, with or without an argument list.

@@ -414,7 +414,7 @@ Value fnReplace(Interpreter& in, Args a) {
     if (size_t(start) > s.size()) return in.makeString({});
     const bool ignoreCase = textCompareMode(a, 5);
     const std::u16string rest = s.substr(size_t(start) - 1);
-    if (find.empty() || count == 0) return in.makeString(rest);
+    if (find.empty() || count == 0) return in.makeString(std::u16string(rest));
     std::u16string out;
     const TextFinder finder(rest, find, ignoreCase);
     size_t at = 0;

@@ -4,6 +4,7 @@
 #include "platform/script/ScriptError.h"
 
 #include <cmath>
+#include <new>
 
 namespace script::detail {
 
@@ -120,6 +121,7 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
         in.start_ = in.lastPoll_ = std::chrono::steady_clock::now();
         in.excluded_ = {};
         in.steps_ = 0;
+        in.scheduleCheck();
         in.outputChars_ = 0;
         in.interruptRequested = false;
         in.meter_->limit = in.limits.maxMemoryBytes;
@@ -132,14 +134,17 @@ Interpreter::Session::~Session() {
     if (--in.sessions_ > 0) --in.depth_;
 }
 
-Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter) {
+Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame)
+    : in(interpreter), callerGeneration(interpreter.scopeGeneration_), callerDeclarations(interpreter.declarations_) {
     in.frames_.push_back(&frame);
     in.scopesChanged();
 }
 
 Interpreter::FrameScope::~FrameScope() {
     in.frames_.pop_back();
-    in.scopesChanged();
+    // What the caller found is still there and still what its names mean, unless the callee added names.
+    if (!in.frames_.empty() && in.declarations_ == callerDeclarations) in.scopeGeneration_ = callerGeneration;
+    else in.scopesChanged();
 }
 
 void Interpreter::scopesChanged() {
@@ -149,6 +154,7 @@ void Interpreter::scopesChanged() {
 }
 
 void Interpreter::checkBudget() {
+    scheduleCheck();
     if (limits.maxSteps > 0 && steps_ > limits.maxSteps) fatal(QStringLiteral("Script step limit exceeded"));
     if (interruptRequested.load(std::memory_order_relaxed)) fatal(errorDescription(errc::Interrupted));
     auto now = std::chrono::steady_clock::now();
@@ -183,7 +189,7 @@ void Interpreter::checkStringLength(int64_t length) const {
     if (length > limits.maxStringLength) raise(errc::OutOfStringSpace);
 }
 
-Value Interpreter::makeString(std::u16string text) {
+Value Interpreter::makeString(std::u16string&& text) {
     checkStringLength(int64_t(text.size()));
     return Value::string(std::move(text), meter_);
 }
@@ -220,11 +226,13 @@ void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> o
     if (addMembers)
         for (const QString& member : object->memberNames())
             members_[member.toLower().toStdString()] = GlobalMember{object, member};
+    namesChanged();
 }
 
 void Interpreter::run(const Program& program) {
     Session session(*this);
     for (const auto& p : program.procedures) procs_[p->name] = p;
+    if (!program.procedures.empty()) namesChanged();
     if (program.optionExplicit) optionExplicit_ = true;
     Frame global;
     FrameScope scope(*this, global);
@@ -259,12 +267,9 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
 
 Var* Interpreter::findVar(const std::string& name) {
     Frame& f = frame();
-    if (f.proc) {
-        const auto it = f.locals.find(name);
-        if (it != f.locals.end()) return &it->second;
-    }
-    const auto it = globals_.find(name);
-    return it == globals_.end() ? nullptr : &it->second;
+    if (f.proc)
+        if (Var* var = f.locals.find(name)) return var;
+    return globals_.find(name);
 }
 
 Var* Interpreter::findVar(const NameExpr& name) {
@@ -289,7 +294,8 @@ bool Interpreter::isKnownName(const std::string& name) const {
 }
 
 Var& Interpreter::declare(Scope& scope, const std::string& name) {
-    scopesChanged();
+    if (&scope == &globals_) namesChanged();
+    else scopesChanged();
     return scope[name];
 }
 
@@ -661,19 +667,26 @@ Value Interpreter::evalName(const NameExpr& e) {
     }
     if (const Value* c = findBuiltinConstant(e.name)) return *c;
     if (const Builtin* b = findBuiltin(e.name)) {
-        std::vector<Value> none;
-        return invokeBuiltin(*b, none, e.display);
+        return invokeBuiltin(*b, {}, e.display);
     }
     if (optionExplicit_) raiseNamed(errc::Undefined, qs(e.display));
     return {};
 }
 
 Value Interpreter::evalCall(const CallExpr& e) {
-    if (Var* var = findVar(e.name); var && !var->isReturn) {
-        Value& v = var->get();
+    if (e.generation != scopeGeneration_) {
+        // Procedures are not kept: one may be replaced while it runs, and the call holds it alive.
+        Var* var = findVar(e.name);
+        e.var = var && !var->isReturn ? var : nullptr;
+        e.builtin = !e.var && !findProc(e.name) && !members_.count(e.name) ? findBuiltin(e.name) : nullptr;
+        e.generation = scopeGeneration_;
+    }
+    if (e.var) {
+        Value& v = e.var->get();
         if (v.isArray()) return element(v, e.args, e.display);
         raiseNamed(errc::TypeMismatch, qs(e.display));
     }
+    if (e.builtin) return callBuiltin(*e.builtin, e.args, e.display);
     if (const auto p = findProc(e.name)) return callProcedure(*p, e.args, e.display);
     if (const auto it = members_.find(e.name); it != members_.end()) {
         const GlobalMember member = it->second;
@@ -713,9 +726,23 @@ bool Interpreter::isLiteral(const Expr& e) {
     return findBuiltinConstant(n.name) != nullptr;
 }
 
+const Value& Interpreter::operand(const Expr& e, Value& spare) {
+    if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
+    if (e.kind == ExprKind::Name)
+        if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+    spare = eval(e);
+    return spare;
+}
+
+bool Interpreter::onlyReads(const Expr& e) {
+    return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
+}
+
 Value Interpreter::evalBinary(const BinaryExpr& e) {
-    const Value a = eval(*e.left);
-    const Value b = eval(*e.right);
+    // The left operand is read where it lies only when nothing the right one runs could change it.
+    Value leftSpare, rightSpare;
+    const Value& a = onlyReads(*e.right) ? operand(*e.left, leftSpare) : (leftSpare = eval(*e.left));
+    const Value& b = operand(*e.right, rightSpare);
     switch (e.op) {
     case BinaryOp::Add:
     case BinaryOp::Subtract:
@@ -838,7 +865,7 @@ Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args)
         }
     }
     if (p.isFunction) f.locals[p.name].isReturn = true;
-    for (const std::string& name : p.locals) f.locals.try_emplace(name);
+    for (const std::string& name : p.locals) f.locals[name];
     FrameScope scope(*this, f);
     execBlock(p.body);
     if (p.isFunction) return std::move(f.locals[p.name].value);
@@ -864,14 +891,31 @@ Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const
 }
 
 Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std::string& display) {
+    // Most built-ins take a few arguments: those stay on the stack.
+    constexpr size_t kOnStack = 4;
+    if (args.size() <= kOnStack) {
+        struct OnStack {
+            alignas(Value) unsigned char bytes[kOnStack * sizeof(Value)];
+            Value* first = reinterpret_cast<Value*>(bytes);
+            size_t count = 0;
+            ~OnStack() {
+                while (count > 0) first[--count].~Value();
+            }
+        } values;
+        for (const ExprPtr& a : args) {
+            new (values.first + values.count) Value(eval(*a));
+            ++values.count;
+        }
+        return invokeBuiltin(b, std::span<Value>(values.first, values.count), display);
+    }
     std::vector<Value> values = evalArgs(args);
     return invokeBuiltin(b, values, display);
 }
 
-Value Interpreter::invokeBuiltin(const Builtin& b, std::vector<Value>& args, const std::string& display) {
+Value Interpreter::invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display) {
     if (int(args.size()) < b.minArgs || (b.maxArgs >= 0 && int(args.size()) > b.maxArgs))
         raiseNamed(errc::WrongArguments, qs(display));
-    return b.fn(*this, std::span<Value>(args));
+    return b.fn(*this, args);
 }
 
 }  // namespace script::detail

@@ -4,9 +4,12 @@
 #include "platform/script/Ast.h"
 #include "platform/script/ScriptControl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,7 +33,45 @@ struct Var {
         return value;
     }
 };
-using Scope = std::unordered_map<std::string, Var>;
+
+// The variables of one frame or of global code by name. A procedure has a few, kept in the scope itself and
+// looked for one after another, so a call makes no allocation for them; past those the names are hashed. A variable
+// stays where it was made while the scope lives (by-reference arguments and remembered names point to it).
+class Scope {
+public:
+    Scope() = default;
+    ~Scope() {
+        while (count_ > 0) at(--count_).~Entry();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    Var* find(const std::string& name) {
+        for (size_t i = 0; i < count_; ++i)
+            if (at(i).first == name) return &at(i).second;
+        if (more_)
+            if (const auto it = more_->find(name); it != more_->end()) return &it->second;
+        return nullptr;
+    }
+    // The variable of the name, made Empty when there is none.
+    Var& operator[](const std::string& name) {
+        if (Var* var = find(name)) return *var;
+        if (count_ < kKept) {
+            new (&at(count_)) Entry(name, Var());
+            return at(count_++).second;
+        }
+        if (!more_) more_ = std::make_unique<std::unordered_map<std::string, Var>>();
+        return (*more_)[name];
+    }
+
+private:
+    using Entry = std::pair<std::string, Var>;
+    static constexpr size_t kKept = 8;
+    Entry& at(size_t i) { return reinterpret_cast<Entry*>(entries_)[i]; }
+    alignas(Entry) unsigned char entries_[kKept * sizeof(Entry)];
+    size_t count_ = 0;
+    std::unique_ptr<std::unordered_map<std::string, Var>> more_;
+};
 
 struct Frame {
     const ProcDef* proc = nullptr;  // null for global code
@@ -82,7 +123,7 @@ public:
     Value callByName(const QString& name, const std::vector<Value>& args);
 
     // For the built-in functions.
-    Value makeString(std::u16string text);
+    Value makeString(std::u16string&& text);
     // For built-ins that loop over a long text or array: now and then checks the run-time budget and interrupt().
     void checkpoint() {
         if ((++checkpoints_ & 255) == 0) checkBudget();
@@ -120,7 +161,8 @@ private:
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
     std::vector<Frame*> frames_;
-    uint64_t scopeGeneration_ = 0;
+    uint64_t scopeGeneration_ = 0;  // of the names the current frame sees
+    uint64_t declarations_ = 0;     // globals, procedures and global members added so far
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
@@ -129,6 +171,7 @@ private:
     int depth_ = 0;
     uintptr_t stackBase_ = 0;  // frame address at the outermost service call
     int64_t steps_ = 0;
+    int64_t nextCheck_ = 0;  // the step at which tick() next checks the budget
     uint32_t checkpoints_ = 0;
     int64_t outputChars_ = 0;
     std::chrono::steady_clock::time_point start_;
@@ -142,15 +185,21 @@ private:
     };
     struct FrameScope {
         Interpreter& in;
+        uint64_t callerGeneration;
+        uint64_t callerDeclarations;
         FrameScope(Interpreter& interpreter, Frame& frame);
         ~FrameScope();
     };
 
+    // A step: the budget is checked every 128 steps, and on the step past the step limit.
     void tick() {
-        ++steps_;
-        if ((steps_ & 127) == 0 || (limits.maxSteps > 0 && steps_ > limits.maxSteps)) checkBudget();
+        if (++steps_ >= nextCheck_) checkBudget();
     }
     void checkBudget();
+    void scheduleCheck() {
+        nextCheck_ = (steps_ | 127) + 1;
+        if (limits.maxSteps > 0 && limits.maxSteps < nextCheck_) nextCheck_ = std::max(steps_ + 1, limits.maxSteps + 1);
+    }
     // Error 28 when nesting nears the depth limit or the machine stack has been used up to a safe bound.
     void checkDepth() const;
     void chargeOutput(const std::vector<Value>& args);
@@ -160,8 +209,15 @@ private:
     Var* findVar(const std::string& name);
     // The same, remembered in the name while the scopes stay as they are.
     Var* findVar(const NameExpr& name);
-    // Starts a new generation of scopes: a variable was declared, or a procedure's frame came or went.
+    // Starts a new generation of the names the current frame sees: a frame came, or one of its variables was
+    // declared. A caller's names stay as they were while its callee runs, unless the callee adds to what every
+    // frame sees (namesChanged).
     void scopesChanged();
+    // A global variable, procedure or global member was added.
+    void namesChanged() {
+        ++declarations_;
+        scopesChanged();
+    }
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
@@ -206,7 +262,11 @@ private:
     Value invokeProcedure(const ProcDef& p, std::vector<Binding>& args);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
-    Value invokeBuiltin(const Builtin& b, std::vector<Value>& args, const std::string& display);
+    Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
+    // The value of an operand without a copy where it is a constant or a variable, else evaluated into spare.
+    const Value& operand(const Expr& e, Value& spare);
+    // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
+    bool onlyReads(const Expr& e);
 };
 
 }  // namespace script::detail

@@ -92,6 +92,25 @@ bool isAllOnes(const Value& v) {
 }  // namespace
 
 Value Interpreter::arithmetic(BinaryOp op, const Value& a, const Value& b) {
+    const auto whole = [](Value::Type t) { return t == Value::Type::Integer || t == Value::Type::Long; };
+    if (whole(a.type()) && whole(b.type())) {
+        // Integers and Longs, the common case, straight from the operands.
+        const int64_t x = a.rawInt(), y = b.rawInt();
+        const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+        switch (op) {
+        case BinaryOp::Add: return wholeResult(x + y, small);
+        case BinaryOp::Subtract: return wholeResult(x - y, small);
+        case BinaryOp::Multiply: return wholeResult(x * y, small);
+        case BinaryOp::IntDivide:
+        case BinaryOp::Mod: {
+            if (y == 0) raise(errc::DivisionByZero);
+            const int64_t r = op == BinaryOp::IntDivide ? x / y : x % y;
+            if (r > std::numeric_limits<int32_t>::max()) raise(errc::Overflow);
+            return wholeResult(r, small);
+        }
+        default: break;
+        }
+    }
     if (a.isNull() || b.isNull()) return Value::null();
     if (op == BinaryOp::Add) {
         // + joins two texts (or a text and Empty); with a number on one side it adds.
@@ -134,10 +153,23 @@ Value Interpreter::arithmetic(BinaryOp op, const Value& a, const Value& b) {
     }
 }
 
+namespace {
+
+// The text of an operand of &: a string read where it lies, Null as nothing, anything else converted into spare.
+std::u16string_view joinedText(const Value& v, std::u16string& spare) {
+    if (v.isString()) return v.rawString();
+    if (v.isNull()) return {};
+    spare = v.toText();
+    return spare;
+}
+
+}  // namespace
+
 Value Interpreter::concat(const Value& a, const Value& b) {
     if (a.isNull() && b.isNull()) return Value::null();
-    const std::u16string left = a.isNull() ? std::u16string() : a.toText();
-    const std::u16string right = b.isNull() ? std::u16string() : b.toText();
+    std::u16string leftSpare, rightSpare;
+    const std::u16string_view left = joinedText(a, leftSpare);
+    const std::u16string_view right = joinedText(b, rightSpare);
     checkStringLength(int64_t(left.size()) + int64_t(right.size()));
     std::u16string joined;
     joined.reserve(left.size() + right.size());

@@ -13,6 +13,7 @@ namespace script {
 namespace {
 
 struct StringBox {
+    StringBox(std::u16string&& t, const std::shared_ptr<Meter>& m) : text(std::move(t)), meter(m) {}
     std::u16string text;
     std::shared_ptr<Meter> meter;
     ~StringBox() {
@@ -20,6 +21,53 @@ struct StringBox {
     }
     // The box, its control block and the characters: a million short texts must count as what they take.
     static int64_t chargeOf(const std::u16string& t) { return int64_t(t.size()) * 2 + int64_t(sizeof(StringBox)) + 16; }
+};
+
+// Blocks of freed strings kept for the next ones, so a loop that makes and drops short texts reuses a few blocks
+// instead of going to the heap for each. Each thread keeps its own; a block may be given back on any thread.
+class BlockCache {
+public:
+    static constexpr int kKept = 64;
+    void* take(size_t bytes) {
+        if (bytes != blockBytes_ || !head_) return ::operator new(bytes);
+        Node* n = head_;
+        head_ = n->next;
+        --count_;
+        return n;
+    }
+    void give(void* p, size_t bytes) {
+        if (blockBytes_ == 0) blockBytes_ = bytes;
+        if (bytes != blockBytes_ || count_ >= kKept) {
+            ::operator delete(p);
+            return;
+        }
+        Node* n = static_cast<Node*>(p);
+        n->next = head_;
+        head_ = n;
+        ++count_;
+    }
+
+private:
+    struct Node {
+        Node* next;
+    };
+    Node* head_ = nullptr;
+    int count_ = 0;
+    size_t blockBytes_ = 0;
+};
+
+thread_local BlockCache blockCache;
+
+template <typename T>
+struct CachedAllocator {
+    using value_type = T;
+    CachedAllocator() = default;
+    template <typename U>
+    CachedAllocator(const CachedAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(blockCache.take(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { blockCache.give(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const CachedAllocator<U>&) const { return true; }
 };
 
 // Serial numbers of the day before 1 January 100 and of the day after 31 December 9999: a Date lies between.
@@ -107,10 +155,7 @@ Value Value::string(std::u16string text, const std::shared_ptr<Meter>& meter) {
     if (meter) meter->charge(StringBox::chargeOf(text));
     Value v;
     v.type_ = Type::String;
-    auto box = std::make_shared<StringBox>();
-    box->text = std::move(text);
-    box->meter = meter;
-    v.p_ = std::move(box);
+    v.p_ = std::allocate_shared<StringBox>(CachedAllocator<StringBox>(), std::move(text), meter);
     return v;
 }
 
@@ -235,7 +280,11 @@ std::u16string Value::toText() const {
     case Type::Null: raise(errc::InvalidNull);
     case Type::Boolean: return b_ ? u"True" : u"False";
     case Type::Integer:
-    case Type::Long: return ascii(std::to_string(i_).c_str());
+    case Type::Long: {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, i_).ptr;
+        return std::u16string(digits, end);
+    }
     case Type::Double: return formatDouble(d_);
     case Type::Date: return formatDate(d_);
     case Type::String: return std::u16string(rawString());

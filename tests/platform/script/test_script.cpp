@@ -352,7 +352,18 @@ private slots:
             "x = \"global\"\nSub s()\nDim x\nx = \"local\"\nEnd Sub\ns\nShow x", "global");
         row("procedure sees globals", "g = 1\nSub s()\ng = g + 1\nEnd Sub\ns: s\nShow g", "3");
         row("implicit locals", "Sub s()\nnewOne = 5\nEnd Sub\ns\nShow \"[\" & newOne & \"]\"", "[]");
+        row("many locals passed by reference",
+            "Sub swap(p, q)\nt = p: p = q: q = t\nEnd Sub\nSub many()\nDim a1, a2, a3, a4, a5, a6, a7, a8, a9, a10\n"
+            "a8 = 1: a9 = \"x\": a10 = \"y\"\nswap a9, a10\nswap n1, n2\nn2 = \"z\"\nswap a8, n2\n"
+            "Show a8 & a9 & a10 & \"[\" & n1 & \"]\" & n2\nEnd Sub\nmany\nmany",
+            "zyx[]1|zyx[]1");
         row("clear empties the output", "Show 1: Clear: Show 2: Output.Clear: Show 3", "3");
+        row("built-in name declared as an array later",
+            "For k = 1 To 2\nIf k = 2 Then\nDim CStr(3)\nCStr(1) = \"arr\"\nEnd If\nShow CStr(1)\nNext", "1|arr");
+        row("text changed by the call on its right",
+            "Function f()\nx = \"new\"\nf = \"!\"\nEnd Function\nx = \"old\"\nShow x & f() & x", "old!new");
+        row("number changed by the call on its right",
+            "Function g()\nn = 5\ng = 1\nEnd Function\nn = 1\nShow n + g()\nn = 1\nShow n = g()", "2|True");
     }
     void statements() {
         QFETCH(QString, code);
@@ -492,6 +503,37 @@ private slots:
         });
         engine.AddObject(QStringLiteral("Probe"), probe, true);
         QCOMPARE(engine.Eval(QStringLiteral("Double(21) + seen")).toQString(), QStringLiteral("63"));
+    }
+
+    // A name a host callback adds while a procedure runs takes effect at the procedure's next use of it.
+    void namesAddedDuringARun_data() {
+        QTest::addColumn<QString>("added");  // code the callback adds, or "object" for an object with members
+        QTest::addColumn<QString>("output");
+        QTest::newRow("procedure over a built-in") << "Function Len(t)\r\nLen = \"own\"\r\nEnd Function" << "1|own";
+        QTest::newRow("global array over a built-in") << "Dim Len(3): Len(0) = \"arr\"" << "1|arr";
+        QTest::newRow("global member over a built-in") << "object" << "1|host";
+    }
+    void namesAddedDuringARun() {
+        QFETCH(QString, added);
+        QFETCH(QString, output);
+        Harness h;
+        ScriptControl& engine = h.engine;
+        auto definer = std::make_shared<HostObject>();
+        definer->addMethod(QStringLiteral("Define"), 0, 0, [&engine, &added](const std::vector<Value>&) {
+            if (added != u"object") {
+                engine.AddCode(added);
+                return Value();
+            }
+            auto host = std::make_shared<HostObject>();
+            host->addMethod(QStringLiteral("Len"), 1, 1,
+                            [](const std::vector<Value>&) { return Value::string(QStringLiteral("host")); });
+            engine.AddObject(QStringLiteral("Host"), host, true);
+            return Value();
+        });
+        h.engine.AddObject(QStringLiteral("Definer"), definer, true);
+        QCOMPARE(h.run(crlf(QStringLiteral("Sub outer()\nFor k = 1 To 2\nShow Len(0)\nIf k = 1 Then Define\nNext\nEnd Sub\n"
+                                           "outer"))),
+                 output);
     }
 
     // ---- errors: number, description, line and column ----
