@@ -84,6 +84,11 @@ void resultantCalculation(const MachinesResultant& r, const QString& h, const QS
     if (r.angle) text(angleEnd + 5, y2, T(" = ") + angleOf(r), c, 7);
 }
 
+// A sum of components keeps its sign: the force text alone shows the magnitude.
+QString signedForceText(float newtons) {
+    return newtons < 0 ? T("-") + ForceText(-newtons) : ForceText(newtons);
+}
+
 QString forceNumber(size_t i) {
     return QString::number(i + 1);
 }
@@ -99,11 +104,11 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, st
                     shell::TopicWindow& window) {
     const MachinesResultant& r = s.resultant;
     draw([&] {
-        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + ForceText(r.horizontal), 0, 7,
+        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(r.horizontal), 0, 7,
                                 0);
     });
     draw([&] {
-        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + ForceText(r.vertical), 0, 7,
+        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(r.vertical), 0, 7,
                                 0);
     });
     resultantFormulas(r, T("SUM hc"), T("SUM vc"));

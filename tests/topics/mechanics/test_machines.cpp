@@ -196,8 +196,10 @@ private slots:
                                        << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
                                                       "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
         QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
-                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant"}
+                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant",
+                                                 "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.38N"}
                                   << QStringList{"SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N",
+                                                 "SUM vc = 11.14 + 4.86 + (-18) + 6.84 + (-21.22) = (-16.38)N",
                                                  "= 20.84N", "= -51.80" + deg};
         QTest::newRow("triangle") << 16 << "Triangle of Forces."
                                   << QStringList{"Force F1=10N",        "F1 angle= 90" + deg, "Force F2=20N",
