@@ -362,6 +362,36 @@ private slots:
         QCOMPARE(clickover::shownSpot(), title);
     }
 
+    // A press of the mouse on a method's label, where the screen shows it, explains that method; the press
+    // activates the window first, which lays it out again.
+    void validationMethodsUnderTheMouse_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("number") << "Number of characters." << "NUMBER OF CHARACTERS.";
+        QTest::newRow("format") << "Format of characters." << "FORMAT OF CHARACTERS.";
+        QTest::newRow("range") << "Range of data values." << "RANGE OF DATA VALUES.";
+        QTest::newRow("consistency") << "Consistency of information." << "CONSISTENCY OF INFORMATION.";
+        QTest::newRow("size") << "Size or length of data." << "SIZE OR LENGTH OF DATA.";
+        QTest::newRow("date") << "Date or number format." << "DATE FORMAT.";
+    }
+    void validationMethodsUnderTheMouse() {
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        // A press elsewhere first, as a user's first click activates the window.
+        QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, QPoint(650, 400));
+        const picture::DrawOp* op = pagecheck::findText(w->Picture1, label);
+        QVERIFY(op);
+        const QPointF topLeft = w->Picture1->toPixels(op->p1.x(), op->p1.y());
+        for (const int down : {3, 8}) {
+            const QPoint at(int(topLeft.x()) + 20, int(topLeft.y()) + down);
+            QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
+            QCOMPARE(clickover::shownSpot(), title);
+        }
+    }
+
     void pressOnNoSpotKeepsTheText() {
         testsupport::ShellFixture fx(true);
         DataHandling* w = open(0);
