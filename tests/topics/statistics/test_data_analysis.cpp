@@ -93,6 +93,16 @@ private slots:
         if (page == 5) values.removeIf([](const QString& b) { return b.startsWith(QStringLiteral("Dice Value=")); });
         QCOMPARE(values, buttons);
         QCOMPARE(visibleTriggers(w), triggers);
+        // The page buttons sit on the control panel, clear of the value buttons and their labels.
+        for (const auto& t : w->Trigger) {
+            if (!t || t->isHidden()) continue;
+            QCOMPARE(t->parentWidget(), static_cast<QWidget*>(w->Panel3D1));
+            QVERIFY(w->Panel3D1->rect().contains(t->geometry()));
+            for (const auto& b : w->SelectButton)
+                if (b && !b->isHidden()) QVERIFY2(!b->geometry().intersects(t->geometry()), qPrintable(t->text()));
+            for (const auto& l : w->InputLabel)
+                if (l && !l->isHidden()) QVERIFY2(!l->geometry().intersects(t->geometry()), qPrintable(t->text()));
+        }
         VERIFY_SHOWS_ALL(w->Picture1, {drawn});
         QVERIFY(!pagecheck::texts(w->Calcbox).isEmpty() || page == 6);
         QCOMPARE(shell::ToolbarMask(78), toolbar);
