@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Chart.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
@@ -258,6 +259,19 @@ private slots:
         QVERIFY(next != first);
         w->results();
         QCOMPARE(shown(w), next);
+    }
+
+    // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
+    void seasonalityFormulasKeepApart() {
+        for (uint32_t seed = 1; seed <= 16; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(12);
+            QVERIFY(w);
+            const QStringList findings = pagedump::layoutFindings(w->Picture1);
+            QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty() &&
+                         findings.filter(QStringLiteral("outside:")).isEmpty(),
+                     qPrintable(QString::number(seed) + QStringLiteral(": ") + findings.join(QStringLiteral(" | "))));
+        }
     }
 
     void quartileViewOfTheSameValues() {
