@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "drawing/Context.h"
 #include "platform/forms/Form.h"
 #include "topics/computing/DataHandling.h"
@@ -341,6 +342,8 @@ private slots:
         QTest::newRow("information") << 2 << 0 << 550.0 << 280.0 << "INFORMATION";
         QTest::newRow("bar code reader to the foot") << 3 << 0 << 200.0 << 590.0 << "AUTOMATED BAR CODE READER";
         QTest::newRow("above the bar code reader") << 3 << 0 << 200.0 << 253.0 << "";
+        QTest::newRow("echo back at its label's start") << 3 << 0 << 355.0 << 390.0 << "ECHO BACK BEFORE CONFIRMATION.";
+        QTest::newRow("second operator at its label's end") << 3 << 0 << 560.0 << 365.0 << "SECOND OPERATOR INPUT.";
         QTest::newRow("date format") << 4 << 0 << 500.0 << 185.0 << "DATE FORMAT.";
         QTest::newRow("date format foot edge") << 4 << 0 << 500.0 << 194.0 << "";
         QTest::newRow("batch job") << 5 << 0 << 300.0 << 150.0 << "BATCH JOB 1.";
@@ -364,6 +367,15 @@ private slots:
 
     // A press of the mouse on a method's label, where the screen shows it, explains that method; the press
     // activates the window first, which lays it out again.
+    // The data entry page's panel holds its longest line: nothing runs out of the picture or over another text.
+    void dataEntryPageStaysInside() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
     void validationMethodsUnderTheMouse_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
