@@ -107,12 +107,12 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, st
                     shell::TopicWindow& window) {
     const MachinesResultant& r = s.resultant;
     draw([&] {
-        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(r.horizontal), 0, 7,
-                                0);
+        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(r.horizontal),
+                                0, 7, 0);
     });
     draw([&] {
-        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(r.vertical), 0, 7,
-                                0);
+        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(r.vertical),
+                                0, 7, 0);
     });
     resultantFormulas(r, T("SUM hc"), T("SUM vc"));
 
@@ -147,12 +147,16 @@ QRectF vectorArea(int length, float angle, const QString& label) {
     drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
     const double w = drawing::textWidth(label.trimmed()), h = 15;
     double left = cx + 5, top = cy - 10 * ys;
-    if (angle == 0) top = cy - 8 * ys;
-    else if (angle == 90 || angle == 270) {
+    if (angle == 0) {
+        top = cy - 8 * ys;
+    } else if (angle == 90 || angle == 270) {
         left = cx - w / 2;
         top = angle == 90 ? cy - 15 * ys : cy + 5 * ys;
-    } else if (angle > 270) top = cy + 5 * ys;
-    else if (angle > 90 && angle < 270) left = cx - 5 - w;
+    } else if (angle > 270) {
+        top = cy + 5 * ys;
+    } else if (angle > 90 && angle < 270) {
+        left = cx - 5 - w;
+    }
     return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | QRectF(left, top, w, h);
 }
 
@@ -220,12 +224,11 @@ void Machines::DrawParallelogramPage() {
     if (forceScale > 0) {
         draw([&] {
             const QString degree = vb::Chr(176);
-            const QRectF area = vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
-                                vectorArea(100, 0, T("0") + degree) |
-                                vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
-                                vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
-                                vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle),
-                                           labelR);
+            const QRectF area =
+                vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
+                vectorArea(100, 0, T("0") + degree) | vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
+                vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
+                vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle), labelR);
             const picture::PictureBox& p = drawing::picture();
             x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);
             y0 = keptInside(y0, area.top(), area.bottom(), p.ScaleHeight(), drawing::YScale, 0);

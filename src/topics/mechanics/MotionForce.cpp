@@ -395,8 +395,8 @@ SlopeLine slopeLine(float pivotX, float pivotY, float angle) {
     s.run = float(across * 102 / 12);
     s.rise = float(up * 102 / 12);
     // The gradient carries the rounding of its text; a vertical line's is infinite.
-    s.gradient = across == 0 ? std::numeric_limits<float>::infinity()
-                             : float(vb::Val(values::NumberText(float(up / across))));
+    s.gradient =
+        across == 0 ? std::numeric_limits<float>::infinity() : float(vb::Val(values::NumberText(float(up / across))));
     s.rising = angle <= 180;
     return s;
 }

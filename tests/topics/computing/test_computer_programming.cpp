@@ -4,8 +4,8 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
-#include "pagedump/LayoutCheck.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/computing/ComputerProgramming.h"
 #include "topics/kit/Clock.h"
 #include "values/ValueEntry.h"

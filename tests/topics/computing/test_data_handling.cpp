@@ -4,8 +4,8 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
-#include "pagedump/LayoutCheck.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "topics/computing/DataHandling.h"
 #include "topics/computing/OrderForm.h"
@@ -379,12 +379,18 @@ private slots:
     void validationMethodsUnderTheMouse_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
-        QTest::newRow("number") << "Number of characters." << "NUMBER OF CHARACTERS.";
-        QTest::newRow("format") << "Format of characters." << "FORMAT OF CHARACTERS.";
-        QTest::newRow("range") << "Range of data values." << "RANGE OF DATA VALUES.";
-        QTest::newRow("consistency") << "Consistency of information." << "CONSISTENCY OF INFORMATION.";
-        QTest::newRow("size") << "Size or length of data." << "SIZE OR LENGTH OF DATA.";
-        QTest::newRow("date") << "Date or number format." << "DATE FORMAT.";
+        QTest::newRow("number") << "Number of characters."
+                                << "NUMBER OF CHARACTERS.";
+        QTest::newRow("format") << "Format of characters."
+                                << "FORMAT OF CHARACTERS.";
+        QTest::newRow("range") << "Range of data values."
+                               << "RANGE OF DATA VALUES.";
+        QTest::newRow("consistency") << "Consistency of information."
+                                     << "CONSISTENCY OF INFORMATION.";
+        QTest::newRow("size") << "Size or length of data."
+                              << "SIZE OR LENGTH OF DATA.";
+        QTest::newRow("date") << "Date or number format."
+                              << "DATE FORMAT.";
     }
     void validationMethodsUnderTheMouse() {
         QFETCH(QString, label);

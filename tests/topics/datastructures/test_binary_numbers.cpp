@@ -225,9 +225,12 @@ private slots:
     void hexRowsClearTheResult_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("result");
-        QTest::newRow("fifteen digits") << "ABCDEF123456789" << "7.737384E+17";
-        QTest::newRow("ten digits") << "123456789A" << "7.81875E+10";
-        QTest::newRow("default") << "AA23.16" << "43555";
+        QTest::newRow("fifteen digits") << "ABCDEF123456789"
+                                        << "7.737384E+17";
+        QTest::newRow("ten digits") << "123456789A"
+                                    << "7.81875E+10";
+        QTest::newRow("default") << "AA23.16"
+                                 << "43555";
     }
     void hexRowsClearTheResult() {
         QFETCH(QString, entry);

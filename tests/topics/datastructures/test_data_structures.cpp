@@ -278,9 +278,12 @@ private slots:
     void searchComparisons_data() {
         QTest::addColumn<QString>("records");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("35000") << "35000" << "(35000) = 15";
-        QTest::newRow("1024") << "1024" << "(1024) = 10";
-        QTest::newRow("none") << "0" << "(0)";
+        QTest::newRow("35000") << "35000"
+                               << "(35000) = 15";
+        QTest::newRow("1024") << "1024"
+                              << "(1024) = 10";
+        QTest::newRow("none") << "0"
+                              << "(0)";
     }
     void searchComparisons() {
         QFETCH(QString, records);

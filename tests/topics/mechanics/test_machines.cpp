@@ -419,11 +419,16 @@ private slots:
         QTest::addColumn<QString>("angleA");
         QTest::addColumn<QString>("angleB");
         QTest::addColumn<int>("shift");
-        QTest::newRow("resultant to the left") << "160" << "200" << 0;
-        QTest::newRow("to the left, slider at its right end") << "160" << "200" << 200;
-        QTest::newRow("to the left, slider at its left end") << "160" << "200" << -200;
-        QTest::newRow("defaults, slider at its right end") << "20" << "300" << 200;
-        QTest::newRow("defaults, slider at its left end") << "20" << "300" << -200;
+        QTest::newRow("resultant to the left") << "160"
+                                               << "200" << 0;
+        QTest::newRow("to the left, slider at its right end") << "160"
+                                                              << "200" << 200;
+        QTest::newRow("to the left, slider at its left end") << "160"
+                                                             << "200" << -200;
+        QTest::newRow("defaults, slider at its right end") << "20"
+                                                           << "300" << 200;
+        QTest::newRow("defaults, slider at its left end") << "20"
+                                                          << "300" << -200;
     }
     void parallelogramLabelsStayInside() {
         QFETCH(QString, angleA);
