@@ -137,6 +137,18 @@ private slots:
         QVERIFY(near(s.rise, 8.5 * std::abs(std::sin(angle * M_PI / 180))));
     }
 
+    // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
+    void gradientIsTheTangentAtEveryAngle() {
+        for (int angle = 0; angle <= 360; ++angle) {
+            const SlopeLine s = topics::mechanics::slopeLine(10, 12.6f, float(angle));
+            const double tangent = std::abs(std::tan(angle * M_PI / 180));
+            if (angle % 180 == 90)
+                QVERIFY(std::isinf(s.gradient));
+            else
+                QVERIFY2(near(s.gradient, tangent, 0.005 + 1e-6 * tangent), qPrintable(QString::number(angle)));
+        }
+    }
+
     void wrappedAngle_data() {
         QTest::addColumn<float>("angle");
         QTest::addColumn<float>("wrapped");
