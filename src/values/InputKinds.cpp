@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace values {
 
@@ -139,6 +140,10 @@ std::vector<InputKindInfo> buildTable() {
 
     // Keypad: changes to the load state (digits, "." and "-" enabled, letters disabled).
     kind("Exponent No.").keypadEnable = QStringLiteral("E");
+    // The exponent page limits a number beyond its range itself, with its message: the dialog hands a larger one
+    // over at the most single precision holds instead of refusing it.
+    kind("Exponent No.").upperLimit = double(std::numeric_limits<float>::max());
+    kind("Exponent No.").lowerLimit = -double(std::numeric_limits<float>::max());
     kind("Exponent No.").minusKeyAppends = true;
     kind("Integer No.").keypadDisable = QStringLiteral(".");
     kind("Positive Integer No.").keypadDisable = QStringLiteral(".-");

@@ -9,6 +9,7 @@
 #include "values/Formatting.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace topics::computing {
@@ -24,9 +25,34 @@ constexpr int rgb(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 constexpr int kFlowchartBackground = rgb(254, 243, 171);
+// The first print zone's distance from the picture's left edge.
+constexpr int kZoneMargin = 25;
 
 QString utf8(const char* s) {
     return QString::fromUtf8(s);
+}
+
+// The width a bold or plain text takes at a size, in picture units.
+double printedWidth(const QString& s, int size, bool bold) {
+    double w = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+        w = drawing::textWidth(s);
+    });
+    return w;
+}
+
+// The largest size from size down that fits the text into room units, so a long line stays in the picture.
+int sizeWithin(const QString& s, int size, bool bold, double room) {
+    while (size > 6 && printedWidth(s, size, bold) > room) --size;
+    return size;
+}
+
+// The width of the picture being drawn, in page units.
+double pictureWidth() {
+    double w = 700;
+    draw([&] { w = drawing::picture().ScaleWidth(); });
+    return w;
 }
 
 enum class Symbol { StartEnd, InputOutput, ComputerProcess, Decision };
@@ -299,12 +325,20 @@ void ComputerProgramming::DrawDataStrings() {
     const auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
     if (ToggleView) {
         captionTrigger("Code");
-        text(10, 180, first, kGreen, 10, true);
-        text(110, 200, first + second, kRed, 10, true);
-        text(310, 220, first + second, kBrown, 10, true);
+        // The print zones are 100 units apart where the joined string, printed from the third, still fits; closer
+        // where it would not, so the string and all eight zones stay in the picture.
+        // The zones keep room for their labels; a string still too long is printed smaller.
+        const double width = pictureWidth();
+        const int pitch =
+            std::clamp(int((width - kZoneMargin - 5 - printedWidth(first + second, 10, true)) / 3), 36, 100);
+        const auto zone = [pitch](int t) { return kZoneMargin + pitch * t; };
+        const int size = sizeWithin(first + second, 10, true, width - zone(3) - 5);
+        text(zone(0), 180, first, kGreen, size, true);
+        text(zone(1), 200, first + second, kRed, size, true);
+        text(zone(3), 220, first + second, kBrown, size, true);
         for (int t = 0; t <= 7; ++t) {
-            line(3, 100 * t + 10, 180, 0, 100, kGrey);
-            centredText(100 * t + 10, 290, QStringLiteral("Tab ") + QString::number(t), kGrey, 8);
+            line(3, zone(t), 180, 0, 100, kGrey);
+            centredText(zone(t), 290, QStringLiteral("Tab ") + QString::number(t), kGrey, 8);
         }
     } else {
         captionTrigger("Run");
@@ -314,8 +348,8 @@ void ComputerProgramming::DrawDataStrings() {
         text(10, 220, QStringLiteral("PRINT; DataString"), kGreen, 10, true);
         text(10, 240, QStringLiteral("String can be joined together with '+' character in program code."), kBlack, 8,
              true);
-        text(10, 260, QStringLiteral("DataString = ") + quoted(first) + QStringLiteral(" + ") + quoted(second), kBlue,
-             10, true);
+        const QString joined = QStringLiteral("DataString = ") + quoted(first) + QStringLiteral(" + ") + quoted(second);
+        text(10, 260, joined, kBlue, sizeWithin(joined, 10, true, pictureWidth() - 20), true);
         text(10, 280, QStringLiteral("PRINT, DataString"), kRed, 10, true);
         text(10, 300, QStringLiteral("PRINT; Tab(3); DataString"), kBrown, 10, true);
     }
@@ -439,10 +473,13 @@ void ComputerProgramming::DrawSelectCase() {
 
     text(340, 265, QStringLiteral("Print Output."), kMagenta, 7, false, drawing::Underlined);
     const QString pound = vb::Chr(163);
-    text(340, 285,
-         QStringLiteral("Interest Added to ") + pound + values::Format(Principal, QStringLiteral("#.00")) +
-             QStringLiteral(" = ") + pound + values::Format(c.interest, QStringLiteral("#.00")),
-         kMagenta, 7);
+    const QString output = QStringLiteral("Interest Added to ") + pound +
+                           values::Format(Principal, QStringLiteral("#.00")) + QStringLiteral(" = ") + pound +
+                           values::Format(c.interest, QStringLiteral("#.00"));
+    // A long principal moves its line left, as far as the flowchart allows, and prints it smaller only beyond that.
+    const double width = pictureWidth();
+    const int outputX = std::clamp(int(width - 5 - printedWidth(output, 7, false)), 260, 340);
+    text(outputX, 285, output, kMagenta, sizeWithin(output, 7, false, width - 5 - outputX));
     text(460, 265, QStringLiteral("Example inputs ") + pound + "34000, " + pound + "5000, " + pound + "15000", kGrey,
          7);
 }

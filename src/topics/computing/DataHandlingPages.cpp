@@ -240,12 +240,13 @@ void DataHandling::DrawDataEntryVerification() {
     text(445, 200, QStringLiteral("Local store mini-computer."), 0);
     arrowRight(428, 139, 1, 7);
     arrowRight(428, 175, 4, 7);
-    box(385, 235, 311, 79, rgb(220, 255, 220), true);
-    box(385, 235, 311, 79, 8, false);
-    text(390, 240, QStringLiteral("Types of data verification."), 4, 10, true, drawing::Underlined);
-    labels({{"Visually double checking.", 390, 265},
-            {"Compare with second operator input.", 390, 280},
-            {"Echo inputs back to operator for confirmation.", 390, 295}},
+    // The panel reaches left far enough for its longest line.
+    box(345, 235, 351, 79, rgb(220, 255, 220), true);
+    box(345, 235, 351, 79, 8, false);
+    text(350, 240, QStringLiteral("Types of data verification."), 4, 10, true, drawing::Underlined);
+    labels({{"Visually double checking.", 350, 265},
+            {"Compare with second operator input.", 350, 280},
+            {"Echo inputs back to operator for confirmation.", 350, 295}},
            0, 8, true);
 }
 

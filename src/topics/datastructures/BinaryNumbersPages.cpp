@@ -343,13 +343,15 @@ void BinaryNumbers::drawToDecimal(const ToDecimal& p, const QString& number) {
     const QPoint added = p.integerSum(li);
     text(added.x(), added.y(), QStringLiteral("Added = ") + sc(Si), 4, 8, true);
     int X = 0;
+    // A long hexadecimal number's rows reach down past the result's place: the result then goes below them.
+    const int lowestSum = parts.hasPoint ? p.fractionSum(li, lf).y() : added.y();
+    const int resultY = p.base == 16 ? std::max(200, lowestSum + 25) : 280;
     if (p.base == 16) {
-        const int labelEnd = textEnd(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
-        X = textEnd(labelEnd + 10, 200, sc(Si), 4, 10, true);
+        const int labelEnd = textEnd(100, resultY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
+        X = textEnd(labelEnd + 10, resultY, sc(Si), 4, 10, true);
     } else {
-        X = textEnd(200, 280, QStringLiteral("Decimal Equivalent = ") + sc(Si), 4, 10, true);
+        X = textEnd(200, resultY, QStringLiteral("Decimal Equivalent = ") + sc(Si), 4, 10, true);
     }
-    const int resultY = p.base == 16 ? 200 : 280;
     double Sf = 0;
     QString T;
     if (parts.hasPoint) {

@@ -514,9 +514,18 @@ void DataStructures::DrawSortingPage() {
     backToPicture(*this, kPictureOffset, kPictureScale);
 }
 
+int DataStructures::sortRowY(int k) const {
+    // Rows 12 units apart, closer for a long array, so the labels and the count below the columns stay in the
+    // picture: they take 80 units under the last row.
+    const int n = std::max(dataItems(), 1);
+    const float height = Picture1 && drawing::YScale > 0 ? float(Picture1->ScaleHeight()) / drawing::YScale : 316;
+    const float pitch = std::min(12.0f, (height - 30 - 80) / float(n));
+    return whole(30 + pitch * float(k));
+}
+
 void DataStructures::PrintDataColumn(int x, int colour, std::span<const float> values) {
     drawing::XOffset = kPictureOffset;
-    for (size_t k = 0; k < values.size(); ++k) rightText(x, 30 + 12 * int(k), signedTwoPlaces(values[k]), colour);
+    for (size_t k = 0; k < values.size(); ++k) rightText(x, sortRowY(int(k)), signedTwoPlaces(values[k]), colour);
 }
 
 void DataStructures::SortAndShowData() {
@@ -524,10 +533,10 @@ void DataStructures::SortAndShowData() {
     const std::span<float> values = std::span(DataArray).first(size_t(n));
     text(20, 10, T("Data values."), 0);
     for (int k = 0; k < n; ++k) {
-        rightText(30, 30 + 12 * k, PlainText(k), 0);
-        rightText(90, 30 + 12 * k, signedTwoPlaces(values[size_t(k)]), 4);
+        rightText(30, sortRowY(k), PlainText(k), 0);
+        rightText(90, sortRowY(k), signedTwoPlaces(values[size_t(k)]), 4);
     }
-    const float b = float(30 + 12 * n);
+    const float b = float(sortRowY(n));
     for (const int x : {100, 205, 320, 430}) commands(float(x), b / 2 + 10, T("c0 r20 u5 f10 g10 u5 l20 u10"));
 
     const bool descending = PageFlag != 0;
@@ -555,7 +564,8 @@ void DataStructures::SortAndShowData() {
         PrintDataColumn(partialX[k], 2, run.partial[k]);
     PrintDataColumn(520, 1, values);
 
-    const double below = Picture1 ? Picture1->CurrentY + 20 : 20;
+    // The pen is in picture units, already scaled; the labels take page units.
+    const double below = (Picture1 && drawing::YScale > 0 ? Picture1->CurrentY / drawing::YScale : 0) + 20;
     const int y0 = whole(float(below));
     text(10, y0 - 15, T("Array"), 0);
     text(10, y0, T("position."), 0);
@@ -646,8 +656,9 @@ void DataStructures::DrawSearchingPage() {
         return penPageX() + 3;
     };
     text(logTwo(90), 90, T(" (No records)"), 0);
-    QString count = T("(") + PlainText(MainFileSize).trimmed() + T(") = ");
-    if (const std::optional<float> c = comparisonsFor(MainFileSize)) count += values::DecimalText(*c, 1);
+    // The logarithm of no records is undefined: the line then ends at its argument.
+    QString count = T("(") + PlainText(MainFileSize).trimmed() + T(")");
+    if (const std::optional<float> c = comparisonsFor(MainFileSize)) count += T(" = ") + values::DecimalText(*c, 1);
     text(logTwo(110), 110, count, 0);
 
     for (int k = 0; k <= n; ++k) {

@@ -66,6 +66,8 @@ private:
     void DrawSortingPage();
     void SortAndShowData();
     void PrintDataColumn(int x, int colour, std::span<const float> values);
+    // The page y of row k of the sorting page's columns.
+    int sortRowY(int k) const;
     void DrawMergingPage();
     void MergeAndShowFiles();
     void DrawSearchingPage();

@@ -11,6 +11,7 @@
 #include "values/Formatting.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -219,6 +220,88 @@ void baseLine(QPoint start, const QString& left, const QString& right) {
     line(kSolid, start.x(), start.y(), 400, 0, 0);
     pointLabel(start.x(), start.y() + 5, left, 9);
     pointLabel(start.x() + 400, start.y() + 5, right, 9);
+}
+
+// ---- Placing a construction in the picture ----
+
+// One line of a construction drawn from its vertex: its length on the screen, its direction and the label at its
+// end (none for a line without one).
+struct Reach {
+    float length;
+    float angle;
+    QString label;
+};
+
+double labelWidth(const QString& s, int size, bool bold) {
+    double w = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+        w = drawing::textWidth(vb::Trim(s));
+    });
+    return w;
+}
+
+// Where the vertex of a construction goes: at home, unless the construction would then leave the picture or reach
+// into the block of step texts at the top left (from x 20 to textRight, down to textBottom). The figure moves right
+// until its lines and labels pass the texts and up until its foot is in the picture, never past the picture's edges.
+// The reaches' labels are placed as DrawVector places them, bold at size 8.
+QPoint placedVertex(QPoint home, std::initializer_list<Reach> reaches, double textRight, double textBottom) {
+    const double ys = drawing::YScale > 0 ? drawing::YScale : kYScale;
+    double width = 701, height = 420;
+    draw([&] {
+        width = drawing::picture().ScaleWidth();
+        height = drawing::picture().ScaleHeight();
+    });
+    // Everything in page units about the vertex: x right, y down.
+    struct Piece {
+        QPointF from, to;
+    };
+    std::vector<Piece> pieces;
+    for (const Reach& r : reaches) {
+        const double theta = double(r.angle) * double(drawing::kRadiansPerDegree);
+        const QPointF end(r.length * std::cos(theta), -r.length * std::sin(theta) / ys);
+        pieces.push_back({{0, 0}, end});
+        if (r.label.isEmpty()) continue;
+        const double w = labelWidth(r.label, 8, true), h = 12;
+        double left = end.x() + 5, top = end.y() - 10;
+        if (r.angle == 0) {
+            top = end.y() - 8;
+        } else if (r.angle == 90 || r.angle == 270) {
+            left = end.x() - w / 2;
+            top = r.angle == 90 ? end.y() - 15 : end.y() + 5;
+        } else if (r.angle > 270) {
+            top = end.y() + 5;
+        } else if (r.angle > 90 && r.angle < 270) {
+            left = end.x() - 5 - w;
+        }
+        pieces.push_back({{left, top}, {left + w, top}});
+        pieces.push_back({{left, top + h}, {left + w, top + h}});
+    }
+    double lowest = 0, highest = 0, rightmost = 0;
+    for (const Piece& p : pieces) {
+        lowest = std::max({lowest, p.from.y(), p.to.y()});
+        highest = std::min({highest, p.from.y(), p.to.y()});
+        rightmost = std::max({rightmost, p.from.x(), p.to.x()});
+    }
+    const double foot = (height - 8) / ys;
+    QPointF v(home);
+    if (v.y() + lowest > foot) v.setY(std::max(foot - lowest, 6 - highest));
+    // The leftmost point of each piece within the texts' band, and how far right that has to be.
+    double needed = v.x();
+    for (const Piece& p : pieces) {
+        const QPointF a = v + p.from, b = v + p.to;
+        if (std::min(a.y(), b.y()) > textBottom) continue;
+        double x = std::min(a.x(), b.x());
+        if (a.y() > textBottom || b.y() > textBottom) {
+            const QPointF& low = a.y() > b.y() ? a : b;
+            const QPointF& high = a.y() > b.y() ? b : a;
+            const double t = (low.y() - textBottom) / (low.y() - high.y());
+            x = std::min(high.x(), low.x() + t * (high.x() - low.x()));
+        }
+        needed = std::max(needed, v.x() + (textRight + 8 - x));
+    }
+    v.setX(std::min(needed, width - 8 - rightmost));
+    return {whole(float(v.x())), whole(float(v.y()))};
 }
 
 void lineBetween(int style, QPoint a, QPoint b, int colour) {
@@ -454,21 +537,37 @@ void Geometry::BisectAnglePage() {
     // The arcs are those of the angle's magnitude, mirrored for a negative angle as its rays are.
     const bool mirrored = a < 0;
     const float m = std::abs(a);
-    const QPoint O{150, 275};
+    const QString title = "Steps to bisect an angle of " + degrees(blankSigned(a));
+    const char* const steps[] = {"1. Draw the lines for the angle to be bisected.", "2. Scribe two lines at A and B.",
+                                 "3. From points A and B scribe two futher lines.",
+                                 "4. Draw line O - C through intersection."};
+    double textRight = 20 + labelWidth(title, 8, true);
+    for (const char* t : steps) textRight = std::max(textRight, 20 + labelWidth(QString::fromUtf8(t), 8, false));
+    const float half = float(a) / 2, sign = mirrored ? -1.0f : 1.0f;
+    const QPoint O =
+        placedVertex({150, 275},
+                     {{300, float(a), "X " + degrees(blankSigned(a))},
+                      {300, 0, QStringLiteral("Y")},
+                      {450, half, "C " + degrees(blankSigned(half))},
+                      {150, sign * (m + 10), {}},
+                      {150, 10, {}},
+                      {150, -10, {}},
+                      {float(300 * std::cos(double(half) * double(drawing::kRadiansPerDegree))), half, {}}},
+                     textRight, 122);
     QPoint A, B;
     drawSteps({
         [&] {
-            text(170, 258, phi(), 1, 10, true);
+            text(O.x() + 20, O.y() + (mirrored ? 3 : -17), phi(), 1, 10, true);
             arcFor(mirrored, kDotted, O, 40, 1, 0.001f, m);
-            heading(20, 30, "Steps to bisect an angle of " + degrees(blankSigned(a)));
-            stepText(20, 50, "1. Draw the lines for the angle to be bisected.");
+            heading(20, 30, title);
+            stepText(20, 50, QString::fromUtf8(steps[0]));
             dotAt(O, 9);
-            pointLabel(135, 270, "O", 9);
+            pointLabel(O.x() - 15, O.y() - 5, "O", 9);
             dotAt(ray(kSolid, O, 300, a, 8, "X " + degrees(blankSigned(a))), 12);
             dotAt(ray(kSolid, O, 300, 0, 8, "Y"), 12);
         },
         [&] {
-            stepText(20, 70, "2. Scribe two lines at A and B.");
+            stepText(20, 70, QString::fromUtf8(steps[1]));
             A = ray(kSolid, O, 150, a, 5, "A");
             dotAt(A, 5);
             B = ray(kSolid, O, 150, 0, 5, "B");
@@ -477,13 +576,12 @@ void Geometry::BisectAnglePage() {
             arc(kSolid, O, 150, 12, 350, 10);
         },
         [&] {
-            stepText(20, 90, "3. From points A and B scribe two futher lines.");
+            stepText(20, 90, QString::fromUtf8(steps[2]));
             arc(kSolid, A, 150, 9, 350, 10);
             arcFor(mirrored, kSolid, B, 150, 9, m - 10, m + 10);
         },
         [&] {
-            stepText(20, 110, "4. Draw line O - C through intersection.");
-            const float half = float(a) / 2;
+            stepText(20, 110, QString::fromUtf8(steps[3]));
             dotAt(ray(kSolid, O, 450, half, 1, "C " + degrees(blankSigned(half))), 1);
             ray(kDotted, A, 150, 0, 6);
             ray(kDotted, B, 150, a, 6);
@@ -495,16 +593,27 @@ void Geometry::RhombusCentrePage() {
     captionPage();
     const int a = ConstructionAngle;
     const bool mirrored = a < 0;
-    const QPoint A{150, 250};
+    const QString title = QStringLiteral("Steps to find centre.");
+    const QString steps[] = {QStringLiteral("1. Construct the Rhombus."), QStringLiteral("2. Connect the diagonals.")};
+    double textRight = 20 + labelWidth(title, 8, true);
+    for (const QString& t : steps) textRight = std::max(textRight, 20 + labelWidth(t, 8, false));
+    // The far corner C, and the sides to B and D with their labels.
+    const double theta = double(a) * double(drawing::kRadiansPerDegree);
+    const float diagonal = float(225 * std::hypot(1 + std::cos(theta), std::sin(theta)));
+    const QPoint A = placedVertex({150, 250},
+                                  {{225, float(a), QStringLiteral("B")},
+                                   {225, 0, QStringLiteral("D")},
+                                   {diagonal, float(a) / 2, QStringLiteral("C")}},
+                                  textRight, 77);
     QPoint C;
     drawSteps({
         [&] {
-            heading(20, 30, "Steps to find centre.");
-            stepText(20, 50, "1. Construct the Rhombus.");
-            text(170, 233, phi(), 1, 10, true);
+            heading(20, 30, title);
+            stepText(20, 50, steps[0]);
+            text(A.x() + 20, A.y() + (mirrored ? 3 : -17), phi(), 1, 10, true);
             arcFor(mirrored, kDotted, A, 40, 1, 0.001f, float(std::abs(a)));
             dotAt(A, 9);
-            pointLabel(135, 245, "A", 0, false);
+            pointLabel(A.x() - 15, A.y() - 5, "A", 0, false);
             const QPoint B = ray(kSolid, A, 225, a, 0, "B", false);
             dotAt(B, 9);
             const QPoint D = ray(kSolid, A, 225, 0, 0, "D", false);
@@ -516,7 +625,7 @@ void Geometry::RhombusCentrePage() {
             ray(kSolid, D, 225, a, 0);
         },
         [&] {
-            stepText(20, 65, "2. Connect the diagonals.");
+            stepText(20, 65, steps[1]);
             lineBetween(kDashed, A, C, 12);
         },
     });
@@ -562,11 +671,22 @@ void Geometry::CopyAnglePage() {
     const int a = ConstructionAngle;
     const bool mirrored = a < 0;
     const float half = float(a) / 2, m = float(std::abs(a)), mHalf = m / 2;
-    const QPoint O{50, 150}, J{350, 270}, Q{425, 270};
+    // The copy on the line C-D goes up as far as a negative angle's reach below the line needs: the ray to K, the
+    // arc about J and the names under the line.
+    const float below = mirrored ? -90.0f : 90.0f;
+    const int baseY = placedVertex({350, 270},
+                                   {{150, float(a), QStringLiteral("K")},
+                                    {75, below, {}},
+                                    {300, 0, {}},
+                                    {100, 180, {}},
+                                    {0, 270, QStringLiteral("C")}},
+                                   0, -1e6)
+                          .y();
+    const QPoint O{50, 150}, J{350, baseY}, Q{425, baseY};
     QPoint X, Y;
     drawSteps({
         [&] {
-            heading(320, 10, "Steps to copy an angle of" + degrees(blankSigned(a)));
+            heading(320, 10, "Steps to copy an angle of " + degrees(values::GeneralText(float(a))));
             stepText(320, 30, "1. Draw the lines for the angle to be copied A-O-B.");
             ray(kSolid, O, 150, half, 0, "A");
             ray(kSolid, O, 150, -half, 0, "B");
@@ -575,23 +695,24 @@ void Geometry::CopyAnglePage() {
         },
         [&] {
             stepText(320, 45, "2. Draw an arc to determine points X and Y.");
+            // Each name on the outer side of its point, the sides swapping with a negative angle.
             X = ray(kSolid, O, 75, half, 0);
-            pointLabel(X.x() - 10, X.y() - 10, "X", 9);
+            pointLabel(X.x() - 10, X.y() + (mirrored ? 5 : -10), "X", 9);
             dotAt(X, 12);
             Y = ray(kSolid, O, 75, 360 - half, 0);
-            pointLabel(Y.x() - 10, Y.y() + 5, "Y", 9);
+            pointLabel(Y.x() - 10, Y.y() + (mirrored ? -10 : 5), "Y", 9);
             dotAt(Y, 12);
             arcFor(mirrored, kSolid, O, 75, 12, 360 - mHalf, mHalf);
         },
         [&] {
             stepText(320, 60, "3. Draw line C to D.");
-            baseLine({250, 270}, "C", "D");
+            baseLine({250, baseY}, "C", "D");
         },
         [&] {
             stepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
             const float radius = float(vb::roundHalfEven(150.0 / 2));
             arcFor(mirrored, kSolid, J, radius, 12, 0.0001f, 120);
-            pointLabel(350, 275, "J", 2);
+            pointLabel(J.x(), J.y() + 5, "J", 2);
             dotAt(Q, 12);
             dotAt(J, 2);
             ray(kDotted, J, 75, half, 8, {}, true, true);
@@ -599,12 +720,15 @@ void Geometry::CopyAnglePage() {
         [&] {
             stepText(320, 90, "5. Using compasses copy the distance X to Y.");
             lineBetween(kDotted, X, Y, 6);
-            pointLabel(425, 275, "Q", 12);
+            pointLabel(Q.x(), Q.y() + 5, "Q", 12);
         },
         [&] {
             stepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
             const Chord chord = copiedChord(75, float(a));
-            ray(kDotted, Q, whole(chord.length), float(chord.direction), 8, "R");
+            // Turned below the line, R is named under its end, clear of Q.
+            const QPoint R =
+                ray(kDotted, Q, whole(chord.length), float(chord.direction), 8, mirrored ? QString() : "R");
+            if (mirrored) pointLabel(R.x() + 5, R.y() + 5, "R", 8);
             // The arc crosses the ray where it ends: drawn for the angle's magnitude, then mirrored.
             const Chord crossing = copiedChord(75, m);
             arcFor(mirrored, kSolid, Q, crossing.length, 12, float(crossing.direction - 10),

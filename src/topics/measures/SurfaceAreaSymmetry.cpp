@@ -343,8 +343,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         }
     }
 
-    textLines({{-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12},
-               {-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(C), 9},
+    if (angled) text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
+    textLines({{-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(C), 9},
                {-25, 200, QStringLiteral("base area  = ") + AreaText(B), 5},
                {-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(T), 1}},
               8, true);
@@ -368,7 +368,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
 
     beginCalculation(*this);
     fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, N(r), N(s), kCalculationColour,
-                 QStringLiteral(" ") + times() + QStringLiteral(" 360 = ") + AngleText(theta));
+                 QStringLiteral(" ") + times() + QStringLiteral(" 360") +
+                     (angled ? QStringLiteral(" = ") + AngleText(theta) : QString()));
     text(10, 40,
          QStringLiteral("Surface Area of Cone  3.142") + x() + N(r) + x() + N(s) + QStringLiteral(" = ") + AreaText(C),
          kCalculationColour);

@@ -10,6 +10,9 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace topics::mechanics {
@@ -84,6 +87,11 @@ void resultantCalculation(const MachinesResultant& r, const QString& h, const QS
     if (r.angle) text(angleEnd + 5, y2, T(" = ") + angleOf(r), c, 7);
 }
 
+// A sum of components keeps its sign: the force text alone shows the magnitude.
+QString signedForceText(float newtons) {
+    return newtons < 0 ? T("-") + ForceText(-newtons) : ForceText(newtons);
+}
+
 QString forceNumber(size_t i) {
     return QString::number(i + 1);
 }
@@ -99,12 +107,12 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, st
                     shell::TopicWindow& window) {
     const MachinesResultant& r = s.resultant;
     draw([&] {
-        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + ForceText(r.horizontal), 0, 7,
-                                0);
+        drawing::PrintTextRight(670, 240, T("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(r.horizontal),
+                                0, 7, 0);
     });
     draw([&] {
-        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + ForceText(r.vertical), 0, 7,
-                                0);
+        drawing::PrintTextRight(670, 255, T("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(r.vertical),
+                                0, 7, 0);
     });
     resultantFormulas(r, T("SUM hc"), T("SUM vc"));
 
@@ -128,6 +136,36 @@ void fiveForceTexts(const MachinesForceSum& s, std::span<const float> forces, st
     text(10, 135, T("SUM hc = ") + hcs.join(T(" + ")) + T(" = ") + N(r.horizontal) + T("N"), c, 7);
     text(10, 155, T("SUM vc = ") + vcs.join(T(" + ")) + T(" = ") + N(r.vertical) + T("N"), c, 7);
     resultantCalculation(r, N(r.horizontal), N(r.vertical), 185, 215);
+}
+
+// The part of the picture a vector drawn from the origin covers, its label placed as DrawVector places it; in picture
+// units about the origin.
+QRectF vectorArea(int length, float angle, const QString& label) {
+    const float ys = drawing::YScale;
+    const double theta = double(angle) * double(drawing::kRadiansPerDegree);
+    const double cx = length * std::cos(theta), cy = -length * std::sin(theta);
+    drawing::setTextFont(T("Verdana"), drawing::fontPoints(8), false);
+    const double w = drawing::textWidth(label.trimmed()), h = 15;
+    double left = cx + 5, top = cy - 10 * ys;
+    if (angle == 0) {
+        top = cy - 8 * ys;
+    } else if (angle == 90 || angle == 270) {
+        left = cx - w / 2;
+        top = angle == 90 ? cy - 15 * ys : cy + 5 * ys;
+    } else if (angle > 270) {
+        top = cy + 5 * ys;
+    } else if (angle > 90 && angle < 270) {
+        left = cx - 5 - w;
+    }
+    return QRectF(QPointF(0, 0), QPointF(cx, cy)).normalized() | QRectF(left, top, w, h);
+}
+
+// The origin the user's shift asks for, moved as little as it takes for the area about it to stay in the picture;
+// a figure wider than the picture keeps its left or top edge in.
+// The origin is at wanted × scale + offset in the picture.
+int keptInside(int wanted, double low, double high, double size, double scale, double offset) {
+    const double least = std::ceil((-low - offset) / scale), most = std::floor((size - high - offset) / scale);
+    return int(std::max(least, std::min(double(wanted), most)));
 }
 
 // The scale of a diagram: units over the sum of the forces, 0 when there is no force.
@@ -178,12 +216,27 @@ void Machines::DrawParallelogramPage() {
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
-    const int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
+    const QString labelA = T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle);
+    const QString labelB = T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle);
+    const QString labelR = T("Resultant = ") + ForceText(r.force) + at;
+    int x0 = sliderValue(Slider1) + 100, y0 = sliderValue(Slider2) + 120;
+    const float forceScale = scaleOf(300, std::fabs(ForceA) + std::fabs(ForceB));
+    if (forceScale > 0) {
+        draw([&] {
+            const QString degree = vb::Chr(176);
+            const QRectF area =
+                vectorArea(100, 90, T("+90") + degree) | vectorArea(100, 270, T("-90") + degree) |
+                vectorArea(100, 0, T("0") + degree) | vectorArea(vb::cint(forceScale * ForceA), ForceAAngle, labelA) |
+                vectorArea(vb::cint(forceScale * ForceB), ForceBAngle, labelB) |
+                vectorArea(vb::cint(forceScale * sum.resultant), drawing::resultantDrawingAngle(sum.angle), labelR);
+            const picture::PictureBox& p = drawing::picture();
+            x0 = keptInside(x0, area.left(), area.right(), p.ScaleWidth(), 1, drawing::XOffset);
+            y0 = keptInside(y0, area.top(), area.bottom(), p.ScaleHeight(), drawing::YScale, 0);
+        });
+    }
     draw([&] {
-        drawing::ForceParallelogram(x0, y0, 300, ForceA, ForceB, ForceAAngle, ForceBAngle,
-                                    T("Force A = ") + ForceText(ForceA) + T(" @ ") + AngleText(ForceAAngle),
-                                    T("Force B = ") + ForceText(ForceB) + T(" @ ") + AngleText(ForceBAngle),
-                                    T("Resultant = ") + ForceText(r.force) + at, 9, 2, 12, -1);
+        drawing::ForceParallelogram(x0, y0, 300, ForceA, ForceB, ForceAAngle, ForceBAngle, labelA, labelB, labelR, 9, 2,
+                                    12, -1);
     });
     text(400, 250, T("hcA, hcB, vcA and vcB are temporary variables."), 6);
     const struct {

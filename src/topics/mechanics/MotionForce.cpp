@@ -387,12 +387,16 @@ SlopeLine slopeLine(float pivotX, float pivotY, float angle) {
     };
     s.end1 = endAt(angle);
     s.end2 = endAt(angle + 180);
-    const int across = std::abs(s.end1.x() - s.end2.x()), up = std::abs(s.end1.y() - s.end2.y());
-    s.run = float(across) / 12;
-    s.rise = float(up) / 12;
+    // Rise and run come from the angle, not from the ends rounded to whole units, so the gradient is the tangent
+    // at every angle; the measuring length is the 102 units between the ends.
+    const double theta = double(angle) * double(drawing::kRadiansPerDegree);
+    const double across = std::fabs(std::cos(theta)) < 1e-6 ? 0 : std::fabs(std::cos(theta));
+    const double up = std::fabs(std::sin(theta)) < 1e-6 ? 0 : std::fabs(std::sin(theta));
+    s.run = float(across * 102 / 12);
+    s.rise = float(up * 102 / 12);
     // The gradient carries the rounding of its text; a vertical line's is infinite.
-    s.gradient = across == 0 ? std::numeric_limits<float>::infinity()
-                             : float(vb::Val(values::NumberText(float(up) / float(across))));
+    s.gradient =
+        across == 0 ? std::numeric_limits<float>::infinity() : float(vb::Val(values::NumberText(float(up / across))));
     s.rising = angle <= 180;
     return s;
 }

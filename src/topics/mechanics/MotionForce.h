@@ -34,8 +34,9 @@ Momentum momentum(float distance, float time, float initialSpeed, float finalSpe
 float wrappedAngle(float degrees);
 
 // The turning line of the displacement graph about its pivot (graph units) at an angle: the pivot and the two
-// measuring ends 51 units either side, in picture units; run and rise in graph units; the gradient rise over run,
-// with the rounding of its text (infinite for a vertical line); rising for a line pointing up (0 to 180 degrees).
+// measuring ends 51 units either side, in picture units; run and rise between the ends in graph units, from the angle
+// itself; the gradient rise over run, with the rounding of its text (infinite for a vertical line); rising for a line
+// pointing up (0 to 180 degrees).
 struct SlopeLine {
     QPoint pivot, end1, end2;
     float run = 0, rise = 0, gradient = 0;

@@ -135,6 +135,8 @@ constexpr int kLensSliderMaximum = 400;
 // A step of 1 would put a tick at every value: about ten ticks a slider.
 constexpr int kTickInterval = 25;
 constexpr int kLensTickInterval = 40;
+// The left edge of the lens drawn in the lens page's lower figure.
+constexpr float kLensLeft = 527 - 200;
 
 const TheoryNotes kNotes[] = {
     {"Light travels in straight lines, the base on which opto-electronics and fibre optics are built. The example "
@@ -1065,7 +1067,17 @@ void Optics::DrawLenses() {
     lineTo(float(im.x()), float(im.y()), float(im.x()), 300, 10);
     ray(centre, l.image, -10, 15);
     arrowUp(o.x(), o.y(), 12, 6);
-    centredText(o.x(), o.y() - 18, QStringLiteral("Object"), 12);
+    // Near the lens the object's name moves left of it, so the lens stays clear.
+    const QString objectName = QStringLiteral("Object");
+    double nameWidth = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        nameWidth = drawing::textWidth(objectName);
+    });
+    if (float(o.x()) + float(nameWidth) / 2 < kLensLeft - 4)
+        centredText(o.x(), o.y() - 18, objectName, 12);
+    else
+        rightText(kLensLeft - 4, o.y() - 18, objectName, 12);
     const float sc = float(s) / 100;
     const QPoint lens = ray(o, float(340 - o.x()) - 2.7f * sc - 7, 0, 11, true);
     const QPoint through = ray(lens, 4.7f * sc + 16, -(3 - sc) * 3, 14);

@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace topics::numbers {
 
@@ -77,19 +78,19 @@ QString productLine(int64_t n, const std::vector<int64_t>& factors) {
     return timesJoin(factors) + QStringLiteral(" = ") + QString::number(n);
 }
 
-CommonMultiple commonMultipleSearch(double a, double b) {
+CommonMultiple commonMultipleSearch(double a, double b, int multiples) {
     CommonMultiple r;
-    for (int i = 1; i <= 100; ++i) {
+    for (int i = 1; i <= multiples; ++i) {
         r.x = a * i;
-        for (int j = 1; j <= 100; ++j) {
+        // The one multiple of b that can meet a × i; the first i that meets gives the smallest j too.
+        const double j = b == 0 ? 1 : std::round(r.x / b);
+        if (j >= 1 && j <= multiples && b * j == r.x) {
             r.y = b * j;
-            if (r.x == r.y) break;
-        }
-        if (r.x == r.y) {
             r.found = true;
-            break;
+            return r;
         }
     }
+    r.y = b * multiples;
     return r;
 }
 

@@ -30,14 +30,14 @@ std::vector<int64_t> productFactors(int64_t n, const std::vector<int64_t>& prime
 // The product line's text: the factors joined by " × ", then " = " and n ("= n" alone when there is no factor).
 QString productLine(int64_t n, const std::vector<int64_t>& factors);
 
-// The common multiple search: for i = 1 to 100 the multiple a × i against b × j for j = 1 to 100; the first pair
-// that meets is the lowest common multiple. Without a meeting x is 100 × a and y 100 × b.
+// The common multiple search: for i = 1 to multiples the multiple a × i against b × j for j = 1 to multiples; the
+// first pair that meets is the lowest common multiple. Without a meeting x is multiples × a and y multiples × b.
 struct CommonMultiple {
     bool found = false;
     double x = 0;  // a × i
     double y = 0;  // b × j
 };
-CommonMultiple commonMultipleSearch(double a, double b);
+CommonMultiple commonMultipleSearch(double a, double b, int multiples = 100);
 
 // The highest i from 1 to limit that divides both a and b (0 when none does).
 int highestCommonDivisor(int64_t a, int64_t b, int limit = 1000);

@@ -9,6 +9,7 @@
 #include "topics/numbers/NumbersCommon.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,8 @@ using namespace kit;
 constexpr int kTopicNumber = 53;
 constexpr const char* kKind = "Positive Integer No.";
 constexpr float kPageFiveYScale = 1.0f;
+// 2^24: every whole number up to it is exact in single precision.
+constexpr double kLargestExactWhole = 16777216;
 
 QString rounded(float value) {
     return values::DecimalText(value, -1);
@@ -281,7 +284,7 @@ void NumberTypes::LowestCommonMultiplePage() {
     text(110, 90, QStringLiteral("N2 = ") + rounded(b), 2, 8, true);
     DrawPrimeFactorisation(whole(b), 70, 2);
 
-    const auto closing = [this] {
+    const auto closing = [] {
         text(20, 275, QStringLiteral("The lowest common number into which"), 6, 8, true);
         text(20, 290, QStringLiteral("both N1 and N2 divides equally."), 6, 8, true);
         exampleHeading(525, 210, QStringLiteral("Examples."));
@@ -293,7 +296,9 @@ void NumberTypes::LowestCommonMultiplePage() {
         closing();
         return;
     }
-    const CommonMultiple found = commonMultipleSearch(a, b);
+    // The product of the two is always a common multiple, so the search goes on that far.
+    const CommonMultiple found =
+        commonMultipleSearch(a, b, std::max(100, int(std::min(std::ceil(std::max(a, b)), 1e6f))));
     const float x = float(found.x), y = float(found.y);
     if (x != std::trunc(x) || y != std::trunc(y)) {
         closing();
@@ -315,8 +320,9 @@ void NumberTypes::LowestCommonMultiplePage() {
         text(end + 10, checkY, QStringLiteral(" = ") + num(q), 0, 8, true);
         checkY += 40;
     }
-    // Without a meeting within the search the candidate is no common multiple to name.
-    if (!found.found) return stop();
+    // Without a meeting within the search the candidate is no common multiple to name; nor is one beyond the whole
+    // numbers the page's single-precision values hold exactly.
+    if (!found.found || found.x > kLargestExactWhole) return stop();
 
     const int64_t L = whole(x);
     // Every divisor is recorded, so a prime beyond the first two dozen divisors still joins the product line.

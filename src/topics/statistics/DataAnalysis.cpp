@@ -3,6 +3,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/statistics/DataAnalysisDrawing.h"
 #include "topics/statistics/StatisticsWork.h"
@@ -212,6 +213,11 @@ DataAnalysis::DataAnalysis()
 
 std::span<const Page> DataAnalysis::pages() const {
     return kPages;
+}
+
+void DataAnalysis::createOwnControls(QWidget*) {
+    // The page buttons belong on the control panel with the value buttons, not over the picture.
+    kit::layOutRowPanel(*this);
 }
 
 void DataAnalysis::Form_Load() {

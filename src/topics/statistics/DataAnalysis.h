@@ -65,6 +65,7 @@ protected:
     std::span<const kit::Page> pages() const override;
     void presetDefaults(int page) override;
     void setUpPage(int page) override;
+    void createOwnControls(QWidget* client) override;
     void drawPage(int page) override;
     void valueEntered(int page, int index) override;
 

@@ -505,9 +505,11 @@ void DataAnalysis::DrawSeasonality() {
     const QString sq = squared();
     int end = fraction(20, 290, T("m"), true, T("(N") + by + T("SUM( X") + by + T("Y)) - (SUM(X)") + by + T("SUM(Y))"),
                        T("(N") + by + T("SUM(X") + sq + T(") - (SUM(X))") + sq + T(")"), 0);
-    text(end + 10, 290, T(" = ") + NumberText(t.m), 0);
-    text(345, 290, T("and"), 0);
-    end = fraction(385, 290, T("c = "), false, T("SUM(Y) - m") + by + T("SUM(X)"), T("N"), 0);
+    const int mEnd = end + 10 + text(end + 10, 290, T(" = ") + NumberText(t.m), 0);
+    // A long gradient pushes the second formula along rather than under it.
+    const int andX = std::max(345, mEnd + 8);
+    text(andX, 290, T("and"), 0);
+    end = fraction(andX + 40, 290, T("c = "), false, T("SUM(Y) - m") + by + T("SUM(X)"), T("N"), 0);
     text(end + 10, 290, T(" = ") + NumberText(t.c), 0);
 
     beginCalculation(*this);

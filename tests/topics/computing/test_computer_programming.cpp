@@ -5,6 +5,7 @@
 
 #include "ClickOverChecks.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/computing/ComputerProgramming.h"
 #include "topics/kit/Clock.h"
 #include "values/ValueEntry.h"
@@ -134,6 +135,32 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"END", "End"});
     }
 
+    // Both views of the data strings keep the long code line, the joined strings and every print zone's label in
+    // the picture, and the zones in order from Tab 0.
+    void dataStringsStayInside_data() {
+        QTest::addColumn<bool>("output");
+        QTest::newRow("code") << false;
+        QTest::newRow("output") << true;
+    }
+    void dataStringsStayInside() {
+        QFETCH(bool, output);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(3);
+        if (output) press(w, 0);
+        QCOMPARE(w->ToggleView, output);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        if (!output) return;
+        double previous = 0;
+        for (int t = 0; t <= 7; ++t) {
+            const picture::DrawOp* tab = pagecheck::findText(w->Picture1, QStringLiteral("Tab ") + QString::number(t));
+            QVERIFY(tab);
+            QVERIFY(tab->p1.x() > previous);
+            previous = tab->p1.x();
+        }
+    }
+
     void dataTypeValues() {
         testsupport::ShellFixture fx(true);
         ComputerProgramming* w = open(2);
@@ -172,6 +199,8 @@ private slots:
         QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
         QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
         QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
+        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456800000000.00", "18518520000000.00")
+                                   << "Block 3.";
     }
     void selectCase() {
         QFETCH(QString, entry);
@@ -181,6 +210,7 @@ private slots:
         ComputerProgramming* w = open(6);
         if (!entry.isEmpty()) QVERIFY(enterPrincipal(w, entry));
         VERIFY_SHOWS(w->Picture1, output);
+        QVERIFY(!pagedump::layoutFindings(w->Picture1).contains(QStringLiteral("outside: ") + output));
         const QColor red = drawing::paletteColour(12);
         for (const char* block : {"Block 1.", "Block 2.", "Block 3."})
             QCOMPARE(colourOf(w, block) == red, lit == QLatin1String(block));

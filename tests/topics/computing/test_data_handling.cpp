@@ -5,6 +5,7 @@
 
 #include "ClickOverChecks.h"
 #include "drawing/Context.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
 #include "topics/computing/DataHandling.h"
 #include "topics/computing/OrderForm.h"
@@ -341,6 +342,8 @@ private slots:
         QTest::newRow("information") << 2 << 0 << 550.0 << 280.0 << "INFORMATION";
         QTest::newRow("bar code reader to the foot") << 3 << 0 << 200.0 << 590.0 << "AUTOMATED BAR CODE READER";
         QTest::newRow("above the bar code reader") << 3 << 0 << 200.0 << 253.0 << "";
+        QTest::newRow("echo back at its label's start") << 3 << 0 << 355.0 << 390.0 << "ECHO BACK BEFORE CONFIRMATION.";
+        QTest::newRow("second operator at its label's end") << 3 << 0 << 560.0 << 365.0 << "SECOND OPERATOR INPUT.";
         QTest::newRow("date format") << 4 << 0 << 500.0 << 185.0 << "DATE FORMAT.";
         QTest::newRow("date format foot edge") << 4 << 0 << 500.0 << 194.0 << "";
         QTest::newRow("batch job") << 5 << 0 << 300.0 << 150.0 << "BATCH JOB 1.";
@@ -360,6 +363,51 @@ private slots:
         for (int i = 0; i < clicks; ++i) clickover::step(w);
         w->Picture1->onMouseDown(2, 0, x, y);
         QCOMPARE(clickover::shownSpot(), title);
+    }
+
+    // A press of the mouse on a method's label, where the screen shows it, explains that method; the press
+    // activates the window first, which lays it out again.
+    // The data entry page's panel holds its longest line: nothing runs out of the picture or over another text.
+    void dataEntryPageStaysInside() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
+    void validationMethodsUnderTheMouse_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("number") << "Number of characters."
+                                << "NUMBER OF CHARACTERS.";
+        QTest::newRow("format") << "Format of characters."
+                                << "FORMAT OF CHARACTERS.";
+        QTest::newRow("range") << "Range of data values."
+                               << "RANGE OF DATA VALUES.";
+        QTest::newRow("consistency") << "Consistency of information."
+                                     << "CONSISTENCY OF INFORMATION.";
+        QTest::newRow("size") << "Size or length of data."
+                              << "SIZE OR LENGTH OF DATA.";
+        QTest::newRow("date") << "Date or number format."
+                              << "DATE FORMAT.";
+    }
+    void validationMethodsUnderTheMouse() {
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(4);
+        // A press elsewhere first, as a user's first click activates the window.
+        QTest::mouseClick(w->Picture1, Qt::LeftButton, {}, QPoint(650, 400));
+        const picture::DrawOp* op = pagecheck::findText(w->Picture1, label);
+        QVERIFY(op);
+        const QPointF topLeft = w->Picture1->toPixels(op->p1.x(), op->p1.y());
+        for (const int down : {3, 8}) {
+            const QPoint at(int(topLeft.x()) + 20, int(topLeft.y()) + down);
+            QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
+            QCOMPARE(clickover::shownSpot(), title);
+        }
     }
 
     void pressOnNoSpotKeepsTheText() {

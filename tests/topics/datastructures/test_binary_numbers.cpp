@@ -3,6 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/datastructures/BaseConversion.h"
 #include "topics/datastructures/BinaryNumbers.h"
@@ -218,6 +219,29 @@ private slots:
         // A redraw works the same entry again.
         w->results();
         VERIFY_SHOWS_ALL(w->Picture1, working);
+    }
+
+    // However many digits a hexadecimal entry has, its rows keep clear of the decimal equivalent.
+    void hexRowsClearTheResult_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("fifteen digits") << "ABCDEF123456789"
+                                        << "7.737384E+17";
+        QTest::newRow("ten digits") << "123456789A"
+                                    << "7.81875E+10";
+        QTest::newRow("default") << "AA23.16"
+                                 << "43555";
+    }
+    void hexRowsClearTheResult() {
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        BinaryNumbers* w = open(7);
+        QVERIFY(pagecheck::typeValue(w, 0, entry));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Decimal Equivalent =", result}));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "overlap:", "below:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
     }
 
     void choosingAPageRestoresItsDefault() {

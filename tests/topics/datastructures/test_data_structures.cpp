@@ -3,6 +3,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/ToolbarDispatch.h"
 #include "support/PageChecks.h"
@@ -254,6 +255,45 @@ private slots:
         click(w, 0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Sort Descending"));
         QCOMPARE(std::vector<float>(w->DataArray.begin(), w->DataArray.begin() + 9), ascending);
+    }
+
+    // However many items the sort shows, its columns, labels and count stay in the picture and clear of each other.
+    void sortingPageKeepsInside_data() {
+        QTest::addColumn<QString>("items");
+        for (const char* n : {"9", "15", "20", "25"}) QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void sortingPageKeepsInside() {
+        QFETCH(QString, items);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(0);
+        QVERIFY(pagecheck::typeValue(w, 2, items));
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("No. interchanges required to complete sort is")));
+        QVERIFY(pagecheck::shows(w->Picture1, QString::number(items.toInt() - 1)));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"below:", "outside:", "overlap:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+    }
+
+    // The comparisons of a search are the logarithm of the file's records; for no records there is none to show.
+    void searchComparisons_data() {
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("35000") << "35000"
+                               << "(35000) = 15";
+        QTest::newRow("1024") << "1024"
+                              << "(1024) = 10";
+        QTest::newRow("none") << "0"
+                              << "(0)";
+    }
+    void searchComparisons() {
+        QFETCH(QString, records);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        DataStructures* w = openAt(2);
+        QVERIFY(pagecheck::typeValue(w, 2, records));
+        VERIFY_SHOWS(w->Picture1, shown);
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("(") + records + QStringLiteral(") =")),
+                 shown.contains(u'='));
     }
 
     void fewItemsMakeNoComparison() {

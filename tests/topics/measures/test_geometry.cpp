@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/measures/Geometry.h"
 #include "values/ValueEntry.h"
@@ -219,6 +220,30 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, w, 0, entry, label, message);
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Angle."));
         QCOMPARE(int(w->ConstructionAngle), stored);
+    }
+
+    // At every angle the constructions stay whole in the picture, their labels clear of each other and of the step
+    // texts, and the copy's heading names the angle after a blank.
+    void constructionsStayInside_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("angle");
+        for (int page : {3, 4, 6})
+            for (int angle : {10, 50, 70, 90, -10, -30, -50, -90})
+                QTest::addRow("page %d, %d", page, angle) << page << angle;
+    }
+    void constructionsStayInside() {
+        QFETCH(int, page);
+        QFETCH(int, angle);
+        testsupport::ShellFixture fx(true);
+        Geometry* w = open(page);
+        QVERIFY(enter(w, 0, QString::number(angle)));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        for (const char* kind : {"outside:", "below:", "overlap:"})
+            QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(), qPrintable(findings.join(QStringLiteral(" | "))));
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            QVERIFY2(t->p1.y() >= 0 && t->p1.y() < w->Picture1->ScaleHeight(), qPrintable(t->text));
+        if (page == 6)
+            VERIFY_TEXTS(w->Picture1, (QStringList{u("Steps to copy an angle of ") + QString::number(angle) + u("°")}));
     }
 
     // A negative angle draws the mirror image of the positive one: every arc runs the other way round within one

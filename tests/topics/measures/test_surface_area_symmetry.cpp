@@ -140,35 +140,43 @@ private slots:
     }
 
     // A length of 0: no division reaches a coordinate, the parts that depend on the failed value are left out and
-    // the texts show the zero areas.
+    // the texts show the zero areas. A slant height of 0 leaves the sector angle undefined: neither the picture nor
+    // the calculation shows one.
     void zeroLengths_data() {
         QTest::addColumn<QString>("slant");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<bool>("cone");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("angleCalculation");
         QTest::newRow("slant height") << "0"
                                       << "75" << true
-                                      << QStringList{u("Sector angle =  0°"), u("Curved Surface Area  = 0cm²"),
-                                                     u("Total Surface Area  = 4417.87cm²")};
+                                      << QStringList{u("Curved Surface Area  = 0cm²"),
+                                                     u("Total Surface Area  = 4417.87cm²")}
+                                      << u("× 360");
         QTest::newRow("diameter") << "100"
                                   << "0" << true
-                                  << QStringList{u("Sector angle =  0°"), u("Total Surface Area  = 0cm²")};
+                                  << QStringList{u("Sector angle =  0°"), u("Total Surface Area  = 0cm²")}
+                                  << u("× 360 =  0°");
         QTest::newRow("both") << "0"
                               << "0" << false
-                              << QStringList{u("Sector angle =  0°"), u("Curved Surface Area  = 0cm²"),
-                                             u("base area  = 0cm²"), u("Total Surface Area  = 0cm²")};
+                              << QStringList{u("Curved Surface Area  = 0cm²"), u("base area  = 0cm²"),
+                                             u("Total Surface Area  = 0cm²")}
+                              << u("× 360");
     }
     void zeroLengths() {
         QFETCH(QString, slant);
         QFETCH(QString, diameter);
         QFETCH(bool, cone);
         QFETCH(QStringList, expected);
+        QFETCH(QString, angleCalculation);
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
         QVERIFY(enter(w, 0, slant));
         QVERIFY(enter(w, 1, diameter));
         VERIFY_TEXTS(w->Picture1, expected);
-        QVERIFY(!texts(w->Calcbox).isEmpty());
+        const bool angled = angleCalculation.contains(u("°"));
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("Sector angle = ")), angled);
+        QVERIFY(texts(w->Calcbox).contains(angleCalculation));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(circlesAt(w->Picture1, kSectorCentre).isEmpty());
         QCOMPARE(pagecheck::shows(w->Picture1, QStringLiteral("slant height")), cone);

@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/ForceParallelogram.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
@@ -196,8 +197,10 @@ private slots:
                                        << QStringList{"hcA = 7.50 " + x + " Cos 20 = 7.05",
                                                       "vcB = 5 " + x + " Sin 300 = (-4.33)", "= -10.47" + deg};
         QTest::newRow("addition") << 15 << "The Addition of Forces." << QStringList{}
-                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant"}
+                                  << QStringList{"F1 = 15N @ 48" + deg, "R = 20.84N @-51.80" + deg, "Equilibrant",
+                                                 "SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -16.38N"}
                                   << QStringList{"SUM hc = 10.03 + 27.57 + (-31.18) + (-18.80) + 25.27 = 12.89N",
+                                                 "SUM vc = 11.14 + 4.86 + (-18) + 6.84 + (-21.22) = (-16.38)N",
                                                  "= 20.84N", "= -51.80" + deg};
         QTest::newRow("triangle") << 16 << "Triangle of Forces."
                                   << QStringList{"Force F1=10N",        "F1 angle= 90" + deg, "Force F2=20N",
@@ -408,6 +411,40 @@ private slots:
         QCOMPARE(w->Slider1->value(), 0);
         QCOMPARE(w->Slider2->value(), 0);
         QVERIFY(near(findText(w->Picture1, anchor)->p1.x(), home.x(), 0.5));
+    }
+
+    // A resultant pointing left reaches far past the origin: the figure keeps every label in the picture, however
+    // far a slider pushes it.
+    void parallelogramLabelsStayInside_data() {
+        QTest::addColumn<QString>("angleA");
+        QTest::addColumn<QString>("angleB");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("resultant to the left") << "160"
+                                               << "200" << 0;
+        QTest::newRow("to the left, slider at its right end") << "160"
+                                                              << "200" << 200;
+        QTest::newRow("to the left, slider at its left end") << "160"
+                                                             << "200" << -200;
+        QTest::newRow("defaults, slider at its right end") << "20"
+                                                           << "300" << 200;
+        QTest::newRow("defaults, slider at its left end") << "20"
+                                                          << "300" << -200;
+    }
+    void parallelogramLabelsStayInside() {
+        QFETCH(QString, angleA);
+        QFETCH(QString, angleB);
+        QFETCH(int, shift);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        QVERIFY(pagecheck::enterValue(w, 1, angleA));
+        QVERIFY(pagecheck::enterValue(w, 3, angleB));
+        w->Slider1->setValue(shift);
+        QVERIFY(findText(w->Picture1, "Force A = 7.50N @  " + angleA + deg));
+        const QStringList findings = pagedump::layoutFindings(w->Picture1);
+        QVERIFY2(findings.filter("outside:").isEmpty() && findings.filter("below:").isEmpty(),
+                 qPrintable(findings.join(" | ")));
+        for (const picture::DrawOp* t : w->Picture1->texts())
+            QVERIFY2(t->p1.x() >= 0 && t->p1.x() < w->Picture1->ScaleWidth(), qPrintable(t->text));
     }
 
     void valueButtonRows_data() {

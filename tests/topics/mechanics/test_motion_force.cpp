@@ -114,8 +114,9 @@ private slots:
         QTest::newRow("level back") << 180.0f << QPoint(120, 157) << QPoint(222, 157) << 0.0 << true;
         QTest::newRow("downright") << 270.0f << QPoint(171, 208) << QPoint(171, 106) << inf << false;
         QTest::newRow("level falling") << 360.0f << QPoint(222, 157) << QPoint(120, 157) << 0.0 << false;
-        // 58 picture units across and 84 up: the gradient carries the rounding of its text.
-        QTest::newRow("steep") << 56.0f << QPoint(200, 115) << QPoint(142, 199) << 1.45 << true;
+        // The gradient is the tangent with the rounding of its text, not the ratio of the rounded ends.
+        QTest::newRow("steep") << 56.0f << QPoint(200, 115) << QPoint(142, 199) << 1.48 << true;
+        QTest::newRow("near upright") << 85.0f << QPoint(175, 106) << QPoint(167, 208) << 11.43 << true;
     }
     void slopeLine() {
         QFETCH(float, angle);
@@ -132,8 +133,20 @@ private slots:
             QVERIFY(std::isinf(s.gradient));
         else
             QVERIFY(near(s.gradient, gradient));
-        QVERIFY(near(s.run, std::abs(end1.x() - end2.x()) / 12.0));
-        QVERIFY(near(s.rise, std::abs(end1.y() - end2.y()) / 12.0));
+        QVERIFY(near(s.run, 8.5 * std::abs(std::cos(angle * M_PI / 180))));
+        QVERIFY(near(s.rise, 8.5 * std::abs(std::sin(angle * M_PI / 180))));
+    }
+
+    // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
+    void gradientIsTheTangentAtEveryAngle() {
+        for (int angle = 0; angle <= 360; ++angle) {
+            const SlopeLine s = topics::mechanics::slopeLine(10, 12.6f, float(angle));
+            const double tangent = std::abs(std::tan(angle * M_PI / 180));
+            if (angle % 180 == 90)
+                QVERIFY(std::isinf(s.gradient));
+            else
+                QVERIFY2(near(s.gradient, tangent, 0.005 + 1e-6 * tangent), qPrintable(QString::number(angle)));
+        }
     }
 
     void wrappedAngle_data() {
@@ -256,8 +269,8 @@ private slots:
                                               "= 400 = 4m/s" + sq};
         QTest::newRow("displacement graph")
             << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
-            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
-            << QStringList{"Gradient =", "6", "= +1"};
+            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6.01"}
+            << QStringList{"Gradient =", "6.01", "= +1"};
         QTest::newRow("velocity graph") << 2 << "Velocity / Time Graph."
                                         << QStringList{"Horizontal x1=12",  "Vertical y1=8.40", "Horizontal x2=15",
                                                        "Vertical y2=12.50", "x Scale/div=1",    "y Scale/div=10"}
@@ -453,6 +466,7 @@ private slots:
         QTest::newRow("down") << 270.0f << QStringLiteral("= -\u221e");
         QTest::newRow("level falling") << 360.0f << QStringLiteral("= -0");
         QTest::newRow("level rising") << 180.0f << QStringLiteral("= +0");
+        QTest::newRow("near upright") << 85.0f << QStringLiteral("= +11.43");
     }
     void steepLinesOfTheDisplacementGraph() {
         QFETCH(float, angle);

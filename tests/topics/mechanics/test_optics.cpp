@@ -343,6 +343,8 @@ private slots:
         QTest::newRow("under the lamp") << 8 << 3 << 0 << QStringList{"Distance x = 0cm", "= 56.45 lx"}
                                         << QStringList{"= 31.28 lx"};
         QTest::newRow("object moved") << 9 << 1 << 400 << QStringList{"Object", "Image"} << QStringList{};
+        QTest::newRow("object near the lens") << 9 << 1 << 360 << QStringList{"Object", "Image"} << QStringList{};
+        QTest::newRow("object far from the lens") << 9 << 1 << 100 << QStringList{"Object", "Image"} << QStringList{};
     }
     void slidersChangeTheDrawing() {
         QFETCH(int, page);
@@ -363,9 +365,16 @@ private slots:
             QCOMPARE(texts(w->Calcbox).count(QStringLiteral("= 56.45 lx")), 2);
         }
         if (page == 9) {
-            // The object sits at the lens centre with its ray drawn back to the left.
+            // At the slider's end the object sits at the lens centre with its ray drawn back to the left.
             const picture::DrawOp* o = findText(w->Picture1, QStringLiteral("Object"));
-            QVERIFY(o && near(o->p1.y(), 282, 1));
+            QVERIFY(o);
+            if (value == 400) QVERIFY(near(o->p1.y(), 282, 1));
+            // Its name stays left of the lens, whose left edge is at 327.
+            picture::PictureBox* p = w->Picture1;
+            p->FontName = o->fontName;
+            p->FontSize = o->fontSize;
+            p->FontBold = o->bold;
+            QVERIFY2(o->p1.x() + p->TextWidth(o->text) <= 327, qPrintable(QString::number(o->p1.x())));
         }
     }
 

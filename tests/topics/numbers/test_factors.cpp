@@ -83,25 +83,32 @@ private slots:
     void commonMultiple_data() {
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
+        QTest::addColumn<int>("multiples");
         QTest::addColumn<bool>("found");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("30 and 36") << 30.0 << 36.0 << true << 180.0 << 180.0;
-        QTest::newRow("60 and 61") << 60.0 << 61.0 << true << 3660.0 << 3660.0;
-        QTest::newRow("equal") << 45.0 << 45.0 << true << 45.0 << 45.0;
-        QTest::newRow("990 and 980") << 990.0 << 980.0 << true << 97020.0 << 97020.0;
-        QTest::newRow("1000 and 999") << 1000.0 << 999.0 << false << 100000.0 << 99900.0;
+        QTest::newRow("30 and 36") << 30.0 << 36.0 << 100 << true << 180.0 << 180.0;
+        QTest::newRow("60 and 61") << 60.0 << 61.0 << 100 << true << 3660.0 << 3660.0;
+        QTest::newRow("equal") << 45.0 << 45.0 << 100 << true << 45.0 << 45.0;
+        QTest::newRow("990 and 980") << 990.0 << 980.0 << 100 << true << 97020.0 << 97020.0;
+        QTest::newRow("1000 and 999") << 1000.0 << 999.0 << 100 << false << 100000.0 << 99900.0;
         // 300 is a multiple of 2, but 150 times it: the search gives up.
-        QTest::newRow("300 and 2") << 300.0 << 2.0 << false << 30000.0 << 200.0;
-        QTest::newRow("denominators 101 and 103") << 101.0 << 103.0 << false << 10100.0 << 10300.0;
+        QTest::newRow("300 and 2") << 300.0 << 2.0 << 100 << false << 30000.0 << 200.0;
+        QTest::newRow("denominators 101 and 103") << 101.0 << 103.0 << 100 << false << 10100.0 << 10300.0;
+        // Searched as far as the product, every pair of whole numbers meets.
+        QTest::newRow("250 and 36 to the product") << 250.0 << 36.0 << 250 << true << 4500.0 << 4500.0;
+        QTest::newRow("1000 and 999 to the product") << 1000.0 << 999.0 << 1000 << true << 999000.0 << 999000.0;
+        QTest::newRow("300 and 2 to the product") << 300.0 << 2.0 << 300 << true << 300.0 << 300.0;
+        QTest::newRow("halves never meet") << 2.5 << 1.0 << 3 << false << 7.5 << 3.0;
     }
     void commonMultiple() {
         QFETCH(double, a);
         QFETCH(double, b);
+        QFETCH(int, multiples);
         QFETCH(bool, found);
         QFETCH(double, x);
         QFETCH(double, y);
-        const CommonMultiple m = commonMultipleSearch(a, b);
+        const CommonMultiple m = commonMultipleSearch(a, b, multiples);
         QCOMPARE(m.found, found);
         QCOMPARE(m.x, x);
         QCOMPARE(m.y, y);

@@ -200,6 +200,18 @@ private slots:
             << "Your input value is out of range and has been restricted to 1.00E+11"
             << "Ordinary =  100000000000"
             << "1E+11";
+        // Beyond single precision too: the page limits the entry with its message.
+        for (const char* entry : {"4E38", "5E40", "1E300"})
+            QTest::newRow(qPrintable(QStringLiteral("beyond single precision, ") + entry))
+                << 2 << QStringList{QStringLiteral("0=") + entry} << "Input range limited."
+                << "Your input value is out of range and has been restricted to 1.00E+11"
+                << "Ordinary =  100000000000"
+                << "1E+11";
+        QTest::newRow("below minus single precision")
+            << 2 << QStringList{"0=-4E38"} << "Input range limited."
+            << "Your input value is out of range and has been restricted to -1.00E+11"
+            << "Ordinary = -100000000000"
+            << "-1E+11";
         QTest::newRow("below the lower limit") << 2 << QStringList{"0=1E-15"} << "Input range limited."
                                                << "Your input value is out of range and must be greater than 1.00E-11"
                                                << "Ordinary =  1E-11"

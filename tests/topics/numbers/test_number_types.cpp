@@ -135,14 +135,17 @@ private slots:
                                         << QStringList{u("11 × 7 × 7 × 5 × 3 × 3 × 2 × 2 = 97020"),
                                                        "Lowest Common Multiple = 97020"}
                                         << QStringList{} << "";
-        QTest::newRow("1000 and 999") << 4 << QStringList{"0=1000", "1=999"} << QStringList{"100000", "= 100"}
-                                      << QStringList{"Smallest combination which includes all above factors."}
-                                      << "Number overflow error.";
-        // The checks pass, but 30000 is no lowest common multiple of 300 and 2.
-        QTest::newRow("300 and 2") << 4 << QStringList{"0=300", "1=2"} << QStringList{"30000", "200", "= 100"}
-                                   << QStringList{"Lowest Common Multiple = 30000",
-                                                  "Smallest combination which includes all above factors."}
-                                   << "Number overflow error.";
+        // The search goes on to the product of the two numbers.
+        QTest::newRow("1000 and 999") << 4 << QStringList{"0=1000", "1=999"}
+                                      << QStringList{"999000", "= 999", "= 1000", "Lowest Common Multiple = 999000"}
+                                      << QStringList{} << "";
+        QTest::newRow("300 and 2") << 4 << QStringList{"0=300", "1=2"}
+                                   << QStringList{"= 1", "= 150", "Lowest Common Multiple = 300"}
+                                   << QStringList{"30000"} << "";
+        QTest::newRow("250 and 36") << 4 << QStringList{"0=250", "1=36"}
+                                    << QStringList{u("5 × 5 × 5 × 3 × 3 × 2 × 2 = 4500"), "= 18", "= 125",
+                                                   "Lowest Common Multiple = 4500"}
+                                    << QStringList{} << "";
         QTest::newRow("N2 of 0") << 4 << QStringList{"1=0"} << QStringList{"N2 = 0", "Prime factors of 0"}
                                  << QStringList{"Check.", "Lowest Common Multiple = 0"} << "";
         QTest::newRow("100 and 56") << 5 << QStringList{"0=100", "1=56"}

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "drawing/Chart.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/PageChecks.h"
@@ -93,6 +94,16 @@ private slots:
         if (page == 5) values.removeIf([](const QString& b) { return b.startsWith(QStringLiteral("Dice Value=")); });
         QCOMPARE(values, buttons);
         QCOMPARE(visibleTriggers(w), triggers);
+        // The page buttons sit on the control panel, clear of the value buttons and their labels.
+        for (const auto& t : w->Trigger) {
+            if (!t || t->isHidden()) continue;
+            QCOMPARE(t->parentWidget(), static_cast<QWidget*>(w->Panel3D1));
+            QVERIFY(w->Panel3D1->rect().contains(t->geometry()));
+            for (const auto& b : w->SelectButton)
+                if (b && !b->isHidden()) QVERIFY2(!b->geometry().intersects(t->geometry()), qPrintable(t->text()));
+            for (const auto& l : w->InputLabel)
+                if (l && !l->isHidden()) QVERIFY2(!l->geometry().intersects(t->geometry()), qPrintable(t->text()));
+        }
         VERIFY_SHOWS_ALL(w->Picture1, {drawn});
         QVERIFY(!pagecheck::texts(w->Calcbox).isEmpty() || page == 6);
         QCOMPARE(shell::ToolbarMask(78), toolbar);
@@ -248,6 +259,19 @@ private slots:
         QVERIFY(next != first);
         w->results();
         QCOMPARE(shown(w), next);
+    }
+
+    // Whatever gradient the random quarters give, the formulas for m and c below the table keep apart.
+    void seasonalityFormulasKeepApart() {
+        for (uint32_t seed = 1; seed <= 16; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(12);
+            QVERIFY(w);
+            const QStringList findings = pagedump::layoutFindings(w->Picture1);
+            QVERIFY2(findings.filter(QStringLiteral("overlap:")).isEmpty() &&
+                         findings.filter(QStringLiteral("outside:")).isEmpty(),
+                     qPrintable(QString::number(seed) + QStringLiteral(": ") + findings.join(QStringLiteral(" | "))));
+        }
     }
 
     void quartileViewOfTheSameValues() {
