@@ -5,6 +5,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/MainWindow.h"
 #include "shell/SharedWindows.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLibrary>
 #include <QMdiArea>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -428,6 +430,19 @@ void SponsorWebSite::releaseView() {
 
 void registerWebPageWindow(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("SponsorWebSite"), [] { return std::make_unique<SponsorWebSite>(); });
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    // The browser view is composited through OpenGL. A window already on the screen that gains such a child is
+    // destroyed and made again by the toolkit, and the window manager maps the new one un-maximised: a hidden child
+    // of that kind gives the main window its OpenGL surface before it is first shown. Without a window system
+    // there is nothing to re-map, and no OpenGL to composite with.
+    shell::MainWindow::setWindowPreparer([](QWidget& window) {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return;
+        auto* surface = new QOpenGLWidget(&window);
+        surface->setObjectName(QStringLiteral("BrowserSurface"));
+        surface->hide();
+    });
+#endif
 }
 
 }  // namespace app

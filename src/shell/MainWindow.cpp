@@ -83,6 +83,7 @@ private:
 };
 
 std::function<void(MainWindow&)> menuBuilder;
+std::function<void(QWidget&)> windowPreparer;
 std::function<void(int&)> toolbarHandler;
 QString lockPath;
 std::unique_ptr<InstanceLock> lock;
@@ -316,6 +317,8 @@ void runToolbarButton(int button) {
 
 void MainWindow::setMenuBuilder(std::function<void(MainWindow&)> builder) { menuBuilder = std::move(builder); }
 
+void MainWindow::setWindowPreparer(std::function<void(QWidget&)> preparer) { windowPreparer = std::move(preparer); }
+
 MainWindow::MainWindow() : forms::Form(QStringLiteral("MDIForm1"), forms::FormKind::Main, 15360, 11520) {}
 
 void MainWindow::createControls(QWidget* client) {
@@ -422,6 +425,7 @@ void MainWindow::Form_Load() {
     ParagraphBreak = QStringLiteral("\n\n");
     NonTopicFormCount = 3;
     for (int b = 1; b <= kToolbarButtons; ++b) setToolbarButtonVisible(b, false);
+    if (windowPreparer) windowPreparer(*window());
     // Maximised before it is first mapped, so the window manager never places it at its design size.
     window()->setWindowState(window()->windowState() | Qt::WindowMaximized);
     // Only a window manager drops the state; headless there is none to ask again.
