@@ -141,6 +141,19 @@ QIcon toolbarIcon(int button) {
 }
 }  // namespace
 
+QRect childPlaceInArea(const QRect& child, const QSize& area, bool resizable) {
+    QRect placed = child;
+    if (resizable) placed.setSize(child.size().boundedTo(area));
+    return forms::placedInside(placed, QRect(QPoint(0, 0), area));
+}
+
+void closeActiveChild(QMdiArea* area) {
+    QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
+    // A window without a close button (the web-page window) stays open, as it does for the mouse.
+    if (!sub || !sub->isVisible() || !(sub->windowFlags() & Qt::WindowCloseButtonHint)) return;
+    sub->close();
+}
+
 QList<QKeySequence> toolbarShortcuts(int button) {
     switch (button) {
         case ButtonPrint:
@@ -220,8 +233,11 @@ protected:
                     sub->installEventFilter(this);
             break;
         case QEvent::Move:
-        case QEvent::Resize:
         case QEvent::Show:
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) keepInside(sub);
+            update();
+            break;
+        case QEvent::Resize:
         case QEvent::Hide:
         case QEvent::ChildRemoved: update(); break;
         default: break;
@@ -236,19 +252,40 @@ private:
     // longer a child area.
     QMdiArea* area() const { return qobject_cast<QMdiArea*>(area_.data()); }
 
+    // A child the program places or opens lies inside the area: a doubled screen scale leaves the area too short for
+    // the places the windows were designed for. A window larger than the area keeps its top-left corner in view, and
+    // one the user may resize is shrunk to the area. The user's own drag goes where the user takes it.
+    void keepInside(QMdiSubWindow* sub) {
+        QMdiArea* a = area();
+        if (!a || placing_ || !sub->isVisible() || sub->isMinimized() || QApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const QRect view = a->viewport()->rect();
+        if (view.isEmpty() || withinTolerance(sub->geometry(), view)) return;
+        QRect placed = childPlaceInArea(sub->geometry(), view.size(), sub->minimumSize() != sub->maximumSize());
+        if (placed == sub->geometry()) return;
+        placing_ = true;
+        sub->setGeometry(placed);
+        placing_ = false;
+    }
+
     void update() {
         QMdiArea* a = area();
         if (!a) return;
-        const QRect view = a->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        const QRect view = a->viewport()->rect();
         bool past = false;
         for (QMdiSubWindow* sub : a->subWindowList())
-            if (sub->isVisible() && !sub->isMinimized() && !view.contains(sub->geometry())) past = true;
+            if (sub->isVisible() && !sub->isMinimized() && !withinTolerance(sub->geometry(), view)) past = true;
         const Qt::ScrollBarPolicy policy = past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         if (a->horizontalScrollBarPolicy() != policy) a->setHorizontalScrollBarPolicy(policy);
         if (a->verticalScrollBarPolicy() != policy) a->setVerticalScrollBarPolicy(policy);
     }
 
+    static bool withinTolerance(const QRect& child, const QRect& view) {
+        return view.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(child);
+    }
+
     QPointer<QObject> area_;
+    bool placing_ = false;
 };
 
 // Escape closes the shared window that has the focus, as a click beside it does.
@@ -356,6 +393,14 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea->viewport()->installEventFilter(this);
     new ScrollWhenNeeded(mdiArea, mdiArea);
     layout->addWidget(mdiArea, 1);
+    // The desktop's key for closing a document window; the close goes through the window's own close handling,
+    // as its close button's does, so unsaved work is asked about.
+    auto* closeChild = new QAction(client);
+    closeChild->setObjectName(QStringLiteral("CloseChildWindow"));
+    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    closeChild->setShortcutContext(Qt::WindowShortcut);
+    client->addAction(closeChild);
+    QObject::connect(closeChild, &QAction::triggered, mdiArea, [this] { closeActiveChild(mdiArea); });
     client->installEventFilter(this);
     // Unsaved work is asked about, and the windows close through their forms.
     qApp->installEventFilter(new QuitRequestFilter(client, [this] {

@@ -55,6 +55,14 @@ private:
     QSize unmaximisedSize_;
 };
 
+// Where a child window at `child` goes in a child area of size `area`: moved inside it, to its top-left corner where
+// it is larger; shrunk to the area first when the user may resize the window.
+QRect childPlaceInArea(const QRect& child, const QSize& area, bool resizable);
+
+// Closes the area's active child window as its close button does (through its own close handling); a window with no
+// close button stays.
+void closeActiveChild(QMdiArea* area);
+
 // The keys of toolbar button n (1..7): the first is the one its tool-tip names.
 QList<QKeySequence> toolbarShortcuts(int button);
 
