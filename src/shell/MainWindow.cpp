@@ -315,6 +315,31 @@ protected:
     }
 };
 
+// Ctrl+F4, the desktop's key for closing a document window, closes the active child window. Every child's system
+// menu offers the key for its own Close, so as a shortcut it is ambiguous and nothing would close: the key is taken
+// here before the shortcuts see it.
+class CloseChildKey : public QObject {
+public:
+    CloseChildKey(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!area_ || !watched->isWidgetType() || watched != target || target->window() != area_->window())
+            return false;
+        event->accept();
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) vb::guarded([&] { closeActiveChild(area_); });
+        return true;
+    }
+
+private:
+    QPointer<QMdiArea> area_;
+};
+
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128}) {
@@ -393,14 +418,6 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea->viewport()->installEventFilter(this);
     new ScrollWhenNeeded(mdiArea, mdiArea);
     layout->addWidget(mdiArea, 1);
-    // The desktop's key for closing a document window; the close goes through the window's own close handling,
-    // as its close button's does, so unsaved work is asked about.
-    auto* closeChild = new QAction(client);
-    closeChild->setObjectName(QStringLiteral("CloseChildWindow"));
-    closeChild->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    closeChild->setShortcutContext(Qt::WindowShortcut);
-    client->addAction(closeChild);
-    QObject::connect(closeChild, &QAction::triggered, mdiArea, [this] { closeActiveChild(mdiArea); });
     client->installEventFilter(this);
     // Unsaved work is asked about, and the windows close through their forms.
     qApp->installEventFilter(new QuitRequestFilter(client, [this] {
@@ -408,6 +425,7 @@ void MainWindow::createControls(QWidget* client) {
     }));
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
     qApp->installEventFilter(new SharedWindowEscape(client));
+    qApp->installEventFilter(new CloseChildKey(client, mdiArea));
     forms::installDesktopKeys();
     const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
