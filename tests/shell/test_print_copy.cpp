@@ -386,9 +386,22 @@ private slots:
     void suggestedPdfFile_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("full stop") << QStringLiteral("BASIC Programming.") << QStringLiteral("BASIC Programming.pdf");
-        QTest::newRow("dots") << QStringLiteral("Ohm's Law: Current...") << QStringLiteral("Ohm's Law: Current.pdf");
-        QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC-DC.pdf");
+        QTest::newRow("full stop") << QStringLiteral("BASIC Programming.") << QStringLiteral("BASIC_Programming.pdf");
+        QTest::newRow("dots") << QStringLiteral("Ohm's Law: Current...") << QStringLiteral("Ohm_s_Law_Current.pdf");
+        QTest::newRow("quote and colon") << QStringLiteral("OHM'S LAW: Current")
+                                         << QStringLiteral("OHM_S_LAW_Current.pdf");
+        QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC_DC.pdf");
+        QTest::newRow("refused by file systems")
+            << QStringLiteral("a\\b*c?d\"e<f>g|h") << QStringLiteral("a_b_c_d_e_f_g_h.pdf");
+        QTest::newRow("quoted by shells")
+            << QStringLiteral("x $y & `z`; (1) [2] {3} #4 ~5 %6 !7") << QStringLiteral("x_y_z_1_2_3_4_5_6_7.pdf");
+        QTest::newRow("spaces and tabs") << QStringLiteral("  STATISTICS EDITOR:\t Frequency Polygon.  ")
+                                         << QStringLiteral("STATISTICS_EDITOR_Frequency_Polygon.pdf");
+        QTest::newRow("kept") << QStringLiteral("Op-amp 2.5 V+") << QStringLiteral("Op-amp_2.5_V+.pdf");
+        QTest::newRow("hidden or option-like") << QStringLiteral("..-name") << QStringLiteral("name.pdf");
+        QTest::newRow("letters of other scripts")
+            << QStringLiteral("Résistance Ω") << QStringLiteral("Résistance_Ω.pdf");
+        QTest::newRow("nothing left") << QStringLiteral(": / '") << QStringLiteral("Voltarune.pdf");
         QTest::newRow("empty") << QString() << QStringLiteral("Voltarune.pdf");
     }
     void suggestedPdfFile() {
