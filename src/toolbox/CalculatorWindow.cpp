@@ -146,6 +146,10 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
             }
             case Ctl::Formatting: {
                 auto* b = new QPushButton(parent);
+                // Too small for a caption: the tip says what it does.
+                b->setToolTip(
+                    QStringLiteral("Full precision: shows the results in full, or rounded with a unit prefix."));
+                b->setAccessibleName(QStringLiteral("Full precision"));
                 QObject::connect(b, &QPushButton::clicked, b, [this] { vb::guarded([&] { formatting_Click(); }); });
                 w = b;
                 break;
