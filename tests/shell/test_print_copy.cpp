@@ -15,6 +15,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -75,6 +78,43 @@ class TestPrintCopy : public QObject {
     Q_OBJECT
 private slots:
     // Many points on one pixel column keep the first, lowest, highest and last; short lines stay whole.
+    // A unit symbol as the value axis's title stands upright above the axis, since turned on its side it reads as
+    // another sign; a title of words runs along the axis.
+    void valueAxisTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("volts") << QStringLiteral("V") << true;
+        QTest::newRow("milliamps") << QStringLiteral("mA") << true;
+        QTest::newRow("kilohms") << QStringLiteral("k") + QChar(0x3A9) << true;
+        QTest::newRow("words") << QStringLiteral("Power mW") << false;
+        QTest::newRow("one word") << QStringLiteral("Data") << false;
+        QTest::newRow("none") << QString() << false;
+    }
+    void valueAxisTitle() {
+        QFETCH(QString, title);
+        QFETCH(bool, upright);
+        drawing::ChartModel model;
+        model.rowCount = 3;
+        model.columnCount = 1;
+        model.yTitle = title;
+        model.data = {{QStringLiteral("a"), 1.0}, {QStringLiteral("b"), 4.0}, {QStringLiteral("c"), 2.0}};
+        QGraphicsScene scene;
+        QChart* chart = buildChart(model);
+        scene.addItem(chart);
+        chart->setGeometry(0, 0, 500, 340);
+        const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->titleText(), upright ? QString() : title);
+        const QGraphicsSimpleTextItem* standing = nullptr;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item); t && t->text() == title) standing = t;
+        QCOMPARE(standing != nullptr, upright && !title.isEmpty());
+        if (!standing) return;
+        // Above the plot, right of the axis line, inside the chart.
+        const QRectF plot = chart->plotArea(), box = standing->mapRectToParent(standing->boundingRect());
+        QVERIFY(box.bottom() <= plot.top() && box.left() >= plot.left() && box.top() >= 0);
+    }
+
     void thinnedLineKeepsEachColumnsExtremes_data() {
         QTest::addColumn<QList<QPointF>>("points");
         QTest::addColumn<int>("columns");
