@@ -632,7 +632,8 @@ private slots:
         QTest::addColumn<bool>("graph");
         QTest::addColumn<QString>("question");
         QTest::newRow("graph editor")
-            << true << QStringLiteral("Closing the Graph Editor discards the equations you have typed. Close it anyway?");
+            << true
+            << QStringLiteral("Closing the Graph Editor discards the equations you have typed. Close it anyway?");
         QTest::newRow("statistics editor")
             << false
             << QStringLiteral("Closing the STATISTICS EDITOR discards the data you have entered. Close it anyway?");

@@ -255,7 +255,8 @@ private slots:
     // tool-tip names it.
     void keyboard() {
         QCOMPARE(w->client()->focusWidget(), w->Program.data());
-        QCOMPARE(w->Program->textCursor().selectedText(), QStringLiteral("Programming Pane.") + QChar::ParagraphSeparator);
+        QCOMPARE(w->Program->textCursor().selectedText(),
+                 QStringLiteral("Programming Pane.") + QChar::ParagraphSeparator);
         QTest::keyClicks(w->Program, QStringLiteral("10 print"));
         QCOMPARE(w->programText(), QStringLiteral("10 print"));
         const QStringList keys = {
