@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLibrary>
 #include <QMdiArea>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
@@ -434,10 +435,13 @@ void registerWebPageWindow(forms::FormRegistry& registry) {
     // The browser view is composited through OpenGL. A window already on the screen that gains such a child is
     // destroyed and made again by the toolkit, and the window manager maps the new one un-maximised: a hidden child
     // of that kind gives the main window its OpenGL surface before it is first shown. Without a window system
-    // there is nothing to re-map, and no OpenGL to composite with.
+    // there is nothing to re-map; where OpenGL cannot start (no context the browser could share) the window stays
+    // a plain one, since an OpenGL window that fails to be made would leave the program without its main window.
     shell::MainWindow::setWindowPreparer([](QWidget& window) {
         const QString platform = QGuiApplication::platformName();
         if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return;
+        const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        if (!shared || !shared->isValid()) return;
         auto* surface = new QOpenGLWidget(&window);
         surface->setObjectName(QStringLiteral("BrowserSurface"));
         surface->hide();
