@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -254,11 +255,13 @@ private:
 
     // A child the program places or opens lies inside the area: a doubled screen scale leaves the area too short for
     // the places the windows were designed for. A window larger than the area keeps its top-left corner in view, and
-    // one the user may resize is shrunk to the area. The user's own drag goes where the user takes it.
+    // one the user may resize is shrunk to the area. The user's own drag goes where the user takes it, and while the
+    // area is scrolled the windows move with its contents.
     void keepInside(QMdiSubWindow* sub) {
         QMdiArea* a = area();
         if (!a || placing_ || !sub->isVisible() || sub->isMinimized() || QApplication::mouseButtons() != Qt::NoButton)
             return;
+        if (a->horizontalScrollBar()->value() != 0 || a->verticalScrollBar()->value() != 0) return;
         const QRect view = a->viewport()->rect();
         if (view.isEmpty() || withinTolerance(sub->geometry(), view)) return;
         QRect placed = childPlaceInArea(sub->geometry(), view.size(), sub->minimumSize() != sub->maximumSize());

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
+#include <QScrollBar>
 
 using namespace shell;
 
@@ -61,8 +62,8 @@ CountingTopic* makeTopic(const QString& name, int topic, int pages, int triggers
 // A child window that asks before it goes, as an editor with unsaved work does.
 class AskingChild : public forms::Form {
 public:
-    AskingChild(const QString& name, bool refuse, bool closeButton)
-        : forms::Form(name, forms::FormKind::MdiChild, 4500, 3000), refuse_(refuse), closeButton_(closeButton) {}
+    AskingChild(const QString& name, bool refuse, bool closeButton, int heightTwips = 3000)
+        : forms::Form(name, forms::FormKind::MdiChild, 4500, heightTwips), refuse_(refuse), closeButton_(closeButton) {}
     int asked = 0;
     void Form_QueryUnload(bool& cancel) override {
         ++asked;
@@ -188,6 +189,26 @@ private slots:
                                                                       .arg(area.width()).arg(area.height())));
         QCOMPARE(shown.x(), 40);
         QCOMPARE(child->Top(), forms::pixelsToTwips(area.height() - 50));
+    }
+    // A fixed window taller than the area opens with its top in view; scrolling the area then moves it as far as
+    // the scroll bar says, so its lower part can be reached.
+    void scrollingReachesATallChild() {
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        auto* main = dynamic_cast<MainWindow*>(reg.mainForm());
+        const int tall = forms::pixelsToTwips(main->mdiArea->viewport()->height() + 300);
+        reg.registerForm(QStringLiteral("Asking"),
+                         [=] { return std::make_unique<AskingChild>(QStringLiteral("Asking"), false, true, tall); });
+        forms::Form* child = reg.form(QStringLiteral("Asking"));
+        child->move(forms::pixelsToTwips(40), forms::pixelsToTwips(60));
+        child->show();
+        QCOMPARE(child->window()->y(), 0);
+        QScrollBar* bar = main->mdiArea->verticalScrollBar();
+        QVERIFY(bar->maximum() >= 100);
+        bar->setValue(100);
+        QCOMPARE(child->window()->y(), -100);
+        bar->setValue(0);
+        QCOMPARE(child->window()->y(), 0);
     }
 
     void secondInstanceEnds() {
