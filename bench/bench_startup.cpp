@@ -2,6 +2,9 @@
 // as many menus, toolbar buttons and tree rows stands in for the program. Run both in turn:
 //   farm-bench --vs 'build-release/bench/bench_startup --bare' -- build-release/bench/bench_startup
 // With --exit the process ends at the first frame, so whole-process counts (perf stat -e instructions) are its own.
+// The program's OpenGL set-up can be left out to weigh it: --plain-surface shows the main window with a plain surface
+// (the browser view then makes it again after the first frame), --no-shared-context creates no OpenGL context at
+// start (the browser then runs without one it can share). The bare window never has either.
 // Two lines: when the main window has first been painted, and the first frame of every window shown (the splash too).
 #include "app/Registration.h"
 #include "app/WebPage.h"
@@ -78,12 +81,15 @@ private:
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    bool bare = false, exitAtFrame = false;
+    bool bare = false, exitAtFrame = false, plainSurface = false, sharedContext = true;
     for (int a = 1; a < argc; ++a) {
         bare = bare || std::strcmp(argv[a], "--bare") == 0;
         exitAtFrame = exitAtFrame || std::strcmp(argv[a], "--exit") == 0;
+        plainSurface = plainSurface || std::strcmp(argv[a], "--plain-surface") == 0;
+        sharedContext = sharedContext && std::strcmp(argv[a], "--no-shared-context") != 0;
     }
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the program's own start does (src/app/main.cpp); a bare Qt window has no OpenGL context of its own.
+    if (!bare && sharedContext) QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // Asked for before the start-up, so it is told of the first frame before the web engine starts.
     app::afterFirstFrame(&application, [&] {
@@ -100,6 +106,7 @@ int main(int argc, char* argv[]) {
         auto& registry = forms::FormRegistry::instance();
         app::registerAllWindows(registry);
         app::registerWebPageWindow(registry);
+        if (plainSurface) shell::MainWindow::setWindowPreparer({});
         auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
         main->load();
         if (main->ended()) return 1;

@@ -5,6 +5,7 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "shell/MainWindow.h"
 #include "shell/SharedWindows.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLibrary>
 #include <QMdiArea>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -428,6 +431,22 @@ void SponsorWebSite::releaseView() {
 
 void registerWebPageWindow(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("SponsorWebSite"), [] { return std::make_unique<SponsorWebSite>(); });
+#ifdef VOLTARUNE_HAS_WEBENGINE
+    // The browser view is composited through OpenGL. A window already on the screen that gains such a child is
+    // destroyed and made again by the toolkit, and the window manager maps the new one un-maximised: a hidden child
+    // of that kind gives the main window its OpenGL surface before it is first shown. Without a window system
+    // there is nothing to re-map; where OpenGL cannot start (no context the browser could share) the window stays
+    // a plain one, since an OpenGL window that fails to be made would leave the program without its main window.
+    shell::MainWindow::setWindowPreparer([](QWidget& window) {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return;
+        const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+        if (!shared || !shared->isValid()) return;
+        auto* surface = new QOpenGLWidget(&window);
+        surface->setObjectName(QStringLiteral("BrowserSurface"));
+        surface->hide();
+    });
+#endif
 }
 
 }  // namespace app

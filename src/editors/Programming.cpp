@@ -15,6 +15,7 @@
 #include "shell/Framework.h"
 #include "shell/Printing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -38,6 +39,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kInitialProgram = QStringLiteral("Programming Pane.\r\n");
 const QString kInitialRun = QStringLiteral("Run Pane.\r\n");
+const QString kStoppedByUser = QStringLiteral("Run stopped by the user.");
 constexpr int kWidth = 14235;
 constexpr int kHeight = 10665;
 
@@ -418,9 +420,20 @@ void Programming::createControls(QWidget* client) {
     }
     RunButton = new QPushButton(QStringLiteral("RUN"), client);
     RunButton->setObjectName(QStringLiteral("RunButton"));
-    RunButton->setToolTip(QStringLiteral("Executes the program."));
     placeTwips(RunButton, 120, 6240, 1305, 525);
     connect(RunButton, &QPushButton::clicked, this, [this] { vb::guarded([&] { RunButton_Click(); }); });
+    // RUN has its key like the toolbar's commands; a button only answers while it is enabled, so the key does too.
+    auto* runKey = new QAction(RunButton->text(), client);
+    runKey->setShortcut(QKeySequence(Qt::Key_F5));
+    runKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    runKey->setToolTip(
+        QStringLiteral("Executes the program. (%1)").arg(runKey->shortcut().toString(QKeySequence::NativeText)));
+    RunButton->setToolTip(runKey->toolTip());
+    client->addAction(runKey);
+    connect(runKey, &QAction::triggered, RunButton, &QPushButton::click);
+    // The program is written, then run: RUN is the next stop after the program pane, before the run pane.
+    QWidget::setTabOrder(Program, RunButton);
+    QWidget::setTabOrder(RunButton, RunProg);
 
     const auto panel = [client](const QString& name, const QString& caption, int l, int t, int w, int h) {
         auto* label = new QLabel(caption, client);
@@ -461,6 +474,8 @@ void Programming::Form_Load() {
     ScriptControl1->AddObject(QStringLiteral("Output"), output_, true);
     setPaneText(Program, kInitialProgram);
     setPaneText(RunProg, kInitialRun);
+    // The greeting is selected, so the first key typed replaces it.
+    Program->selectAll();
     showPanes(true);
 
     const QStringList notes = programmingNotes();
@@ -643,7 +658,8 @@ void Programming::Toolbar1_ButtonClick(int button) {
             }
             break;
         case 7:
-            InsertAtCursor(CopyBuffer);
+            // Paste takes what the keys' paste takes: the system clipboard, which the toolbar's Cut and Copy fill.
+            InsertAtCursor(QApplication::clipboard()->text());
             break;
         case 8:
             showPanes(true);
@@ -695,9 +711,14 @@ void Programming::RunButton_Click() {
         engine.AddCode(code);
         engine.Run(QStringLiteral("Main"));
     } catch (const vb::VbError& e) {
-        // A run the user stopped ends quietly: its output so far stays in the run pane.
+        // A run the user stopped ends without a message box: its output so far stays in the run pane, and a last
+        // line says why it ends there.
         const auto* error = dynamic_cast<const script::ScriptError*>(&e);
-        if (!(watch.stopped() && error && error->Number() == script::errc::Interrupted)) {
+        if (watch.stopped() && error && error->Number() == script::errc::Interrupted) {
+            QTextCursor end(RunProg->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QStringLiteral("\n") + kStoppedByUser);
+        } else {
             engine.setPollHook({});
             const RunErrorBox box = runErrorBox(e, program);
             forms::MsgBox(box.prompt, forms::vbOKOnly, box.title);

@@ -318,7 +318,8 @@ bool StatsEditor::mayDiscardUserWork() {
     const StatsTable shown = table();
     if (shown.values == sampleData_.values && shown.values1 == sampleData_.values1 && shown.freq == sampleData_.freq)
         return true;
-    discardAgreed_ = askToDiscard(Caption(), QStringLiteral("the data you have entered"));
+    // Named by the window's name: its caption goes on to the chart kind and a full stop.
+    discardAgreed_ = askToDiscard(EditorHeading, QStringLiteral("the data you have entered"));
     return discardAgreed_;
 }
 

@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSet>
@@ -27,6 +28,12 @@ Qt::PenStyle penStyle(int code) {
 
 // More columns than a chart is ever wide, so thinning never shows.
 constexpr int kChartColumns = 2048;
+
+// A value-axis title of a few letters without a space: a unit symbol ("V", "mA", "dB").
+bool uprightTitle(const QString& title) {
+    const QString t = title.trimmed();
+    return !t.isEmpty() && t.size() <= 3 && !t.contains(u' ');
+}
 
 }  // namespace
 
@@ -116,7 +123,7 @@ QChart* buildChart(const drawing::ChartModel& model) {
     }
     xAxis->setRange(0, std::max(1, rows - 1));
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(model.yTitle);
+    if (!uprightTitle(model.yTitle)) yAxis->setTitleText(model.yTitle);
     if (any) {
         // A level line gets a band around it, wide enough to tell its ends apart at the line's own size.
         if (low == high) {
@@ -132,6 +139,19 @@ QChart* buildChart(const drawing::ChartModel& model) {
     yAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    if (uprightTitle(model.yTitle)) {
+        // A unit symbol turned on its side reads as another sign ("V" as ">"): it stands upright at the top of the
+        // value axis, just right of it and above the plot, clear of the axis labels and of the lines. Font and
+        // colour are the axis title's once the chart's theme has reached the axis.
+        auto* title = new QGraphicsSimpleTextItem(model.yTitle, chart);
+        title->setFont(xAxis->titleFont());
+        title->setBrush(xAxis->titleBrush());
+        const auto place = [title](const QRectF& plot) {
+            title->setPos(plot.left() + 4, plot.top() - title->boundingRect().height() - 2);
+        };
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+        place(chart->plotArea());
+    }
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -83,6 +84,7 @@ private:
 };
 
 std::function<void(MainWindow&)> menuBuilder;
+std::function<void(QWidget&)> windowPreparer;
 std::function<void(int&)> toolbarHandler;
 QString lockPath;
 std::unique_ptr<InstanceLock> lock;
@@ -139,6 +141,19 @@ QIcon toolbarIcon(int button) {
     return QIcon(pm);
 }
 }  // namespace
+
+QRect childPlaceInArea(const QRect& child, const QSize& area, bool resizable) {
+    QRect placed = child;
+    if (resizable) placed.setSize(child.size().boundedTo(area));
+    return forms::placedInside(placed, QRect(QPoint(0, 0), area));
+}
+
+void closeActiveChild(QMdiArea* area) {
+    QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
+    // A window without a close button (the web-page window) stays open, as it does for the mouse.
+    if (!sub || !sub->isVisible() || !(sub->windowFlags() & Qt::WindowCloseButtonHint)) return;
+    sub->close();
+}
 
 QList<QKeySequence> toolbarShortcuts(int button) {
     switch (button) {
@@ -219,8 +234,11 @@ protected:
                     sub->installEventFilter(this);
             break;
         case QEvent::Move:
-        case QEvent::Resize:
         case QEvent::Show:
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) keepInside(sub);
+            update();
+            break;
+        case QEvent::Resize:
         case QEvent::Hide:
         case QEvent::ChildRemoved: update(); break;
         default: break;
@@ -235,19 +253,42 @@ private:
     // longer a child area.
     QMdiArea* area() const { return qobject_cast<QMdiArea*>(area_.data()); }
 
+    // A child the program places or opens lies inside the area: a doubled screen scale leaves the area too short for
+    // the places the windows were designed for. A window larger than the area keeps its top-left corner in view, and
+    // one the user may resize is shrunk to the area. The user's own drag goes where the user takes it, and while the
+    // area is scrolled the windows move with its contents.
+    void keepInside(QMdiSubWindow* sub) {
+        QMdiArea* a = area();
+        if (!a || placing_ || !sub->isVisible() || sub->isMinimized() || QApplication::mouseButtons() != Qt::NoButton)
+            return;
+        if (a->horizontalScrollBar()->value() != 0 || a->verticalScrollBar()->value() != 0) return;
+        const QRect view = a->viewport()->rect();
+        if (view.isEmpty() || withinTolerance(sub->geometry(), view)) return;
+        QRect placed = childPlaceInArea(sub->geometry(), view.size(), sub->minimumSize() != sub->maximumSize());
+        if (placed == sub->geometry()) return;
+        placing_ = true;
+        sub->setGeometry(placed);
+        placing_ = false;
+    }
+
     void update() {
         QMdiArea* a = area();
         if (!a) return;
-        const QRect view = a->viewport()->rect().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        const QRect view = a->viewport()->rect();
         bool past = false;
         for (QMdiSubWindow* sub : a->subWindowList())
-            if (sub->isVisible() && !sub->isMinimized() && !view.contains(sub->geometry())) past = true;
+            if (sub->isVisible() && !sub->isMinimized() && !withinTolerance(sub->geometry(), view)) past = true;
         const Qt::ScrollBarPolicy policy = past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         if (a->horizontalScrollBarPolicy() != policy) a->setHorizontalScrollBarPolicy(policy);
         if (a->verticalScrollBarPolicy() != policy) a->setVerticalScrollBarPolicy(policy);
     }
 
+    static bool withinTolerance(const QRect& child, const QRect& view) {
+        return view.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(child);
+    }
+
     QPointer<QObject> area_;
+    bool placing_ = false;
 };
 
 // Escape closes the shared window that has the focus, as a click beside it does.
@@ -275,6 +316,31 @@ protected:
         }
         return false;
     }
+};
+
+// Ctrl+F4, the desktop's key for closing a document window, closes the active child window. Every child's system
+// menu offers the key for its own Close, so as a shortcut it is ambiguous and nothing would close: the key is taken
+// here before the shortcuts see it.
+class CloseChildKey : public QObject {
+public:
+    CloseChildKey(QObject* parent, QMdiArea* area) : QObject(parent), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!area_ || !watched->isWidgetType() || watched != target || target->window() != area_->window())
+            return false;
+        event->accept();
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) vb::guarded([&] { closeActiveChild(area_); });
+        return true;
+    }
+
+private:
+    QPointer<QMdiArea> area_;
 };
 
 QIcon programIcon() {
@@ -315,6 +381,8 @@ void runToolbarButton(int button) {
 }
 
 void MainWindow::setMenuBuilder(std::function<void(MainWindow&)> builder) { menuBuilder = std::move(builder); }
+
+void MainWindow::setWindowPreparer(std::function<void(QWidget&)> preparer) { windowPreparer = std::move(preparer); }
 
 MainWindow::MainWindow() : forms::Form(QStringLiteral("MDIForm1"), forms::FormKind::Main, 15360, 11520) {}
 
@@ -360,6 +428,7 @@ void MainWindow::createControls(QWidget* client) {
     }));
     qApp->installEventFilter(new ChildClickFilter(client, mdiArea));
     qApp->installEventFilter(new SharedWindowEscape(client));
+    qApp->installEventFilter(new CloseChildKey(client, mdiArea));
     forms::installDesktopKeys();
     const QIcon icon = programIcon();
     QApplication::setWindowIcon(icon);
@@ -422,6 +491,7 @@ void MainWindow::Form_Load() {
     ParagraphBreak = QStringLiteral("\n\n");
     NonTopicFormCount = 3;
     for (int b = 1; b <= kToolbarButtons; ++b) setToolbarButtonVisible(b, false);
+    if (windowPreparer) windowPreparer(*window());
     // Maximised before it is first mapped, so the window manager never places it at its design size.
     window()->setWindowState(window()->windowState() | Qt::WindowMaximized);
     // Only a window manager drops the state; headless there is none to ask again.

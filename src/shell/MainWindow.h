@@ -41,6 +41,9 @@ public:
 
     // Builds the menus; the menu code installs itself here so the window stays independent of it.
     static void setMenuBuilder(std::function<void(MainWindow&)> builder);
+    // Prepares the top-level window just before it is first shown; the window a child needs (the web-page window's
+    // browser) is set up here, so the window is never made again once it is on the screen.
+    static void setWindowPreparer(std::function<void(QWidget& window)> preparer);
 
 protected:
     void createControls(QWidget* client) override;
@@ -51,6 +54,14 @@ private:
     int maximiseRetries_ = 0;
     QSize unmaximisedSize_;
 };
+
+// Where a child window at `child` goes in a child area of size `area`: moved inside it, to its top-left corner where
+// it is larger; shrunk to the area first when the user may resize the window.
+QRect childPlaceInArea(const QRect& child, const QSize& area, bool resizable);
+
+// Closes the area's active child window as its close button does (through its own close handling); a window with no
+// close button stays.
+void closeActiveChild(QMdiArea* area);
 
 // The keys of toolbar button n (1..7): the first is the one its tool-tip names.
 QList<QKeySequence> toolbarShortcuts(int button);

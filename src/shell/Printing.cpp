@@ -82,11 +82,21 @@ bool graphingChartPage(forms::Form* form) {
 QString suggestedPdfPath(const QString& caption) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    // A caption ends in a full stop, and a name may not hold a folder separator.
-    QString name = caption.simplified();
-    while (name.endsWith(QLatin1Char('.'))) name.chop(1);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name = name.trimmed();
+    // A caption ends in a full stop. Every run of characters a file system refuses or a shell would have quoted
+    // (separators, wildcards, quotes, colons, spaces) becomes one underscore, so the name is typed as it stands.
+    QString name;
+    bool separated = false;
+    for (const QChar c : caption) {
+        if (c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'+') {
+            if (separated && !name.isEmpty()) name += u'_';
+            separated = false;
+            name += c;
+        } else {
+            separated = true;
+        }
+    }
+    while (name.endsWith(u'.')) name.chop(1);
+    while (name.startsWith(u'.') || name.startsWith(u'-')) name.remove(0, 1);
     if (name.isEmpty()) name = QStringLiteral("Voltarune");
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }

@@ -146,6 +146,10 @@ void CalculatorWindow::createOwnControls(QWidget* client) {
             }
             case Ctl::Formatting: {
                 auto* b = new QPushButton(parent);
+                // Too small for a caption: the tip says what it does.
+                b->setToolTip(
+                    QStringLiteral("Full precision: shows the results in full, or rounded with a unit prefix."));
+                b->setAccessibleName(QStringLiteral("Full precision"));
                 QObject::connect(b, &QPushButton::clicked, b, [this] { vb::guarded([&] { formatting_Click(); }); });
                 w = b;
                 break;
@@ -283,14 +287,23 @@ std::vector<Item> CalculatorWindow::dividerItems() const {
     auto [total, tap] = dividerFormulas(count, resistorsAboveTap(count, scroll));
     if (total.isEmpty()) total = tap = QStringLiteral("Equivalent value of series resistors");
     const QString times = vb::Chr(215);
-    Item fraction{Item::Fraction, 10, 70, 7, false, QStringLiteral("Total Current (I)")};
+    const auto text = [](double y, const QString& line) {
+        Item item;
+        item.x = 10;
+        item.y = y;
+        item.size = 7;
+        item.bold = false;
+        item.text = line;
+        return item;
+    };
+    Item fraction = text(70, QStringLiteral("Total Current (I)"));
+    fraction.kind = Item::Fraction;
     fraction.numerator = QStringLiteral("Applied Voltage");
     fraction.denominator = QStringLiteral("Total Resistance");
-    return {{Item::Text, 10, 20, 7, false, QStringLiteral("Total Resistance = ") + total},
-            {Item::Text, 10, 47, 7, false, QStringLiteral("|| shorthand for parallel connection.")},
-            fraction,
-            {Item::Text, 10, 90, 7, false,
-             QStringLiteral("Voltage at tapping point = ") + tap + QStringLiteral(" ") + times + QStringLiteral(" I")}};
+    return {text(20, QStringLiteral("Total Resistance = ") + total),
+            text(47, QStringLiteral("|| shorthand for parallel connection.")), fraction,
+            text(90, QStringLiteral("Voltage at tapping point = ") + tap + QStringLiteral(" ") + times +
+                         QStringLiteral(" I"))};
 }
 
 namespace {

@@ -125,8 +125,11 @@ above() {
     [ "$a" -ge 0 ] && [ "$b" -gt "$a" ]
 }
 
-# 1. The main window opens maximised, with the program's own icon.
+# 1. The main window opens maximised, with the program's own icon, and stays the same window: mapped once, never
+# made again (a new X window would be mapped un-maximised by the window manager, and blink).
 wait_for 90 find_main || fail "the main window did not appear"
+FIRST_MAIN="$(find_main)"
+FIRST_MAPPED=$SECONDS
 # Maximised: the window manager says so, or the window covers the screen's width and nearly all its height. The
 # toolkit may replace the main window's first X window while it starts, so the window is looked up again each time.
 maximised() {
@@ -142,6 +145,10 @@ has_icon() { MAIN="$(find_main)" && xprop -id "$MAIN" _NET_WM_ICON | grep -q "Ic
 wait_for 10 has_icon || fail "the main window has no icon"
 # The splash closes itself after five seconds.
 wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Voltarune\$' >/dev/null" || fail "the splash stayed up"
+while [ $((SECONDS - FIRST_MAPPED)) -lt 8 ]; do sleep 0.5; done
+same_window "$(find_main)" "$FIRST_MAIN" || fail "the main window $FIRST_MAIN was made again as $(find_main)"
+xprop -id "$FIRST_MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+    fail "the main window is no longer maximised: $(xprop -id "$FIRST_MAIN" _NET_WM_STATE)"
 
 # 2. A topic from the contents tree, with real mouse clicks; the Contents menu brings the contents to the front.
 wait_for 10 shown "menu:Contents" || fail "no Contents menu"
@@ -249,9 +256,13 @@ PDF="$(ls "$HOME"/*.pdf 2>/dev/null | head -n1)"
 [ -n "$PDF" ] && head -c 5 "$PDF" | grep -q "%PDF-" || fail "no PDF was written in the home folder ($(ls -A "$HOME"))"
 key Return
 wait_for 5 sh -c "! xdotool search --onlyvisible --name 'Printed to a File' >/dev/null" || fail "the print's message stayed up"
+# Ctrl+F4 closes the active child window, the topic the keyboard chose.
+wait_for 5 main_active || fail "the main window did not get the keyboard back after printing"
+shown "OhmsLaw" || fail "the topic window went away before Ctrl+F4"
+key ctrl+F4
+wait_for 5 hidden "OhmsLaw" || fail "Ctrl+F4 did not close the topic window"
 
 # 9. The BASIC programmer by the keyboard: typed into at once, an endless run stopped with Escape within a second.
-wait_for 5 main_active || fail "the main window did not get the keyboard back after printing"
 key alt+e
 sleep 0.5
 key b
@@ -277,5 +288,21 @@ wait_for 1 hidden "Program" || fail "Escape did not stop the BASIC run within a 
 key ctrl+e
 wait_for 3 shown "Program" || fail "the program pane did not come back"
 
-echo "PASS: maximised main window, fixed topic window, owned fixed shared windows, picture copied ($PICTURE), keyboard" \
-    "topic, notes, graph and print to $(basename "$PDF"), BASIC run stopped with Escape"
+# 10. F5 runs the program; the run pane's text, copied with the keys, holds its output.
+click "Program"
+key ctrl+a
+for line in "START" "PRINT 6 * 7"; do
+    xdotool type --delay 30 "$line"
+    key Return
+done
+xdotool type --delay 30 "FINISH"
+key F5
+sleep 1
+click "RunProg"
+key ctrl+a ctrl+c
+wait_for 5 sh -c "timeout 5 xclip -selection clipboard -o | grep -qx 42" ||
+    fail "F5 did not run the program (the run pane holds: $(timeout 5 xclip -selection clipboard -o | head -c 200))"
+
+echo "PASS: main window mapped once and maximised, fixed topic window, owned fixed shared windows, picture copied" \
+    "($PICTURE), keyboard topic, notes, graph and print to $(basename "$PDF"), Ctrl+F4 closed the topic, BASIC run" \
+    "stopped with Escape, BASIC run with F5"

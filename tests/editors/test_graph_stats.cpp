@@ -630,11 +630,17 @@ private slots:
     // work, OK closes it without asking again. What the program itself filled in closes without a question.
     void closingAsksBeforeDiscardingWork_data() {
         QTest::addColumn<bool>("graph");
-        QTest::newRow("graph editor") << true;
-        QTest::newRow("statistics editor") << false;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("graph editor")
+            << true
+            << QStringLiteral("Closing the Graph Editor discards the equations you have typed. Close it anyway?");
+        QTest::newRow("statistics editor")
+            << false
+            << QStringLiteral("Closing the STATISTICS EDITOR discards the data you have entered. Close it anyway?");
     }
     void closingAsksBeforeDiscardingWork() {
         QFETCH(bool, graph);
+        QFETCH(QString, question);
         testsupport::ShellFixture fx(true);
         forms::Form* w = graph ? static_cast<forms::Form*>(openGraph(fx)) : openStats(fx);
         fx.boxes.clear();
@@ -651,6 +657,7 @@ private slots:
         fx.answers.push_back(forms::vbCancel);
         w->unload();
         QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].prompt, question);
         QVERIFY(w->isLoaded());
         fx.answers.push_back(forms::vbOK);
         QVERIFY(shell::mayCloseProgram());

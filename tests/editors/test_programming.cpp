@@ -229,7 +229,7 @@ private slots:
         QCoreApplication::postEvent(w->Program, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         run(program);
         QVERIFY(fx->boxes.empty());
-        QCOMPARE(w->runText(), output(QStringLiteral("before")));
+        QCOMPARE(w->runText(), output(QStringLiteral("before|Run stopped by the user.")));
         QCOMPARE(w->programText(), program);
         // The next run runs to its end.
         run(crlf(QStringLiteral("START\nPRINT 7\nFINISH")));
@@ -251,25 +251,71 @@ private slots:
         QCOMPARE(w->programText(), program);
     }
 
-    // The window opens ready for typing; every toolbar command has its key and its tool-tip names it.
+    // The window opens ready for typing over its greeting; every toolbar command and RUN has its key and its
+    // tool-tip names it.
     void keyboard() {
         QCOMPARE(w->client()->focusWidget(), w->Program.data());
+        QCOMPARE(w->Program->textCursor().selectedText(),
+                 QStringLiteral("Programming Pane.") + QChar::ParagraphSeparator);
+        QTest::keyClicks(w->Program, QStringLiteral("10 print"));
+        QCOMPARE(w->programText(), QStringLiteral("10 print"));
         const QStringList keys = {
             QStringLiteral("Ctrl+O"),       QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+P"),
             QStringLiteral("Ctrl+Shift+P"), QStringLiteral("Ctrl+X"),       QStringLiteral("Ctrl+C"),
-            QStringLiteral("Ctrl+V"),       QStringLiteral("Ctrl+E"),       QStringLiteral("Ctrl+T")};
+            QStringLiteral("Ctrl+V"),       QStringLiteral("Ctrl+E"),       QStringLiteral("Ctrl+T"),
+            QStringLiteral("F5")};
         const QList<QAction*> actions = w->client()->actions();
-        QCOMPARE(int(actions.size()), 9);
-        for (int i = 0; i < 9; ++i) {
+        QCOMPARE(int(actions.size()), int(keys.size()));
+        for (int i = 0; i < int(keys.size()); ++i) {
             QCOMPARE(actions[i]->shortcut().toString(), keys[i]);
             QCOMPARE(actions[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut);
             QVERIFY(actions[i]->toolTip().endsWith(QStringLiteral("(") + keys[i] + QStringLiteral(")")));
         }
+        QCOMPARE(w->RunButton->toolTip(), QStringLiteral("Executes the program. (F5)"));
         // The notes and the program pane from their keys.
         actions[8]->trigger();
         QVERIFY(!w->Program->isVisibleTo(w->client()));
         actions[7]->trigger();
         QVERIFY(w->Program->isVisibleTo(w->client()));
+        // F5 runs the program.
+        w->setProgramText(crlf(QStringLiteral("START\nPRINT 6 * 7\nFINISH")));
+        actions[9]->trigger();
+        QCOMPARE(w->runText(), output(QStringLiteral("42")));
+        QVERIFY(fx->boxes.empty());
+    }
+
+    // Tab goes from the program pane to RUN, then to the run pane; Ctrl+Tab and Ctrl+Shift+Tab leave either pane
+    // (Tab itself types into them).
+    void focusOrder_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+        const int ctrl = int(Qt::ControlModifier), ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab out of the program") << "Program" << int(Qt::Key_Tab) << ctrl << "RunButton";
+        QTest::newRow("Tab from RUN") << "RunButton" << int(Qt::Key_Tab) << 0 << "RunProg";
+        QTest::newRow("Shift+Tab from RUN") << "RunButton" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                                            << "Program";
+        QTest::newRow("Ctrl+Shift+Tab out of the run pane") << "RunProg" << int(Qt::Key_Backtab) << ctrlShift
+                                                            << "RunButton";
+        QTest::newRow("Ctrl+Tab out of the run pane") << "RunProg" << int(Qt::Key_Tab) << ctrl << "StateMents(0)";
+    }
+    void focusOrder() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        QWidget* top = w->window()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        auto* start = qobject_cast<QWidget*>(w->findControl(from));
+        QVERIFY(start);
+        start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
     }
 
     // The file dialogs start in the folder last used, and in a folder that exists before that.
@@ -321,12 +367,13 @@ private slots:
         QCOMPARE(w->programText(), QStringLiteral("x = SQR(  ) &12"));
         QCOMPARE(w->Functions[18]->text(), QStringLiteral("&&"));
     }
+    // The toolbar's Cut, Copy and Paste and the keys' own share the system clipboard.
     void cutCopyPaste() {
-        const QString before = QStringLiteral("from elsewhere");
-        QApplication::clipboard()->setText(before);
+        QApplication::clipboard()->setText(QStringLiteral("from elsewhere\n"));
         w->setProgramText(QStringLiteral("one two"));
         w->Toolbar1_ButtonClick(7);
-        QCOMPARE(w->programText(), QStringLiteral("one two"));
+        QCOMPARE(w->programText(), QStringLiteral("from elsewhere\r\none two"));
+        w->setProgramText(QStringLiteral("one two"));
         QTextCursor c = w->Program->textCursor();
         c.setPosition(0);
         c.setPosition(4, QTextCursor::KeepAnchor);
@@ -339,6 +386,24 @@ private slots:
         w->Program->setTextCursor(c);
         w->Toolbar1_ButtonClick(7);
         QCOMPARE(w->programText(), QStringLiteral("twoone "));
+        // Copied with the key, pasted with the toolbar; copied with the toolbar, pasted with the key.
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        w->Program->setTextCursor(c);
+        QTest::keyClick(w->Program, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("two"));
+        c.movePosition(QTextCursor::End);
+        w->Program->setTextCursor(c);
+        w->Toolbar1_ButtonClick(7);
+        QCOMPARE(w->programText(), QStringLiteral("twoone two"));
+        c.setPosition(3);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        w->Program->setTextCursor(c);
+        w->Toolbar1_ButtonClick(6);
+        c.movePosition(QTextCursor::End);
+        w->Program->setTextCursor(c);
+        QTest::keyClick(w->Program, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->programText(), QStringLiteral("twoone twoone "));
     }
 
     void entryWindowHandsOverTheLine() {

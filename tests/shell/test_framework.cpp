@@ -10,7 +10,10 @@
 #include "support/Fixture.h"
 #include "values/ValueEntry.h"
 
+#include <QLineEdit>
 #include <QLockFile>
+#include <QMdiArea>
+#include <QScrollBar>
 
 using namespace shell;
 
@@ -56,6 +59,27 @@ CountingTopic* makeTopic(const QString& name, int topic, int pages, int triggers
     return dynamic_cast<CountingTopic*>(reg.form(name));
 }
 
+// A child window that asks before it goes, as an editor with unsaved work does.
+class AskingChild : public forms::Form {
+public:
+    AskingChild(const QString& name, bool refuse, bool closeButton, int heightTwips = 3000)
+        : forms::Form(name, forms::FormKind::MdiChild, 4500, heightTwips), refuse_(refuse), closeButton_(closeButton) {}
+    int asked = 0;
+    void Form_QueryUnload(bool& cancel) override {
+        ++asked;
+        cancel = refuse_;
+    }
+
+protected:
+    void createControls(QWidget* client) override {
+        if (!closeButton_) window()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        (new QLineEdit(client))->setObjectName(QStringLiteral("Text1"));
+    }
+
+private:
+    bool refuse_, closeButton_;
+};
+
 }  // namespace
 
 class TestFramework : public QObject {
@@ -81,6 +105,110 @@ private slots:
         QVERIFY(!splash->isLoaded());
         QCOMPARE(NonTopicFormCount, 3);
         QVERIFY(fx.boxes.empty());
+    }
+
+    // Ctrl+F4 closes the active child window the way its close button does: the window is asked first and may
+    // stay; a window without a close button stays open.
+    void ctrlF4ClosesTheActiveChild_data() {
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("closes") << false << true << 1 << true;
+        QTest::newRow("unsaved work kept") << true << true << 1 << false;
+        QTest::newRow("no close button") << false << false << 0 << false;
+    }
+    void ctrlF4ClosesTheActiveChild() {
+        QFETCH(bool, refuses);
+        QFETCH(bool, closeButton);
+        QFETCH(int, asked);
+        QFETCH(bool, closed);
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("Asking"), [=] {
+            return std::make_unique<AskingChild>(QStringLiteral("Asking"), refuses, closeButton);
+        });
+        auto* child = dynamic_cast<AskingChild*>(reg.form(QStringLiteral("Asking")));
+        child->show();
+        QWidget* top = reg.mainForm()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        auto* text = qobject_cast<QWidget*>(child->findControl(QStringLiteral("Text1")));
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(child->asked, asked);
+        QCOMPARE(!child->isLoaded(), closed);
+        // The contents window, active once the child has gone, closes the same way.
+        if (closed) {
+            forms::Form* contents = reg.existing(QStringLiteral("ElectronicsTreeIndex"));
+            QVERIFY(contents && contents->isLoaded());
+            contents->activate();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : top, Qt::Key_F4, Qt::ControlModifier);
+            QVERIFY(!contents->isLoaded());
+        }
+    }
+
+    // A child window lies inside the child area: moved in, to the top-left corner where it is larger, and shrunk
+    // to the area first where the user may resize it.
+    void childPlacedInsideTheArea_data() {
+        QTest::addColumn<QRect>("child");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("inside stays") << QRect(10, 20, 300, 200) << false << QRect(10, 20, 300, 200);
+        QTest::newRow("below the bottom") << QRect(100, 500, 400, 300) << false << QRect(100, 300, 400, 300);
+        QTest::newRow("past the right") << QRect(700, 10, 200, 100) << false << QRect(600, 10, 200, 100);
+        QTest::newRow("above and left") << QRect(-50, -30, 200, 100) << false << QRect(0, 0, 200, 100);
+        QTest::newRow("taller, fixed") << QRect(100, 40, 300, 700) << false << QRect(100, 0, 300, 700);
+        QTest::newRow("taller, resizable") << QRect(100, 40, 300, 700) << true << QRect(100, 0, 300, 600);
+        QTest::newRow("larger, resizable") << QRect(50, 50, 900, 700) << true << QRect(0, 0, 800, 600);
+    }
+    void childPlacedInsideTheArea() {
+        QFETCH(QRect, child);
+        QFETCH(bool, resizable);
+        QFETCH(QRect, placed);
+        QCOMPARE(childPlaceInArea(child, QSize(800, 600), resizable), placed);
+    }
+    // A window the program places past the area's bottom (a centred window on a doubled screen scale) is shown
+    // inside it; the place the program reads back is the one it set.
+    void childWindowOpensInsideTheArea() {
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        reg.registerForm(QStringLiteral("Asking"),
+                         [] { return std::make_unique<AskingChild>(QStringLiteral("Asking"), false, true); });
+        forms::Form* child = reg.form(QStringLiteral("Asking"));
+        auto* main = dynamic_cast<MainWindow*>(reg.mainForm());
+        const QSize area = main->mdiArea->viewport()->size();
+        child->move(forms::pixelsToTwips(40), forms::pixelsToTwips(area.height() - 50));
+        child->show();
+        const QRect shown = child->window()->geometry();
+        QVERIFY2(QRect(QPoint(0, 0), area).contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                      .arg(shown.x()).arg(shown.y())
+                                                                      .arg(shown.width()).arg(shown.height())
+                                                                      .arg(area.width()).arg(area.height())));
+        QCOMPARE(shown.x(), 40);
+        QCOMPARE(child->Top(), forms::pixelsToTwips(area.height() - 50));
+    }
+    // A fixed window taller than the area opens with its top in view; scrolling the area then moves it as far as
+    // the scroll bar says, so its lower part can be reached.
+    void scrollingReachesATallChild() {
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        auto* main = dynamic_cast<MainWindow*>(reg.mainForm());
+        const int tall = forms::pixelsToTwips(main->mdiArea->viewport()->height() + 300);
+        reg.registerForm(QStringLiteral("Asking"),
+                         [=] { return std::make_unique<AskingChild>(QStringLiteral("Asking"), false, true, tall); });
+        forms::Form* child = reg.form(QStringLiteral("Asking"));
+        child->move(forms::pixelsToTwips(40), forms::pixelsToTwips(60));
+        child->show();
+        QCOMPARE(child->window()->y(), 0);
+        QScrollBar* bar = main->mdiArea->verticalScrollBar();
+        QVERIFY(bar->maximum() >= 100);
+        bar->setValue(100);
+        QCOMPARE(child->window()->y(), -100);
+        bar->setValue(0);
+        QCOMPARE(child->window()->y(), 0);
     }
 
     void secondInstanceEnds() {

@@ -15,6 +15,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QValueAxis>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -75,6 +78,43 @@ class TestPrintCopy : public QObject {
     Q_OBJECT
 private slots:
     // Many points on one pixel column keep the first, lowest, highest and last; short lines stay whole.
+    // A unit symbol as the value axis's title stands upright above the axis, since turned on its side it reads as
+    // another sign; a title of words runs along the axis.
+    void valueAxisTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("volts") << QStringLiteral("V") << true;
+        QTest::newRow("milliamps") << QStringLiteral("mA") << true;
+        QTest::newRow("kilohms") << QStringLiteral("k") + QChar(0x3A9) << true;
+        QTest::newRow("words") << QStringLiteral("Power mW") << false;
+        QTest::newRow("one word") << QStringLiteral("Data") << false;
+        QTest::newRow("none") << QString() << false;
+    }
+    void valueAxisTitle() {
+        QFETCH(QString, title);
+        QFETCH(bool, upright);
+        drawing::ChartModel model;
+        model.rowCount = 3;
+        model.columnCount = 1;
+        model.yTitle = title;
+        model.data = {{QStringLiteral("a"), 1.0}, {QStringLiteral("b"), 4.0}, {QStringLiteral("c"), 2.0}};
+        QGraphicsScene scene;
+        QChart* chart = buildChart(model);
+        scene.addItem(chart);
+        chart->setGeometry(0, 0, 500, 340);
+        const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->titleText(), upright ? QString() : title);
+        const QGraphicsSimpleTextItem* standing = nullptr;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item); t && t->text() == title) standing = t;
+        QCOMPARE(standing != nullptr, upright && !title.isEmpty());
+        if (!standing) return;
+        // Above the plot, right of the axis line, inside the chart.
+        const QRectF plot = chart->plotArea(), box = standing->mapRectToParent(standing->boundingRect());
+        QVERIFY(box.bottom() <= plot.top() && box.left() >= plot.left() && box.top() >= 0);
+    }
+
     void thinnedLineKeepsEachColumnsExtremes_data() {
         QTest::addColumn<QList<QPointF>>("points");
         QTest::addColumn<int>("columns");
@@ -386,9 +426,22 @@ private slots:
     void suggestedPdfFile_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("full stop") << QStringLiteral("BASIC Programming.") << QStringLiteral("BASIC Programming.pdf");
-        QTest::newRow("dots") << QStringLiteral("Ohm's Law: Current...") << QStringLiteral("Ohm's Law: Current.pdf");
-        QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC-DC.pdf");
+        QTest::newRow("full stop") << QStringLiteral("BASIC Programming.") << QStringLiteral("BASIC_Programming.pdf");
+        QTest::newRow("dots") << QStringLiteral("Ohm's Law: Current...") << QStringLiteral("Ohm_s_Law_Current.pdf");
+        QTest::newRow("quote and colon") << QStringLiteral("OHM'S LAW: Current")
+                                         << QStringLiteral("OHM_S_LAW_Current.pdf");
+        QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("AC_DC.pdf");
+        QTest::newRow("refused by file systems")
+            << QStringLiteral("a\\b*c?d\"e<f>g|h") << QStringLiteral("a_b_c_d_e_f_g_h.pdf");
+        QTest::newRow("quoted by shells")
+            << QStringLiteral("x $y & `z`; (1) [2] {3} #4 ~5 %6 !7") << QStringLiteral("x_y_z_1_2_3_4_5_6_7.pdf");
+        QTest::newRow("spaces and tabs") << QStringLiteral("  STATISTICS EDITOR:\t Frequency Polygon.  ")
+                                         << QStringLiteral("STATISTICS_EDITOR_Frequency_Polygon.pdf");
+        QTest::newRow("kept") << QStringLiteral("Op-amp 2.5 V+") << QStringLiteral("Op-amp_2.5_V+.pdf");
+        QTest::newRow("hidden or option-like") << QStringLiteral("..-name") << QStringLiteral("name.pdf");
+        QTest::newRow("letters of other scripts")
+            << QStringLiteral("Résistance Ω") << QStringLiteral("Résistance_Ω.pdf");
+        QTest::newRow("nothing left") << QStringLiteral(": / '") << QStringLiteral("Voltarune.pdf");
         QTest::newRow("empty") << QString() << QStringLiteral("Voltarune.pdf");
     }
     void suggestedPdfFile() {

@@ -508,6 +508,7 @@ private slots:
         QCOMPARE(resultTexts(w), QStringList{"16.67mA"});
         auto* formatting = w->control<QAbstractButton>(QStringLiteral("formatting"));
         QVERIFY(formatting);
+        QVERIFY(formatting->toolTip().startsWith(QStringLiteral("Full precision:")));
         formatting->click();
         QCOMPARE(resultTexts(w), QStringList{"0.01666667A"});
         QCOMPARE(w->label(1)->text(), QStringLiteral("1.50k"));

@@ -154,8 +154,11 @@ protected:
 
 void installDesktopKeys() {
     static QPointer<DesktopKeys> keys;
-    if (keys || !qApp) return;
-    keys = new DesktopKeys(qApp);
+    if (!qApp) return;
+    if (!keys) keys = new DesktopKeys(qApp);
+    // Installed again, so it sees the keys first: a child area made since installs its own filter on the
+    // application, which takes Ctrl+Tab for switching windows before a text pane could be left with it.
+    qApp->removeEventFilter(keys);
     qApp->installEventFilter(keys);
 }
 

@@ -515,7 +515,9 @@ void Graphing::DrawCentreGrid() {
 void Graphing::PrintVerticalText(int x, int& y, const QString& s, int colour, bool bold) {
     for (const QChar ch : s) {
         text(x, y, QString(ch), colour, 8, bold);
-        y += 10;
+        // A line of the font just used lower: ten units let the bold letters touch.
+        const double line = drawing::CurrentPicture ? drawing::CurrentPicture->TextHeight() : 0;
+        y += std::max(10, int(std::ceil(line)));
     }
 }
 

@@ -294,8 +294,9 @@ void Optics::createOwnControls(QWidget*) {
             const QSignalBlocker quiet(slider);
             slider->setValue(s.value);
         }
+        // The arrow keys step by one, Page Up and Down by a tick.
         slider->setSingleStep(1);
-        slider->setPageStep(1);
+        slider->setPageStep(kTickInterval);
         slider->setTickInterval(kTickInterval);
         slider->hide();
         placeInPicture(slider, s.left, s.top, kSliderWidth, kSliderHeight);
@@ -316,6 +317,7 @@ void Optics::setUpPage(int page) {
         const int maximum = page == kLensPage ? kLensSliderMaximum : kSliders[0].maximum;
         Slider1->setRange(page == kLensPage ? 0 : kSliders[0].minimum, maximum);
         Slider1->setTickInterval(page == kLensPage ? kLensTickInterval : kTickInterval);
+        Slider1->setPageStep(Slider1->tickInterval());
         Slider1->setValue(page == kLensPage ? maximum / 2 : kSliders[0].value);
     }
     if (Panel3D1) Panel3D1->setVisible(!panelHidden(page));
@@ -354,8 +356,17 @@ void Optics::TheoryButton() {
 }
 
 void Optics::drawPage(int page) {
-    for (QSlider* s : {Slider1.data(), Slider2.data(), Slider3.data()})
-        if (s) s->hide();
+    // A slider the page goes on using is never hidden on the way: hiding it would take the keyboard focus from it
+    // at every step of its keys. The others go once the drawing is over, however it ends.
+    slidersInUse_ = {};
+    struct HideUnused {
+        Optics& window;
+        ~HideUnused() {
+            const QPointer<QSlider>* const sliders[] = {&window.Slider1, &window.Slider2, &window.Slider3};
+            for (size_t i = 0; i < std::size(sliders); ++i)
+                if (*sliders[i] && !window.slidersInUse_[i]) (*sliders[i])->hide();
+        }
+    } hideUnused{*this};
     switch (page) {
         case kPropagationPage:
             DrawLightPropagation();
@@ -396,6 +407,9 @@ void Optics::drawPage(int page) {
 
 int Optics::useSlider(QSlider* slider) {
     if (!slider) return 0;
+    const QSlider* const sliders[] = {Slider1.data(), Slider2.data(), Slider3.data()};
+    for (size_t i = 0; i < std::size(sliders); ++i)
+        if (sliders[i] == slider) slidersInUse_[i] = true;
     slider->show();
     return slider->value();
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSlider>
+#include <array>
 
 namespace topics::mechanics {
 
@@ -57,6 +58,9 @@ private:
     void BallObject(int x, int y, bool isImage, bool isComplex);
     // Shows a slider the page uses and returns its value.
     int useSlider(QSlider* slider);
+
+    // The sliders the drawing under way has used; the others are hidden when it ends.
+    std::array<bool, 3> slidersInUse_{};
 };
 
 }  // namespace topics::mechanics

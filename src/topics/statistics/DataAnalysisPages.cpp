@@ -335,6 +335,13 @@ void DataAnalysis::DrawPieChart() {
     text(130, 30, T("Random values 1 to 100."), 5, 8, true);
 
     const std::array<int, 10> ends = sectorEnds(PieValues, factor);
+    // Each slice's angle is written where its leader line ends, once every slice is drawn: a later slice would
+    // otherwise cover the labels of the slices before it.
+    struct AngleLabel {
+        int x, y;
+        QString text;
+    };
+    std::vector<AngleLabel> angleLabels;
     int e = 1;
     for (size_t i = 0; i < 10; ++i) {
         const float a = float(PieValues[i]) * factor;
@@ -343,14 +350,15 @@ void DataAnalysis::DrawPieChart() {
         lineAtAngle(450, 120, 140, float(e) + a / 2, 15, false);
         const double px = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
         const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
-        centredText(roundEven(px - drawing::XOffset), roundEven(py / drawing::YScale),
-                    blank(int(std::floor(a))) + degree(), 0);
+        // The line leaves its end in the picture's pen already taken back through the y scale.
+        angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(int(std::floor(a))) + degree()});
         // The angles in single precision stay within a whole turn, as the sector primitive takes them.
         const float turn = std::nextafter(float(2 * M_PI), 0.0f);
         circle(-4, 450, 120, 120, int(i + 1), 0, std::min(float(start * 0.017453292), turn),
                std::min(float(n * 0.017453292), turn));
         e = n;
     }
+    for (const AngleLabel& label : angleLabels) centredText(label.x, label.y, label.text, 0);
     for (size_t i = 0; i < 10; ++i) {
         const int y = 15 * int(i + 1), colour = int(i + 1);
         box(10, y, 10, 7, colour, true);

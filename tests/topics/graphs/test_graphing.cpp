@@ -562,6 +562,37 @@ private slots:
         QCOMPARE(w->Calcbox->pixelWidth(), 449);
     }
 
+    // The grid's side title is written one letter under the other, each a line of its font lower, so no two
+    // letters touch.
+    void sideTitleLettersStandApart_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("value grid") << 0 << QStringLiteral("Values of y");
+        QTest::newRow("time grid") << 9 << QStringLiteral("Distance");
+    }
+    void sideTitleLettersStandApart() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(page);
+        const auto ops = w->Picture1->texts();
+        auto first = ops.begin();
+        while (first + title.size() <= ops.end() &&
+               !((*first)->text == title.left(1) && (*(first + 1))->text == title.mid(1, 1)))
+            ++first;
+        QVERIFY(first + title.size() <= ops.end());
+        w->Picture1->FontSize = (*first)->fontSize;
+        w->Picture1->FontBold = (*first)->bold;
+        const double line = w->Picture1->TextHeight();
+        for (qsizetype i = 1; i < title.size(); ++i) {
+            const picture::DrawOp* above = *(first + i - 1);
+            const picture::DrawOp* below = *(first + i);
+            QCOMPARE(below->text.trimmed(), title.mid(i, 1).trimmed());
+            QCOMPARE(below->p1.x(), above->p1.x());
+            QVERIFY2(below->p1.y() - above->p1.y() >= line, qPrintable(below->text));
+        }
+    }
+
     void levelLineAtAHugeValue() {
         testsupport::ShellFixture fx(true);
         Graphing* w = open(3);

@@ -378,6 +378,50 @@ private slots:
         }
     }
 
+    // The keys move a slider as the mouse does, by its small and large steps, and leave it the focus for the next
+    // key however often the picture is drawn again.
+    void keysStepTheSlider_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("value");
+        QTest::newRow("lens: Right") << 9 << int(Qt::Key_Right) << 3 << 203;
+        QTest::newRow("lens: Left") << 9 << int(Qt::Key_Left) << 2 << 198;
+        QTest::newRow("lens: Page Up") << 9 << int(Qt::Key_PageUp) << 2 << 280;
+        QTest::newRow("lens: Page Down") << 9 << int(Qt::Key_PageDown) << 1 << 160;
+        QTest::newRow("lens: Home") << 9 << int(Qt::Key_Home) << 1 << 0;
+        QTest::newRow("lens: End") << 9 << int(Qt::Key_End) << 1 << 400;
+        QTest::newRow("lamp: Page Up") << 8 << int(Qt::Key_PageUp) << 2 << 200;
+        QTest::newRow("fibre: Right") << 6 << int(Qt::Key_Right) << 2 << 152;
+    }
+    void keysStepTheSlider() {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(int, value);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(page);
+        QWidget* top = w->window()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        w->Slider1->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->Slider1->hasFocus());
+        // Each text of the picture with its place: the drawing the slider's value gives.
+        const auto drawing = [w] {
+            QStringList out;
+            for (const picture::DrawOp* op : w->Picture1->texts())
+                out << QStringLiteral("%1@%2,%3").arg(op->text).arg(op->p1.x()).arg(op->p1.y());
+            return out;
+        };
+        const int before = w->Slider1->value();
+        const QStringList drawnBefore = drawing();
+        for (int i = 0; i < presses; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w->Slider1->value(), value);
+        QVERIFY(w->Slider1->hasFocus() && !w->Slider1->isHidden());
+        QVERIFY(before != value && drawing() != drawnBefore);
+    }
+
     void filamentFollowsSlider_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("colour");

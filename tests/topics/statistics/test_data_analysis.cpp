@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <QPushButton>
 
 using topics::statistics::DataAnalysis;
@@ -234,6 +237,47 @@ private slots:
         for (int i = 1; i < captions.size(); ++i) {
             w->Trigger[size_t(trigger)]->click();
             QCOMPARE(w->Trigger[size_t(trigger)]->text(), captions[i]);
+        }
+    }
+
+    // Every slice's angle stands outside the pie, whichever way its slice points, and no slice drawn later covers
+    // it: each label is drawn after the last slice, in a place the pie's disc does not reach.
+    void pieAnglesStandOutsideThePie() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(2);
+        for (int draw = 0; draw < 4; ++draw) {
+            if (draw > 0) w->Trigger[0]->click();
+            const auto& log = w->Picture1->drawLog();
+            auto pie = std::find_if(log.begin(), log.end(), [](const picture::DrawOp& op) {
+                return op.kind == picture::DrawOp::Circle && op.radius == 120;
+            });
+            QVERIFY(pie != log.end());
+            const QPointF centre = w->Picture1->toPixels(pie->p1.x(), pie->p1.y());
+            const double radius = w->Picture1->toPixels(pie->p1.x() + pie->radius, 0).x() - centre.x();
+            int labels = 0;
+            for (auto op = log.begin(); op != log.end(); ++op) {
+                if (op->kind != picture::DrawOp::Text || !op->text.endsWith(QChar(0xB0)) || op->text.contains(u'='))
+                    continue;
+                // The legend's angles say "ø = ..."; the slice labels are the bare angles.
+                if (op->text.contains(QStringLiteral("360"))) continue;
+                ++labels;
+                QFont font(op->fontName);
+                font.setPointSizeF(op->fontSize);
+                font.setBold(op->bold);
+                const QFontMetricsF metrics(font);
+                const QPointF corner = w->Picture1->toPixels(op->p1.x(), op->p1.y());
+                const QRectF box(corner, QSizeF(metrics.horizontalAdvance(op->text), metrics.ascent()));
+                // The box's nearest point to the centre lies outside the disc.
+                const double nx = std::clamp(centre.x(), box.left(), box.right());
+                const double ny = std::clamp(centre.y(), box.top(), box.bottom());
+                QVERIFY2(std::hypot(nx - centre.x(), ny - centre.y()) > radius, qPrintable(op->text));
+                QVERIFY2(std::none_of(op + 1, log.end(),
+                                      [](const picture::DrawOp& later) {
+                                          return later.kind == picture::DrawOp::Circle && later.radius == 120;
+                                      }),
+                         qPrintable(op->text));
+            }
+            QCOMPARE(labels, 10);
         }
     }
 
