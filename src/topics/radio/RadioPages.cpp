@@ -45,7 +45,7 @@ void curve(QPointF start, int first, int last, Point point, int colour) {
 // The block diagrams' waves have points far closer together than pixels. A point is left out while the segment
 // drawn past it stays within this many units of it, so the waves are drawn in fewer, longer segments that light the
 // same pixels.
-constexpr double kLeftOutWithin = 0.5;
+constexpr double kLeftOutWithin = 0.75;
 
 // A curve whose x rises from point to point, drawn in as few segments as kLeftOutWithin allows.
 template <class Point>
