@@ -1108,15 +1108,16 @@ QString expandCodes(const char* literal) {
 }
 
 // The nodes with their parents and depths. Built once, when the tree first loads; a node's parent key shares the
-// parent's own key text.
+// parent's own key text. A node's text is made when it is first asked for: the tree shows few of them at first.
 struct Catalogue {
     std::vector<ContentsNode> nodes;
     std::vector<int> parents;  // node index of each node's parent, 0 for a root or an unknown parent key
     std::vector<int> depths;
+    std::vector<bool> textMade;
 };
 
-const Catalogue& catalogue() {
-    static const Catalogue built = [] {
+Catalogue& catalogue() {
+    static Catalogue built = [] {
         Catalogue c;
         c.nodes.reserve(ContentsNodeCount);
         c.parents.reserve(ContentsNodeCount);
@@ -1130,8 +1131,9 @@ const Catalogue& catalogue() {
             c.parents.push_back(parent);
             c.depths.push_back(parent > 0 ? c.depths[size_t(parent - 1)] + 1 : 0);
             if (row.key) byKey.insert(QLatin1StringView(row.key), index);
-            c.nodes.push_back({parentKey, QString::fromLatin1(row.key), expandCodes(row.text)});
+            c.nodes.push_back({parentKey, QString::fromLatin1(row.key), QString()});
         }
+        c.textMade.assign(c.nodes.size(), false);
         return c;
     }();
     return built;
@@ -1148,7 +1150,13 @@ int nodeCount() { return ContentsNodeCount; }
 
 const ContentsNode& node(int index) {
     checkIndex(index);
-    return catalogue().nodes[size_t(index - 1)];
+    Catalogue& c = catalogue();
+    const size_t i = size_t(index - 1);
+    if (!c.textMade[i]) {
+        c.nodes[i].text = expandCodes(kNodes[i].text);
+        c.textMade[i] = true;
+    }
+    return c.nodes[i];
 }
 
 int listPosition(int index) { return index + 1; }
@@ -1159,6 +1167,11 @@ std::vector<int> childrenOf(const QString& parentKey) {
     for (size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].parentKey == parentKey) children.push_back(int(i) + 1);
     return children;
+}
+
+const QString& nodeParentKey(int index) {
+    checkIndex(index);
+    return catalogue().nodes[size_t(index - 1)].parentKey;
 }
 
 int nodeParent(int index) {

@@ -27,6 +27,9 @@ int listPosition(int index);
 // Indices of the nodes added under parentKey, in the order of adding; an empty key gives the roots.
 std::vector<int> childrenOf(const QString& parentKey);
 
+// The key a node was added under (empty for a section root), without making the node's text.
+const QString& nodeParentKey(int index);
+
 // The index of the node a node was added under, 0 for a section root.
 int nodeParent(int index);
 

@@ -28,6 +28,27 @@ QRect twipsRect(int left, int top, int width, int height) {
             forms::twipsToPixels(height)};
 }
 
+// A tree row that answers with its node's text and key from the catalogue, so a row holds nothing but its index
+// and the thousand rows the first view does not show cost no text of their own.
+class NodeItem : public QTreeWidgetItem {
+public:
+    explicit NodeItem(int index) : QTreeWidgetItem(UserType), index_(index) {}
+
+    QVariant data(int column, int role) const override {
+        if (column != 0) return QTreeWidgetItem::data(column, role);
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole: return node(index_).text;
+            case NodeIndexRole: return index_;
+            case NodeKeyRole: return node(index_).key;
+            default: return QTreeWidgetItem::data(column, role);
+        }
+    }
+
+private:
+    int index_;
+};
+
 bool isEnterKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -126,12 +147,10 @@ void ContentsWindow::BuildContentsTree(QTreeWidget& tree) {
     std::vector<QTreeWidgetItem*> items(size_t(nodeCount()) + 1, nullptr);
     QList<QTreeWidgetItem*> roots;
     for (int index = 1; index <= nodeCount(); ++index) {
-        const ContentsNode& n = node(index);
-        auto* item = new QTreeWidgetItem(QStringList{n.text});
-        item->setData(0, NodeIndexRole, index);
-        if (!n.key.isEmpty()) item->setData(0, NodeKeyRole, n.key);
+        const QString& parentKey = nodeParentKey(index);
+        auto* item = new NodeItem(index);
         items[size_t(index)] = item;
-        if (n.parentKey.isEmpty()) {
+        if (parentKey.isEmpty()) {
             roots << item;
             continue;
         }
@@ -139,7 +158,7 @@ void ContentsWindow::BuildContentsTree(QTreeWidget& tree) {
         if (!parent) {
             delete item;
             tree.addTopLevelItems(roots);
-            vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("no node with the key ") + n.parentKey);
+            vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("no node with the key ") + parentKey);
         }
         parent->addChild(item);
     }

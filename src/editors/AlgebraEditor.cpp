@@ -238,6 +238,7 @@ void AlgebraEditor::execute(const QString& statement) {
 }
 
 void AlgebraEditor::Form_Load() {
+    const WindowLoading loading;
     move(mainWindowWidth() / 2 - Width() / 2, mainWindowHeight() / 10);
     values::InputLatch = true;
     MoveTo->setEnabled(false);
@@ -306,10 +307,12 @@ bool AlgebraEditor::EvaluateExpressions(bool report) {
             rowValues_[size_t(row)] = std::move(value);
         }
         for (int k = 1; k <= kAlgebraRows; ++k) execute(QStringLiteral("R%1 = %2.Row(%1)").arg(k).arg(kResultsObject));
-    } catch (const vb::VbError&) {
+    } catch (const vb::VbError& e) {
         if (report)
-            showEvaluationError(QStringLiteral("Please re-check your entry for Expression ") + suffix,
-                                QStringLiteral("Expression evaluation error."));
+            showEvaluationError(
+                evaluationErrorPrompt(QStringLiteral("Please re-check your entry for Expression ") + suffix,
+                                      evaluationEnd(e)),
+                QStringLiteral("Expression evaluation error."));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
+#include "platform/script/ScriptError.h"
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
@@ -152,12 +153,24 @@ QString shownResult(const QString& text) {
     return text.left(kShownResultChars) + QChar(0x2026) + QStringLiteral(" (%1 characters)").arg(text.size());
 }
 
-EscapeInterrupts::EscapeInterrupts(script::ScriptControl& engine) : engine_(engine) {
+namespace {
+
+int windowLoads = 0;
+
+}  // namespace
+
+WindowLoading::WindowLoading() { ++windowLoads; }
+WindowLoading::~WindowLoading() { --windowLoads; }
+bool WindowLoading::active() { return windowLoads > 0; }
+
+EscapeInterrupts::EscapeInterrupts(script::ScriptControl& engine) : engine_(engine), watching_(!WindowLoading::active()) {
+    if (!watching_) return;
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     engine_.setPollHook([] { QCoreApplication::processEvents(); });
 }
 
 EscapeInterrupts::~EscapeInterrupts() {
+    if (!watching_) return;
     engine_.setPollHook({});
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
@@ -179,6 +192,28 @@ bool EscapeInterrupts::eventFilter(QObject*, QEvent* event) {
         default:
             return false;
     }
+}
+
+EvaluationEnd evaluationEnd(const vb::VbError& error) {
+    const auto* scriptError = dynamic_cast<const script::ScriptError*>(&error);
+    if (!scriptError || !scriptError->fatal()) return EvaluationEnd::Error;
+    return evaluationEnd(scriptError->Description());
+}
+
+EvaluationEnd evaluationEnd(const QString& endedDescription) {
+    if (endedDescription.isEmpty()) return EvaluationEnd::Error;
+    // The engine ends a call with one error number, for an interrupt and for each of its limits alike.
+    return endedDescription == script::errorDescription(script::errc::Interrupted) ? EvaluationEnd::Stopped
+                                                                                    : EvaluationEnd::OutOfTime;
+}
+
+QString evaluationErrorPrompt(const QString& prompt, EvaluationEnd end) {
+    switch (end) {
+        case EvaluationEnd::Stopped: return prompt + QStringLiteral("\nThe evaluation was stopped.");
+        case EvaluationEnd::OutOfTime: return prompt + QStringLiteral("\nThe evaluation ran out of time.");
+        case EvaluationEnd::Error: break;
+    }
+    return prompt;
 }
 
 int mainWindowWidth() {

@@ -6,6 +6,7 @@
 #include "editors/ProgrammingKit.h"
 #include "platform/forms/Form.h"
 #include "platform/script/ScriptControl.h"
+#include "platform/vb/Vb.h"
 
 #include <QColor>
 #include <QFrame>
@@ -63,8 +64,21 @@ std::unique_ptr<script::ScriptControl> newEngine();
 constexpr int kShownResultChars = 200;
 QString shownResult(const QString& text);
 
-// While one lives, the engine lets the program's windows paint during a long call, and Escape interrupts the call;
-// any other key or click waits until the call is over (it is dropped, so nothing starts a second call inside it).
+// While one lives, an editor window is loading: what the load evaluates runs to its end without handling any
+// event, so no half-built window is painted and no handler runs inside the load.
+class WindowLoading {
+public:
+    WindowLoading();
+    ~WindowLoading();
+    WindowLoading(const WindowLoading&) = delete;
+    WindowLoading& operator=(const WindowLoading&) = delete;
+    static bool active();
+};
+
+// While one lives, a call the user started lets the program's windows paint once it has run past its first frame
+// (the engine polls only after 50 ms of a call), and Escape interrupts it; any other key or click waits until the
+// call is over (it is dropped, so nothing starts a second call inside it). Made during a window's load, it does
+// nothing: the load's own evaluations handle no events.
 class EscapeInterrupts : public QObject {
 public:
     explicit EscapeInterrupts(script::ScriptControl& engine);
@@ -75,7 +89,18 @@ protected:
 
 private:
     script::ScriptControl& engine_;
+    bool watching_ = false;
 };
+
+// How a failed evaluation ended: an error in the expression, the user's Escape, or one of the engine's limits
+// (its 10 s above all).
+enum class EvaluationEnd { Error, Stopped, OutOfTime };
+EvaluationEnd evaluationEnd(const vb::VbError& error);
+// Of a run the engine ended, from the description it gave (empty when it ran to its end).
+EvaluationEnd evaluationEnd(const QString& endedDescription);
+// An evaluation error box's text: the window's prompt, and for an evaluation that was stopped or ran out of time
+// a second line that says so, since re-checking the entry is then not the whole story.
+QString evaluationErrorPrompt(const QString& prompt, EvaluationEnd end);
 
 // The main window's outer size in twips (0 when it is not there).
 int mainWindowWidth();

@@ -100,6 +100,7 @@ void EquationEditor::createControls(QWidget* client) {
 }
 
 void EquationEditor::Form_Load() {
+    const WindowLoading loading;
     beginLoad();
     declareAndWriteNotes();
     SetUpEquationEditor();
@@ -117,10 +118,11 @@ void EquationEditor::EvaluateEquation() {
     drawing::XOffset = 0;
     if (!EquationTextBox || !Label4) return;
     try {
-        const QString text = ScriptControl1->Eval(EquationTextBox->text()).toQString();
-        Label4->setText(text);
-    } catch (const vb::VbError&) {
-        showEvaluationError(QStringLiteral("Please re-check your entry"), QStringLiteral("Equation evaluation error."));
+        const EscapeInterrupts escape(*ScriptControl1);
+        Label4->setText(shownResult(ScriptControl1->Eval(EquationTextBox->text()).toQString()));
+    } catch (const vb::VbError& e) {
+        showEvaluationError(evaluationErrorPrompt(QStringLiteral("Please re-check your entry"), evaluationEnd(e)),
+                            QStringLiteral("Equation evaluation error."));
     }
 }
 

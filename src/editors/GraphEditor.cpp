@@ -325,7 +325,9 @@ void GraphEditor::showRangeLabels() {
 }
 
 void GraphEditor::Form_Load() {
+    const WindowLoading loading;
     discardAgreed_ = false;
+    timedOutEquations_.clear();
     drawing::CurrentPicture = Picture1;
     values::InputLatch = true;
     Frame->hide();
@@ -438,9 +440,11 @@ void GraphEditor::InputLabel_Change(int index) {
         });
         // The label shows the whole number the plot uses (2.5 plots from 2).
         showRangeLabels();
-    } else if (index >= 0 && index < kGraphValues) {
-        vb::skip([&] { execute(variables[size_t(index)].prefix + InputLabel[size_t(index)]->caption()); });
+        RedrawForRange();
+        return;
     }
+    if (index >= 0 && index < kGraphValues)
+        vb::skip([&] { execute(variables[size_t(index)].prefix + InputLabel[size_t(index)]->caption()); });
     RedrawGraphs();
 }
 
@@ -450,7 +454,7 @@ void GraphEditor::ReFreshButton_Click() {
     RedrawGraphs();
 }
 
-void GraphEditor::Check1_Click() { RedrawGraphs(); }
+void GraphEditor::Check1_Click() { RedrawForRange(); }
 void GraphEditor::Check2_Click() { PlotGraphs(); }
 
 void GraphEditor::Combo1_Click() {
@@ -552,6 +556,16 @@ void GraphEditor::RedrawGraphs() {
     values::InputLatch = true;
 }
 
+void GraphEditor::RedrawForRange() {
+    // Expressions that ran out of time would only run out of time again over another range: they wait until the
+    // user changes them or asks for a refresh.
+    if (!timedOutEquations_.isEmpty() && timedOutEquations_ == shownEquations()) {
+        values::InputLatch = true;
+        return;
+    }
+    RedrawGraphs();
+}
+
 void GraphEditor::PlotGraphs() {
     if (!ScriptControl1 || !feeder_) return;
     // Both stages together get the engine's limit for one call, however many points they evaluate.
@@ -572,9 +586,13 @@ void GraphEditor::PlotGraphs() {
             const script::Value v = ScriptControl1->Eval(EquationTextBox[size_t(e)]->text());
             forms::showWhole(Label4[size_t(e)], QStringLiteral(" = ") + graphResultText(v, formatY));
         }
-    } catch (const vb::VbError&) {
-        showEvaluationError(failing < 0 ? kErrorPrompt : kErrorPrompt + QStringLiteral(" No. %1").arg(failing + 1),
-                            QStringLiteral("Expression evaluation error."));
+    } catch (const vb::VbError& e) {
+        const EvaluationEnd end = evaluationEnd(e);
+        noteTimeOut(end);
+        showEvaluationError(
+            evaluationErrorPrompt(
+                failing < 0 ? kErrorPrompt : kErrorPrompt + QStringLiteral(" No. %1").arg(failing + 1), end),
+            QStringLiteral("Expression evaluation error."));
         return;
     }
 
@@ -616,7 +634,17 @@ void GraphEditor::PlotGraphs() {
     ++chart_.revision;
     refreshChartView();
     // A plot that ran out of time or was stopped shows what it worked out, then says why it ended.
-    if (!stopped.isEmpty()) showEvaluationError(stopped, QStringLiteral("Expression evaluation error."));
+    const EvaluationEnd end = evaluationEnd(stopped);
+    noteTimeOut(end);
+    if (!stopped.isEmpty())
+        showEvaluationError(evaluationErrorPrompt(kErrorPrompt, end), QStringLiteral("Expression evaluation error."));
+}
+
+void GraphEditor::noteTimeOut(EvaluationEnd end) {
+    if (end == EvaluationEnd::OutOfTime)
+        timedOutEquations_ = shownEquations();
+    else
+        timedOutEquations_.clear();
 }
 
 QChart* GraphEditor::buildGraphChart() const {

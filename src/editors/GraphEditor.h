@@ -127,6 +127,8 @@ public:
 
     void RedrawGraphs();
     void PlotGraphs();
+    // The redraw after a change of range.
+    void RedrawForRange();
 
 protected:
     void createControls(QWidget* client) override;
@@ -136,6 +138,8 @@ private:
     QStringList shownEquations() const;
     // The equations as the program last set them (defaults, an example, a clear).
     QStringList programEquations_;
+    // The expressions as they were when a plot of them ran out of time (empty when the last plot did not).
+    QStringList timedOutEquations_;
     void SetUpGraphEditor();
     void SwitchGraphView();
     void SetDefaultValues();
@@ -147,6 +151,8 @@ private:
     void execute(const QString& statement);
     QChart* buildGraphChart() const;
     void refreshChartView();
+    // Keeps the expressions of a plot that ran out of time, and forgets them after any other end.
+    void noteTimeOut(EvaluationEnd end);
 
     drawing::ChartModel chart_;
     std::array<StatisticLines, kGraphExpressions> statistics_;

@@ -67,6 +67,7 @@ void LogicEditor::createControls(QWidget* client) {
 }
 
 void LogicEditor::Form_Load() {
+    const WindowLoading loading;
     beginLoad();
     VariableState.fill(0);
     // Each write assigns its variable and evaluates, before the declaration; the engine accepts that order.
@@ -94,11 +95,13 @@ void LogicEditor::EvaluateLogic() {
         return;
     }
     try {
+        const EscapeInterrupts escape(*ScriptControl1);
         const bool q = ScriptControl1->Eval(EquationTextBox->text()).toBool();
         Label4->setText(q ? QStringLiteral("-1") : QStringLiteral("0"));
         Label6->setText(q ? QStringLiteral("0") : QStringLiteral("-1"));
-    } catch (const vb::VbError&) {
-        showEvaluationError(QStringLiteral("Please re-check your entry"), QStringLiteral("Logic evaluation error."));
+    } catch (const vb::VbError& e) {
+        showEvaluationError(evaluationErrorPrompt(QStringLiteral("Please re-check your entry"), evaluationEnd(e)),
+                            QStringLiteral("Logic evaluation error."));
     }
 }
 

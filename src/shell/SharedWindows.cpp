@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QScreen>
+#include <vector>
 
 namespace shell {
 
@@ -71,7 +72,7 @@ void sizeAroundNoteLabel(forms::Form& form, picture::PictureBox* pic, QLabel* la
 }
 
 // The splash picture, painted straight onto the window whenever it is shown: a window that is up for five seconds
-// keeps no image of its own, and the fitted fonts are found once.
+// keeps no image of its own.
 class SplashPicture : public QWidget {
 public:
     using QWidget::QWidget;
@@ -79,16 +80,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (fittedFor_ != size()) {
-            fonts_ = splashFonts(size(), this);
-            fittedFor_ = size();
-        }
-        paintSplash(p, size(), fonts_);
+        paintSplash(p, size(), splashFonts(size(), this));
     }
-
-private:
-    std::pair<QFont, QFont> fonts_{QFont(), QFont()};
-    QSize fittedFor_;
 };
 
 // Runs an action whenever the watched window moves or changes size. While a window is being placed it reports the
@@ -425,6 +418,19 @@ std::pair<QRect, QRect> splashAreas(QSize size) {
 }  // namespace
 
 std::pair<QFont, QFont> splashFonts(QSize size, const QPaintDevice* device) {
+    // The fonts depend on nothing but the fixed texts, the picture's size and the screen's resolution: they are
+    // found once for each and kept, for every later showing of the splash (the Help menu's About too).
+    struct Fitted {
+        QString title;
+        QSize size;
+        int dpiX, dpiY;
+        std::pair<QFont, QFont> fonts;
+    };
+    static std::vector<Fitted> found;
+    const QString title = splashTitle();
+    const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+    for (const Fitted& f : found)
+        if (f.title == title && f.size == size && f.dpiX == dpiX && f.dpiY == dpiY) return f.fonts;
     // Each text shrinks until it fits its half of the picture, so nothing is ever cut off.
     const auto fitted = [&](const QString& text, int points, bool bold, const QRect& box) {
         QFont f(picture::mappedFontFamily(QStringLiteral("Verdana")), points, bold ? QFont::Bold : QFont::Normal);
@@ -432,7 +438,9 @@ std::pair<QFont, QFont> splashFonts(QSize size, const QPaintDevice* device) {
         return f;
     };
     const auto [top, bottom] = splashAreas(size);
-    return {fitted(splashTitle(), 36, true, top), fitted(splashSubtitle(), 13, false, bottom)};
+    const std::pair<QFont, QFont> fonts = {fitted(title, 36, true, top), fitted(splashSubtitle(), 13, false, bottom)};
+    found.push_back({title, size, dpiX, dpiY, fonts});
+    return fonts;
 }
 
 void paintSplash(QPainter& p, QSize size, const std::pair<QFont, QFont>& fonts) {

@@ -146,7 +146,8 @@ protected:
 void followWindow(QWidget* watched, QObject* owner, std::function<void()> action);
 
 // The splash picture is the program's title and subtitle, each fitted to its half of the picture.
-// The title's and the subtitle's fonts, each the largest that fits its half of a picture of that size.
+// The title's and the subtitle's fonts, each the largest that fits its half of a picture of that size; found once
+// for each size and screen resolution.
 std::pair<QFont, QFont> splashFonts(QSize size, const QPaintDevice* device);
 // Paints the splash picture with the fonts splashFonts gave for that size.
 void paintSplash(QPainter& p, QSize size, const std::pair<QFont, QFont>& fonts);

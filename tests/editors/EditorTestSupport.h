@@ -2,12 +2,19 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/script/ScriptControl.h"
+#include "platform/script/ScriptObject.h"
 #include "support/Fixture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace editortest {
@@ -27,5 +34,25 @@ void press(W* w, std::initializer_list<int> keys) {
 
 // Clicks a value button, types the value into the dialog and presses OK.
 inline bool enter(QPushButton* select, const QString& value) { return testsupport::enterThroughValueEntry(select, value); }
+
+// Adds "Probe" to an engine: Probe.Wait() runs during() (when given), then outlasts the engine's 50 ms between
+// polls, so the call that evaluates it polls as a long evaluation does. The count of calls is returned.
+inline std::shared_ptr<int> addSlowProbe(script::ScriptControl& engine, std::function<void()> during = {}) {
+    auto calls = std::make_shared<int>(0);
+    auto probe = std::make_shared<script::HostObject>(QStringLiteral("Probe"));
+    probe->addMethod(QStringLiteral("Wait"), 0, 0, [calls, during](const std::vector<script::Value>&) {
+        ++*calls;
+        if (during) during();
+        QThread::msleep(60);
+        return script::Value::number(1);
+    });
+    engine.AddObject(QStringLiteral("Probe"), probe);
+    return calls;
+}
+
+// Posts an Escape key press to a widget, as the user's key would arrive during a long evaluation.
+inline void postEscape(QObject* receiver) {
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+}
 
 }  // namespace editortest

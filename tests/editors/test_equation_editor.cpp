@@ -16,6 +16,19 @@ EquationEditor* openEditor(testsupport::ShellFixture& fx) {
     return editortest::open<EquationEditor>(fx, QStringLiteral("EquationEditor"));
 }
 
+// An equation editor whose load evaluates a long expression, as a slow machine would make of any.
+class SlowLoadingEditor : public EquationEditor {
+public:
+    std::shared_ptr<int> calls;
+
+protected:
+    void createControls(QWidget* client) override {
+        EquationEditor::createControls(client);
+        calls = editortest::addSlowProbe(*ScriptControl1);
+        EquationTextBox->setText(QStringLiteral("Probe.Wait()"));
+    }
+};
+
 }  // namespace
 
 class TestEquationEditor : public QObject {
@@ -54,6 +67,9 @@ private slots:
                                           << "3";
         QTest::newRow("unassigned variable") << "a"
                                              << "";
+        QTest::newRow("a huge result is cut")
+            << "String(1000000, \"a\")"
+            << QString(editors::kShownResultChars, u'a') + QChar(0x2026) + QStringLiteral(" (1000000 characters)");
     }
     void evaluates() {
         QFETCH(QString, expression);
@@ -86,6 +102,51 @@ private slots:
         QCOMPARE(fx.boxes[0].buttons, int(forms::vbOKOnly));
         QCOMPARE(w->Label4->text(), QStringLiteral("42"));
         QVERIFY(values::InputLatch);
+    }
+
+    // Escape stops a long evaluation at the engine's next poll, and so does its time limit; the box says which.
+    void slowEvaluationEnds_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Escape") << true << "Please re-check your entry\nThe evaluation was stopped.";
+        QTest::newRow("out of time") << false << "Please re-check your entry\nThe evaluation ran out of time.";
+    }
+    void slowEvaluationEnds() {
+        QFETCH(bool, escape);
+        QFETCH(QString, prompt);
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        w->EquationTextBox->setText(QStringLiteral("6 * 7"));
+        w->Enter->click();
+        const auto calls = editortest::addSlowProbe(*w->ScriptControl1, [&] {
+            if (escape) editortest::postEscape(w->EquationTextBox);
+        });
+        if (!escape) w->ScriptControl1->setTimeout(50);
+        w->EquationTextBox->setText(QStringLiteral("Probe.Wait() + Probe.Wait() + Probe.Wait()"));
+        w->Enter->click();
+        QCOMPARE(*calls, 1);
+        QCOMPARE(int(fx.boxes.size()), 1);
+        QCOMPARE(fx.boxes[0].title, QStringLiteral("Equation evaluation error."));
+        QCOMPARE(fx.boxes[0].prompt, prompt);
+        QCOMPARE(w->Label4->text(), QStringLiteral("42"));
+    }
+
+    // A load runs its evaluation to the end without handling events: a timer due meanwhile runs after the load.
+    void loadHandlesNoEvents() {
+        testsupport::ShellFixture fx(true);
+        forms::FormRegistry::instance().registerForm(QStringLiteral("EquationEditor"),
+                                                     [] { return std::make_unique<SlowLoadingEditor>(); });
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        editortest::postEscape(QCoreApplication::instance());
+        auto* w = dynamic_cast<SlowLoadingEditor*>(openEditor(fx));
+        QVERIFY(w && w->isLoaded());
+        QCOMPARE(*w->calls, 1);
+        QVERIFY(!timerRan);
+        QCOMPARE(w->Label4->text(), QStringLiteral("1"));  // the Escape waiting in the queue did not stop it
+        QVERIFY(fx.boxes.empty());
+        QCoreApplication::processEvents();
+        QVERIFY(timerRan);
     }
 
     void keysBuildTheBox() {

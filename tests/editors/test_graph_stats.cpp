@@ -239,6 +239,42 @@ private slots:
         QVERIFY(values::InputLatch);
     }
 
+    // An expression that ran out of time once is not run again by a change of range, only once it is changed.
+    void graphTimedOutExpressionWaitsForAChange_data() {
+        QTest::addColumn<int>("range");  // the value button of x1 or x2, or -1 for "Range x/10"
+        QTest::newRow("x1") << 7;
+        QTest::newRow("x2") << 8;
+        QTest::newRow("Range x/10") << -1;
+    }
+    void graphTimedOutExpressionWaitsForAChange() {
+        QFETCH(int, range);
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        const auto calls = editortest::addSlowProbe(*w->ScriptControl1);
+        w->ScriptControl1->setTimeout(50);
+        const auto changeRange = [&](int step) {
+            if (range < 0)
+                w->Check1->click();
+            else
+                QVERIFY(editortest::enter(w->SelectButton[size_t(range)], QString::number(range == 7 ? -step : step)));
+        };
+        w->EquationTextBox[0]->setText(QStringLiteral("Probe.Wait()"));
+        w->ReFreshButton->click();
+        QCOMPARE(*calls, 1);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(fx.boxes[0].prompt,
+                 QStringLiteral("Please re-check your entry for Expression No. 1\nThe evaluation ran out of time."));
+        changeRange(50);
+        changeRange(40);
+        QCOMPARE(*calls, 1);
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        if (range >= 0) QCOMPARE(range == 7 ? w->RangeX1 : w->RangeX2, range == 7 ? -40 : 40);
+        w->EquationTextBox[0]->setText(QStringLiteral("Probe.Wait() + 1"));
+        changeRange(30);
+        QCOMPARE(*calls, 2);
+        QCOMPARE(fx.boxes.size(), size_t(2));
+    }
+
     void graphPoleInTheRange() {
         testsupport::ShellFixture fx(true);
         auto* w = openGraph(fx);

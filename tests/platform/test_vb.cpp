@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(Chr(128), QString(QChar(0x20AC)));
         QCOMPARE(Asc(Chr(150)), 150);
         QCOMPARE(decodeWindows1252(QByteArray("\xB5\x41", 2)), QString(QChar(0xB5)) + u'A');
+        // The codes 0x80 to 0x9F are the ones that differ from Latin-1; an unassigned one keeps its code.
+        QCOMPARE(decodeWindows1252(QByteArray("\x80\x81\x96\x9F\xFF", 5)),
+                 QString::fromUtf16(u"\u20AC\u0081\u2013\u0178\u00FF"));
         QVERIFY_THROWS_EXCEPTION(VbError, Chr(256));
     }
 

@@ -159,9 +159,10 @@ int Asc(const QString& text) {
 }
 
 QString decodeWindows1252(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) out.append(QChar(fromByte(static_cast<unsigned char>(b))));
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F: the text converts in one step, then those few are mapped.
+    QString out = QString::fromLatin1(bytes);
+    for (QChar& c : out)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QChar(fromByte(static_cast<unsigned char>(c.unicode())));
     return out;
 }
 

@@ -284,7 +284,7 @@ void Radio::createOwnControls(QWidget* client) {
     if (Timer1) Timer1->setEnabled(false);
     if (Timer2) Timer2->setEnabled(false);
     Slider1 = addSlider(*this, nullptr, QStringLiteral("Slider1"), Qt::Horizontal, 1, 450,
-                        {.change = [this] { results(); }});
+                        {.change = [this] { results(); }, .scroll = {}, .click = {}});
     if (Slider1) Slider1->hide();
 }
 

@@ -13,8 +13,10 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace topics::radio {
 
@@ -40,6 +42,38 @@ void curve(QPointF start, int first, int last, Point point, int colour) {
     }
 }
 
+// The block diagrams' waves have points far closer together than pixels. A point is left out while the segment
+// drawn past it stays within this many units of it, so the waves are drawn in fewer, longer segments that light the
+// same pixels.
+constexpr double kLeftOutWithin = 0.75;
+
+// A curve whose x rises from point to point, drawn in as few segments as kLeftOutWithin allows.
+template <class Point>
+void fewerSegmentsCurve(QPointF start, int first, int last, Point point, int colour) {
+    QPointF from = start, previous = start;
+    // The slopes from `from` of a segment that passes within reach of every point left out since.
+    constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+    double low = -kUnbounded, high = kUnbounded;
+    for (int i = first; i <= last; ++i) {
+        const QPointF p = point(i);
+        double dx = p.x() - from.x();
+        if (dx <= 0) continue;
+        double dy = p.y() - from.y();
+        if (dy < low * dx || dy > high * dx) {
+            lineTo(float(from.x()), float(from.y()), float(previous.x()), float(previous.y()), colour);
+            from = previous;
+            dx = p.x() - from.x();
+            dy = p.y() - from.y();
+            low = -kUnbounded;
+            high = kUnbounded;
+        }
+        low = std::max(low, (dy - kLeftOutWithin) / dx);
+        high = std::min(high, (dy + kLeftOutWithin) / dx);
+        previous = p;
+    }
+    if (previous != from) lineTo(float(from.x()), float(from.y()), float(previous.x()), float(previous.y()), colour);
+}
+
 // A rounded sine point of a wave: amplitude times the rising sine of the angle.
 int waveY(float amplitude, int degrees) {
     return roundEven(amplitude * risingSine(float(degrees)));
@@ -47,8 +81,8 @@ int waveY(float amplitude, int degrees) {
 
 // One sine cycle 7.2 units wide of the block diagrams' signals.
 void DrawSignalCycle(int x, int y, int amplitude, int colour) {
-    curve(QPointF(x, y), 0, 360, [&](int i) { return QPointF(x + i / 50.0, y + waveY(float(amplitude), i)); },
-          colour);
+    fewerSegmentsCurve(QPointF(x, y), 0, 360,
+                       [&](int i) { return QPointF(x + i / 50.0, y + waveY(float(amplitude), i)); }, colour);
 }
 
 // Twenty cycles 8 apart whose height rises and falls twice.
@@ -63,8 +97,8 @@ void modulatedEnvelope(float factor, int x0, int y0, int colour) {
 
 // An audio wave of a number of degrees, a cycle 72 units wide.
 void audioWave(int degrees, int x0, int y0, float amplitude, int colour) {
-    curve(QPointF(x0, y0), 1, degrees, [&](int i) { return QPointF(x0 + i / 5.0, y0 + waveY(amplitude, i)); },
-          colour);
+    fewerSegmentsCurve(QPointF(x0, y0), 1, degrees,
+                       [&](int i) { return QPointF(x0 + i / 5.0, y0 + waveY(amplitude, i)); }, colour);
 }
 
 // A pointer line from a label to its wave.
@@ -158,8 +192,8 @@ void Radio::DrawTransmitterBlockDiagram() {
     pointer(265, 55, 70, 260, 5);
 
     text(80, 260, QStringLiteral("Un-modulated Carrier."), 6);
-    curve(QPointF(60, 210), 0, 7200, [](int a) { return QPointF(60 + a / 50.0, 210 + 25 * risingSine(float(a))); },
-          6);
+    fewerSegmentsCurve(QPointF(60, 210), 0, 7200,
+                       [](int a) { return QPointF(60 + a / 50.0, 210 + 25 * risingSine(float(a))); }, 6);
     pointer(335, 150, 190, 190, 6);
 
     text(430, 55, QStringLiteral("Modulated Carrier."), 9);

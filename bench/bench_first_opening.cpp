@@ -1,0 +1,65 @@
+// Benchmark (not a test): one window's first opening in a fresh process, painted. The program starts as pagedump
+// starts it (main window loaded and painted, splash closed), then the target opens and its window is painted at
+// once; one line gives the milliseconds from the click to the painted window.
+// usage: bench_first_opening TARGET   (a contents position such as 131, or a window name such as GraphEditor)
+#include "app/Registration.h"
+#include "contents/Dispatch.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vb/Vb.h"
+#include "shell/Framework.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_first_opening TARGET (a contents position or a window name)\n");
+        return 2;
+    }
+    const QString target = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir lockDir;
+    shell::setInstanceLockPath(lockDir.filePath(QStringLiteral("voltarune.lock")));
+    forms::setMsgBoxResponder([](const QString&, int, const QString&) { return int(forms::vbOK); });
+    auto& registry = forms::FormRegistry::instance();
+    app::registerAllWindows(registry);
+    auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
+    main->load();
+    if (main->ended()) return 1;
+    shell::closeWindow(QStringLiteral("Copy_right"));
+    QCoreApplication::processEvents();
+
+    bool isPosition = false;
+    const int position = target.toInt(&isPosition);
+    if (!isPosition && !registry.has(target)) {
+        std::fprintf(stderr, "bench_first_opening: no window %s\n", qPrintable(target));
+        return 2;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    forms::Form* opened = nullptr;
+    if (isPosition) {
+        bool blank = false;
+        contents::CurrentPosition = position;
+        vb::skip([&] { contents::Contents(position, blank); });
+        if (!blank) contents::setUpCurrentForm();
+        opened = shell::CurrentForm;
+    } else {
+        opened = registry.form(target);
+        vb::skip([&] { opened->show(); });
+    }
+    const double openMs = double(timer.nsecsElapsed()) / 1e6;
+    if (QWidget* window = opened ? opened->window() : nullptr) window->repaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("%s: first opening with its paint %.1f ms (open %.1f, paint %.1f)\n", qPrintable(target), ms, openMs,
+                ms - openMs);
+    registry.reset();
+    shell::releaseInstanceLock();
+    return 0;
+}
