@@ -8,10 +8,10 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/algebra/ShorthandRules.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 

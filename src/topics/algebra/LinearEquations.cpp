@@ -3,8 +3,8 @@
 #include "topics/algebra/LinearEquations.h"
 
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
