@@ -281,7 +281,7 @@ void NumberTypes::LowestCommonMultiplePage() {
     text(110, 90, QStringLiteral("N2 = ") + rounded(b), 2, 8, true);
     DrawPrimeFactorisation(whole(b), 70, 2);
 
-    const auto closing = [this] {
+    const auto closing = [] {
         text(20, 275, QStringLiteral("The lowest common number into which"), 6, 8, true);
         text(20, 290, QStringLiteral("both N1 and N2 divides equally."), 6, 8, true);
         exampleHeading(525, 210, QStringLiteral("Examples."));
