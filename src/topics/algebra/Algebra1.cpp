@@ -43,19 +43,6 @@ Row bigText(int x, int y, const char* text, int colour) {
 Row note(int x, int y, const char* text, int colour = 0) {
     return {.x = x, .y = y, .text = text, .colour = colour};
 }
-Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
-                int size = 10, bool bold = true) {
-    return {.x = x,
-            .y = y,
-            .text = name,
-            .colour = colour,
-            .size = size,
-            .weight = bold ? Weight::Bold : Weight::Plain,
-            .piece = Piece::Fraction,
-            .numerator = numerator,
-            .denominator = denominator,
-            .equals = equals};
-}
 
 // a × b = c over b × b, in one colour.
 std::array<Row, 3> timesB(int y, int colour) {

@@ -150,6 +150,20 @@ std::optional<QString> resultText(double value) {
     return values::NumberText(single, 0);
 }
 
+Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
+                int size, bool bold) {
+    return {.x = x,
+            .y = y,
+            .text = name,
+            .colour = colour,
+            .size = size,
+            .weight = bold ? Weight::Bold : Weight::Plain,
+            .piece = Piece::Fraction,
+            .numerator = numerator,
+            .denominator = denominator,
+            .equals = equals};
+}
+
 void drawRows(std::span<const Row> rows, const Fill& fill) {
     drawNamedRows(rows, {}, fill);
 }

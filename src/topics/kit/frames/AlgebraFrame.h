@@ -90,6 +90,9 @@ struct Row {
     const char* denominator = nullptr;
     bool equals = false;
 };
+// A fraction row: name (with " = " after it when equals) over its bar, numerator above and denominator below.
+Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
+                int size = 10, bool bold = true);
 // Draws the rows in order, each a skipping statement.
 void drawRows(std::span<const Row> rows, const Fill& fill);
 
