@@ -128,8 +128,9 @@ bool enter(QAbstractButton* button, const Entry& entry) {
     typeInto(dialog->InputValue, entry.typed);
     if (entry.largestMultiplier)
         for (int b = values::InputModel::kMultipliers - 1; b >= 0; --b)
-            if (auto button = dialog->MultOption[size_t(b)]; button && !button->isHidden() && button->isEnabled()) {
-                button->click();
+            if (auto multiplier = dialog->MultOption[size_t(b)];
+                multiplier && !multiplier->isHidden() && multiplier->isEnabled()) {
+                multiplier->click();
                 break;
             }
     if (entry.overtypeExponent && dialog->InputValue) {
