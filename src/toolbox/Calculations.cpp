@@ -14,9 +14,10 @@
 namespace toolbox {
 
 QString formatValue(Fmt fmt, double value) {
-    if (fmt == Fmt::Full) return values::GeneralText(value);
     const float v = float(value);
     switch (fmt) {
+        case Fmt::Full:
+            return values::GeneralText(value);
         case Fmt::Voltage:
             return values::VoltageText(v);
         case Fmt::Current:

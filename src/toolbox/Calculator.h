@@ -25,6 +25,8 @@ enum class Fmt {
 };
 QString formatValue(Fmt fmt, double value);
 
+// Every field of the table types below has its default, so that a table row names only the fields it sets.
+
 // One control of a calculator window, placed in twips inside its parent ("" = the window itself).
 enum class Ctl {
     Frame,
@@ -43,12 +45,12 @@ enum class Ctl {
     Label
 };
 struct Place {
-    Ctl kind;
-    QString name;
+    Ctl kind = Ctl::Frame;
+    QString name{};
     int index = -1;
-    QString parent;
+    QString parent{};
     int left = 0, top = 0, width = 0, height = 0;
-    QString caption;
+    QString caption{};
 };
 
 // One element of a formula picture, in picture pixels.
@@ -70,9 +72,9 @@ struct Item {
     double x = 0, y = 0;  // a Bar's length is its size
     int size = 8;
     bool bold = true;
-    QString text;        // the text line, or the fraction's name
+    QString text{};      // the text line, or the fraction's name
     bool equals = true;  // the fraction's name is followed by " = "
-    QString numerator, denominator;
+    QString numerator{}, denominator{};
     int colour = 0;
     double x2 = 0, y2 = 0;         // a Line's far end; the x an AfterFraction text is centred up to
     bool atPen = false;            // x counts from where the item before left the picture's pen
@@ -83,37 +85,37 @@ struct Item {
 // What a value button and its label feed while an option is in force.
 struct RowUse {
     int button = 0;
-    QString caption;  // empty: the design caption stays
-    QString kind;     // the InputKind passed to the value-entry dialog
-    int slot = 0;     // the stored input value it fills
+    QString caption{};  // empty: the design caption stays
+    QString kind{};     // the InputKind passed to the value-entry dialog
+    int slot = 0;       // the stored input value it fills
     bool magnitude = true;
     Fmt fmt = Fmt::Resistance;
-    std::vector<int> mirrors;  // further labels that show the same text
+    std::vector<int> mirrors{};  // further labels that show the same text
     // The label's own formatter, in place of fmt, and the value an entry stores (none refuses the entry).
-    std::function<QString(double)> format;
-    std::function<std::optional<double>(double)> accept;
+    std::function<QString(double)> format{};
+    std::function<std::optional<double>(double)> accept{};
     // A row that reads its entry itself: given the typed text and the value as read, it may change the value
     // stored and gives the label's text (fmt is then unused).
-    std::function<QString(const QString& typed, double& value)> entry;
+    std::function<QString(const QString& typed, double& value)> entry{};
 };
 
 // A selection-only list that feeds a stored value: each entry's text and the value it stands for.
 struct BandList {
     int list = 1;  // the index of its Combo1 and of its Label1
     int slot = 0;
-    std::vector<std::pair<QString, int>> entries;
+    std::vector<std::pair<QString, int>> entries{};
 };
 
 struct Option {
-    QString caption;  // the option button's caption
-    QString heading;  // the caption of Frame3D1
-    std::vector<Item> picture;
-    QString example;
-    std::vector<RowUse> rows;
-    int visibleResults = -1;                            // result rows the set-up shows (-1: leaves them as they are)
-    std::vector<QString> extras;                        // the description's optional controls this option shows
-    std::vector<BandList> lists;                        // the lists it fills; the description's other lists are hidden
-    std::vector<std::pair<QString, QString>> captions;  // controls whose caption the set-up writes
+    QString caption{};  // the option button's caption
+    QString heading{};  // the caption of Frame3D1
+    std::vector<Item> picture{};
+    QString example{};
+    std::vector<RowUse> rows{};
+    int visibleResults = -1;        // result rows the set-up shows (-1: leaves them as they are)
+    std::vector<QString> extras{};  // the description's optional controls this option shows
+    std::vector<BandList> lists{};  // the lists it fills; the description's other lists are hidden
+    std::vector<std::pair<QString, QString>> captions{};  // controls whose caption the set-up writes
 };
 
 // The inputs of one computation.
@@ -139,7 +141,7 @@ enum class ButtonComputes { No, AfterOpening, BeforeOpening };
 struct CountBox {
     int first = 2, last = 6;
     int firstButton = 1, lastButton = 6;
-    std::function<bool(int button, int count)> shows;
+    std::function<bool(int button, int count)> shows{};
     bool clickedOnLoad = true;  // the load runs the box's click, computing at once
 };
 

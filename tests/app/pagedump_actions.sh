@@ -63,5 +63,29 @@ refuse missing-value-button "no value button 9" OhmsLaw:0 --set 9=4
 refuse missing-window "unknown target NoSuchWindow" NoSuchWindow
 refuse missing-page "no page 99 in OhmsLaw" OhmsLaw:99
 refuse missing-position "no contents position 5000" 5000
+# The walk refuses what it does not walk: a topic window's name or page, the shell.
+refuse walk-window "unknown target OhmsLaw: the walk takes" --walk OhmsLaw
+refuse walk-page "unknown target OhmsLaw:0: the walk takes" --walk OhmsLaw:0
+refuse walk-shell "unknown target shell: the walk takes" --walk shell
+refuse walk-subject "unknown target subject:999: the walk takes" --walk subject:999
+
+# walks NAME PATTERN TARGET: the walk of TARGET alone ends with status 0 and a summary matching PATTERN.
+walks() {
+    local name="$1" pattern="$2" target="$3"
+    local dir="$OUT/$name"
+    mkdir -p "$dir"
+    "$PAGEDUMP" --out "$dir" --walk "$target" >"$dir/log" 2>"$dir/err"
+    local status=$?
+    if [ "$status" -eq 0 ] && grep -Eq -- "$pattern" "$dir/log"; then
+        echo "ok   $name"
+    else
+        echo "FAIL $name: status $status"; cat "$dir/log" "$dir/err"; failures=$((failures + 1))
+    fi
+}
+
+# A calculator, an editor and a subject named alone are walked as their group word walks each of them.
+walks walk-calculator "^walk: 3 pages and windows, 54 entries, 0 findings$" TB_OhmsLaw
+walks walk-editor "^walk: 1 pages and windows, [1-9][0-9]* entries, 0 findings$" GraphEditor
+walks walk-named-subject "^walk: 1 pages and windows, 30 entries, 0 findings$" subject:1
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }

@@ -842,9 +842,9 @@ private slots:
     void binaryAdditionColumns() {
         ScriptedRandom random({0.138f, 0.9317f});
         const Built b = build(62, random);
-        auto row = [&](double y) {
+        auto row = [&solution = b.solution](double y) {
             std::vector<picture::DrawOp> ops;
-            for (const auto& op : b.solution)
+            for (const auto& op : solution)
                 if (std::fabs(op.p1.y() - y * 1.28) < 1.5 && op.p1.x() < 100) ops.push_back(op);
             std::sort(ops.begin(), ops.end(), [](const auto& l, const auto& r) { return l.p1.x() < r.p1.x(); });
             return ops;

@@ -112,8 +112,7 @@ struct FakeContents {
     }
 };
 
-}  // namespace
-
+// The test class shares the unnamed namespace of the windows and dispatcher its cases capture.
 class TestMenus : public QObject {
     Q_OBJECT
 private slots:
@@ -476,6 +475,8 @@ private:
         if (auto* t = dynamic_cast<TopicWindow*>(f)) t->Proc_1();
     }
 };
+
+}  // namespace
 
 QTEST_MAIN(TestMenus)
 #include "test_menus.moc"

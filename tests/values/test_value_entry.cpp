@@ -81,8 +81,7 @@ void click(const QString& control) {
     b->click();
 }
 
-}  // namespace
-
+// The test class shares the unnamed namespace of the window it holds.
 class TestValueEntry : public QObject {
     Q_OBJECT
 private:
@@ -291,6 +290,8 @@ private slots:
         QCOMPARE(w->readings[0].entry, QStringLiteral("360"));
     }
 };
+
+}  // namespace
 
 QTEST_MAIN(TestValueEntry)
 #include "test_value_entry.moc"

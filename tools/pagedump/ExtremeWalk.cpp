@@ -128,8 +128,9 @@ bool enter(QAbstractButton* button, const Entry& entry) {
     typeInto(dialog->InputValue, entry.typed);
     if (entry.largestMultiplier)
         for (int b = values::InputModel::kMultipliers - 1; b >= 0; --b)
-            if (auto button = dialog->MultOption[size_t(b)]; button && !button->isHidden() && button->isEnabled()) {
-                button->click();
+            if (auto multiplier = dialog->MultOption[size_t(b)];
+                multiplier && !multiplier->isHidden() && multiplier->isEnabled()) {
+                multiplier->click();
                 break;
             }
     if (entry.overtypeExponent && dialog->InputValue) {
@@ -195,87 +196,110 @@ QAbstractButton* valueButton(forms::Form* f, int index) {
     return b && !b->isHidden() && b->isEnabled() ? b : nullptr;
 }
 
-// Every value button of every option of every calculator.
-void walkCalculators(Tally& tally) {
-    for (const QString& name : forms::FormRegistry::instance().names()) {
-        auto* calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
-        if (!calculator) continue;
-        const int options = int(calculator->describedBy().options.size());
-        for (int o = 0; o < options; ++o) {
-            ++tally.windows;
-            vb::skip([&] { calculator->SelectOption_Click(o); });
-            for (const auto& row : calculator->valueRows()) {
-                for (const Entry& entry : kEntries) {
-                    calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
-                    if (!calculator) return;
-                    vb::skip([&] { calculator->SelectOption_Click(o); });
-                    QAbstractButton* button = valueButton(calculator, row.index);
-                    if (!button) break;
-                    const QSet<QString> before = suspiciousTexts(calculator, true);
-                    if (!enter(button, entry)) break;
-                    ++tally.entries;
-                    settle();
-                    report(tally, before, suspiciousTexts(calculator, true),
-                           QStringLiteral("%1 option %2 button %3 %4").arg(name).arg(o).arg(row.index).arg(entry.name));
-                }
-            }
-        }
-        vb::skip([&] { calculator->unload(); });
-        settle();
-    }
+// The editors that have value buttons.
+constexpr const char* kEditors[] = {"EquationEditor", "LogicEditor", "AlgebraEditor", "GraphEditor", "StatsEditor"};
+
+bool isCalculator(const QString& name) {
+    return toolbox::calculatorNames().contains(name);
 }
 
-// Every value button of the editors that have them.
-void walkEditors(Tally& tally) {
-    for (const char* editor : {"EquationEditor", "LogicEditor", "AlgebraEditor", "GraphEditor", "StatsEditor"}) {
-        const QString name = QLatin1String(editor);
-        forms::Form* f = reopen(name);
-        if (!f) continue;
+bool isEditor(const QString& name) {
+    for (const char* editor : kEditors)
+        if (name == QLatin1String(editor)) return true;
+    return false;
+}
+
+// Every value button of every option of one calculator.
+void walkCalculator(Tally& tally, const QString& name) {
+    auto* calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
+    if (!calculator) return;
+    const int options = int(calculator->describedBy().options.size());
+    for (int o = 0; o < options; ++o) {
         ++tally.windows;
-        for (int index : valueButtons(f)) {
+        vb::skip([&] { calculator->SelectOption_Click(o); });
+        for (const auto& row : calculator->valueRows()) {
             for (const Entry& entry : kEntries) {
-                f = reopen(name);
-                QAbstractButton* button = f ? valueButton(f, index) : nullptr;
+                calculator = dynamic_cast<toolbox::CalculatorWindow*>(reopen(name));
+                if (!calculator) return;
+                vb::skip([&] { calculator->SelectOption_Click(o); });
+                QAbstractButton* button = valueButton(calculator, row.index);
                 if (!button) break;
-                const QSet<QString> before = suspiciousTexts(f, true);
+                const QSet<QString> before = suspiciousTexts(calculator, true);
                 if (!enter(button, entry)) break;
                 ++tally.entries;
                 settle();
-                report(tally, before, suspiciousTexts(f, true),
-                       QStringLiteral("%1 button %2 %3").arg(name).arg(index).arg(entry.name));
+                report(tally, before, suspiciousTexts(calculator, true),
+                       QStringLiteral("%1 option %2 button %3 %4").arg(name).arg(o).arg(row.index).arg(entry.name));
             }
         }
-        // The editors ask before discarding what was entered; the walk's answers to them are its own.
-        if (f) vb::skip([&] { f->unload(); });
+    }
+    vb::skip([&] { calculator->unload(); });
+    settle();
+}
+
+// Every value button of one editor.
+void walkEditor(Tally& tally, const QString& name) {
+    forms::Form* f = reopen(name);
+    if (!f) return;
+    ++tally.windows;
+    for (int index : valueButtons(f)) {
+        for (const Entry& entry : kEntries) {
+            f = reopen(name);
+            QAbstractButton* button = f ? valueButton(f, index) : nullptr;
+            if (!button) break;
+            const QSet<QString> before = suspiciousTexts(f, true);
+            if (!enter(button, entry)) break;
+            ++tally.entries;
+            settle();
+            report(tally, before, suspiciousTexts(f, true),
+                   QStringLiteral("%1 button %2 %3").arg(name).arg(index).arg(entry.name));
+        }
+    }
+    // The editors ask before discarding what was entered; the walk's answers to them are its own.
+    if (f) vb::skip([&] { f->unload(); });
+    settle();
+}
+
+// One assessment subject, its values drawn anew many times.
+void walkSubject(Tally& tally, int subject) {
+    constexpr int kNewValues = 30;
+    bool blank = false;
+    const int position = 959 + subject;
+    contents::CurrentPosition = position;
+    vb::skip([&] { contents::Contents(position, blank); });
+    if (blank) return;
+    vb::skip([] { contents::setUpCurrentForm(); });
+    auto* window = dynamic_cast<assessment::Assessment*>(shell::CurrentForm);
+    if (!window || !window->NewVals) return;
+    ++tally.windows;
+    for (int n = 0; n < kNewValues && window->NewVals; ++n) {
+        const QSet<QString> before = suspiciousTexts(window, true, suspiciousAnswer);
+        window->NewVals->click();
+        ++tally.entries;
         settle();
+        report(tally, before, suspiciousTexts(window, true, suspiciousAnswer),
+               QStringLiteral("subject %1 new values %2").arg(subject).arg(n + 1));
     }
 }
 
-// Every assessment subject, its values drawn anew many times.
-void walkSubjects(Tally& tally) {
-    constexpr int kNewValues = 30;
-    for (int subject = 1; subject <= assessment::kSubjectCount; ++subject) {
-        bool blank = false;
-        const int position = 959 + subject;
-        contents::CurrentPosition = position;
-        vb::skip([&] { contents::Contents(position, blank); });
-        if (blank) continue;
-        vb::skip([] { contents::setUpCurrentForm(); });
-        auto* window = dynamic_cast<assessment::Assessment*>(shell::CurrentForm);
-        if (!window || !window->NewVals) continue;
-        ++tally.windows;
-        for (int n = 0; n < kNewValues && window->NewVals; ++n) {
-            const QSet<QString> before = suspiciousTexts(window, true, suspiciousAnswer);
-            window->NewVals->click();
-            ++tally.entries;
-            settle();
-            report(tally, before, suspiciousTexts(window, true, suspiciousAnswer),
-                   QStringLiteral("subject %1 new values %2").arg(subject).arg(n + 1));
-        }
-    }
+// The subject a "subject:N" target names, or 0.
+int namedSubject(const QString& target) {
+    if (!target.startsWith(QStringLiteral("subject:"))) return 0;
+    bool number = false;
+    const int subject = target.mid(8).toInt(&number);
+    return number && subject >= 1 && subject <= assessment::kSubjectCount ? subject : 0;
 }
 
 }  // namespace
+
+QString unwalkedTarget(const QString& target) {
+    bool number = false;
+    target.toInt(&number);
+    if (number || target == u"calculators" || target == u"editors" || target == u"subjects" || isCalculator(target) ||
+        isEditor(target) || namedSubject(target))
+        return QString();
+    return QStringLiteral("the walk takes contents positions, calculators, editors and subjects, not ") + target;
+}
 
 int runExtremeWalk(const QStringList& targets) {
     Tally tally;
@@ -283,9 +307,16 @@ int runExtremeWalk(const QStringList& targets) {
     int& pages = tally.windows;
     int& entries = tally.entries;
     for (const QString& target : targets) {
-        if (target == u"calculators") walkCalculators(tally);
-        if (target == u"editors") walkEditors(tally);
-        if (target == u"subjects") walkSubjects(tally);
+        if (target == u"calculators")
+            for (const QString& name : forms::FormRegistry::instance().names())
+                if (isCalculator(name)) walkCalculator(tally, name);
+        if (target == u"editors")
+            for (const char* editor : kEditors) walkEditor(tally, QLatin1String(editor));
+        if (target == u"subjects")
+            for (int subject = 1; subject <= assessment::kSubjectCount; ++subject) walkSubject(tally, subject);
+        if (isCalculator(target)) walkCalculator(tally, target);
+        if (isEditor(target)) walkEditor(tally, target);
+        if (const int subject = namedSubject(target)) walkSubject(tally, subject);
         bool ok = false;
         const int position = target.toInt(&ok);
         if (!ok) continue;

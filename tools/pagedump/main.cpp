@@ -80,17 +80,20 @@ void usage() {
                  "       pagedump --out DIR [--seed N] TARGET ACTION...\n"
                  "TARGET: a contents position or range (11, 9-958), shell, contents, a window name, Window:page,\n"
                  "        subject:N\n"
-                 "       pagedump --out DIR --walk TARGET... (positions, calculators, editors, subjects): hostile\n"
-                 "        entries on every value button, new values for every subject; findings on stderr\n"
+                 "       pagedump --out DIR --walk TARGET... (positions, calculators, editors, subjects, or one\n"
+                 "        calculator, editor or subject:N): hostile entries on every value button, new values for\n"
+                 "        every subject; findings on stderr\n"
                  "An unknown option or target, or an action the window cannot take, ends the run with status 2.\n"
                  "%s",
                  pagedump::actionUsage());
 }
 
 // Why a target names nothing pagedump can open, or an empty text when it names something: a contents position,
-// an assessment subject, a registered window (with a page), the shell or the contents; for the walk also every
-// calculator, editor or subject at once.
+// an assessment subject, a registered window (with a page), the shell or the contents; for the walk only what it
+// walks, and also every calculator, editor or subject at once.
 QString unknownTarget(const QString& target, bool walk) {
+    if (walk)
+        if (QString why = pagedump::unwalkedTarget(target); !why.isEmpty()) return why;
     if (target == u"shell" || target == u"contents") return QString();
     if (walk && (target == u"calculators" || target == u"editors" || target == u"subjects")) return QString();
     bool number = false;

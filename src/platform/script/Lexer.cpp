@@ -36,6 +36,9 @@ bool isLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v' || c == 0xA0; }
 
+}  // namespace
+
+// Outside the unnamed namespace: TokenStream::Impl, which holds one, has external linkage.
 class Lexer {
 public:
     explicit Lexer(std::u16string_view text) : s_(text) {}
@@ -303,8 +306,6 @@ private:
         push(Tok::String, pos).value = Value::string(std::move(text));
     }
 };
-
-}  // namespace
 
 struct TokenStream::Impl {
     explicit Impl(std::u16string_view text) : lexer(text) {}

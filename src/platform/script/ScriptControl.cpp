@@ -15,12 +15,13 @@ namespace {
 // Editors evaluate a handful of texts thousands of times; the cache is emptied when it grows past this.
 constexpr qsizetype kCacheLimit = 512;
 
+}  // namespace
+
+// Outside the unnamed namespace: Impl, which holds these, has external linkage.
 struct ParsedExpression {
     detail::ExprPtr expr;
     detail::Pos start;
 };
-
-}  // namespace
 
 struct ScriptControl::Impl {
     detail::Interpreter engine;

@@ -8,10 +8,10 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/Menus.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/algebra/ShorthandRules.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -327,7 +327,7 @@ void Algebra0::DrawBalancePage() {
     // Each arm from the pivot, its weight hanging from its end (the tilt is not stretched by the y scale).
     for (const auto& [angle, value] :
          {std::pair{float(bal.tilt), bal.right}, std::pair{float(bal.tilt + 180), bal.left}}) {
-        draw([&] { drawing::DrawLineAtAngle(16, 350, 47, 150, angle, 3, 0); });
+        draw([armAngle = angle] { drawing::DrawLineAtAngle(16, 350, 47, 150, armAngle, 3, 0); });
         const float r = radians(angle);
         const int ex = int(vb::roundHalfEven(350 + 150 * std::cos(r)));
         const int ey = int(vb::roundHalfEven(47 - 150 * std::sin(r) / kAlgebraYScale));

@@ -4,8 +4,8 @@
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -42,19 +42,6 @@ Row bigText(int x, int y, const char* text, int colour) {
 }
 Row note(int x, int y, const char* text, int colour = 0) {
     return {.x = x, .y = y, .text = text, .colour = colour};
-}
-Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
-                int size = 10, bool bold = true) {
-    return {.x = x,
-            .y = y,
-            .text = name,
-            .colour = colour,
-            .size = size,
-            .weight = bold ? Weight::Bold : Weight::Plain,
-            .piece = Piece::Fraction,
-            .numerator = numerator,
-            .denominator = denominator,
-            .equals = equals};
 }
 
 // a × b = c over b × b, in one colour.

@@ -1,9 +1,9 @@
 // Algebra1Maths: its own three pages of terms and signs drawn from tables, and the Algebra 1 pages from page 3 on.
 #include "topics/algebra/Algebra1Maths.h"
 
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "topics/algebra/Algebra2.h"
 
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 
 #include <array>
 #include <cmath>

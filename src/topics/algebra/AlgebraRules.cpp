@@ -3,8 +3,8 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/algebra/ShorthandRules.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "topics/algebra/LinearEquations.h"
 
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
@@ -65,16 +65,7 @@ Row small(int x, int y, int colour, const char* text) {
 }
 Row fraction(int x, int y, int colour, const char* name, bool equals, const char* numerator, const char* denominator,
              int size = 10, bool bold = true) {
-    return {.x = x,
-            .y = y,
-            .text = name,
-            .colour = colour,
-            .size = size,
-            .weight = bold ? Weight::Bold : Weight::Plain,
-            .piece = Piece::Fraction,
-            .numerator = numerator,
-            .denominator = denominator,
-            .equals = equals};
+    return fractionRow(x, y, name, equals, numerator, denominator, colour, size, bold);
 }
 Row checkFraction(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator) {
     return fraction(x, y, 1, name, equals, numerator, denominator, 8, false);

@@ -4,8 +4,8 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The twelve shorthand rules as a table of pieces, one loop drawing the rules shown.
 #include "topics/algebra/ShorthandRules.h"
 
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 namespace topics::algebra {
 
 namespace {
+
+using namespace kit;
 
 constexpr int kRuleColour = 5, kLabelColour = 9, kAnswerColour = 12;
 

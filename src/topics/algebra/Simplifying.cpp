@@ -2,8 +2,8 @@
 #include "topics/algebra/Simplifying.h"
 
 #include "shell/Framework.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 
 #include <cmath>
 #include <limits>

@@ -186,10 +186,6 @@ int rightText(int x, int y, const QString& s, int colour, int size, bool bold) {
     return w;
 }
 
-void arrowAtAngle(int x, int y, float angle, int colour, int size) {
-    draw([&] { drawing::DrawArrowheadAtAngle(x, y, angle, colour, size); });
-}
-
 // The pen's x in the page's own units (without the picture's x offset).
 int penPageX() {
     return penX() - int(drawing::XOffset);

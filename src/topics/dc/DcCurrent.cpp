@@ -137,14 +137,8 @@ void DcCurrent::TheoryButton() {
          QStringLiteral("More accurate methods apply the circuit theorems that are explored later."), QString(),
          QString()},
     }};
-    shell::CurrentForm = this;
-    shell::theoryWindow()->setCaption(Caption());
     const int p = page();
-    const bool known = p >= 0 && p < kPages;
-    shell::TheoryText1 = known ? kTheory[size_t(p)][0] : QString();
-    shell::TheoryText2 = known ? kTheory[size_t(p)][1] : QString();
-    shell::TheoryText3 = known ? kTheory[size_t(p)][2] : QString();
-    shell::TheoryText4 = known ? kTheory[size_t(p)][3] : QString();
+    showTheory(p >= 0 && p < kPages ? kTheory[size_t(p)] : std::array<QString, 4>{});
 }
 
 void DcCurrent::parallelEquivalent() {

@@ -105,14 +105,8 @@ void DcVoltage::TheoryButton() {
          QStringLiteral("A rule of thumb: choose R1 and R2 so that the divider current is ten times the load "
                         "current.")},
     }};
-    shell::CurrentForm = this;
-    shell::theoryWindow()->setCaption(Caption());
     const int p = page();
-    const bool known = p >= 0 && p < kPages;
-    shell::TheoryText1 = known ? kTheory[size_t(p)][0] : QString();
-    shell::TheoryText2 = known ? kTheory[size_t(p)][1] : QString();
-    shell::TheoryText3 = known ? kTheory[size_t(p)][2] : QString();
-    shell::TheoryText4 = known ? kTheory[size_t(p)][3] : QString();
+    showTheory(p >= 0 && p < kPages ? kTheory[size_t(p)] : std::array<QString, 4>{});
 }
 
 void DcVoltage::drawDivider() {

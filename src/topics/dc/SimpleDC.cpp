@@ -160,14 +160,8 @@ void SimpleDC::TheoryButton() {
                         "of T2 at zero, with no current. Biased on, the collector of T1 is pulled down and the "
                         "emitter of T2 pulled up.")},
     }};
-    shell::CurrentForm = this;
-    shell::theoryWindow()->setCaption(Caption());
     const int p = page();
-    const bool known = p >= 0 && p < kPages;
-    shell::TheoryText1 = known ? kTheory[size_t(p)][0] : QString();
-    shell::TheoryText2 = known ? kTheory[size_t(p)][1] : QString();
-    shell::TheoryText3 = known ? kTheory[size_t(p)][2] : QString();
-    shell::TheoryText4 = known ? kTheory[size_t(p)][3] : QString();
+    showTheory(p >= 0 && p < kPages ? kTheory[size_t(p)] : std::array<QString, 4>{});
 }
 
 void SimpleDC::ThreeResistorsSeriesPage() {

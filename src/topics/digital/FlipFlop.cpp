@@ -46,19 +46,10 @@ constexpr std::array<std::array<const char*, 3>, 7> kTriggerCaptions = {{
     {"J input", "K input", "Clock"},
 }};
 
-struct Label {
-    const char* text;
-    int x, y, colour;
-    bool barred = false;
-};
+constexpr int kBar = drawing::Overbar;
 
 void gate(GateSymbol symbol, int x, int y) {
     draw([&] { symbol(x, y); });
-}
-
-void labels(std::span<const Label> all, bool bold) {
-    for (const Label& l : all)
-        text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 8, bold, l.barred ? drawing::Overbar : 0);
 }
 
 // ---- The RS latches ----
@@ -86,14 +77,14 @@ struct LatchLayout {
 const LatchLayout kLatches[2] = {
     {sym::NandGateSymbol, 183, {260, 75}, "c0 R100 L75 D19 M-145,+50 D18 nr20 BU75 nr20 D19 M+145,50 D19 R75", true,
      {{{70, 62}, {70, 187}, {360, 75}, {360, 175}}}, {{{285, 75}, {285, 175}}},
-     {{"S", 35, 43, 5}, {"R", 35, 192, 5}, {"S", 155, 40, 5, true}, {"R", 155, 200, 5, true}, {"Q", 355, 53, 12},
-      {"Q", 355, 153, 12, true}},
+     {{35, 43, "S", 5}, {35, 192, "R", 5}, {155, 40, "S", 5, false, kBar}, {155, 200, "R", 5, false, kBar},
+      {355, 53, "Q", 12}, {355, 153, "Q", 12, false, kBar}},
      11, 6, 1, {"0-0-no-change", "1-0-1-0", "0-1-0-1", "1-1-1-1"}, {46, 58}, {46, 180}, {265, 55}, {265, 182},
      "Opposite to Q output", "Forced logic 1", {310, 55}, {310, 182}, {160, 92}, {160, 148}},
     {sym::NorGateSymbol, 155, {75, 62},
      "c0 R60 BR110 BD13 R100 L75 D19 M-150,+50 D18 nr20 BU75 nr20 D19 M+150,50 D19 R75 BL210 BD12 L61", false,
      {{{70, 62}, {70, 187}, {350, 75}, {350, 175}}}, {{{270, 75}, {270, 175}}},
-     {{"R", 31, 40, 5}, {"S", 31, 195, 5}, {"Q", 362, 53, 12}, {"Q", 362, 153, 12, true}},
+     {{31, 40, "R", 5}, {31, 195, "S", 5}, {362, 53, "Q", 12}, {362, 153, "Q", 12, false, kBar}},
      10, 2, 4, {"0-0-no-change", "1-0-1-0", "0-1-0-1", "1-1-0-0"}, {46, 190}, {46, 48}, {255, 60}, {255, 182},
      "Opposite to Q", "Forced logic 0", {290, 60}, {290, 182}, {140, 92}, {140, 148}},
 };
@@ -112,18 +103,18 @@ struct BlockSymbol {
 void blockSymbol(const BlockSymbol& s, int x, int y) {
     box(x, y, 50, 50, s.fill, true);
     box(x, y, 50, 50, 0, false);
-    for (const Label& l : s.inputs) text(x + l.x, y + l.y, QString::fromUtf8(l.text), l.colour, 8, false);
+    for (const Label& l : s.inputs) text(x + l.x, y + l.y, l.text, l.colour, 8, false);
     text(x + 37, y + 8, QStringLiteral("Q"), s.outputColour, 8, false);
     text(x + 37, y + 35, QStringLiteral("Q"), s.outputColour, 8, false, drawing::Overbar);
     commands(x - 15, y + 12, QString::fromUtf8(s.stubs));
     text(x - 15, y + 52, QString::fromUtf8(s.caption), s.captionColour, 8, false);
 }
 
-const BlockSymbol kClkRs{13, {{"R", 5, 8, 11}, {"Clk", 7, 21, 11}, {"S", 5, 35, 11}}, 14,
+const BlockSymbol kClkRs{13, {{5, 8, "R", 11}, {7, 21, "Clk", 11}, {5, 35, "S", 11}}, 14,
                          "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4", "Clk-R-S symbol.", 0};
-const BlockSymbol kTType{13, {{"T", 7, 21, 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
+const BlockSymbol kTType{13, {{7, 21, "T", 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
                          "T Type symbol.", 8};
-const BlockSymbol kDType{11, {{"D", 5, 8, 9}, {"Clk", 7, 21, 9}}, 12,
+const BlockSymbol kDType{11, {{5, 8, "D", 9}, {7, 21, "Clk", 9}}, 12,
                          "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "D Type symbol.", 8};
 
 // The outputs and feedback wires of the latch behind a clocked page's steering gates: unknown ("?") until the
@@ -293,7 +284,8 @@ void FlipFlop::ClockedRsPageDrawing() {
     for (const QPoint p : {QPoint(80, 49), QPoint(80, 200), QPoint(80, 120), QPoint(520, 75), QPoint(520, 175)})
         dot(p.x(), p.y(), 9);
     for (const QPoint p : {QPoint(135, 120), QPoint(446, 75), QPoint(446, 175)}) smallDot(p.x(), p.y(), 0);
-    static const Label kBold[] = {{"R", 30, 40, 5}, {"S", 30, 185, 5}, {"Q", 498, 53, 2}, {"Q", 498, 153, 2, true}};
+    static const Label kBold[] = {
+        {30, 40, "R", 5}, {30, 185, "S", 5}, {498, 53, "Q", 2}, {498, 153, "Q", 2, false, kBar}};
     labels(kBold, true);
     text(60, 102, QStringLiteral("Clock Input"), 8, 8, false);
     blockSymbol(kClkRs, 440, 220);
@@ -324,7 +316,7 @@ void FlipFlop::DTypePageDrawing() {
     for (const QPoint p : {QPoint(30, 49), QPoint(87, 94), QPoint(508, 75), QPoint(508, 175)}) dot(p.x(), p.y(), 9);
     for (const QPoint p : {QPoint(65, 49), QPoint(140, 94), QPoint(433, 75), QPoint(433, 175)})
         smallDot(p.x(), p.y(), 0);
-    static const Label kBold[] = {{"D input", 20, 20, 5}, {"Q", 500, 50, 12}, {"Q", 500, 152, 12, true}};
+    static const Label kBold[] = {{20, 20, "D input", 5}, {500, 50, "Q", 12}, {500, 152, "Q", 12, false, kBar}};
     labels(kBold, true);
     text(70, 100, QStringLiteral("Clock Input"), 8, 8, false);
     blockSymbol(kDType, 340, 220);
@@ -344,7 +336,7 @@ void FlipFlop::TTypePageDrawing() {
     commands(224, 62,
              QStringLiteral("c0 R70 BR120 BD13 R100 L75 D19 M-150,+50 D18 BU75 D19 M+150,50 D19 nl20 R75 BL220 BD12 "
                             "L20"));
-    static const Label kBold[] = {{"T input", 20, 20, 9}, {"Q", 500, 50, 12}, {"Q", 500, 152, 12, true}};
+    static const Label kBold[] = {{20, 20, "T input", 9}, {500, 50, "Q", 12}, {500, 152, "Q", 12, false, kBar}};
     labels(kBold, true);
     gate(sym::XorGateSymbol, 108, 62);
     // The inverter below the exclusive-OR output, pointing down.
@@ -388,7 +380,8 @@ void FlipFlop::MasterSlavePageDrawing() {
     flipFlopBlock(130, 70, "Master");
     flipFlopBlock(330, 70, "Slave");
     gate(sym::InverterSymbol, 175, 200);
-    static const Label kBold[] = {{"S", 50, 60, 2}, {"R", 50, 165, 2}, {"Q", 502, 73, 12}, {"Q", 502, 155, 12, true}};
+    static const Label kBold[] = {
+        {50, 60, "S", 2}, {50, 165, "R", 2}, {502, 73, "Q", 12}, {502, 155, "Q", 12, false, kBar}};
     labels(kBold, true);
     commands(80, 90, QStringLiteral("c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50"));
     for (const QPoint p : {QPoint(80, 90), QPoint(80, 150), QPoint(80, 120), QPoint(480, 90), QPoint(480, 150)})
@@ -408,10 +401,10 @@ void FlipFlop::MasterSlavePageDrawing() {
     line(2, 515, 280, 0, 35, 1);
     text(330, 250, QStringLiteral("1"), 8, 8, false);
     text(330, 275, QStringLiteral("0"), 8, 8, false);
-    static const Label kSmall[] = {{"Master isolated", 305, 295, 1}, {"from inputs", 305, 305, 1},
-                                   {"Master clocked,", 412, 295, 4}, {"slave isolated", 417, 305, 4},
-                                   {"Master", 519, 295, 1},          {"to slave", 519, 305, 1}};
-    for (const Label& l : kSmall) text(l.x, l.y, QString::fromUtf8(l.text), l.colour, 7, false);
+    static const Label kSmall[] = {{305, 295, "Master isolated", 1}, {305, 305, "from inputs", 1},
+                                   {412, 295, "Master clocked,", 4}, {417, 305, "slave isolated", 4},
+                                   {519, 295, "Master", 1},          {519, 305, "to slave", 1}};
+    for (const Label& l : kSmall) text(l.x, l.y, l.text, l.colour, 7, false);
 
     levelBox(60, 82, 1, InputA);
     levelBox(60, 140, 1, InputB);
@@ -453,7 +446,8 @@ void FlipFlop::JkPageDrawing() {
     flipFlopBlock(210, 70, "Master");
     flipFlopBlock(410, 70, "Slave");
     gate(sym::InverterSymbol, 255, 200);
-    static const Label kBold[] = {{"J", 10, 70, 9}, {"K", 10, 155, 9}, {"Q", 550, 60, 12}, {"Q", 550, 172, 12, true}};
+    static const Label kBold[] = {
+        {10, 70, "J", 9}, {10, 155, "K", 9}, {550, 60, "Q", 12}, {550, 172, "Q", 12, false, kBar}};
     labels(kBold, true);
     commands(160, 90, QStringLiteral("c0 R50 BR100 R100 BR100 R50 BD60 L50 BL100 L100 BL100 L50"));
     gate(sym::AndGateSymbol, 82, 90);
@@ -479,10 +473,10 @@ void FlipFlop::JkPageDrawing() {
 
     levelBox(15, 85, 1, InputA);
     levelBox(15, 140, 1, InputB);
-    static const Label kConditions[] = {{"J - K input conditions.", 350, 250, 0},
-                                        {"J = 0 : K = 0 No change.", 350, 265, 0},
-                                        {"J = 1 : K = 1 Output Toggles.", 350, 280, 0},
-                                        {"J = 0 or 1 : K = 0 or 1 R,S device.", 350, 295, 0}};
+    static const Label kConditions[] = {{350, 250, "J - K input conditions.", 0},
+                                        {350, 265, "J = 0 : K = 0 No change.", 0},
+                                        {350, 280, "J = 1 : K = 1 Output Toggles.", 0},
+                                        {350, 295, "J = 0 or 1 : K = 0 or 1 R,S device.", 0}};
     labels(kConditions, false);
     if (InputA && InputB)
         OutputTogglesNote();

@@ -8,9 +8,9 @@
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 
 #include <QChartView>
@@ -181,7 +181,7 @@ constexpr int kChartTools = Notes | Calculations;
 constexpr int kFirstChartPage = 2, kLastChartPage = 6, kTangentPage = 7;
 
 // The values as the pages and their value labels show them.
-constexpr Formatter dec = algebra::rounded;
+constexpr Formatter dec = kit::rounded;
 
 // The part of the picture the chart covers, across.
 constexpr double kChartWidth = 0.85;
@@ -362,7 +362,7 @@ void optionalText(int x, int y, const std::optional<QString>& s, int colour) {
 
 }  // namespace
 
-Graphing::Graphing() : KitWindow(algebra::algebraFrame(algebra::AlgebraWindow::Graphing)) {
+Graphing::Graphing() : KitWindow(kit::algebraFrame(kit::AlgebraWindow::Graphing)) {
     // The chart plots every row of its table: the row count passed sets only how often a row is labelled.
     chart_.onFilled = [this] {
         chart_.rowCount = std::max<int>(chart_.rowCount, int(chart_.data.size()));
@@ -416,7 +416,7 @@ void Graphing::presetDefaults(int page) {
 }
 
 void Graphing::createOwnControls(QWidget*) {
-    algebra::layOutAlgebraPanel(*this);
+    kit::layOutAlgebraPanel(*this);
     if (Picture1) {
         MSChart1 = new ChartView(Picture1, [this] { userHandler([&] { MSChart1_Click(); }); });
         MSChart1->setObjectName(QStringLiteral("MSChart1"));

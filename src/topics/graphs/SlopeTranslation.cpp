@@ -5,9 +5,9 @@
 #include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -65,14 +65,14 @@ constexpr const char* kLengthKind = "Length.";
 constexpr const char* kDecimalKind = "Decimal No.";
 constexpr const char* kIntegerKind = "Integer No.";
 constexpr const char* kPositiveIntegerKind = "Positive Integer No.";
-constexpr float kYScale = algebra::kAlgebraYScale;
+constexpr float kYScale = kit::kAlgebraYScale;
 // One grid square, in picture units each way.
 constexpr float kSquare = 12;
 // How far a point, a box start, a box side and a translation may reach, in squares.
 constexpr float kPointLimit = 12, kSideLimit = 5, kTranslationLimit = 8;
 
 // The values as the pages and their value labels show them.
-constexpr Formatter dec = algebra::rounded;
+constexpr Formatter dec = kit::rounded;
 
 const std::vector<Page>& pageTable() {
     static const ValueButton distance{"distance AB", kLengthKind, &SlopeTranslation::DistanceAB, values::LengthText};
@@ -145,7 +145,7 @@ QString pair(const QString& a, const QString& b) {
 
 }  // namespace
 
-SlopeTranslation::SlopeTranslation() : KitWindow(algebra::algebraFrame(algebra::AlgebraWindow::SlopeTranslation)) {}
+SlopeTranslation::SlopeTranslation() : KitWindow(kit::algebraFrame(kit::AlgebraWindow::SlopeTranslation)) {}
 
 std::span<const Page> SlopeTranslation::pages() const {
     return pageTable();
@@ -165,7 +165,7 @@ void SlopeTranslation::presetDefaults(int) {
 }
 
 void SlopeTranslation::createOwnControls(QWidget*) {
-    algebra::layOutAlgebraPanel(*this);
+    kit::layOutAlgebraPanel(*this);
 }
 
 void SlopeTranslation::drawPage(int page) {

@@ -53,9 +53,9 @@ void layOutRowPanel(shell::TopicWindow& window);
 // The events of a slider or scroll bar: change when its value settles (the thumb let go, a click on the track,
 // a key, a value set by the program), scroll while the thumb is dragged, click when it is pressed.
 struct SliderEvents {
-    std::function<void()> change;
-    std::function<void()> scroll;
-    std::function<void()> click;
+    std::function<void()> change{};
+    std::function<void()> scroll{};
+    std::function<void()> click{};
 };
 
 // Slider1, Slider2, ...: a slider in parent (the picture when null: place it with KitWindow::placeInPicture).

@@ -203,7 +203,7 @@ void wires(std::span<const Wire> table) {
 }
 
 void labels(std::span<const Label> table, bool boldAll) {
-    for (const Label& l : table) text(l.x, l.y, l.text, l.colour, 8, l.bold || boldAll);
+    for (const Label& l : table) text(l.x, l.y, l.text, l.colour, 8, l.bold || boldAll, l.style);
 }
 
 void labels(std::span<const PlainLabel> table, int colour, int size, bool bold) {

@@ -108,6 +108,7 @@ struct Label {
     QString text;
     int colour;
     bool bold = false;
+    int style = 0;  // a text style of drawing's (an overbar, an underline)
 };
 // Each label, bold when its own flag or boldAll says so.
 void labels(std::span<const Label> table, bool boldAll = false);

@@ -12,6 +12,8 @@
 #include "values/ValueEntry.h"
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <numbers>
 
 namespace topics::machines {
@@ -443,9 +445,11 @@ void ElectricalMachines::TheoryButton() {
 
 void ElectricalMachines::drawPage(int page) {
     using Procedure = void (ElectricalMachines::*)();
-    static constexpr Procedure kProcedures[kPageCount] = {&W::SimpleGeneratorPage, &W::GreaterEmfPage,
-                                                          &W::DcGeneratorPage, &W::DcMotorPage, &W::StepperMotorPage};
-    if (page >= 0 && page < kPageCount) (this->*kProcedures[page])();
+    static constexpr Procedure kProcedures[] = {&W::SimpleGeneratorPage, &W::GreaterEmfPage, &W::DcGeneratorPage,
+                                                &W::DcMotorPage, &W::StepperMotorPage};
+    // A page without its procedure would call a null member pointer.
+    static_assert(std::size(kProcedures) == kPageCount);
+    if (page >= 0 && page < kPageCount) std::invoke(kProcedures[page], this);
 }
 
 // ---- Pages 0 and 1: AC generators ----

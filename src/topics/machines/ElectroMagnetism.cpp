@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <numbers>
 
 namespace topics::machines {
@@ -502,12 +504,14 @@ void ElectroMagnetism::TheoryButton() {
 
 void ElectroMagnetism::drawPage(int page) {
     using Procedure = void (ElectroMagnetism::*)();
-    static constexpr Procedure kProcedures[kPageCount] = {
+    static constexpr Procedure kProcedures[] = {
         &W::AttractionRepulsionPage, &W::StraightConductorPage, &W::SingleCoilPage,    &W::ElectroMagnetPage,
         &W::ClosedCircuitPage,       &W::AirGapCircuitPage,     &W::ConductorForcePage, &W::MagnetInductionPage,
         &W::ElectroInductionPage,    &W::SelfInductionPage,
     };
-    if (page >= 0 && page < kPageCount) (this->*kProcedures[page])();
+    // A page without its procedure would call a null member pointer.
+    static_assert(std::size(kProcedures) == kPageCount);
+    if (page >= 0 && page < kPageCount) std::invoke(kProcedures[page], this);
 }
 
 // ---- Shared figures ----

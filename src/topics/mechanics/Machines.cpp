@@ -10,6 +10,7 @@
 
 #include <QSignalBlocker>
 #include <cmath>
+#include <functional>
 
 namespace topics::mechanics {
 
@@ -320,7 +321,7 @@ void Machines::drawPage(int page) {
         &M::DrawTrianglePage,
         &M::DrawPolygonPage,
     };
-    if (page >= 0 && page < int(std::size(kDrawings))) (this->*kDrawings[page])();
+    if (page >= 0 && page < int(std::size(kDrawings))) std::invoke(kDrawings[page], this);
 }
 
 }  // namespace topics::mechanics

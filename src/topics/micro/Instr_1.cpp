@@ -163,58 +163,19 @@ const Theory theory[] = {
 }  // namespace
 
 Instr_1::Instr_1()
-    : InstructionSetFrame("Instr_1", TopicNumber, "INSTRUCTION SET 1",
-                          InstructionSet::One, int(std::size(catalogue)), 1, 5) {}
-
-// ---- Set-up, redraw and theory ----
-
-void Instr_1::presetButtons() {
-    setTriggerCaption(0, QLatin1String(catalogue[page()].mnemonic));
-}
-
-void Instr_1::drawInstructions() {
-    drawInstructionPage(catalogue[page()]);
-}
+    : CatalogueSetFrame("Instr_1", TopicNumber, "INSTRUCTION SET 1", InstructionSet::One, catalogue, executors,
+                        registerLoads) {}
 
 void Instr_1::TheoryButton() {
     showTheory(theory[page()]);
 }
 
-// ---- Value entry and execution ----
-
-int Instr_1::hexDigitCount(int index) const {
-    int digits = 2;
-    if (index == 0 && oneOf(AddressingMode, {1, 4, 5})) digits = 4;
-    if (index == 3) digits = 4;
-    return digits;
-}
-
-void Instr_1::enterOperand(int index) {
-    switch (index) {
-        case 0:
-            if (AddressingMode == 8 && page() == STXPage)
-                vb::skip(ZeroPageYAddress);
-            else
-                enterAddressOperand();
-            break;
-        case 1:
-        case 2:
-            loadRegisterByRule(registerLoads, index, AddressingMode, page());
-            break;
-        case 3:
-            vb::skip(InputAddress);
-            break;
-        case 4:
-            vb::skip(WriteInputToMemory);
-            break;
-        default:
-            break;
-    }
-}
-
-void Instr_1::Trigger_Click(int) {
-    beginExecute();
-    vb::skip(executors[page()]);
+// STX takes its zero-page Y operand from the first value button.
+void Instr_1::enterFirstOperand() {
+    if (AddressingMode == 8 && page() == STXPage)
+        vb::skip(ZeroPageYAddress);
+    else
+        enterAddressOperand();
 }
 
 }  // namespace topics::micro

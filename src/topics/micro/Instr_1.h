@@ -5,19 +5,14 @@
 
 namespace topics::micro {
 
-class Instr_1 : public InstructionSetFrame {
+class Instr_1 : public CatalogueSetFrame {
     Q_OBJECT
 public:
     Instr_1();
     void TheoryButton() override;
 
 protected:
-    void presetButtons() override;
-    void drawInstructions() override;
-    int hexDigitCount(int index) const override;
-    void enterOperand(int index) override;
-    int shownAtSetUp() const override { return 5; }
-    void Trigger_Click(int index) override;
+    void enterFirstOperand() override;
 };
 
 }  // namespace topics::micro

@@ -203,17 +203,13 @@ Theory theoryOf(int page) {
 }  // namespace
 
 Instr_2::Instr_2()
-    : InstructionSetFrame("Instr_2", TopicNumber, "INSTRUCTION SET 2",
-                          InstructionSet::Two, int(std::size(catalogue)), 1, 5) {}
+    : CatalogueSetFrame("Instr_2", TopicNumber, "INSTRUCTION SET 2", InstructionSet::Two, catalogue, executors,
+                        registerLoads) {}
 
-// ---- Set-up, redraw and theory ----
-
-void Instr_2::presetButtons() {
-    setTriggerCaption(0, QLatin1String(catalogue[page()].mnemonic));
-}
+// ---- Redraw and theory ----
 
 void Instr_2::drawInstructions() {
-    const InstructionPage& p = catalogue[page()];
+    const InstructionPage& p = instruction();
     startPage(QLatin1String(p.title));
     if (page() == JSRPage) StackPointer = 0x1FF;
     if (page() == NOPPage) setTriggerCaption(0, QStringLiteral("NOP"));
@@ -226,44 +222,22 @@ void Instr_2::TheoryButton() {
     showTheory(theoryOf(page()));
 }
 
-// ---- Value entry and execution ----
+// ---- Value entry ----
 
+// A shift of the accumulator takes a byte, JMP's indirect mode a pointer's word.
 int Instr_2::hexDigitCount(int index) const {
-    int digits = 2;
-    if (index == 0 && oneOf(AddressingMode, {1, 4, 5})) digits = 4;
-    if (shiftPage(page()) && index == 0 && AddressingMode == AccumulatorRow) digits = 2;
-    if (page() == JMPPage && index == 0 && AddressingMode == 2) digits = 4;
-    if (index == 3) digits = 4;
-    return digits;
+    if (shiftPage(page()) && index == 0 && AddressingMode == AccumulatorRow) return 2;
+    if (page() == JMPPage && index == 0 && AddressingMode == 2) return 4;
+    return CatalogueSetFrame::hexDigitCount(index);
 }
 
-void Instr_2::enterOperand(int index) {
-    switch (index) {
-        case 0:
-            if (AddressingMode == 2 && page() == JMPPage)
-                vb::skip(enterJumpPointer);
-            else if (AddressingMode == AccumulatorRow && shiftPage(page()))
-                vb::skip(LoadAImmediate);
-            else
-                enterAddressOperand();
-            break;
-        case 1:
-            loadRegisterByRule(registerLoads, index, AddressingMode, page());
-            break;
-        case 3:
-            vb::skip(InputAddress);
-            break;
-        case 4:
-            vb::skip(WriteInputToMemory);
-            break;
-        default:
-            break;
-    }
-}
-
-void Instr_2::Trigger_Click(int) {
-    beginExecute();
-    vb::skip(executors[page()]);
+void Instr_2::enterFirstOperand() {
+    if (AddressingMode == 2 && page() == JMPPage)
+        vb::skip(enterJumpPointer);
+    else if (AddressingMode == AccumulatorRow && shiftPage(page()))
+        vb::skip(LoadAImmediate);
+    else
+        enterAddressOperand();
 }
 
 }  // namespace topics::micro

@@ -5,19 +5,16 @@
 
 namespace topics::micro {
 
-class Instr_2 : public InstructionSetFrame {
+class Instr_2 : public CatalogueSetFrame {
     Q_OBJECT
 public:
     Instr_2();
     void TheoryButton() override;
 
 protected:
-    void presetButtons() override;
     void drawInstructions() override;
     int hexDigitCount(int index) const override;
-    void enterOperand(int index) override;
-    int shownAtSetUp() const override { return 5; }
-    void Trigger_Click(int index) override;
+    void enterFirstOperand() override;
 };
 
 }  // namespace topics::micro

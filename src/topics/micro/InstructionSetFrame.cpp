@@ -182,4 +182,51 @@ void InstructionSetFrame::enterAddressOperand() {
     }
 }
 
+CatalogueSetFrame::CatalogueSetFrame(const char* name, int topicNumber, const char* heading,
+                                     processor::InstructionSet set, std::span<const InstructionPage> catalogue,
+                                     std::span<void (*const)()> executors,
+                                     std::span<const RegisterLoadRule> registerLoads)
+    : InstructionSetFrame(name, topicNumber, heading, set, int(catalogue.size()), 1, 5),
+      catalogue_(catalogue),
+      executors_(executors),
+      registerLoads_(registerLoads) {}
+
+void CatalogueSetFrame::presetButtons() {
+    setTriggerCaption(0, QLatin1String(instruction().mnemonic));
+}
+
+void CatalogueSetFrame::drawInstructions() {
+    drawInstructionPage(instruction());
+}
+
+int CatalogueSetFrame::hexDigitCount(int index) const {
+    if (index == 0 && oneOf(processor::AddressingMode, {1, 4, 5})) return 4;
+    return index == 3 ? 4 : 2;
+}
+
+void CatalogueSetFrame::enterOperand(int index) {
+    switch (index) {
+        case 0:
+            enterFirstOperand();
+            break;
+        case 1:
+        case 2:
+            loadRegisterByRule(registerLoads_, index, processor::AddressingMode, page());
+            break;
+        case 3:
+            vb::skip(processor::InputAddress);
+            break;
+        case 4:
+            vb::skip(processor::WriteInputToMemory);
+            break;
+        default:
+            break;
+    }
+}
+
+void CatalogueSetFrame::Trigger_Click(int) {
+    beginExecute();
+    vb::skip(executors_[size_t(page())]);
+}
+
 }  // namespace topics::micro

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <span>
 
 namespace topics::micro {
 
@@ -33,8 +34,7 @@ struct RegisterLoadRule {
 };
 
 // Runs the load of the first rule that matches; nothing when none does.
-template <size_t N>
-void loadRegisterByRule(const RegisterLoadRule (&rules)[N], int index, int row, int page) {
+inline void loadRegisterByRule(std::span<const RegisterLoadRule> rules, int index, int row, int page) {
     for (const RegisterLoadRule& r : rules) {
         if (r.index != index || !oneOf(row, r.rows)) continue;
         if (r.pages.size() != 0 && !oneOf(page, r.pages)) continue;
@@ -92,6 +92,35 @@ private:
     processor::InstructionSet set_;
     // Every page is set up alike; the mode table shows the operand buttons.
     std::vector<kit::Page> pages_;
+};
+
+// The frame of instruction sets 1 and 2: a page for each instruction of a catalogue, the instruction's execute
+// routine from a table by page, the second value button's register loads by rule, and five value pairs.
+class CatalogueSetFrame : public InstructionSetFrame {
+    Q_OBJECT
+public:
+    CatalogueSetFrame(const char* name, int topicNumber, const char* heading, processor::InstructionSet set,
+                      std::span<const InstructionPage> catalogue, std::span<void (*const)()> executors,
+                      std::span<const RegisterLoadRule> registerLoads);
+
+protected:
+    // The execute button's caption is the page's mnemonic.
+    void presetButtons() override;
+    void drawInstructions() override;
+    // Four digits for the address and word operands, two for the rest.
+    int hexDigitCount(int index) const override;
+    void enterOperand(int index) override;
+    int shownAtSetUp() const override { return 5; }
+    // EXECUTE runs the page's instruction.
+    void Trigger_Click(int index) override;
+    // The entry on the first value button: an address operand by addressing mode unless a page says otherwise.
+    virtual void enterFirstOperand() { enterAddressOperand(); }
+    const InstructionPage& instruction() const { return catalogue_[size_t(page())]; }
+
+private:
+    std::span<const InstructionPage> catalogue_;
+    std::span<void (*const)()> executors_;
+    std::span<const RegisterLoadRule> registerLoads_;
 };
 
 }  // namespace topics::micro

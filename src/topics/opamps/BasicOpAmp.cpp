@@ -123,10 +123,6 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      nullptr},
 }};
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 }  // namespace
 
 BasicOpAmp::BasicOpAmp()

@@ -100,10 +100,6 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      nullptr},
 }};
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // The output stage: an LED and a phototransistor in one package, lit by two light arrows. The LED's anode is at
 // (x - 32, y - 22) and its cathode leaves the package at (x - 32, y + 53); the transistor's collector leaves at
 // (x + 35, y - 51) and its emitter at (x + 35, y + 51).

@@ -24,6 +24,11 @@ void opAmp(int x, int y, bool swapped = false);
 // a positive amplitude rises first.
 void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx = 1);
 
+// A text of the pages' tables, which are UTF-8.
+inline QString T(const char* s) {
+    return QString::fromUtf8(s);
+}
+
 // The label formatters of gains and percentages: two decimals at most.
 QString roundedDecimal(float value);
 QString percentText(float value);

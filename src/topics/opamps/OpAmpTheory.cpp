@@ -110,10 +110,6 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "than the common mode signal: 10,000 means the noise is 10,000 times smaller than the wanted signal."},
 }};
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 QString spaced(const QString& s) {
     return T(" ") + s + T(" ");
 }

@@ -108,10 +108,6 @@ const std::array<std::array<const char*, 4>, kPages> kTheory = {{
      "better to keep VREF small and raise the gain of the op-amp with a larger feedback resistor."},
 }};
 
-QString T(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // The label shows the value in use again, without running the change a second time.
 void restoreLabel(const QString& text) {
     const bool latch = values::InputLatch;

@@ -159,16 +159,8 @@ void BitNumberBox(int x, int y, const QString& bits) {
 }  // namespace
 
 PICBitInstructions::PICBitInstructions()
-    : PicInstructionWindow("PICBitInstructions", TopicNumber, " BIT-ORIENTATED FILE REGISTER OPERATIONS", {"EXECUTE"}) {
-}
-
-std::span<const kit::Page> PICBitInstructions::pages() const {
-    return pageTable;
-}
-
-const FormatPage& PICBitInstructions::formatPage() const {
-    return formatTable;
-}
+    : PicInstructionWindow("PICBitInstructions", TopicNumber, " BIT-ORIENTATED FILE REGISTER OPERATIONS", {"EXECUTE"},
+                           {pageTable, formatTable, theoryTable}) {}
 
 std::span<const kit::BoxInfo> PICBitInstructions::formatSpots() const {
     const auto spaces = [](int n) { return std::string(size_t(n), ' '); };
@@ -189,10 +181,6 @@ std::span<const kit::BoxInfo> PICBitInstructions::formatSpots() const {
          "used by the processor, the remainder of those addressable are thirty six general purpose registers."},
     };
     return spots;
-}
-
-std::span<const kit::TheoryNotes> PICBitInstructions::theory() const {
-    return theoryTable;
 }
 
 // ---- Set-up and value entry ----

@@ -139,15 +139,7 @@ std::vector<Operand> operandsOf(int page) {
 
 PICByteInstructions::PICByteInstructions()
     : PicInstructionWindow("PICByteInstructions", TopicNumber, " BYTE-ORIENTATED INSTRUCTIONS",
-                           {"EXECUTE", "Bit 7 d = 0"}) {}
-
-std::span<const kit::Page> PICByteInstructions::pages() const {
-    return pageTable;
-}
-
-const FormatPage& PICByteInstructions::formatPage() const {
-    return formatTable;
-}
+                           {"EXECUTE", "Bit 7 d = 0"}, {pageTable, formatTable, theoryTable}) {}
 
 std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
     static const std::string opcode =
@@ -167,10 +159,6 @@ std::span<const kit::BoxInfo> PICByteInstructions::formatSpots() const {
          ""},
     };
     return spots;
-}
-
-std::span<const kit::TheoryNotes> PICByteInstructions::theory() const {
-    return theoryTable;
 }
 
 // ---- Set-up and value entry ----

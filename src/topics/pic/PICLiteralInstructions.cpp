@@ -130,15 +130,8 @@ std::vector<Operand> operandsOf(int page) {
 }  // namespace
 
 PICLiteralInstructions::PICLiteralInstructions()
-    : PicInstructionWindow("PICLiteralInstructions", TopicNumber, " LITERAL AND CONTROL OPERATIONS", {"EXECUTE"}) {}
-
-std::span<const kit::Page> PICLiteralInstructions::pages() const {
-    return pageTable;
-}
-
-const FormatPage& PICLiteralInstructions::formatPage() const {
-    return formatTable;
-}
+    : PicInstructionWindow("PICLiteralInstructions", TopicNumber, " LITERAL AND CONTROL OPERATIONS", {"EXECUTE"},
+                           {pageTable, formatTable, theoryTable}) {}
 
 std::span<const kit::BoxInfo> PICLiteralInstructions::formatSpots() const {
     const auto spaces = [](int n) { return std::string(size_t(n), ' '); };
@@ -157,10 +150,6 @@ std::span<const kit::BoxInfo> PICLiteralInstructions::formatSpots() const {
         {120, 130, 568, 154, "k(literal)", "An eleven bit immediate value binary number.", ""},
     };
     return spots;
-}
-
-std::span<const kit::TheoryNotes> PICLiteralInstructions::theory() const {
-    return theoryTable;
 }
 
 // ---- Set-up and value entry ----

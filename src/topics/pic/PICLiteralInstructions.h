@@ -17,11 +17,8 @@ public:
     LiteralRegisters Registers;
 
 protected:
-    std::span<const kit::Page> pages() const override;
     void presetDefaults(int page) override;
-    const FormatPage& formatPage() const override;
     std::span<const kit::BoxInfo> formatSpots() const override;
-    std::span<const kit::TheoryNotes> theory() const override;
     std::vector<OperandButton> operandButtons(int page) const override;
     std::optional<EntryMessage> enterOperand(int page, int index, const QString& entry) override;
     void pageWrites(int page) override;

@@ -22,7 +22,8 @@ kit::Page instructionPage(const char* title, bool secondTrigger) {
 }
 
 PicInstructionWindow::PicInstructionWindow(const char* name, int topicNumber, const char* heading,
-                                           const std::array<const char*, kit::kMaxTriggers>& triggerCaptions)
+                                           const std::array<const char*, kit::kMaxTriggers>& triggerCaptions,
+                                           const PicInstructionTables& tables)
     : KitWindow({.name = name,
                  .topicNumber = topicNumber,
                  .heading = heading,
@@ -33,7 +34,8 @@ PicInstructionWindow::PicInstructionWindow(const char* name, int topicNumber, co
                  .clearsCalcbox = false,
                  .xOffsetAfter = kit::kKeepXOffset,
                  .triggerCaptions = triggerCaptions}),
-      heading_(heading) {}
+      heading_(heading),
+      tables_(tables) {}
 
 QString PicInstructionWindow::headingText() const {
     return QStringLiteral("PIC") + vb::Chr(174) + QString::fromUtf8(heading_);
@@ -70,11 +72,11 @@ void PicInstructionWindow::drawPage(int page) {
     }
     captionPage();
     if (Picture1) Picture1->setToolTipText(QStringLiteral("Click bit<n> for details."));
-    drawFormatPage(formatPage());
+    drawFormatPage(tables_.format);
 }
 
 void PicInstructionWindow::TheoryButton() {
-    showPageTheory(theory());
+    showPageTheory(tables_.theory);
 }
 
 void PicInstructionWindow::Picture1_MouseDown(int, int, double x, double y) {

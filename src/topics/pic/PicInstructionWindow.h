@@ -30,13 +30,22 @@ struct OperandButton {
 // A page of an instruction window: its title and whether the second trigger (the d button) shows.
 kit::Page instructionPage(const char* title, bool secondTrigger = false);
 
+// The tables an instruction window is made of: its pages (page 0 the format page), the format of its instruction
+// word and its theory notes by page.
+struct PicInstructionTables {
+    std::span<const kit::Page> pages;
+    const FormatPage& format;
+    std::span<const kit::TheoryNotes> theory;
+};
+
 class PicInstructionWindow : public kit::KitWindow {
     Q_OBJECT
 public:
     // heading: what follows "PIC" and the registered sign in every caption; triggerCaptions: the triggers'
     // captions at load (Trigger(0) is EXECUTE).
     PicInstructionWindow(const char* name, int topicNumber, const char* heading,
-                         const std::array<const char*, kit::kMaxTriggers>& triggerCaptions);
+                         const std::array<const char*, kit::kMaxTriggers>& triggerCaptions,
+                         const PicInstructionTables& tables);
 
     void TheoryButton() override;
     // Page 0 only: the format page's fields, tested in table order so that an overlap shows the later text.
@@ -47,9 +56,7 @@ public:
 
 protected:
     // ---- The window's tables ----
-    virtual const FormatPage& formatPage() const = 0;
     virtual std::span<const kit::BoxInfo> formatSpots() const = 0;
-    virtual std::span<const kit::TheoryNotes> theory() const = 0;
     // The value buttons of an instruction page, from the model as it stands.
     virtual std::vector<OperandButton> operandButtons(int page) const = 0;
 
@@ -65,6 +72,7 @@ protected:
     virtual void drawInstructionPage(int page) = 0;
 
     // The value buttons in a row with their labels under them, EXECUTE and the d button at the right.
+    std::span<const kit::Page> pages() const override { return tables_.pages; }
     void createOwnControls(QWidget* client) override;
     void setUpPage(int page) override;
     void drawPage(int page) override;
@@ -79,6 +87,7 @@ private:
     void relabelOperands(int page);
 
     const char* heading_;
+    PicInstructionTables tables_;
 };
 
 }  // namespace topics::pic

@@ -31,8 +31,6 @@ namespace {
 constexpr int kTopicNumber = 44;
 constexpr int kXOffset = 60;
 constexpr float kYScale = 1.28f;
-constexpr int kFollowerPage = 0;
-constexpr int kBiasPage = 2;
 constexpr int kLevelShiftPage = 3;
 constexpr int kStabilisationPage = 5;
 constexpr float kJunctionDrop = 0.6f;

@@ -82,8 +82,7 @@ ScriptError errorOf(const std::function<void()>& call) {
     return ScriptError();
 }
 
-}  // namespace
-
+// The test class shares the unnamed namespace of the harness its cases capture.
 class TestScript : public QObject {
     Q_OBJECT
 private slots:
@@ -1381,6 +1380,8 @@ private slots:
         QVERIFY(!vb::skip([] { Value::string(QStringLiteral("x")).toDouble(); }));
     }
 };
+
+}  // namespace
 
 QTEST_GUILESS_MAIN(TestScript)
 #include "test_script.moc"

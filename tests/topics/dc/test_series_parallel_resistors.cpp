@@ -12,7 +12,6 @@ using topics::dc::SeriesParallelResistors;
 
 namespace {
 constexpr int kFirstPosition = 58;  // "Series Resistors"
-constexpr int kTrianglePosition = kFirstPosition + 5;
 
 SeriesParallelResistors* openPage(int page) {
     return dynamic_cast<SeriesParallelResistors*>(openPosition(kFirstPosition + page));

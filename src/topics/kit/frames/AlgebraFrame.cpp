@@ -1,5 +1,5 @@
 // The algebra and graph windows' frames, value panel, worked rows and hint block.
-#include "topics/algebra/AlgebraFrame.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 
 #include "drawing/Arrows.h"
 #include "drawing/Text.h"
@@ -11,12 +11,9 @@
 #include <cmath>
 #include <utility>
 
-namespace topics::algebra {
+namespace topics::kit {
 
 namespace {
-
-using kit::Defaults;
-using kit::Frame;
 
 // Three triggers (Trigger(2) is never shown) and four value pairs, unless a row says otherwise.
 Frame algebraWindow(const char* name, int topic, const char* heading, Defaults defaults, bool clearsCalcbox,
@@ -70,23 +67,23 @@ const Frame* frames() {
 }
 
 // The panel's places, in twips: the first trigger level with the value buttons, the second with their labels.
-const kit::PanelPlace kTriggerPlaces[] = {{8760, 120, 1695, 375}, {8760, 600, 1695, 375}, {8760, 600, 1695, 375}};
+const PanelPlace kTriggerPlaces[] = {{8760, 120, 1695, 375}, {8760, 600, 1695, 375}, {8760, 600, 1695, 375}};
 
 constexpr int kHintColour = 8;
 
 void printRow(const Row& row, const QString& s, const QString& numerator, const QString& denominator) {
-    const int x = row.x >= kAfter - 10000 ? kit::penX() + (row.x - kAfter) : row.x;
+    const int x = row.x >= kAfter - 10000 ? penX() + (row.x - kAfter) : row.x;
     const bool bold = row.weight == Weight::Bold || row.weight == Weight::BoldUnderlined;
     const bool underlined = row.weight == Weight::Underlined || row.weight == Weight::BoldUnderlined;
     switch (row.piece) {
         case Piece::Text:
-            kit::text(x, row.y, s, row.colour, row.size, bold, underlined ? drawing::Underlined : drawing::PlainText);
+            text(x, row.y, s, row.colour, row.size, bold, underlined ? drawing::Underlined : drawing::PlainText);
             break;
         case Piece::Fraction:
-            kit::fraction(x, row.y, s, row.equals, numerator, denominator, row.colour, row.size, bold);
+            fraction(x, row.y, s, row.equals, numerator, denominator, row.colour, row.size, bold);
             break;
         case Piece::Root:
-            kit::squareRoot(x, row.y, s, row.equals, numerator, row.colour, row.size, bold);
+            squareRoot(x, row.y, s, row.equals, numerator, row.colour, row.size, bold);
             break;
     }
 }
@@ -118,21 +115,21 @@ std::optional<QString> filledNamed(const char* pattern, const Names& names, cons
 
 }  // namespace
 
-const kit::Frame& algebraFrame(AlgebraWindow window) {
+const Frame& algebraFrame(AlgebraWindow window) {
     return frames()[int(window)];
 }
 
 void layOutAlgebraPanel(shell::TopicWindow& window) {
-    kit::layOutValuePanel(window, {.triggers = kTriggerPlaces});
+    layOutValuePanel(window, {.triggers = kTriggerPlaces});
 }
 
 QString rounded(float value) {
     return values::DecimalText(value, -1);
 }
 
-kit::Page calculationPage(const char* title, std::vector<kit::ValueButton> buttons, int calcboxHeight) {
+Page calculationPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight) {
     return {.title = title,
-            .tools = kit::kCalculationTools,
+            .tools = kCalculationTools,
             .triggers = kEditorTrigger,
             .buttons = std::move(buttons),
             .yScale = kAlgebraYScale,
@@ -140,7 +137,7 @@ kit::Page calculationPage(const char* title, std::vector<kit::ValueButton> butto
 }
 
 void separatorRule(int y, int colour) {
-    kit::draw([&] { drawing::DrawSeparatorLine(y, colour); });
+    draw([&] { drawing::DrawSeparatorLine(y, colour); });
 }
 
 std::optional<QString> filled(const char* pattern, const Fill& fill) {
@@ -151,6 +148,20 @@ std::optional<QString> resultText(double value) {
     const float single = float(value);
     if (!std::isfinite(value) || !std::isfinite(single)) return std::nullopt;
     return values::NumberText(single, 0);
+}
+
+Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
+                int size, bool bold) {
+    return {.x = x,
+            .y = y,
+            .text = name,
+            .colour = colour,
+            .size = size,
+            .weight = bold ? Weight::Bold : Weight::Plain,
+            .piece = Piece::Fraction,
+            .numerator = numerator,
+            .denominator = denominator,
+            .equals = equals};
 }
 
 void drawRows(std::span<const Row> rows, const Fill& fill) {
@@ -179,7 +190,7 @@ std::array<Row, 8> bracketRules(int x, int y, int rulesX) {
     }};
 }
 
-std::array<QString, 4> pageNoteTexts(std::span<const kit::TheoryNotes> notes, int page) {
+std::array<QString, 4> pageNoteTexts(std::span<const TheoryNotes> notes, int page) {
     std::array<QString, 4> paragraphs;
     if (page < 0 || page >= int(notes.size())) return paragraphs;
     for (size_t i = 0; i < paragraphs.size(); ++i)
@@ -188,16 +199,15 @@ std::array<QString, 4> pageNoteTexts(std::span<const kit::TheoryNotes> notes, in
 }
 
 void drawEditorHint(const EditorHint& hint) {
-    kit::text(hint.example.x(), hint.example.y(), QStringLiteral("Example."), kHintColour, 8, false,
-              drawing::Underlined);
-    kit::text(hint.example.x(), hint.example.y() + 20, QString::fromUtf8(hint.values), kHintColour, 8);
-    kit::text(hint.editor.x(), hint.editor.y(), QStringLiteral("Equation Editor."), kHintColour, 8, false,
-              drawing::Underlined);
+    text(hint.example.x(), hint.example.y(), QStringLiteral("Example."), kHintColour, 8, false, drawing::Underlined);
+    text(hint.example.x(), hint.example.y() + 20, QString::fromUtf8(hint.values), kHintColour, 8);
+    text(hint.editor.x(), hint.editor.y(), QStringLiteral("Equation Editor."), kHintColour, 8, false,
+         drawing::Underlined);
     int y = hint.editor.y() + 20;
     for (const char* line : hint.lines) {
-        kit::text(hint.editor.x(), y, filled(line, Fill{}).value_or(QString()), kHintColour, 8);
+        text(hint.editor.x(), y, filled(line, Fill{}).value_or(QString()), kHintColour, 8);
         y += 15;
     }
 }
 
-}  // namespace topics::algebra
+}  // namespace topics::kit

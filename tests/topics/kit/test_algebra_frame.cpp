@@ -3,10 +3,9 @@
 #include "support/TestMain.h"
 
 #include "platform/vb/Vb.h"
-#include "topics/algebra/AlgebraFrame.h"
+#include "topics/kit/frames/AlgebraFrame.h"
 
-using namespace topics::algebra;
-using topics::kit::Defaults;
+using namespace topics::kit;
 
 class TestAlgebraFrame : public QObject {
     Q_OBJECT

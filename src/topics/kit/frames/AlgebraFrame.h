@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace topics::algebra {
+namespace topics::kit {
 
 // The windows built on the algebra frame.
 enum class AlgebraWindow {
@@ -31,11 +31,11 @@ enum class AlgebraWindow {
 
 // A window's frame: its name, topic number, heading, triggers and value pairs, when its defaults are set, whether
 // results clears the calculations box, the scale results leaves and whether it hides its answers.
-const kit::Frame& algebraFrame(AlgebraWindow window);
+const Frame& algebraFrame(AlgebraWindow window);
 
 inline constexpr const char* kEditorCaption = "Equation Editor";
 // The pages whose only trigger is the equation editor's.
-inline constexpr kit::Triggers kEditorTrigger{kEditorCaption};
+inline constexpr Triggers kEditorTrigger{kEditorCaption};
 // The y scale of the algebra pages.
 inline constexpr float kAlgebraYScale = 1.28f;
 
@@ -48,7 +48,7 @@ QString rounded(float value);
 
 // A page of worked rows: the calculations tools, the equation editor as its only trigger and the algebra y scale;
 // a calcboxHeight of 0 leaves the calculations box as it is.
-kit::Page calculationPage(const char* title, std::vector<kit::ValueButton> buttons, int calcboxHeight = 0);
+Page calculationPage(const char* title, std::vector<ValueButton> buttons, int calcboxHeight = 0);
 
 // A separator rule across the page at y, as a skipping statement.
 void separatorRule(int y, int colour);
@@ -90,6 +90,9 @@ struct Row {
     const char* denominator = nullptr;
     bool equals = false;
 };
+// A fraction row: name (with " = " after it when equals) over its bar, numerator above and denominator below.
+Row fractionRow(int x, int y, const char* name, bool equals, const char* numerator, const char* denominator, int colour,
+                int size = 10, bool bold = true);
 // Draws the rows in order, each a skipping statement.
 void drawRows(std::span<const Row> rows, const Fill& fill);
 
@@ -104,7 +107,7 @@ std::array<Row, 8> bracketRules(int x, int y, int rulesX);
 
 // The page's row of a table of theory notes as texts, for pages that build some paragraphs with signs; all four
 // empty beyond the table.
-std::array<QString, 4> pageNoteTexts(std::span<const kit::TheoryNotes> notes, int page);
+std::array<QString, 4> pageNoteTexts(std::span<const TheoryNotes> notes, int page);
 
 // ---- The equation-editor hint block ----
 
@@ -119,4 +122,4 @@ struct EditorHint {
 };
 void drawEditorHint(const EditorHint& hint);
 
-}  // namespace topics::algebra
+}  // namespace topics::kit
