@@ -1,4 +1,5 @@
 // The BASIC programmer window: samples run, errors are reported, the program is protected, files and listings work.
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 #include "editors/BasicSamples.h"

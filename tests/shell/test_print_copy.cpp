@@ -1,6 +1,8 @@
 // Printing a topic page (layout, word wrap, all-or-nothing sending) and copying to the clipboard by copy kind.
 #include "ShellTestSupport.h"
 
+#include "support/FileSizeLimit.h"
+
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
 #include "platform/forms/MsgBox.h"

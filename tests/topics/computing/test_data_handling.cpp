@@ -136,6 +136,9 @@ private slots:
         QTest::newRow("date digit") << 4 << int('5') << true << QString();
         QTest::newRow("date hyphen") << 4 << int('-') << false << date;
         QTest::newRow("date letter") << 4 << int('x') << false << date;
+        // A letter outside the one-byte key codes is refused and echoed as the letter typed.
+        QTest::newRow("name Cyrillic letter") << 0 << int(u'\u0416') << false << name;
+        QTest::newRow("code Greek letter") << 3 << int(u'\u03bb') << false << code;
     }
     void keyFilter() {
         QFETCH(int, box);
@@ -148,8 +151,8 @@ private slots:
         topics::kit::TextBox* b = w->DataEntryBox[size_t(box)];
         b->setText(QStringLiteral("12"));
         // A key typed on the keyboard goes through the filter as its character code.
-        const QString typed = vb::Chr(key);
-        QTest::keyClicks(b, typed);
+        const QString typed = QChar(key);
+        QTest::sendKeyEvent(QTest::Click, b, Qt::Key(QChar(key).toUpper().unicode()), typed, Qt::NoModifier);
         QCOMPARE(b->text(), accepted ? QStringLiteral("12") + typed : QStringLiteral("12"));
         QCOMPARE(message(w), refusal);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + typed + QStringLiteral("'"));
