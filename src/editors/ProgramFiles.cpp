@@ -16,14 +16,6 @@ void tell(QString* failure, const QString& message) {
     if (failure) *failure = message;
 }
 
-// The line ends of content (CR LF, LF and a lone CR each end one line): the lines the pane makes of a saved program.
-qint64 lineCount(const QByteArray& content) {
-    qint64 ends = 0;
-    for (qsizetype i = 0; i < content.size(); ++i)
-        if (content[i] == '\n' || (content[i] == '\r' && (i + 1 == content.size() || content[i + 1] != '\n'))) ++ends;
-    return ends;
-}
-
 }  // namespace
 
 QByteArray programFileContent(const QString& program) {
@@ -59,7 +51,7 @@ std::optional<QString> readProgramFile(const QString& path, QString* failure) {
     }
     // One byte past the cap tells a file that is too large, whatever size the file system reports.
     const QByteArray content = file.read(ProgramFileMaxBytes + 1);
-    if (content.size() > ProgramFileMaxBytes || lineCount(content) > ProgramFileMaxLines) {
+    if (content.size() > ProgramFileMaxBytes) {
         tell(failure, QStringLiteral("The file %1 is too large to be a program file.").arg(shown));
         return std::nullopt;
     }

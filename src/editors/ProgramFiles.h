@@ -9,8 +9,6 @@ namespace editors {
 
 // Far above any program typed in the pane; a larger file is refused rather than read.
 constexpr qint64 ProgramFileMaxBytes = 1 << 20;
-// The pane takes time for every line it holds, however short: a file of more lines is refused as too large too.
-constexpr qint64 ProgramFileMaxLines = 1 << 16;
 
 inline constexpr char ProgramFileFilter[] = "QZD Text Files (*.QZD)";
 inline constexpr char ProgramFileExtension[] = "QZD";
@@ -25,7 +23,7 @@ QString programFromFileContent(const QByteArray& content);
 // naming the file.
 bool writeProgramFile(const QString& path, const QString& program, QString* failure = nullptr);
 // Reads the program of path; nothing and a message naming the file when it is not a
-// regular file, cannot be read or is too large (in bytes or in lines).
+// regular file, cannot be read or is too large.
 std::optional<QString> readProgramFile(const QString& path, QString* failure = nullptr);
 
 }  // namespace editors

@@ -187,31 +187,6 @@ private slots:
         }
     }
 
-    // A program file is refused as too large by its lines as by its bytes: the pane takes time for every line.
-    void fileLineLimit_data() {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<bool>("read");
-        const int most = int(ProgramFileMaxLines);
-        QTest::newRow("the most lines") << QString(most - 1, u'\n').replace(u'\n', QStringLiteral("\r\n")) << true;
-        QTest::newRow("one line more") << QString(most, u'\n').replace(u'\n', QStringLiteral("\r\n")) << false;
-        QTest::newRow("lone CRs") << QString(most, u'\r') << false;
-        QTest::newRow("a million empty lines") << QString(1000000, u'\n') << false;
-    }
-    void fileLineLimit() {
-        QFETCH(QString, program);
-        QFETCH(bool, read);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("lines.QZD"));
-        QVERIFY(writeProgramFile(path, program));
-        QString failure;
-        const std::optional<QString> back = readProgramFile(path, &failure);
-        QCOMPARE(bool(back), read);
-        if (read)
-            QCOMPARE(*back, program);
-        else
-            QCOMPARE(failure, QStringLiteral("The file %1 is too large to be a program file.").arg(path));
-    }
-
     // ---- listing ----
 
     void listingHead() {
