@@ -6,6 +6,7 @@
 #include "ClickOverChecks.h"
 #include "drawing/Context.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureRecord.h"
 #include "topics/computing/DataHandling.h"
 #include "topics/computing/OrderForm.h"
 #include "topics/kit/Clock.h"
@@ -266,6 +267,23 @@ private slots:
         QVERIFY(!w->Timer1->Enabled());
         w->Timer1->fire();
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Scanned Input")));
+    }
+
+    // The scanner left running for hours draws over itself: its picture's record stays bounded, and a print drawn
+    // again from the record still shows what the screen shows.
+    void scannerLeftRunningKeepsABoundedRecord() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        const std::size_t page = w->Picture1->drawLog().size();
+        w->Timer1->fire();
+        const std::size_t tick = w->Picture1->drawLog().size() - page;
+        QVERIFY(tick > 10);
+        const int ticks = 4000;
+        for (int i = 1; i < ticks; ++i) w->Timer1->fire();
+        const std::size_t kept = w->Picture1->drawLog().size();
+        QVERIFY2(kept < page + 10000 && kept < page + tick * ticks / 4, qPrintable(QString::number(kept)));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("Scanned Input")));
+        QVERIFY(picture::renderRecord(*w->Picture1, 1) == w->Picture1->image());
     }
 
     void views_data() {
