@@ -140,7 +140,8 @@ public:
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& t) { setToolTip(t); }
 
-    // Everything drawn since the last clear.
+    // Everything drawn since the last clear, in order; once the record has grown long, less what later drawing
+    // painted over wholly (it shows nowhere and a replay of the log gives the same picture without it).
     const std::vector<DrawOp>& drawLog() const;
     std::vector<const DrawOp*> texts() const;
 
