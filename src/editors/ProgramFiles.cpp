@@ -1,12 +1,12 @@
 // Reading and writing BASIC program files.
 #include "editors/ProgramFiles.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/vb/Vb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace editors {
 
@@ -34,23 +34,11 @@ QString programFromFileContent(const QByteArray& content) {
 
 bool writeProgramFile(const QString& path, const QString& program, QString* failure) {
     const QByteArray content = programFileContent(program);
-    if (!writeWholeFile(path, content)) {
+    if (!files::writeWholeFile(path, content)) {
         tell(failure, QStringLiteral("The program could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The write is buffered, and commit() renames the temporary file over the old one even when its own flush
-    // fails (a full disk): the bytes must be on their way to the disk before the rename is asked for.
-    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 std::optional<QString> readProgramFile(const QString& path, QString* failure) {

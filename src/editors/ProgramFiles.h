@@ -22,9 +22,6 @@ QString programFromFileContent(const QByteArray& content);
 // Writes the program to path, replacing the file only once it is written whole. On failure, false and a message
 // naming the file.
 bool writeProgramFile(const QString& path, const QString& program, QString* failure = nullptr);
-// Writes content to path through a temporary file that replaces the old file only once every byte is written;
-// false leaves the old file as it was. Every file the user owns is written this way.
-bool writeWholeFile(const QString& path, const QByteArray& content);
 // Reads the program of path; nothing and a message naming the file when it is not a
 // regular file, cannot be read or is too large.
 std::optional<QString> readProgramFile(const QString& path, QString* failure = nullptr);

@@ -821,16 +821,20 @@ void Programming::PrintWithDialog(bool runPane) {
 
 bool Programming::PrintCode(bool runPane, QPagedPaintDevice& device) {
     bool printed = false;
+    QString failure;
     try {
         const shell::PrintSheet sheet =
             layOutListing(runPane ? runText() : programText(), runPane, Caption(), QDateTime::currentDateTime());
-        printed = shell::paintSheet(sheet, device);
+        printed = shell::paintSheet(sheet, device, &failure);
     } catch (const std::exception&) {
         printed = false;
     }
     if (!printed) {
         if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
-        forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
+        if (!failure.isEmpty())
+            forms::MsgBox(failure, forms::vbOKOnly | forms::vbExclamation);
+        else
+            forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
     }
     return printed;
 }

@@ -1,6 +1,7 @@
 // The printed topic page: layout in twips, word wrap of the theory paragraphs, and the one path to the printer.
 #include "shell/Printing.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/picture/PictureRecord.h"
@@ -11,9 +12,11 @@
 #include "shell/SharedWindows.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -208,7 +211,9 @@ PrintSheet layOutTopicPage() {
     return sheet;
 }
 
-bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
+namespace {
+
+bool paintPages(const PrintSheet& sheet, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const double sx = device.logicalDpiX() / 1440.0, sy = device.logicalDpiY() / 1440.0;
@@ -238,8 +243,39 @@ bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device) {
     return painter.end();
 }
 
+// The printer's own file writer truncates the file when it starts and does not tell when the disk fills up; the
+// document is made in memory with the printer's page set-up instead.
+bool printToFile(const PrintSheet& sheet, const QPrinter& printer, QString* failure) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        if (!paintPages(sheet, writer)) return false;
+    }
+    const QString path = printer.outputFileName();
+    if (files::writeWholeFile(path, document.data())) return true;
+    if (failure)
+        *failure = QStringLiteral("The file %1 could not be written.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return false;
+}
+
+}  // namespace
+
+bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device, QString* failure) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    if (printer && !printer->outputFileName().isEmpty()) return printToFile(sheet, *printer, failure);
+    return paintPages(sheet, device);
+}
+
 void PrintTopic() {
     bool printed = false, cancelled = false;
+    QString failure;
     try {
         const PrintSheet sheet = layOutTopicPage();
         std::unique_ptr<QPagedPaintDevice> device = printerFactory ? printerFactory() : defaultPrinter();
@@ -247,12 +283,14 @@ void PrintTopic() {
             device = printerFromDialog(CurrentForm ? CurrentForm->Caption() : QString());
             cancelled = !device;
         }
-        printed = device && paintSheet(sheet, *device);
+        printed = device && paintSheet(sheet, *device, &failure);
         if (printed) reportPrintedFile(*device);
     } catch (const std::exception&) {
         printed = false;
     }
-    if (!printed && !cancelled)
+    if (!failure.isEmpty())
+        forms::MsgBox(failure, forms::vbOKOnly | forms::vbExclamation);
+    else if (!printed && !cancelled)
         forms::MsgBox(QStringLiteral("There was a problem printing to your printer."), forms::vbOKOnly);
 }
 

@@ -66,8 +66,10 @@ void PrintParagraph(PrintSheet& sheet, const QString& text, int width, int& y);
 PrintSheet layOutTopicPage();
 
 // Paints a laid-out sheet on a page device (printer, PDF writer), page by page; false when the device refuses the
-// painter or a new page.
-bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device);
+// painter or a new page. A printer that prints to a file is the user's file: the document is made whole first and
+// replaces the file only once all of it is written, and when it cannot be, the earlier file stays as it was, false
+// and failure names the file.
+bool paintSheet(const PrintSheet& sheet, QPagedPaintDevice& device, QString* failure = nullptr);
 
 // Prints the current window's page on the default printer. Nothing is printed unless the whole page laid out and
 // painted; otherwise the user is told "There was a problem printing to your printer.".

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace toolbox {
 
@@ -38,6 +39,13 @@ QString formatValue(Fmt fmt, double value) {
             return values::TemperatureText(v, 1) + QStringLiteral("/W");
     }
     return {};
+}
+
+Outcome refuseOverflows(Outcome outcome) {
+    const QString infinity = values::nonFiniteText(std::numeric_limits<double>::infinity());
+    for (auto& result : outcome.results)
+        if (result.second.contains(infinity)) result.second.clear();
+    return outcome;
 }
 
 namespace {

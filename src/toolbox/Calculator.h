@@ -178,7 +178,11 @@ struct Description {
     std::function<Outcome(const Inputs&)> compute;
 };
 
-// Every calculator of this area, built on first use.
+// A result that single precision cannot hold reaches its formatter as infinity, which no calculator means: that
+// result is refused as an entry beyond single precision is, its text left out and its caption still written.
+Outcome refuseOverflows(Outcome outcome);
+
+// Every calculator of this area, built on first use; each computation refuses results that overflow.
 const std::vector<Description>& descriptions();
 // The calculators' window names, known without building their descriptions.
 QStringList calculatorNames();

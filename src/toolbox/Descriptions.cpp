@@ -964,6 +964,11 @@ const std::vector<Description>& descriptions() {
              roundingCalculator(),         preferredValuesCalculator()});
         for (Description& d : numberDescriptions()) list.push_back(std::move(d));
         appendApplicationDescriptions(list);
+        for (Description& d : list)
+            if (d.compute)
+                d.compute = [compute = std::move(d.compute)](const Inputs& in) {
+                    return refuseOverflows(compute(in));
+                };
         return list;
     }();
     return every;

@@ -1,4 +1,5 @@
 // The BASIC programmer window: samples run, errors are reported, the program is protected, files and listings work.
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 #include "editors/BasicSamples.h"
@@ -13,7 +14,6 @@
 #include "shell/Menus.h"
 #include "shell/UserWork.h"
 
-#include <sys/resource.h>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -21,33 +21,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 using namespace editors;
 
 namespace {
-
-// Files this process writes can grow to `bytes` and no further while it lives: a disk that fills up mid-write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousSignal = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousSignal);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousSignal)(int) = nullptr;
-};
 
 QString crlf(QString text) {
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -591,23 +571,51 @@ private slots:
         QVERIFY(fx->boxes.empty());
     }
 
+    // A save or a print to a file that meets a full disk keeps the earlier file byte for byte and says so.
+    void fullDiskKeepsTheEarlierFile_data() {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save") << false << "full.QZD" << "The program could not be saved to %1.";
+        QTest::newRow("listing printed to a file") << true << "full.pdf" << "The file %1 could not be written.";
+    }
     void fullDiskKeepsTheEarlierFile() {
-        const QString path = dir.filePath(QStringLiteral("full.QZD"));
+        QFETCH(bool, print);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = dir.filePath(name);
         const QString earlier = QStringLiteral("START\r\nPRINT 1\r\nFINISH");
         QVERIFY(writeProgramFile(path, earlier));
         // Under the write buffer's size, so the bytes only meet the full disk when the file is flushed.
         w->setProgramText(QStringLiteral("REM ") + QString(4000, u'x'));
+        Programming::setPrintDialog([&]() -> std::optional<ListingPrinter> {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            return ListingPrinter{std::move(printer), 1};
+        });
         bool saved = true;
         {
-            const FileSizeLimit full(1024);
-            saved = w->saveProgramTo(path);
+            const testsupport::FileSizeLimit full(1024);
+            if (print)
+                w->Toolbar1_ButtonClick(3);
+            else
+                saved = w->saveProgramTo(path);
         }
-        QVERIFY(!saved);
+        if (!print) QVERIFY(!saved);
         QCOMPARE(int(fx->boxes.size()), 1);
-        QCOMPARE(fx->boxes[0].prompt, QStringLiteral("The program could not be saved to %1.").arg(path));
+        QCOMPARE(fx->boxes[0].prompt, message.arg(path));
         QCOMPARE(readProgramFile(path).value_or(QString()), earlier);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("full")),
-                 QStringList{QStringLiteral("full.QZD")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(name),
+                 QStringList{name});
+        // With room on the disk the same print replaces the file with the whole listing.
+        if (!print) return;
+        fx->boxes.clear();
+        w->Toolbar1_ButtonClick(3);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.size() > 1024);
+        QVERIFY(pdf.read(5) == "%PDF-");
     }
 
     // ---- printing ----

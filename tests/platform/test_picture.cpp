@@ -1,8 +1,9 @@
-// The picture surface: lines stroked together give the pixels of lines stroked one by one, and the compact record
-// spells out every operation as drawn.
+// The picture surface: lines stroked together give the pixels of lines stroked one by one, the compact record
+// spells out every operation as drawn, and a picture drawn over again and again keeps a bounded record.
 #include <QtTest>
 
 #include "platform/picture/PictureBox.h"
+#include "platform/picture/PictureRecord.h"
 #include "support/TestCore.h"
 
 #include <cmath>
@@ -39,9 +40,19 @@ void curve(PictureBox& p, const std::function<void()>& settle, double step, cons
     }
 }
 
+// One round of a page that draws over itself: a timer's tick, a step, a key.
+using Round = std::function<void(PictureBox&, int round)>;
+
+void printAt(PictureBox& p, double x, double y, const QString& text) {
+    p.CurrentX = x;
+    p.CurrentY = y;
+    p.Print(text, false);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Drawing)
+Q_DECLARE_METATYPE(Round)
 
 class TestPicture : public QObject {
     Q_OBJECT
@@ -215,6 +226,65 @@ private slots:
         p.Line(1, 1, 2, 2, Qt::green);
         QCOMPARE(p.drawLog().size(), size_t(1));
         QCOMPARE(p.drawLog().front().colour, QColor(Qt::green));
+    }
+
+    // A page drawing over itself for hours keeps a record of what can still be seen: the record stays bounded, a
+    // print drawn again from it gives the shown picture pixel for pixel, and what is not painted over stays in it.
+    void drawingOverItselfKeepsABoundedRecord_data() {
+        QTest::addColumn<Round>("round");
+        QTest::addColumn<bool>("bounded");
+        QTest::addColumn<QString>("lastText");
+        QTest::newRow("erasing box, then a new text") << Round([](PictureBox& p, int i) {
+            p.Line(10, 10, 100, 30, Qt::white, true, true);
+            printAt(p, 12, 12, QStringLiteral("Count %1").arg(i));
+        }) << true << QStringLiteral("Count %1");
+        QTest::newRow("the same text again") << Round([](PictureBox& p, int i) {
+            p.Line(10 + i % 50, 40, 60, 55, Qt::blue);
+            printAt(p, 10, 50, QStringLiteral("Scanned Input"));
+            p.Line(10 + i % 50, 40, 60, 55, Qt::blue);
+        }) << true << QStringLiteral("Scanned Input");
+        QTest::newRow("a lamp changing colour") << Round([](PictureBox& p, int i) {
+            p.Line(20, 20, 40, 30, i % 2 ? Qt::red : Qt::green, true, true);
+            p.Line(20, 20, 40, 30, Qt::black, true);
+        }) << true << QString();
+        QTest::newRow("lines under the next erasing box") << Round([](PictureBox& p, int i) {
+            p.Line(5, 5, 110, 60, Qt::yellow, true, true);
+            p.DrawWidth = 1 + i % 3;
+            p.Line(10 + i % 90, 10, 100 - i % 90, 55, Qt::black);
+            p.Circle(50, 30, 5 + i % 20, Qt::red);
+            p.DrawWidth = 1;
+        }) << true << QString();
+        QTest::newRow("an exclusive-or blink is kept") << Round([](PictureBox& p, int) {
+            p.DrawMode = picture::XorPen;
+            p.Line(10, 10, 60, 10, Qt::white);
+            p.DrawMode = picture::CopyPen;
+        }) << false << QString();
+    }
+    void drawingOverItselfKeepsABoundedRecord() {
+        QFETCH(Round, round);
+        QFETCH(bool, bounded);
+        QFETCH(QString, lastText);
+        PictureBox p;
+        p.setPixelGeometry(0, 0, 120, 90);
+        p.Cls();
+        // What the rounds never paint over.
+        printAt(p, 2, 72, QStringLiteral("Title"));
+        p.Line(0, 86, 119, 86, Qt::darkGreen);
+        const int rounds = 12000;
+        for (int i = 0; i < rounds; ++i) round(p, i);
+        const std::vector<DrawOp>& log = p.drawLog();
+        if (bounded) {
+            // Under half of what was drawn, however many rounds there were.
+            QVERIFY2(log.size() < 10000, qPrintable(QString::number(log.size())));
+        } else if (lastText.isEmpty()) {
+            // Nothing that could still show is let go.
+            QCOMPARE(log.size(), size_t(rounds + 2));
+        }
+        QVERIFY(log.size() > 2);
+        QCOMPARE(log[0].text, QStringLiteral("Title"));
+        QCOMPARE(log[1].p2, QPointF(119, 86));
+        if (!lastText.isEmpty()) QCOMPARE(p.texts().back()->text, lastText.arg(rounds - 1));
+        QVERIFY(picture::renderRecord(p, 1) == p.image());
     }
 };
 

@@ -1,6 +1,8 @@
 // Printing a topic page (layout, word wrap, all-or-nothing sending) and copying to the clipboard by copy kind.
 #include "ShellTestSupport.h"
 
+#include "support/FileSizeLimit.h"
+
 #include "drawing/Chart.h"
 #include "drawing/Context.h"
 #include "platform/forms/MsgBox.h"
@@ -340,18 +342,27 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("page.pdf"))));
     }
 
-    // Without a printer the print dialog comes up; printing to a file there writes the page as a one-page PDF, and
-    // cancelling it prints nothing and reports nothing.
+    // Without a printer the print dialog comes up; printing to a file there writes the page as a one-page PDF,
+    // cancelling it prints nothing and reports nothing, and a full disk keeps the earlier file and says so.
     void noPrinterOffersThePrintDialog_data() {
         QTest::addColumn<bool>("accept");
-        QTest::newRow("print to file") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("print to file") << true << false;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("full disk") << true << true;
     }
     void noPrinterOffersThePrintDialog() {
         QFETCH(bool, accept);
+        QFETCH(bool, fullDisk);
         shelltest::Shell sh;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        const QByteArray earlier = "%PDF- an earlier page";
+        if (fullDisk) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
         int dialogs = 0;
         setPrinterFactory([]() -> std::unique_ptr<QPagedPaintDevice> { return nullptr; });
         QPrinter::OutputFormat offered = QPrinter::NativeFormat;
@@ -364,12 +375,24 @@ private slots:
         auto* w = shelltest::makeTopic(QStringLiteral("Counting"));
         w->Proc_1();
         int button = ButtonPrint;
-        HandleToolbarButton(button);
+        {
+            const testsupport::FileSizeLimit limit(fullDisk ? 1024 : RLIM_INFINITY);
+            HandleToolbarButton(button);
+        }
         setPrinterFactory({});
         setPrintDialogRunner({});
         QCOMPARE(dialogs, 1);
         QCOMPARE(offered, QPrinter::PdfFormat);
         QCOMPARE(QFile::exists(file), accept);
+        if (fullDisk) {
+            QCOMPARE(int(sh.boxes.size()), 1);
+            QCOMPARE(sh.boxes[0].prompt, QStringLiteral("The file %1 could not be written.").arg(file));
+            QFile kept(file);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), earlier);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("page.pdf")});
+            return;
+        }
         if (!accept) {
             QVERIFY(sh.boxes.empty());
             return;

@@ -88,12 +88,17 @@ private slots:
         *row("ohm zero current") << "TB_OhmsLaw" << 1 << L{27000, 0} << 0 << 0 << false << S{"Voltage"} << S{""};
         *row("ohm negative current") << "TB_OhmsLaw" << 1 << L{1000, -0.002} << 0 << 0 << false << S{"Voltage"}
                                      << S{"-2V"};
+        // Entries within single precision whose result is not: the result is left out, never "∞".
+        *row("ohm voltage beyond single") << "TB_OhmsLaw" << 1 << L{1e20, 1e20} << 0 << 0 << false << S{"Voltage"}
+                                          << S{""};
         *row("power VI") << "TB_DCpower" << 0 << L{250, 0.125} << 0 << 0 << false << S{"Power Rating"} << S{"31.25W"};
         *row("power VR") << "TB_DCpower" << 1 << L{500, 250} << 0 << 0 << false << S{"Power Rating"} << S{"1kW"};
         *row("power IR") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << false << S{"Power Rating"} << S{"875mW"};
         *row("power IR full") << "TB_DCpower" << 2 << L{0.0125, 5600} << 0 << 0 << true << S{"Power Rating"}
                               << S{"0.875W"};
         *row("power no current") << "TB_DCpower" << 0 << L{250, 0} << 0 << 0 << false << S{"Power Rating"} << S{""};
+        *row("power of 15-digit entries") << "TB_DCpower" << 2 << L{999999999999999e-6, 999999999999999e6} << 0 << 0
+                                          << false << S{"Power Rating"} << S{""};
         *row("parallel two") << "TB_ParallelR" << 0 << L{15000, 5600} << 2 << 0 << false << S{"Equivalent Resistance"}
                              << S{"4.08k"};
         *row("parallel three") << "TB_ParallelR" << 0 << L{15000, 5600, 2700} << 3 << 0 << false
@@ -126,6 +131,8 @@ private slots:
                                   << S{"-5mA × 1k - 5mA × 5k = -30V", "5mA × 1k + 5mA × 5k = 30V"};
         *row("kirchhoff negative") << "TB_Kirchhoffs" << 0 << L{1000, 5000, -0.005} << 0 << 0 << false << loop
                                    << S{"-(-5mA) × 1k - (-5mA) × 5k = -(-30V)", "(-5mA) × 1k + (-5mA) × 5k = -30V"};
+        *row("kirchhoff beyond single") << "TB_Kirchhoffs" << 0 << L{1e20, 1e20, 1e20} << 0 << 0 << false << loop
+                                        << S{"", ""};
         *row("kirchhoff current") << "TB_Kirchhoffs" << 1 << L{0.01, 0.005} << 0 << 0 << false
                                   << S{"Sum of currents.", "or"}
                                   << S{"I2 =  10mA + 5mA = 15mA", "10mA + 5mA - 15mA = 0"};
@@ -184,6 +191,8 @@ private slots:
                                    << S{"dVout", "Slope"} << S{"", ""};
         *row("differentiator") << "TB_Diff" << 2 << L{5, 0.0002, 10000, 1e-5} << 0 << 0 << false << S{"dVout", "Slope"}
                                << S{"-2.50kV", "-12.50kV/ms"};
+        *row("differentiator beyond single") << "TB_Diff" << 2 << L{1e20, 1e-20, 1, 1} << 0 << 0 << false
+                                             << S{"dVout", "Slope"} << S{"", ""};
         const L summing{0, 2000, 5000, 10000, 0, 10000, 1.1, 2.2, 1, 0};
         *row("summing two") << "TB_Summ" << 0 << summing << 2 << 0 << false << S{"Voltage Output "} << S{"-9.90V"};
         *row("summing three") << "TB_Summ" << 0 << summing << 3 << 0 << false << S{"Voltage Output "} << S{"-10.90V"};

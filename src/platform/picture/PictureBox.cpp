@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <unordered_map>
 
 namespace picture {
 
@@ -145,9 +146,14 @@ void makeRoom(std::vector<Entry>& log) {
         log.reserve(kLongestRecord);
 }
 
+// A record this long is looked through for what later drawing hides; after that, each time it has doubled.
+constexpr std::size_t kCompactFrom = 8192;
+// The erasing boxes one look-through compares against: far more than any page draws.
+constexpr std::size_t kMostCovers = 256;
+
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent), compactAt_(kCompactFrom) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -322,14 +328,22 @@ QPointF PictureBox::toUnits(const QPointF& px) const {
     return {px.x() * unitsPerPixelX() + scaleLeft_, px.y() * unitsPerPixelY() + scaleTop_};
 }
 
-QFont PictureBox::currentFont() const {
-    QFont f(mappedFontFamily(FontName));
-    f.setPointSizeF(FontSize > 0 ? FontSize : 1);
-    f.setBold(FontBold);
-    f.setItalic(FontItalic);
-    f.setUnderline(FontUnderline);
+namespace {
+
+QFont fontFor(const QString& name, double size, bool bold, bool italic, bool underline) {
+    QFont f(mappedFontFamily(name));
+    f.setPointSizeF(size > 0 ? size : 1);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
+}
+
+}  // namespace
+
+QFont PictureBox::currentFont() const {
+    return fontFor(FontName, FontSize, FontBold, FontItalic, FontUnderline);
 }
 
 PictureBox::RecordPen PictureBox::currentPen(const QColor& colour) const {
@@ -411,6 +425,7 @@ void PictureBox::Cls() {
     recordPens_.clear();
     wholeOps_.clear();
     log_.clear();
+    compactAt_ = kCompactFrom;
     setProperty(kUnrecordedProperty, QVariant());
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -427,6 +442,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
                        {x2, y2},
                        quint32(recordPens_.size() - 1),
                        fill ? DrawOp::FilledBox : box ? DrawOp::Box : DrawOp::Line});
+    recordGrew();
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
     if (!box && !fill) {
         // Lines in one pen wait to be stroked together: the painter sets up its stroker once for all of them, and
@@ -562,15 +578,18 @@ MetricsCache& metricsCache() {
     return *cache;
 }
 
-FontMetricsEntry& metricsEntry(const PictureBox& box) {
+FontMetricsEntry& metricsEntry(FontKey key) {
     MetricsCache& cache = metricsCache();
-    FontKey key{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline};
     if (cache.last && key == cache.lastKey) return *cache.last;
     std::shared_ptr<FontMetricsEntry>& entry = cache.fonts[key];
-    if (!entry) entry = std::make_shared<FontMetricsEntry>(box.currentFont());
+    if (!entry) entry = std::make_shared<FontMetricsEntry>(fontFor(key.name, key.size, key.bold, key.italic, key.underline));
     cache.lastKey = std::move(key);
     cache.last = entry.get();
     return *cache.last;
+}
+
+FontMetricsEntry& metricsEntry(const PictureBox& box) {
+    return metricsEntry(FontKey{box.FontName, box.FontSize, box.FontBold, box.FontItalic, box.FontUnderline});
 }
 }  // namespace
 
@@ -652,6 +671,159 @@ void PictureBox::record(DrawOp&& op) {
     makeRoom(record_);
     record_.push_back({op.p1, op.p2, quint32(wholeOps_.size()), op.kind});
     wholeOps_.push_back(std::move(op));
+    recordGrew();
+}
+
+namespace {
+
+bool lineLike(DrawOp::Kind kind) {
+    return kind == DrawOp::Line || kind == DrawOp::Box || kind == DrawOp::FilledBox;
+}
+
+bool sameOp(const DrawOp& a, const DrawOp& b) {
+    return a.kind == b.kind && a.p1.x() == b.p1.x() && a.p1.y() == b.p1.y() && a.p2.x() == b.p2.x() &&
+           a.p2.y() == b.p2.y() && a.radius == b.radius && a.start == b.start && a.end == b.end &&
+           a.aspect == b.aspect && a.startRadius == b.startRadius && a.endRadius == b.endRadius &&
+           a.colour == b.colour && a.fillColour == b.fillColour && a.fillStyle == b.fillStyle && a.width == b.width &&
+           a.style == b.style && a.mode == b.mode && a.text == b.text && a.fontName == b.fontName &&
+           a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline;
+}
+
+bool destinationFree(int mode) {
+    return mode != MaskNotPen && mode != XorPen && mode != NotXorPen && mode != MergePen;
+}
+
+}  // namespace
+
+void PictureBox::recordGrew() {
+    if (record_.size() >= compactAt_) compactRecord();
+}
+
+// Whether the entry's pixels come out the same whatever lies under them, so drawing it again, or painting over
+// it, leaves nothing of it to be seen.
+bool PictureBox::paintsOver(const RecordEntry& e) const {
+    if (e.kind == DrawOp::Image) return false;
+    if (lineLike(e.kind)) {
+        const RecordPen& pen = recordPens_[e.ref];
+        const bool filled = e.kind == DrawOp::Box && pen.fillStyle != FillTransparent;
+        return destinationFree(pen.mode) && pen.colour.alpha() == 255 && (!filled || pen.fillColour.alpha() == 255);
+    }
+    const DrawOp& op = wholeOps_[e.ref];
+    // Text is always drawn over what lies under it, whatever the draw mode.
+    if (e.kind == DrawOp::Text) return op.colour.alpha() == 255;
+    const bool filled = e.kind == DrawOp::Circle && op.fillStyle != FillTransparent;
+    return destinationFree(op.mode) && op.colour.alpha() == 255 && (!filled || op.fillColour.alpha() == 255);
+}
+
+bool PictureBox::sameEntry(const RecordEntry& a, const RecordEntry& b) const {
+    if (a.kind != b.kind || a.p1.x() != b.p1.x() || a.p1.y() != b.p1.y() || a.p2.x() != b.p2.x() ||
+        a.p2.y() != b.p2.y())
+        return false;
+    return lineLike(a.kind) ? recordPens_[a.ref] == recordPens_[b.ref] : sameOp(wholeOps_[a.ref], wholeOps_[b.ref]);
+}
+
+QRectF PictureBox::footprint(const RecordEntry& e) const {
+    const QPointF a = toPixels(e.p1.x(), e.p1.y());
+    if (lineLike(e.kind)) {
+        const QRectF r = QRectF(a, toPixels(e.p2.x(), e.p2.y())).normalized();
+        // A filled box paints exactly the area an erasing box of the same corners paints.
+        if (e.kind == DrawOp::FilledBox) return r.adjusted(0, 0, 1, 1);
+        const double m = std::max(recordPens_[e.ref].width, 1) / 2.0 + 1.5;
+        return r.adjusted(-m, -m, m, m);
+    }
+    const DrawOp& op = wholeOps_[e.ref];
+    const double m = std::max(op.width, 1) / 2.0 + 1.5;
+    switch (e.kind) {
+        case DrawOp::Circle: {
+            const double rpx = std::fabs(op.radius) / std::fabs(unitsPerPixelX() == 0 ? 1 : unitsPerPixelX());
+            const double rx = op.aspect > 1 ? rpx / op.aspect : rpx;
+            const double ry = op.aspect > 1 ? rpx : rpx * std::fabs(op.aspect);
+            return QRectF(a.x() - rx - m, a.y() - ry - m, 2 * (rx + m), 2 * (ry + m));
+        }
+        case DrawOp::Point:
+            return QRectF(a.x() - m, a.y() - m, 2 * m, 2 * m);
+        case DrawOp::Text: {
+            const QFontMetricsF& metrics =
+                metricsEntry(FontKey{op.fontName, op.fontSize, op.bold, op.italic, op.underline}).metrics;
+            // The bounding rectangle covers every pixel the glyphs take, measured from the baseline.
+            QRectF ink = metrics.boundingRect(op.text).translated(a.x(), a.y() + metrics.ascent());
+            if (op.underline)
+                ink.setBottom(std::max(ink.bottom(), a.y() + metrics.ascent() + metrics.underlinePos() +
+                                                         metrics.lineWidth()));
+            return ink.adjusted(-2, -2, 2, 2);
+        }
+        default:
+            return {};
+    }
+}
+
+void PictureBox::compactRecord() {
+    const std::size_t n = record_.size();
+    std::vector<char> keep(n, 1);
+    std::vector<QRectF> covers;
+    // The entries kept so far (the later ones) that paint over what lies under them, by a hash of their ends.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> later;
+    auto hashOf = [this](const RecordEntry& e) {
+        std::size_t h = qHashMulti(0, int(e.kind), e.p1.x(), e.p1.y(), e.p2.x(), e.p2.y());
+        if (!lineLike(e.kind)) h = qHashMulti(h, wholeOps_[e.ref].text, wholeOps_[e.ref].radius);
+        return h;
+    };
+    auto covered = [&covers](const QRectF& r) {
+        if (!r.isValid()) return false;
+        for (const QRectF& c : covers)
+            if (c.contains(r)) return true;
+        return false;
+    };
+    for (std::size_t k = n; k-- > 0;) {
+        const RecordEntry& e = record_[k];
+        if (e.kind == DrawOp::Image) continue;
+        const bool over = paintsOver(e);
+        const std::size_t h = over ? hashOf(e) : 0;
+        bool hidden = false;
+        if (over)
+            if (const auto it = later.find(h); it != later.end())
+                for (std::size_t j : it->second) hidden = hidden || sameEntry(e, record_[j]);
+        // A text's glyphs are measured only where its start lies under an erasing box at all.
+        if (!hidden && !covers.empty() &&
+            (e.kind != DrawOp::Text || covered(QRectF(toPixels(e.p1.x(), e.p1.y()), QSizeF(0.001, 0.001)))))
+            hidden = covered(footprint(e));
+        if (hidden) {
+            keep[k] = 0;
+            continue;
+        }
+        if (!over) continue;
+        later[h].push_back(k);
+        if (e.kind == DrawOp::FilledBox && covers.size() < kMostCovers) {
+            const QRectF area = footprint(e);
+            if (!covered(area)) covers.push_back(area);
+        }
+    }
+    std::vector<RecordEntry> entries;
+    std::vector<RecordPen> pens;
+    std::vector<DrawOp> whole;
+    std::vector<int> penAt(recordPens_.size(), -1);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!keep[k]) continue;
+        RecordEntry e = record_[k];
+        if (lineLike(e.kind)) {
+            int& at = penAt[e.ref];
+            if (at < 0) {
+                at = int(pens.size());
+                pens.push_back(recordPens_[e.ref]);
+            }
+            e.ref = quint32(at);
+        } else {
+            whole.push_back(std::move(wholeOps_[e.ref]));
+            e.ref = quint32(whole.size() - 1);
+        }
+        entries.push_back(e);
+    }
+    record_ = std::move(entries);
+    recordPens_ = std::move(pens);
+    wholeOps_ = std::move(whole);
+    // The spelled-out log is made again from the record when it is next asked for.
+    std::vector<DrawOp>().swap(log_);
+    compactAt_ = std::max(kCompactFrom, 2 * record_.size());
 }
 
 const std::vector<DrawOp>& PictureBox::drawLog() const {

@@ -7,6 +7,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -139,7 +140,8 @@ public:
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& t) { setToolTip(t); }
 
-    // Everything drawn since the last clear.
+    // Everything drawn since the last clear, in order; once the record has grown long, less what later drawing
+    // painted over wholly (it shows nowhere and a replay of the log gives the same picture without it).
     const std::vector<DrawOp>& drawLog() const;
     std::vector<const DrawOp*> texts() const;
 
@@ -226,6 +228,15 @@ private:
         DrawOp::Kind kind;
     };
     void record(DrawOp&& op);
+    // A page that draws over itself (a timer, a step button, typing) would grow its record without end: past a
+    // bound, what later drawing wholly paints over is dropped from it. The picture itself stays as it is.
+    void recordGrew();
+    void compactRecord();
+    bool paintsOver(const RecordEntry& e) const;
+    bool sameEntry(const RecordEntry& a, const RecordEntry& b) const;
+    // The pixels an entry can touch, with room to spare; empty when that is not known.
+    QRectF footprint(const RecordEntry& e) const;
+    std::size_t compactAt_;
     std::vector<RecordEntry> record_;
     std::vector<RecordPen> recordPens_;
     std::vector<DrawOp> wholeOps_;

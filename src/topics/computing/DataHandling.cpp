@@ -11,6 +11,9 @@
 #include "topics/kit/Clock.h"
 #include "topics/kit/Statements.h"
 
+#include <QKeyEvent>
+#include <utility>
+
 namespace topics::computing {
 
 using kit::Page;
@@ -348,10 +351,28 @@ std::span<const SpotInfo> DataHandling::spots(int page, int view) const {
     }
 }
 
+namespace {
+
+// Keeps the character of each key typed into a box: the key code the box's handler gets holds one byte.
+class TypedKeyWatch : public QObject {
+public:
+    TypedKeyWatch(QString& typed, QObject* parent) : QObject(parent), typed_(typed) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) typed_ = static_cast<QKeyEvent*>(event)->text();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString& typed_;
+};
+
+}  // namespace
+
 void DataHandling::createOwnControls(QWidget* client) {
     ClickOverWindow::createOwnControls(client);
     Timer1 = addTimer(QStringLiteral("Timer1"), kScannerInterval, [this] { Timer1_Timer(); });
     const QFont boxFont(picture::mappedFontFamily(QStringLiteral("Arial")), 9, QFont::Bold);
+    auto* keyWatch = new TypedKeyWatch(typedKey_, this);
     for (int i = 0; i < kOrderFields; ++i) {
         kit::TextBoxEvents events;
         events.keyPress = [this, i](int& key) { DataEntryBox_KeyPress(i, key); };
@@ -361,6 +382,7 @@ void DataHandling::createOwnControls(QWidget* client) {
         kit::TextBox* box = kit::addTextBox(*this, nullptr, forms::arrayName(QStringLiteral("DataEntryBox"), i),
                                             b.maxLength, std::move(events));
         box->setFont(boxFont);
+        box->installEventFilter(keyWatch);
         box->hide();
         placeInPicture(box, kEntryBoxLeft, b.top, twipsToUnits(b.widthTwips), twipsToUnits(kEntryBoxHeightTwips));
         DataEntryBox[size_t(i)] = box;
@@ -488,12 +510,15 @@ void DataHandling::hideMessage() {
 
 void DataHandling::DataEntryBox_KeyPress(int index, int& keyAscii) {
     hideMessage();
+    const QString typed = std::exchange(typedKey_, QString());
     if (page() != kValidationPage || keyAscii == 13 || !Picture1) return;
     {
         const HandlerDrawing on(Picture1.data());
         kit::box(400, 285, 260, 25, 1, true);
-        kit::text(410, 290, QStringLiteral("Last operator key press   '") + vb::Chr(keyAscii) + QStringLiteral("'"), 15,
-                  10, true);
+        kit::text(410, 290,
+                  QStringLiteral("Last operator key press   '") + typedCharacter(keyAscii, typed) +
+                      QStringLiteral("'"),
+                  15, 10, true);
     }
     const QString refused = refusedKeyMessage(index, keyAscii);
     if (refused.isEmpty()) return;

@@ -1,6 +1,8 @@
 // The rules of the data handling window's order form.
 #include "topics/computing/OrderForm.h"
 
+#include "platform/vb/Vb.h"
+
 #include <QStringList>
 #include <array>
 
@@ -54,6 +56,11 @@ int part(const QString& s, int maxDigits, bool exact) {
 }
 
 }  // namespace
+
+QString typedCharacter(int keyAscii, const QString& typed) {
+    if (typed.size() == 1 && vb::Asc(typed) == keyAscii && typed.at(0) >= u' ') return typed;
+    return vb::Chr(keyAscii);
+}
 
 QString refusedKeyMessage(int field, int keyAscii) {
     if (field < 0 || field >= kOrderFields) return {};

@@ -12,6 +12,9 @@ inline constexpr int kOrderFields = 5;
 
 // The message for a key code the field refuses; empty when the field takes it.
 QString refusedKeyMessage(int field, int keyAscii);
+// The character the form echoes for a key: the one the keyboard typed (typed), which the one-byte key code stands
+// for as "?" when it has no code of its own; the code's character when nothing typed it (Backspace, Enter).
+QString typedCharacter(int keyAscii, const QString& typed);
 
 // A typed date read as day/month/year, or as month/day/year when that is no real date (both orders are offered);
 // an invalid date when neither is. The parts are whole numbers with a four-digit year.

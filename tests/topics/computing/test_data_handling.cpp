@@ -7,6 +7,7 @@
 #include "drawing/Context.h"
 #include "pagedump/LayoutCheck.h"
 #include "platform/forms/Form.h"
+#include "platform/picture/PictureRecord.h"
 #include "topics/computing/DataHandling.h"
 #include "topics/computing/OrderForm.h"
 #include "topics/kit/Clock.h"
@@ -137,6 +138,9 @@ private slots:
         QTest::newRow("date digit") << 4 << int('5') << true << QString();
         QTest::newRow("date hyphen") << 4 << int('-') << false << date;
         QTest::newRow("date letter") << 4 << int('x') << false << date;
+        // A letter outside the one-byte key codes is refused and echoed as the letter typed.
+        QTest::newRow("name Cyrillic letter") << 0 << int(u'\u0416') << false << name;
+        QTest::newRow("code Greek letter") << 3 << int(u'\u03bb') << false << code;
     }
     void keyFilter() {
         QFETCH(int, box);
@@ -149,8 +153,8 @@ private slots:
         topics::kit::TextBox* b = w->DataEntryBox[size_t(box)];
         b->setText(QStringLiteral("12"));
         // A key typed on the keyboard goes through the filter as its character code.
-        const QString typed = vb::Chr(key);
-        QTest::keyClicks(b, typed);
+        const QString typed = QChar(key);
+        QTest::sendKeyEvent(QTest::Click, b, Qt::Key(QChar(key).toUpper().unicode()), typed, Qt::NoModifier);
         QCOMPARE(b->text(), accepted ? QStringLiteral("12") + typed : QStringLiteral("12"));
         QCOMPARE(message(w), refusal);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + typed + QStringLiteral("'"));
@@ -264,6 +268,23 @@ private slots:
         QVERIFY(!w->Timer1->Enabled());
         w->Timer1->fire();
         QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Scanned Input")));
+    }
+
+    // The scanner left running for hours draws over itself: its picture's record stays bounded, and a print drawn
+    // again from the record still shows what the screen shows.
+    void scannerLeftRunningKeepsABoundedRecord() {
+        testsupport::ShellFixture fx(true);
+        DataHandling* w = open(3);
+        const std::size_t page = w->Picture1->drawLog().size();
+        w->Timer1->fire();
+        const std::size_t tick = w->Picture1->drawLog().size() - page;
+        QVERIFY(tick > 10);
+        const int ticks = 4000;
+        for (int i = 1; i < ticks; ++i) w->Timer1->fire();
+        const std::size_t kept = w->Picture1->drawLog().size();
+        QVERIFY2(kept < page + 10000 && kept < page + tick * ticks / 4, qPrintable(QString::number(kept)));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("Scanned Input")));
+        QVERIFY(picture::renderRecord(*w->Picture1, 1) == w->Picture1->image());
     }
 
     void views_data() {
