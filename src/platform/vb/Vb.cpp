@@ -158,6 +158,10 @@ int Asc(const QString& text) {
     return 63;
 }
 
+bool isOneCharacter(const QString& text) {
+    return text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+}
+
 QString decodeWindows1252(const QByteArray& bytes) {
     // Windows-1252 is Latin-1 but for 0x80 to 0x9F: the text converts in one step, then those few are mapped.
     QString out = QString::fromLatin1(bytes);

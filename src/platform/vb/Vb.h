@@ -76,6 +76,8 @@ double Val(const QString& text);
 QString Chr(int code);
 // The Windows-1252 code of a character (the first of text); -1 for an empty text, 63 ('?') for an unmapped one.
 int Asc(const QString& text);
+// True when text is one character: one UTF-16 unit, or a character beyond the basic plane in its two units.
+bool isOneCharacter(const QString& text);
 QString decodeWindows1252(const QByteArray& bytes);
 QByteArray encodeWindows1252(const QString& text);
 

@@ -58,7 +58,7 @@ int part(const QString& s, int maxDigits, bool exact) {
 }  // namespace
 
 QString typedCharacter(int keyAscii, const QString& typed) {
-    if (typed.size() == 1 && vb::Asc(typed) == keyAscii && typed.at(0) >= u' ') return typed;
+    if (vb::isOneCharacter(typed) && vb::Asc(typed) == keyAscii && typed.at(0) >= u' ') return typed;
     return vb::Chr(keyAscii);
 }
 

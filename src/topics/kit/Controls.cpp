@@ -160,7 +160,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         code = 8;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         code = 13;
-    else if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    else if (vb::isOneCharacter(typed) && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         code = vb::Asc(typed);
     if (code <= 0 || (code < 32 && code != 8 && code != 13)) {
         QLineEdit::keyPressEvent(event);

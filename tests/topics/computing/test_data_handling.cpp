@@ -110,7 +110,7 @@ private slots:
 
     void keyFilter_data() {
         QTest::addColumn<int>("box");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("refusal");
         const QString name = QStringLiteral(
@@ -120,31 +120,32 @@ private slots:
         const QString code =
             QStringLiteral("Your keyboard entry is not valid for a product code. Lower case characters are reserved.");
         const QString date = QStringLiteral("Your keyboard entry is invalid.\nOnly numeric characters are allowed.");
-        QTest::newRow("name capital A") << 0 << int('A') << true << QString();
-        QTest::newRow("name small z") << 0 << int('z') << true << QString();
-        QTest::newRow("name space") << 0 << 32 << true << QString();
-        QTest::newRow("name digit 7") << 0 << int('7') << false << name;
-        QTest::newRow("name full stop") << 0 << int('.') << false << name;
-        QTest::newRow("address digit") << 1 << int('9') << true << QString();
-        QTest::newRow("address comma") << 1 << int(',') << false << address;
-        QTest::newRow("telephone digit") << 2 << int('0') << true << QString();
-        QTest::newRow("telephone space") << 2 << 32 << true << QString();
-        QTest::newRow("telephone plus") << 2 << int('+') << false << phone;
-        QTest::newRow("code hyphen") << 3 << int('-') << true << QString();
-        QTest::newRow("code capital Z") << 3 << int('Z') << true << QString();
-        QTest::newRow("code small letter") << 3 << int('a') << false << code;
-        QTest::newRow("code space") << 3 << 32 << false << code;
-        QTest::newRow("date slash") << 4 << int('/') << true << QString();
-        QTest::newRow("date digit") << 4 << int('5') << true << QString();
-        QTest::newRow("date hyphen") << 4 << int('-') << false << date;
-        QTest::newRow("date letter") << 4 << int('x') << false << date;
+        QTest::newRow("name capital A") << 0 << QStringLiteral("A") << true << QString();
+        QTest::newRow("name small z") << 0 << QStringLiteral("z") << true << QString();
+        QTest::newRow("name space") << 0 << QStringLiteral(" ") << true << QString();
+        QTest::newRow("name digit 7") << 0 << QStringLiteral("7") << false << name;
+        QTest::newRow("name full stop") << 0 << QStringLiteral(".") << false << name;
+        QTest::newRow("address digit") << 1 << QStringLiteral("9") << true << QString();
+        QTest::newRow("address comma") << 1 << QStringLiteral(",") << false << address;
+        QTest::newRow("telephone digit") << 2 << QStringLiteral("0") << true << QString();
+        QTest::newRow("telephone space") << 2 << QStringLiteral(" ") << true << QString();
+        QTest::newRow("telephone plus") << 2 << QStringLiteral("+") << false << phone;
+        QTest::newRow("code hyphen") << 3 << QStringLiteral("-") << true << QString();
+        QTest::newRow("code capital Z") << 3 << QStringLiteral("Z") << true << QString();
+        QTest::newRow("code small letter") << 3 << QStringLiteral("a") << false << code;
+        QTest::newRow("code space") << 3 << QStringLiteral(" ") << false << code;
+        QTest::newRow("date slash") << 4 << QStringLiteral("/") << true << QString();
+        QTest::newRow("date digit") << 4 << QStringLiteral("5") << true << QString();
+        QTest::newRow("date hyphen") << 4 << QStringLiteral("-") << false << date;
+        QTest::newRow("date letter") << 4 << QStringLiteral("x") << false << date;
         // A letter outside the one-byte key codes is refused and echoed as the letter typed.
-        QTest::newRow("name Cyrillic letter") << 0 << int(u'\u0416') << false << name;
-        QTest::newRow("code Greek letter") << 3 << int(u'\u03bb') << false << code;
+        QTest::newRow("name Cyrillic letter") << 0 << QStringLiteral("\u0416") << false << name;
+        QTest::newRow("name character beyond the basic plane") << 0 << QStringLiteral("\U0001F600") << false << name;
+        QTest::newRow("code Greek letter") << 3 << QStringLiteral("\u03bb") << false << code;
     }
     void keyFilter() {
         QFETCH(int, box);
-        QFETCH(int, key);
+        QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QString, refusal);
         testsupport::ShellFixture fx(true);
@@ -153,8 +154,7 @@ private slots:
         topics::kit::TextBox* b = w->DataEntryBox[size_t(box)];
         b->setText(QStringLiteral("12"));
         // A key typed on the keyboard goes through the filter as its character code.
-        const QString typed = QChar(key);
-        QTest::sendKeyEvent(QTest::Click, b, Qt::Key(QChar(key).toUpper().unicode()), typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, b, Qt::Key(typed.at(0).toUpper().unicode()), typed, Qt::NoModifier);
         QCOMPARE(b->text(), accepted ? QStringLiteral("12") + typed : QStringLiteral("12"));
         QCOMPARE(message(w), refusal);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Last operator key press   '") + typed + QStringLiteral("'"));
