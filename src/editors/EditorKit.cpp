@@ -7,6 +7,8 @@
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QStyle>
@@ -121,16 +123,37 @@ std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayou
     return digits;
 }
 
+namespace {
+
+// A view button's picture. The style's own icon reads every size it comes in (up to 128 pixels) from the style's
+// resources each time it is asked for, and the button draws only the 16-pixel one. Where that is the picture the
+// button would draw (the style's resources, no icon theme, one device pixel per pixel), it alone is read.
+QIcon viewButtonIcon(const QToolButton* button, QStyle::StandardPixmap which, const QString& smallPicture) {
+    if (QIcon::themeName().isEmpty() && button->devicePixelRatioF() <= 1.0 && button->iconSize() == QSize(16, 16) &&
+        QFile::exists(smallPicture))
+        return QIcon(smallPicture);
+    return button->style()->standardIcon(which);
+}
+
+}  // namespace
+
 QFrame* makeViewToolbar(QWidget* client, int widthTwips, std::function<void(int)> onButton) {
     QFrame* bar = makePanel(client, QStringLiteral("Toolbar1"), twipsRect(0, 0, widthTwips, 420));
-    const std::pair<QStyle::StandardPixmap, QString> buttons[] = {
-        {QStyle::SP_FileDialogInfoView, QStringLiteral("Notes")},
-        {QStyle::SP_FileDialogDetailedView, QStringLiteral("Graphs")}};
+    struct ViewButton {
+        QStyle::StandardPixmap icon;
+        QString smallPicture;
+        QString toolTip;
+    };
+    const ViewButton buttons[] = {
+        {QStyle::SP_FileDialogInfoView, QStringLiteral(":/qt-project.org/styles/commonstyle/images/fileinfo-16.png"),
+         QStringLiteral("Notes")},
+        {QStyle::SP_FileDialogDetailedView,
+         QStringLiteral(":/qt-project.org/styles/commonstyle/images/viewdetailed-16.png"), QStringLiteral("Graphs")}};
     for (int b = 0; b < 2; ++b) {
         auto* tool = new QToolButton(bar);
         tool->setObjectName(QStringLiteral("Toolbar1Button(%1)").arg(b + 1));
-        tool->setIcon(client->style()->standardIcon(buttons[b].first));
-        tool->setToolTip(buttons[b].second);
+        tool->setIcon(viewButtonIcon(tool, buttons[b].icon, buttons[b].smallPicture));
+        tool->setToolTip(buttons[b].toolTip);
         tool->setAutoRaise(true);
         tool->setGeometry(twipsRect(60 + 400 * b, 15, 390, 390));
         QObject::connect(tool, &QToolButton::clicked, tool, [onButton, b] { vb::guarded([&] { onButton(b + 1); }); });

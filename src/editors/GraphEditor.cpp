@@ -256,17 +256,16 @@ void GraphEditor::createControls(QWidget* client) {
     Picture1->setGeometry(twipsRect(1800, 1920, 10695, 7935));
     Picture1->setBackColor(drawing::buttonFaceColour());
     Picture1->Cls();
-    MSChart1 = new QChartView(Picture1);
-    MSChart1->setObjectName(QStringLiteral("MSChart1"));
-    MSChart1->setGeometry(twipsRect(0, 0, 10695, 7935));
-    MSChart1->setFrameShape(QFrame::NoFrame);
-    MSChart1->setRenderHint(QPainter::Antialiasing);
+    // The chart view comes with the first plot (refreshChartView), so the load lays out no placeholder chart; the
+    // previous window's view may not be deleted yet.
+    MSChart1 = nullptr;
 
     Frame = makeFrame(Picture1, QStringLiteral("Frame"), twipsRect(1440, 1680, 7575, 3855));
     TextInputBox = makeTextBox(Frame, QStringLiteral("TextInputBox"), twipsRect(120, 240, 7335, 495));
     Label6 = makeLabel(Frame, QStringLiteral("Label6"), QStringLiteral("Select Equation to Edit."),
                        twipsRect(240, 840, 3975, 255));
-    Digits = buildKeypad(Frame, keypadLayout, [this](int i) { Digits_Click(i); });
+    // The keypad's buttons come when the keypad is first shown; the previous window's may not be deleted yet.
+    Digits.clear();
     MoveTo = makeButton(Frame, QStringLiteral("MoveTo"), QStringLiteral("Move to Equ. 1."), twipsRect(6000, 3240, 1455, 375));
     onClicked(MoveTo, [this] { MoveTo_Click(); });
 
@@ -365,6 +364,8 @@ void GraphEditor::SetUpGraphEditor() {
     vb::skip([&] { showRangeLabels(); });
     vb::skip([&] { SwitchGraphView(); });
     vb::skip([&] { RedrawGraphs(); });
+    // A first plot that failed made no chart view: the window still opens on an empty chart.
+    if (!MSChart1) refreshChartView();
 }
 
 void GraphEditor::SetDefaultValues() {
@@ -516,9 +517,23 @@ void GraphEditor::Examples_Click() {
     SwitchGraphView();
 }
 
+void GraphEditor::buildKeypadOnce() {
+    if (!Digits.empty() || !Frame) return;
+    Digits = buildKeypad(Frame, keypadLayout, [this](int i) { Digits_Click(i); });
+    // The keys stand between the edit line and "Move to", in stacking and in tab order, as the frame reads.
+    QWidget* previous = TextInputBox;
+    for (const KeyDef& k : keypadLayout.keys)
+        if (QWidget* key = Digits[size_t(k.index)]) {
+            key->stackUnder(MoveTo);
+            QWidget::setTabOrder(previous, key);
+            previous = key;
+        }
+}
+
 void GraphEditor::SwitchGraphView() {
+    if (DummyTrig1) buildKeypadOnce();
     Label9->hide();
-    MSChart1->setVisible(!DummyTrig1);
+    if (MSChart1) MSChart1->setVisible(!DummyTrig1);
     Frame->setVisible(DummyTrig1);
     Examples->setText(DummyTrig1 ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
 }
@@ -529,7 +544,7 @@ void GraphEditor::Toolbar1_ButtonClick(int button) {
             Label9->show();
             Label9->raise();
             Frame->hide();
-            MSChart1->hide();
+            if (MSChart1) MSChart1->hide();
         } else if (button == 2) {
             DummyTrig1 = false;
             SwitchGraphView();
@@ -678,7 +693,19 @@ QChart* GraphEditor::buildGraphChart() const {
 }
 
 void GraphEditor::refreshChartView() {
-    if (!MSChart1) return;
+    if (!Picture1) return;
+    if (!MSChart1) {
+        // Made with its first chart: a view made empty would build and lay out a default chart only to drop it.
+        MSChart1 = new QChartView(buildGraphChart(), Picture1);
+        MSChart1->setObjectName(QStringLiteral("MSChart1"));
+        MSChart1->setGeometry(twipsRect(0, 0, 10695, 7935));
+        MSChart1->setFrameShape(QFrame::NoFrame);
+        MSChart1->setRenderHint(QPainter::Antialiasing);
+        // Beneath the keypad frame and the notes, as when it was made first.
+        MSChart1->lower();
+        MSChart1->setVisible(!DummyTrig1);
+        return;
+    }
     QChart* old = MSChart1->chart();
     MSChart1->setChart(buildGraphChart());
     delete old;

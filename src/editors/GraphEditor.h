@@ -85,7 +85,8 @@ public:
     std::vector<QPointer<QLabel>> Label1, Label4, Label5;
     std::vector<QPointer<QLineEdit>> EquationTextBox;
     QPointer<QPushButton> ReFreshButton, Examples, MoveTo;
-    std::vector<QPointer<QPushButton>> Clear, SelectButton, Digits;
+    std::vector<QPointer<QPushButton>> Clear, SelectButton;
+    std::vector<QPointer<QPushButton>> Digits;  // empty until the keypad is first shown
     std::vector<QPointer<forms::ValueLabel>> InputLabel;
     QPointer<QFrame> SSPanel1, SSPanel2, SSPanel3, Panel3D1;
     QPointer<picture::PictureBox> Picture1;
@@ -142,6 +143,8 @@ private:
     QStringList timedOutEquations_;
     void SetUpGraphEditor();
     void SwitchGraphView();
+    // Builds the keypad's buttons the first time the keypad is shown: the window opens on its chart.
+    void buildKeypadOnce();
     void SetDefaultValues();
     void SetDefaultEquations();
     void CutToCopyBuffer();

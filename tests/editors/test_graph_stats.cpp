@@ -12,7 +12,11 @@
 #include "values/ValueEntry.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
+#include <QXYSeries>
+#include <algorithm>
 
 using editors::GraphEditor;
 using editors::StatsEditor;
@@ -98,6 +102,11 @@ private slots:
         QCOMPARE(point(w, 0, 3), -4.0 * -1.0 * 10000 - 600 - 4);  // -a x^2 + b x + c at x = -100
         // After the plot the engine's x is the last point's.
         QCOMPARE(w->ScriptControl1->Eval(QStringLiteral("x")).toDouble(), 99.0);
+        // The chart shown is the one the load filled: a line of 200 points for each expression.
+        QVERIFY(w->MSChart1 && w->MSChart1->isVisible());
+        const QList<QAbstractSeries*> lines = w->MSChart1->chart()->series();
+        QCOMPARE(lines.size(), 3);
+        for (QAbstractSeries* line : lines) QCOMPARE(static_cast<QXYSeries*>(line)->count(), 200);
     }
 
     void graphSamples_data() {
@@ -372,11 +381,26 @@ private slots:
         QVERIFY(w->ValuesCleared);
         QCOMPARE(w->EditBuffer, QStringLiteral("3"));
         QVERIFY(!w->MoveTo->isEnabled());
+        // Reopened before the closed window's controls are deleted, it shows a chart view of its own.
+        w->unload();
+        w = openGraph(fx);
+        QVERIFY(w->MSChart1 && w->Picture1->isAncestorOf(w->MSChart1) && w->MSChart1->isVisible());
+        QVERIFY(w->Digits.empty());
     }
 
     void graphKeypad() {
         testsupport::ShellFixture fx(true);
         auto* w = openGraph(fx);
+        // The window opens on its chart; its keypad's keys come with the keypad, and once.
+        QVERIFY(w->Digits.empty());
+        w->Examples->click();
+        const int keys = int(std::count_if(w->Digits.begin(), w->Digits.end(), [](const auto& k) { return !k.isNull(); }));
+        QCOMPARE(keys, int(editors::graphKeypad().keys.size()));
+        QVERIFY(w->Digits.at(2)->isVisible());
+        w->Examples->click();
+        w->Examples->click();
+        QCOMPARE(int(std::count_if(w->Digits.begin(), w->Digits.end(), [](const auto& k) { return !k.isNull(); })), keys);
+        QCOMPARE(w->Frame->findChildren<QPushButton*>(QStringLiteral("Digits(2)")).size(), 1);
         QVERIFY(!w->MoveTo->isEnabled());
         editortest::press(w, {2, 58, 46, 5});
         QCOMPARE(w->EditBuffer, QStringLiteral("2E-5"));
