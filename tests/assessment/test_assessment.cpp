@@ -152,7 +152,7 @@ QString defaultQuestion(int subject) {
              "new length."},
         {76, "If " + pound + "1000 is invested for 3 years at an interest rate of 5%. What is the value of the "
                  "principle plus interest at the end of this period?"},
-        {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C recieve."},
+        {77, "A quantity is shared out in the following ratio. A = 5 : B = 8 : C = 4. How much does C receive."},
         {78, "You are required to calculate the resultant decimal equivalent value of 3/4 multiplied by 5/8."},
         {80, "Find the result of the given formula by applying the following values to variables a, b and c." + QString(lf) +
                  "a = 25 : b = 50 : c = 75."},

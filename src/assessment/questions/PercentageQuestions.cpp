@@ -211,7 +211,7 @@ void AskProportionalParts(Asking& a) {
         x = after(8);
     }
     a.ask(QStringLiteral("A quantity is shared out in the following ratio. A = ") + At + QStringLiteral(" : B = ") +
-          Bt + QStringLiteral(" : C = ") + Ct + QStringLiteral(". How much does C recieve."));
+          Bt + QStringLiteral(" : C = ") + Ct + QStringLiteral(". How much does C receive."));
     a.beginSolution();
     const std::array<std::pair<const char*, std::pair<QString, QString>>, 3> rows = {
         {{"a.)", {N(A), at}}, {"b.)", {N(B), bt}}, {"c.)", {N(C), ct}}}};

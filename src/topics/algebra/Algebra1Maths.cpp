@@ -80,7 +80,7 @@ const Row kLikeTerms[] = {
     small(50, 240, "Equation Editor.", kHintColour, Weight::Underlined),
     small(50, 260, "6 {*} a + 3 {*} a + 4 {*} a + 7 {*} a + 3 {*} a + 2 {*} a + 5 {*} a", kHintColour),
     small(50, 280, "(-8) {*} a + (-5) {*} a + (-4) {*} a) + (-1) {*} a + (-2) {*} a", kHintColour),
-    small(200, 305, "Futher simplification is possible i.e. -1a is normally written as -a.", 0),
+    small(200, 305, "Further simplification is possible i.e. -1a is normally written as -a.", 0),
 };
 // The row of the first group of like terms, and the room the second keeps after it.
 constexpr size_t kFirstGroup = 2;

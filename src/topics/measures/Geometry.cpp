@@ -539,7 +539,7 @@ void Geometry::BisectAnglePage() {
     const float m = std::abs(a);
     const QString title = "Steps to bisect an angle of " + degrees(blankSigned(a));
     const char* const steps[] = {"1. Draw the lines for the angle to be bisected.", "2. Scribe two lines at A and B.",
-                                 "3. From points A and B scribe two futher lines.",
+                                 "3. From points A and B scribe two further lines.",
                                  "4. Draw line O - C through intersection."};
     double textRight = 20 + labelWidth(title, 8, true);
     for (const char* t : steps) textRight = std::max(textRight, 20 + labelWidth(QString::fromUtf8(t), 8, false));

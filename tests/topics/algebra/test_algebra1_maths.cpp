@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("like terms")
             << 0 << "ALGEBRA 1:   Combining of Like Terms." << QStringList{"Variable a=9"}
             << QStringList{"Find the sum of the following.", "Result when a is '9' = 90", "Variable a = 9", "Examples.",
-                           "Futher simplification is possible i.e. -1a is normally written as -a."}
+                           "Further simplification is possible i.e. -1a is normally written as -a."}
             << QStringList{"6 + 3 + 4 + 7 + 3 + 2 + 5 = 30", u("30 × 9 = 270"), u("(-20) × 9 = (-180)"),
                            "270 + (-180) = 90"}
             << 4 << "Decimal No.";

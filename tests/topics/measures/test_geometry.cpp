@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(stepButton(w), QStringLiteral("Step 3."));
         VERIFY_TEXTS(w->Picture1,
                      (QStringList{u("Steps to bisect an angle of  30°"), "2. Scribe two lines at A and B."}));
-        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("3. From points A and B scribe two futher lines.")));
+        QVERIFY(!texts(w->Picture1).contains(QStringLiteral("3. From points A and B scribe two further lines.")));
         // A set-up restores the default angle and the whole construction.
         open(3);
         QCOMPARE(w->ConstructionAngle, int16_t(50));
