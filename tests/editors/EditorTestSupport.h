@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <initializer_list>
@@ -33,7 +34,9 @@ void press(W* w, std::initializer_list<int> keys) {
 }
 
 // Clicks a value button, types the value into the dialog and presses OK.
-inline bool enter(QPushButton* select, const QString& value) { return testsupport::enterThroughValueEntry(select, value); }
+inline bool enter(QPushButton* select, const QString& value) {
+    return testsupport::enterThroughValueEntry(select, value);
+}
 
 // Adds "Probe" to an engine: Probe.Wait() runs during() (when given), then outlasts the engine's 50 ms between
 // polls, so the call that evaluates it polls as a long evaluation does. The count of calls is returned.
@@ -53,6 +56,27 @@ inline std::shared_ptr<int> addSlowProbe(script::ScriptControl& engine, std::fun
 // Posts an Escape key press to a widget, as the user's key would arrive during a long evaluation.
 inline void postEscape(QObject* receiver) {
     QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+}
+
+// The two ways a long evaluation ends, as rows: Escape, or the engine's time limit; the box says which under prompt.
+inline void addSlowEndRows(const QString& prompt) {
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("Escape") << true << prompt + QStringLiteral("\nThe evaluation was stopped.");
+    QTest::newRow("out of time") << false << prompt + QStringLiteral("\nThe evaluation ran out of time.");
+}
+
+// Types a slow expression into box and presses run: Escape typed to the box, or a short time limit, ends it.
+// Returns how often the probe was called.
+template <class W>
+int evaluateSlowly(W* w, QLineEdit* box, QAbstractButton* run, const QString& expression, bool escape) {
+    const auto calls = addSlowProbe(*w->ScriptControl1, [&] {
+        if (escape) postEscape(box);
+    });
+    if (!escape) w->ScriptControl1->setTimeout(50);
+    box->setText(expression);
+    run->click();
+    return *calls;
 }
 
 }  // namespace editortest

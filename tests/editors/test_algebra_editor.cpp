@@ -145,25 +145,16 @@ private slots:
 
     // A refresh that Escape stopped or that ran out of time says so, once, under the row's prompt.
     void slowRefreshEnds_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<QString>("prompt");
-        QTest::newRow("Escape") << true
-                                << "Please re-check your entry for Expression  No. 1\nThe evaluation was stopped.";
-        QTest::newRow("out of time")
-            << false << "Please re-check your entry for Expression  No. 1\nThe evaluation ran out of time.";
+        editortest::addSlowEndRows(QStringLiteral("Please re-check your entry for Expression  No. 1"));
     }
     void slowRefreshEnds() {
         QFETCH(bool, escape);
         QFETCH(QString, prompt);
         testsupport::ShellFixture fx(true);
         auto* w = openEditor(fx);
-        const auto calls = editortest::addSlowProbe(*w->ScriptControl1, [&] {
-            if (escape) editortest::postEscape(w->ExpressionTextBox[0]);
-        });
-        if (!escape) w->ScriptControl1->setTimeout(50);
-        w->ExpressionTextBox[0]->setText(QStringLiteral("Probe.Wait() + Probe.Wait()"));
-        w->ReFreshButton->click();
-        QCOMPARE(*calls, 1);
+        QCOMPARE(editortest::evaluateSlowly(w, w->ExpressionTextBox[0], w->ReFreshButton,
+                                            QStringLiteral("Probe.Wait() + Probe.Wait()"), escape),
+                 1);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Expression evaluation error."));
         QCOMPARE(fx.boxes[0].prompt, prompt);

@@ -105,12 +105,7 @@ private slots:
     }
 
     // Escape stops a long evaluation at the engine's next poll, and so does its time limit; the box says which.
-    void slowEvaluationEnds_data() {
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<QString>("prompt");
-        QTest::newRow("Escape") << true << "Please re-check your entry\nThe evaluation was stopped.";
-        QTest::newRow("out of time") << false << "Please re-check your entry\nThe evaluation ran out of time.";
-    }
+    void slowEvaluationEnds_data() { editortest::addSlowEndRows(QStringLiteral("Please re-check your entry")); }
     void slowEvaluationEnds() {
         QFETCH(bool, escape);
         QFETCH(QString, prompt);
@@ -118,13 +113,9 @@ private slots:
         auto* w = openEditor(fx);
         w->EquationTextBox->setText(QStringLiteral("6 * 7"));
         w->Enter->click();
-        const auto calls = editortest::addSlowProbe(*w->ScriptControl1, [&] {
-            if (escape) editortest::postEscape(w->EquationTextBox);
-        });
-        if (!escape) w->ScriptControl1->setTimeout(50);
-        w->EquationTextBox->setText(QStringLiteral("Probe.Wait() + Probe.Wait() + Probe.Wait()"));
-        w->Enter->click();
-        QCOMPARE(*calls, 1);
+        QCOMPARE(editortest::evaluateSlowly(w, w->EquationTextBox, w->Enter,
+                                            QStringLiteral("Probe.Wait() + Probe.Wait() + Probe.Wait()"), escape),
+                 1);
         QCOMPARE(int(fx.boxes.size()), 1);
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Equation evaluation error."));
         QCOMPARE(fx.boxes[0].prompt, prompt);
