@@ -1,7 +1,9 @@
 // Benchmark (not a test): one window's first opening in a fresh process, painted. The program starts as pagedump
-// starts it (main window loaded and painted, splash closed), then the target opens and its window is painted at
-// once; one line gives the milliseconds from the click to the painted window.
-// usage: bench_first_opening TARGET   (a contents position such as 131, or a window name such as GraphEditor)
+// starts it (main window loaded and painted, splash closed) and does the idle-time work the program does once its
+// first frame is on screen, as a user's first click finds it; then the target opens and its window is painted at
+// once. One line gives the milliseconds from the click to the painted window. With --cold the idle-time work is left
+// out, as if the click came in the first turn of the event loop.
+// usage: bench_first_opening [--cold] TARGET   (a contents position such as 131, or a window name such as GraphEditor)
 #include "app/Registration.h"
 #include "contents/Dispatch.h"
 #include "platform/forms/Form.h"
@@ -9,6 +11,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/MainWindow.h"
+#include "shell/WarmUp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,11 +22,12 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_first_opening TARGET (a contents position or a window name)\n");
+    const bool cold = argc == 3 && QByteArray(argv[1]) == "--cold";
+    if (argc != 2 && !cold) {
+        std::fprintf(stderr, "usage: bench_first_opening [--cold] TARGET (a contents position or a window name)\n");
         return 2;
     }
-    const QString target = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[argc - 1]);
     QTemporaryDir lockDir;
     shell::setInstanceLockPath(lockDir.filePath(QStringLiteral("voltarune.lock")));
     forms::setMsgBoxResponder([](const QString&, int, const QString&) { return int(forms::vbOK); });
@@ -34,6 +38,7 @@ int main(int argc, char* argv[]) {
     if (main->ended()) return 1;
     shell::closeWindow(QStringLiteral("Copy_right"));
     QCoreApplication::processEvents();
+    if (!cold) shell::warmUpCaches();
 
     bool isPosition = false;
     const int position = target.toInt(&isPosition);

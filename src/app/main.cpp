@@ -3,8 +3,10 @@
 #include "app/WebPage.h"
 #include "app/WidgetMap.h"
 #include "shell/MainWindow.h"
+#include "shell/WarmUp.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -20,6 +22,9 @@ int main(int argc, char* argv[]) {
     auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
     main->load();
     if (main->ended()) return 0;
+    // Once the first frame is on screen and the start-up's own windows have had their turn, the program readies what
+    // first openings would otherwise load.
+    app::afterFirstFrame(qApp, [] { QTimer::singleShot(0, qApp, [] { shell::warmUpCaches(); }); });
     const int result = QApplication::exec();
     app::releaseWebEngine();
     return result;

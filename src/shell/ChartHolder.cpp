@@ -3,6 +3,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -34,6 +35,59 @@ bool uprightTitle(const QString& title) {
     const QString t = title.trimmed();
     return !t.isEmpty() && t.size() <= 3 && !t.contains(u' ');
 }
+
+// Paints the chart's grid lines where the chart itself laid them out, without antialiasing. The lines run along the
+// axes, so antialiasing only blurs each over two pixels, and it made them the costliest part of a chart's paint: the
+// chart's own grid items keep their places but have no pen, and this item draws them with the axes' grid pens.
+class CrispGrid : public QGraphicsItem {
+public:
+    CrispGrid(QChart* chart, QPen across, QPen up) : QGraphicsItem(chart), chart_(chart), across_(across), up_(up) {
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] {
+            prepareGeometryChange();
+            // Drawn where the chart draws its grid: over the plot area's background, under the axes and series.
+            if (QGraphicsItem* layer = gridLayer()) setZValue(layer->zValue());
+        });
+    }
+    QRectF boundingRect() const override { return chart_->plotArea().adjusted(-2, -2, 2, 2); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (QGraphicsLineItem* line : gridLines()) {
+            const QLineF l(mapFromItem(line, line->line().p1()), mapFromItem(line, line->line().p2()));
+            // A line up the chart belongs to the horizontal axis' grid, a line across it to the vertical axis'.
+            painter->setPen(l.dx() == 0 ? up_ : across_);
+            const auto pixel = [](double v) { return std::floor(v) + 0.5; };
+            painter->drawLine(QLineF(pixel(l.x1()), pixel(l.y1()), pixel(l.x2()), pixel(l.y2())));
+        }
+    }
+
+private:
+    // The chart's visible grid lines: its line items without a pen.
+    std::vector<QGraphicsLineItem*> gridLines() const {
+        std::vector<QGraphicsLineItem*> lines;
+        const QList<QGraphicsItem*> top = chart_->childItems();
+        std::vector<QGraphicsItem*> pending(top.begin(), top.end());
+        while (!pending.empty()) {
+            QGraphicsItem* item = pending.back();
+            pending.pop_back();
+            if (item == this || !item->isVisible()) continue;
+            for (QGraphicsItem* child : item->childItems()) pending.push_back(child);
+            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->pen().style() == Qt::NoPen)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+    // The chart's child that holds its grid lines.
+    QGraphicsItem* gridLayer() const {
+        const std::vector<QGraphicsLineItem*> lines = gridLines();
+        if (lines.empty()) return nullptr;
+        QGraphicsItem* item = lines.front();
+        while (item->parentItem() && item->parentItem() != chart_) item = item->parentItem();
+        return item->parentItem() == chart_ ? item : nullptr;
+    }
+
+    QChart* chart_;
+    QPen across_, up_;
+};
 
 }  // namespace
 
@@ -139,6 +193,10 @@ QChart* buildChart(const drawing::ChartModel& model) {
     yAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    // The theme has given the axes their grid pens once they are on the chart.
+    new CrispGrid(chart, yAxis->gridLinePen(), xAxis->gridLinePen());
+    xAxis->setGridLinePen(QPen(Qt::NoPen));
+    yAxis->setGridLinePen(QPen(Qt::NoPen));
     if (uprightTitle(model.yTitle)) {
         // A unit symbol turned on its side reads as another sign ("V" as ">"): it stands upright at the top of the
         // value axis, just right of it and above the plot, clear of the axis labels and of the lines. Font and

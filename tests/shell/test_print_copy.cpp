@@ -14,9 +14,11 @@
 #include "shell/Printing.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
+#include "shell/WarmUp.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QValueAxis>
@@ -141,6 +143,67 @@ private slots:
     }
 
     // A fill while the graph window is hidden builds no chart control; showing the window builds it.
+    // The grid lines stand where the chart lays them out, one pixel wide in the grid's own colour (antialiasing
+    // blurred each over two pixels, and cost most of a chart's paint); the chart's own grid items draw nothing.
+    void gridLinesAreCrisp() {
+        drawing::ChartModel model;
+        model.rowCount = 11;
+        model.columnCount = 1;
+        // A level line, drawn across the middle of the plot: the row an eighth down holds only the grid.
+        for (int r = 0; r < 11; ++r) model.data.push_back({QString::number(r), 5.0});
+        model.categoryScale = {false, 2, 2, true};
+        QGraphicsScene scene;
+        QChart* chart = buildChart(model);
+        scene.addItem(chart);
+        chart->setGeometry(0, 0, 500, 340);
+        for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->gridLinePen().style(), Qt::NoPen);
+        int pennedGrid = 0;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item); line && line->isVisible() &&
+                                                                           line->line().length() > 200)
+                pennedGrid += line->pen().style() != Qt::NoPen;
+        // Only the two axis lines are long lines with a pen of their own.
+        QCOMPARE(pennedGrid, 2);
+
+        const QImage image = renderChart(model, QSize(500, 340));
+        QChart* shown = buildChart(model);
+        QGraphicsScene sized;
+        sized.addItem(shown);
+        shown->setGeometry(0, 0, 500, 340);
+        const QRect plot = shown->plotArea().toAlignedRect();
+        const int y = plot.top() + plot.height() / 8;
+        const QRgb white = qRgb(255, 255, 255);
+        QRgb grid = 0;
+        int lines = 0;
+        bool previousWasGrid = false;
+        for (int x = plot.left() + 3; x < plot.right() - 2; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel == white) {
+                previousWasGrid = false;
+                continue;
+            }
+            if (!grid) grid = pixel;
+            QCOMPARE(pixel, grid);  // no blend between the grid's colour and the background
+            QVERIFY2(!previousWasGrid, qPrintable(QStringLiteral("two grid pixels side by side at x %1").arg(x)));
+            previousWasGrid = true;
+            ++lines;
+        }
+        // Categories every second row: grid lines at rows 2, 4, 6 and 8 inside the plot.
+        QCOMPARE(lines, 4);
+        QVERIFY(qGray(grid) < 255 && qGray(grid) > 160);
+    }
+
+    // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
+    void warmUpShowsNothing() {
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        shell::warmUpCaches();
+        shell::warmUpCaches();
+        QVERIFY(shell::cachesWarmedUp());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
     void hiddenGraphWindowBuildsNoChart() {
         shelltest::Shell shell;
         PlotWindow* plot = plotWindow();
