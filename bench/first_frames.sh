@@ -2,6 +2,8 @@
 # Benchmark (not a test): the first-frame budgets of the release build, each figure beside its reference in one run:
 #  - the graph editor's first opening with its paint, against one frame (16.7 ms);
 #  - Radio (position 131, its transmitter page) opened first in a fresh process, against 10 ms;
+#  (both once the program has done its idle-time work after the first frame, as a user's first click finds it, and
+#  again with --cold, the click in the event loop's first turn, for reference);
 #  - the start-up, against a bare Qt MDI window with the same menus, toolbar and tree (at most 1.2 times): whole
 #    processes run in turn, the ratio taken pair by pair, for `pagedump shell` and for bench_startup's program,
 #    each to its first frame.
@@ -17,7 +19,7 @@ trap 'rm -rf "$out"' EXIT
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Milliseconds of one first opening, as bench_first_opening prints them.
-opening() { "$build/bench/bench_first_opening" "$1" 2>/dev/null | sed -n 's/.* paint \([0-9.]*\) ms .*/\1/p'; }
+opening() { "$build/bench/bench_first_opening" "$@" 2>/dev/null | sed -n 's/.* paint \([0-9.]*\) ms .*/\1/p'; }
 
 # Nanoseconds of one whole process.
 wall() {
@@ -28,9 +30,10 @@ wall() {
     echo $((end - start))
 }
 
+# first_opening TARGET LABEL BUDGET [--cold]: the median of RUNS first openings against the budget.
 first_opening() {
-    local target="$1" label="$2" budget="$3" i
-    for ((i = 0; i < runs; ++i)); do opening "$target"; done > "$out/$target"
+    local target="$1" label="$2" budget="$3" cold="${4:-}" i
+    for ((i = 0; i < runs; ++i)); do opening $cold "$target"; done > "$out/$target"
     awk -v m="$(median < "$out/$target")" -v b="$budget" -v l="$label" -v n="$runs" \
         'BEGIN { printf "%-48s median %6.1f ms  budget %5.1f ms  (%s)\n", l, m, b, (m <= b ? "within" : "OVER") }'
     printf '%-48s runs: %s\n' "" "$(sort -g "$out/$target" | tr '\n' ' ')"
@@ -52,6 +55,8 @@ startup_ratio() {
 }
 
 first_opening GraphEditor "graph editor, first opening with its paint" 16.7
+first_opening GraphEditor "  the same, cold (before the idle-time work)" 16.7 --cold
 first_opening 131 "Radio (131), first opening in a fresh process" 10
+first_opening 131 "  the same, cold (before the idle-time work)" 10 --cold
 startup_ratio "pagedump shell / bare window" "$build/tools/pagedump/pagedump" --out "$out/dump" shell
 startup_ratio "program to its first frame / bare window" "$build/bench/bench_startup" --exit
