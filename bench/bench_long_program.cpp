@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const qint64 paintNs = timer.nsecsElapsed();
 
     const qsizetype ends = programmer->programText().count(QStringLiteral("\r\n"));
-    std::printf("opening a file of %d empty lines: %.0f ms; first paint of the program pane: %.0f ms\n", lines,
+    std::printf("opening a file of %d empty lines: %.0f ms; first paint of the program pane: %.1f ms\n", lines,
                 openNs / 1e6, paintNs / 1e6);
     return ends == lines - 1 ? 0 : 1;
 }

@@ -32,6 +32,7 @@ constexpr int kCaretWidth = 1;
 // Lines an edit touched beyond this many are not all measured: the longest of them stand for them.
 constexpr int kMeasuredLines = 32;
 constexpr int kLongestLines = 16;
+// Lines scrolled through keep their layouts up to this many, then only those in view are kept.
 constexpr size_t kKeptLayouts = 256;
 constexpr int kDragScrollInterval = 50;
 
@@ -253,10 +254,16 @@ const QTextLayout& ProgramPane::layoutOf(int line) const {
 
 void ProgramPane::forgetLayouts(int linesBefore) {
     const TextLines::LineRange change = lines_.lastChange();
-    if (linesBefore == lineCount() && change.first == change.last && layouts_.size() < kKeptLayouts)
+    if (linesBefore == lineCount() && change.first == change.last)
         layouts_.erase(change.first);
     else
         layouts_.clear();
+}
+
+void ProgramPane::forgetLayoutsOutOfView() {
+    if (layouts_.size() <= kKeptLayouts) return;
+    const int first = firstVisibleLine(), last = first + fullyVisibleLines();
+    std::erase_if(layouts_, [&](const auto& kept) { return kept.first < first || kept.first > last; });
 }
 
 int ProgramPane::columnAtX(int line, qreal x, QTextLine::CursorPosition mode) const {
@@ -575,6 +582,7 @@ QVariant ProgramPane::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---- painting ----
 
 void ProgramPane::paintEvent(QPaintEvent* event) {
+    forgetLayoutsOutOfView();
     QPainter painter(viewport());
     const QRect exposed = event->rect();
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;

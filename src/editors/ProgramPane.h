@@ -6,7 +6,6 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QInputMethodEvent>
 #include <QTextLayout>
 #include <memory>
 #include <unordered_map>
@@ -89,7 +88,9 @@ private:
     // One line laid out in the pane's font and tab stops, with the text being composed where the cursor is. Kept
     // until an edit: the caret's blink and the moves over a long line do not lay it out again.
     const QTextLayout& layoutOf(int line) const;
+    // After an edit: the edited line's layout, or all of them when lines came or went.
     void forgetLayouts(int linesBefore);
+    void forgetLayoutsOutOfView();
     int columnAtX(int line, qreal x, QTextLine::CursorPosition mode = QTextLine::CursorBetweenCharacters) const;
     qreal xOfColumn(int line, int column) const;
     int firstVisibleLine() const;
@@ -116,6 +117,7 @@ private:
     QBasicTimer caretTimer_;
     QBasicTimer scrollTimer_;
     DragUnit drag_ = DragUnit::None;
+    // What a double or a triple click selected: dragging on from it extends it by words or by lines.
     std::pair<TextPosition, TextPosition> dragOrigin_;
     QPoint dragPoint_;
     QPoint tripleClickPoint_;

@@ -125,6 +125,33 @@ private slots:
         for (int x = 4; x < caret.x(); ++x) QVERIFY(image.pixelColor(x, second.top() + 1) != highlight);
     }
 
+    // An edit shows at once, and its undo brings the same picture back: no line keeps an outdated layout.
+    void repaintsAfterEdits_data() {
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<int>("at");
+        QTest::newRow("a letter") << "c" << 2;
+        QTest::newRow("a line") << "new\n" << 0;
+        QTest::newRow("lines joined") << "" << 5;
+    }
+    void repaintsAfterEdits() {
+        QFETCH(QString, inserted);
+        QFETCH(int, at);
+        pane->clearFocus();
+        pane->setPlainText(QStringLiteral("ab\ncd\nef"));
+        const QImage before = pane->viewport()->grab().toImage();
+        pane->setCursorPosition(at);
+        if (inserted.isEmpty()) {
+            pane->setCursorPosition(at + 1, true);
+            pane->removeSelectedText();
+        } else {
+            pane->insertPlainText(inserted);
+        }
+        QVERIFY(pane->viewport()->grab().toImage() != before);
+        pane->undo();
+        pane->setCursorPosition(0);
+        QCOMPARE(pane->viewport()->grab().toImage(), before);
+    }
+
     // The caret blinks while the pane has the focus, and is not drawn without it.
     void caretBlinksOnlyWithFocus() {
         const int flash = QGuiApplication::styleHints()->cursorFlashTime();
