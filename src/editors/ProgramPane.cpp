@@ -137,6 +137,7 @@ ProgramPane::~ProgramPane() = default;
 // ---- text and cursor ----
 
 void ProgramPane::setPlainText(const QString& text) {
+    if (!preedit_.isEmpty() && hasFocus()) QGuiApplication::inputMethod()->reset();
     preedit_.clear();
     preeditFormats_.clear();
     lines_.setText(text);
@@ -246,6 +247,7 @@ const QTextLayout& ProgramPane::layoutOf(int line) const {
     }
     kept->beginLayout();
     QTextLine textLine = kept->createLine();
+    // A line never wraps: the width only has to hold the longest there may be.
     textLine.setLineWidth(INT_MAX / 256);
     textLine.setPosition({});
     kept->endLayout();

@@ -522,9 +522,9 @@ private slots:
         QCOMPARE(w->Program->lineCount(), 1000000);
         QCOMPARE(w->programText(), QStringLiteral("\r\n").repeated(999999));
         QCOMPARE(w->LoadedText, w->programText());
-        // A fifth of a second in an optimised build, against two and more when the pane built a block for each
-        // line; the bound only catches that, leaving room for the sanitizers on a machine busy with other builds.
-        QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        // Under a tenth of a second, a sixth with the sanitizers, against well over two when the pane built a block
+        // for each line; the bound only catches that, leaving room for a machine busy with other builds.
+        QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
     void openThroughTheToolbar() {
         const QString path = dir.filePath(QStringLiteral("open.QZD"));
