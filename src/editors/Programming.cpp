@@ -28,7 +28,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTextBlock>
 #include <QToolButton>
 #include <array>
 
@@ -221,8 +220,7 @@ QString textWithCrLf(const QString& raw) {
     return text.replace(QStringLiteral("\n"), kCrLf);
 }
 
-template <class Pane>
-QString paneText(const QPointer<Pane>& pane) {
+QString paneText(const QPointer<QTextEdit>& pane) {
     return pane ? textWithCrLf(pane->document()->toRawText()) : QString();
 }
 
@@ -359,12 +357,9 @@ void Programming::createControls(QWidget* client) {
     Toolbar1->addWidget(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this] { vb::guarded([&] { Combo1_Click(); }); });
 
-    // A plain-text pane lays out only the lines in view, so a long program file loads at once.
-    Program = new QPlainTextEdit(client);
+    Program = new ProgramPane(client);
     Program->setObjectName(QStringLiteral("Program"));
-    Program->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Program->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Program->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Program->setAccessibleName(QStringLiteral("Program"));
     Program->setFont(arial(9));
     placeTwips(Program, 1560, 480, 10695, 5295);
     RunProg = new QTextEdit(client);
@@ -529,7 +524,8 @@ void Programming::showPanes(bool panes) {
 }
 
 QString Programming::programText() const {
-    return paneText(Program);
+    // The pane's lines hold no line ends of their own: joined with CR LF, they are the program.
+    return Program ? Program->lines().text(kCrLf) : QString();
 }
 void Programming::setProgramText(const QString& text) {
     setPaneText(Program, text);
@@ -547,11 +543,9 @@ bool Programming::differsFromLoaded() const {
 
 void Programming::InsertAtCursor(const QString& text) {
     if (!Program || text.isEmpty()) return;
-    QTextCursor cursor = Program->textCursor();
-    cursor.setPosition(cursor.selectionStart());
+    Program->setCursorPosition(Program->selectionStart());
     QString plain = text;
-    cursor.insertText(plain.replace(kCrLf, QStringLiteral("\n")));
-    Program->setTextCursor(cursor);
+    Program->insertPlainText(plain.replace(kCrLf, QStringLiteral("\n")));
 }
 
 void Programming::Functions_Click(int index) {
@@ -621,9 +615,7 @@ void Programming::InputLabel_Change() {
                                               "",
                                               PendingStatement == 5 ? "END SUB" : "END FUNCTION"}
                                       .join(kCrLf);
-            QTextCursor cursor(Program->document());
-            cursor.movePosition(QTextCursor::End);
-            Program->setTextCursor(cursor);
+            Program->setCursorPosition(Program->textLength());
             InsertAtCursor(block);
             break;
         }
@@ -651,10 +643,9 @@ void Programming::Toolbar1_ButtonClick(int button) {
         case 5:
         case 6:
             if (Program) {
-                QTextCursor cursor = Program->textCursor();
-                CopyBuffer = textWithCrLf(cursor.selectedText());
+                CopyBuffer = textWithCrLf(Program->selectedText());
                 QApplication::clipboard()->setText(CopyBuffer);
-                if (button == 5) cursor.removeSelectedText();
+                if (button == 5) Program->removeSelectedText();
             }
             break;
         case 7:

@@ -1,13 +1,13 @@
 // The BASIC programmer window: program and run panes, notes page, toolbar, samples, statement and function buttons.
 #pragma once
 
+#include "editors/ProgramPane.h"
 #include "platform/forms/Form.h"
 #include "shell/UserWork.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolBar>
 #include <functional>
@@ -45,7 +45,7 @@ public:
 
     QPointer<QToolBar> Toolbar1;
     QPointer<QComboBox> Combo1;
-    QPointer<QPlainTextEdit> Program;
+    QPointer<ProgramPane> Program;
     QPointer<QTextEdit> RunProg;
     QPointer<QTextEdit> ConvertProg;
     QPointer<QLabel> Label1;

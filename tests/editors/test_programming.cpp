@@ -235,8 +235,7 @@ private slots:
     // tool-tip names it.
     void keyboard() {
         QCOMPARE(w->client()->focusWidget(), w->Program.data());
-        QCOMPARE(w->Program->textCursor().selectedText(),
-                 QStringLiteral("Programming Pane.") + QChar::ParagraphSeparator);
+        QCOMPARE(w->Program->selectedText(), QStringLiteral("Programming Pane.\n"));
         QTest::keyClicks(w->Program, QStringLiteral("10 print"));
         QCOMPARE(w->programText(), QStringLiteral("10 print"));
         const QStringList keys = {
@@ -329,19 +328,15 @@ private slots:
 
     void blockButtonsInsertAtTheCursor() {
         w->setProgramText(QStringLiteral("AB"));
-        QTextCursor c = w->Program->textCursor();
-        c.setPosition(1);
-        w->Program->setTextCursor(c);
+        w->Program->setCursorPosition(1);
         w->StateMents[9]->click();
         QCOMPARE(w->programText(), QStringLiteral("AFOR    =   TO\r\n\r\nAdd your code here ...\r\n\r\nNEXT\r\nB"));
         QVERIFY(!fx->form(QStringLiteral("InputTextForm"))->isLoaded());
     }
     void functionButtonGoesInFrontOfSelection() {
         w->setProgramText(QStringLiteral("x = 12"));
-        QTextCursor c = w->Program->textCursor();
-        c.setPosition(4);
-        c.setPosition(6, QTextCursor::KeepAnchor);
-        w->Program->setTextCursor(c);
+        w->Program->setCursorPosition(4);
+        w->Program->setCursorPosition(6, true);
         w->Functions[9]->click();
         w->Functions[18]->click();
         QCOMPARE(w->programText(), QStringLiteral("x = SQR(  ) &12"));
@@ -354,43 +349,34 @@ private slots:
         w->Toolbar1_ButtonClick(7);
         QCOMPARE(w->programText(), QStringLiteral("from elsewhere\r\none two"));
         w->setProgramText(QStringLiteral("one two"));
-        QTextCursor c = w->Program->textCursor();
-        c.setPosition(0);
-        c.setPosition(4, QTextCursor::KeepAnchor);
-        w->Program->setTextCursor(c);
+        ProgramPane& pane = *w->Program;
+        pane.setCursorPosition(0);
+        pane.setCursorPosition(4, true);
         w->Toolbar1_ButtonClick(5);
         QCOMPARE(w->programText(), QStringLiteral("two"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one "));
-        c = w->Program->textCursor();
-        c.movePosition(QTextCursor::End);
-        w->Program->setTextCursor(c);
+        pane.setCursorPosition(pane.textLength());
         w->Toolbar1_ButtonClick(7);
         QCOMPARE(w->programText(), QStringLiteral("twoone "));
         // Copied with the key, pasted with the toolbar; copied with the toolbar, pasted with the key.
-        c.setPosition(0);
-        c.setPosition(3, QTextCursor::KeepAnchor);
-        w->Program->setTextCursor(c);
+        pane.setCursorPosition(0);
+        pane.setCursorPosition(3, true);
         QTest::keyClick(w->Program, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("two"));
-        c.movePosition(QTextCursor::End);
-        w->Program->setTextCursor(c);
+        pane.setCursorPosition(pane.textLength());
         w->Toolbar1_ButtonClick(7);
         QCOMPARE(w->programText(), QStringLiteral("twoone two"));
-        c.setPosition(3);
-        c.setPosition(7, QTextCursor::KeepAnchor);
-        w->Program->setTextCursor(c);
+        pane.setCursorPosition(3);
+        pane.setCursorPosition(7, true);
         w->Toolbar1_ButtonClick(6);
-        c.movePosition(QTextCursor::End);
-        w->Program->setTextCursor(c);
+        pane.setCursorPosition(pane.textLength());
         QTest::keyClick(w->Program, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->programText(), QStringLiteral("twoone twoone "));
     }
 
     void entryWindowHandsOverTheLine() {
         w->setProgramText(QStringLiteral("START\r\n"));
-        QTextCursor c = w->Program->textCursor();
-        c.movePosition(QTextCursor::End);
-        w->Program->setTextCursor(c);
+        w->Program->setCursorPosition(w->Program->textLength());
         w->StateMents[0]->click();
         auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
         QVERIFY(entry && entry->isLoaded());
@@ -440,9 +426,7 @@ private slots:
     }
     void procedureGoesAfterTheLastLine() {
         w->setProgramText(QStringLiteral("START\r\nFINISH"));
-        QTextCursor c = w->Program->textCursor();
-        c.setPosition(0);
-        w->Program->setTextCursor(c);
+        w->Program->setCursorPosition(0);
         w->StateMents[5]->click();
         auto* entry = dynamic_cast<InputTextForm*>(fx->form(QStringLiteral("InputTextForm")));
         entry->InputValue->setText(QStringLiteral(" SUB Tidy"));
@@ -523,7 +507,7 @@ private slots:
         w->unload();
         QVERIFY(fx->boxes.empty());
     }
-    // A file of a million empty lines, under the size cap, opens at once and gives its lines back.
+    // A file of a million empty lines, under the size cap, opens and is painted at once and gives its lines back.
     void longFileOpensAtOnce() {
         const QString path = dir.filePath(QStringLiteral("long.QZD"));
         QFile file(path);
@@ -533,12 +517,14 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(w->openProgramFrom(path));
+        w->Program->viewport()->grab();
         const qint64 elapsed = timer.elapsed();
-        QCOMPARE(w->Program->document()->blockCount(), 1000000);
-        QCOMPARE(w->programText().count(QStringLiteral("\r\n")), qsizetype(999999));
-        // Well under a second on its own, against minutes when every line was laid out; the bound only catches
-        // that, leaving room for the sanitizers on a machine busy with other builds.
-        QVERIFY2(elapsed < 60000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QCOMPARE(w->Program->lineCount(), 1000000);
+        QCOMPARE(w->programText(), QStringLiteral("\r\n").repeated(999999));
+        QCOMPARE(w->LoadedText, w->programText());
+        // Under a tenth of a second, a sixth with the sanitizers, against well over two when the pane built a block
+        // for each line; the bound only catches that, leaving room for a machine busy with other builds.
+        QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
     void openThroughTheToolbar() {
         const QString path = dir.filePath(QStringLiteral("open.QZD"));

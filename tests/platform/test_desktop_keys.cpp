@@ -50,27 +50,41 @@ private slots:
         QCOMPARE(firstClicked.count(), 0);
     }
 
-    // Tab types a tab in a program pane; Ctrl+Tab and Ctrl+Shift+Tab move on to the neighbouring controls.
+    // Tab types a tab in a program pane; Ctrl+Tab and Ctrl+Shift+Tab move on to the neighbouring controls. A
+    // control of its own that types Tab says so with a property, and is left the same way.
+    void ctrlTabLeavesATextPane_data() {
+        QTest::addColumn<bool>("textEdit");
+        QTest::newRow("a text edit") << true;
+        QTest::newRow("a control that says it takes Tab") << false;
+    }
     void ctrlTabLeavesATextPane() {
+        QFETCH(bool, textEdit);
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* before = new QPushButton(QStringLiteral("Before"), &window);
-        auto* pane = new QTextEdit(&window);
+        auto* edit = textEdit ? new QTextEdit(&window) : nullptr;
+        QWidget* pane = edit;
+        if (!edit) {
+            pane = new QWidget(&window);
+            pane->setFocusPolicy(Qt::StrongFocus);
+            pane->setProperty(forms::kTakesTabAsText, true);
+        }
         auto* after = new QPushButton(QStringLiteral("After"), &window);
-        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(pane), static_cast<QWidget*>(after)})
-            layout->addWidget(w);
+        for (QWidget* w : {static_cast<QWidget*>(before), pane, static_cast<QWidget*>(after)}) layout->addWidget(w);
         window.show();
         QApplication::setActiveWindow(&window);
         pane->setFocus();
-        QTest::keyClick(pane, Qt::Key_Tab);
-        QCOMPARE(pane->toPlainText(), QStringLiteral("\t"));
-        QVERIFY(pane->hasFocus());
+        if (edit) {
+            QTest::keyClick(pane, Qt::Key_Tab);
+            QCOMPARE(edit->toPlainText(), QStringLiteral("\t"));
+            QVERIFY(pane->hasFocus());
+        }
         QTest::keyClick(pane, Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(after->hasFocus());
         pane->setFocus();
         QTest::keyClick(pane, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(before->hasFocus());
-        QCOMPARE(pane->toPlainText(), QStringLiteral("\t"));
+        if (edit) QCOMPARE(edit->toPlainText(), QStringLiteral("\t"));
     }
 
     // A result in full precision is shown whole in its box, in a smaller font; a short one keeps the box's font.

@@ -7,6 +7,7 @@
 #include "contents/Dispatch.h"
 #include "contents/GroupTable.h"
 #include "drawing/Context.h"
+#include "editors/ProgramPane.h"
 #include "editors/Programming.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextStream>
@@ -202,7 +202,7 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
             if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->text()) << "\n";
         for (auto* e : client->findChildren<QTextEdit*>())
             if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->toPlainText()) << "\n";
-        for (auto* e : client->findChildren<QPlainTextEdit*>())
+        for (auto* e : client->findChildren<editors::ProgramPane*>())
             if (!e->isHidden()) out << "label: " << e->objectName() << " | " << oneLine(e->toPlainText()) << "\n";
     }
     if (topic) {

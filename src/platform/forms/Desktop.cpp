@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -44,9 +43,7 @@ namespace {
 
 bool takesTabAsText(const QWidget* w) {
     if (const auto* edit = qobject_cast<const QTextEdit*>(w)) return !edit->tabChangesFocus() && !edit->isReadOnly();
-    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
-        return !edit->tabChangesFocus() && !edit->isReadOnly();
-    return false;
+    return w->property(kTakesTabAsText).toBool();
 }
 
 bool canTakeFocus(const QWidget* w, const QWidget* within) {

@@ -23,6 +23,10 @@ protected:
 // fits keeps the label's own font.
 void showWhole(QLabel* label, const QString& text);
 
+// The property a control of its own sets true when it types Tab as text, so Ctrl+Tab leaves it as it leaves a
+// text edit.
+inline constexpr char kTakesTabAsText[] = "takesTabAsText";
+
 // Installs the keyboard conventions for every window of the program: Enter presses the focused push button; an
 // Alt+letter that names a control of the active child window acts on that control before the main menu sees it;
 // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of a text pane that takes Tab as text.

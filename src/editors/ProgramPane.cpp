@@ -1,0 +1,779 @@
+// The program pane: painting the lines in view, keys, the mouse, the clipboards, the context menu and input
+// methods over a TextLines.
+#include "editors/ProgramPane.h"
+
+#include "platform/forms/Desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace editors {
+
+namespace {
+
+// As a plain-text edit has them: the space around the text and the distance between tab stops.
+constexpr int kMargin = 4;
+constexpr qreal kTabStop = 80;
+constexpr int kCaretWidth = 1;
+// Lines an edit touched beyond this many are not all measured: the longest of them stand for them.
+constexpr int kMeasuredLines = 32;
+constexpr int kLongestLines = 16;
+// Lines scrolled through keep their layouts up to this many, then only those in view are kept.
+constexpr size_t kKeptLayouts = 256;
+constexpr int kDragScrollInterval = 50;
+
+struct CharacterKey {
+    QKeySequence::StandardKey key;
+    TextLines::Move move;
+    bool select;
+};
+constexpr std::array<CharacterKey, 20> kCharacterKeys = {{
+    {QKeySequence::MoveToNextChar, TextLines::Move::NextCharacter, false},
+    {QKeySequence::MoveToPreviousChar, TextLines::Move::PreviousCharacter, false},
+    {QKeySequence::MoveToNextWord, TextLines::Move::NextWord, false},
+    {QKeySequence::MoveToPreviousWord, TextLines::Move::PreviousWord, false},
+    {QKeySequence::MoveToStartOfLine, TextLines::Move::StartOfLine, false},
+    {QKeySequence::MoveToEndOfLine, TextLines::Move::EndOfLine, false},
+    {QKeySequence::MoveToStartOfBlock, TextLines::Move::StartOfLine, false},
+    {QKeySequence::MoveToEndOfBlock, TextLines::Move::EndOfLine, false},
+    {QKeySequence::MoveToStartOfDocument, TextLines::Move::Start, false},
+    {QKeySequence::MoveToEndOfDocument, TextLines::Move::End, false},
+    {QKeySequence::SelectNextChar, TextLines::Move::NextCharacter, true},
+    {QKeySequence::SelectPreviousChar, TextLines::Move::PreviousCharacter, true},
+    {QKeySequence::SelectNextWord, TextLines::Move::NextWord, true},
+    {QKeySequence::SelectPreviousWord, TextLines::Move::PreviousWord, true},
+    {QKeySequence::SelectStartOfLine, TextLines::Move::StartOfLine, true},
+    {QKeySequence::SelectEndOfLine, TextLines::Move::EndOfLine, true},
+    {QKeySequence::SelectStartOfBlock, TextLines::Move::StartOfLine, true},
+    {QKeySequence::SelectEndOfBlock, TextLines::Move::EndOfLine, true},
+    {QKeySequence::SelectStartOfDocument, TextLines::Move::Start, true},
+    {QKeySequence::SelectEndOfDocument, TextLines::Move::End, true},
+}};
+
+// Moves up and down, by a line or by a page.
+struct VerticalKey {
+    QKeySequence::StandardKey key;
+    int direction;
+    bool page;
+    bool select;
+};
+constexpr std::array<VerticalKey, 8> kVerticalKeys = {{
+    {QKeySequence::MoveToNextLine, 1, false, false},
+    {QKeySequence::MoveToPreviousLine, -1, false, false},
+    {QKeySequence::MoveToNextPage, 1, true, false},
+    {QKeySequence::MoveToPreviousPage, -1, true, false},
+    {QKeySequence::SelectNextLine, 1, false, true},
+    {QKeySequence::SelectPreviousLine, -1, false, true},
+    {QKeySequence::SelectNextPage, 1, true, true},
+    {QKeySequence::SelectPreviousPage, -1, true, true},
+}};
+
+constexpr std::array<QKeySequence::StandardKey, 11> kEditKeys = {
+    QKeySequence::SelectAll,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::Cut,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Delete,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+};
+
+bool isBackspace(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+bool isPlainTab(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Tab && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
+bool isLineBreak(const QKeyEvent* event) {
+    return event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator);
+}
+
+QClipboard* selectionClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && clipboard->supportsSelection() ? clipboard : nullptr;
+}
+
+}  // namespace
+
+ProgramPane::ProgramPane(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setInputMethodHints(Qt::ImhMultiLine);
+    setProperty(forms::kTakesTabAsText, true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(1);
+    recalculateMetrics();
+    updateScrollBars();
+}
+
+ProgramPane::~ProgramPane() = default;
+
+// ---- text and cursor ----
+
+void ProgramPane::setPlainText(const QString& text) {
+    if (!preedit_.isEmpty() && hasFocus()) QGuiApplication::inputMethod()->reset();
+    preedit_.clear();
+    preeditFormats_.clear();
+    lines_.setText(text);
+    layouts_.clear();
+    contentWidth_ = 0;
+    wantedX_ = -1;
+    measure(0, lineCount() - 1);
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    cursorMoved();
+}
+
+void ProgramPane::setCursorPosition(qsizetype position, bool keepAnchor) {
+    lines_.setCursor(lines_.positionOf(position), keepAnchor);
+    wantedX_ = -1;
+    cursorMoved();
+}
+
+void ProgramPane::insertPlainText(const QString& text) {
+    const int before = lineCount();
+    if (lines_.insert(text)) edited(before);
+}
+
+void ProgramPane::removeSelectedText() {
+    const int before = lineCount();
+    if (lines_.removeSelection()) edited(before);
+}
+
+void ProgramPane::selectAll() {
+    lines_.selectAll();
+    wantedX_ = -1;
+    cursorMoved();
+    updateSelectionClipboard();
+}
+
+void ProgramPane::cut() {
+    if (!hasSelection()) return;
+    copy();
+    removeSelectedText();
+}
+
+void ProgramPane::copy() {
+    if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void ProgramPane::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty()) insertPlainText(text);
+}
+
+void ProgramPane::undo() {
+    const int before = lineCount();
+    if (lines_.undo()) edited(before);
+}
+
+void ProgramPane::redo() {
+    const int before = lineCount();
+    if (lines_.redo()) edited(before);
+}
+
+bool ProgramPane::canPaste() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+QMenu* ProgramPane::createStandardContextMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    const bool showKeys = QGuiApplication::styleHints()->showShortcutsInContextMenus();
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, const char* name, bool enabled,
+                         void (ProgramPane::*slot)()) {
+        const QKeySequence sequence(key);
+        QAction* action = menu->addAction(
+            showKeys && !sequence.isEmpty() ? text + u'\t' + sequence.toString(QKeySequence::NativeText) : text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setIcon(QIcon::fromTheme(action->objectName()));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(tr("&Undo"), QKeySequence::Undo, "edit-undo", canUndo(), &ProgramPane::undo);
+    add(tr("&Redo"), QKeySequence::Redo, "edit-redo", canRedo(), &ProgramPane::redo);
+    menu->addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, "edit-cut", hasSelection(), &ProgramPane::cut);
+    add(tr("&Copy"), QKeySequence::Copy, "edit-copy", hasSelection(), &ProgramPane::copy);
+    add(tr("&Paste"), QKeySequence::Paste, "edit-paste", canPaste(), &ProgramPane::paste);
+    add(tr("Delete"), QKeySequence::UnknownKey, "edit-delete", hasSelection(), &ProgramPane::removeSelectedText);
+    menu->addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, "select-all", !lines_.isEmpty(), &ProgramPane::selectAll);
+    return menu;
+}
+
+// ---- geometry ----
+
+const QTextLayout& ProgramPane::layoutOf(int line) const {
+    std::unique_ptr<QTextLayout>& kept = layouts_[line];
+    if (kept) return *kept;
+    kept = std::make_unique<QTextLayout>(lines_.line(line), font(), viewport());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kTabStop);
+    option.setTextDirection(layoutDirection());
+    kept->setTextOption(option);
+    kept->setCacheEnabled(true);
+    if (!preedit_.isEmpty() && line == lines_.cursor().line) {
+        kept->setPreeditArea(lines_.cursor().column, preedit_);
+        kept->setFormats(preeditFormats_);
+    }
+    kept->beginLayout();
+    QTextLine textLine = kept->createLine();
+    // A line never wraps: the width only has to hold the longest there may be.
+    textLine.setLineWidth(INT_MAX / 256);
+    textLine.setPosition({});
+    kept->endLayout();
+    return *kept;
+}
+
+void ProgramPane::forgetLayouts(int linesBefore) {
+    const TextLines::LineRange change = lines_.lastChange();
+    if (linesBefore == lineCount() && change.first == change.last)
+        layouts_.erase(change.first);
+    else
+        layouts_.clear();
+}
+
+void ProgramPane::forgetLayoutsOutOfView() {
+    if (layouts_.size() <= kKeptLayouts) return;
+    const int first = firstVisibleLine(), last = first + fullyVisibleLines();
+    std::erase_if(layouts_, [&](const auto& kept) { return kept.first < first || kept.first > last; });
+}
+
+int ProgramPane::columnAtX(int line, qreal x, QTextLine::CursorPosition mode) const {
+    return layoutOf(line).lineAt(0).xToCursor(x, mode);
+}
+
+qreal ProgramPane::xOfColumn(int line, int column) const {
+    return layoutOf(line).lineAt(0).cursorToX(column);
+}
+
+int ProgramPane::firstVisibleLine() const {
+    return verticalScrollBar()->value();
+}
+
+int ProgramPane::fullyVisibleLines() const {
+    return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight_);
+}
+
+QPointF ProgramPane::lineOrigin(int line) const {
+    return {qreal(kMargin - horizontalScrollBar()->value()),
+            qreal(kMargin + (line - firstVisibleLine()) * lineHeight_)};
+}
+
+QRect ProgramPane::cursorRect() const {
+    const TextPosition cursor = lines_.cursor();
+    const int column = cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const QPointF origin = lineOrigin(cursor.line);
+    return {qRound(origin.x() + xOfColumn(cursor.line, column)), int(origin.y()), kCaretWidth, lineHeight_};
+}
+
+TextPosition ProgramPane::positionAt(QPoint point) const {
+    const int row = int(std::floor(qreal(point.y() - kMargin) / lineHeight_));
+    const int line = std::clamp(firstVisibleLine() + row, 0, lineCount() - 1);
+    return {line, columnAtX(line, point.x() - lineOrigin(line).x())};
+}
+
+void ProgramPane::recalculateMetrics() {
+    QTextLayout probe(QStringLiteral("Xg"), font(), viewport());
+    probe.beginLayout();
+    const QTextLine line = probe.createLine();
+    probe.endLayout();
+    lineHeight_ = std::max(1, int(std::ceil(line.height())));
+    tabWeight_ = std::max(1, int(kTabStop) / std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void ProgramPane::measure(int first, int last) {
+    std::vector<int> which;
+    if (last - first < kMeasuredLines) {
+        for (int i = first; i <= last; ++i) which.push_back(i);
+    } else {
+        which = lines_.longestLines(first, last, kLongestLines, tabWeight_);
+    }
+    int widest = contentWidth_;
+    for (int i : which) widest = std::max(widest, int(std::ceil(layoutOf(i).lineAt(0).naturalTextWidth())));
+    if (widest == contentWidth_) return;
+    contentWidth_ = widest;
+    updateScrollBars();
+}
+
+void ProgramPane::updateScrollBars() {
+    const int visible = fullyVisibleLines();
+    verticalScrollBar()->setRange(0, std::max(0, lineCount() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    const int width = viewport()->width();
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth_ + 2 * kMargin + kCaretWidth - width));
+    horizontalScrollBar()->setPageStep(width);
+}
+
+void ProgramPane::ensureCursorVisible() {
+    const TextPosition cursor = lines_.cursor();
+    measure(cursor.line, cursor.line);
+    QScrollBar* vertical = verticalScrollBar();
+    const int first = vertical->value(), visible = fullyVisibleLines();
+    if (cursor.line < first)
+        vertical->setValue(cursor.line);
+    else if (cursor.line >= first + visible)
+        vertical->setValue(cursor.line - visible + 1);
+    const int column = cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const int x = kMargin + qRound(xOfColumn(cursor.line, column));
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (x < horizontal->value() + kMargin)
+        horizontal->setValue(x - kMargin);
+    else if (x + kCaretWidth > horizontal->value() + width - kMargin)
+        horizontal->setValue(x + kCaretWidth - width + kMargin);
+}
+
+// ---- after a move or an edit ----
+
+void ProgramPane::cursorMoved() {
+    ensureCursorVisible();
+    restartCaret();
+    viewport()->update();
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+}
+
+void ProgramPane::edited(int linesBefore) {
+    forgetLayouts(linesBefore);
+    wantedX_ = -1;
+    const TextLines::LineRange change = lines_.lastChange();
+    updateScrollBars();
+    measure(change.first, change.last);
+    cursorMoved();
+}
+
+void ProgramPane::restartCaret() {
+    caretShown_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        caretTimer_.start(flash / 2, this);
+    else
+        caretTimer_.stop();
+}
+
+void ProgramPane::updateSelectionClipboard() {
+    if (QClipboard* clipboard = selectionClipboard(); clipboard && hasSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+// ---- keys ----
+
+bool ProgramPane::acceptsText(const QKeyEvent* event) const {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    // Ctrl with a letter is a command; Ctrl with Alt is how some keyboards type their third level.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) return false;
+    for (const char32_t c : text.toUcs4())
+        if (QChar::category(c) == QChar::Other_Control) return false;
+    return true;
+}
+
+bool ProgramPane::handlesKey(const QKeyEvent* event) const {
+    for (const CharacterKey& k : kCharacterKeys)
+        if (event->matches(k.key)) return true;
+    for (const VerticalKey& k : kVerticalKeys)
+        if (event->matches(k.key)) return true;
+    for (QKeySequence::StandardKey key : kEditKeys)
+        if (event->matches(key)) return true;
+    if (isBackspace(event) || isPlainTab(event) || isLineBreak(event)) return true;
+    // Typed text wins over a window's shortcut on the same key; Alt with a letter is left to the menus.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return modifiers == Qt::NoModifier && acceptsText(event);
+}
+
+bool ProgramPane::moveKey(const QKeyEvent* event) {
+    for (const CharacterKey& k : kCharacterKeys) {
+        if (!event->matches(k.key)) continue;
+        lines_.move(k.move, k.select);
+        wantedX_ = -1;
+        cursorMoved();
+        if (k.select) updateSelectionClipboard();
+        return true;
+    }
+    for (const VerticalKey& k : kVerticalKeys) {
+        if (!event->matches(k.key)) continue;
+        const int lines = k.direction * (k.page ? fullyVisibleLines() : 1);
+        if (k.page) verticalScrollBar()->setValue(verticalScrollBar()->value() + lines);
+        moveVertically(lines, k.select);
+        if (k.select) updateSelectionClipboard();
+        return true;
+    }
+    return false;
+}
+
+void ProgramPane::moveVertically(int lines, bool keepAnchor) {
+    const TextPosition cursor = lines_.cursor();
+    if (wantedX_ < 0) wantedX_ = xOfColumn(cursor.line, cursor.column);
+    const int target = std::clamp(cursor.line + lines, 0, lineCount() - 1);
+    if (target != cursor.line) lines_.setCursor({target, columnAtX(target, wantedX_)}, keepAnchor);
+    cursorMoved();
+}
+
+void ProgramPane::keyPressEvent(QKeyEvent* event) {
+    if (moveKey(event)) {
+        event->accept();
+        return;
+    }
+    const int before = lineCount();
+    const TextPosition cursor = lines_.cursor();
+    bool changed = false;
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        redo();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::Delete)) {
+        changed = lines_.deleteNext();
+    } else if (isBackspace(event)) {
+        changed = lines_.deletePrevious();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        changed = hasSelection() ? lines_.removeSelection()
+                                 : lines_.remove(lines_.moved(cursor, TextLines::Move::PreviousWord), cursor);
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        changed = hasSelection() ? lines_.removeSelection()
+                                 : lines_.remove(cursor, lines_.moved(cursor, TextLines::Move::NextWord));
+    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        const TextPosition end = lines_.moved(cursor, TextLines::Move::EndOfLine);
+        changed =
+            hasSelection()
+                ? lines_.removeSelection()
+                : lines_.remove(cursor, end == cursor ? lines_.moved(cursor, TextLines::Move::NextCharacter) : end);
+    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
+        const bool last = cursor.line == lineCount() - 1;
+        const TextPosition from = last && cursor.line > 0
+                                      ? lines_.moved({cursor.line, 0}, TextLines::Move::PreviousCharacter)
+                                      : TextPosition{cursor.line, 0};
+        const TextPosition to =
+            last ? lines_.moved(cursor, TextLines::Move::EndOfLine) : TextPosition{cursor.line + 1, 0};
+        changed = lines_.remove(from, to);
+    } else if (isLineBreak(event)) {
+        changed = lines_.insert(u"\n");
+    } else if (isPlainTab(event)) {
+        changed = lines_.insert(u"\t", TextLines::EditKind::Typing);
+    } else if (acceptsText(event)) {
+        changed = lines_.insert(event->text(), TextLines::EditKind::Typing);
+    } else {
+        event->ignore();
+        return;
+    }
+    if (changed) edited(before);
+    event->accept();
+}
+
+bool ProgramPane::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && handlesKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool ProgramPane::focusNextPrevChild(bool) {
+    // Tab types a tab here; the desktop's Ctrl+Tab leaves the pane.
+    return false;
+}
+
+// ---- input methods ----
+
+void ProgramPane::inputMethodEvent(QInputMethodEvent* event) {
+    const int before = lineCount();
+    bool changed = false;
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        if (event->replacementLength() > 0) {
+            const TextPosition cursor = lines_.cursor();
+            const int from = cursor.column + event->replacementStart();
+            lines_.select({cursor.line, from}, {cursor.line, from + event->replacementLength()});
+        }
+        changed = lines_.insert(event->commitString(), TextLines::EditKind::Typing);
+    } else if (!event->preeditString().isEmpty() && hasSelection()) {
+        changed = lines_.removeSelection();
+    }
+    preedit_ = event->preeditString();
+    preeditCursor_ = int(preedit_.size());
+    preeditFormats_.clear();
+    const TextPosition cursor = lines_.cursor();
+    for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = std::clamp(a.start, 0, int(preedit_.size()));
+        } else if (a.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            if (format.isValid()) preeditFormats_.append({cursor.column + a.start, a.length, format});
+        } else if (a.type == QInputMethodEvent::Selection && preedit_.isEmpty()) {
+            lines_.select({cursor.line, a.start}, {cursor.line, a.start + a.length});
+        }
+    }
+    layouts_.erase(lines_.cursor().line);
+    if (changed)
+        edited(before);
+    else
+        cursorMoved();
+    event->accept();
+}
+
+QVariant ProgramPane::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const TextPosition cursor = lines_.cursor();
+    const QString& line = lines_.line(cursor.line);
+    switch (query) {
+        case Qt::ImEnabled:
+            return true;
+        case Qt::ImCursorRectangle:
+            return QRectF(cursorRect().translated(viewport()->pos()));
+        case Qt::ImAnchorRectangle: {
+            const TextPosition anchor = lines_.anchor();
+            const QPointF origin = lineOrigin(anchor.line) + viewport()->pos();
+            return QRectF(origin.x() + xOfColumn(anchor.line, anchor.column), origin.y(), kCaretWidth, lineHeight_);
+        }
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return cursor.column;
+        case Qt::ImAnchorPosition: {
+            const TextPosition anchor = lines_.anchor();
+            return anchor.line == cursor.line ? anchor.column : anchor < cursor ? 0 : int(line.size());
+        }
+        case Qt::ImSurroundingText:
+            return line;
+        case Qt::ImCurrentSelection:
+            return selectedText();
+        case Qt::ImTextBeforeCursor:
+            return line.left(cursor.column);
+        case Qt::ImTextAfterCursor:
+            return line.mid(cursor.column);
+        default:
+            return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+// ---- painting ----
+
+void ProgramPane::paintEvent(QPaintEvent* event) {
+    forgetLayoutsOutOfView();
+    QPainter painter(viewport());
+    const QRect exposed = event->rect();
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(group, QPalette::Highlight));
+    selected.setForeground(palette().brush(group, QPalette::HighlightedText));
+    const int lineEndWidth = fontMetrics().horizontalAdvance(u' ');
+    const TextPosition start = lines_.selectionStart(), end = lines_.selectionEnd(), cursor = lines_.cursor();
+    const int first = firstVisibleLine();
+    const int last = std::min(lineCount() - 1, first + (viewport()->height() - kMargin) / lineHeight_);
+    painter.setPen(palette().color(QPalette::Text));
+    int widest = contentWidth_;
+    for (int line = first; line <= last; ++line) {
+        const QPointF origin = lineOrigin(line);
+        if (origin.y() > exposed.bottom() || origin.y() + lineHeight_ < exposed.top()) continue;
+        const QTextLayout& layout = layoutOf(line);
+        const qreal width = layout.lineAt(0).naturalTextWidth();
+        widest = std::max(widest, int(std::ceil(width)));
+        QList<QTextLayout::FormatRange> selections;
+        if (hasSelection() && line >= start.line && line <= end.line) {
+            const int from = line == start.line ? start.column : 0;
+            const int to = line == end.line ? end.column : int(lines_.line(line).size());
+            if (to > from) selections.append({from, to - from, selected});
+            if (line < end.line)
+                painter.fillRect(QRectF(origin.x() + width, origin.y(), lineEndWidth, lineHeight_),
+                                 selected.background());
+        }
+        layout.draw(&painter, origin, selections);
+        if (line == cursor.line && hasFocus() && caretShown_)
+            layout.drawCursor(&painter, origin, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_), kCaretWidth);
+    }
+    // A line wider than any measured so far widens the scroll range once this paint is done.
+    if (widest > contentWidth_) {
+        contentWidth_ = widest;
+        QTimer::singleShot(0, this, [this] { updateScrollBars(); });
+    }
+}
+
+void ProgramPane::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void ProgramPane::scrollContentsBy(int, int) {
+    viewport()->update();
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+// ---- the mouse ----
+
+void ProgramPane::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->commit();
+    if (event->button() == Qt::LeftButton) {
+        const TextPosition at = positionAt(point);
+        if (tripleClickTimer_.isActive() &&
+            (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+            tripleClickTimer_.stop();
+            drag_ = DragUnit::Line;
+            dragOrigin_ = {{at.line, 0}, {at.line, int(lines_.line(at.line).size())}};
+            lines_.select(dragOrigin_.first, dragOrigin_.second);
+        } else {
+            drag_ = DragUnit::Character;
+            lines_.setCursor(at, event->modifiers().testFlag(Qt::ShiftModifier));
+        }
+        dragPoint_ = point;
+        wantedX_ = -1;
+        cursorMoved();
+    } else if (event->button() == Qt::MiddleButton) {
+        if (QClipboard* clipboard = selectionClipboard()) {
+            const QString text = clipboard->text(QClipboard::Selection);
+            lines_.setCursor(positionAt(point));
+            if (!text.isEmpty())
+                insertPlainText(text);
+            else
+                cursorMoved();
+        }
+    }
+    event->accept();
+}
+
+void ProgramPane::extendDragTo(QPoint point) {
+    const TextPosition at = positionAt(point);
+    switch (drag_) {
+        case DragUnit::Character:
+            lines_.setCursor(at, true);
+            break;
+        case DragUnit::Word: {
+            const TextPosition under = {
+                at.line, columnAtX(at.line, point.x() - lineOrigin(at.line).x(), QTextLine::CursorOnCharacter)};
+            const auto word = lines_.wordAt(under);
+            if (word.first < dragOrigin_.first)
+                lines_.select(dragOrigin_.second, word.first);
+            else
+                lines_.select(dragOrigin_.first, std::max(word.second, dragOrigin_.second));
+            break;
+        }
+        case DragUnit::Line:
+            if (at.line < dragOrigin_.first.line)
+                lines_.select(dragOrigin_.second, {at.line, 0});
+            else
+                lines_.select(dragOrigin_.first, {at.line, int(lines_.line(at.line).size())});
+            break;
+        case DragUnit::None:
+            return;
+    }
+    wantedX_ = -1;
+    cursorMoved();
+}
+
+void ProgramPane::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_ == DragUnit::None || !(event->buttons() & Qt::LeftButton)) return;
+    dragPoint_ = event->position().toPoint();
+    extendDragTo(dragPoint_);
+    // Held beyond an edge, the pointer goes on scrolling the selection that way.
+    if (viewport()->rect().contains(dragPoint_))
+        scrollTimer_.stop();
+    else if (!scrollTimer_.isActive())
+        scrollTimer_.start(kDragScrollInterval, this);
+}
+
+void ProgramPane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    drag_ = DragUnit::None;
+    scrollTimer_.stop();
+    updateSelectionClipboard();
+}
+
+void ProgramPane::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    const int line = positionAt(point).line;
+    dragOrigin_ =
+        lines_.wordAt({line, columnAtX(line, point.x() - lineOrigin(line).x(), QTextLine::CursorOnCharacter)});
+    lines_.select(dragOrigin_.first, dragOrigin_.second);
+    drag_ = DragUnit::Word;
+    dragPoint_ = tripleClickPoint_ = point;
+    tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+    wantedX_ = -1;
+    cursorMoved();
+    event->accept();
+}
+
+void ProgramPane::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// ---- focus, timers and changes ----
+
+void ProgramPane::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    restartCaret();
+    viewport()->update();
+}
+
+void ProgramPane::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    caretTimer_.stop();
+    viewport()->update();
+}
+
+void ProgramPane::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
+        layouts_.clear();
+        recalculateMetrics();
+        contentWidth_ = 0;
+        measure(0, lineCount() - 1);
+        updateScrollBars();
+    }
+    viewport()->update();
+}
+
+void ProgramPane::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == caretTimer_.timerId()) {
+        caretShown_ = !caretShown_;
+        viewport()->update(cursorRect());
+    } else if (event->timerId() == scrollTimer_.timerId()) {
+        extendDragTo(dragPoint_);
+    } else if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+}  // namespace editors
