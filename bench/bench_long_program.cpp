@@ -12,6 +12,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1000000;
     QTemporaryDir dir;
