@@ -1,5 +1,6 @@
 // The program pane as a user meets it: keys, the mouse, the clipboards, the context menu, input methods, scrolling
 // and painting.
+#include "MarkedText.h"
 #include "editors/ProgramPane.h"
 #include "platform/forms/Desktop.h"
 #include "support/TestCore.h"
@@ -17,30 +18,15 @@ using namespace editors;
 
 namespace {
 
-// A text with its cursor written as '|' and, when there is a selection, its anchor as '^'.
 void load(ProgramPane& pane, const QString& marked) {
-    QString text = marked;
-    qsizetype cursor = text.indexOf(u'|');
-    text.remove(cursor, 1);
-    qsizetype anchor = text.indexOf(u'^');
-    if (anchor < 0) {
-        anchor = cursor;
-    } else {
-        text.remove(anchor, 1);
-        if (anchor < cursor) --cursor;
-    }
-    pane.setPlainText(text);
-    pane.setCursorPosition(anchor);
-    pane.setCursorPosition(cursor, true);
+    const testing::MarkedText m = testing::parseMarked(marked);
+    pane.setPlainText(m.text);
+    pane.setCursorPosition(m.anchor);
+    pane.setCursorPosition(m.cursor, true);
 }
 
 QString marked(const ProgramPane& pane) {
-    QString text = pane.toPlainText();
-    const qsizetype cursor = pane.cursorPosition(), anchor = pane.anchorPosition();
-    if (anchor > cursor) text.insert(anchor, u'^');
-    text.insert(cursor, u'|');
-    if (anchor < cursor) text.insert(anchor, u'^');
-    return text;
+    return testing::withMarks(pane.toPlainText(), pane.cursorPosition(), pane.anchorPosition());
 }
 
 // Keys separated by spaces: a key sequence as Qt writes it ("Shift+Right"), a standard key after '@'

@@ -1,4 +1,5 @@
 // The program pane's text: edits, moves, undo and redo, offsets, characters beyond the basic plane, a million lines.
+#include "MarkedText.h"
 #include "editors/TextLines.h"
 
 #include <QElapsedTimer>
@@ -9,32 +10,16 @@ using Move = TextLines::Move;
 
 namespace {
 
-// A text with its cursor written as '|' and, when there is a selection, its anchor as '^'.
 TextLines load(const QString& marked) {
-    QString text = marked;
-    qsizetype cursor = text.indexOf(u'|');
-    text.remove(cursor, 1);
-    qsizetype anchor = text.indexOf(u'^');
-    if (anchor < 0) {
-        anchor = cursor;
-    } else {
-        text.remove(anchor, 1);
-        if (anchor < cursor) --cursor;
-    }
+    const testing::MarkedText m = testing::parseMarked(marked);
     TextLines lines;
-    lines.setText(text);
-    lines.select(lines.positionOf(anchor), lines.positionOf(cursor));
+    lines.setText(m.text);
+    lines.select(lines.positionOf(m.anchor), lines.positionOf(m.cursor));
     return lines;
 }
 
 QString marked(const TextLines& lines) {
-    QString text = lines.text();
-    const qsizetype cursor = lines.offsetOf(lines.cursor());
-    const qsizetype anchor = lines.offsetOf(lines.anchor());
-    if (anchor > cursor) text.insert(anchor, u'^');
-    text.insert(cursor, u'|');
-    if (anchor < cursor) text.insert(anchor, u'^');
-    return text;
+    return testing::withMarks(lines.text(), lines.offsetOf(lines.cursor()), lines.offsetOf(lines.anchor()));
 }
 
 // Runs a script of steps separated by spaces: t:keys (typed one character at a time), i:text (inserted at once),
