@@ -38,7 +38,10 @@ int main(int argc, char* argv[]) {
     if (main->ended()) return 1;
     shell::closeWindow(QStringLiteral("Copy_right"));
     QCoreApplication::processEvents();
-    if (!cold) shell::warmUpCaches();
+    if (!cold) {
+        shell::warmUpWhileIdle(qApp);
+        while (!shell::cachesWarmedUp()) QCoreApplication::processEvents();
+    }
 
     bool isPosition = false;
     const int position = target.toInt(&isPosition);

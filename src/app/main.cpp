@@ -6,7 +6,6 @@
 #include "shell/WarmUp.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -24,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (main->ended()) return 0;
     // Once the first frame is on screen and the start-up's own windows have had their turn, the program readies what
     // first openings would otherwise load.
-    app::afterFirstFrame(qApp, [] { QTimer::singleShot(0, qApp, [] { shell::warmUpCaches(); }); });
+    app::afterFirstFrame(qApp, [] { shell::warmUpWhileIdle(qApp); });
     const int result = QApplication::exec();
     app::releaseWebEngine();
     return result;

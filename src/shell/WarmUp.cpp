@@ -1,4 +1,4 @@
-// The idle-time warm-up: the controls' fonts and glyphs, and the chart library's first chart.
+// The idle-time warm-up: the controls' and pictures' fonts and glyphs, and the chart library's first chart.
 #include "shell/WarmUp.h"
 
 #include "platform/picture/PictureBox.h"
@@ -8,12 +8,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 namespace shell {
 
 namespace {
-
-bool warmedUp = false;
 
 // The fonts most controls and every chart use: the program's font plain and bold (the chart's titles) and the small
 // font of the notes beside the editors' controls.
@@ -30,6 +29,18 @@ QList<QFont> controlFonts() {
     return fonts;
 }
 
+// The fonts the topic pictures print in most at their first opening: the drawing's text font at its usual sizes.
+QList<QFont> pictureFonts() {
+    struct Size {
+        int points;
+        bool bold;
+    };
+    static constexpr Size kSizes[] = {{9, false}, {9, true}, {8, false}, {11, true}, {8, true}, {7, false}};
+    QList<QFont> fonts;
+    for (const Size& size : kSizes) fonts << picture::pictureFont(QStringLiteral("Verdana"), size.points, size.bold);
+    return fonts;
+}
+
 // The characters the windows' controls show: printable ASCII and the program's own signs.
 QString commonCharacters() {
     QString text;
@@ -38,21 +49,16 @@ QString commonCharacters() {
     return text;
 }
 
-}  // namespace
-
-void warmUpCaches() {
-    if (warmedUp) return;
-    warmedUp = true;
-    // A glyph is kept once for each fraction of a pixel it can start at, so the line is drawn at eight offsets.
-    const QString text = commonCharacters();
+// A glyph is kept once for each fraction of a pixel it can start at, so the line is drawn at eight offsets.
+void loadGlyphs(const QFont& font) {
+    static const QString text = commonCharacters();
     QImage image(64, 32, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        for (const QFont& font : controlFonts()) {
-            painter.setFont(font);
-            for (int eighth = 0; eighth < 8; ++eighth) painter.drawText(QPointF(eighth / 8.0, 20), text);
-        }
-    }
+    QPainter painter(&image);
+    painter.setFont(font);
+    for (int eighth = 0; eighth < 8; ++eighth) painter.drawText(QPointF(eighth / 8.0, 20), text);
+}
+
+void renderFirstChart() {
     drawing::ChartModel model;
     model.rowCount = 3;
     model.columnCount = 1;
@@ -61,8 +67,40 @@ void warmUpCaches() {
     renderChart(model, QSize(320, 240));
 }
 
+// The fonts in the order they are loaded, one piece each; the chart is the last piece.
+QList<QFont> warmedFonts() {
+    return controlFonts() + pictureFonts();
+}
+
+qsizetype piecesDone = 0;
+
+}  // namespace
+
+bool warmUpNextPiece() {
+    const QList<QFont> fonts = warmedFonts();
+    if (piecesDone < fonts.size())
+        loadGlyphs(fonts[piecesDone]);
+    else if (piecesDone == fonts.size())
+        renderFirstChart();
+    else
+        return false;
+    ++piecesDone;
+    return piecesDone <= fonts.size();
+}
+
+void warmUpCaches() {
+    while (warmUpNextPiece()) {
+    }
+}
+
+void warmUpWhileIdle(QObject* context) {
+    QTimer::singleShot(0, context, [context] {
+        if (warmUpNextPiece()) warmUpWhileIdle(context);
+    });
+}
+
 bool cachesWarmedUp() {
-    return warmedUp;
+    return piecesDone > warmedFonts().size();
 }
 
 }  // namespace shell

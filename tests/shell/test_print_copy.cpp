@@ -197,7 +197,11 @@ private slots:
     void warmUpShowsNothing() {
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         const qsizetype windows = QApplication::topLevelWidgets().size();
-        shell::warmUpCaches();
+        // From the event loop a piece at a time, none of it before the loop's next turn.
+        shell::warmUpWhileIdle(qApp);
+        QVERIFY(!shell::cachesWarmedUp());
+        QTRY_VERIFY(shell::cachesWarmedUp());
+        QVERIFY(!shell::warmUpNextPiece());
         shell::warmUpCaches();
         QVERIFY(shell::cachesWarmedUp());
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);

@@ -328,9 +328,7 @@ QPointF PictureBox::toUnits(const QPointF& px) const {
     return {px.x() * unitsPerPixelX() + scaleLeft_, px.y() * unitsPerPixelY() + scaleTop_};
 }
 
-namespace {
-
-QFont fontFor(const QString& name, double size, bool bold, bool italic, bool underline) {
+QFont pictureFont(const QString& name, double size, bool bold, bool italic, bool underline) {
     QFont f(mappedFontFamily(name));
     f.setPointSizeF(size > 0 ? size : 1);
     f.setBold(bold);
@@ -340,10 +338,8 @@ QFont fontFor(const QString& name, double size, bool bold, bool italic, bool und
     return f;
 }
 
-}  // namespace
-
 QFont PictureBox::currentFont() const {
-    return fontFor(FontName, FontSize, FontBold, FontItalic, FontUnderline);
+    return pictureFont(FontName, FontSize, FontBold, FontItalic, FontUnderline);
 }
 
 PictureBox::RecordPen PictureBox::currentPen(const QColor& colour) const {
@@ -582,7 +578,7 @@ FontMetricsEntry& metricsEntry(FontKey key) {
     MetricsCache& cache = metricsCache();
     if (cache.last && key == cache.lastKey) return *cache.last;
     std::shared_ptr<FontMetricsEntry>& entry = cache.fonts[key];
-    if (!entry) entry = std::make_shared<FontMetricsEntry>(fontFor(key.name, key.size, key.bold, key.italic, key.underline));
+    if (!entry) entry = std::make_shared<FontMetricsEntry>(pictureFont(key.name, key.size, key.bold, key.italic, key.underline));
     cache.lastKey = std::move(key);
     cache.last = entry.get();
     return *cache.last;

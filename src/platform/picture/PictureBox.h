@@ -55,6 +55,8 @@ struct DrawOp {
 
 // Maps the program's font names to the metric-compatible fonts installed with the program.
 QString mappedFontFamily(const QString& programFontName);
+// The font a picture prints in for the program's font name and size in points, as its drawing sets them.
+QFont pictureFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false);
 
 class PictureBox : public QWidget {
     Q_OBJECT
