@@ -446,6 +446,10 @@ void ProgramPane::keyPressEvent(QKeyEvent* event) {
     }
     const int before = lineCount();
     const TextPosition cursor = lines_.cursor();
+    // The word and line deletions take the selection when there is one, else the text up to a place.
+    const auto removeSelectionOrUpTo = [&](TextPosition to) {
+        return hasSelection() ? lines_.removeSelection() : lines_.remove(cursor, to);
+    };
     bool changed = false;
     if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
@@ -464,17 +468,12 @@ void ProgramPane::keyPressEvent(QKeyEvent* event) {
     } else if (isBackspace(event)) {
         changed = lines_.deletePrevious();
     } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        changed = hasSelection() ? lines_.removeSelection()
-                                 : lines_.remove(lines_.moved(cursor, TextLines::Move::PreviousWord), cursor);
+        changed = removeSelectionOrUpTo(lines_.moved(cursor, TextLines::Move::PreviousWord));
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        changed = hasSelection() ? lines_.removeSelection()
-                                 : lines_.remove(cursor, lines_.moved(cursor, TextLines::Move::NextWord));
+        changed = removeSelectionOrUpTo(lines_.moved(cursor, TextLines::Move::NextWord));
     } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
         const TextPosition end = lines_.moved(cursor, TextLines::Move::EndOfLine);
-        changed =
-            hasSelection()
-                ? lines_.removeSelection()
-                : lines_.remove(cursor, end == cursor ? lines_.moved(cursor, TextLines::Move::NextCharacter) : end);
+        changed = removeSelectionOrUpTo(end == cursor ? lines_.moved(cursor, TextLines::Move::NextCharacter) : end);
     } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
         const bool last = cursor.line == lineCount() - 1;
         const TextPosition from = last && cursor.line > 0

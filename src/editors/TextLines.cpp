@@ -83,6 +83,16 @@ Window windowAround(const QString& s, int column) {
     return {start, end};
 }
 
+// The grapheme boundary after a column, or before it: a whole cluster is one character to the cursor.
+int characterBoundary(const QString& s, int column, bool forward) {
+    const Window w = windowAround(s, column);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s.constData() + w.start, w.end - w.start);
+    finder.setPosition(column - w.start);
+    const qsizetype boundary = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    if (boundary < 0) return forward ? w.end : w.start;
+    return int(w.start + boundary);
+}
+
 }  // namespace
 
 TextLines::TextLines() : lines_(1) {}
@@ -185,22 +195,6 @@ void TextLines::selectAll() {
     select({}, {lineCount() - 1, int(lines_.back().size())});
 }
 
-int TextLines::previousCharacter(const QString& s, int column) const {
-    const Window w = windowAround(s, column);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s.constData() + w.start, w.end - w.start);
-    finder.setPosition(column - w.start);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? w.start : int(w.start + previous);
-}
-
-int TextLines::nextCharacter(const QString& s, int column) const {
-    const Window w = windowAround(s, column);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s.constData() + w.start, w.end - w.start);
-    finder.setPosition(column - w.start);
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? w.end : int(w.start + next);
-}
-
 TextPosition TextLines::moved(TextPosition from, Move move) const {
     from = clamped(from);
     const QString& s = line(from.line);
@@ -210,14 +204,14 @@ TextPosition TextLines::moved(TextPosition from, Move move) const {
         case Move::NextCharacter:
         case Move::NextWord:
             if (from.column < length)
-                return {from.line,
-                        move == Move::NextWord ? nextWordColumn(s, from.column) : nextCharacter(s, from.column)};
+                return {from.line, move == Move::NextWord ? nextWordColumn(s, from.column)
+                                                          : characterBoundary(s, from.column, true)};
             return lastLine ? from : TextPosition{from.line + 1, 0};
         case Move::PreviousCharacter:
         case Move::PreviousWord:
             if (from.column > 0)
                 return {from.line, move == Move::PreviousWord ? previousWordColumn(s, from.column)
-                                                              : previousCharacter(s, from.column)};
+                                                              : characterBoundary(s, from.column, false)};
             return from.line == 0 ? from : TextPosition{from.line - 1, int(line(from.line - 1).size())};
         case Move::StartOfLine:
             return {from.line, 0};

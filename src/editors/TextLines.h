@@ -104,8 +104,6 @@ private:
     TextPosition replace(TextPosition from, TextPosition to, QStringView text);
     void record(Step step);
     bool edit(TextPosition from, TextPosition to, QStringView text, EditKind kind);
-    int previousCharacter(const QString& line, int column) const;
-    int nextCharacter(const QString& line, int column) const;
 
     std::vector<QString> lines_;
     qsizetype length_ = 0;
