@@ -3,6 +3,8 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -88,6 +90,27 @@ private:
     QChart* chart_;
     QPen across_, up_;
 };
+
+// Category labels stand as far apart as their rows: where the widest would run into the next, every label is set
+// in a font small enough to leave a space between them (down to a smallest size that still reads).
+void fitCategoryLabels(QCategoryAxis* axis, const QFont& font, qreal plotWidth) {
+    const QStringList labels = axis->categoriesLabels();
+    const qreal span = axis->max() - axis->min();
+    if (labels.size() < 2 || span <= 0 || plotWidth <= 0) return;
+    qreal spacing = plotWidth;
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        spacing = std::min(spacing, (axis->endValue(labels[i]) - axis->endValue(labels[i - 1])) * plotWidth / span);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+    const qreal room = spacing - metrics.horizontalAdvance(u' ');
+    QFont fitted = font;
+    if (widest > room && widest > 0) {
+        constexpr qreal kSmallestPoints = 6;
+        fitted.setPointSizeF(std::max(kSmallestPoints, std::floor(font.pointSizeF() * room / widest * 2) / 2));
+    }
+    if (fitted != axis->labelsFont()) axis->setLabelsFont(fitted);
+}
 
 }  // namespace
 
@@ -193,8 +216,11 @@ QChart* buildChart(const drawing::ChartModel& model) {
     yAxis->setTruncateLabels(false);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
-    // The theme has given the axes their grid pens once they are on the chart.
+    // The theme has given the axes their grid pens and label fonts once they are on the chart.
     new CrispGrid(chart, yAxis->gridLinePen(), xAxis->gridLinePen());
+    QObject::connect(chart, &QChart::plotAreaChanged, xAxis, [xAxis, font = xAxis->labelsFont()](const QRectF& plot) {
+        fitCategoryLabels(xAxis, font, plot.width());
+    });
     xAxis->setGridLinePen(QPen(Qt::NoPen));
     yAxis->setGridLinePen(QPen(Qt::NoPen));
     if (uprightTitle(model.yTitle)) {
@@ -225,6 +251,8 @@ QImage renderChart(const drawing::ChartModel& model, QSize pixels) {
     QChart* chart = buildChart(model);
     scene.addItem(chart);
     chart->setGeometry(0, 0, pixels.width(), pixels.height());
+    // Labels fitted to the plot area lay the chart out once more.
+    if (QGraphicsLayout* layout = chart->layout()) layout->activate();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()),

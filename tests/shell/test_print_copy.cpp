@@ -16,8 +16,11 @@
 #include "shell/ToolbarDispatch.h"
 #include "shell/WarmUp.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -191,6 +194,36 @@ private slots:
         // Categories every second row: grid lines at rows 2, 4, 6 and 8 inside the plot.
         QCOMPARE(lines, 4);
         QVERIFY(qGray(grid) < 255 && qGray(grid) > 160);
+    }
+
+    void categoryLabelsStandApart_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short labels keep their font") << QString() << false;
+        QTest::newRow("long labels are set smaller") << QStringLiteral("kHz") << true;
+    }
+    // Every row labelled, in a chart the size of the graph window: no label runs into the next.
+    void categoryLabelsStandApart() {
+        QFETCH(QString, unit);
+        QFETCH(bool, smaller);
+        drawing::ChartModel model;
+        model.rowCount = 10;
+        model.columnCount = 1;
+        for (int r = 0; r < 10; ++r) model.data.push_back({QString::number(2.3 + r * 1.84, 'f', 2) + unit, 1.0 * r});
+        model.categoryScale = {false, 1, 1, true};
+        QGraphicsScene scene;
+        QChart* chart = buildChart(model);
+        scene.addItem(chart);
+        chart->setGeometry(0, 0, 520, 340);
+        chart->layout()->activate();
+        auto* xAxis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(xAxis);
+        const QFont yFont = chart->axes(Qt::Vertical).value(0)->labelsFont();
+        QCOMPARE(xAxis->labelsFont().pointSizeF() < yFont.pointSizeF(), smaller);
+        const QFontMetricsF metrics(xAxis->labelsFont());
+        const qreal spacing = chart->plotArea().width() / 9;
+        for (const QString& label : xAxis->categoriesLabels())
+            QVERIFY2(metrics.horizontalAdvance(label) + metrics.horizontalAdvance(u' ') <= spacing, qPrintable(label));
     }
 
     // The idle-time warm-up runs once, shows no window and leaves the clipboard alone.
