@@ -153,13 +153,15 @@ Outcome binaryAddition(const Inputs& in) {
     const bool adding = in.option == 0;
     const double first = adding || a >= b ? a : b, second = adding || a >= b ? b : a;
     const int width = first > 255 || second > 255 || (adding && a + b > 255) ? 16 : 8;
-    const QString sum = values::NumberText(float(adding ? a + b : first - second)).trimmed();
+    const double total = adding ? a + b : first - second;
+    const QString sum = values::NumberText(float(total)).trimmed();
     const QString firstText = values::GeneralText(first), secondText = values::GeneralText(second);
     return {
         {{QStringLiteral("Binary (") + firstText + QStringLiteral(")"), binaryRow(firstText, width)},
          {QStringLiteral("Binary (") + secondText + QStringLiteral(")"), binaryRow(secondText, width)},
          {(adding ? QStringLiteral("Binary Sum (") : QStringLiteral("Binary Difference (")) + sum + QStringLiteral(")"),
-          binaryRow(sum, width)}}};
+          // The digits are those of the sum itself, not of its rounded caption.
+          binaryRow(values::GeneralText(total), width)}}};
 }
 
 Outcome complement(const Inputs& in) {

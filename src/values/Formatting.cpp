@@ -3,8 +3,10 @@
 
 #include "platform/vb/Vb.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -28,6 +30,15 @@ void stripTrailingZeros(Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
+// Digits and exponent of to_chars' scientific text ("d.ddde±x") into d.
+void readScientific(Decimal& d, const std::string& text) {
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') d.digits.push_back(text[i]);
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    stripTrailingZeros(d);
+}
+
 // The value rounded to `significant` digits (round half to even on the exact binary value, as the runtime's own
 // conversion does), read back as digits.
 Decimal toDecimal(double value, int significant) {
@@ -37,12 +48,20 @@ Decimal toDecimal(double value, int significant) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
-    const std::string text(buffer, result.ptr);
-    const auto e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.') d.digits.push_back(text[i]);
-    d.point = std::stoi(text.substr(e + 1)) + 1;
-    stripTrailingZeros(d);
+    readScientific(d, std::string(buffer, result.ptr));
+    return d;
+}
+
+// The fewest digits that read back to the same value in its own precision: the decimal a fixed pattern rounds,
+// once, so a single-precision 3421.1943 is never first cut to 3421.194 and then rounded again.
+template <class T>
+Decimal shortestDecimal(T value) {
+    Decimal d;
+    if (value == T(0)) return d;
+    d.negative = value < 0;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    readScientific(d, std::string(buffer, result.ptr));
     return d;
 }
 
@@ -94,7 +113,8 @@ QString positional(const Decimal& d, bool zeroBeforePoint, int minFraction) {
     if (int(fraction.size()) < minFraction) fraction.append(std::size_t(minFraction) - fraction.size(), '0');
     QString text = integerDigits(d, zeroBeforePoint);
     if (!fraction.empty()) text += QLatin1Char('.') + QString::fromStdString(fraction);
-    if (d.negative) text.prepend(QLatin1Char('-'));
+    // A value that rounds to zero is written without a sign.
+    if (d.negative && !d.isZero()) text.prepend(QLatin1Char('-'));
     return text;
 }
 
@@ -111,7 +131,7 @@ QString scientific(const Decimal& d, int minFraction) {
     QString text = d.isZero() ? QStringLiteral("0") : QString(QLatin1Char(d.digits[0]));
     if (!rest.empty()) text += QLatin1Char('.') + QString::fromStdString(rest);
     text += exponentText(d.isZero() ? 0 : d.exponent());
-    if (d.negative) text.prepend(QLatin1Char('-'));
+    if (d.negative && !d.isZero()) text.prepend(QLatin1Char('-'));
     return text;
 }
 
@@ -125,39 +145,64 @@ QString generalOf(double value, int significant, bool plain) {
     return (plain && !d.negative) ? QLatin1Char(' ') + text : text;
 }
 
-QString formatOf(double value, int significant, const QString& pattern) {
-    const QString mark = nonFiniteText(value);
+// Whether value, whose shortest decimal is d, lies one unit in the last place below (in magnitude) a half at digit
+// keep that its own type holds exactly: 2.30 - 1.20 = 1.0999999 in single precision, times 1.25 gives 1.3749999, one
+// bit short of the 1.375 the arithmetic means. A half the type cannot hold (3421.195) is no such case.
+template <class T>
+bool bitShortOfHalf(T value, const Decimal& d, int keep) {
+    if (keep < 0 || keep >= int(d.digits.size())) return false;
+    const std::string half = "0." + d.digits.substr(0, std::size_t(keep)) + "5e" + std::to_string(d.point);
+    const double exact = std::strtod(half.c_str(), nullptr);
+    const T held = T(exact);
+    if (double(held) != exact) return false;
+    return std::nextafter(held, T(0)) == std::fabs(value);
+}
+
+// Rounds d, the shortest decimal of value, once to keep digits, halves away from zero.
+template <class T>
+void roundOnce(T value, Decimal& d, int keep) {
+    if (bitShortOfHalf(value, d, keep)) {
+        d.digits.resize(std::size_t(keep));
+        d.digits.push_back('5');
+    }
+    roundToDigits(d, keep);
+}
+
+template <class T>
+QString formatOf(T value, const QString& pattern) {
+    const QString mark = nonFiniteText(double(value));
     if (!mark.isEmpty()) return mark;
-    Decimal d = toDecimal(value, significant);
+    Decimal d = shortestDecimal(value);
+    const auto places = [&](int n) { roundOnce(value, d, d.point + n); };
     if (pattern == QLatin1String("0.00") || pattern == QLatin1String("#0.00")) {
-        roundToPlaces(d, 2);
+        places(2);
         return positional(d, true, 2);
     }
     if (pattern == QLatin1String("#.00")) {
-        roundToPlaces(d, 2);
+        places(2);
         return positional(d, false, 2);
     }
     if (pattern == QLatin1String("0.##")) {
-        roundToPlaces(d, 2);
+        places(2);
         return positional(d, true, 0);
     }
     if (pattern == QLatin1String("0.0")) {
-        roundToPlaces(d, 1);
+        places(1);
         return positional(d, true, 1);
     }
     if (pattern == QLatin1String("0.0#######")) {
-        roundToPlaces(d, 8);
+        places(8);
         return positional(d, true, 1);
     }
     if (pattern == QLatin1String("Scientific")) {
-        roundToDigits(d, 3);
+        roundOnce(value, d, 3);
         return scientific(d, 2);
     }
     vb::raise(vb::ErrorCode::InvalidCall, QStringLiteral("Unknown number format: ") + pattern);
 }
 
 QString bracketed(bool negative, const QString& text) {
-    return negative ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
+    return negative && !showsZero(text) ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
 bool isWhole(float value) {
@@ -171,6 +216,16 @@ Currency Currency::fromDouble(double value) {
     // The largest double below 2^63 is the bound; anything at or beyond it does not fit the type.
     if (scaled >= 9223372036854775807.0 || scaled < -9223372036854775807.0) vb::raise(vb::ErrorCode::Overflow);
     return Currency{static_cast<int64_t>(scaled)};
+}
+
+bool showsZero(const QString& text) {
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c == u'E' || c == u'e') break;
+        if (c >= u'1' && c <= u'9') return false;
+        if (c == u'0') digit = true;
+    }
+    return digit;
 }
 
 QString nonFiniteText(double value) {
@@ -205,10 +260,10 @@ QString PlainText(double value) {
 }
 
 QString Format(float value, const QString& pattern) {
-    return formatOf(double(value), 7, pattern);
+    return formatOf(value, pattern);
 }
 QString Format(double value, const QString& pattern) {
-    return formatOf(value, 15, pattern);
+    return formatOf(value, pattern);
 }
 
 QString NumberText(float value, int fullForm) {
@@ -226,6 +281,23 @@ QString NumberText(float value, int fullForm) {
     if (vb::Val(t) < 0.1) t = GeneralText(float(vb::roundHalfEven(double(m) * 1000.0) / 1000.0));
     if (vb::Val(t) < 0.0001) t = PlainText(m).trimmed();
     return bracketed(negative, t);
+}
+
+QString WorkedText(float value) {
+    const QString text = NumberText(value, 0);
+    const float m = std::fabs(value);
+    if (!std::isfinite(m) || m >= 1.0f || m < 0.0005f) return text;
+    // The value as the seven-digit general form reads it, so that a float's last-place noise (0.0040000002 for
+    // 0.02² × 10) counts as the 0.004 it denotes.
+    const Decimal general = toDecimal(double(m), 7);
+    // Digits after the point the rounded text keeps: two, or three below 0.095 (see NumberText).
+    const int kept = vb::Val(Format(m, QStringLiteral("0.00"))) < 0.1 ? 3 : 2;
+    if (int(general.digits.size()) - general.point <= kept) return text;  // nothing was rounded away
+    Decimal d = shortestDecimal(m);
+    roundOnce(m, d, 3);
+    // Three significant figures, or the value's own fewer (0.0005): 0.700001 reads 0.700.
+    const int figures = std::min<int>(3, int(general.digits.size()));
+    return bracketed(value < 0, positional(d, true, figures - d.point));
 }
 
 QString DecimalText(float value, int rounded) {

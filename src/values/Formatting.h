@@ -18,6 +18,10 @@ struct Currency {
     static Currency fromDouble(double value);
 };
 
+// Whether a number text shows the value zero: it has a "0" and no other digit before any exponent ("0.00", ".0",
+// "0.00E+00"). Such a text is written without a minus sign.
+bool showsZero(const QString& text);
+
 // "∞", "-∞" or "?" for a value that is not finite, else an empty text.
 QString nonFiniteText(double value);
 
@@ -40,14 +44,19 @@ QString PlainText(T value) {
 }
 
 // The fixed patterns "0.00", "#0.00", "#.00" (no digit before the point below 1), "0.##", "0.0", "0.0#######" and
-// "Scientific", rounded half away from zero on the value's seven- (or fifteen-) digit decimal form. Any other pattern
-// raises InvalidCall.
+// "Scientific", rounded once, half away from zero, on the value's shortest decimal that reads back to it in its own
+// precision (single or double). A value that rounds to zero has no sign. Any other pattern raises InvalidCall.
 QString Format(float value, const QString& pattern);
 QString Format(double value, const QString& pattern);
 
 // Two decimals with ".00" dropped, three decimals below 0.095, negatives as "(-x)". A non-zero fullForm gives
 // the full plain form instead. Does not read FullPrecision.
 QString NumberText(float value, int fullForm = 0);
+
+// NumberText for the numbers of a worked line: where NumberText rounds a value below 1 to fewer than three
+// significant figures (0.0496 to 0.05, 0.7071 to 0.71), three significant figures (0.0496, 0.707), so that the
+// numbers a line shows give the result it shows. Exact values and all others read as NumberText writes them.
+QString WorkedText(float value);
 
 // The formatters of the decimal, integer, angle and exponent input kinds.
 QString DecimalText(float value, int rounded);

@@ -24,7 +24,10 @@ QString micro() { return vb::Chr(181); }
 
 float scaled(float x, double factor) { return float(double(x) * factor); }
 
-QString minus(bool negative) { return negative ? QStringLiteral("-") : QString(); }
+// The text of a magnitude with the value's sign in front; a text that shows zero has none.
+QString withSign(bool negative, const QString& text) {
+    return negative && !showsZero(text) ? QLatin1Char('-') + text : text;
+}
 
 // Whether a value written at one step rounds up to a whole next step (999.996 to "1000"): it is then written in the
 // next step's form, as "1k" rather than "1000R".
@@ -47,8 +50,8 @@ QString signedLadder(float value, const QString& base) {
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
     const float x = std::fabs(value);
-    if (FullPrecision) return minus(negative) + GeneralText(x) + base;
-    return minus(negative) + milliMicro(x, base);
+    if (FullPrecision) return withSign(negative, GeneralText(x) + base);
+    return withSign(negative, milliMicro(x, base));
 }
 
 // Drops the sign.
@@ -112,13 +115,13 @@ QString VoltageText(float value) {
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
     const float x = std::fabs(value);
-    if (FullPrecision) return minus(negative) + GeneralText(x) + QLatin1Char('V');
+    if (FullPrecision) return withSign(negative, GeneralText(x) + QLatin1Char('V'));
     QString text;
     if (x >= kMilli && x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mV");
     else if (x < kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QLatin1Char('V');
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kV");
     else text = NumberText(x) + QLatin1Char('V');
-    return minus(negative) + text;
+    return withSign(negative, text);
 }
 
 QString PowerText(float value) {
@@ -135,14 +138,14 @@ QString ApparentPowerText(float value) {
     if (!mark.isEmpty()) return mark;
     const bool negative = value < 0;
     const float x = std::fabs(value);
-    if (FullPrecision) return minus(negative) + GeneralText(x) + QStringLiteral("VA");
+    if (FullPrecision) return withSign(negative, GeneralText(x) + QStringLiteral("VA"));
     QString text;
     if (x <= kMilli) text = NumberText(scaled(x, 1e6)) + micro() + QStringLiteral("VA");
     else if (x < 1.0f) text = NumberText(scaled(x, 1e3)) + QStringLiteral("mVA");
     else if (x >= kMega) text = NumberText(scaled(x, 1e-6)) + QStringLiteral("MVA");
     else if (x >= kKilo) text = NumberText(scaled(x, 1e-3)) + QStringLiteral("kVA");
     else text = NumberText(x) + QStringLiteral("VA");
-    return minus(negative) + text;
+    return withSign(negative, text);
 }
 
 QString TimeText(float seconds) {
@@ -271,7 +274,7 @@ QString TemperatureText(float value, int celsius) {
     if (FullPrecision) text = GeneralText(m);
     else if (std::floor(m) == m) text = NumberText(m);
     else text = Format(m, QStringLiteral("0.00"));
-    if (negative) text = QStringLiteral("(-") + text + QLatin1Char(')');
+    if (negative && !showsZero(text)) text = QStringLiteral("(-") + text + QLatin1Char(')');
     return text + vb::Chr(176) + QLatin1Char(celsius != 0 ? 'C' : 'F');
 }
 

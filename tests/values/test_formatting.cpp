@@ -22,6 +22,7 @@ const std::map<QString, std::function<QString(float, int)>>& formatters() {
     static const std::map<QString, std::function<QString(float, int)>> table = {
         {"NumberText", [](float v, int f) { return NumberText(v, f); }},
         {"DecimalText", [](float v, int f) { return DecimalText(v, f); }},
+        {"WorkedText", [](float v, int) { return WorkedText(v); }},
         {"AngleText", [](float v, int) { return AngleText(v); }},
         {"ScientificText", [](float v, int) { return ScientificText(v); }},
         {"CurrentText", [](float v, int) { return CurrentText(v); }},
@@ -130,7 +131,7 @@ private slots:
         QTest::newRow("0.0# 2.5") << 2.5f << "0.0#######" << "2.5";
         QTest::newRow("0.0# 0.125") << 0.125f << "0.0#######" << "0.125";
         QTest::newRow("0.0# whole") << 3.0f << "0.0#######" << "3.0";
-        QTest::newRow("0.0# seven digits") << 3.0000002f << "0.0#######" << "3.0";
+        QTest::newRow("0.0# the float's own digits") << 3.0000002f << "0.0#######" << "3.0000002";
         QTest::newRow("0.0# eight places") << 5e-9f << "0.0#######" << "0.00000001";
         QTest::newRow("0.0# beyond eight places") << 4e-9f << "0.0#######" << "0.0";
         QTest::newRow("0.## two places") << 219.5f << "0.##" << "219.5";
@@ -143,6 +144,41 @@ private slots:
         QTest::newRow("scientific zero") << 0.0f << "Scientific" << "0.00E+00";
         QTest::newRow("scientific carries") << 9.995f << "Scientific" << "1.00E+01";
         QTest::newRow("scientific negative") << -12345.0f << "Scientific" << "-1.23E+04";
+        // One rounding, on the float's shortest decimal: never first cut to seven digits and rounded again.
+        QTest::newRow("0.00 rounds once: pi x 33 squared") << float(3.14159265 * 33 * 33) << "0.00" << "3421.19";
+        QTest::newRow("0.00 rounds once: eight digits") << 220893.23f << "0.00" << "220893.23";
+        QTest::newRow("0.00 rounds once: 113097.34") << 113097.34f << "0.00" << "113097.34";
+        QTest::newRow("0.0 rounds once") << 3421.1943f << "0.0" << "3421.2";
+        QTest::newRow("0.00 a float just below 3421.195") << 3421.19482f << "0.00" << "3421.19";
+        // A half the float holds exactly, missed by the last bit of single-precision arithmetic, is that half.
+        QTest::newRow("0.00 one bit short of 1.375") << (2.3f - 1.2f) * 1.25f << "0.00" << "1.38";
+        QTest::newRow("0.00 one bit short of 1157.625")
+            << std::nextafter(1157.625f, 0.0f) << "0.00" << "1157.63";
+        QTest::newRow("0.00 two bits short of 1.375")
+            << std::nextafter(std::nextafter(1.375f, 0.0f), 0.0f) << "0.00" << "1.37";
+        QTest::newRow("0.00 negative one bit short") << -std::nextafter(1.375f, 0.0f) << "0.00" << "-1.38";
+        // A value that rounds to zero carries no sign.
+        QTest::newRow("0.00 negative zero") << -0.001f << "0.00" << "0.00";
+        QTest::newRow("0.00 minus zero") << -0.0f << "0.00" << "0.00";
+        QTest::newRow("0.0 negative zero") << -0.04f << "0.0" << "0.0";
+        QTest::newRow("#.00 negative zero") << -0.004f << "#.00" << ".00";
+        QTest::newRow("scientific minus zero") << -0.0f << "Scientific" << "0.00E+00";
+    }
+    // The double-precision form rounds once too: a typed 2.675 reads 2.68 in either precision.
+    void formatDouble_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("typed 2.675") << 2.675 << "0.00" << "2.68";
+        QTest::newRow("pi x 33 squared") << 3.14159265358979 * 33 * 33 << "0.00" << "3421.19";
+        QTest::newRow("1234.5678") << 1234.5678 << "0.00" << "1234.57";
+        QTest::newRow("negative zero") << -0.0004 << "0.0" << "0.0";
+    }
+    void formatDouble() {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QCOMPARE(Format(value, pattern), text);
     }
     void format() {
         QFETCH(float, value);
@@ -196,7 +232,7 @@ private slots:
         row("dec 2.5 rounded", "DecimalText", 2.5f, -1, false, "2.50");
         row("dec -7", "DecimalText", -7.0f, 0, false, "(-7)");
         row("dec 0.0625", "DecimalText", 0.0625f, 0, false, "0.0625");
-        row("dec 3.0000002", "DecimalText", 3.0000002f, 0, false, "3.0");
+        row("dec 3.0000002", "DecimalText", 3.0000002f, 0, false, "3.0000002");
         row("dec -0.25 rounded", "DecimalText", -0.25f, -1, false, "(-0.25)");
         row("dec full 0.25", "DecimalText", 0.25f, 0, true, "0.25");
         row("dec full -0.25", "DecimalText", -0.25f, -1, true, "(-0.25)");
@@ -331,6 +367,28 @@ private slots:
         row("temp C fraction keeps .x0", "TemperatureText", 36.9f, -1, false, "36.90°C");
         row("temp full", "TemperatureText", 36.9f, -1, true, "36.9°C");
         row("temp full negative", "TemperatureText", -40.5f, 0, true, "(-40.5)°F");
+
+        // The numbers of a worked line: three significant figures where NumberText would round a value away.
+        row("worked 0.0496", "WorkedText", 0.0496f, 0, false, "0.0496");
+        row("worked 0.7071", "WorkedText", 0.70710677f, 0, false, "0.707");
+        row("worked 0.125", "WorkedText", 0.125f, 0, false, "0.125");
+        row("worked 0.00164", "WorkedText", 0.0016438f, 0, false, "0.00164");
+        row("worked 0.700001 keeps its zeros", "WorkedText", 0.700001f, 0, false, "0.700");
+        row("worked 0.9996 rounds up", "WorkedText", 0.9996f, 0, false, "1.00");
+        row("worked negative", "WorkedText", -0.0498f, 0, false, "(-0.0498)");
+        row("worked exact 0.5", "WorkedText", 0.5f, 0, false, "0.50");
+        row("worked exact 0.05", "WorkedText", 0.05f, 0, false, "0.05");
+        row("worked float noise is exact", "WorkedText", 0.02f * 0.02f * 10, 0, false, "0.004");
+        row("worked 0.0005", "WorkedText", 0.0005f, 0, false, "0.0005");
+        row("worked above one", "WorkedText", 7.996f, 0, false, "8");
+        row("worked 24.79", "WorkedText", 24.7934f, 0, false, "24.79");
+        row("worked tiny", "WorkedText", 0.00004f, 0, false, "4E-05");
+        // A value that shows as zero has no sign, in every formatter.
+        row("num minus zero", "NumberText", -0.0f, 0, false, "0");
+        row("angle negative zero", "AngleText", -0.001f, 0, false, "0.00°");
+        row("temp negative zero", "TemperatureText", -0.001f, -1, false, "0.00°C");
+        row("I minus zero", "CurrentText", -0.0f, 0, false, "0" + mu + "A");
+        row("V minus zero", "VoltageText", -0.0f, 0, false, "0" + mu + "V");
 
         row("inf number", "NumberText", kInf, 0, false, "∞");
         row("-inf number", "NumberText", -kInf, 0, false, "-∞");

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <cstdio>
 #include <vector>
@@ -70,25 +71,62 @@ bool allowed(const QString& window, int page) {
     return false;
 }
 
-bool suspicious(const QString& text) { return text.contains(QChar(0x221E)) || text.contains(u'?'); }
+// A worked line's deliberate "= ∞" (an open circuit's resistance, a charge time at zero current) ends its text;
+// any other infinity is a value that should never have been shown.
+bool strayInfinity(const QString& text) {
+    static const QRegularExpression deliberate(QStringLiteral("= -?\u221E\\s*$"));
+    return text.contains(QChar(0x221E)) && !text.contains(deliberate);
+}
+
+// A division by zero followed by a number: "R = 30/0 = 1500", "÷ 0 = 0µH", "8.50 / 0 = +".
+bool numberAfterZeroDivision(const QString& text) {
+    static const QRegularExpression shown(
+        QStringLiteral("[/\u00F7]\\s*\\(?\\s*0+(\\.0*)?\\s*\\)?\\s*=\\s*[-+(]?\\s*[0-9.+]"));
+    return text.contains(shown);
+}
+
+bool suspicious(const QString& text) {
+    return strayInfinity(text) || text.contains(u'?') || numberAfterZeroDivision(text);
+}
 
 // A question's own question mark follows a word; an unformattable value's "?" stands alone, after a blank, an
 // equals sign or a digit.
 bool suspiciousAnswer(const QString& text) {
-    if (text.contains(QChar(0x221E))) return true;
+    if (strayInfinity(text) || numberAfterZeroDivision(text)) return true;
     for (qsizetype i = text.indexOf(u'?'); i >= 0; i = text.indexOf(u'?', i + 1))
         if (i == 0 || text[i - 1].isSpace() || text[i - 1] == u'=' || text[i - 1].isDigit()) return true;
     return false;
 }
 
+// A fraction whose denominator is zero with a number after its bar: the denominator's text is a zero, and a text
+// that starts "= number" stands to its right at the height of the bar, as a fraction's tail is written.
+void zeroDenominators(const picture::PictureBox* pic, QSet<QString>& out) {
+    static const QRegularExpression zero(QStringLiteral("^\\s*\\(?\\s*0+(\\.0*)?\\s*\\)?\\s*$"));
+    static const QRegularExpression tail(QStringLiteral("^\\s*=\\s*[-+(]?\\s*[0-9.+]"));
+    const auto texts = pic->texts();
+    for (const auto* d : texts) {
+        if (!d->text.contains(zero)) continue;
+        const double size = d->fontSize > 0 ? d->fontSize : 8;
+        for (const auto* t : texts) {
+            const double dy = d->p1.y() - t->p1.y(), dx = t->p1.x() - d->p1.x();
+            if (t == d || dx <= 0 || dx > 160 || dy < 0.5 * size || dy > 1.4 * size || !t->text.contains(tail))
+                continue;
+            out.insert(QStringLiteral("over ") + d->text.trimmed() + u' ' + t->text.trimmed());
+        }
+    }
+}
+
 // Texts drawn on the window's picture and calculations box, and (for windows whose results are labels and boxes)
-// the visible label and box texts, that show a non-finite or unformattable value.
+// the visible label and box texts, that show a non-finite or unformattable value or a number after a division by
+// zero.
 QSet<QString> suspiciousTexts(forms::Form* f, bool controls = false, bool (*rule)(const QString&) = suspicious) {
     QSet<QString> out;
     for (const char* name : {"Picture1", "Calcbox"})
-        if (auto* pic = f->control<picture::PictureBox>(QLatin1String(name)))
+        if (auto* pic = f->control<picture::PictureBox>(QLatin1String(name))) {
             for (const auto* op : pic->texts())
                 if (rule(op->text)) out.insert(op->text);
+            zeroDenominators(pic, out);
+        }
     if (!controls || !f->client()) return out;
     for (auto* l : f->client()->findChildren<QLabel*>())
         if (!l->isHidden() && rule(l->text())) out.insert(l->text());

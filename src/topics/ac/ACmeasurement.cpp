@@ -342,7 +342,7 @@ void ACmeasurement::AngularValuesPage() {
     float t = 0, h = 0;
     const bool havePeriod = divideInto(t, 1, f);
     const float t1 = angle / 360 * t;
-    const float v = peak * std::sin(radians(angle));
+    const float v = peak * sinDegrees(angle);
     divideInto(h, v * 50, peak);
 
     line(0, 100, 120, 180, 0, 0);

@@ -285,7 +285,7 @@ void ACtheory::PlotPhaseWave(int& x, int y, float amplitude, float& shift, int k
         float px = float(x) + shift, py = float(y);
         float firstX = px, firstY = py;
         for (int m = 1; m <= 90; ++m) {
-            const float s = std::sin(radians(float(4 * m))), c = std::cos(radians(float(4 * m)));
+            const float s = sinDegrees(float(4 * m)), c = cosDegrees(float(4 * m));
             const float d = kind == 1   ? -amplitude * s
                             : kind == 2 ? amplitude * s
                             : kind == 3 ? amplitude * c
@@ -330,7 +330,7 @@ void ACtheory::componentPage(int page) {
     float k = 0;
     divideInto(k, 75, std::fabs(v0) + std::fabs(1000 * i0));
     const float vp = v0 * k, ip = 1000 * i0 * k;
-    const float s = std::sin(radians(angle)), c = std::cos(radians(angle));
+    const float s = sinDegrees(angle), c = cosDegrees(angle);
     const float v = d.voltageByCosine ? -v0 * c : v0 * s;
     const float i = d.currentByCosine ? -i0 * c : i0 * s;
     for (const Curve& curve : {d.first, d.second}) {
@@ -373,7 +373,7 @@ void ACtheory::CurrentPhasorsPage() {
     text(380, 100, QStringLiteral("Ib = ") + CurrentText(ib0), 2, 8, true);
     text(380, 120, QStringLiteral("Ib angle = ") + AngleText(pb), 2, 8, true);
     // The in-phase parts in single precision, the quadrature parts in double, as the working shows them.
-    const float ra = ia0 * std::cos(radians(pa)), rb = ib0 * std::cos(radians(pb));
+    const float ra = ia0 * cosDegrees(pa), rb = ib0 * cosDegrees(pb);
     const double ia = double(ia0) * std::sin(double(radians(pa))), ib = double(ib0) * std::sin(double(radians(pb)));
     const float inPhase = ra + rb, quadrature = float(ia + ib);
     const float resultant = std::sqrt(inPhase * inPhase + quadrature * quadrature);
@@ -458,7 +458,7 @@ void ACtheory::OscilloscopePage() {
     const int steps = int(vb::roundHalfEven(180 * c));
     sineChain({356, 130, steps, 1 / c, 1, a, 14});
     float lowest = 130;
-    for (int j = 1; j <= steps; ++j) lowest = std::max(lowest, 130 - a * std::sin(radians(float(j))));
+    for (int j = 1; j <= steps; ++j) lowest = std::max(lowest, 130 - a * sinDegrees(float(j)));
     const float q = 360 / c;
     line(3, 356, 245, 0, -10, 12);
     horizontalDimension(356, 240, int(vb::roundHalfEven(q / 2 - 1)), 12, QStringLiteral("t"), true, true);

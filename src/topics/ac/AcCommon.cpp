@@ -62,8 +62,8 @@ float phaseOf(float quadrature, float inPhase) {
 
 SineSum addSines(float first, float second, float phaseDegrees) {
     SineSum s;
-    s.quadrature = second * std::sin(radians(phaseDegrees));
-    s.inPhase = first + second * std::cos(radians(phaseDegrees));
+    s.quadrature = second * sinDegrees(phaseDegrees);
+    s.inPhase = first + second * cosDegrees(phaseDegrees);
     s.magnitude = std::sqrt(s.quadrature * s.quadrature + s.inPhase * s.inPhase);
     s.phase = phaseOf(s.quadrature, s.inPhase);
     return s;

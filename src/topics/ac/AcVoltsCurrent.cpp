@@ -322,8 +322,8 @@ void AcVoltsCurrent::ParallelogramPage() {
     text(360, 215, QStringLiteral("Voltage Va angle = ") + AngleText(PhaseA), 12, 8, true);
     text(360, 230, QStringLiteral("Voltage Vb = ") + VoltageText(VoltageB), 5, 8, true);
     text(360, 245, QStringLiteral("Voltage Vb angle = ") + AngleText(PhaseB), 5, 8, true);
-    const float quadrature = VoltageA * std::sin(radians(PhaseA)) + VoltageB * std::sin(radians(PhaseB));
-    const float inPhase = VoltageA * std::cos(radians(PhaseA)) + VoltageB * std::cos(radians(PhaseB));
+    const float quadrature = VoltageA * sinDegrees(PhaseA) + VoltageB * sinDegrees(PhaseB);
+    const float inPhase = VoltageA * cosDegrees(PhaseA) + VoltageB * cosDegrees(PhaseB);
     const float resultant = std::sqrt(quadrature * quadrature + inPhase * inPhase);
     // The phase printed and stored is the direction of the resultant drawn.
     PhaseAngle = phaseOf(quadrature, inPhase);

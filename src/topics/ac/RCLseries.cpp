@@ -473,8 +473,8 @@ void RCLseries::SinCosPage() {
     commands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
     commands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
 
-    ResistorVoltage = V * std::cos(radians(angle));
-    InductorVoltage = V * std::sin(radians(angle));
+    ResistorVoltage = V * cosDegrees(angle);
+    InductorVoltage = V * sinDegrees(angle);
     const float VR = ResistorVoltage, VL = InductorVoltage;
     const QString vText = VoltageText(V), vrText = VoltageText(VR), vlText = VoltageText(VL);
     text(480, 40, QStringLiteral("Applied Voltage = ") + vText, 2, 8, true);

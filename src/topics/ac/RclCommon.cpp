@@ -29,8 +29,7 @@ ChartUnit currentChartUnit(float reference) {
 }
 
 float waveAt(const Wave& wave, int degrees) {
-    const float a = radians(float(degrees));
-    return wave.sine * std::sin(a) + wave.cosine * std::cos(a);
+    return wave.sine * sinDegrees(float(degrees)) + wave.cosine * cosDegrees(float(degrees));
 }
 
 drawing::ChartData waveChartTable(std::span<const Wave> waves, float factor) {

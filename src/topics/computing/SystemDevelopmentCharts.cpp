@@ -96,7 +96,7 @@ void symbol(Symbol s, float x, float y, int colour) {
             float px = x - 34, py = y + 45;
             for (int i = 0; i <= 70; ++i) {
                 const float nx = x - 34 + i;
-                const float ny = y + 45 - 4 * std::sin(radians(4.0f * i));
+                const float ny = y + 45 - 4 * sinDegrees(4.0f * i);
                 lineTo(px, py, nx, ny, colour);
                 px = nx;
                 py = ny;

@@ -102,8 +102,8 @@ void DrawSideLine(int x, int y, float length, int angle, int colour, const QStri
         } else if (angle == 270) {
             dy = length;
         } else {
-            dx = std::cos(radians(float(angle))) * length;
-            dy = -std::sin(radians(float(angle))) * length;
+            dx = cosDegrees(float(angle)) * length;
+            dy = -sinDegrees(float(angle)) * length;
         }
         drawing::DrawLine(0, float(x), float(y), drawing::Relative, dx, dy, colour, drawing::kLine);
         const picture::PictureBox& p = drawing::picture();

@@ -739,19 +739,20 @@ void Graphing::PointGradientPage() {
     verticalDimension(verticalX, lowerY, half, 9, true, up, true, true);
 
     const QString sign = t.rising ? QStringLiteral("+") : QStringLiteral("-");
-    const QString ratio = t.ratio ? N(*t.ratio) : QString();
+    // A vertical line has no finite gradient: its working ends in "= ∞", never in a sign alone.
+    const QString gradient =
+        t.ratio ? QStringLiteral(" = ") + sign + N(*t.ratio) : QStringLiteral(" ") + infiniteResult();
     if (Label2) Label2->setText(values::AngleText(angle));
     text(200, 90, QStringLiteral("y = -8 + x") + squared(), 12, 8);
     fractionThen(20, 370, QStringLiteral("Gradient (ratio)"), true, QStringLiteral("Vertical units"),
-                 QStringLiteral("Horizontal units"), 1, QStringLiteral(" = ") + sign + ratio);
+                 QStringLiteral("Horizontal units"), 1, gradient);
     fraction(555, 200, QStringLiteral("Gradient"), true, QStringLiteral("dy"), QStringLiteral("dx"), 1);
     text(555, 230, QStringLiteral("d represents change"), 0, 8);
     text(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, 7);
     text(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, 7);
 
     beginCalculation(*this);
-    fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour,
-                 QStringLiteral(" = ") + sign + ratio);
+    fractionThen(10, 25, QStringLiteral("Gradient"), true, up, across, kCalculationColour, gradient);
 }
 
 void Graphing::drawChord(QPointF p1, QPointF p2, const QString& across, const QString& up) {

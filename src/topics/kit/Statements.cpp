@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace topics::kit {
 
@@ -186,10 +188,55 @@ float radians(float degrees) {
     return degrees * drawing::kRadiansPerDegree;
 }
 
+namespace {
+
+// The angle as a quarter turn q (0 to 3) and an angle a in [0, 90) within it, and the sine and cosine of a, each
+// worked from an angle of at most 45 degrees: so the multiples of 90 are exact, and angles that mirror each other
+// (30 and 60, 210 and 330) give the same magnitudes, so a balanced three-phase sum is exactly zero.
+struct Quarter {
+    int q;
+    float sine, cosine;
+};
+
+Quarter quarterOf(float degrees) {
+    double r = std::fmod(double(degrees), 360.0);
+    if (r < 0) r += 360.0;
+    int q = int(r / 90.0);
+    if (q > 3) q = 3;
+    const float a = float(r - 90.0 * q);
+    if (a == 0) return {q, 0, 1};
+    if (a <= 45) return {q, std::sin(radians(a)), std::cos(radians(a))};
+    return {q, std::cos(radians(90 - a)), std::sin(radians(90 - a))};
+}
+
+}  // namespace
+
+float sinDegrees(float degrees) {
+    if (!std::isfinite(degrees)) return std::numeric_limits<float>::quiet_NaN();
+    const Quarter t = quarterOf(degrees);
+    const float values[4] = {t.sine, t.cosine, -t.sine, -t.cosine};
+    return values[t.q] + 0.0f;  // + 0 turns a -0 into 0
+}
+
+float cosDegrees(float degrees) {
+    if (!std::isfinite(degrees)) return std::numeric_limits<float>::quiet_NaN();
+    const Quarter t = quarterOf(degrees);
+    const float values[4] = {t.cosine, -t.sine, -t.cosine, t.sine};
+    return values[t.q] + 0.0f;
+}
+
+QString infiniteResult() {
+    return QStringLiteral("= \u221E");
+}
+
+QString notWorked() {
+    return QStringLiteral("cannot be worked: division by zero");
+}
+
 void sineChain(const SineChain& w) {
     float px0 = w.x, py0 = w.y;
     for (int i = 1; i <= w.steps; ++i) {
-        float offset = w.amplitude * std::sin(radians(float(i) * w.degreesPerStep));
+        float offset = w.amplitude * sinDegrees(float(i) * w.degreesPerStep);
         if (w.roundedOffset) offset = float(vb::roundHalfEven(offset));
         const float x = w.x + float(i) * w.dx, y = w.y - offset;
         lineTo(px0, py0, x, y, w.colour);
@@ -227,7 +274,7 @@ int penX() {
 }
 
 QString N(float value) {
-    return values::NumberText(value, 0);
+    return values::WorkedText(value);
 }
 QString times() {
     return vb::Chr(215);

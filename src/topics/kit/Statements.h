@@ -76,6 +76,17 @@ void sineCycle(int x, int y, float amplitude, int colour, bool inverted = false)
 
 // Degrees to radians in single precision, as the pages convert them.
 float radians(float degrees);
+// The sine and cosine of an angle in degrees, exact at every whole multiple of 90° (cos 90° is 0, not -4.37E-08):
+// the angle is reduced to [0, 360) first. Every sine or cosine of a page's angle in degrees goes through these.
+float sinDegrees(float degrees);
+float cosDegrees(float degrees);
+
+// A worked line whose division failed (a zero divisor, a result that is not finite) shows no number after it: it
+// ends in infiniteResult(), "= ∞", where the quantity is infinite in the physics (an open circuit's resistance, a
+// charge time at zero current, a vertical gradient), or in notWorked(), "cannot be worked: division by zero",
+// otherwise; the lines that would use the failed value are left out.
+QString infiniteResult();
+QString notWorked();
 // A sine wave as a chain of straight lines: for i = 1 to steps, the point (x + i * dx, y - amplitude * sin(i *
 // degreesPerStep)), the first line starting at (x, y). With roundedOffset the offset from the axis is rounded to a
 // whole unit (halves to even) first. Each line is its own skipping statement.
@@ -152,7 +163,8 @@ void setCalcboxHeight(shell::TopicWindow& window, int pixels);
 // The current picture's pen x, in the caller's units (0 when there is no picture).
 int penX();
 
-// The rounded number text of the worked calculations.
+// The rounded number text of the worked calculations: NumberText with at least three significant figures where
+// it would round a value away (values::WorkedText).
 QString N(float value);
 // The multiplication sign, micro sign and parallel bars the texts are built with.
 QString times();

@@ -269,12 +269,11 @@ UnbalancedStar unbalancedStar(float lineVolts, float redWatts, float yellowWatts
     u.ir = quotient(redWatts, u.phaseVolts);
     u.iy = quotient(yellowWatts, u.phaseVolts);
     u.ib = quotient(blueWatts, u.phaseVolts);
-    const auto rad = [](double degrees) { return degrees * double(kDegree); };
-    u.cos90 = float(std::cos(rad(90)));
-    const double re = double(u.ir) * std::cos(rad(90)) + double(u.ib) * std::cos(rad(210)) +
-                      double(u.iy) * std::cos(rad(330));
-    const double im = double(u.ir) * std::sin(rad(90)) + double(u.ib) * std::sin(rad(210)) +
-                      double(u.iy) * std::sin(rad(330));
+    const auto cosine = [](float degrees) { return double(kit::cosDegrees(degrees)); };
+    const auto sine = [](float degrees) { return double(kit::sinDegrees(degrees)); };
+    u.cos90 = kit::cosDegrees(90);
+    const double re = double(u.ir) * cosine(90) + double(u.ib) * cosine(210) + double(u.iy) * cosine(330);
+    const double im = double(u.ir) * sine(90) + double(u.ib) * sine(210) + double(u.iy) * sine(330);
     if (std::isnan(re) || std::isnan(im)) {
         // Unbounded phase currents (no phase voltage): the neutral current is unbounded too.
         u.real = u.imaginary = u.neutral = std::numeric_limits<float>::infinity();
@@ -318,7 +317,7 @@ PhasorOutput phasorOutput(float lineVolts, float r1, float r2, float henries, fl
     p.thetaY = int(std::floor(limb)) - 60;
     p.thetaB = 150 - p.thetaY;
     const auto combine = [](float a, float b, int angle) {
-        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * std::cos(angle * double(kDegree));
+        const double c = double(a) * a + double(b) * b + 2 * double(a) * b * double(kit::cosDegrees(float(angle)));
         return std::isnan(c) ? std::numeric_limits<float>::infinity() : float(std::sqrt(c));
     };
     p.ir = combine(p.iry, p.ibr, p.thetaR);

@@ -29,14 +29,15 @@ std::optional<double> quotient(double a, double b) {
     return q;
 }
 
-void settleQuotient(float& target, double a, double b) {
-    if (const auto q = quotient(a, b)) settle(target, *q);
+bool settleQuotient(float& target, double a, double b) {
+    if (const auto q = quotient(a, b)) return settle(target, *q);
+    return false;
 }
 
 }  // namespace
 
 void powerFromVoltageAndCurrent(PowerCircuit& c) {
-    settleQuotient(c.R, c.V, c.I);
+    c.rUnknown = !settleQuotient(c.R, c.V, c.I);
     settle(c.P, double(c.V) * double(c.I));
 }
 
@@ -46,8 +47,8 @@ void powerFromCurrentAndResistance(PowerCircuit& c) {
 }
 
 void powerFromVoltageAndResistance(PowerCircuit& c) {
-    settleQuotient(c.I, c.V, c.R);
-    settleQuotient(c.P, square(c.V), c.R);
+    c.iUnknown = !settleQuotient(c.I, c.V, c.R);
+    c.pUnknown = !settleQuotient(c.P, square(c.V), c.R);
 }
 
 SeriesPower seriesPower(float current, const std::array<float, 3>& ohms) {

@@ -21,6 +21,9 @@ bool settle(float& target, double value);
 // The circuit of the first three DC power pages.
 struct PowerCircuit {
     float V = 0, I = 0, R = 0, P = 0;
+    // A quantity found by a division whose divisor was zero keeps its value and is marked here: an open circuit
+    // (I = 0) leaves R unknown, a short circuit (R = 0) leaves I and P unknown.
+    bool rUnknown = false, iUnknown = false, pUnknown = false;
 };
 // Given V and I: R = V / I, P = V × I.
 void powerFromVoltageAndCurrent(PowerCircuit& c);

@@ -4,6 +4,9 @@
 #include "topics/signals/ComplexCalculations.h"
 #include "values/Units.h"
 
+#include <functional>
+#include <optional>
+
 namespace topics::signalcircuits {
 
 using values::CurrentText;
@@ -155,10 +158,17 @@ void DCpower::DrawPowerPage(int page) {
     CurrentI = c.I;
     ResistanceR = c.R;
     PowerP = c.P;
+    unknown_ = {c.rUnknown, c.iUnknown, c.pUnknown};
 
+    // A quantity the division could not find reads as infinite (an open circuit's resistance, a short circuit's
+    // current and power), or as not worked when the division was 0 / 0.
+    const auto shown = [&](bool unknown, bool zeroNumerator, const QString& known) {
+        if (!unknown) return known;
+        return zeroNumerator ? QStringLiteral("cannot be worked") : QStringLiteral("\u221E");
+    };
     const QString v = QStringLiteral("V = ") + VoltageText(VoltageV),
-                  i = QStringLiteral("I = ") + CurrentText(CurrentI),
-                  r = QStringLiteral("R = ") + ResistanceText(ResistanceR);
+                  i = QStringLiteral("I = ") + shown(c.iUnknown, VoltageV == 0, CurrentText(CurrentI)),
+                  r = QStringLiteral("R = ") + shown(c.rUnknown, VoltageV == 0, ResistanceText(ResistanceR));
     const struct {
         QString text;
         int colour;
@@ -167,7 +177,7 @@ void DCpower::DrawPowerPage(int page) {
                      {{v, kVoltageColour}, {r, kResistanceColour}}};
     text(400, 20, lines[page][0].text, lines[page][0].colour, 8, true);
     text(400, 40, lines[page][1].text, lines[page][1].colour, 8, true);
-    text(400, 60, QStringLiteral("P = ") + PowerText(PowerP), kPowerColour, 8, true);
+    text(400, 60, QStringLiteral("P = ") + shown(c.pUnknown, VoltageV == 0, PowerText(PowerP)), kPowerColour, 8, true);
 
     battery(130, 70, 4, true);
     commands(130, 70, QStringLiteral("c0 U30 R120 D30"));
@@ -175,7 +185,7 @@ void DCpower::DrawPowerPage(int page) {
     resistorV(250, 65, QString(), kResistanceColour, ResistanceR);
     commands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     text(100, 85, QStringLiteral("V"), kVoltageColour);
-    text(160, 50, QStringLiteral("I = ") + CurrentText(CurrentI), kCurrentColour);
+    text(160, 50, i, kCurrentColour);
 
     if (page == 0)
         text(50, 200, QStringLiteral("Power P = V") + x() + QStringLiteral("I"), kPowerColour, 10, true);
@@ -228,37 +238,50 @@ void DCpower::DrawPowerFormulaWheel(int x0, int y0) {
 void DCpower::WritePowerFormulaCalculations() {
     const int c = kCalculationColour;
     const QString nV = N(VoltageV), nI = N(CurrentI), nR = N(ResistanceR), nP = N(PowerP);
-    const QString p = QStringLiteral("= ") + nP + QStringLiteral(" = ") + PowerText(PowerP);
-    const QString r = QStringLiteral("= ") + nR + QStringLiteral(" = ") + ResistanceText(ResistanceR);
-    const QString v = QStringLiteral("= ") + nV + QStringLiteral(" = ") + VoltageText(VoltageV);
-    const QString i = QStringLiteral("= ") + nI + QStringLiteral(" = ") + CurrentText(CurrentI);
     const QString P = QStringLiteral("P"), R = QStringLiteral("R"), V = QStringLiteral("V"), I = QStringLiteral("I");
+    enum Quantity { kV = 1, kI = 2, kR = 4, kP = 8 };
+    const int unknown = (unknown_.r ? kR : 0) | (unknown_.i ? kI : 0) | (unknown_.p ? kP : 0);
+    const auto result = [&](int target) {
+        switch (target) {
+            case kP: return QStringLiteral("= ") + nP + QStringLiteral(" = ") + PowerText(PowerP);
+            case kR: return QStringLiteral("= ") + nR + QStringLiteral(" = ") + ResistanceText(ResistanceR);
+            case kV: return QStringLiteral("= ") + nV + QStringLiteral(" = ") + VoltageText(VoltageV);
+            default: return QStringLiteral("= ") + nI + QStringLiteral(" = ") + CurrentText(CurrentI);
+        }
+    };
+    // One formula of the wheel worked with the values: a line that needs a value the page could not find is left
+    // out; a division by zero ends in "= ∞", or in words for 0 / 0, never in a number.
+    struct Formula {
+        int target, inputs;
+        double numerator, divisor;  // divisor 1 for a line that does not divide
+    };
+    const double v = VoltageV, i = CurrentI, r = ResistanceR, p = PowerP;
+    const auto tail = [&](const Formula& f) -> std::optional<QString> {
+        if (f.inputs & unknown) return std::nullopt;
+        if (f.divisor == 0) return f.numerator != 0 ? infiniteResult() : notWorked();
+        return result(f.target);
+    };
+    const auto line = [&](int y, const Formula& f, const std::function<void()>& formula, bool afterPen) {
+        const auto t = tail(f);
+        if (!t) return;
+        formula();
+        text(afterPen ? afterOffsetPen(10) : after(10), y, *t, c);
+    };
 
-    text(10, 30, QStringLiteral("P = ") + nV + x() + nI, c);
-    text(after(10), 30, p, c);
-    fraction(10, 60, P, true, nV + QStringLiteral(" ") + sq(), QStringLiteral(" ") + nR, c);
-    text(after(10), 60, p, c);
-    text(10, 90, QStringLiteral("P = ") + nR + x() + nI + sq(), c);
-    text(after(10), 90, p, c);
-    fraction(10, 120, R, true, nV, nI, c);
-    text(after(10), 120, r, c);
-    fraction(10, 150, R, true, nP, nI + sq(), c);
-    text(after(10), 150, r, c);
-    fraction(10, 180, R, true, nV + sq(), nP, c);
-    text(after(10), 180, r, c);
+    line(30, {kP, kV | kI, 0, 1}, [&] { text(10, 30, QStringLiteral("P = ") + nV + x() + nI, c); }, false);
+    line(60, {kP, kV | kR, v * v, r},
+         [&] { fraction(10, 60, P, true, nV + QStringLiteral(" ") + sq(), QStringLiteral(" ") + nR, c); }, false);
+    line(90, {kP, kR | kI, 0, 1}, [&] { text(10, 90, QStringLiteral("P = ") + nR + x() + nI + sq(), c); }, false);
+    line(120, {kR, kV | kI, v, i}, [&] { fraction(10, 120, R, true, nV, nI, c); }, false);
+    line(150, {kR, kP | kI, p, i * i}, [&] { fraction(10, 150, R, true, nP, nI + sq(), c); }, false);
+    line(180, {kR, kV | kP, v * v, p}, [&] { fraction(10, 180, R, true, nV + sq(), nP, c); }, false);
 
-    text(250, 30, QStringLiteral("V = ") + nR + x() + nI, c);
-    text(after(10), 30, v, c);
-    fraction(250, 60, V, true, nP, nI, c);
-    text(after(10), 60, v, c);
-    squareRoot(250, 90, V, true, nR + x() + nP, c);
-    text(afterOffsetPen(10), 90, v, c);
-    fraction(250, 120, I, true, nV, nR, c);
-    text(after(10), 120, i, c);
-    fraction(250, 150, I, true, nP, nV, c);
-    text(after(10), 150, i, c);
-    rootFraction(250, 180, I, true, nP, nR, c);
-    text(afterOffsetPen(10), 180, i, c);
+    line(30, {kV, kR | kI, 0, 1}, [&] { text(250, 30, QStringLiteral("V = ") + nR + x() + nI, c); }, false);
+    line(60, {kV, kP | kI, p, i}, [&] { fraction(250, 60, V, true, nP, nI, c); }, false);
+    line(90, {kV, kR | kP, 0, 1}, [&] { squareRoot(250, 90, V, true, nR + x() + nP, c); }, true);
+    line(120, {kI, kV | kR, v, r}, [&] { fraction(250, 120, I, true, nV, nR, c); }, false);
+    line(150, {kI, kP | kV, p, v}, [&] { fraction(250, 150, I, true, nP, nV, c); }, false);
+    line(180, {kI, kP | kR, p, r}, [&] { rootFraction(250, 180, I, true, nP, nR, c); }, true);
 }
 
 void DCpower::DrawSeriesResistorPower() {

@@ -23,6 +23,10 @@ public:
     float ResistanceR2 = 20;
     float ResistanceR3 = 30;
     float PowerP = 0;
+    // The quantities the last drawing could not work out (a division by zero).
+    struct Unknown {
+        bool r = false, i = false, p = false;
+    } unknown_;
 
 protected:
     std::span<const kit::Page> pages() const override;

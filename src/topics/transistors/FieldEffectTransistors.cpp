@@ -119,7 +119,7 @@ void joined(float x1, float y1, float x2, float y2, int colour) {
 void outputCycle(float x0, float y0) {
     float px = 0, py = 0;
     for (int i = 1; i <= 45; ++i) {
-        const float y = 25 * std::sin(radians(8.0f * float(i)));
+        const float y = 25 * sinDegrees(8.0f * float(i));
         joined(px + x0, py + y0, float(i) + x0, y + y0, 6);
         px = float(i);
         py = y;

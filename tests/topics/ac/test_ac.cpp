@@ -83,7 +83,7 @@ private slots:
                                  << QStringList{"100V", "50Hz", u(" 60°")}
                                  << QStringList{"V Peak = 100V", "Frequency = 50Hz", u("V(ø) = 86.60V"), "t = 20ms",
                                                 "t1 = 3.33ms"}
-                                 << QStringList{"= 0.02 = 20ms", "= 0.003 = 3.33ms",
+                                 << QStringList{"= 0.02 = 20ms", "= 0.00333 = 3.33ms",
                                                 u("V(ø) = 100 × SIn(60) = 86.60 = 86.60V")}
                                  << 148 << 15;
         QTest::newRow("frequency") << kMeasurement + 5 << "AC MEASUREMENTS:   Frequency Measurement."
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law."
                                    << QStringList{"AC Voltage V", "Resistance R"} << QStringList{"50V", "1.50k"}
                                    << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
-                                   << QStringList{"= 0.033 = 33.33mA", u("Voltage = 0.033 × 1500 = 50 = 50V"),
+                                   << QStringList{"= 0.0333 = 33.33mA", u("Voltage = 0.0333 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
         QTest::newRow("combining currents")
@@ -138,15 +138,15 @@ private slots:
             << QStringList{"8.20mA", "12.50mA", u(" 60°")}
             << QStringList{"Current 1 = 8.20mA", u("Phase diff.ø =  60°"), "Combined I = 18.06mA",
                            u("Resultant Phase = 36.84°")}
-            << QStringList{u("Ia = 0.013 × Sin 60 = 0.011"), u("Ib = 0.008 + 0.013 × Cos 60 = 0.014"),
-                           "= 0.018 = 18.06mA", u("= 36.84°")}
+            << QStringList{u("Ia = 0.0125 × Sin 60 = 0.0108"), u("Ib = 0.0082 + 0.0125 × Cos 60 = 0.0145"),
+                           "= 0.0181 = 18.06mA", u("= 36.84°")}
             << 167 << 15;
         QTest::newRow("r") << kTheory + 2 << "AC THEORY:   Voltage and Current for R."
                            << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
                            << QStringList{"50V", "20mA", u(" 60°")}
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = 17.32mA"), "Voltage across R"}
                            << QStringList{u("V @  60° = 50 × Sin(60) = 43.30 = 43.30V"),
-                                          u("I @  60° = 0.02 × Sin(60) = 0.017 = 17.32mA")}
+                                          u("I @  60° = 0.02 × Sin(60) = 0.0173 = 17.32mA")}
                            << 148 << 15;
         QTest::newRow("c") << kTheory + 3 << "AC THEORY:   Voltage and Current for C."
                            << QStringList{"Peak Voltage V", "Peak Current I", "Phase angle"}
@@ -162,8 +162,8 @@ private slots:
                                          << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
                                          << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
                                          << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.008 × Cos 45 = 0.005798276"),
-                                                        u("ia = 0.008 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
+                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.005798276"),
+                                                        u("ia = 0.0082 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
                                                         u("= -32.23°")}
                                          << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}

@@ -129,14 +129,14 @@ private slots:
                                      << QStringList{"Current IC", "Current IR"} << QStringList{"85mA", "200mA"}
                                      << QStringList{"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V",
                                                     "Resultant I = 217.31mA", u("Resultant ø = 23.03°")}
-                                     << QStringList{"= 0.22 = 217.31mA", u("(0.43) = 23.03°")}
+                                     << QStringList{"= 0.217 = 217.31mA", u("(0.425) = 23.03°")}
                                      << QStringList{"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
                                                     u("Resultant Phase = 23.03°")}
                                      << "mA" << 148 << 31;
         QTest::newRow("rl parallel") << kParallel + 1 << "RCL PARALLEL:   RL Parallel Circuit."
                                      << QStringList{"Current IL", "Current IR"} << QStringList{"180mA", "200mA"}
                                      << QStringList{"Resultant I = 269.07mA", u("Resultant ø = -41.99°")}
-                                     << QStringList{"= 0.27 = 269.07mA", u("(0.90) = -41.99°")}
+                                     << QStringList{"= 0.269 = 269.07mA", u("(0.90) = -41.99°")}
                                      << QStringList{"IL = 180mA", u("Resultant Phase = -41.99°")} << "mA" << 148 << 31;
         QTest::newRow("rcl parallel") << kParallel + 2 << "RCL PARALLEL:   RCL Parallel Circuit."
                                       << QStringList{"Current IC", "Current IL", "Current IR"}
@@ -486,6 +486,27 @@ private slots:
         for (const picture::DrawOp* op : w->Picture1->texts())
             QVERIFY2(op->p1.y() >= 0 && op->p1.y() + 10 < w->Picture1->ScaleHeight(), qPrintable(op->text));
         verifyFinite(w);
+    }
+
+    // At every quarter turn one of VR and VL is exactly zero: no microvolts for 0, no signed zero.
+    void sinCosQuadrants_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QStringList>("shown");
+        const QString mu = QString::fromUtf8("µ");
+        QTest::newRow("90") << "90" << QStringList{"VR = 0" + mu + "V", "VL = 100V"};
+        QTest::newRow("180") << "180" << QStringList{"VR = -100V", "VL = 0" + mu + "V"};
+        QTest::newRow("270") << "270" << QStringList{"VR = 0" + mu + "V", "VL = -100V"};
+        QTest::newRow("360") << "360" << QStringList{"VR = 100V", "VL = 0" + mu + "V"};
+    }
+    void sinCosQuadrants() {
+        QFETCH(QString, angle);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kSeries + 6);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        verifyContains(texts(w->Picture1), shown);
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.contains(QStringLiteral("E-0")) && !t.contains(QStringLiteral("-0")), qPrintable(t));
     }
 
     // Values beyond what a page can work out: the texts built from them are left out or keep the value worked

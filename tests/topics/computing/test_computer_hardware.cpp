@@ -300,7 +300,7 @@ private slots:
                                        "= 163.84Kbytes/sec",
                                        "Disk Capacity = Surfaces \u00d7 Sectors \u00d7 Tracks \u00d7 Bytes/Sector = "
                                        "8.19Mbytes"});
-        VERIFY_SHOWS_ALL(w->Calcbox, {"+ 0.05 = 0.062 = 62.50ms", "Data Transfer Rate = 512 \u00d7 8 \u00d7",
+        VERIFY_SHOWS_ALL(w->Calcbox, {"+ 0.05 = 0.0625 = 62.50ms", "Data Transfer Rate = 512 \u00d7 8 \u00d7",
                                       "Disk Capacity = 10 \u00d7 8 \u00d7 200 \u00d7 512 = 8.19Mbytes"});
     }
 

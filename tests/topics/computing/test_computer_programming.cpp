@@ -199,7 +199,7 @@ private slots:
         QTest::newRow("20000, third case") << "20000" << interestLine("20000.00", "3000.00") << "Block 3.";
         QTest::newRow("9500 between the ranges") << "9500" << interestLine("9500.00", ".00") << "";
         QTest::newRow("0, first case") << "0" << interestLine(".00", ".00") << "Block 1.";
-        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456800000000.00", "18518520000000.00")
+        QTest::newRow("15 digits") << "123456789012345" << interestLine("123456790000000.00", "18518520000000.00")
                                    << "Block 3.";
     }
     void selectCase() {

@@ -126,7 +126,7 @@ private slots:
                                      << "12"
                                      << "Your input value is out of range and has been restricted to 12";
         QTest::newRow("mantissa any size") << 6 << 0 << "123456789"
-                                           << "123456800"
+                                           << "123456790"
                                            << "";
     }
     void limits() {

@@ -43,7 +43,7 @@ private slots:
                                 << QStringList{"Vin", "Resistor R1", "Capacitor C"} << QStringList{"1mV", "1k", "100nF"}
                                 << QStringList{"fc cut-off @ -3dB point = 1.59kHz", "Vout @ -3dB = 707.11" +
                                                    QStringLiteral("\u00b5") + "V"}
-                                << QStringList{"= 1000 = 1k", "= 1414.21 = 1.41k", "= 0.001 = 707.11" + QStringLiteral("\u00b5") + "V"}
+                                << QStringList{"= 1000 = 1k", "= 1414.21 = 1.41k", "= 0.000707 = 707.11" + QStringLiteral("\u00b5") + "V"}
                                 << QStringList{"Capacitance = 100nF", "Resistance = 1k",
                                                "Frequency cut-off @ -3dB point = 1.59kHz"}
                                 << true;

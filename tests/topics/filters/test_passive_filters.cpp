@@ -70,14 +70,14 @@ private slots:
         QTest::newRow("band pass") << 2 << "Band Pass Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
                                    << QStringList{"fr at resonance = 711.76Hz", "Q = 0.89", "Pass Band = 795.77Hz",
                                                   "I = 40mA"}
-                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.89 = 0.89", "= 2500 = 2.50k",
+                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.894 = 0.894", "= 2500 = 2.50k",
                                                   "= 70.70 = 70.70V"}
                                    << QStringList{"Resonate Freq. = 711.76Hz", "Circuit Q = 0.89",
                                                   "Pass Band @ -3dB = 795.77Hz"}
                                    << 71 << false;
         QTest::newRow("band stop") << 3 << "Band Stop Passive Filter." << QStringList{"100V", "2.50k", "100nF", "500mH"}
                                    << QStringList{"fr at resonance = 711.76Hz", "Rwnd = inductor"}
-                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.32 = 318.98mV", "= 0.89"}
+                                   << QStringList{"= 711.76 = 711.76Hz", "= 0.319 = 318.98mV", "= 0.89"}
                                    << QStringList{"Circuit Q = 0.89", "Pass Band @ -3dB = 798.32Hz"} << 101 << true;
         QTest::newRow("wide band") << 4 << "Wide Band Passive Filter." << QStringList{"100V", "2.50k", "1kHz", "1MHz"}
                                    << QStringList{"fh cut-off @ -3dB = 1MHz", "C low = 63.66nF", "C high = 63.60pF"}

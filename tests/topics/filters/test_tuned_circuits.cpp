@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("resonance") << 0 << "Tuned Circuit at Resonance." << 15 << QStringList{c, "3mH"}
                                    << QStringList{"Resonate f = 9.19kHz", "w = 57727.55", "Xc = 173.23R",
                                                   "XL = 173.18R"}
-                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "9187.62 = 57727.55",
-                                                  "= 9187.62 = 9.19kHz", "= 173.23 = 173.23R"};
+                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "9187.63 = 57727.55",
+                                                  "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
         QTest::newRow("series") << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
                                 << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R",
                                                "Impedance Z = 250R"}
@@ -60,7 +60,7 @@ private slots:
                                    << QStringList{"= 5.31kHz"};
         QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15 << QStringList{"20mV", "5mA", "2mA", "1ms"}
                                   << QStringList{"E2 = 20mV", "I1 = 5mA", "I2 = 2mA", "t = 1ms", "M = 6.67mH"}
-                                  << QStringList{"0.002 - 0.005", "= 0.007 = 6.67mH", "Check.", "= 0.02 = 20mV"};
+                                  << QStringList{"0.002 - 0.005", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
         QTest::newRow("selectivity")
             << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
             << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",

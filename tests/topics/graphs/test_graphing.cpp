@@ -206,7 +206,8 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("defaults") << 56.0f << "= +1.45" << u(" 56°");
         QTest::newRow("left branch") << 124.0f << "= -1.45" << u(" 124°");
-        QTest::newRow("vertical: no ratio") << 90.0f << "= +" << u(" 90°");
+        QTest::newRow("vertical: infinite") << 90.0f << u("= ∞") << u(" 90°");
+        QTest::newRow("vertical downward") << 270.0f << u("= ∞") << u(" 270°");
         QTest::newRow("level") << 0.0f << "= +0" << u(" 0°");
         QTest::newRow("level, a whole turn") << 360.0f << "= +0" << u(" 360°");
     }

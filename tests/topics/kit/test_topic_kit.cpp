@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 using namespace topics::kit;
 
@@ -536,6 +538,57 @@ private slots:
         QFETCH(int, digits);
         QFETCH(QString, word);
         QCOMPARE(paddedWord(text, digits), word);
+    }
+
+    // Sines and cosines of degrees are exact at every multiple of 90°, whichever turn the angle is in.
+    void quadrantSinesAndCosines_data() {
+        QTest::addColumn<float>("degrees");
+        QTest::addColumn<float>("sine");
+        QTest::addColumn<float>("cosine");
+        QTest::newRow("0") << 0.0f << 0.0f << 1.0f;
+        QTest::newRow("90") << 90.0f << 1.0f << 0.0f;
+        QTest::newRow("180") << 180.0f << 0.0f << -1.0f;
+        QTest::newRow("270") << 270.0f << -1.0f << 0.0f;
+        QTest::newRow("360") << 360.0f << 0.0f << 1.0f;
+        QTest::newRow("-90") << -90.0f << -1.0f << 0.0f;
+        QTest::newRow("450") << 450.0f << 1.0f << 0.0f;
+        QTest::newRow("-720") << -720.0f << 0.0f << 1.0f;
+        QTest::newRow("30") << 30.0f << 0.5f << 0.8660254f;
+        QTest::newRow("-45") << -45.0f << -0.70710677f << 0.70710677f;
+    }
+    void quadrantSinesAndCosines() {
+        QFETCH(float, degrees);
+        QFETCH(float, sine);
+        QFETCH(float, cosine);
+        QVERIFY2(std::fabs(sinDegrees(degrees) - sine) < 1e-6f, qPrintable(QString::number(sinDegrees(degrees))));
+        QVERIFY2(std::fabs(cosDegrees(degrees) - cosine) < 1e-6f, qPrintable(QString::number(cosDegrees(degrees))));
+        // An exact zero is exactly zero, so no microvolts or 1E-08 can show.
+        if (sine == 0) QCOMPARE(sinDegrees(degrees), 0.0f);
+        if (cosine == 0) QCOMPARE(cosDegrees(degrees), 0.0f);
+        QVERIFY(std::isnan(sinDegrees(std::numeric_limits<float>::infinity())));
+    }
+    // Mirrored angles give equal magnitudes, so three equal phasors 120° apart sum to exactly zero.
+    void mirroredAnglesCancel() {
+        QCOMPARE(cosDegrees(210), -cosDegrees(330));
+        QCOMPARE(sinDegrees(30), cosDegrees(60));
+        QCOMPARE(sinDegrees(210), sinDegrees(330));
+        const float i = 0.41736f;
+        QCOMPARE(i * cosDegrees(90) + i * cosDegrees(210) + i * cosDegrees(330), 0.0f);
+        QCOMPARE(i * sinDegrees(90) + i * sinDegrees(210) + i * sinDegrees(330), 0.0f);
+    }
+
+    // A failed division ends its worked line in words or "= ∞", never in a number; the checked division keeps the
+    // target as it was.
+    void failedDivisionTexts() {
+        QCOMPARE(infiniteResult(), QString::fromUtf8("= ∞"));
+        QCOMPARE(notWorked(), QStringLiteral("cannot be worked: division by zero"));
+        float target = 1500;
+        QVERIFY(!divideInto(target, 30, 0));
+        QCOMPARE(target, 1500.0f);
+        QVERIFY(!divideInto(target, 1e30f, 1e-30f));
+        QCOMPARE(target, 1500.0f);
+        QVERIFY(divideInto(target, 30, 0.02f));
+        QCOMPARE(target, 1500.0f);
     }
 
     // A fixed kind goes straight to the dialog; the kind the other buttons use stays.

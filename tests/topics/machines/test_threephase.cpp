@@ -103,6 +103,18 @@ private slots:
         QTest::newRow("only red") << 50.0f << 0.0f << 0.0f << 50 / 239.6012;
         QTest::newRow("balanced") << 50.0f << 50.0f << 50.0f << 0.0;
     }
+    // A balanced star load on the page: the neutral current is exactly zero, with no 1E-08 in the working.
+    void balancedStarPage() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(3);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("50")));
+        QVERIFY(pagecheck::enterValue(w, 3, QStringLiteral("50")));
+        QCOMPARE(unbalancedStar(415, 50, 50, 50).neutral, 0.0f);
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("In = 0\u00b5A"));
+        for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
+            QVERIFY2(!t.contains(QStringLiteral("E-0")) && !t.contains(QStringLiteral("-0 ")), qPrintable(t));
+    }
     void unbalancedNeutral() {
         QFETCH(float, pr);
         QFETCH(float, py);
@@ -119,8 +131,8 @@ private slots:
         QVERIFY(near(u.ib, 0.10434, 1e-5));
         QVERIFY(near(u.real, 0.2711, 1e-4));
         QVERIFY(near(u.imaginary, -0.0522, 1e-4));
-        // The cosine of 90 degrees through the single-precision conversion factor.
-        QVERIFY(near(u.cos90, 1.2168e-8, 1e-11));
+        // The cosine of 90 degrees is exactly zero.
+        QCOMPARE(u.cos90, 0.0f);
     }
 
     void transformations_data() {
@@ -243,7 +255,7 @@ private slots:
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
             << QStringList{"415V", "50W", "100W", "25W"}
             << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
-            << QStringList{"Real = 0.21 " + x + " 1.216796E-08 + 0.42 " + x + " .866 + 0.10 " + x + " -0.866 = 0.27"}
+            << QStringList{"Real = 0.209 " + x + " 0 + 0.417 " + x + " .866 + 0.104 " + x + " -0.866 = 0.27"}
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}

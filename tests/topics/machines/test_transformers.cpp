@@ -205,9 +205,9 @@ private slots:
                                                       "Zin = Rin for maximum power transfer.",
                                                       "Input power = I1\u00b2 " + x + " Rin = 31.25W",
                                                       "Output power = I2\u00b2 " + x + " Rload = 31.25W"}
-                                       << QStringList{"= 0.13 = 125mA", "= 2000 = 2k",
+                                       << QStringList{"= 0.125 = 125mA", "= 2000 = 2k",
                                                       "Input power = 0.25\u00b2 " + x + " 500 = 31.25 = 31.25W",
-                                                      "Output power = 0.13\u00b2 " + x + " 2000 = 31.25 = 31.25W"};
+                                                      "Output power = 0.125\u00b2 " + x + " 2000 = 31.25 = 31.25W"};
         QTest::newRow("auto transformer")
             << 3 << "Auto Transformer." << QStringList{"V1", "V2", "Rating VA"}
             << QStringList{"250V", "100V", "20kVA"}

@@ -50,8 +50,8 @@ private slots:
                                   << QStringList{u("height = Sin(60) × 14 = 12.12cm"), u("= 169.74cm²")};
         QTest::newRow("annulus") << 3 << "Annulus Area." << QStringList{"radius Ra=33cm", "radius Rb=22cm"}
                                  << QStringList{u("Annulus area = 1900.66cm²"), u("Area within B = 1520.53cm²")}
-                                 << QStringList{u("Area within A = 3.14 × 33² = 3421.20cm²"),
-                                                u("Annulus area = 3421.20 - 1520.53 = 1900.66cm²")};
+                                 << QStringList{u("Area within A = 3.14 × 33² = 3421.19cm²"),
+                                                u("Annulus area = 3421.19 - 1520.53 = 1900.66cm²")};
         QTest::newRow("cylinder surface") << 4 << "Cylinder Surface Area." << QStringList{"radius=10cm", "length=15cm"}
                                           << QStringList{u("End Area = 314.16cm²"), u("Curved area = 942.48cm²"),
                                                          u("Total surface area = 1570.80cm²"), "circumference"}

@@ -34,7 +34,7 @@ private slots:
                               << QStringList{u("Density = 15.36g/cm³"), u("M = D × V = 192g"), u("a × b")}
                               << QStringList{u("M = 15.36 × 12.50 = 192 = 192g")};
         QTest::newRow("volume") << 2 << "Volume." << QStringList{"Mass=19.55g", u("Density=23.36g/cm³")}
-                                << QStringList{u("= 0.84cm³")} << QStringList{u("= 0.84 = 0.84cm³")};
+                                << QStringList{u("= 0.84cm³")} << QStringList{u("= 0.837 = 0.84cm³")};
         QTest::newRow("speed") << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
                                << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.",
                                               "a / (b / 3600)"}

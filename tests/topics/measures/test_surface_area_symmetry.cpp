@@ -62,11 +62,11 @@ private slots:
         addPageColumns();
         QTest::newRow("cone") << 0 << "Surface Area of a Cone." << QStringList{"Slant height=1m", "Diameter=75cm"}
                               << QStringList{u("Sector angle =  135°"),    u("Curved Surface Area  = 1.18m²"),
-                                             u("base area  = 4417.87cm²"), u("Total Surface Area  = 1.62m²"),
+                                             u("base area  = 4417.86cm²"), u("Total Surface Area  = 1.62m²"),
                                              "Radius = 37.50cm",           "slant height"}
                               << QStringList{u("× 360 =  135°"),
-                                             u("Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.87cm²"),
-                                             u("Total Surface Area = 4417.87 + 11780.97 = 1.62m²")};
+                                             u("Surface Area of Cone  3.142 × 37.50 × 100 = 1.18m²"), u("= 4417.86cm²"),
+                                             u("Total Surface Area = 4417.86 + 11780.97 = 1.62m²")};
         QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"Diameter=75cm"}
                                 << QStringList{"Sphere radius = 37.50cm", u("Surface Area = 1.77m²"), "Radius."}
                                 << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("slant height") << "0"
                                       << "75" << true
                                       << QStringList{u("Curved Surface Area  = 0cm²"),
-                                                     u("Total Surface Area  = 4417.87cm²")}
+                                                     u("Total Surface Area  = 4417.86cm²")}
                                       << u("× 360");
         QTest::newRow("diameter") << "100"
                                   << "0" << true

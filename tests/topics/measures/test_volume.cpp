@@ -37,8 +37,8 @@ private slots:
                               << QStringList{u("base area = 19.63cm²"), u("Volume = 65.45cm³"), "radius."}
                               << QStringList{u("base area = 3.14 × 2.50² = 19.63cm²"), u("= 65.45cm³")};
         QTest::newRow("sphere") << 4 << "Sphere Volume." << QStringList{"Diameter=75cm"}
-                                << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.20cm³"), "75cm"}
-                                << QStringList{u("× 3.142 × 37.50³ = 220893.20cm³")};
+                                << QStringList{"sphere radius = 37.50cm", u("Volume = 220893.23cm³"), "75cm"}
+                                << QStringList{u("× 3.142 × 37.50³ = 220893.23cm³")};
     }
     void defaultPages() {
         testsupport::ShellFixture fx(true);

@@ -146,11 +146,11 @@ private slots:
         QTest::newRow("lever") << 3 << "Simple Lever Mechanical Advantage."
                                << QStringList{"Load=125g", "Distance d1=1m", "Distance d2=2m"}
                                << QStringList{"125g", "0.61N", "= 1.23N", "= 2"}
-                               << QStringList{"= 0.61 = 0.61N", "= 2"};
+                               << QStringList{"= 0.613 = 0.61N", "= 2"};
         QTest::newRow("incline") << 4 << "The Inclined Plane."
                                  << QStringList{"Incline Length=5m", "Incline Angle= 20" + deg, "Force of Load=256N"}
                                  << QStringList{"1.71m", "= 2.92", "= 87.56N"}
-                                 << QStringList{"Height of inclined = 500 " + x + " 0.34 = 1.71m", "= 87.56 = 87.56N"};
+                                 << QStringList{"Height of inclined = 500 " + x + " 0.342 = 1.71m", "= 87.56 = 87.56N"};
         QTest::newRow("screw jack") << 5 << "The Screw Jack."
                                     << QStringList{"Thread Pitch=1.50cm", "Handle Radius=30cm", "Applied Effort=25N"}
                                     << QStringList{"= 125.66", "= 3.14kN", "3.14kN"}
@@ -170,7 +170,7 @@ private slots:
         QTest::newRow("belt") << 9 << "Simple Belt Drive."
                               << QStringList{"Driver r.p.m.=300", "Dia. Driver=5cm", "Dia. Driven=8cm"}
                               << QStringList{"Driver = 300 r.p.m.", "Driven = 187.50 r.p.m.", "= 0.63"}
-                              << QStringList{"Driven speed = 300 " + x + " 0.63 = 187.50 r.p.m."};
+                              << QStringList{"Driven speed = 300 " + x + " 0.625 = 187.50 r.p.m."};
         QTest::newRow("gearing") << 10 << "Gearing."
                                  << QStringList{"Driver r.p.m.=120", "Driver Teeth=20", "Driven Teeth=40"}
                                  << QStringList{"60 r.p.m.", "= 2", "= 0.50 : 1", "= 2 : 1"}

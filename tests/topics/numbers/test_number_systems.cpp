@@ -516,10 +516,10 @@ private slots:
                                                          "a = 632    (1, decimal places)",
                                                          "b = 51723    (3, decimal places)",
                                                          u("Multiply 632 × 51723 = 32688936"),
-                                                         "Insert decimal point = 3268.894",
-                                                         u("(-63.2) × (-51.723) = 3268.894"),
-                                                         u("63.2 × (-51.723) = (-3268.894)"),
-                                                         u("(-63.2) × 51.723 = (-3268.894)")}
+                                                         "Insert decimal point = 3268.8936",
+                                                         u("(-63.2) × (-51.723) = 3268.8936"),
+                                                         u("63.2 × (-51.723) = (-3268.8936)"),
+                                                         u("(-63.2) × 51.723 = (-3268.8936)")}
                                           << QStringList{};
         QTest::newRow("product of small decimals")
             << 7 << QStringList{"0=0.5", "1=0.25"}

@@ -62,7 +62,7 @@ private slots:
                                     << QStringList{"Input V=2.30V", "Input R=10k", QStringLiteral("Feedback C=1\u00b5F"),
                                                    QStringLiteral("Period t=250\u00b5s")}
                                     << QStringList{"RC time constant = 10ms", "Voltage out @ t = -57.50mV"}
-                                    << QStringList{"= (-0.058) = -57.50mV"} << 15;
+                                    << QStringList{"= (-0.0575) = -57.50mV"} << 15;
         QTest::newRow("differential") << 7 << "Differential Amplifier."
                                       << QStringList{"Voltage Vin A=2.30V", "Voltage Vin B=1.20V", "Resistor R1=10k",
                                                      "Resistor R2=100k"}

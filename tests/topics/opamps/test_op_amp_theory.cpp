@@ -42,13 +42,13 @@ private slots:
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
             << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -25mVp-p",
                            "Effective input = 175mVp-p", "Amplifier Av fallen to 4.44"}
-            << QStringList{"Effective Input = 0.20 - 0.025 = 0.18 = 175mV", "1 + (5" + kX + "0.025)", "= 4.44"};
+            << QStringList{"Effective Input = 0.20 - 0.025 = 0.175 = 175mV", "1 + (5" + kX + "0.025)", "= 4.44"};
         QTest::newRow("positive feedback")
             << 3 << "Positive Feedback."
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
             << QStringList{"Feedback @ 2.50% = +25mVp-p", "Effective input = 225mVp-p",
                            "Amplifier Av risen to 5.71"}
-            << QStringList{"Effective Input = 0.20 + 0.025 = 0.23 = 225mV", "1 - (5" + kX + "0.025)", "= 5.71"};
+            << QStringList{"Effective Input = 0.20 + 0.025 = 0.225 = 225mV", "1 - (5" + kX + "0.025)", "= 5.71"};
         QTest::newRow("virtual earth") << 4 << "Virtual Earth."
                                        << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
                                        << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}

@@ -231,7 +231,7 @@ private slots:
         // Page 4 reads it as lit; its trigger flips it and a redraw keeps it.
         QVERIFY(openPage(4));
         VERIFY_SHOWS_ALL(w->Picture1, {"Almost 5V", "1kOhm", "454.55mV"});
-        VERIFY_SHOWS_ALL(w->Calcbox, {"10000 + 1000", QStringLiteral("\u00d7 1000 = 0.45 = 454.55mV")});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"10000 + 1000", QStringLiteral("\u00d7 1000 = 0.455 = 454.55mV")});
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Dark"));
         w->Trigger[0]->click();
         QCOMPARE(w->SwitchState, 0);

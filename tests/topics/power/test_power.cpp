@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("correction") << 6 << "Power Factor Correction."
                                     << QStringList{"250V", "50Hz", "500R", "2.50H", "1\u00b5F"}
                                     << QStringList{"IR = 500mA", "Resultant IT = 554.52mA",
-                                                   QStringLiteral("Phase Angle = -25.62\u00b0"), "= 0.90"}
+                                                   QStringLiteral("Phase Angle = -25.62\u00b0"), "= 0.902"}
                                     << QStringList{} << 15;
     }
     void acPages() {

@@ -86,7 +86,7 @@ private slots:
                                      << QStringList{"50V", "100R", "500mH", "50Hz"}
                                      << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
                                                     "Phase " + kPhi + " = -32.49" + kDegree}
-                                     << QStringList{"= 0.32 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
+                                     << QStringList{"= 0.318 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
         QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                       << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
                                                      "Frequency F"}
@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
                                     << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS",
                                                    "= 31.40mS",   "= 32.95mS",   "= 30.35R"}
-                                    << QStringList{"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS",
+                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.40mS", "= 0.0330 = 32.95mS",
                                                    "= 30.35 = 30.35R"};
     }
     void pagesAtTheDefaults() {

@@ -230,8 +230,8 @@ private slots:
             << QStringList{"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"}
             << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
                            "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
-            << QStringList{"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "= 46.83mA",
-                           "V2 = 0.047 " + kTimes + " 314 = 14.71V"}
+            << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.83mA",
+                           "V2 = 0.0468 " + kTimes + " 314 = 14.71V"}
             << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
         QTest::newRow("capacitors in parallel")
             << "Capacitors" << 2 << "CAPACITORS:   Capacitors in Parallel."
@@ -360,7 +360,7 @@ private slots:
                                    << QStringList{"IL = 200mA", "L,R Time constant 500" + kMicro + "s",
                                                   "VL @ 1 " + kTimes + " time const = 37V",
                                                   "IL @ 1 " + kTimes + " time const = 126mA"}
-                                   << QStringList{"= 0.001 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
+                                   << QStringList{"= 0.0005 = 500" + kMicro + "s", "VL @ 1 " + kTimes +
                                                                                       " time constant = 100 " + kTimes +
                                                                                       " .37 = 37 = 37V"}
                                    << 167 << 3;

@@ -138,7 +138,7 @@ private slots:
                                    << 1 << "2000" << "Frequency = 2kHz";
         QTest::newRow("series") << 1 << "Capacitors in Series."
                                 << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V", "V3 = 2.42V"}
-                                << QStringList{"= 24.23nF", "6572.71", "V2 = 3387.99 " + kTimes + " 0.002 = 5.15V"}
+                                << QStringList{"= 24.23nF", "6572.71", "V2 = 3387.99 " + kTimes + " 0.00152 = 5.15V"}
                                 << 0 << "20" << "V2 = 10.31V";
         QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
                                   << QStringList{"Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
@@ -274,13 +274,13 @@ private slots:
                                   << QStringList{"V = 10V", "R = 10k", "C = 10" + uF, "T = 100ms", "V @ y = 6.30V",
                                                  "Charging waveform across C."}
                                   << QStringList{"Voltage at y = 10 " + kTimes + " .63 = 6.30 = 6.30V",
-                                                 "Time to y = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"}
+                                                 "Time to y = 10000 " + kTimes + " 1E-05 = 0.100 = 100ms"}
                                   << 15 << 148;
         QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"Resistor R", "Capacitor C"}
                                      << QStringList{"10k", "10" + uF} << QStringList{"Discharge C1"}
                                      << QStringList{"R1 = 10k", "C1 = 10" + uF, "t = 100ms", "6V",
                                                     "Charging waveform across C"}
-                                     << QStringList{"t = 10000 " + kTimes + " 1E-05 = 0.10 = 100ms"} << 15 << 148;
+                                     << QStringList{"t = 10000 " + kTimes + " 1E-05 = 0.100 = 100ms"} << 15 << 148;
         QTest::newRow("cycle") << 2 << "Capacitor Charge & Discharge Cycle."
                                << QStringList{"Battery Voltage", "Resistor R1", "Resistor R2"}
                                << QStringList{"10V", "1k", "5k"} << QStringList{"Discharge C", "Reverse Charge"}

@@ -19,8 +19,9 @@ DCpower* openPower(int page) {
     return openPage<DCpower>(QStringLiteral("DCpower"), page);
 }
 
+// A number as the worked lines write it.
 QString num(float v) {
-    return values::NumberText(v, 0);
+    return values::WorkedText(v);
 }
 
 // The four result tails a worked line can end in.
@@ -211,7 +212,43 @@ private slots:
         QTest::addColumn<float>("resistance");
         QTest::addColumn<float>("power");
         QTest::newRow("negative") << "-0.02" << -0.02f << -1500.0f << -0.6f;
-        QTest::newRow("zero keeps R") << "0" << 0.0f << 1500.0f << 0.0f;
+    }
+
+    // A zero divisor shows no number after its division: an open circuit's R = 30/0 reads "= ∞", 0/0 says it cannot
+    // be worked, the lines that need the unknown value are left out, and the label reads what was typed.
+    void divisionByZero_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<int>("lines");
+        const QString inf = QString::fromUtf8("= ∞"), cannot = QStringLiteral("cannot be worked: division by zero");
+        QTest::newRow("V and I, open circuit")
+            << 0 << 1 << QStringList{"P = 0" + QString::fromUtf8("µW")}
+            << QStringList{inf, cannot, "= 0 = 0" + QString::fromUtf8("µA")} << 6;
+        QTest::newRow("I and R, no current") << 1 << 0 << QStringList{"P = 0" + QString::fromUtf8("µW")}
+                                             << QStringList{cannot, "= 0 = 0" + QString::fromUtf8("µW")} << 12;
+    }
+    void divisionByZero() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, calculation);
+        QFETCH(int, lines);
+        testsupport::ShellFixture fx(true);
+        DCpower* w = openPower(page);
+        QVERIFY(enter(w, button, "0"));
+        QCOMPARE(w->InputLabel[size_t(button)]->caption(), values::CurrentText(0));
+        for (const QString& t : shown)
+            QVERIFY2(texts(w->Picture1).contains(t), qPrintable(t + " in " + texts(w->Picture1).join('|')));
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& t : calculation) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
+        // The worked lines that remain: each ends in a result, "= ∞" or the words.
+        int ends = 0;
+        for (const QString& t : calc)
+            ends += t.startsWith(QStringLiteral("= ")) || t == QStringLiteral("cannot be worked: division by zero");
+        QCOMPARE(ends, lines);
+        QVERIFY(fx.boxes.empty());
     }
     void enteredCurrentKeepsItsSign() {
         QFETCH(QString, entry);

@@ -53,8 +53,9 @@ topics::signalcircuits::Network network(int kind, float a, float b, float db) {
 QString dec(float v) {
     return values::DecimalText(v, -1);
 }
+// A number as the worked lines write it.
 QString num(float v) {
-    return values::NumberText(v, 0);
+    return values::WorkedText(v);
 }
 // The tail of a worked resistor line: " = " value " = " its resistance text.
 QString resistorTail(float r) {

@@ -25,8 +25,9 @@ bool near(float got, float expected, float tolerance) {
     return std::fabs(got - expected) <= tolerance;
 }
 
+// A number as the worked lines write it.
 QString num(float v) {
-    return values::NumberText(v, 0);
+    return values::WorkedText(v);
 }
 
 QString thevenin() {

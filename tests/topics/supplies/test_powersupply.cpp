@@ -180,7 +180,7 @@ private slots:
                                    << QStringList{"100V", "5R", "1.50k", "100\u00b5F"}
                                    << QStringList{"Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA",
                                                   "Voltage Ripple p-p = 13.29V", "Ripple Voltage."}
-                                   << QStringList{"Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V"};
+                                   << QStringList{"Peak load Voltage = 100 - (0.332 + 0.6) = 99.07 = 99.07V"};
         QTest::newRow("bridge") << 1 << "Full Wave Bridge Rectifier."
                                 << QStringList{"AC Input V", "Resistor Load", "Smoothing C"}
                                 << QStringList{"100V", "1.50k", "100\u00b5F"}
@@ -198,7 +198,7 @@ private slots:
                                          << QStringList{"Input V", "Zener Voltage", "Load Current", "Zener Current"}
                                          << QStringList{"100V", "5.10V", "72mA", "47mA"}
                                          << QStringList{"Total Current Iin = 119mA", "Resistor value = 797.48R"}
-                                         << QStringList{"Total current Iin = 0.072 + 0.047 = 0.12 = 119mA"};
+                                         << QStringList{"Total current Iin = 0.072 + 0.047 = 0.119 = 119mA"};
         QTest::newRow("zener current") << 5 << "Zener Diode Current."
                                        << QStringList{"Input V", "Zener Voltage", "Total Current", "Load Current"}
                                        << QStringList{"100V", "5.10V", "72mA", "25mA"}
@@ -209,7 +209,7 @@ private slots:
                                       << QStringList{"100V", "12V", "1k", "5k"}
                                       << QStringList{"Iz(min) = 76mA", "Iz(max) = 85.60mA", "Iload(min) = 2.40mA",
                                                      "Iload(max) = 12mA", "Power rating ZD1 = 1.03W"}
-                                      << QStringList{"Power rating ZD1 = 12 \u00d7 0.086 = 1.03W"};
+                                      << QStringList{"Power rating ZD1 = 12 \u00d7 0.0856 = 1.03W"};
         QTest::newRow("turns") << 7 << "Transformer Turns Ratio."
                                << QStringList{"Supply Voltage", "Sec Volts", "Pri Turns/Volt"}
                                << QStringList{"250V", "38V", "5"}

@@ -249,14 +249,14 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculation");
         QTest::newRow("12V, 1k") << 12 << "" << false << QStringList{"12mA", "Voltage across R4 = 6.59mV", "13.20V"}
-                                 << QStringList{"R4 volts = (0.012 + 0.001) \u00d7 0.50 = 0.007 = 6.59mV"};
+                                 << QStringList{"R4 volts = (0.012 + 0.00118) \u00d7 0.50 = 0.00659 = 6.59mV"};
         QTest::newRow("12V, 10 ohms") << 12 << "10" << true
                                       << QStringList{"1.20A", "Voltage across R4 = 600mV", "12.60V", "13.80V"}
                                       << QStringList{"IL = 600mV \u00f7 .5 = 1.2A", "VL = 10 \u00d7 1.2A", "= 12V"};
         QTest::newRow("25V, 10 ohms") << 25 << "10" << true << QStringList{"1.20A", "12.60V"} << QStringList{"= 12V"};
         QTest::newRow("25V, 100 ohms") << 25 << "100" << false
                                        << QStringList{"250mA", "Voltage across R4 = 126.23mV", "26.20V"}
-                                       << QStringList{"R4 volts = (0.25 + 0.002) \u00d7 0.50 = 0.13 = 126.23mV"};
+                                       << QStringList{"R4 volts = (0.25 + 0.00245) \u00d7 0.50 = 0.126 = 126.23mV"};
     }
     void sliderAndLoad() {
         QFETCH(int, volts);

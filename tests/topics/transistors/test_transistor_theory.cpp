@@ -206,7 +206,7 @@ private slots:
         QTest::newRow("hybrid") << 9
                                 << QStringList{"Rsub(out) = 2.40k", "hsub(ie) = 750R", "hsub(re)Vsub(ce) = 1.50V",
                                                "hsub(fe)Isub(b) = 5mA", "= 2.50", "= 8"}
-                                << QStringList{" = 0.13 \u00d7 12 = 1.50V", " = 2.50 \u00d7 0.002 = 5mA", "= 2.40k",
+                                << QStringList{" = 0.125 \u00d7 12 = 1.50V", " = 2.50 \u00d7 0.002 = 5mA", "= 2.40k",
                                                "= 8"};
         QTest::newRow("equivalent circuit") << 10
                                             << QStringList{"Rsub(out) = 2.40k", "= 697.10R", "= 1.15k", "= 1.30",
