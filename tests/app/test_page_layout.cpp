@@ -8,12 +8,39 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The positions are walked in a few parts, each a CTest test of its own (see CMakeLists.txt), so that no one test
 // runs long under the sanitizers.
 constexpr int kPartLength = 190;
+
+// A page at values a student would try: the value buttons' entries typed in order.
+struct ValueSet {
+    int position;
+    std::vector<std::pair<int, const char*>> entries;
+};
+
+const std::vector<ValueSet>& valueSets() {
+    static const std::vector<ValueSet> sets = {
+#include "layout_sets/circuits.inc"
+#include "layout_sets/power.inc"
+#include "layout_sets/devices.inc"
+#include "layout_sets/computing.inc"
+#include "layout_sets/maths.inc"
+    };
+    return sets;
+}
+
+QStringList shownFindings(shell::TopicWindow* w, const QString& where) {
+    static const QRegularExpression shown(QStringLiteral("^(outside|overlap): "));
+    QStringList found;
+    for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
+        if (finding.contains(shown)) found << where + u' ' + w->name() + u' ' + finding;
+    return found;
+}
 
 }  // namespace
 
@@ -32,22 +59,44 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         testsupport::ShellFixture fx(true);
-        static const QRegularExpression shown(QStringLiteral("^(outside|overlap): "));
         QStringList found;
         int opened = 0;
         for (int position = first; position <= last; ++position) {
             if (contents::resolvePosition(position).kind != contents::TargetKind::Topic) continue;
             shell::TopicWindow* w = pagecheck::openPosition(position);
             QVERIFY2(w, qPrintable(QString::number(position)));
-            for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
-                if (finding.contains(shown))
-                    found << QStringLiteral("%1 %2 %3").arg(position).arg(w->name(), finding);
+            found << shownFindings(w, QString::number(position));
             // Keep the number of open windows small.
             if (++opened % 20 == 0)
                 for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
                     if (dynamic_cast<shell::TopicWindow*>(f)) f->unload();
         }
         QVERIFY(opened > 0);
+        QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
+    }
+
+    // The pages of the table above at the values given: still clear of each other and inside the picture.
+    void textsClearAtValueSets_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addRow("value_sets") << int(valueSets().size());
+    }
+    void textsClearAtValueSets() {
+        testsupport::ShellFixture fx(true);
+        QStringList found;
+        int opened = 0;
+        for (const ValueSet& set : valueSets()) {
+            shell::TopicWindow* w = pagecheck::openPosition(set.position);
+            QVERIFY2(w, qPrintable(QString::number(set.position)));
+            QString where = QString::number(set.position);
+            for (const auto& [button, value] : set.entries) {
+                QVERIFY2(pagecheck::typeValue(w, button, QString::fromUtf8(value)), qPrintable(where));
+                where += QStringLiteral(" %1=%2").arg(button).arg(QString::fromUtf8(value));
+            }
+            found << shownFindings(w, where);
+            if (++opened % 20 == 0)
+                for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
+                    if (dynamic_cast<shell::TopicWindow*>(f)) f->unload();
+        }
         QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
     }
 };
