@@ -15,8 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace picture {
 
@@ -150,6 +150,9 @@ void makeRoom(std::vector<Entry>& log) {
 constexpr std::size_t kCompactFrom = 8192;
 // The erasing boxes one look-through compares against: far more than any page draws.
 constexpr std::size_t kMostCovers = 256;
+// A picture's first drawing, on screen but not yet painted, is looked through only beyond this length: an opening
+// (the longest draws some 25,000 entries) never waits for it, and the next drawing after the paint does it.
+constexpr std::size_t kFirstDrawingBound = 8 * kCompactFrom;
 
 }  // namespace
 
@@ -422,6 +425,7 @@ void PictureBox::Cls() {
     wholeOps_.clear();
     log_.clear();
     compactAt_ = kCompactFrom;
+    paintedSinceClear_ = false;
     setProperty(kUnrecordedProperty, QVariant());
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -692,7 +696,9 @@ bool destinationFree(int mode) {
 }  // namespace
 
 void PictureBox::recordGrew() {
-    if (record_.size() >= compactAt_) compactRecord();
+    if (record_.size() < compactAt_) return;
+    if (isVisible() && !paintedSinceClear_ && record_.size() < kFirstDrawingBound) return;
+    compactRecord();
 }
 
 // Whether the entry's pixels come out the same whatever lies under them, so drawing it again, or painting over
@@ -755,15 +761,33 @@ QRectF PictureBox::footprint(const RecordEntry& e) const {
 
 void PictureBox::compactRecord() {
     const std::size_t n = record_.size();
-    std::vector<char> keep(n, 1);
-    std::vector<QRectF> covers;
-    // The entries kept so far (the later ones) that paint over what lies under them, by a hash of their ends.
-    std::unordered_map<std::size_t, std::vector<std::size_t>> later;
-    auto hashOf = [this](const RecordEntry& e) {
+    std::vector<char> keep(n, 1), over(n, 0), repeated(n, 0);
+    // The entries that paint over what lies under them, by a hash of their ends and then by position: one drawn
+    // again later, the same in every respect, is hidden by that later one. One sorted vector, no allocation per
+    // entry, so a compaction costs little more than a pass over the record.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash;
+    byHash.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const RecordEntry& e = record_[k];
+        if (e.kind == DrawOp::Image || !paintsOver(e)) continue;
+        over[k] = 1;
         std::size_t h = qHashMulti(0, int(e.kind), e.p1.x(), e.p1.y(), e.p2.x(), e.p2.y());
         if (!lineLike(e.kind)) h = qHashMulti(h, wholeOps_[e.ref].text, wholeOps_[e.ref].radius);
-        return h;
-    };
+        byHash.emplace_back(h, k);
+    }
+    std::sort(byHash.begin(), byHash.end());
+    for (std::size_t a = 0; a < byHash.size();) {
+        std::size_t b = a + 1;
+        while (b < byHash.size() && byHash[b].first == byHash[a].first) ++b;
+        for (std::size_t i = a; i + 1 < b; ++i)
+            for (std::size_t j = i + 1; j < b; ++j)
+                if (sameEntry(record_[byHash[i].second], record_[byHash[j].second])) {
+                    repeated[byHash[i].second] = 1;
+                    break;
+                }
+        a = b;
+    }
+    std::vector<QRectF> covers;
     auto covered = [&covers](const QRectF& r) {
         if (!r.isValid()) return false;
         for (const QRectF& c : covers)
@@ -773,12 +797,8 @@ void PictureBox::compactRecord() {
     for (std::size_t k = n; k-- > 0;) {
         const RecordEntry& e = record_[k];
         if (e.kind == DrawOp::Image) continue;
-        const bool over = paintsOver(e);
-        const std::size_t h = over ? hashOf(e) : 0;
-        bool hidden = false;
-        if (over)
-            if (const auto it = later.find(h); it != later.end())
-                for (std::size_t j : it->second) hidden = hidden || sameEntry(e, record_[j]);
+        // An entry drawn again later is hidden by it (if the later one is under an erasing box, so is this one).
+        bool hidden = repeated[k] != 0;
         // A text's glyphs are measured only where its start lies under an erasing box at all.
         if (!hidden && !covers.empty() &&
             (e.kind != DrawOp::Text || covered(QRectF(toPixels(e.p1.x(), e.p1.y()), QSizeF(0.001, 0.001)))))
@@ -787,8 +807,7 @@ void PictureBox::compactRecord() {
             keep[k] = 0;
             continue;
         }
-        if (!over) continue;
-        later[h].push_back(k);
+        if (!over[k]) continue;
         if (e.kind == DrawOp::FilledBox && covers.size() < kMostCovers) {
             const QRectF area = footprint(e);
             if (!covered(area)) covers.push_back(area);
@@ -856,6 +875,7 @@ void PictureBox::scheduleUpdate() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     updatePending_ = false;
+    paintedSinceClear_ = true;
     finishDrawing();
     QPainter p(this);
     p.fillRect(rect(), backColour_);

@@ -239,6 +239,8 @@ private:
     // The pixels an entry can touch, with room to spare; empty when that is not known.
     QRectF footprint(const RecordEntry& e) const;
     std::size_t compactAt_;
+    // Whether the picture has been painted since it was last cleared (a first drawing is not held up by compaction).
+    bool paintedSinceClear_ = false;
     std::vector<RecordEntry> record_;
     std::vector<RecordPen> recordPens_;
     std::vector<DrawOp> wholeOps_;
