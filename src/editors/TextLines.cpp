@@ -1,7 +1,7 @@
 // The lines of a plain text with their cursor, edits, moves and undo history.
 #include "editors/TextLines.h"
 
-#include <QTextBoundaryFinder>
+#include <unicode/ubrk.h>
 #include <functional>
 #include <queue>
 
@@ -68,29 +68,47 @@ int previousWordColumn(const QString& s, int column) {
     return column;
 }
 
-// The part of a line around a column that grapheme boundaries are looked for in: a cluster is far shorter, and
-// a line may be very long.
-struct Window {
-    int start;
-    int end;
-};
-Window windowAround(const QString& s, int column) {
-    constexpr int kReach = 64;
-    int start = std::max(0, column - kReach);
-    int end = std::min(int(s.size()), column + kReach);
-    if (start > 0 && s[start].isLowSurrogate()) --start;
-    if (end < s.size() && s[end].isLowSurrogate()) ++end;
-    return {start, end};
+// One character break iterator for the thread, given each line in turn: opening one reads its rules, setting a
+// new text costs nothing.
+UBreakIterator* characterBreaks() {
+    struct Iterator {
+        UBreakIterator* breaks = nullptr;
+        Iterator() {
+            UErrorCode status = U_ZERO_ERROR;
+            breaks = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+            if (U_FAILURE(status)) breaks = nullptr;
+        }
+        ~Iterator() {
+            if (breaks) ubrk_close(breaks);
+        }
+        Iterator(const Iterator&) = delete;
+        Iterator& operator=(const Iterator&) = delete;
+    };
+    thread_local Iterator iterator;
+    return iterator.breaks;
 }
 
-// The grapheme boundary after a column, or before it: a whole cluster is one character to the cursor.
+// The code point after a column, or before it: the step when no break iterator can be had.
+int codePointBoundary(const QString& s, int column, bool forward) {
+    if (forward)
+        return column +
+               (s[column].isHighSurrogate() && column + 1 < s.size() && s[column + 1].isLowSurrogate() ? 2 : 1);
+    return column - (s[column - 1].isLowSurrogate() && column >= 2 && s[column - 2].isHighSurrogate() ? 2 : 1);
+}
+
+// The grapheme boundary after a column, or before it, by the Unicode rules for extended grapheme clusters: a whole
+// cluster is one character to the cursor, however many code points it holds. The iterator works outwards from the
+// column, so a long line costs no more than a short one. Column is inside the line, with a character on the side
+// of the step.
 int characterBoundary(const QString& s, int column, bool forward) {
-    const Window w = windowAround(s, column);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s.constData() + w.start, w.end - w.start);
-    finder.setPosition(column - w.start);
-    const qsizetype boundary = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    if (boundary < 0) return forward ? w.end : w.start;
-    return int(w.start + boundary);
+    UBreakIterator* breaks = characterBreaks();
+    UErrorCode status = U_ZERO_ERROR;
+    if (breaks) ubrk_setText(breaks, reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()), &status);
+    if (!breaks || U_FAILURE(status)) return codePointBoundary(s, column, forward);
+    const int32_t boundary = forward ? ubrk_following(breaks, column) : ubrk_preceding(breaks, column);
+    ubrk_setText(breaks, nullptr, 0, &status);
+    if (boundary == UBRK_DONE) return codePointBoundary(s, column, forward);
+    return int(boundary);
 }
 
 }  // namespace

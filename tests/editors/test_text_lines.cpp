@@ -122,6 +122,16 @@ private slots:
                                                                 << "a|b";
         QTest::newRow("Delete over a flag") << QStringLiteral("|🇬🇧!") << "del"
                                             << "|!";
+        QTest::newRow("Backspace over a skin-toned emoji beside a Devanagari letter")
+            << QStringLiteral("क👍🏽|") << "bs" << QStringLiteral("क|");
+        QTest::newRow("Backspace over a joined emoji beside a Thai letter")
+            << QStringLiteral("ก👩🏽\u200D💻|") << "bs" << QStringLiteral("ก|");
+        QTest::newRow("Delete after a Devanagari letter") << QStringLiteral("xक|😀y") << "del" << QStringLiteral("xक|y");
+        QTest::newRow("Delete after a flag") << QStringLiteral("क🇬🇧|🇫🇷!") << "del" << QStringLiteral("क🇬🇧|!");
+        QTest::newRow("Delete over a letter and 200 accents")
+            << u'|' + QStringLiteral("z") + QString(200, QChar(0x301)) + u'!' << "del" << QStringLiteral("|!");
+        QTest::newRow("Backspace over a letter and its accents far into a long line")
+            << QString(5000, u'x') + u'e' + QString(100, QChar(0x300)) + u'|' << "bs" << QString(5000, u'x') + u'|';
         QTest::newRow("Backspace in a long line")
             << QString(5000, u'x') + QStringLiteral("😀|") << "bs" << QString(5000, u'x') + u'|';
         QTest::newRow("cut without a selection") << "a|b"
@@ -197,6 +207,38 @@ private slots:
                                                           << "ab |cd";
     }
     void moves() { runScript(); }
+
+    // Right from a line's start and Left from its end stop at every grapheme boundary of the Unicode rules and
+    // nowhere else: never inside a surrogate pair, a whole cluster in one step however long it is.
+    void graphemeSteps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("boundaries");
+        QTest::newRow("a Devanagari letter and an emoji") << QStringLiteral("xक😀y") << QList<int>{0, 1, 2, 4, 5};
+        QTest::newRow("a skin tone beside a Devanagari letter") << QStringLiteral("👍🏽क") << QList<int>{0, 4, 5};
+        QTest::newRow("a joined emoji beside an Arabic letter")
+            << QStringLiteral("م👨\u200D👩\u200D👧b") << QList<int>{0, 1, 9, 10};
+        QTest::newRow("flags side by side") << QStringLiteral("🇬🇧🇫🇷ก") << QList<int>{0, 4, 8, 9};
+        QTest::newRow("a Devanagari syllable with its vowel sign") << QStringLiteral("कि😀") << QList<int>{0, 2, 4};
+        QTest::newRow("a letter with 200 accents")
+            << u'z' + QString(200, QChar(0x301)) + u'!' << QList<int>{0, 201, 202};
+    }
+    void graphemeSteps() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, boundaries);
+        TextLines lines;
+        lines.setText(text);
+        QList<int> forward{0}, backward{int(text.size())};
+        for (int i = 0; i < text.size() && forward.back() < text.size(); ++i) {
+            lines.move(Move::NextCharacter);
+            forward << lines.cursor().column;
+        }
+        for (int i = 0; i < text.size() && backward.front() > 0; ++i) {
+            lines.move(Move::PreviousCharacter);
+            backward.prepend(lines.cursor().column);
+        }
+        QCOMPARE(forward, boundaries);
+        QCOMPARE(backward, boundaries);
+    }
 
     void undoRedo_data() {
         scriptTable();
