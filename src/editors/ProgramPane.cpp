@@ -142,7 +142,7 @@ void ProgramPane::setPlainText(const QString& text) {
     preeditFormats_.clear();
     lines_.setText(text);
     layouts_.clear();
-    contentWidth_ = 0;
+    forgetWidth();
     wantedX_ = -1;
     measure(0, lineCount() - 1);
     updateScrollBars();
@@ -318,11 +318,43 @@ void ProgramPane::measure(int first, int last) {
     } else {
         which = lines_.longestLines(first, last, kLongestLines, tabWeight_);
     }
-    int widest = contentWidth_;
-    for (int i : which) widest = std::max(widest, int(std::ceil(layoutOf(i).lineAt(0).naturalTextWidth())));
-    if (widest == contentWidth_) return;
-    contentWidth_ = widest;
-    updateScrollBars();
+    const int before = contentWidth_;
+    for (int i : which) noteWidth(i);
+    if (contentWidth_ != before) updateScrollBars();
+}
+
+int ProgramPane::lineWidth(int line) const {
+    return int(std::ceil(layoutOf(line).lineAt(0).naturalTextWidth()));
+}
+
+void ProgramPane::noteWidth(int line) {
+    const int width = lineWidth(line);
+    if (width <= contentWidth_) return;
+    contentWidth_ = width;
+    widestLine_ = line;
+}
+
+void ProgramPane::forgetWidth() {
+    contentWidth_ = 0;
+    widestLine_ = -1;
+}
+
+void ProgramPane::remeasure(int linesBefore) {
+    const TextLines::LineRange change = lines_.lastChange();
+    const int added = lineCount() - linesBefore;
+    if (widestLine_ > change.last - added) {
+        widestLine_ += added;
+    } else if (widestLine_ >= change.first) {
+        // The widest line was edited or went: the range is measured again, unless it only grew.
+        const bool grew = added == 0 && change.first == change.last && lineWidth(widestLine_) >= contentWidth_;
+        if (grew) {
+            contentWidth_ = lineWidth(widestLine_);
+        } else {
+            forgetWidth();
+            measure(0, lineCount() - 1);
+        }
+    }
+    measure(change.first, change.last);
 }
 
 void ProgramPane::updateScrollBars() {
@@ -345,12 +377,15 @@ void ProgramPane::ensureCursorVisible() {
         vertical->setValue(cursor.line - visible + 1);
     const int column = cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_);
     const int x = kMargin + qRound(xOfColumn(cursor.line, column));
-    QScrollBar* horizontal = horizontalScrollBar();
     const int width = viewport()->width();
-    if (x < horizontal->value() + kMargin)
-        horizontal->setValue(x - kMargin);
-    else if (x + kCaretWidth > horizontal->value() + width - kMargin)
-        horizontal->setValue(x + kCaretWidth - width + kMargin);
+    int value = horizontalScrollBar()->value();
+    if (x < value + kMargin)
+        value = x - kMargin;
+    else if (x + kCaretWidth > value + width - kMargin)
+        value = x + kCaretWidth - width + kMargin;
+    // Scrolled no further right than the line needs: as much of it shows as fits, its end at the right edge.
+    const int lineEnd = lineWidth(cursor.line) + 2 * kMargin + kCaretWidth;
+    horizontalScrollBar()->setValue(std::min(value, std::max(0, lineEnd - width)));
 }
 
 // ---- after a move or an edit ----
@@ -365,9 +400,8 @@ void ProgramPane::cursorMoved() {
 void ProgramPane::edited(int linesBefore) {
     forgetLayouts(linesBefore);
     wantedX_ = -1;
-    const TextLines::LineRange change = lines_.lastChange();
+    remeasure(linesBefore);
     updateScrollBars();
-    measure(change.first, change.last);
     cursorMoved();
 }
 
@@ -595,13 +629,13 @@ void ProgramPane::paintEvent(QPaintEvent* event) {
     const int first = firstVisibleLine();
     const int last = std::min(lineCount() - 1, first + (viewport()->height() - kMargin) / lineHeight_);
     painter.setPen(palette().color(QPalette::Text));
-    int widest = contentWidth_;
+    const int widest = contentWidth_;
     for (int line = first; line <= last; ++line) {
         const QPointF origin = lineOrigin(line);
         if (origin.y() > exposed.bottom() || origin.y() + lineHeight_ < exposed.top()) continue;
         const QTextLayout& layout = layoutOf(line);
         const qreal width = layout.lineAt(0).naturalTextWidth();
-        widest = std::max(widest, int(std::ceil(width)));
+        noteWidth(line);
         QList<QTextLayout::FormatRange> selections;
         if (hasSelection() && line >= start.line && line <= end.line) {
             const int from = line == start.line ? start.column : 0;
@@ -616,10 +650,7 @@ void ProgramPane::paintEvent(QPaintEvent* event) {
             layout.drawCursor(&painter, origin, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_), kCaretWidth);
     }
     // A line wider than any measured so far widens the scroll range once this paint is done.
-    if (widest > contentWidth_) {
-        contentWidth_ = widest;
-        QTimer::singleShot(0, this, [this] { updateScrollBars(); });
-    }
+    if (contentWidth_ > widest) QTimer::singleShot(0, this, [this] { updateScrollBars(); });
 }
 
 void ProgramPane::resizeEvent(QResizeEvent* event) {
@@ -755,7 +786,7 @@ void ProgramPane::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         layouts_.clear();
         recalculateMetrics();
-        contentWidth_ = 0;
+        forgetWidth();
         measure(0, lineCount() - 1);
         updateScrollBars();
     }

@@ -55,7 +55,8 @@ public:
     QRect cursorRect() const;
     // The position of the character place nearest a point of the viewport.
     TextPosition positionAt(QPoint point) const;
-    // The widest line measured so far: the horizontal scroll bar's range.
+    // The widest line measured: the horizontal scroll bar's range. It follows the edits, so it narrows when the
+    // widest line is shortened or goes.
     int contentWidth() const { return contentWidth_; }
     void ensureCursorVisible();
 
@@ -102,6 +103,12 @@ private:
     // After an edit: linesBefore is the line count before it.
     void edited(int linesBefore);
     void measure(int first, int last);
+    int lineWidth(int line) const;
+    // Takes a line's width into the range if it is the widest so far.
+    void noteWidth(int line);
+    void forgetWidth();
+    // After an edit: the range follows the widest line, measured again when the edit shortened it or took it away.
+    void remeasure(int linesBefore);
     void updateScrollBars();
     void restartCaret();
     void updateSelectionClipboard();
@@ -110,6 +117,8 @@ private:
     TextLines lines_;
     int lineHeight_ = 1;
     int contentWidth_ = 0;
+    // The line contentWidth_ was measured on; negative when none is.
+    int widestLine_ = -1;
     int tabWeight_ = 8;
     // The x the caret keeps through moves up and down, across shorter lines; negative when none is kept.
     qreal wantedX_ = -1;

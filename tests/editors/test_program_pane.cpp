@@ -303,6 +303,76 @@ private slots:
         QVERIFY(pane->viewport()->rect().contains(pane->cursorRect()));
     }
 
+    // Moving to a shorter line scrolls back as far as that line allows: the view shows as much of it as fits, the
+    // caret in view, and never stands scrolled right of the line's end. "scroll" first drags the bar to its end.
+    void scrollsBackToAShorterLine_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("scroll");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("atStart");  // the view at its left end, else the line's end at its right edge
+        const QString wide(300, u'W'), middling(60, u'W');
+        QTest::newRow("down to a short line") << wide + "|\nREM short" << false << "Down" << true;
+        QTest::newRow("up to a short line") << "REM short\n" + wide + u'|' << false << "Up" << true;
+        QTest::newRow("End on a short line") << "REM sh|ort\n" + wide << true << "@MoveToEndOfLine" << true;
+        QTest::newRow("select all and type") << wide + u'|' << false << "@SelectAll =REM_short" << true;
+        QTest::newRow("Backspace at a long line's end") << wide + u'|' << false << "Backspace" << false;
+        QTest::newRow("down to a line wider than the view") << wide + "|\n" + middling << false << "Down" << false;
+    }
+    void scrollsBackToAShorterLine() {
+        QFETCH(QString, start);
+        QFETCH(bool, scroll);
+        QFETCH(QString, keys);
+        QFETCH(bool, atStart);
+        load(*pane, start);
+        QScrollBar* bar = pane->horizontalScrollBar();
+        if (scroll) bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+        press(pane, keys);
+        const QRect caret = pane->cursorRect();
+        QVERIFY(pane->viewport()->rect().contains(caret));
+        if (atStart) {
+            QCOMPARE(bar->value(), 0);
+        } else {
+            // The caret at the line's end, a margin in from the right edge.
+            QCOMPARE(pane->lines().cursor().column, pane->lines().line(pane->lines().cursor().line).size());
+            QCOMPARE(caret.right() + 1 + 4, pane->viewport()->width());
+        }
+    }
+
+    // The horizontal range follows the lines there are: after an edit it is the range the same text has when
+    // loaded afresh, narrower when the widest line is shortened or goes.
+    void rangeFollowsTheLines_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        const QString wide(300, u'W'), middling(60, u'W');
+        QTest::newRow("the widest line deleted") << "REM a\n^" + wide + "\n|REM b"
+                                                 << "Del";
+        QTest::newRow("a short program pasted over everything") << "|" + wide + "\n" + middling << "@SelectAll =REM";
+        QTest::newRow("the widest line shortened") << middling + "\n" + wide + "|"
+                                                   << "Backspace Backspace Backspace";
+        QTest::newRow("the widest line cut to half")
+            << middling + "\n" + QString(150, u'W') + "^" + QString(150, u'W') + "|"
+            << "@Cut";
+        QTest::newRow("lines added above the widest") << "|REM\n" + wide << "Return Return =WW";
+        QTest::newRow("the widest line widened") << wide + u'|' << "=WWW";
+        QTest::newRow("its deletion undone") << "REM a\n^" + wide + "\n|REM b"
+                                             << "Del @Undo";
+        QTest::newRow("among a thousand lines")
+            << QString(500, u'\n') + "^" + wide + "\n|" + QString(500, u'\n') << "Del";
+    }
+    void rangeFollowsTheLines() {
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        load(*pane, start);
+        press(pane, keys);
+        ProgramPane fresh;
+        fresh.setPlainText(pane->toPlainText());
+        QCOMPARE(pane->contentWidth(), fresh.contentWidth());
+        // The range holds the widest line, its margins and the caret beyond its end.
+        QCOMPARE(pane->horizontalScrollBar()->maximum(),
+                 std::max(0, pane->contentWidth() + 2 * 4 + 1 - pane->viewport()->width()));
+    }
+
     // The toolbar's clipboard is the system one: copy, cut and paste through it.
     void clipboard_data() {
         QTest::addColumn<QString>("start");
