@@ -8,9 +8,11 @@
 #include <QBasicTimer>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QMenu;
+class QMimeData;
 
 namespace editors {
 
@@ -59,6 +61,8 @@ public:
     // widest line is shortened or goes.
     int contentWidth() const { return contentWidth_; }
     void ensureCursorVisible();
+    // Scrolls so the character place at a position is in view, as the cursor is kept in view.
+    void ensureVisible(TextPosition position);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -79,9 +83,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Drags the selected text through the platform's drag and drop, moving it by default and copying it with Ctrl;
+    // returns the action the drop took. Tests stand in for the platform here.
+    virtual Qt::DropAction runDrag(QMimeData* data);
 
 private:
-    enum class DragUnit { None, Character, Word, Line };
+    friend class ProgramPaneAccessible;
+    // Text: pressed inside the selection, a drag of the selected text starts once the pointer moves.
+    enum class DragUnit { None, Character, Word, Line, Text };
 
     bool handlesKey(const QKeyEvent* event) const;
     bool moveKey(const QKeyEvent* event);
@@ -98,7 +111,17 @@ private:
     int fullyVisibleLines() const;
     QPointF lineOrigin(int line) const;
     void moveVertically(int lines, bool keepAnchor);
+    // Scrolls the least way that brings a character place of a line into view.
+    void showColumn(int line, int column);
     void extendDragTo(QPoint point);
+    // Whether a point is on a selected character.
+    bool onSelection(QPoint point) const;
+    void dragSelection();
+    void showDropCaret(QPoint point);
+    void hideDropCaret();
+    // After an edit or a move: what a screen reader is told.
+    void notifyEdit();
+    void notifyCursor();
     void cursorMoved();
     // After an edit: linesBefore is the line count before it.
     void edited(int linesBefore);
@@ -131,6 +154,15 @@ private:
     QPoint dragPoint_;
     QPoint tripleClickPoint_;
     QBasicTimer tripleClickTimer_;
+    // While the selected text is dragged from here: whether it was dropped here too.
+    bool draggingOut_ = false;
+    bool droppedHere_ = false;
+    // Where dragged text would be dropped, shown as a second caret while a drag is over the pane.
+    std::optional<TextPosition> dropCaret_;
+    QPoint dropPoint_;
+    // The cursor and the selection a screen reader was last told of; no selection is -1, -1.
+    qsizetype toldCursor_ = -1;
+    std::pair<qsizetype, qsizetype> toldSelection_{-1, -1};
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
     QString preedit_;
     int preeditCursor_ = 0;

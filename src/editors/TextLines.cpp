@@ -127,12 +127,12 @@ void TextLines::setText(QStringView text) {
         start = i + 1;
     }
     lines_.emplace_back(text.mid(start).toString());
+    lastEdit_ = {{}, {lineCount() - 1, int(lines_.back().size())}, length_};
     length_ = text.size();
     cursor_ = anchor_ = {};
     undo_.clear();
     redo_.clear();
     stepOpen_ = false;
-    lastChange_ = {0, lineCount() - 1};
 }
 
 QString TextLines::text(QStringView separator) const {
@@ -262,6 +262,61 @@ std::pair<TextPosition, TextPosition> TextLines::wordAt(TextPosition position) c
     return {{position.line, start}, {position.line, end}};
 }
 
+TextLines::Range TextLines::unitAt(TextPosition position, Unit unit) const {
+    position = clamped(position);
+    const int length = int(line(position.line).size());
+    switch (unit) {
+        case Unit::Character: {
+            const TextPosition next = moved(position, Move::NextCharacter);
+            if (position.column == length) return {position, next};
+            // A position inside a cluster is in the cluster that holds it.
+            return {moved(next, Move::PreviousCharacter), next};
+        }
+        case Unit::Word:
+            return wordAt(position);
+        case Unit::Line:
+            break;
+    }
+    return {{position.line, 0}, {position.line, length}};
+}
+
+std::optional<TextLines::Range> TextLines::unitBefore(TextPosition position, Unit unit) const {
+    const TextPosition start = unitAt(position, unit).first;
+    if (start == TextPosition{}) return std::nullopt;
+    switch (unit) {
+        case Unit::Character:
+            return Range{moved(start, Move::PreviousCharacter), start};
+        case Unit::Word: {
+            if (start.column > 0) return wordAt({start.line, start.column - 1});
+            // The last word of the nearest line before that has one.
+            int before = start.line - 1;
+            while (before > 0 && line(before).isEmpty()) --before;
+            if (line(before).isEmpty()) return std::nullopt;
+            return wordAt({before, int(line(before).size())});
+        }
+        case Unit::Line:
+            break;
+    }
+    return unitAt({start.line - 1, 0}, Unit::Line);
+}
+
+std::optional<TextLines::Range> TextLines::unitAfter(TextPosition position, Unit unit) const {
+    const TextPosition end = unitAt(position, unit).second;
+    const TextPosition last = moved({}, Move::End);
+    if (unit == Unit::Line) {
+        if (end.line == last.line) return std::nullopt;
+        return unitAt({end.line + 1, 0}, Unit::Line);
+    }
+    if (end == last) return std::nullopt;
+    if (unit == Unit::Character) return unitAt(end, unit);
+    if (end.column < int(line(end.line).size())) return wordAt(end);
+    // A word ends at its line's end at the latest; the next is the first of the nearest line after that has one.
+    int after = end.line + 1;
+    while (after < last.line && line(after).isEmpty()) ++after;
+    if (line(after).isEmpty()) return std::nullopt;
+    return wordAt({after, 0});
+}
+
 qsizetype TextLines::offsetOf(TextPosition position) const {
     position = clamped(position);
     qsizetype offset = position.column;
@@ -292,7 +347,8 @@ TextPosition TextLines::replace(TextPosition from, TextPosition to, QStringView 
     }
     if (from.line == to.line && pieces.size() == 1) {
         lines_[size_t(from.line)].replace(from.column, to.column - from.column, pieces[0].data(), pieces[0].size());
-        return {from.line, from.column + int(pieces[0].size())};
+        lastEdit_ = {from, {from.line, from.column + int(pieces[0].size())}, removed};
+        return lastEdit_.to;
     }
     const QString head = line(from.line).left(from.column);
     const QString tail = line(to.line).mid(to.column);
@@ -309,7 +365,9 @@ TextPosition TextLines::replace(TextPosition from, TextPosition to, QStringView 
         if (k == 0) target.prepend(head);
         if (k + 1 == newCount) target.append(tail);
     }
-    return {from.line + int(newCount) - 1, int(pieces.back().size()) + (newCount == 1 ? from.column : 0)};
+    lastEdit_ = {
+        from, {from.line + int(newCount) - 1, int(pieces.back().size()) + (newCount == 1 ? from.column : 0)}, removed};
+    return lastEdit_.to;
 }
 
 bool TextLines::edit(TextPosition from, TextPosition to, QStringView text, EditKind kind) {
@@ -318,10 +376,8 @@ bool TextLines::edit(TextPosition from, TextPosition to, QStringView text, EditK
     if (to < from) std::swap(from, to);
     const QString inserted = withLineFeeds(text);
     if (from == to && inserted.isEmpty()) return false;
-    Step step{kind, from, textBetween(from, to), inserted, cursor_, anchor_};
-    const TextPosition end = replace(from, to, inserted);
-    cursor_ = anchor_ = end;
-    lastChange_ = {from.line, end.line};
+    Step step{kind, from, textBetween(from, to), inserted, cursor_, anchor_, std::nullopt};
+    cursor_ = anchor_ = replace(from, to, inserted);
     record(std::move(step));
     return true;
 }
@@ -363,6 +419,10 @@ bool TextLines::insert(QStringView text, EditKind kind) {
     return edit(selectionStart(), selectionEnd(), text, kind);
 }
 
+bool TextLines::insertAt(TextPosition at, QStringView text) {
+    return edit(at, at, text, EditKind::Other);
+}
+
 bool TextLines::removeSelection() {
     return hasSelection() && edit(selectionStart(), selectionEnd(), {}, EditKind::Other);
 }
@@ -381,14 +441,29 @@ bool TextLines::deleteNext() {
     return edit(cursor_, moved(cursor_, Move::NextCharacter), {}, EditKind::Delete);
 }
 
+bool TextLines::moveSelection(TextPosition to) {
+    to = clamped(to);
+    const TextPosition start = selectionStart(), end = selectionEnd();
+    if (start == end || (start <= to && to <= end)) return false;
+    const QString moved = selectedText();
+    // One replacement from the nearer edge to the far one: the text between changes places with the selection.
+    const TextPosition from = std::min(start, to), upTo = std::max(end, to);
+    const QString inserted = to < start ? moved + textBetween(to, start) : textBetween(end, to) + moved;
+    Step step{EditKind::Other, from, textBetween(from, upTo), inserted, cursor_, anchor_, std::nullopt};
+    const TextPosition after = replace(from, upTo, inserted);
+    cursor_ = anchor_ = to < start ? endOf(to, moved) : after;
+    step.cursorAfter = cursor_;
+    record(std::move(step));
+    return true;
+}
+
 bool TextLines::undo() {
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    const TextPosition end = replace(step.at, endOf(step.at, step.inserted), step.removed);
+    replace(step.at, endOf(step.at, step.inserted), step.removed);
     cursor_ = step.cursorBefore;
     anchor_ = step.anchorBefore;
-    lastChange_ = {step.at.line, end.line};
     stepOpen_ = false;
     redo_.push_back(std::move(step));
     return true;
@@ -399,8 +474,7 @@ bool TextLines::redo() {
     Step step = std::move(redo_.back());
     redo_.pop_back();
     const TextPosition end = replace(step.at, endOf(step.at, step.removed), step.inserted);
-    cursor_ = anchor_ = end;
-    lastChange_ = {step.at.line, end.line};
+    cursor_ = anchor_ = step.cursorAfter.value_or(end);
     stepOpen_ = false;
     undo_.push_back(std::move(step));
     return true;
