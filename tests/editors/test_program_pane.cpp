@@ -71,6 +71,8 @@ Qt::DropAction dropOn(QWidget* target, QPoint point, const QMimeData* data, Qt::
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
+}  // namespace
+
 // The pane with the platform's drag loop stood in for: a drag of its text is dropped at dropPoint of its own view,
 // or, without one, taken by another program with the action outside.
 class DragPane : public ProgramPane {
@@ -91,8 +93,6 @@ protected:
                       keys.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
     }
 };
-
-}  // namespace
 
 class TestProgramPane : public QObject {
     Q_OBJECT
