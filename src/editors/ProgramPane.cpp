@@ -574,8 +574,12 @@ void ProgramPane::updateScrollBars() {
 }
 
 void ProgramPane::ensureCursorVisible() {
+    showCursor(Reveal::Line);
+}
+
+void ProgramPane::showCursor(Reveal reveal) {
     const TextPosition cursor = lines_.cursor();
-    showColumn(cursor.line, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_));
+    showColumn(cursor.line, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_), reveal);
 }
 
 void ProgramPane::ensureVisible(TextPosition position) {
@@ -583,7 +587,7 @@ void ProgramPane::ensureVisible(TextPosition position) {
     showColumn(position.line, position.column);
 }
 
-void ProgramPane::showColumn(int line, int column) {
+void ProgramPane::showColumn(int line, int column, Reveal reveal) {
     measure(line, line);
     QScrollBar* vertical = verticalScrollBar();
     const int first = vertical->value(), visible = fullyVisibleLines();
@@ -600,26 +604,27 @@ void ProgramPane::showColumn(int line, int column) {
         value = x + kCaretWidth - width + kMargin;
     // Scrolled no further right than the line needs: as much of it shows as fits, its end at the right edge.
     const int lineEnd = lineWidth(line) + 2 * kMargin + kCaretWidth;
-    horizontalScrollBar()->setValue(std::min(value, std::max(0, lineEnd - width)));
+    if (reveal == Reveal::Line) value = std::min(value, std::max(0, lineEnd - width));
+    horizontalScrollBar()->setValue(value);
 }
 
 // ---- after a move or an edit ----
 
-void ProgramPane::cursorMoved() {
-    ensureCursorVisible();
+void ProgramPane::cursorMoved(Reveal reveal) {
+    showCursor(reveal);
     restartCaret();
     viewport()->update();
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     notifyCursor();
 }
 
-void ProgramPane::edited(int linesBefore) {
+void ProgramPane::edited(int linesBefore, Reveal reveal) {
     forgetLayouts(linesBefore);
     wantedX_ = -1;
     remeasure(linesBefore);
     updateScrollBars();
     notifyEdit();
-    cursorMoved();
+    cursorMoved(reveal);
 }
 
 void ProgramPane::restartCaret() {
@@ -907,15 +912,16 @@ void ProgramPane::mousePressEvent(QMouseEvent* event) {
         }
         dragPoint_ = point;
         wantedX_ = -1;
-        cursorMoved();
+        cursorMoved(Reveal::Caret);
     } else if (event->button() == Qt::MiddleButton) {
         if (QClipboard* clipboard = selectionClipboard()) {
             const QString text = clipboard->text(QClipboard::Selection);
+            const int before = lineCount();
             lines_.setCursor(positionAt(point));
-            if (!text.isEmpty())
-                insertPlainText(text);
+            if (lines_.insert(text))
+                edited(before, Reveal::Caret);
             else
-                cursorMoved();
+                cursorMoved(Reveal::Caret);
         }
     }
     event->accept();
@@ -948,7 +954,7 @@ void ProgramPane::extendDragTo(QPoint point) {
             return;
     }
     wantedX_ = -1;
-    cursorMoved();
+    cursorMoved(Reveal::Caret);
 }
 
 void ProgramPane::mouseMoveEvent(QMouseEvent* event) {
@@ -972,7 +978,7 @@ void ProgramPane::mouseReleaseEvent(QMouseEvent* event) {
     if (drag_ == DragUnit::Text) {
         lines_.setCursor(positionAt(event->position().toPoint()));
         wantedX_ = -1;
-        cursorMoved();
+        cursorMoved(Reveal::Caret);
     }
     drag_ = DragUnit::None;
     scrollTimer_.stop();
@@ -1073,9 +1079,9 @@ void ProgramPane::dropEvent(QDropEvent* event) {
     }
     wantedX_ = -1;
     if (changed)
-        edited(before);
+        edited(before, Reveal::Caret);
     else
-        cursorMoved();
+        cursorMoved(Reveal::Caret);
 }
 
 void ProgramPane::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -1092,7 +1098,7 @@ void ProgramPane::mouseDoubleClickEvent(QMouseEvent* event) {
     dragPoint_ = tripleClickPoint_ = point;
     tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     wantedX_ = -1;
-    cursorMoved();
+    cursorMoved(Reveal::Caret);
     event->accept();
 }
 

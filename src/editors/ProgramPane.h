@@ -111,8 +111,13 @@ private:
     int fullyVisibleLines() const;
     QPointF lineOrigin(int line) const;
     void moveVertically(int lines, bool keepAnchor);
+    // How the view follows the cursor. Line: after a key or an edit, the caret in view and the view scrolled no
+    // further right than the line needs, so as much of it shows as fits. Caret: where the pointer put the cursor,
+    // only the caret in view, so the text under the pointer stays where it is.
+    enum class Reveal { Line, Caret };
+    void showCursor(Reveal reveal);
     // Scrolls the least way that brings a character place of a line into view.
-    void showColumn(int line, int column);
+    void showColumn(int line, int column, Reveal reveal = Reveal::Line);
     void extendDragTo(QPoint point);
     // Whether a point is on a selected character.
     bool onSelection(QPoint point) const;
@@ -122,9 +127,9 @@ private:
     // After an edit or a move: what a screen reader is told.
     void notifyEdit();
     void notifyCursor();
-    void cursorMoved();
+    void cursorMoved(Reveal reveal = Reveal::Line);
     // After an edit: linesBefore is the line count before it.
-    void edited(int linesBefore);
+    void edited(int linesBefore, Reveal reveal = Reveal::Line);
     void measure(int first, int last);
     int lineWidth(int line) const;
     // Takes a line's width into the range if it is the widest so far.

@@ -390,6 +390,24 @@ private slots:
         }
     }
 
+    // Where the pointer puts the cursor the view stays, though the line would fit further left: the text under
+    // the pointer does not move.
+    void aClickLeavesTheView() {
+        load(*pane, "|REM a short line of text\n" + QString(300, u'W'));
+        QScrollBar* bar = pane->horizontalScrollBar();
+        bar->setValue(40);
+        const QPoint point = pane->cursorRect().center() + QPoint(60, 0);
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(bar->value(), 40);
+        QVERIFY(pane->cursorPosition() > 0);
+        QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, point);
+        QVERIFY(pane->hasSelection());
+        QCOMPARE(bar->value(), 40);
+        // A key on that line scrolls it back into full view.
+        press(pane, "Right");
+        QCOMPARE(bar->value(), 0);
+    }
+
     // The horizontal range follows the lines there are: after an edit it is the range the same text has when
     // loaded afresh, narrower when the widest line is shortened or goes.
     void rangeFollowsTheLines_data() {
