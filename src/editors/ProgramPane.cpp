@@ -4,8 +4,11 @@
 
 #include "platform/forms/Desktop.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextCharFormat>
@@ -35,6 +39,8 @@ constexpr int kLongestLines = 16;
 // Lines scrolled through keep their layouts up to this many, then only those in view are kept.
 constexpr size_t kKeptLayouts = 256;
 constexpr int kDragScrollInterval = 50;
+// A drag held this near an edge of the view scrolls it.
+constexpr int kDropScrollMargin = 20;
 
 struct CharacterKey {
     QKeySequence::StandardKey key;
@@ -115,7 +121,206 @@ QClipboard* selectionClipboard() {
 
 }  // namespace
 
+// ---- assistive technology ----
+
+// What a screen reader reads of the pane: its text, the caret, the selection and the text at an offset by
+// character, word and line, where each character stands on the screen, and the edits it may make. Offsets count
+// the characters of toPlainText().
+class ProgramPaneAccessible : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
+public:
+    explicit ProgramPaneAccessible(ProgramPane* pane) : QAccessibleWidget(pane, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? pane()->toPlainText() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // ---- the text ----
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !pane()->hasSelection()) return;
+        *startOffset = int(pane()->selectionStart());
+        *endOffset = int(pane()->selectionEnd());
+    }
+    int selectionCount() const override { return pane()->hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) pane()->setCursorPosition(pane()->cursorPosition());
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex != 0) return;
+        pane()->setCursorPosition(startOffset);
+        pane()->setCursorPosition(endOffset, true);
+    }
+    int cursorPosition() const override { return int(pane()->cursorPosition()); }
+    void setCursorPosition(int position) override { pane()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const TextLines& lines = pane()->lines();
+        return lines.textBetween(lines.positionOf(startOffset), lines.positionOf(endOffset));
+    }
+    int characterCount() const override { return int(pane()->textLength()); }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return answer(offset, boundary, startOffset, endOffset, [&](TextPosition at, TextLines::Unit unit) {
+            return std::optional(pane()->lines().unitAt(at, unit));
+        });
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return answer(offset, boundary, startOffset, endOffset,
+                      [&](TextPosition at, TextLines::Unit unit) { return pane()->lines().unitBefore(at, unit); });
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return answer(offset, boundary, startOffset, endOffset,
+                      [&](TextPosition at, TextLines::Unit unit) { return pane()->lines().unitAfter(at, unit); });
+    }
+
+    // On the screen: the character's box, the line break's a space wide.
+    QRect characterRect(int offset) const override {
+        const ProgramPane* p = pane();
+        if (offset < 0 || offset >= p->textLength()) return {};
+        const TextLines& lines = p->lines();
+        const auto [from, to] = lines.unitAt(lines.positionOf(offset), TextLines::Unit::Character);
+        const qreal left = p->xOfColumn(from.line, from.column);
+        const qreal right =
+            to.line == from.line ? p->xOfColumn(from.line, to.column) : left + p->fontMetrics().horizontalAdvance(u' ');
+        const QPointF origin = p->lineOrigin(from.line);
+        const QRect box(qRound(origin.x() + left), int(origin.y()), std::max(1, qRound(right - left)), p->lineHeight_);
+        return {p->viewport()->mapToGlobal(box.topLeft()), box.size()};
+    }
+    // The character under a point of the screen; past a line's end, its line break.
+    int offsetAtPoint(const QPoint& point) const override {
+        const ProgramPane* p = pane();
+        const QPoint at = p->viewport()->mapFromGlobal(point);
+        const int row = int(std::floor(qreal(at.y() - kMargin) / p->lineHeight_));
+        const int line = p->firstVisibleLine() + row;
+        if (!p->viewport()->rect().contains(at) || row < 0 || line >= p->lineCount()) return -1;
+        const int column = p->columnAtX(line, at.x() - p->lineOrigin(line).x(), QTextLine::CursorOnCharacter);
+        return int(p->lines().offsetOf({line, column}));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        const TextLines& lines = pane()->lines();
+        pane()->ensureVisible(lines.positionOf(endIndex));
+        pane()->ensureVisible(lines.positionOf(startIndex));
+    }
+    // The text is in one font throughout: one run without attributes of its own.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // ---- its edits, each one undo step ----
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        setSelection(0, startOffset, endOffset);
+        if (text.isEmpty())
+            pane()->removeSelectedText();
+        else
+            pane()->insertPlainText(text);
+    }
+
+private:
+    ProgramPane* pane() const { return static_cast<ProgramPane*>(widget()); }
+
+    // The unit of a boundary that where finds around the position at an offset, with its offsets; empty, with
+    // offsets of -1, where there is none or the offset is outside the text (-1 stands for the text's end).
+    template <class Where>
+    QString answer(int offset, QAccessible::TextBoundaryType boundary, int* startOffset, int* endOffset,
+                   Where where) const {
+        *startOffset = *endOffset = -1;
+        const TextLines& lines = pane()->lines();
+        if (offset == -1) offset = characterCount();
+        if (offset < 0 || offset > characterCount()) return {};
+        if (boundary == QAccessible::NoBoundary) {
+            *startOffset = 0;
+            *endOffset = characterCount();
+            return pane()->toPlainText();
+        }
+        const TextLines::Unit unit = boundary == QAccessible::CharBoundary   ? TextLines::Unit::Character
+                                     : boundary == QAccessible::WordBoundary ? TextLines::Unit::Word
+                                                                             : TextLines::Unit::Line;
+        const std::optional<TextLines::Range> range = where(lines.positionOf(offset), unit);
+        if (!range) return {};
+        *startOffset = int(lines.offsetOf(range->first));
+        *endOffset = int(lines.offsetOf(range->second));
+        return lines.textBetween(range->first, range->second);
+    }
+};
+
+namespace {
+
+QAccessibleInterface* paneAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(ProgramPane::staticMetaObject.className())) return nullptr;
+    auto* pane = qobject_cast<ProgramPane*>(object);
+    return pane ? new ProgramPaneAccessible(pane) : nullptr;
+}
+
+}  // namespace
+
+void ProgramPane::notifyEdit() {
+    if (!QAccessible::isActive()) return;
+    const TextLines::Edit edit = lines_.lastEdit();
+    const int at = int(lines_.offsetOf(edit.from));
+    const QString inserted = lines_.textBetween(edit.from, edit.to);
+    // What was removed is gone: its length is told, as spaces.
+    const QString removed(edit.removed, u' ');
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, at, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, at, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ProgramPane::notifyCursor() {
+    if (!QAccessible::isActive()) return;
+    // A selection is told when it changes, an empty one only when it replaces one.
+    const std::pair<qsizetype, qsizetype> selection =
+        hasSelection() ? std::pair(selectionStart(), selectionEnd()) : std::pair<qsizetype, qsizetype>(-1, -1);
+    if (selection != toldSelection_) {
+        toldSelection_ = selection;
+        QAccessibleTextSelectionEvent event(this, int(selectionStart()), int(selectionEnd()));
+        QAccessible::updateAccessibility(&event);
+    }
+    const qsizetype cursor = cursorPosition();
+    if (cursor != toldCursor_) {
+        toldCursor_ = cursor;
+        QAccessibleTextCursorEvent event(this, int(cursor));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 ProgramPane::ProgramPane(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool readable = [] {
+        QAccessible::installFactory(paneAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -126,6 +331,7 @@ ProgramPane::ProgramPane(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    viewport()->setAcceptDrops(true);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(1);
     recalculateMetrics();
@@ -142,12 +348,13 @@ void ProgramPane::setPlainText(const QString& text) {
     preeditFormats_.clear();
     lines_.setText(text);
     layouts_.clear();
-    contentWidth_ = 0;
+    forgetWidth();
     wantedX_ = -1;
     measure(0, lineCount() - 1);
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    notifyEdit();
     cursorMoved();
 }
 
@@ -318,11 +525,43 @@ void ProgramPane::measure(int first, int last) {
     } else {
         which = lines_.longestLines(first, last, kLongestLines, tabWeight_);
     }
-    int widest = contentWidth_;
-    for (int i : which) widest = std::max(widest, int(std::ceil(layoutOf(i).lineAt(0).naturalTextWidth())));
-    if (widest == contentWidth_) return;
-    contentWidth_ = widest;
-    updateScrollBars();
+    const int before = contentWidth_;
+    for (int i : which) noteWidth(i);
+    if (contentWidth_ != before) updateScrollBars();
+}
+
+int ProgramPane::lineWidth(int line) const {
+    return int(std::ceil(layoutOf(line).lineAt(0).naturalTextWidth()));
+}
+
+void ProgramPane::noteWidth(int line) {
+    const int width = lineWidth(line);
+    if (width <= contentWidth_) return;
+    contentWidth_ = width;
+    widestLine_ = line;
+}
+
+void ProgramPane::forgetWidth() {
+    contentWidth_ = 0;
+    widestLine_ = -1;
+}
+
+void ProgramPane::remeasure(int linesBefore) {
+    const TextLines::LineRange change = lines_.lastChange();
+    const int added = lineCount() - linesBefore;
+    if (widestLine_ > change.last - added) {
+        widestLine_ += added;
+    } else if (widestLine_ >= change.first) {
+        // The widest line was edited or went: the range is measured again, unless it only grew.
+        const bool grew = added == 0 && change.first == change.last && lineWidth(widestLine_) >= contentWidth_;
+        if (grew) {
+            contentWidth_ = lineWidth(widestLine_);
+        } else {
+            forgetWidth();
+            measure(0, lineCount() - 1);
+        }
+    }
+    measure(change.first, change.last);
 }
 
 void ProgramPane::updateScrollBars() {
@@ -335,40 +574,57 @@ void ProgramPane::updateScrollBars() {
 }
 
 void ProgramPane::ensureCursorVisible() {
+    showCursor(Reveal::Line);
+}
+
+void ProgramPane::showCursor(Reveal reveal) {
     const TextPosition cursor = lines_.cursor();
-    measure(cursor.line, cursor.line);
+    showColumn(cursor.line, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_), reveal);
+}
+
+void ProgramPane::ensureVisible(TextPosition position) {
+    position = lines_.clamped(position);
+    showColumn(position.line, position.column);
+}
+
+void ProgramPane::showColumn(int line, int column, Reveal reveal) {
+    measure(line, line);
     QScrollBar* vertical = verticalScrollBar();
     const int first = vertical->value(), visible = fullyVisibleLines();
-    if (cursor.line < first)
-        vertical->setValue(cursor.line);
-    else if (cursor.line >= first + visible)
-        vertical->setValue(cursor.line - visible + 1);
-    const int column = cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_);
-    const int x = kMargin + qRound(xOfColumn(cursor.line, column));
-    QScrollBar* horizontal = horizontalScrollBar();
+    if (line < first)
+        vertical->setValue(line);
+    else if (line >= first + visible)
+        vertical->setValue(line - visible + 1);
+    const int x = kMargin + qRound(xOfColumn(line, column));
     const int width = viewport()->width();
-    if (x < horizontal->value() + kMargin)
-        horizontal->setValue(x - kMargin);
-    else if (x + kCaretWidth > horizontal->value() + width - kMargin)
-        horizontal->setValue(x + kCaretWidth - width + kMargin);
+    int value = horizontalScrollBar()->value();
+    if (x < value + kMargin)
+        value = x - kMargin;
+    else if (x + kCaretWidth > value + width - kMargin)
+        value = x + kCaretWidth - width + kMargin;
+    // Scrolled no further right than the line needs: as much of it shows as fits, its end at the right edge.
+    const int lineEnd = lineWidth(line) + 2 * kMargin + kCaretWidth;
+    if (reveal == Reveal::Line) value = std::min(value, std::max(0, lineEnd - width));
+    horizontalScrollBar()->setValue(value);
 }
 
 // ---- after a move or an edit ----
 
-void ProgramPane::cursorMoved() {
-    ensureCursorVisible();
+void ProgramPane::cursorMoved(Reveal reveal) {
+    showCursor(reveal);
     restartCaret();
     viewport()->update();
     if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    notifyCursor();
 }
 
-void ProgramPane::edited(int linesBefore) {
+void ProgramPane::edited(int linesBefore, Reveal reveal) {
     forgetLayouts(linesBefore);
     wantedX_ = -1;
-    const TextLines::LineRange change = lines_.lastChange();
+    remeasure(linesBefore);
     updateScrollBars();
-    measure(change.first, change.last);
-    cursorMoved();
+    notifyEdit();
+    cursorMoved(reveal);
 }
 
 void ProgramPane::restartCaret() {
@@ -595,13 +851,13 @@ void ProgramPane::paintEvent(QPaintEvent* event) {
     const int first = firstVisibleLine();
     const int last = std::min(lineCount() - 1, first + (viewport()->height() - kMargin) / lineHeight_);
     painter.setPen(palette().color(QPalette::Text));
-    int widest = contentWidth_;
+    const int widest = contentWidth_;
     for (int line = first; line <= last; ++line) {
         const QPointF origin = lineOrigin(line);
         if (origin.y() > exposed.bottom() || origin.y() + lineHeight_ < exposed.top()) continue;
         const QTextLayout& layout = layoutOf(line);
         const qreal width = layout.lineAt(0).naturalTextWidth();
-        widest = std::max(widest, int(std::ceil(width)));
+        noteWidth(line);
         QList<QTextLayout::FormatRange> selections;
         if (hasSelection() && line >= start.line && line <= end.line) {
             const int from = line == start.line ? start.column : 0;
@@ -614,12 +870,11 @@ void ProgramPane::paintEvent(QPaintEvent* event) {
         layout.draw(&painter, origin, selections);
         if (line == cursor.line && hasFocus() && caretShown_)
             layout.drawCursor(&painter, origin, cursor.column + (preedit_.isEmpty() ? 0 : preeditCursor_), kCaretWidth);
+        if (dropCaret_ && line == dropCaret_->line)
+            layout.drawCursor(&painter, origin, dropCaret_->column, kCaretWidth);
     }
     // A line wider than any measured so far widens the scroll range once this paint is done.
-    if (widest > contentWidth_) {
-        contentWidth_ = widest;
-        QTimer::singleShot(0, this, [this] { updateScrollBars(); });
-    }
+    if (contentWidth_ > widest) QTimer::singleShot(0, this, [this] { updateScrollBars(); });
 }
 
 void ProgramPane::resizeEvent(QResizeEvent* event) {
@@ -645,21 +900,28 @@ void ProgramPane::mousePressEvent(QMouseEvent* event) {
             drag_ = DragUnit::Line;
             dragOrigin_ = {{at.line, 0}, {at.line, int(lines_.line(at.line).size())}};
             lines_.select(dragOrigin_.first, dragOrigin_.second);
+        } else if (!event->modifiers().testFlag(Qt::ShiftModifier) && onSelection(point)) {
+            // The selection stays for a drag of it; a click without one places the cursor on release.
+            drag_ = DragUnit::Text;
+            dragPoint_ = point;
+            event->accept();
+            return;
         } else {
             drag_ = DragUnit::Character;
             lines_.setCursor(at, event->modifiers().testFlag(Qt::ShiftModifier));
         }
         dragPoint_ = point;
         wantedX_ = -1;
-        cursorMoved();
+        cursorMoved(Reveal::Caret);
     } else if (event->button() == Qt::MiddleButton) {
         if (QClipboard* clipboard = selectionClipboard()) {
             const QString text = clipboard->text(QClipboard::Selection);
+            const int before = lineCount();
             lines_.setCursor(positionAt(point));
-            if (!text.isEmpty())
-                insertPlainText(text);
+            if (lines_.insert(text))
+                edited(before, Reveal::Caret);
             else
-                cursorMoved();
+                cursorMoved(Reveal::Caret);
         }
     }
     event->accept();
@@ -688,14 +950,20 @@ void ProgramPane::extendDragTo(QPoint point) {
                 lines_.select(dragOrigin_.first, {at.line, int(lines_.line(at.line).size())});
             break;
         case DragUnit::None:
+        case DragUnit::Text:
             return;
     }
     wantedX_ = -1;
-    cursorMoved();
+    cursorMoved(Reveal::Caret);
 }
 
 void ProgramPane::mouseMoveEvent(QMouseEvent* event) {
     if (drag_ == DragUnit::None || !(event->buttons() & Qt::LeftButton)) return;
+    if (drag_ == DragUnit::Text) {
+        if ((event->position().toPoint() - dragPoint_).manhattanLength() >= QApplication::startDragDistance())
+            dragSelection();
+        return;
+    }
     dragPoint_ = event->position().toPoint();
     extendDragTo(dragPoint_);
     // Held beyond an edge, the pointer goes on scrolling the selection that way.
@@ -707,9 +975,113 @@ void ProgramPane::mouseMoveEvent(QMouseEvent* event) {
 
 void ProgramPane::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    if (drag_ == DragUnit::Text) {
+        lines_.setCursor(positionAt(event->position().toPoint()));
+        wantedX_ = -1;
+        cursorMoved(Reveal::Caret);
+    }
     drag_ = DragUnit::None;
     scrollTimer_.stop();
     updateSelectionClipboard();
+}
+
+bool ProgramPane::onSelection(QPoint point) const {
+    if (!hasSelection()) return false;
+    const int row = int(std::floor(qreal(point.y() - kMargin) / lineHeight_));
+    const int line = firstVisibleLine() + row;
+    if (row < 0 || line >= lineCount()) return false;
+    const qreal x = point.x() - lineOrigin(line).x();
+    if (x < 0 || x >= layoutOf(line).lineAt(0).naturalTextWidth()) return false;
+    const TextPosition under{line, columnAtX(line, x, QTextLine::CursorOnCharacter)};
+    return lines_.selectionStart() <= under && under < lines_.selectionEnd();
+}
+
+// ---- drag and drop ----
+
+Qt::DropAction ProgramPane::runDrag(QMimeData* data) {
+    // Qt deletes the drag once it is over.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+}
+
+void ProgramPane::dragSelection() {
+    drag_ = DragUnit::None;
+    auto* data = new QMimeData;
+    data->setText(selectedText());
+    draggingOut_ = true;
+    droppedHere_ = false;
+    // The drag runs an event loop of its own, in which the window may close.
+    const QPointer<ProgramPane> alive(this);
+    const Qt::DropAction action = runDrag(data);
+    if (!alive) return;
+    draggingOut_ = false;
+    hideDropCaret();
+    // Moved into another program: the text leaves here. A move within the pane was done by the drop.
+    if (action == Qt::MoveAction && !droppedHere_) removeSelectedText();
+}
+
+void ProgramPane::showDropCaret(QPoint point) {
+    dropPoint_ = point;
+    dropCaret_ = positionAt(point);
+    viewport()->update();
+    // Near an edge, the view scrolls on that way, as it does for a selection dragged beyond it.
+    const QRect inner =
+        viewport()->rect().adjusted(kDropScrollMargin, kDropScrollMargin, -kDropScrollMargin, -kDropScrollMargin);
+    if (inner.contains(point))
+        scrollTimer_.stop();
+    else if (!scrollTimer_.isActive())
+        scrollTimer_.start(kDragScrollInterval, this);
+}
+
+void ProgramPane::hideDropCaret() {
+    if (!dropCaret_) return;
+    dropCaret_.reset();
+    scrollTimer_.stop();
+    viewport()->update();
+}
+
+void ProgramPane::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void ProgramPane::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    showDropCaret(event->position().toPoint());
+}
+
+void ProgramPane::dragLeaveEvent(QDragLeaveEvent* event) {
+    hideDropCaret();
+    event->accept();
+}
+
+void ProgramPane::dropEvent(QDropEvent* event) {
+    hideDropCaret();
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const TextPosition at = positionAt(event->position().toPoint());
+    const int before = lineCount();
+    bool changed = false;
+    if (draggingOut_) droppedHere_ = true;
+    if (draggingOut_ && event->dropAction() == Qt::MoveAction) {
+        changed = lines_.moveSelection(at);
+        // Dropped on itself, the text stays where it is.
+        if (!changed) lines_.setCursor(lines_.selectionEnd());
+    } else {
+        changed = lines_.insertAt(at, event->mimeData()->text());
+    }
+    wantedX_ = -1;
+    if (changed)
+        edited(before, Reveal::Caret);
+    else
+        cursorMoved(Reveal::Caret);
 }
 
 void ProgramPane::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -726,7 +1098,7 @@ void ProgramPane::mouseDoubleClickEvent(QMouseEvent* event) {
     dragPoint_ = tripleClickPoint_ = point;
     tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     wantedX_ = -1;
-    cursorMoved();
+    cursorMoved(Reveal::Caret);
     event->accept();
 }
 
@@ -755,7 +1127,7 @@ void ProgramPane::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         layouts_.clear();
         recalculateMetrics();
-        contentWidth_ = 0;
+        forgetWidth();
         measure(0, lineCount() - 1);
         updateScrollBars();
     }
@@ -766,6 +1138,17 @@ void ProgramPane::timerEvent(QTimerEvent* event) {
     if (event->timerId() == caretTimer_.timerId()) {
         caretShown_ = !caretShown_;
         viewport()->update(cursorRect());
+    } else if (event->timerId() == scrollTimer_.timerId() && dropCaret_) {
+        const QRect view = viewport()->rect();
+        const auto step = [](QScrollBar* bar, int at, int low, int high) {
+            if (at < low + kDropScrollMargin)
+                bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            else if (at > high - kDropScrollMargin)
+                bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        };
+        step(verticalScrollBar(), dropPoint_.y(), view.top(), view.bottom());
+        step(horizontalScrollBar(), dropPoint_.x(), view.left(), view.right());
+        dropCaret_ = positionAt(dropPoint_);
     } else if (event->timerId() == scrollTimer_.timerId()) {
         extendDragTo(dragPoint_);
     } else if (event->timerId() == tripleClickTimer_.timerId()) {

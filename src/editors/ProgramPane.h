@@ -8,9 +8,11 @@
 #include <QBasicTimer>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QMenu;
+class QMimeData;
 
 namespace editors {
 
@@ -55,9 +57,12 @@ public:
     QRect cursorRect() const;
     // The position of the character place nearest a point of the viewport.
     TextPosition positionAt(QPoint point) const;
-    // The widest line measured so far: the horizontal scroll bar's range.
+    // The widest line measured: the horizontal scroll bar's range. It follows the edits, so it narrows when the
+    // widest line is shortened or goes.
     int contentWidth() const { return contentWidth_; }
     void ensureCursorVisible();
+    // Scrolls so the character place at a position is in view, as the cursor is kept in view.
+    void ensureVisible(TextPosition position);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -78,9 +83,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Drags the selected text through the platform's drag and drop, moving it by default and copying it with Ctrl;
+    // returns the action the drop took. Tests stand in for the platform here.
+    virtual Qt::DropAction runDrag(QMimeData* data);
 
 private:
-    enum class DragUnit { None, Character, Word, Line };
+    friend class ProgramPaneAccessible;
+    // Text: pressed inside the selection, a drag of the selected text starts once the pointer moves.
+    enum class DragUnit { None, Character, Word, Line, Text };
 
     bool handlesKey(const QKeyEvent* event) const;
     bool moveKey(const QKeyEvent* event);
@@ -97,11 +111,32 @@ private:
     int fullyVisibleLines() const;
     QPointF lineOrigin(int line) const;
     void moveVertically(int lines, bool keepAnchor);
+    // How the view follows the cursor. Line: after a key or an edit, the caret in view and the view scrolled no
+    // further right than the line needs, so as much of it shows as fits. Caret: where the pointer put the cursor,
+    // only the caret in view, so the text under the pointer stays where it is.
+    enum class Reveal { Line, Caret };
+    void showCursor(Reveal reveal);
+    // Scrolls the least way that brings a character place of a line into view.
+    void showColumn(int line, int column, Reveal reveal = Reveal::Line);
     void extendDragTo(QPoint point);
-    void cursorMoved();
+    // Whether a point is on a selected character.
+    bool onSelection(QPoint point) const;
+    void dragSelection();
+    void showDropCaret(QPoint point);
+    void hideDropCaret();
+    // After an edit or a move: what a screen reader is told.
+    void notifyEdit();
+    void notifyCursor();
+    void cursorMoved(Reveal reveal = Reveal::Line);
     // After an edit: linesBefore is the line count before it.
-    void edited(int linesBefore);
+    void edited(int linesBefore, Reveal reveal = Reveal::Line);
     void measure(int first, int last);
+    int lineWidth(int line) const;
+    // Takes a line's width into the range if it is the widest so far.
+    void noteWidth(int line);
+    void forgetWidth();
+    // After an edit: the range follows the widest line, measured again when the edit shortened it or took it away.
+    void remeasure(int linesBefore);
     void updateScrollBars();
     void restartCaret();
     void updateSelectionClipboard();
@@ -110,6 +145,8 @@ private:
     TextLines lines_;
     int lineHeight_ = 1;
     int contentWidth_ = 0;
+    // The line contentWidth_ was measured on; negative when none is.
+    int widestLine_ = -1;
     int tabWeight_ = 8;
     // The x the caret keeps through moves up and down, across shorter lines; negative when none is kept.
     qreal wantedX_ = -1;
@@ -122,6 +159,15 @@ private:
     QPoint dragPoint_;
     QPoint tripleClickPoint_;
     QBasicTimer tripleClickTimer_;
+    // While the selected text is dragged from here: whether it was dropped here too.
+    bool draggingOut_ = false;
+    bool droppedHere_ = false;
+    // Where dragged text would be dropped, shown as a second caret while a drag is over the pane.
+    std::optional<TextPosition> dropCaret_;
+    QPoint dropPoint_;
+    // The cursor and the selection a screen reader was last told of; no selection is -1, -1.
+    qsizetype toldCursor_ = -1;
+    std::pair<qsizetype, qsizetype> toldSelection_{-1, -1};
     mutable std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts_;
     QString preedit_;
     int preeditCursor_ = 0;

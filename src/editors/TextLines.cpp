@@ -1,7 +1,7 @@
 // The lines of a plain text with their cursor, edits, moves and undo history.
 #include "editors/TextLines.h"
 
-#include <QTextBoundaryFinder>
+#include <unicode/ubrk.h>
 #include <functional>
 #include <queue>
 
@@ -68,29 +68,47 @@ int previousWordColumn(const QString& s, int column) {
     return column;
 }
 
-// The part of a line around a column that grapheme boundaries are looked for in: a cluster is far shorter, and
-// a line may be very long.
-struct Window {
-    int start;
-    int end;
-};
-Window windowAround(const QString& s, int column) {
-    constexpr int kReach = 64;
-    int start = std::max(0, column - kReach);
-    int end = std::min(int(s.size()), column + kReach);
-    if (start > 0 && s[start].isLowSurrogate()) --start;
-    if (end < s.size() && s[end].isLowSurrogate()) ++end;
-    return {start, end};
+// One character break iterator for the thread, given each line in turn: opening one reads its rules, setting a
+// new text costs nothing.
+UBreakIterator* characterBreaks() {
+    struct Iterator {
+        UBreakIterator* breaks = nullptr;
+        Iterator() {
+            UErrorCode status = U_ZERO_ERROR;
+            breaks = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+            if (U_FAILURE(status)) breaks = nullptr;
+        }
+        ~Iterator() {
+            if (breaks) ubrk_close(breaks);
+        }
+        Iterator(const Iterator&) = delete;
+        Iterator& operator=(const Iterator&) = delete;
+    };
+    thread_local Iterator iterator;
+    return iterator.breaks;
 }
 
-// The grapheme boundary after a column, or before it: a whole cluster is one character to the cursor.
+// The code point after a column, or before it: the step when no break iterator can be had.
+int codePointBoundary(const QString& s, int column, bool forward) {
+    if (forward)
+        return column +
+               (s[column].isHighSurrogate() && column + 1 < s.size() && s[column + 1].isLowSurrogate() ? 2 : 1);
+    return column - (s[column - 1].isLowSurrogate() && column >= 2 && s[column - 2].isHighSurrogate() ? 2 : 1);
+}
+
+// The grapheme boundary after a column, or before it, by the Unicode rules for extended grapheme clusters: a whole
+// cluster is one character to the cursor, however many code points it holds. The iterator works outwards from the
+// column, so a long line costs no more than a short one. Column is inside the line, with a character on the side
+// of the step.
 int characterBoundary(const QString& s, int column, bool forward) {
-    const Window w = windowAround(s, column);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s.constData() + w.start, w.end - w.start);
-    finder.setPosition(column - w.start);
-    const qsizetype boundary = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    if (boundary < 0) return forward ? w.end : w.start;
-    return int(w.start + boundary);
+    UBreakIterator* breaks = characterBreaks();
+    UErrorCode status = U_ZERO_ERROR;
+    if (breaks) ubrk_setText(breaks, reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()), &status);
+    if (!breaks || U_FAILURE(status)) return codePointBoundary(s, column, forward);
+    const int32_t boundary = forward ? ubrk_following(breaks, column) : ubrk_preceding(breaks, column);
+    ubrk_setText(breaks, nullptr, 0, &status);
+    if (boundary == UBRK_DONE) return codePointBoundary(s, column, forward);
+    return int(boundary);
 }
 
 }  // namespace
@@ -109,12 +127,12 @@ void TextLines::setText(QStringView text) {
         start = i + 1;
     }
     lines_.emplace_back(text.mid(start).toString());
+    lastEdit_ = {{}, {lineCount() - 1, int(lines_.back().size())}, length_};
     length_ = text.size();
     cursor_ = anchor_ = {};
     undo_.clear();
     redo_.clear();
     stepOpen_ = false;
-    lastChange_ = {0, lineCount() - 1};
 }
 
 QString TextLines::text(QStringView separator) const {
@@ -244,6 +262,61 @@ std::pair<TextPosition, TextPosition> TextLines::wordAt(TextPosition position) c
     return {{position.line, start}, {position.line, end}};
 }
 
+TextLines::Range TextLines::unitAt(TextPosition position, Unit unit) const {
+    position = clamped(position);
+    const int length = int(line(position.line).size());
+    switch (unit) {
+        case Unit::Character: {
+            const TextPosition next = moved(position, Move::NextCharacter);
+            if (position.column == length) return {position, next};
+            // A position inside a cluster is in the cluster that holds it.
+            return {moved(next, Move::PreviousCharacter), next};
+        }
+        case Unit::Word:
+            return wordAt(position);
+        case Unit::Line:
+            break;
+    }
+    return {{position.line, 0}, {position.line, length}};
+}
+
+std::optional<TextLines::Range> TextLines::unitBefore(TextPosition position, Unit unit) const {
+    const TextPosition start = unitAt(position, unit).first;
+    if (start == TextPosition{}) return std::nullopt;
+    switch (unit) {
+        case Unit::Character:
+            return Range{moved(start, Move::PreviousCharacter), start};
+        case Unit::Word: {
+            if (start.column > 0) return wordAt({start.line, start.column - 1});
+            // The last word of the nearest line before that has one.
+            int before = start.line - 1;
+            while (before > 0 && line(before).isEmpty()) --before;
+            if (line(before).isEmpty()) return std::nullopt;
+            return wordAt({before, int(line(before).size())});
+        }
+        case Unit::Line:
+            break;
+    }
+    return unitAt({start.line - 1, 0}, Unit::Line);
+}
+
+std::optional<TextLines::Range> TextLines::unitAfter(TextPosition position, Unit unit) const {
+    const TextPosition end = unitAt(position, unit).second;
+    const TextPosition last = moved({}, Move::End);
+    if (unit == Unit::Line) {
+        if (end.line == last.line) return std::nullopt;
+        return unitAt({end.line + 1, 0}, Unit::Line);
+    }
+    if (end == last) return std::nullopt;
+    if (unit == Unit::Character) return unitAt(end, unit);
+    if (end.column < int(line(end.line).size())) return wordAt(end);
+    // A word ends at its line's end at the latest; the next is the first of the nearest line after that has one.
+    int after = end.line + 1;
+    while (after < last.line && line(after).isEmpty()) ++after;
+    if (line(after).isEmpty()) return std::nullopt;
+    return wordAt({after, 0});
+}
+
 qsizetype TextLines::offsetOf(TextPosition position) const {
     position = clamped(position);
     qsizetype offset = position.column;
@@ -274,7 +347,8 @@ TextPosition TextLines::replace(TextPosition from, TextPosition to, QStringView 
     }
     if (from.line == to.line && pieces.size() == 1) {
         lines_[size_t(from.line)].replace(from.column, to.column - from.column, pieces[0].data(), pieces[0].size());
-        return {from.line, from.column + int(pieces[0].size())};
+        lastEdit_ = {from, {from.line, from.column + int(pieces[0].size())}, removed};
+        return lastEdit_.to;
     }
     const QString head = line(from.line).left(from.column);
     const QString tail = line(to.line).mid(to.column);
@@ -291,7 +365,9 @@ TextPosition TextLines::replace(TextPosition from, TextPosition to, QStringView 
         if (k == 0) target.prepend(head);
         if (k + 1 == newCount) target.append(tail);
     }
-    return {from.line + int(newCount) - 1, int(pieces.back().size()) + (newCount == 1 ? from.column : 0)};
+    lastEdit_ = {
+        from, {from.line + int(newCount) - 1, int(pieces.back().size()) + (newCount == 1 ? from.column : 0)}, removed};
+    return lastEdit_.to;
 }
 
 bool TextLines::edit(TextPosition from, TextPosition to, QStringView text, EditKind kind) {
@@ -300,10 +376,8 @@ bool TextLines::edit(TextPosition from, TextPosition to, QStringView text, EditK
     if (to < from) std::swap(from, to);
     const QString inserted = withLineFeeds(text);
     if (from == to && inserted.isEmpty()) return false;
-    Step step{kind, from, textBetween(from, to), inserted, cursor_, anchor_};
-    const TextPosition end = replace(from, to, inserted);
-    cursor_ = anchor_ = end;
-    lastChange_ = {from.line, end.line};
+    Step step{kind, from, textBetween(from, to), inserted, cursor_, anchor_, std::nullopt};
+    cursor_ = anchor_ = replace(from, to, inserted);
     record(std::move(step));
     return true;
 }
@@ -345,6 +419,10 @@ bool TextLines::insert(QStringView text, EditKind kind) {
     return edit(selectionStart(), selectionEnd(), text, kind);
 }
 
+bool TextLines::insertAt(TextPosition at, QStringView text) {
+    return edit(at, at, text, EditKind::Other);
+}
+
 bool TextLines::removeSelection() {
     return hasSelection() && edit(selectionStart(), selectionEnd(), {}, EditKind::Other);
 }
@@ -363,14 +441,29 @@ bool TextLines::deleteNext() {
     return edit(cursor_, moved(cursor_, Move::NextCharacter), {}, EditKind::Delete);
 }
 
+bool TextLines::moveSelection(TextPosition to) {
+    to = clamped(to);
+    const TextPosition start = selectionStart(), end = selectionEnd();
+    if (start == end || (start <= to && to <= end)) return false;
+    const QString moved = selectedText();
+    // One replacement from the nearer edge to the far one: the text between changes places with the selection.
+    const TextPosition from = std::min(start, to), upTo = std::max(end, to);
+    const QString inserted = to < start ? moved + textBetween(to, start) : textBetween(end, to) + moved;
+    Step step{EditKind::Other, from, textBetween(from, upTo), inserted, cursor_, anchor_, std::nullopt};
+    const TextPosition after = replace(from, upTo, inserted);
+    cursor_ = anchor_ = to < start ? endOf(to, moved) : after;
+    step.cursorAfter = cursor_;
+    record(std::move(step));
+    return true;
+}
+
 bool TextLines::undo() {
     if (undo_.empty()) return false;
     Step step = std::move(undo_.back());
     undo_.pop_back();
-    const TextPosition end = replace(step.at, endOf(step.at, step.inserted), step.removed);
+    replace(step.at, endOf(step.at, step.inserted), step.removed);
     cursor_ = step.cursorBefore;
     anchor_ = step.anchorBefore;
-    lastChange_ = {step.at.line, end.line};
     stepOpen_ = false;
     redo_.push_back(std::move(step));
     return true;
@@ -381,8 +474,7 @@ bool TextLines::redo() {
     Step step = std::move(redo_.back());
     redo_.pop_back();
     const TextPosition end = replace(step.at, endOf(step.at, step.removed), step.inserted);
-    cursor_ = anchor_ = end;
-    lastChange_ = {step.at.line, end.line};
+    cursor_ = anchor_ = step.cursorAfter.value_or(end);
     stepOpen_ = false;
     undo_.push_back(std::move(step));
     return true;

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <compare>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,17 @@ public:
         int first = 0;
         int last = 0;
     };
+    // What an edit, undo or redo replaced: the text from "from" on, removed characters long, became the text
+    // between from and to.
+    struct Edit {
+        TextPosition from;
+        TextPosition to;
+        qsizetype removed = 0;
+    };
+    // What a reader of the text steps by: a grapheme cluster, a word (or a run of spaces or of punctuation, as
+    // wordAt has them), a line.
+    enum class Unit { Character, Word, Line };
+    using Range = std::pair<TextPosition, TextPosition>;
 
     TextLines();
 
@@ -69,6 +81,13 @@ public:
     // The word, the run of spaces or the run of punctuation at a position (the character after it, or before it
     // at a line's end).
     std::pair<TextPosition, TextPosition> wordAt(TextPosition position) const;
+    // The unit that holds a position or starts there. At a line's end the character is the line break after it
+    // and the word the one before it; at the text's end the character is empty.
+    Range unitAt(TextPosition position, Unit unit) const;
+    // The unit before the one at a position, and the one after it; none at the text's start or end. A word's
+    // neighbours are found over empty lines.
+    std::optional<Range> unitBefore(TextPosition position, Unit unit) const;
+    std::optional<Range> unitAfter(TextPosition position, Unit unit) const;
 
     // Between a position and its offset in text(); both walk the lines before it.
     qsizetype offsetOf(TextPosition position) const;
@@ -77,18 +96,24 @@ public:
     // Edits at the cursor. Each returns whether the text changed. Line ends in inserted text may be "\r\n", "\r",
     // "\n" or the Unicode separators.
     bool insert(QStringView text, EditKind kind = EditKind::Other);
+    // Text put in at a position, as a drop puts it: the selection stays in the undo history, the cursor goes after
+    // the text.
+    bool insertAt(TextPosition at, QStringView text);
     bool removeSelection();
     bool remove(TextPosition from, TextPosition to);
     // Backspace and Delete: the selection, else the character (a whole grapheme cluster) before or after the
     // cursor.
     bool deletePrevious();
     bool deleteNext();
+    // The selected text moved to a position outside it, in one step; the cursor goes after it there.
+    bool moveSelection(TextPosition to);
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     bool undo();
     bool redo();
-    LineRange lastChange() const { return lastChange_; }
+    LineRange lastChange() const { return {lastEdit_.from.line, lastEdit_.to.line}; }
+    Edit lastEdit() const { return lastEdit_; }
 
 private:
     struct Step {
@@ -98,6 +123,8 @@ private:
         QString inserted;
         TextPosition cursorBefore;
         TextPosition anchorBefore;
+        // Where a redo leaves the cursor, when not at the end of the inserted text.
+        std::optional<TextPosition> cursorAfter;
     };
 
     // Replaces the text between two positions with text whose lines end in "\n"; returns the end of the new text.
@@ -113,7 +140,7 @@ private:
     std::vector<Step> redo_;
     // Whether the next typed key, Backspace or Delete may join the last step.
     bool stepOpen_ = false;
-    LineRange lastChange_;
+    Edit lastEdit_;
 };
 
 }  // namespace editors

@@ -23,8 +23,8 @@ QString marked(const TextLines& lines) {
 }
 
 // Runs a script of steps separated by spaces: t:keys (typed one character at a time), i:text (inserted at once),
-// bs, del, cut, enter, undo, redo, all, and the moves, with s- before a move to extend the selection. In the texts
-// of t: and i: an underscore stands for a space.
+// bs, del, cut, enter, undo, redo, all, mv:N (the selection moved to offset N, as a drag moves it), and the moves,
+// with s- before a move to extend the selection. In the texts of t: and i: an underscore stands for a space.
 void perform(TextLines& lines, const QString& script) {
     static const QHash<QString, Move> moves = {{"right", Move::NextCharacter}, {"left", Move::PreviousCharacter},
                                                {"wright", Move::NextWord},     {"wleft", Move::PreviousWord},
@@ -36,6 +36,8 @@ void perform(TextLines& lines, const QString& script) {
             for (const char32_t c : text.toUcs4()) lines.insert(QString::fromUcs4(&c, 1), TextLines::EditKind::Typing);
         } else if (step.startsWith(u"i:")) {
             lines.insert(text);
+        } else if (step.startsWith(u"mv:")) {
+            lines.moveSelection(lines.positionOf(step.mid(3).toInt()));
         } else if (step == u"bs") {
             lines.deletePrevious();
         } else if (step == u"del") {
@@ -122,6 +124,16 @@ private slots:
                                                                 << "a|b";
         QTest::newRow("Delete over a flag") << QStringLiteral("|🇬🇧!") << "del"
                                             << "|!";
+        QTest::newRow("Backspace over a skin-toned emoji beside a Devanagari letter")
+            << QStringLiteral("क👍🏽|") << "bs" << QStringLiteral("क|");
+        QTest::newRow("Backspace over a joined emoji beside a Thai letter")
+            << QStringLiteral("ก👩🏽\u200D💻|") << "bs" << QStringLiteral("ก|");
+        QTest::newRow("Delete after a Devanagari letter") << QStringLiteral("xक|😀y") << "del" << QStringLiteral("xक|y");
+        QTest::newRow("Delete after a flag") << QStringLiteral("क🇬🇧|🇫🇷!") << "del" << QStringLiteral("क🇬🇧|!");
+        QTest::newRow("Delete over a letter and 200 accents")
+            << u'|' + QStringLiteral("z") + QString(200, QChar(0x301)) + u'!' << "del" << QStringLiteral("|!");
+        QTest::newRow("Backspace over a letter and its accents far into a long line")
+            << QString(5000, u'x') + u'e' + QString(100, QChar(0x300)) + u'|' << "bs" << QString(5000, u'x') + u'|';
         QTest::newRow("Backspace in a long line")
             << QString(5000, u'x') + QStringLiteral("😀|") << "bs" << QString(5000, u'x') + u'|';
         QTest::newRow("cut without a selection") << "a|b"
@@ -198,6 +210,38 @@ private slots:
     }
     void moves() { runScript(); }
 
+    // Right from a line's start and Left from its end stop at every grapheme boundary of the Unicode rules and
+    // nowhere else: never inside a surrogate pair, a whole cluster in one step however long it is.
+    void graphemeSteps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("boundaries");
+        QTest::newRow("a Devanagari letter and an emoji") << QStringLiteral("xक😀y") << QList<int>{0, 1, 2, 4, 5};
+        QTest::newRow("a skin tone beside a Devanagari letter") << QStringLiteral("👍🏽क") << QList<int>{0, 4, 5};
+        QTest::newRow("a joined emoji beside an Arabic letter")
+            << QStringLiteral("م👨\u200D👩\u200D👧b") << QList<int>{0, 1, 9, 10};
+        QTest::newRow("flags side by side") << QStringLiteral("🇬🇧🇫🇷ก") << QList<int>{0, 4, 8, 9};
+        QTest::newRow("a Devanagari syllable with its vowel sign") << QStringLiteral("कि😀") << QList<int>{0, 2, 4};
+        QTest::newRow("a letter with 200 accents")
+            << u'z' + QString(200, QChar(0x301)) + u'!' << QList<int>{0, 201, 202};
+    }
+    void graphemeSteps() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, boundaries);
+        TextLines lines;
+        lines.setText(text);
+        QList<int> forward{0}, backward{int(text.size())};
+        for (int i = 0; i < text.size() && forward.back() < text.size(); ++i) {
+            lines.move(Move::NextCharacter);
+            forward << lines.cursor().column;
+        }
+        for (int i = 0; i < text.size() && backward.front() > 0; ++i) {
+            lines.move(Move::PreviousCharacter);
+            backward.prepend(lines.cursor().column);
+        }
+        QCOMPARE(forward, boundaries);
+        QCOMPARE(backward, boundaries);
+    }
+
     void undoRedo_data() {
         scriptTable();
         QTest::newRow("typing is one step") << "|"
@@ -240,11 +284,65 @@ private slots:
         QTest::newRow("nothing to undo") << "a|b"
                                          << "undo redo"
                                          << "a|b";
+        QTest::newRow("a selection moved on") << "^abc| def"
+                                              << "mv:7"
+                                              << " defabc|";
+        QTest::newRow("a selection moved back") << "abc ^def|"
+                                                << "mv:0"
+                                                << "def|abc ";
+        QTest::newRow("a selection moved over lines") << "a^b\nc|d\nef"
+                                                      << "mv:7"
+                                                      << "ad\neb\nc|f";
+        QTest::newRow("a selection moved onto itself") << "^abc| def"
+                                                       << "mv:2"
+                                                       << "^abc| def";
+        QTest::newRow("a move undone in one step") << "a^b\nc|d\nef"
+                                                   << "mv:0 undo"
+                                                   << "a^b\nc|d\nef";
+        QTest::newRow("a move redone") << "a^b\nc|d\nef"
+                                       << "mv:0 undo redo"
+                                       << "b\nc|ad\nef";
         QTest::newRow("a new edit drops the redo") << "|"
                                                    << "t:a undo t:b redo"
                                                    << "b|";
     }
     void undoRedo() { runScript(); }
+
+    // The last edit, undo or redo as a reader of the text is told of it: where, how much went, what came.
+    void lastEdit_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<qsizetype>("at");
+        QTest::addColumn<qsizetype>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("typing") << "ab\nc|"
+                                << "t:xy" << qsizetype(5) << qsizetype(0) << "y";
+        QTest::newRow("a selection over lines replaced") << "a^b\nc|d"
+                                                         << "i:1\n2" << qsizetype(1) << qsizetype(3) << "1\n2";
+        QTest::newRow("Backspace joining lines") << "ab\n|cd"
+                                                 << "bs" << qsizetype(2) << qsizetype(1) << "";
+        QTest::newRow("undone") << "a^b\nc|d"
+                                << "i:X undo" << qsizetype(1) << qsizetype(1) << "b\nc";
+        QTest::newRow("redone") << "a^b\nc|d"
+                                << "i:X undo redo" << qsizetype(1) << qsizetype(3) << "X";
+        QTest::newRow("a selection moved back") << "ab ^cd|"
+                                                << "mv:0" << qsizetype(0) << qsizetype(5) << "cdab ";
+    }
+    void lastEdit() {
+        QFETCH(QString, start);
+        QFETCH(QString, script);
+        QFETCH(qsizetype, at);
+        QFETCH(qsizetype, removed);
+        QFETCH(QString, inserted);
+        TextLines lines = load(start);
+        perform(lines, script);
+        const TextLines::Edit edit = lines.lastEdit();
+        QCOMPARE(lines.offsetOf(edit.from), at);
+        QCOMPARE(edit.removed, removed);
+        QCOMPARE(lines.textBetween(edit.from, edit.to), inserted);
+        QCOMPARE(lines.lastChange().first, edit.from.line);
+        QCOMPARE(lines.lastChange().last, edit.to.line);
+    }
 
     // A whole new text empties the history, as a new document does.
     void setTextEmptiesTheHistory() {
