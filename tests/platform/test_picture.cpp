@@ -287,21 +287,21 @@ private slots:
         QVERIFY(picture::renderRecord(p, 1) == p.image());
     }
 
-    // A picture's first drawing on screen is not held up by looking through its record (an opening draws once,
-    // however long); once it has been painted, drawing on over it keeps the record bounded as before.
-    void aFirstDrawingIsNotCompacted() {
+    // A page's drawing is not held up by looking through its record (an opening draws once, however long); the
+    // drawing that follows it keeps the record bounded as before.
+    void aPageDrawingIsNotCompacted() {
         PictureBox p;
         p.setPixelGeometry(0, 0, 120, 90);
-        p.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p));
         p.Cls();
         const int rounds = 12000;
-        for (int i = 0; i < rounds; ++i) {
-            p.Line(10, 10, 100, 30, Qt::white, true, true);
-            printAt(p, 12, 12, QStringLiteral("Count %1").arg(i));
+        {
+            const picture::PageDrawing drawing;
+            for (int i = 0; i < rounds; ++i) {
+                p.Line(10, 10, 100, 30, Qt::white, true, true);
+                printAt(p, 12, 12, QStringLiteral("Count %1").arg(i));
+            }
+            QCOMPARE(p.drawLog().size(), size_t(2 * rounds));
         }
-        QCOMPARE(p.drawLog().size(), size_t(2 * rounds));
-        p.repaint();
         for (int i = 0; i < rounds; ++i) {
             p.Line(10, 10, 100, 30, Qt::white, true, true);
             printAt(p, 12, 12, QStringLiteral("Count %1").arg(rounds + i));
@@ -309,8 +309,9 @@ private slots:
         QVERIFY2(p.drawLog().size() < 10000, qPrintable(QString::number(p.drawLog().size())));
         QCOMPARE(p.texts().back()->text, QStringLiteral("Count %1").arg(2 * rounds - 1));
         QVERIFY(picture::renderRecord(p, 1) == p.image());
-        // A first drawing far beyond any page's is looked through all the same.
+        // A page's drawing far beyond any page's is looked through all the same.
         p.Cls();
+        const picture::PageDrawing drawing;
         for (int i = 0; i < 70000; ++i) p.Line(10, 10, 100, 30, Qt::white, true, true);
         QVERIFY2(p.drawLog().size() < 70000, qPrintable(QString::number(p.drawLog().size())));
     }

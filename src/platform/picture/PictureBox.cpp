@@ -150,9 +150,10 @@ void makeRoom(std::vector<Entry>& log) {
 constexpr std::size_t kCompactFrom = 8192;
 // The erasing boxes one look-through compares against: far more than any page draws.
 constexpr std::size_t kMostCovers = 256;
-// A picture's first drawing, on screen but not yet painted, is looked through only beyond this length: an opening
-// (the longest draws some 25,000 entries) never waits for it, and the next drawing after the paint does it.
-constexpr std::size_t kFirstDrawingBound = 8 * kCompactFrom;
+// During a page's drawing a record is looked through only beyond this length: an opening (the longest draws some
+// 25,000 entries) never waits for it, and the drawing that follows (a tick, a step) does it.
+constexpr std::size_t kPageDrawingBound = 8 * kCompactFrom;
+int pageDrawings = 0;
 
 }  // namespace
 
@@ -425,7 +426,6 @@ void PictureBox::Cls() {
     wholeOps_.clear();
     log_.clear();
     compactAt_ = kCompactFrom;
-    paintedSinceClear_ = false;
     setProperty(kUnrecordedProperty, QVariant());
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -695,9 +695,17 @@ bool destinationFree(int mode) {
 
 }  // namespace
 
+PageDrawing::PageDrawing() {
+    ++pageDrawings;
+}
+
+PageDrawing::~PageDrawing() {
+    --pageDrawings;
+}
+
 void PictureBox::recordGrew() {
     if (record_.size() < compactAt_) return;
-    if (isVisible() && !paintedSinceClear_ && record_.size() < kFirstDrawingBound) return;
+    if (pageDrawings > 0 && record_.size() < kPageDrawingBound) return;
     compactRecord();
 }
 
@@ -875,7 +883,6 @@ void PictureBox::scheduleUpdate() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     updatePending_ = false;
-    paintedSinceClear_ = true;
     finishDrawing();
     QPainter p(this);
     p.fillRect(rect(), backColour_);

@@ -58,6 +58,17 @@ QString mappedFontFamily(const QString& programFontName);
 // The font a picture prints in for the program's font name and size in points, as its drawing sets them.
 QFont pictureFont(const QString& name, double size, bool bold = false, bool italic = false, bool underline = false);
 
+// While one lives (a page's drawing, above all a first opening), no picture's record is looked through for what
+// later drawing hides, unless it grows far beyond any page's: the drawing that follows (a timer tick, a step) does
+// it, so the record stays bounded as before.
+class PageDrawing {
+public:
+    PageDrawing();
+    ~PageDrawing();
+    PageDrawing(const PageDrawing&) = delete;
+    PageDrawing& operator=(const PageDrawing&) = delete;
+};
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -239,8 +250,6 @@ private:
     // The pixels an entry can touch, with room to spare; empty when that is not known.
     QRectF footprint(const RecordEntry& e) const;
     std::size_t compactAt_;
-    // Whether the picture has been painted since it was last cleared (a first drawing is not held up by compaction).
-    bool paintedSinceClear_ = false;
     std::vector<RecordEntry> record_;
     std::vector<RecordPen> recordPens_;
     std::vector<DrawOp> wholeOps_;

@@ -2,6 +2,7 @@
 #include "topics/kit/TopicKit.h"
 
 #include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -315,7 +316,10 @@ void KitWindow::results() {
     drawing::YScale = d.yScale;
     if (d.calcboxHeight > 0 && Calcbox) Calcbox->setPixelHeight(d.calcboxHeight);
     values::InputLatch = false;
-    vb::skip([&] { drawPage(page()); });
+    {
+        const picture::PageDrawing drawing;
+        vb::skip([&] { drawPage(page()); });
+    }
     // The answers showed for this one drawing.
     if (frame_.hidesAnswers) shell::RevealAnswers = false;
     if (frame_.xOffsetAfter != kKeepXOffset) drawing::XOffset = frame_.xOffsetAfter;
