@@ -502,7 +502,8 @@ void FieldEffectTransistors::AutomaticBiasPage() {
     verticalDimension(210, 215, 37, 2, false, VoltageText(a.gate), false, true);
     if (a.finite) text(300, 295, T("Gate to Source voltage = ") + VoltageText(a.gateSource), 8, 8, true);
     text(10, 240, T("VRS = ID ") + times() + T(" RS"), 12, 8, true);
-    text(10, 260, T("Gate to Source voltage = Source - Gate"), 8, 8, true);
+    // VGS is the gate's voltage measured from the source: negative here, as the source stands above the gate.
+    text(10, 260, T("Gate to Source voltage = Gate - Source"), 8, 8, true);
 
     beginCalculation(*this);
     if (!a.finite) return;
@@ -511,8 +512,8 @@ void FieldEffectTransistors::AutomaticBiasPage() {
              T(" = ") + VoltageText(a.source),
          kCalculationColour);
     text(10, 50,
-         T("Gate to Source voltage = ") + N(a.source) + T(" - ") + N(a.gate) + T(" = -(") +
-             N(float(double(a.source) - double(a.gate))) + T(") = ") + VoltageText(a.gateSource),
+         T("Gate to Source voltage = ") + N(a.gate) + T(" - ") + N(a.source) + T(" = ") + N(a.gateSource) + T(" = ") +
+             VoltageText(a.gateSource),
          kCalculationColour);
 }
 
