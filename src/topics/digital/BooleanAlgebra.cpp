@@ -577,7 +577,7 @@ void BooleanAlgebra::drawDeMorganSimplifying() {
     barredText(x2 + 5, 240, QStringLiteral("(A . B) + (A + B)"), 12, false, kTermLower, kTermUpper);
     static const Txt kWorking[] = {
         {0, 255, "= (A + B) + (A . B)", 12, false, "   _   _         _"},
-        {0, 270, "= (A + B) . (1 + A)", 12, false, "   _   _"},
+        {0, 270, "= A + B . (1 + A)", 12, false, "  _   _"},
         {0, 285, "= (A + B)", 12, false, "   _   _"},
         {0, 300, "= (A . B)", 12, false, "   _____"},
     };

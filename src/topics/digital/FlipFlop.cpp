@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPoint>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 namespace topics::digital {
@@ -152,8 +153,8 @@ void FlipFlop::presetDefaults(int page) {
     InputB = false;
     InputC = false;
     EdgeShown = 0;
-    MasterLatch = {false, false};
-    SlaveLatch = {false, false};
+    MasterLatch = {false, true};
+    SlaveLatch = {false, true};
 }
 
 void FlipFlop::Trigger_Click(int index) {
@@ -408,9 +409,9 @@ void FlipFlop::MasterSlavePageDrawing() {
 
     levelBox(60, 82, 1, InputA);
     levelBox(60, 140, 1, InputB);
-    // Equal inputs are disallowed: no clock pulse then.
-    const bool disallowed = InputA == InputB;
-    if (disallowed) text(120, 230, QStringLiteral("(0,0 and 1,1 are disallowed states.)"), 4, 8, true);
+    // S = R = 0 holds the state; only S = R = 1 is disallowed, and then no clock pulse is given.
+    const bool disallowed = InputA && InputB;
+    if (disallowed) text(120, 230, QStringLiteral("(1,1 is a disallowed state.)"), 4, 8, true);
     if (QPushButton* clock = trigger(2)) clock->setEnabled(!disallowed);
     oneZeroBox(60, 113, 12, false);
     oneZeroBox(300, 125, 2, true);
@@ -497,12 +498,19 @@ void FlipFlop::ClockedRsNote() {
 
 void FlipFlop::OutputTogglesNote() {
     text(80, 250, QStringLiteral("Output Toggles."), 0, 8, false);
-    commands(170, 65, QStringLiteral("C8 U10 R20 BR117 R20 D10"));
+    // Each arrow's line breaks for its caption, which sits in the break: the break is as wide as the caption.
+    const int pulse = text(192, 50, QStringLiteral("On next clock pulse"), 8, 8, false);
+    commands(170, 65, QStringLiteral("C8 U10 R18"));
+    lineTo(float(std::min(192 + pulse + 4, 323)), 55, 327, 55, 8);
+    line(0, 327, 55, 0, 10, 8);
     arrowDown(327, 70, 8, 8);
-    text(192, 50, QStringLiteral("On next clock pulse"), 8, 8, false);
-    commands(345, 165, QStringLiteral("C5 M+40,+40 R10 BR127 R20 U40"));
+    // The trailing-edge caption, a size smaller, fits between the reset line at x 390 and the slave's feedback
+    // lines at x 522 and 532.
+    const int edge = text(396, 201, QStringLiteral("On clock trailing edge."), 5, 7, false);
+    commands(345, 165, QStringLiteral("C5 M+40,+40 R8"));
+    lineTo(float(std::min(396 + edge + 4, 538)), 205, 542, 205, 5);
+    line(0, 542, 205, 0, -40, 5);
     arrowUp(542, 160, 5, 8);
-    text(397, 200, QStringLiteral("On clock trailing edge."), 5, 8, false);
 }
 
 // The state a JK pulse's edge (1 rising, 2 trailing) leaves, over the page: the clock levels, the gate-side and
@@ -511,14 +519,15 @@ void FlipFlop::jkEdge(int edge) {
     const bool trailing = edge == 2;
     oneZeroBox(10, 180, 4, !trailing);
     oneZeroBox(380, 125, 2, trailing);
-    const bool state = ToggleState[trailing ? 1 : 0];
-    oneZeroBox(165, 75, 1, !state);
-    oneZeroBox(165, 135, 1, state);
-    oneZeroBox(320, 75, 1, state);
-    oneZeroBox(320, 135, 1, !state);
+    // The AND gates pass J where the slave's NOT Q is 1 and K where its Q is 1.
+    const bool master = ToggleState[0], slave = ToggleState[1];
+    oneZeroBox(165, 75, 1, InputA && !slave);
+    oneZeroBox(165, 135, 1, InputB && slave);
+    oneZeroBox(320, 75, 1, master);
+    oneZeroBox(320, 135, 1, !master);
     if (trailing) {
-        oneZeroBox(545, 75, 1, state);
-        oneZeroBox(545, 135, 1, !state);
+        oneZeroBox(545, 75, 1, slave);
+        oneZeroBox(545, 135, 1, !slave);
     }
 }
 
@@ -534,6 +543,11 @@ void FlipFlop::toggleClockSketch(bool whole) {
     line(0, 50, 284, 115, 0, 9);
 }
 
+bool FlipFlop::jkMaster() const {
+    const bool slave = ToggleState[1];
+    return srNext(ToggleState[0], InputA && !slave, InputB && slave);
+}
+
 // The timers draw over the picture with the offset and scale results leaves behind.
 static void afterResultsContext() {
     const DigitalWindowInfo& w = digitalWindow(kName);
@@ -545,12 +559,14 @@ void FlipFlop::Timer1_Timer() {
     afterResultsContext();
     // The rising edge clocks the master with the inputs as they are now.
     if (page() == MasterSlavePage) {
-        MasterLatch = {InputA, InputB};
+        const bool q = srNext(MasterLatch[0], InputA, InputB);
+        MasterLatch = {q, !q};
         EdgeShown = 1;
         masterSlaveEdge(EdgeShown);
     }
     if (page() == JkPage) {
-        ToggleState[0] = jkNext(ToggleState[0], InputA, InputB);
+        // The master is an RS flip-flop fed through the AND gates from J, K and the slave's outputs.
+        ToggleState[0] = jkMaster();
         JkEdgeShown = 1;
         jkEdge(JkEdgeShown);
     }
@@ -569,7 +585,8 @@ void FlipFlop::Timer2_Timer() {
     // The trailing edge clocks the slave from the master, which still follows the inputs.
     if (page() == MasterSlavePage) {
         if (Timer2) Timer2->setEnabled(false);
-        MasterLatch = {InputA, InputB};
+        const bool q = srNext(MasterLatch[0], InputA, InputB);
+        MasterLatch = {q, !q};
         SlaveLatch = MasterLatch;
         EdgeShown = 2;
         results();
@@ -577,7 +594,9 @@ void FlipFlop::Timer2_Timer() {
     }
     if (page() == JkPage) {
         if (Timer2) Timer2->setEnabled(false);
-        ToggleState[1] = jkNext(ToggleState[1], InputA, InputB);
+        // The master follows its gates until the clock falls; then the slave takes the master's state.
+        ToggleState[0] = jkMaster();
+        ToggleState[1] = ToggleState[0];
         JkEdgeShown = 2;
         results();
         return;

@@ -31,9 +31,10 @@ public:
     // of the T type and master-slave pages goes with their inputs at every set-up.
     int EdgeShown = 0;
     int JkEdgeShown = 0;
-    // The master-slave page's master and slave, each holding (S, R) as last clocked.
-    std::array<bool, 2> MasterLatch{false, false};
-    std::array<bool, 2> SlaveLatch{false, false};
+    // The master-slave page's master and slave, each holding its outputs (Q, NOT Q) as last clocked; both start
+    // reset.
+    std::array<bool, 2> MasterLatch{false, true};
+    std::array<bool, 2> SlaveLatch{false, true};
 
     // The clock pulse: Timer1 marks the rising edge 200 ms after the click, Timer2 the trailing edge 500 ms later.
     QPointer<forms::Timer> Timer1, Timer2;
@@ -42,6 +43,9 @@ public:
 
     // The next state of a JK flip-flop: J = K = 0 keeps it, J alone sets it, K alone resets it, both invert it.
     static bool jkNext(bool state, bool j, bool k) { return j && k ? !state : j ? true : k ? false : state; }
+    // The next state of a clocked RS flip-flop: S alone sets it, R alone resets it, S = R = 0 holds it (S = R = 1,
+    // the disallowed input, is never clocked and holds it here).
+    static bool srNext(bool state, bool s, bool r) { return s && !r ? true : r && !s ? false : state; }
 
     enum PageNumber { NandRsPage, NorRsPage, ClockedRsPage, DTypePage, TTypePage, MasterSlavePage, JkPage };
 
@@ -63,6 +67,8 @@ private:
     void masterSlaveEdge(int edge);
     void JkPageDrawing();
     void jkEdge(int edge);
+    // The master's next state from J, K and the slave's outputs through the AND gates.
+    bool jkMaster() const;
     void NoChangeNote();
     void ClockedRsNote();
     void OutputTogglesNote();

@@ -63,6 +63,18 @@ void diode(int x, int y, int direction, const char* label = "") {
 void mosfet(int x, int y, bool nChannel, const char* name) {
     draw([&] { sym::MosfetSymbol(x, y, nChannel ? -1 : 0, s(name)); });
 }
+// A p-channel enhancement MOSFET as a pull-up: the outline of the n-channel symbol, its source at the top (towards
+// VDD, where the substrate joins it) and its drain below, towards the output; the arrow points out of the channel.
+void pullUpPmos(int x, int y, const char* name) {
+    commands(float(x + 45), float(y - 5), QStringLiteral("c0 d20 l30 br35 r20 d20 bu60 d20 l20 bd10"));
+    for (const int dy : {-9, 1, 11}) box(float(x + 50), float(y + dy), 3, 8, 0, true);
+    text(x + 20, y, QStringLiteral("G"), 6);
+    text(x + 75, y - 30, QStringLiteral("S"), 6);
+    text(x + 75, y + 30, QStringLiteral("D"), 6);
+    text(x + 75, y, s(name), 0);
+    arrowRight(x + 70, y + 5, 0, 6);
+    commands(float(x + 53), float(y + 5), QStringLiteral("c0 r17 u20"));
+}
 void inputTexts(QPoint a, QPoint b, bool inputA, bool inputB) {
     text(a.x(), a.y(), stateText(inputA), kInputColour, 8, true);
     text(b.x(), b.y(), stateText(inputB), kInputColour, 8, true);
@@ -252,7 +264,8 @@ void LogicFamilies::Dtl() {
     inputTexts({25, 155}, {25, 215}, InputA, InputB);
 
     const bool both = InputA && InputB;
-    text(135, 118, s(both ? "3.2V" : "0.6V"), kNodeColour);
+    // With both inputs high the node stands three forward drops above 0 V: D3, D4 and T1's base-emitter junction.
+    text(135, 118, s(both ? "1.8V" : "0.6V"), kNodeColour);
     text(370, 145, s(both ? "0.6V" : "0V"), kNodeColour);
     text(485, 118, stateText(!both), kOutputColour, 8, true);
     text(200, 185, s(both ? "Forward Biased" : "Reverse Biased"), 3);
@@ -471,9 +484,9 @@ void LogicFamilies::Cmos() {
              QStringLiteral("c0 r75 nu81 r125 bd80 l40 nl160 u160 r70 bl100 bd20 d10 r296 u30 d80 br54 bd15 d30 bu75 "
                             "u20 nr50 u20 bu30 u36"));
     supply(420, 30);
-    mosfet(200, 70, false, "T1");
-    mosfet(350, 70, false, "T2");
-    mosfet(550, 70, false, "T5");
+    pullUpPmos(200, 70, "T1");
+    pullUpPmos(350, 70, "T2");
+    pullUpPmos(550, 70, "T5");
     mosfet(350, 150, true, "T3");
     mosfet(350, 230, true, "T4");
     mosfet(550, 150, true, "T6");

@@ -542,7 +542,7 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     const float a = o.amplitude;
     float lastX = 0, lastY = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float y = std::sin(-4.0f * float(i) * drawing::kRadiansPerDegree) * a;
+        const float y = -sinDegrees(4.0f * float(i)) * a;
         lineTo(lastX + 50, lastY + 100, float(i + 50), y + 100, y > 0 ? 12 : 9);
         lastX = float(i);
         lastY = y;
@@ -572,7 +572,7 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     lastX = 200;
     lastY = 200;
     for (int i = 1; i <= 45; ++i) {
-        float y = std::sin(-4.0f * float(i) * drawing::kRadiansPerDegree) * a;
+        float y = -sinDegrees(4.0f * float(i)) * a;
         if (o.clamped && y < -5) y = -5;
         lineTo(lastX, lastY, float(i + 200), y + 200, 9);
         lastX = float(i + 200);
@@ -581,7 +581,7 @@ void AnalogueMeter::DrawOverloadProtectionPage() {
     lastX = 245;
     lastY = 200;
     for (int i = 2; i <= 45; ++i) {
-        float y = -std::sin(-4.0f * float(i) * drawing::kRadiansPerDegree) * a;
+        float y = sinDegrees(4.0f * float(i)) * a;
         if (o.clamped && y > 5) y = 5;
         lineTo(lastX, lastY, float(i + 245), y + 200, 12);
         lastX = float(i + 245);

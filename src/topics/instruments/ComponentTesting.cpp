@@ -459,12 +459,12 @@ void ComponentTesting::DrawResistorTestPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    calculationFraction(25, QStringLiteral("R"), NumberText(v1), NumberText(i1),
+    calculationFraction(25, QStringLiteral("R"), N(v1), N(i1),
                         QStringLiteral(" = ") + ResistanceText(r));
     line(0, 10, 55, 400, 0, c);
-    calculationFraction(70, QStringLiteral("I2"), NumberText(vr1), QStringLiteral("10000"),
+    calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));
-    calculationFraction(105, QStringLiteral("R2"), QStringLiteral("30 - ") + NumberText(vr1), NumberText(i2),
+    calculationFraction(105, QStringLiteral("R2"), QStringLiteral("30 - ") + N(vr1), N(i2),
                         QStringLiteral(" = ") + ResistanceText(r));
 }
 
@@ -561,7 +561,7 @@ void ComponentTesting::drawChargeMeter() {
     const float xc = reactanceAt1kHz(TestCapacitance);
     const int end = fraction(10, 30, QStringLiteral("C"), true, QStringLiteral("1"),
                              QStringLiteral("2 ") + times() + u' ' + NumberText(3.14159265f) + u' ' + times() +
-                                 QStringLiteral(" 1000 ") + times() + u' ' + NumberText(xc),
+                                 QStringLiteral(" 1000 ") + times() + u' ' + N(xc),
                              kCalculationColour);
     setCalcboxHeight(*this, 148);
     beginCalculation(*this);

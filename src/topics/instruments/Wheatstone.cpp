@@ -115,13 +115,14 @@ void Wheatstone::DrawBridgePage() {
     text(400, 50, T("Vb = ") + VoltageText(b.vb), 6, 8, true);
     text(40, 20, T("Sense Current = ") + CurrentText(b.current), 1, 8, true);
 
-    // The sense current's arrow points by the sign of Va - Vb: up for a positive current, else down. It lies on
+    // The sense current's arrow: conventional current flows through R5 from the higher junction to the lower, so
+    // down from Va at the top when Va > Vb and up when Vb is the higher; a balanced bridge carries none. It lies on
     // R5's body, which is filled in the current's colour, so it is drawn in white to be seen.
-    line(0, 268, 93, 0, 22, 15);
+    if (b.sign != 0) line(0, 268, 93, 0, 22, 15);
     if (b.sign > 0)
-        arrowUp(268, 93, 15, 7);
-    else
         arrowDown(268, 115, 15, 7);
+    else if (b.sign < 0)
+        arrowUp(268, 93, 15, 7);
 
     fraction(400, 185, T("R3 = ") + N(ResistorR4) + T(" ") + times() + T(" "), false, N(r), N(r), 8, 8, true);
     int end = fraction(20, 220, T("Va."), true, T("Vcc"), T("R1 + R2"), 4, 8, true);

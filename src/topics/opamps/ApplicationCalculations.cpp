@@ -9,13 +9,13 @@
 namespace topics::opamps {
 
 int schmittState(float wiperVoltage, int remembered) {
-    if (remembered == kOutputHigh && wiperVoltage <= 7.5f) return kOutputHigh;
-    if (remembered == kOutputLow && wiperVoltage <= 4.5f) return kOutputHigh;
+    if (remembered == kOutputHigh && wiperVoltage <= kSchmittUpper) return kOutputHigh;
+    if (remembered == kOutputLow && wiperVoltage <= kSchmittLower) return kOutputHigh;
     return kOutputLow;
 }
 
 float schmittReference(int state) {
-    return state == kOutputHigh ? 8.0f : 4.0f;
+    return state == kOutputHigh ? kSchmittUpper : kSchmittLower;
 }
 
 OutputCurrent outputCurrent(float wiperVoltage) {
@@ -29,36 +29,58 @@ OutputCurrent outputCurrent(float wiperVoltage) {
 
 LightComparator lightComparator(bool lit) {
     LightComparator c;
-    c.ldr = lit ? 1000.0f : 1000000.0f;
+    // The dark resistance is the 10M the LDR's label and the theory give.
+    c.ldr = lit ? kLitLdr : kDarkLdr;
     c.colour = lit ? 14 : 15;
     c.trigger = lit ? QStringLiteral("Dark") : QStringLiteral("Light");
     c.voltage = c.ldr * (5.0f / (c.ldr + 10000.0f));
-    const bool dark = c.ldr == 1000000.0f;
+    const bool dark = c.ldr == kDarkLdr;
     c.output = dark ? QStringLiteral("Almost 0V") : QStringLiteral("Almost 5V");
     c.outputColour = dark ? 1 : 4;
     return c;
 }
 
-TimerStep timerStep(int step, bool discharging) {
-    TimerStep s;
-    // The step value accumulates in single precision, as the animation counts it.
+namespace {
+
+// The step value of a step, accumulated in single precision as the animation counts it.
+float timerStepValue(int step) {
     float d = 0;
     for (int i = 0; i < step; ++i) d += 0.01f;
+    return d;
+}
+
+float timerVoltage(float d, bool discharging) {
+    const float rise = 1.0f - std::pow(10.0f, -d);
+    return discharging ? 5.0f - 5.1f * rise : 5.1f * rise;
+}
+
+// The comparator's output is low while the capacitor stands above the threshold on the inverting input.
+bool outputLow(float voltage) {
+    return voltage > kTimerThreshold;
+}
+
+}  // namespace
+
+TimerStep timerStep(int step, bool discharging) {
+    TimerStep s;
+    const float d = timerStepValue(step);
     s.d = d;
     const float rise = 1.0f - std::pow(10.0f, -d);
-    const bool early = d < 0.28f;
-    s.lampColour = (early != discharging) ? 14 : 15;
-    // The output falls as the threshold is crossed: the 29th step of each pass.
-    s.outputSwitches = step == 28;
+    s.voltage = timerVoltage(d, discharging);
+    const bool low = outputLow(s.voltage);
+    // The lamp lights while the output is high.
+    s.lampColour = low ? 15 : 14;
+    // The output switches at the step where the capacitor crosses the threshold.
+    s.outputSwitches = step > 0 && low != outputLow(timerVoltage(timerStepValue(step - 1), discharging));
+    s.output = low ? QStringLiteral("0V") : QStringLiteral("5V");
     s.x = 50 * d + 202;
-    if (discharging) {
-        s.voltage = 5.0f - 5.1f * rise;
-        s.y = 50 * (2.5f + rise) - 67;
-    } else {
-        s.voltage = 5.1f * rise;
-        s.y = 50 * (2.5f - rise) - 20;
-    }
+    s.y = discharging ? 50 * (2.5f + rise) - 67 : 50 * (2.5f - rise) - 20;
     return s;
+}
+
+float timerThresholdLevel() {
+    // Where the charging curve, 50 units for its 5.1 V from y 105 up, reaches the threshold.
+    return std::round(105 - 50 * kTimerThreshold / 5.1f);
 }
 
 DifferenceStage differenceStage(float r, float rf, float va, float vb) {

@@ -12,8 +12,12 @@ namespace topics::opamps {
 inline constexpr int kOutputHigh = 0;
 inline constexpr int kOutputLow = -1;
 
-// The Schmitt trigger: the state the wiper voltage leaves from the remembered one. It goes low above 7.5 V and
-// high again at 4.5 V or below, and keeps its state in between.
+// The Schmitt trigger: R1, R2 and the feedback resistor R3, all 10k on 12 V, hold the non-inverting input at 8 V
+// while the output is high (R1 and R3 in parallel above R2) and at 4 V while it is low. The output goes low when
+// the inverting input rises above the 8 V, high again when it falls to the 4 V or below, and keeps its state in
+// between.
+inline constexpr float kSchmittUpper = 8;
+inline constexpr float kSchmittLower = 4;
 int schmittState(float wiperVoltage, int remembered);
 // The non-inverting input the output state holds: 8 V while high, 4 V while low.
 float schmittReference(int state);
@@ -27,26 +31,33 @@ struct OutputCurrent {
 };
 OutputCurrent outputCurrent(float wiperVoltage);
 
-// The light-dependent divider: the LDR used in the sum, the inverting input's voltage, the colours and texts.
+// The light-dependent divider: the LDR used in the sum (1k lit, 10M dark), the inverting input's voltage, the colours and texts.
 struct LightComparator {
     float ldr = 0, voltage = 0;
     int colour = 15;
     QString trigger, output;
     int outputColour = 1;
 };
+inline constexpr float kLitLdr = 1000;
+inline constexpr float kDarkLdr = 10000000;
 LightComparator lightComparator(bool lit);
 
 // One step of the timer's charge or discharge animation (0 to kTimerSteps - 1): the step value, the capacitor
-// voltage, the lamp's fill, whether the output label changes at this step, and the curve point in picture units
-// (before the offset and scale are applied).
+// voltage, the lamp's fill, whether the comparator's output switches at this step (the capacitor crosses the
+// threshold on the inverting input) and the output it then shows, and the curve point in picture units (before the
+// offset and scale are applied).
 inline constexpr int kTimerSteps = 161;
+inline constexpr float kTimerThreshold = 3.15f;
 struct TimerStep {
     float d = 0, voltage = 0;
     int lampColour = 15;
     bool outputSwitches = false;
+    QString output;
     float x = 0, y = 0;
 };
 TimerStep timerStep(int step, bool discharging);
+// The height of the graph's dotted threshold line, in picture units.
+float timerThresholdLevel();
 
 // ---- Summing, difference and integrating amplifiers ----
 

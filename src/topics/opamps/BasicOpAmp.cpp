@@ -218,12 +218,12 @@ void BasicOpAmp::DrawInvertingPage() {
     DrawInputWaveform(50, 130, s.inputAmplitude, 4);
     DrawInvertedWaveform(440, 90, s.outputAmplitude, 9);
     fraction(20, 240, T("Gain (Av)"), true, T("Rf"), T("Rin"), 1);
-    text(20, 270, T("Vout = Input ") + times() + T(" Gain (Av)"), 9, 8, true);
+    text(20, 270, T("Vout = -(Input ") + times() + T(" Gain (Av))"), 9, 8, true);
 
     beginCalculation(*this);
     calculationFraction(25, T("Gain (Av)"), N(rf), N(rin), T(" = ") + N(s.gain));
     text(10, 50,
-         T("Vout = ") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(" = ") + N(s.magnitude) + T(" = ") +
+         T("Vout = -(") + N(vin) + T(" ") + times() + T(" ") + N(s.gain) + T(") = ") + N(-s.magnitude) + T(" = ") +
              VoltageText(-s.magnitude),
          kCalculationColour);
 }

@@ -122,12 +122,12 @@ void OptoCouplerSymbol(int x, int y, int colour) {
     text(x + 38, y + 16, T("e"), 0);
 }
 
-// R3 from the output to the LED of the opto-coupler: its value is set left of the symbol's centre, where the
-// package's outline just to its right leaves it clear.
+// R3 from the output to the LED of the opto-coupler: its body stands clear of the package's disc, and its value is
+// set left of the symbol's centre.
 void ledResistor(int colour) {
-    resistorH(305, 160, T("3"), colour, 0);
-    centredText(330, 167, ResistanceText(10000), colour, 7);
-    lineTo(374, 160, 378, 160, 0);
+    resistorH(288, 160, T("3"), colour, 0);
+    centredText(318, 167, ResistanceText(10000), colour, 7);
+    lineTo(358, 160, 378, 160, 0);
 }
 
 // A white variable resistor body in a vertical wire with its wiper arrow, pointing left, at (x + 8, y + 28).
@@ -298,13 +298,14 @@ void OPAmpApplications::DrawSchmittTriggerPage() {
     smallDots(0, {{410, 161}, {225, 181}});
     text(170, 165, VoltageText(schmittReference(SwitchState)), 12);
 
-    // The threshold scale: 5 units a volt, 0 V at y 95.
+    // The threshold scale: 5 units a volt, 0 V at y 95; the switching points are the two levels of the
+    // non-inverting input.
     text(460, 25, T("+12v"), 9);
     text(358, 90, T("0v"), 9);
-    line(2, 392, 57, 100, 0, 9);
-    line(2, 392, 72, 100, 0, 9);
-    text(492, 50, T("+7.5V"), 9);
-    text(492, 65, T("+4.5V"), 9);
+    line(2, 392, 95 - 5 * kSchmittUpper, 100, 0, 9);
+    line(2, 392, 95 - 5 * kSchmittLower, 100, 0, 9);
+    text(492, 48, T("+8V"), 9);
+    text(492, 68, T("+4V"), 9);
     const float level = 95 - 5 * WiperVoltage;
     line(12, 340, level, 100, 0, 9);
     text(323, int(std::nearbyint(83 - 5 * WiperVoltage)), VoltageText(WiperVoltage), 9);
@@ -345,8 +346,9 @@ void OPAmpApplications::DrawOutputCurrentPage() {
 void OPAmpApplications::DrawTimerGraphAxes() {
     line(0, 200, 108, 100, 0, 0);
     line(0, 200, 58, 0, 50, 0);
-    line(2, 200, 82, 100, 0, 0);
-    text(165, 77, T("3.15V"), 8);
+    const float level = timerThresholdLevel();
+    line(2, 200, level, 100, 0, 0);
+    text(165, int(level) - 5, T("3.15V"), 8);
 }
 
 void OPAmpApplications::DrawTimerLamp(int fill) {
@@ -385,7 +387,6 @@ void OPAmpApplications::DrawTimerDelayPage() {
     text(423, 70, T("LP1"), 4, 8, true);
     draw([] { sym::EarthSymbol(240, 270); });
     opAmp(210, 125);
-    // R3 reaches into the output stage's outline, so it is drawn over it.
     OptoCouplerSymbol(410, 182, 13);
     ledResistor(0);
     draw([] { sym::SidewaysPushToBreakSymbol(110, 235, 0, T("S1")); });
@@ -498,7 +499,7 @@ void OPAmpApplications::Timer1_Timer() {
     DrawTimerLamp(s.lampColour);
     if (s.outputSwitches) {
         box(280, 140, 20, 12, 15, true);
-        text(280, 140, T("0V"), 1);
+        text(280, 140, s.output, s.output == QLatin1String("0V") ? 1 : 4);
     }
     box(60, 120, 80, 12, 15, true);
     text(60, 120, VoltageText(s.voltage), discharging ? 5 : 12);

@@ -92,7 +92,12 @@ FeedbackStage feedbackStage(float vin, float av, float percent, bool positive) {
 
 VirtualEarth virtualEarth(float vin, float rin) {
     VirtualEarth v;
-    if (divideInto(v.current, vin, rin)) v.earth = float(double(vin) - double(v.current) * double(rin));
+    if (divideInto(v.current, vin, rin)) {
+        // Vin - Rin × Vin / Rin is zero: what is left is the single-precision rounding of the current, not a
+        // voltage, and is not shown as one.
+        const double earth = double(vin) - double(v.current) * double(rin);
+        v.earth = std::fabs(earth) <= 1e-6 * std::fabs(double(vin)) ? 0.0f : float(earth);
+    }
     return v;
 }
 

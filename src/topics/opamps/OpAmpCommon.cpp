@@ -36,7 +36,7 @@ void opAmp(int x, int y, bool swapped) {
 void sineCurve(float x, float y, float amplitude, int colour, int steps, int degrees, float dx) {
     float px = x, py = y;
     for (int i = 1; i <= steps; ++i) {
-        const float s = std::sin(float(i * degrees) * -0.017453292f);
+        const float s = -kit::sinDegrees(float(i * degrees));
         const float nx = x + float(i) * dx, ny = y + amplitude * s;
         if (!std::isfinite(ny)) return;
         kit::lineTo(px, py, nx, ny, colour);

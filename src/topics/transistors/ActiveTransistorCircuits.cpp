@@ -18,7 +18,6 @@ namespace topics::transistors {
 
 using namespace kit;
 using values::CurrentText;
-using values::NumberText;
 using values::ResistanceText;
 using values::VoltageText;
 
@@ -218,11 +217,11 @@ void ActiveTransistorCircuits::DividerPage(bool thermistorPage) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    calculationFraction(25, T("I"), T("12"), T("10000 + ") + NumberText(rs),
-                        T(" = ") + NumberText(d.current) + T(" = ") + CurrentText(d.current));
-    text(10, 50, T("A. Voltage Out = ") + NumberText(d.current) + T(" ") + x + T(" ") + NumberText(rs) + T(" = ") +
+    calculationFraction(25, T("I"), T("12"), T("10000 + ") + N(rs),
+                        T(" = ") + N(d.current) + T(" = ") + CurrentText(d.current));
+    text(10, 50, T("A. Voltage Out = ") + N(d.current) + T(" ") + x + T(" ") + N(rs) + T(" = ") +
                      VoltageText(d.sensorVolts), c);
-    text(10, 75, T("B. Voltage Out = ") + NumberText(d.current) + T(" ") + x + T(" 10000 = ") +
+    text(10, 75, T("B. Voltage Out = ") + N(d.current) + T(" ") + x + T(" 10000 = ") +
                      VoltageText(d.resistorVolts), c);
 }
 
@@ -265,8 +264,8 @@ void ActiveTransistorCircuits::LightSwitchPage() {
     text(end + 10, 270, T(" ") + x + T(" Ldr1"), formulaColour, 8, true);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Junction Voltage"), T("5V"), T("10000 + ") + NumberText(rs),
-                        T(" ") + x + T(" ") + NumberText(rs) + T(" = ") + VoltageText(vj));
+    calculationFraction(25, T("Junction Voltage"), T("5V"), T("10000 + ") + N(rs),
+                        T(" ") + x + T(" ") + N(rs) + T(" = ") + VoltageText(vj));
 }
 
 void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
@@ -343,9 +342,9 @@ void ActiveTransistorCircuits::RelayPage(bool thermistorPage) {
          true);
 
     beginCalculation(*this);
-    const QString tail = thermistorPage ? T(" ") + x + T(" ") + NumberText(rs) : T(" ") + x + T(" 1000");
-    calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + NumberText(rs),
-                        tail + T(" = ") + NumberText(vj) + T(" = ") + VoltageText(vj));
+    const QString tail = thermistorPage ? T(" ") + x + T(" ") + N(rs) : T(" ") + x + T(" 1000");
+    calculationFraction(25, T("Junction Voltage"), T("5V"), T("1000 + ") + N(rs),
+                        tail + T(" = ") + N(vj) + T(" = ") + VoltageText(vj));
 }
 
 }  // namespace topics::transistors

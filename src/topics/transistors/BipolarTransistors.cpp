@@ -315,7 +315,7 @@ void trace(float x0, float y0, int from, int to, int colour, Fn fn) {
 }
 
 float sinDegrees(double degrees) {
-    return float(std::sin(degrees * kRadiansPerDegree));
+    return kit::sinDegrees(float(degrees));
 }
 
 // One decimal, as the base graph labels its bias level.
@@ -734,8 +734,9 @@ void BipolarTransistors::DrawAcCurrentGainPage() {
 
     beginCalculation(*this);
     float gain = 0;
-    divideInto(gain, s.collectorCurrent, ib);
-    calculationFraction(25, T("Stage Gain"), N(s.collectorCurrent), N(ib), T(" = ") + N(gain));
+    // With no base current the ratio has nothing to divide by: the gain is the transistor's, not worked here.
+    const bool worked = divideInto(gain, s.collectorCurrent, ib);
+    calculationFraction(25, T("Stage Gain"), N(s.collectorCurrent), N(ib), worked ? T(" = ") + N(gain) : notWorked());
     text(10, 50,
          T("Voltage Output = ") + N(s.collectorCurrent) + T(" ") + times() + T(" ") + N(rl) + T(" = ") +
              N(s.outputVolts) + T(" = ") + VoltageText(s.outputVolts),

@@ -33,10 +33,6 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
-float radians(float degrees) {
-    return degrees * kRadiansPerDegree;
-}
-
 Page fetPage(const char* title, int tools = kPlainTools, Triggers triggers = Triggers{kShown, kShown},
              std::vector<ValueButton> buttons = {}, int calcbox = 0) {
     return {.title = title,
@@ -181,7 +177,7 @@ NegativeBias negativeBias(float tenths) {
 }
 
 float negativeBiasOutput(int degrees, float tenths) {
-    const float s = 40 * std::sin(-radians(float(degrees)));
+    const float s = -40 * sinDegrees(float(degrees));
     float d = s - 4 * tenths;
     if (d > 0) d = 0;
     return std::clamp(d, -85.0f, 85.0f);
@@ -455,7 +451,7 @@ void FieldEffectTransistors::NegativeBiasPage() {
 
     float prevX = 0, prevIn = 0, prevOut = 0;
     for (int theta = 1; theta <= 720; ++theta) {
-        const float s = 40 * std::sin(-radians(float(theta)));
+        const float s = -40 * sinDegrees(float(theta));
         const float out = negativeBiasOutput(theta, b);
         const float x = float(theta) / 12;
         joined(prevX + 30, -prevIn / 3 + 160, x + 30, -s / 3 + 160, 1);
@@ -506,7 +502,8 @@ void FieldEffectTransistors::AutomaticBiasPage() {
     verticalDimension(210, 215, 37, 2, false, VoltageText(a.gate), false, true);
     if (a.finite) text(300, 295, T("Gate to Source voltage = ") + VoltageText(a.gateSource), 8, 8, true);
     text(10, 240, T("VRS = ID ") + times() + T(" RS"), 12, 8, true);
-    text(10, 260, T("Gate to Source voltage = Source - Gate"), 8, 8, true);
+    // VGS is the gate's voltage measured from the source: negative here, as the source stands above the gate.
+    text(10, 260, T("Gate to Source voltage = Gate - Source"), 8, 8, true);
 
     beginCalculation(*this);
     if (!a.finite) return;
@@ -515,8 +512,8 @@ void FieldEffectTransistors::AutomaticBiasPage() {
              T(" = ") + VoltageText(a.source),
          kCalculationColour);
     text(10, 50,
-         T("Gate to Source voltage = ") + N(a.source) + T(" - ") + N(a.gate) + T(" = -(") +
-             N(float(double(a.source) - double(a.gate))) + T(") = ") + VoltageText(a.gateSource),
+         T("Gate to Source voltage = ") + N(a.gate) + T(" - ") + N(a.source) + T(" = ") + N(a.gateSource) + T(" = ") +
+             VoltageText(a.gateSource),
          kCalculationColour);
 }
 

@@ -75,6 +75,7 @@ SwitchState switchState(bool closed) {
 SignalOutput signalOutput(float inputVolts, int gain) {
     SignalOutput o;
     const double v = double(gain) * double(inputVolts);
+    o.product = float(v);
     o.distorted = v > 12;
     o.volts = o.distorted ? 12.0f : float(v);
     return o;

@@ -62,6 +62,7 @@ SwitchState switchState(bool closed);
 
 // The signal amplifier: the output Av times the input, clipped at the 12V supply.
 struct SignalOutput {
+    float product = 0;  // Av times the input, before the supply clips it
     float volts = 0;
     bool distorted = false;
 };

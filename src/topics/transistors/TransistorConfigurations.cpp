@@ -163,7 +163,7 @@ float inputImpedance(float gain, float emitterResistor) {
 }
 
 float biasWaveAt(int degrees, float biasVolts) {
-    return 30 * std::sin(-float(degrees) * kRadiansPerDegree) - 13 * biasVolts;
+    return -30 * sinDegrees(float(degrees)) - 13 * biasVolts;
 }
 
 BiasDistortion biasDistortion(float biasVolts) {
@@ -531,7 +531,7 @@ void drawSmallGraph(const SmallGraph& g) {
 void sineTrace(float x0, float centre, int colour) {
     float px = x0, py = centre;
     for (int i = 1; i <= 1080; ++i) {
-        const float v = 12 * std::sin(-float(i) * kRadiansPerDegree);
+        const float v = -12 * sinDegrees(float(i));
         const float x = float(i) / 12 + x0;
         lineTo(px, py, x, v + centre, colour);
         px = x;

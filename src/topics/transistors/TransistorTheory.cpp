@@ -645,8 +645,10 @@ void TransistorTheory::SignalAmplifierPage() {
     text(50, 300, T("Note: use of lower case fe to denote AC current gain."), 0);
 
     beginCalculation(*this);
-    text(10, 25, T("Output amplitude = ") + N(vin) + T(" ") + x + T(" ") + av + T(" = ") + N(out.volts) + T(" = ") +
-                     VoltageText(out.volts), kCalculationColour);
+    // A clipped output shows the product first, then the supply that limits it.
+    const QString result = out.distorted ? N(out.product) + T(", clipped at the 12V supply: ") + VoltageText(out.volts)
+                                         : N(out.volts) + T(" = ") + VoltageText(out.volts);
+    text(10, 25, T("Output amplitude = ") + N(vin) + T(" ") + x + T(" ") + av + T(" = ") + result, kCalculationColour);
 }
 
 void TransistorTheory::DcAmplifierPage() {

@@ -186,6 +186,24 @@ private slots:
         QCOMPARE(at(w, 370, 240), QStringLiteral("(A + B) = 0"));
     }
 
+    // Example 2 works NOT(A.B) + NOT(NOT A + B) down to NOT(A.B); each line is the one its reason gives: the
+    // distribution step factors B-bar out of B-bar + A.B-bar.
+    void deMorganExampleWorking() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BooleanAlgebra>("BooleanAlgebra", BooleanAlgebra::DeMorganSimplifyingPage);
+        QVERIFY(w);
+        const QStringList all = texts(w);
+        const QStringList steps = {"= (A + B) + (A . B)", "DeMorgan's Theorem.", "= A + B . (1 + A)",
+                                   "Distribution rule: Theorem 9.", "= (A + B)", "1 + A = 1: Theorem 5b.",
+                                   "= (A . B)", "DeMorgan's Theorem."};
+        qsizetype from = 0;
+        for (const QString& step : steps) {
+            from = all.indexOf(step, from);
+            QVERIFY2(from >= 0, qPrintable(step));
+        }
+        QVERIFY(!all.contains(QStringLiteral("= (A + B) . (1 + A)")));
+    }
+
     void triggersNameTheNextLevel() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BooleanAlgebra>("BooleanAlgebra", BooleanAlgebra::CommutativeAssociativePage);
@@ -270,7 +288,8 @@ private slots:
                                        << QStringList{"Vout = 0V", "Vout = 5V - 0.6V = 4.4V", "Vout = 5V - 0.6V = 4.4V",
                                                       "Vout = 5V - 0.6V = 4.4V"};
         QTest::newRow("DL input A") << 0 << QPoint(25, 155) << QStringList{"0V '0'", "0V '0'", "5V '1'", "5V '1'"};
-        QTest::newRow("DTL junction") << 1 << QPoint(135, 118) << QStringList{"0.6V", "0.6V", "0.6V", "3.2V"};
+        // Both inputs high: three forward drops (D3, D4, T1 base-emitter) of 0.6V above 0V.
+        QTest::newRow("DTL junction") << 1 << QPoint(135, 118) << QStringList{"0.6V", "0.6V", "0.6V", "1.8V"};
         QTest::newRow("DTL T1 base") << 1 << QPoint(370, 145) << QStringList{"0V", "0V", "0V", "0.6V"};
         QTest::newRow("DTL output") << 1 << QPoint(485, 118) << QStringList{"5V '1'", "5V '1'", "5V '1'", "0V '0'"};
         QTest::newRow("DTL bracket")
@@ -300,6 +319,14 @@ private slots:
         QTest::newRow("MOS NOR") << 5 << QPoint(632, 110) << QStringList{"5V '1'", "0V '0'", "0V '0'", "0V '0'"};
         QTest::newRow("CMOS node") << 6 << QPoint(520, 100) << QStringList{"5V '1'", "5V '1'", "5V '1'", "0V '0'"};
         QTest::newRow("CMOS output") << 6 << QPoint(640, 130) << QStringList{"0V '0'", "0V '0'", "0V '0'", "5V '1'"};
+        // A p-channel pull-up has its source at VDD and its drain at the output; an n-channel pull-down its drain
+        // at the output and its source towards 0V.
+        const QStringList source(4, QStringLiteral("S")), drain(4, QStringLiteral("D"));
+        QTest::newRow("CMOS T1 source at VDD") << 6 << QPoint(275, 40) << source;
+        QTest::newRow("CMOS T1 drain at output") << 6 << QPoint(275, 100) << drain;
+        QTest::newRow("CMOS T5 source at VDD") << 6 << QPoint(625, 40) << source;
+        QTest::newRow("CMOS T3 drain at output") << 6 << QPoint(425, 120) << drain;
+        QTest::newRow("CMOS T4 source at 0V") << 6 << QPoint(425, 260) << source;
     }
     void familyTextsFollowTheInputs() {
         QFETCH(int, page);

@@ -594,10 +594,29 @@ private slots:
         QVERIFY(!w->Timer2->Enabled());
         QCOMPARE(lastTextAt(w, 490, 92, 50, 1.28), QStringLiteral("1"));
         QCOMPARE(lastTextAt(w, 490, 135, 50, 1.28), QStringLiteral("0"));
-        // Equal inputs disable the clock.
-        QVERIFY(click(w, 1));
+        // S = R = 0 is the hold state: the clock stays enabled and a pulse keeps Q; R alone then resets it.
+        const QString disallowed = QStringLiteral("(1,1 is a disallowed state.)");
+        struct Step {
+            int click;
+            const char *q, *notQ;
+        };
+        for (const Step st : {Step{0, "1", "0"}, Step{1, "0", "1"}}) {
+            QVERIFY(click(w, st.click));
+            QVERIFY(w->trigger(2)->isEnabled());
+            QVERIFY(!texts(w).contains(disallowed));
+            QVERIFY(click(w, 2));
+            w->Timer1->fire();
+            QCOMPARE(lastTextAt(w, 250, 75, 50, 1.28), QString::fromUtf8(st.q));
+            w->Timer2->fire();
+            QCOMPARE(lastTextAt(w, 490, 92, 50, 1.28), QString::fromUtf8(st.q));
+            QCOMPARE(lastTextAt(w, 490, 135, 50, 1.28), QString::fromUtf8(st.notQ));
+        }
+        // Only S = R = 1 is disallowed, and it disables the clock.
+        QVERIFY(click(w, 0));
+        QVERIFY(w->InputA && w->InputB);
         QVERIFY(!w->trigger(2)->isEnabled());
-        QVERIFY(texts(w).contains(QStringLiteral("(0,0 and 1,1 are disallowed states.)")));
+        QVERIFY(texts(w).contains(disallowed));
+        QVERIFY(!texts(w).contains(QStringLiteral("(0,0 and 1,1 are disallowed states.)")));
     }
 
     void flipFlopJkNext_data() {
@@ -670,7 +689,10 @@ private slots:
             QCOMPARE(lastTextAt(w, 545, 135, 50, 1.28), QString::fromUtf8(s.q) == QStringLiteral("1")
                                                             ? QStringLiteral("0")
                                                             : QStringLiteral("1"));
-            QCOMPARE(lastTextAt(w, 165, 135, 50, 1.28), QString::fromUtf8(s.q));
+            // The AND gates pass J where the slave's NOT Q is 1 and K where its Q is 1.
+            const bool q = QString::fromUtf8(s.q) == QStringLiteral("1");
+            QCOMPARE(lastTextAt(w, 165, 75, 50, 1.28), QString::number(int(s.j && !q)));
+            QCOMPARE(lastTextAt(w, 165, 135, 50, 1.28), QString::number(int(s.k && q)));
         }
         // Choosing the page again keeps the state.
         const auto kept = w->ToggleState;

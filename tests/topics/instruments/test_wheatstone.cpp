@@ -83,29 +83,34 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
+    // Conventional current runs through R5 from the higher junction to the lower: down from Va at the top when
+    // Va > Vb, up when Vb is the higher, and a balanced bridge shows no arrow.
     void arrowAndNoteBySign_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("current");
-        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<int>("down");
         QTest::addColumn<bool>("note");
-        QTest::newRow("negative") << 4 << "5000" << QStringLiteral("Sense Current = -250\u00b5A") << false << true;
-        QTest::newRow("balanced") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << false << false;
-        QTest::newRow("positive") << 3 << "1000" << QStringLiteral("Sense Current = 200\u00b5A") << true << false;
+        QTest::newRow("Vb higher, up") << 4 << "5000" << QStringLiteral("Sense Current = -250\u00b5A") << 1 << 0 << true;
+        QTest::newRow("balanced, none") << 3 << "1500" << QStringLiteral("Sense Current = 0\u00b5A") << 0 << 0 << false;
+        QTest::newRow("Va higher, down") << 3 << "1000" << QStringLiteral("Sense Current = 200\u00b5A") << 0 << 1
+                                         << false;
     }
     void arrowAndNoteBySign() {
         QFETCH(int, button);
         QFETCH(QString, value);
         QFETCH(QString, current);
-        QFETCH(bool, up);
+        QFETCH(int, up);
+        QFETCH(int, down);
         QFETCH(bool, note);
         testsupport::ShellFixture fx(true);
         Wheatstone* w = openBridge();
         QVERIFY(w);
         QVERIFY(opamptest::enter(w, button, value));
         VERIFY_SHOWS_ALL(w->Picture1, {current});
-        QCOMPARE(arrowheadsAt(w->Picture1, 268, 93), up ? 1 : 0);
-        QCOMPARE(arrowheadsAt(w->Picture1, 268, 115), up ? 0 : 1);
+        QCOMPARE(arrowheadsAt(w->Picture1, 268, 93), up);
+        QCOMPARE(arrowheadsAt(w->Picture1, 268, 115), down);
         QCOMPARE(opamptest::texts(w->Calcbox).contains(kNote), note);
     }
 };

@@ -36,7 +36,7 @@ private slots:
                                    << QStringList{"Resistor Rin=10k", "Resistor Rf=100k", "Input V=200mV"}
                                    << QStringList{"Rin = 10k", "Rf = 100k", "Gain (Av) = 10", "Vin = 200mV",
                                                   "Vout = -2V"}
-                                   << QStringList{"= 10", "Vout = 0.20" + x + "10 = 2 = -2V"} << 15;
+                                   << QStringList{"= 10", "Vout = -(0.20" + x + "10) = (-2) = -2V"} << 15;
         QTest::newRow("non-inverting 1") << 1 << "Non-Inverting Op-Amp 1."
                                          << QStringList{"Resistor R1=10k", "Resistor Rf=100k", "Input V=200mV"}
                                          << QStringList{"R1 = 10k", "Vout = 2.20V", "Voltage gain Av = 11"}

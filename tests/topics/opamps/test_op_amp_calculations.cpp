@@ -192,13 +192,15 @@ private slots:
         QCOMPARE(f.base, av == 0 ? 1.0f : 0.2f * av);
     }
 
+    // Vin - Rin × Iin is zero: the single-precision rounding of the current leaves no microvolts to show.
     void virtualEarthResidue() {
         const VirtualEarth v = virtualEarth(0.2f, 1000);
         QCOMPARE(v.current, 0.0002f);
-        QVERIFY(v.earth < 0 && v.earth > -1e-8);
+        QCOMPARE(v.earth, 0.0f);
+        QVERIFY(!std::signbit(v.earth));
         for (const auto& [vin, rin] : {std::pair{0.2f, 2000.0f}, {12.0f, 3300.0f}, {0.7f, 1.0f}, {5.0f, 1e6f}}) {
             const VirtualEarth e = virtualEarth(vin, rin);
-            QVERIFY(std::fabs(e.earth) <= 6e-8 * vin);
+            QCOMPARE(e.earth, 0.0f);
             QVERIFY(near(e.current, double(vin) / rin));
         }
         QCOMPARE(virtualEarth(0.2f, 0).current, 0.0f);

@@ -55,7 +55,7 @@ private slots:
                                     << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
                                     << QString();
         QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
-                                 << QStringList{"6V", "8V", "+7.5V", "+4.5V", "Schmitt Trigger Threshold.", kNoChange}
+                                 << QStringList{"6V", "8V", "+8V", "+4V", "Schmitt Trigger Threshold.", kNoChange}
                                  << QStringList{} << 7 << QString();
         QTest::newRow("output current") << 2 << "Sinking and Sourcing Output Current."
                                         << QStringList{"Input Voltage V=6V"}
@@ -69,8 +69,8 @@ private slots:
                                      << "Press S1";
         QTest::newRow("light comparator, dark")
             << 4 << "Light Sensitive Comparator." << QStringList{}
-            << QStringList{"Almost 0V", "4.95V", "2.50V", "10Mohm"}
-            << QStringList{"10000 + 1000000", x.trimmed() + " 1000000 = 4.95 = 4.95V"} << 15 << "Light";
+            << QStringList{"Almost 0V", "5V", "2.50V", "10Mohm"}
+            << QStringList{"10000 + 10000000", x.trimmed() + " 10000000 = 5 = 5V"} << 15 << "Light";
     }
     void pagesAtTheirDefaults() {
         QFETCH(int, page);
@@ -112,16 +112,20 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, {QStringLiteral("Time Constant = 1000000 \u00d7 1E-06 = 1 = 1000ms")});
     }
 
-    // Each row is one entry on a fresh Schmitt page; the verdict says whether that entry switched the output.
+    // Each row is one entry on a fresh Schmitt page; the verdict says whether that entry switched the output. With
+    // R1 = R2 = R3 = 10k on 12 V the non-inverting input stands at 8 V while the output is high and at 4 V while it
+    // is low: those are the switching points.
     void schmittStates_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("7.5 keeps high") << QStringList{"7.5"} << 0 << "8V" << kNoChange;
-        QTest::newRow("7.6 goes low") << QStringList{"7.6"} << -1 << "4V" << kChanges;
-        QTest::newRow("back to 6 stays low") << QStringList{"7.6", "6"} << -1 << "4V" << kNoChange;
-        QTest::newRow("4.5 goes high again") << QStringList{"7.6", "6", "4.5"} << 0 << "8V" << kChanges;
+        QTest::newRow("7.6 below 8V keeps high") << QStringList{"7.6"} << 0 << "8V" << kNoChange;
+        QTest::newRow("8 keeps high") << QStringList{"8"} << 0 << "8V" << kNoChange;
+        QTest::newRow("8.1 goes low") << QStringList{"8.1"} << -1 << "4V" << kChanges;
+        QTest::newRow("back to 6 stays low") << QStringList{"8.1", "6"} << -1 << "4V" << kNoChange;
+        QTest::newRow("4.5 above 4V stays low") << QStringList{"8.1", "4.5"} << -1 << "4V" << kNoChange;
+        QTest::newRow("4 goes high again") << QStringList{"8.1", "6", "4"} << 0 << "8V" << kChanges;
         QTest::newRow("9 twice stays low") << QStringList{"9", "9"} << -1 << "4V" << kNoChange;
     }
     void schmittStates() {
@@ -143,13 +147,17 @@ private slots:
 
     void schmittRulesDirectly() {
         using namespace topics::opamps;
-        QCOMPARE(schmittState(7.5f, kOutputHigh), kOutputHigh);
-        QCOMPARE(schmittState(7.51f, kOutputHigh), kOutputLow);
-        QCOMPARE(schmittState(4.5f, kOutputLow), kOutputHigh);
-        QCOMPARE(schmittState(4.51f, kOutputLow), kOutputLow);
+        QCOMPARE(schmittState(8, kOutputHigh), kOutputHigh);
+        QCOMPARE(schmittState(8.01f, kOutputHigh), kOutputLow);
+        QCOMPARE(schmittState(4, kOutputLow), kOutputHigh);
+        QCOMPARE(schmittState(4.01f, kOutputLow), kOutputLow);
+        QCOMPARE(schmittReference(kOutputHigh), 8.0f);
+        QCOMPARE(schmittReference(kOutputLow), 4.0f);
         QCOMPARE(outputCurrent(6).state, kOutputLow);
         QCOMPARE(outputCurrent(5.99f).state, kOutputHigh);
         QVERIFY(std::fabs(lightComparator(true).voltage - 0.454545f) < 1e-5f);
+        // Dark, the LDR is the 10M its label shows: 10M / (10k + 10M) of 5 V.
+        QVERIFY(std::fabs(lightComparator(false).voltage - 4.995005f) < 1e-5f);
     }
 
     void outputCurrentDirection_data() {
@@ -248,22 +256,53 @@ private slots:
         QCOMPARE(w->WiperVoltage, 6.0f);
     }
 
+    // The capacitor charges as 5.1 × (1 - 10^-d): it passes the 3.15 V threshold at d = 0.42 (3.16 V; 3.12 V at
+    // 0.41), where the output falls and the lamp goes out; discharging as 5 - 5.1 × (1 - 10^-d) it falls back
+    // below the threshold at d = 0.20 (3.12 V; 3.19 V at 0.19), where the output rises to 5 V and the lamp lights.
+    void timerSteps_data() {
+        QTest::addColumn<bool>("discharging");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<float>("voltage");
+        QTest::addColumn<int>("lamp");
+        QTest::addColumn<bool>("switches");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("charge start") << false << 0 << 0.0f << 14 << false << "5V";
+        QTest::newRow("charge d 0.28") << false << 28 << 2.4235f << 14 << false << "5V";
+        QTest::newRow("charge d 0.41") << false << 41 << 3.1158f << 14 << false << "5V";
+        QTest::newRow("charge d 0.42") << false << 42 << 3.1610f << 15 << true << "0V";
+        QTest::newRow("charge d 0.43") << false << 43 << 3.2050f << 15 << false << "0V";
+        QTest::newRow("discharge start") << true << 0 << 5.0f << 15 << false << "0V";
+        QTest::newRow("discharge d 0.19") << true << 19 << 3.1930f << 15 << false << "0V";
+        QTest::newRow("discharge d 0.20") << true << 20 << 3.1181f << 14 << true << "5V";
+        QTest::newRow("discharge d 0.28") << true << 28 << 2.5765f << 14 << false << "5V";
+    }
     void timerSteps() {
         using namespace topics::opamps;
-        const TimerStep first = timerStep(0, false), crossing = timerStep(28, false),
-                        last = timerStep(kTimerSteps - 1, false);
-        QCOMPARE(first.voltage, 0.0f);
-        QCOMPARE(first.lampColour, 14);
+        QFETCH(bool, discharging);
+        QFETCH(int, step);
+        QFETCH(float, voltage);
+        QFETCH(int, lamp);
+        QFETCH(bool, switches);
+        QFETCH(QString, output);
+        const TimerStep s = timerStep(step, discharging);
+        QVERIFY2(std::fabs(s.voltage - voltage) < 5e-4f, qPrintable(QString::number(s.voltage)));
+        QCOMPARE(s.lampColour, lamp);
+        QCOMPARE(s.outputSwitches, switches);
+        QCOMPARE(s.output, output);
+    }
+
+    void timerCurveAndThreshold() {
+        using namespace topics::opamps;
+        const TimerStep first = timerStep(0, false), last = timerStep(kTimerSteps - 1, false);
         QCOMPARE(first.y, 105.0f);
-        QVERIFY(crossing.outputSwitches);
-        QCOMPARE(crossing.lampColour, 15);
-        QVERIFY(!timerStep(27, false).outputSwitches);
         QVERIFY(last.d < 1.6f && last.d > 1.59f);
         QVERIFY(std::fabs(last.voltage - 4.97f) < 0.01f);
         QCOMPARE(timerStep(0, true).y, 58.0f);
-        QCOMPARE(timerStep(0, true).lampColour, 15);
-        QCOMPARE(timerStep(28, true).lampColour, 14);
         QVERIFY(std::fabs(timerStep(kTimerSteps - 1, true).voltage - 0.028f) < 0.001f);
+        // The dotted threshold line lies where the plotted charging curve stands at 3.15 V: 105 - 50 × 3.15 / 5.1.
+        QCOMPARE(timerThresholdLevel(), 74.0f);
+        const TimerStep crossing = timerStep(42, false);
+        QVERIFY(std::fabs(crossing.y - 74) < 0.5f);
     }
 
     void timerAnimationTickByTick() {

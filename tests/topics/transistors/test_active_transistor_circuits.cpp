@@ -152,12 +152,12 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature COLD"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("3.84V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("8.16V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 4700 = 3.84V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.000816 \u00d7 4700 = 3.84V"));
         transistortest::click(w, 0);
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Temperature HOT"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("I = 1.18mA"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("11.82V"));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.001 \u00d7 150 = 177.34mV"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 0.00118 \u00d7 150 = 177.34mV"));
         // Hot on the thermistor page is lit on the LDR page.
         w = openPage(0);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));

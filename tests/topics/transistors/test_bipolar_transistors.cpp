@@ -338,6 +338,18 @@ private slots:
         if (!message.isEmpty()) QVERIFY(message.endsWith(w->InputLabel[size_t(index)]->caption()));
     }
 
+    // With no base current the stage gain Ic / Ib has nothing to divide by: its line says so and shows no number.
+    void stageGainWithoutBaseCurrent() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(3);
+        QVERIFY(pagecheck::enterValue(w, 0, "0"));
+        QCOMPARE(w->BaseCurrent, 0.0f);
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        QVERIFY2(calc.contains(QStringLiteral("cannot be worked: division by zero")), qPrintable(calc.join('|')));
+        QVERIFY(!calc.contains(QStringLiteral(" = 0")));
+        QVERIFY(calc.last().startsWith(QStringLiteral("Voltage Output = 0 \u00d7 1500 = 0 = ")));
+    }
+
     void pageChoiceRestoresDefaults() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(0);

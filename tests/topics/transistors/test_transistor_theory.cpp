@@ -190,7 +190,7 @@ private slots:
                                                               "VC = 7.53V"}
                                          << QStringList{};
         QTest::newRow("signal amplifier") << 5 << QStringList{"Output Distorted.", "Output = 12Vp-p"}
-                                          << QStringList{"Output amplitude = 0.15 \u00d7 100 = 12 = 12V"};
+                                          << QStringList{"Output amplitude = 0.15 \u00d7 100 = 15, clipped at the 12V supply: 12V"};
         QTest::newRow("DC amplifier") << 6 << QStringList{"Vcc = 12V", "IB = 100" + QString(QChar(0xb5)) + "A",
                                                            "VC = 8.40V", "RC = 735.43R", "RE = 360.36R",
                                                            "R1 = 8.73k", "R2 = 2.40k"}
