@@ -90,9 +90,6 @@ void roundToDigits(Decimal& d, int keep) {
     stripTrailingZeros(d);
 }
 
-void roundToPlaces(Decimal& d, int places) {
-    roundToDigits(d, d.point + places);
-}
 
 QString integerDigits(const Decimal& d, bool zeroBeforePoint) {
     if (d.isZero() || d.point <= 0) return zeroBeforePoint ? QStringLiteral("0") : QString();
