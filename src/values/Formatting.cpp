@@ -90,7 +90,6 @@ void roundToDigits(Decimal& d, int keep) {
     stripTrailingZeros(d);
 }
 
-
 QString integerDigits(const Decimal& d, bool zeroBeforePoint) {
     if (d.isZero() || d.point <= 0) return zeroBeforePoint ? QStringLiteral("0") : QString();
     std::string s = d.digits.substr(0, std::min<std::size_t>(d.digits.size(), std::size_t(d.point)));
