@@ -288,9 +288,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const float radians = PhaseAngle * kDegreeFactor;
-    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(std::cos(radians)),
-                  sinText = decimalRounded(std::sin(radians));
+    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(cosDegrees(PhaseAngle)),
+                  sinText = decimalRounded(sinDegrees(PhaseAngle));
     text(10, 15,
          QStringLiteral("r = V * Cos ") + angleSign() + QStringLiteral(" = ") + v + x() + cosText +
              QStringLiteral(" = ") + rText,
@@ -335,7 +334,23 @@ void ComplexNumbers::DrawRectangularToPolar() {
     const QString p2 = decimalRounded(RealPart), q2 = decimalRounded(ImaginaryPart);
     squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(), c);
     text(afterOffsetPen(10), 25, QStringLiteral("= ") + aText, c);
+    // On the j axis the ratio j / r has no value and the angle is read from the axis itself; at the origin there is
+    // no angle to work.
+    if (RealPart == 0 && ImaginaryPart != 0) {
+        text(10, 55,
+             phi() + QStringLiteral(" = ") + pText +
+                 (ImaginaryPart < 0 ? QStringLiteral(" (on the -j axis, where r = 0)")
+                                    : QStringLiteral(" (on the +j axis, where r = 0)")),
+             c);
+        PrintPolarNotation(10, 90, aText, p.angle, c, false);
+        return;
+    }
     fraction(10, 55, arctangent(), false, q2, p2, c);
+    if (RealPart == 0) {
+        text(after(10), 55, notWorked(), c);
+        PrintPolarNotation(10, 90, aText, p.angle, c, false);
+        return;
+    }
     QString tail = QStringLiteral(" = ") + pText;
     if (p.correction == -180)
         tail += QStringLiteral(" - 180") + degree();

@@ -224,6 +224,27 @@ private slots:
         }
     }
 
+    // No charging current never charges the battery: the charge period is infinite, not the last one worked.
+    void noCurrentIsAnEndlessCharge() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(0);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
+        QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(QStringLiteral("h|")));
+    }
+
+    // Ah are ampere-hours: the battery's capacity is its current multiplied by the hours it lasts.
+    void ampereHours() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(0);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("(\"ampere-hours\")")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("per-hour")));
+    }
+
     void waterFillsTheTank() {
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
@@ -232,9 +253,12 @@ private slots:
         QCOMPARE(surfaceY(w->Picture1), 107.0);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("1")));
         QCOMPARE(surfaceY(w->Picture1), 199.0);
-        // A heater of no efficiency shows no energy rather than an infinite one.
+        // A heater of no efficiency never heats the water: the energy it needs is infinite, and no number follows
+        // the division by 0.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0kWh"));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
+        QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(QStringLiteral("kWh")));
     }
 };
 
