@@ -168,8 +168,7 @@ void rotationMarks(const RotationMarks& m) {
 
 // The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it; where
 // the angles lie too close for one row, the 90 degree label sits a row lower (ninetyY).
-void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY,
-                int ninetyY = 0) {
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0) {
     line(0, float(x), float(top), 0, 100, 8);
     line(0, float(x), float(axisY), float(length), 0, 8);
     text(x - 5, top - 12, T("+E"), 8);
@@ -577,7 +576,8 @@ void ElectricalMachines::GreaterEmfPage() {
     beginCalculation(*this);
     end = fraction(10, 25, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" ") + N(Revolutions),
                    kCalculationColour);
-    if (q.worked) end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
+    if (q.worked)
+        end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
     text(end + 10, 25, T(" ") + timeResult, kCalculationColour);
     if (!q.worked) return;
     const QString numerator =

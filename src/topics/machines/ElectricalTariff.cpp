@@ -267,7 +267,7 @@ void ElectricalTariff::ChargePage() {
          true);
     // No current never charges the battery: the charge period is infinite.
     const bool periodWorked = CircuitCurrent != 0 && std::isfinite(BatteryCapacity / CircuitCurrent);
-    const QString period = periodWorked          ? T("= ") + N(c.hours) + T("h")
+    const QString period = periodWorked           ? T("= ") + N(c.hours) + T("h")
                            : BatteryCapacity != 0 ? infiniteResult()
                                                   : notWorked();
     int end = fraction(100, 360, T("Charge period"), true, T("Capacity Ah"), T("Charge Current"), 6, 8, true);

@@ -1004,8 +1004,15 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
             {90, "Reluctance (iron)", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
             {130, "Reluctance (air)", "1", "1", ".5", N(CoreArea), "= " + airText},
-            {160, "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText, {}, {}, {}, {},
-             {}, {-1, -1}, true},
+            {160,
+             "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,
+             {},
+             {},
+             {},
+             {},
+             {},
+             {-1, -1},
+             true},
             {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, "1.257", {}, {}, "= " + fText},
             {220, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
         };
@@ -1023,7 +1030,9 @@ void ElectroMagnetism::circuitPage(bool airGap) {
         if (c.ampereTurns != 0) failure = infiniteResult();
     }
     if (failed < picture.size()) {
-        picture[failed].result = calculation[failed].result = failure;
+        // The picture has no room for the words beside its drawing: there the row just ends.
+        calculation[failed].result = failure;
+        picture[failed].result = failure == notWorked() ? QString() : failure;
         for (size_t i = failed + 1; i < picture.size(); ++i)
             if (!picture[i].textOnly) picture[i].result.clear();
         calculation.resize(failed + 1);
@@ -1166,7 +1175,7 @@ void ElectroMagnetism::MagnetInductionPage() {
     // A change in no time is an infinite rate: the EMF and current that follow from it are left out.
     float rate = 0;
     const bool rateWorked = divideInto(rate, Flux, ChangeTime);
-    const QString rateText = rateWorked ? QStringLiteral("= ") + values::FluxText(rate) + "/sec"
+    const QString rateText = rateWorked  ? QStringLiteral("= ") + values::FluxText(rate) + "/sec"
                              : Flux != 0 ? infiniteResult()
                                          : notWorked();
     text(rateEnd + 5, 10, QStringLiteral(" ") + rateText, 3);
@@ -1320,7 +1329,7 @@ void ElectroMagnetism::SelfInductionPage() {
     text(emfEnd + 5, 90, QStringLiteral(" ") + emfText, 4);
     const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
                              QStringLiteral("Coil resistance"), 1);
-    const QString currentText = currentWorked ? QStringLiteral("= ") + values::CurrentText(CurrentValue)
+    const QString currentText = currentWorked  ? QStringLiteral("= ") + values::CurrentText(CurrentValue)
                                 : backEmf != 0 ? infiniteResult()
                                                : notWorked();
     // Clear of the bar where the font sets the fraction wider than its place allows.

@@ -140,6 +140,8 @@ struct Shown {
     QString value;
     // After a fraction or a formula: " = value", or the failure.
     QString tail() const { return worked ? T(" = ") + value : T(" ") + (infinite ? infiniteResult() : notWorked()); }
+    // The same on the picture, which has no room for the words beside its drawing: there the line just ends.
+    QString shown() const { return worked || infinite ? tail() : QString(); }
     // A dimension's label: the value, "∞" or nothing.
     QString label() const { return worked ? value : infinite ? T("\u221E") : QString(); }
 };
@@ -291,14 +293,15 @@ void Transformers::VoltagesAndCurrentsPage() {
     horizontalDimension(20, 80, 55, kI1, i1s.label(), false, true);
     verticalDimension(340, 193, 37, kV2, false, v2s.label(), false, true);
     horizontalDimension(325, 90, 55, kI2, i2s.label(), false, true);
-    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.tail());
-    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.tail());
+    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.shown());
+    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
     text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
     fraction(450, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
     text(450, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
-    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, perTurn ? ps.tail() : QString());
+    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, perTurn ? ps.shown() : QString());
     text(20, 285, T("Check"), kNote);
-    text(10, 300, T("Power into primary winding = V1 ") + x + T(" I1") + (secondary || shorted ? pins.tail() : QString()),
+    text(10, 300,
+         T("Power into primary winding = V1 ") + x + T(" I1") + (secondary || shorted ? pins.shown() : QString()),
          kNote);
 
     beginCalculation(*this);
@@ -331,8 +334,8 @@ void Transformers::InputImpedancePage() {
     const bool open = !z.rloadWorked && v2 != 0;
     const Shown v1s{z.v1Worked, false, values::VoltageText(z.v1)}, i1s{z.i1Worked, false, values::CurrentText(z.i1)},
         r{z.voltageRatioWorked && z.i1Worked && z.i1 != 0, false, values::DecimalText(z.voltageRatio, -1)},
-        R{z.rloadWorked, open, values::ResistanceText(z.rload)}, zs{z.zinWorked, open && n2 != 0,
-                                                                  values::ResistanceText(z.zin)},
+        R{z.rloadWorked, open, values::ResistanceText(z.rload)},
+        zs{z.zinWorked, open && n2 != 0, values::ResistanceText(z.zin)},
         q{z.i1Worked, false, T("1 : ") + values::DecimalText(z.ratio, -1)};
     const QString v2t = values::VoltageText(v2), i2t = values::CurrentText(i2), n1t = turnsText(n1),
                   n2t = turnsText(n2);
@@ -354,14 +357,14 @@ void Transformers::InputImpedancePage() {
     int end = fraction(25, 245, QString(), false, T("V2"), T("V1"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("N2"), T("N1"), kRelation);
-    if (r.worked) text(end + 10, 245, r.tail(), kRelation);
-    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), kLoad, R.tail());
+    if (r.worked) text(end + 10, 245, r.shown(), kRelation);
+    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), kLoad, R.shown());
     resistorV(260, 123, T("load"), kLoad, z.rloadWorked ? z.rload : 0);
-    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), kV1, v1s.tail());
-    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, i1s.tail());
+    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), kV1, v1s.shown());
+    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, i1s.shown());
     fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6,
-                 z.rloadWorked || open ? zs.tail() : QString());
-    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, q.tail());
+                 z.rloadWorked || open ? zs.shown() : QString());
+    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, q.shown());
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -416,12 +419,12 @@ void Transformers::MaximumPowerTransferPage() {
     horizontalDimension(20, 65, 55, kI1, i1s.label(), false, true);
     horizontalDimension(170, 65, 55, kI2, i2s.label(), false, true);
     resistorV(260, 123, T("load"), kLoad, p.rload);
-    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.tail());
+    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
     fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
-                 p.i1Worked || unlimited ? i2s.tail() : QString());
-    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, rs.tail());
-    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin") + pins.tail(), 6);
-    text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload") + (poutt.worked ? poutt.tail() : QString()),
+                 p.i1Worked || unlimited ? i2s.shown() : QString());
+    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, rs.shown());
+    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin") + pins.shown(), 6);
+    text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload") + (poutt.worked ? poutt.shown() : QString()),
          5);
 
     beginCalculation(*this);
@@ -436,8 +439,8 @@ void Transformers::MaximumPowerTransferPage() {
     fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c, worked(rs, p.rload));
     if (p.i1Worked)
         text(10, 100,
-             T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) +
-                 T(" = ") + pins.value,
+             T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
+                 pins.value,
              c);
     if (poutt.worked)
         text(10, 125,
@@ -452,7 +455,8 @@ void Transformers::AutoTransformerPage() {
     const AutoTransformer a = autoTransformer(va, v1, v2);
     SecondaryCurrent = a.i2;
     // A rating at no voltage is an infinite current.
-    const Shown i1s{a.i1Worked, va != 0, values::CurrentText(a.i1)}, i2s{a.i2Worked, va != 0, values::CurrentText(a.i2)},
+    const Shown i1s{a.i1Worked, va != 0, values::CurrentText(a.i1)},
+        i2s{a.i2Worked, va != 0, values::CurrentText(a.i2)},
         ils{a.i1Worked && a.i2Worked, false, values::CurrentText(a.lower)};
     const QString v1t = values::VoltageText(v1), v2t = values::VoltageText(v2);
 
@@ -482,9 +486,9 @@ void Transformers::AutoTransformerPage() {
     verticalDimension(240, 190, 35, kI1, false, i1s.label(), true, false);
     verticalDimension(320, 252, 19, kV2, false, v2t, false, true);
     horizontalDimension(250, 185, 55, kI2, i2s.label(), false, true);
-    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), kI1, i1s.tail());
-    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), kI2, i2s.tail());
-    text(350, 100, T("Current in lower winding = I2 - I1") + (ils.worked ? ils.tail() : QString()), 9);
+    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), kI1, i1s.shown());
+    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), kI2, i2s.shown());
+    text(350, 100, T("Current in lower winding = I2 - I1") + (ils.worked ? ils.shown() : QString()), 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;

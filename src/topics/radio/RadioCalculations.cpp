@@ -61,8 +61,10 @@ AntennaLengths antennaLengths(int megahertz) {
 DipolePoint dipoleAt(int position) {
     const float a = float(position + 90);
     DipolePoint p{-kit::cosDegrees(a), -kit::sinDegrees(a) * 100, 0};
-    if (p.current == 0 || !std::isfinite(p.voltage / p.current)) p.infiniteImpedance = true;
-    else p.impedance = p.voltage / p.current;
+    if (p.current == 0 || !std::isfinite(p.voltage / p.current))
+        p.infiniteImpedance = true;
+    else
+        p.impedance = p.voltage / p.current;
     return p;
 }
 

@@ -557,12 +557,12 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
     // The window's one check, told once for the change or page choice that made it, never again on a redraw.
     if (!(d.VTH > 0) && firstDrawOfChange())
-        forms::MsgBox(QStringLiteral("Your inputs have produced a negative load voltage."),
-                      forms::vbOKOnly, QStringLiteral("Circuit results error."));
+        forms::MsgBox(QStringLiteral("Your inputs have produced a negative load voltage."), forms::vbOKOnly,
+                      QStringLiteral("Circuit results error."));
     if (d.Rload) LoadResistance = *d.Rload;
     // No load current is an open circuit: its resistance is infinite, and the load is drawn without a value.
     const float Rload = d.Rload ? LoadResistance : 0;
-    const QString rloadTail = d.Rload            ? QStringLiteral(" = ") + ResistanceText(Rload)
+    const QString rloadTail = d.Rload      ? QStringLiteral(" = ") + ResistanceText(Rload)
                               : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
                                            : QStringLiteral(" ") + notWorked();
     const QString x = times();

@@ -11,9 +11,9 @@ namespace topics::signalcircuits {
 
 namespace {
 
-// The row a label of the phasor text size is printed at: its own, or the first line below it that runs into no
-// label already placed.
-int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
+// The row a label of the phasor text size is printed at: its own, or the first line below it (above it for a label
+// above its axis, direction -1) that runs into no label already placed.
+int clearRow(double x, int y, const QString& label, PhasorLabels* placed, int direction = 1) {
     if (!placed) return y;
     QRectF box = phasorLabelBox(x, y, label);
     const double height = box.height();
@@ -22,7 +22,7 @@ int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
         bool clear = true;
         for (const QRectF& other : *placed) clear = clear && !box.intersects(other);
         if (clear) break;
-        box.translate(0, height);
+        box.translate(0, direction * height);
     }
     placed->push_back(box);
     return int(vb::roundHalfEven(box.top()));
@@ -53,7 +53,7 @@ void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, cons
     const QRectF realBox = phasorLabelBox(0, 0, real);
     const float realX = h >= 0 ? float(x) + h + 2 : float(x) + h - 2 - float(realBox.width());
     const int realY = v >= 0 ? y : int(vb::roundHalfEven(double(y) - realBox.height()));
-    PrintText(realX, clearRow(realX, realY, real, placed), real, colour, 8, 0, PlainText);
+    PrintText(realX, clearRow(realX, realY, real, placed, v >= 0 ? 1 : -1), real, colour, 8, 0, PlainText);
     DrawLine(2, float(x), float(y) - v, Relative, h, 0, 8, kLine);
     const QString imaginary = QStringLiteral("(") + imagLabel + QStringLiteral(")");
     const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);

@@ -244,8 +244,8 @@ private slots:
         const QString cannot = QStringLiteral("cannot be worked: division by zero");
         const QString sq = QString::fromUtf8("\u00b2");
         QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="};
-        QTest::newRow("no field strength") << 4 << 2 << cannot << "= 14000 lines per cm" + sq
-                                           << QStringList{"Reluctance =", "Current I ="};
+        QTest::newRow("no field strength")
+            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="};
         QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="};
         QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.44" << QStringList{};
         QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5847.26" << QStringList{};
@@ -256,13 +256,15 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, lastWorked);
         QFETCH(QStringList, leftOut);
+        const QString cannot = QStringLiteral("cannot be worked: division by zero");
         testsupport::ShellFixture fx(true);
         ElectroMagnetism* w = openPage(page);
         const float before = w->CurrentValue;
         QVERIFY(enter(w, index, QStringLiteral("0")));
         const QStringList calc = texts(w->Calcbox);
         QVERIFY2(calc.contains(failure), qPrintable(calc.join(" | ")));
-        QVERIFY2(texts(w->Picture1).contains(failure), qPrintable(texts(w->Picture1).join(" | ")));
+        // The picture, with no room for words beside its drawing, ends the row; an infinity it shows.
+        QCOMPARE(texts(w->Picture1).contains(failure), failure != cannot);
         if (!lastWorked.isEmpty()) QVERIFY2(calc.contains(lastWorked), qPrintable(calc.join(" | ")));
         for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t));
         QCOMPARE(w->CurrentValue, before);

@@ -288,17 +288,18 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("shown");  // in the calculations box
         QTest::addColumn<QStringList>("leftOut");
-        const QString inf = QString::fromUtf8("= \u221E"), cannot = QStringLiteral("cannot be worked: division by zero");
+        const QString inf = QString::fromUtf8("= \u221E"),
+                      cannot = QStringLiteral("cannot be worked: division by zero");
         QTest::newRow("no primary turns") << 0 << 1 << QStringList{cannot} << QStringList{"= 0 = 0V", "= 0"};
         QTest::newRow("open secondary") << 1 << 1 << QStringList{inf, "= 50 = 50V"} << QStringList{"= 0 = 0R"};
         QTest::newRow("no primary turns, impedance") << 1 << 2 << QStringList{cannot, "= 0 = " + values::VoltageText(0)}
                                                      << QStringList{"= 0 = " + values::CurrentText(0)};
-        QTest::newRow("no secondary turns, impedance") << 1 << 3 << QStringList{cannot, "= 1 : 0"}
-                                                       << QStringList{"= 0 = " + values::VoltageText(0)};
-        QTest::newRow("no secondary turns, power") << 2 << 3 << QStringList{cannot, "= 0 = 0R"}
-                                                   << QStringList{"= 0 = " + values::CurrentText(0)};
-        QTest::newRow("no primary turns, power") << 2 << 2 << QStringList{cannot, "= 0 = " + values::CurrentText(0)}
-                                                 << QStringList{"= 0 = 0R"};
+        QTest::newRow("no secondary turns, impedance")
+            << 1 << 3 << QStringList{cannot, "= 1 : 0"} << QStringList{"= 0 = " + values::VoltageText(0)};
+        QTest::newRow("no secondary turns, power")
+            << 2 << 3 << QStringList{cannot, "= 0 = 0R"} << QStringList{"= 0 = " + values::CurrentText(0)};
+        QTest::newRow("no primary turns, power")
+            << 2 << 2 << QStringList{cannot, "= 0 = " + values::CurrentText(0)} << QStringList{"= 0 = 0R"};
     }
     void failedDivisions() {
         QFETCH(int, page);

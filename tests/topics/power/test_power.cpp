@@ -228,11 +228,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("leftOut");
         const QString inf = QString::fromUtf8("= \u221E");
-        QTest::newRow("gain, nothing in") << 0 << "0" << "" << "Power Gain/Loss. " + inf << "= 0dB";
-        QTest::newRow("gain, nothing out") << 0 << "" << "0" << "Power Gain/Loss. cannot be worked: no logarithm of 0"
+        QTest::newRow("gain, nothing in") << 0 << "0"
+                                          << ""
+                                          << "Power Gain/Loss. " + inf << "= 0dB";
+        QTest::newRow("gain, nothing out") << 0 << ""
+                                           << "0"
+                                           << "Power Gain/Loss. cannot be worked: no logarithm of 0"
                                            << "= 0dB";
-        QTest::newRow("levels, nothing in") << 1 << "0" << "" << inf << "Represents a gain of 0";
-        QTest::newRow("levels, nothing out") << 1 << "" << "0" << ") cannot be worked: no logarithm of 0" << "= 0dB";
+        QTest::newRow("levels, nothing in") << 1 << "0"
+                                            << "" << inf << "Represents a gain of 0";
+        QTest::newRow("levels, nothing out") << 1 << ""
+                                             << "0"
+                                             << ") cannot be worked: no logarithm of 0"
+                                             << "= 0dB";
     }
     void acGainWithoutPower() {
         QFETCH(int, page);

@@ -7,9 +7,9 @@
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "topics/signals/ComplexNumbers.h"
-#include "topics/kit/Statements.h"
 #include "topics/signals/ComplexPhasor.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -364,14 +364,14 @@ private slots:
                                     << "5.4"
                                     << "5.4"
                                     << " 90"
-                                    << ""
-                                    << topics::kit::phi() + " =  90" + d + " (on the +j axis, where r = 0)" << 90.0;
+                                    << "" << topics::kit::phi() + " =  90" + d + " (on the +j axis, where r = 0)"
+                                    << 90.0;
         QTest::newRow("real 0, down") << "0"
                                       << "-5.4"
                                       << "5.4"
                                       << "-90"
-                                      << ""
-                                      << topics::kit::phi() + " = -90" + d + " (on the -j axis, where r = 0)" << -90.0;
+                                      << "" << topics::kit::phi() + " = -90" + d + " (on the -j axis, where r = 0)"
+                                      << -90.0;
     }
     void rectangularToPolar() {
         QFETCH(QString, real);

@@ -262,8 +262,7 @@ private slots:
         };
         // Dark, the output is high: nothing drives a current, so the working does not subtract a forward voltage the
         // LED does not have.
-        const QString unlit =
-            "Iforward = " + values::CurrentText(0) + "  (output at 5V: no voltage across R1 and LD1)";
+        const QString unlit = "Iforward = " + values::CurrentText(0) + "  (output at 5V: no voltage across R1 and LD1)";
         const QByteArray unlitText = unlit.toUtf8();
         const State dark{"Vf = 0V", "= 5V", unlitText.constData(), 0, -1};
         const State lit{"Vf = 1.7V", "= 0V", "5 - 1.7", (5 - 1.7f) / 390, 0};
