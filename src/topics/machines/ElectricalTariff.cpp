@@ -337,7 +337,8 @@ void ElectricalTariff::EnergyTariffPage() {
              values::KilowattHourText(e.wattHours),
          kCalculationColour);
     end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);
-    text(end + 10, 155, T(" = ") + N(e.wattHours) + T(" = ") + values::KilowattHourText(e.wattHours),
+    // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
+    text(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
 }
 
@@ -425,7 +426,8 @@ void ElectricalTariff::sub3() {
                    T("3600 ") + times() + T(" 1000"), kCalculationColour);
     end = fraction(end + 10, 30, times(), false, T("100"), N(HeaterEfficiency), kCalculationColour);
     text(end + 10, 30,
-         energyWorked ? T(" = ") + N(energy * 1000) + T(" = ") + values::KilowattHourText(energy * 1000)
+         // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
+         energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000)
                       : T(" ") + noEnergy,
          kCalculationColour);
 }

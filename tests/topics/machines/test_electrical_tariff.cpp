@@ -139,7 +139,7 @@ private slots:
                                                "Power = I\u00b2 " + x + " R = 2.88kW", "Circuit current I = 24A",
                                                "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units"}
                                 << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51840000J",
-                                               "= 14400 = 14.40kWh"};
+                                               "= 14.40 = 14.40kWh"};
         QTest::newRow("metering") << 2 << "Measuring Electrical Energy." << QStringList{"Current", "Voltage", "Time t"}
                                   << QStringList{"5A", "250V", "2hours"} << 7
                                   << QStringList{"2.50", "Energy used = 2.50kWh", "Period of use = 2hours",
@@ -149,7 +149,7 @@ private slots:
                                        << QStringList{"Mass kg", "d temp.", "Efficiency %"}
                                        << QStringList{"150", "100\u00b0C", "85"} << 15
                                        << QStringList{"= 20.59kWh", "150 litres", "200 litres"}
-                                       << QStringList{"= 20588.24 = 20.59kWh"};
+                                       << QStringList{"= 20.59 = 20.59kWh"};  // the fraction gives kWh
     }
     void pages() {
         QFETCH(int, page);
