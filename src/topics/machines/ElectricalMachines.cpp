@@ -166,14 +166,15 @@ void rotationMarks(const RotationMarks& m) {
     text(m.secondX.x(), m.secondX.y(), T("X"), 0);
 }
 
-// The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it.
-void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY) {
+// The axes of an output waveform, 100 high from top with the time axis at axisY, and the angles along it; where
+// the angles lie too close for one row, the 90 degree label sits a row lower (ninetyY).
+void outputAxes(int x, int top, int axisY, int length, const std::array<int, 4>& angleX, int angleY, int ninetyY = 0) {
     line(0, float(x), float(top), 0, 100, 8);
     line(0, float(x), float(axisY), float(length), 0, 8);
     text(x - 5, top - 12, T("+E"), 8);
     text(x - 5, top + 100, T("-E"), 8);
     const char* const angleText[4] = {"0", "90", "180", "360"};
-    for (size_t i = 0; i < 4; ++i) text(angleX[i], angleY, T(angleText[i]) + degree(), 8);
+    for (size_t i = 0; i < 4; ++i) text(angleX[i], i == 1 && ninetyY ? ninetyY : angleY, T(angleText[i]) + degree(), 8);
 }
 
 double round4(double v) {
@@ -303,12 +304,13 @@ QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMin
     // The speed's four quarters are counted in a wide integer, so every 16-bit speed forms its time.
     const long long quarters = 4LL * (long long)vb::roundHalfEven(std::fabs(double(revolutionsPerMinute)));
     if (quarters == 0) return q;
-    const float t = float(round4(60.0 / double(quarters)));
-    if (t == 0) return q;
-    q.time = t;
-    q.rate = float(round4(1.0 / double(t)));
-    const double e = round4(2.0 * double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
+    // The flux through the coil changes by all its lines in each quarter turn, so E = N x lines / (t x 10^8),
+    // worked with the quarter turns per second r = 1 / t held to four decimals.
+    q.time = float(60.0 / double(quarters));
+    q.rate = float(round4(double(quarters) / 60.0));
+    const double e = round4(double(fluxLines) * double(turns) * double(q.rate) / 100000000.0);
     if (std::isfinite(e) && std::isfinite(float(e))) q.emf = float(e);
+    q.worked = true;
     return q;
 }
 
@@ -561,22 +563,26 @@ void ElectricalMachines::GreaterEmfPage() {
     text(400, 45, T("No Flux Lines = ") + decimal(FluxLines), 3);
     text(400, 60, T("Revolutions = ") + decimal(Revolutions) + T("/min"), 5);
 
+    // At rest a quarter turn takes for ever: the time is infinite and no EMF is worked from it.
     const QuarterTurn q = quarterTurnEmf(Turns, FluxLines, Revolutions);
+    const QString timeResult = q.worked ? T("= ") + values::TimeText(q.time) : infiniteResult();
     int end = fraction(250, 240, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" Revolutions"), 2);
-    text(end + 5, 240, T(" = ") + values::TimeText(q.time), 2);
-    const QString emfName = T("Average EMF = 2 ") + times();
-    end = fraction(250, 270, emfName, false, T(" No Flux Lines ") + times() + T(" turns ") + times() + T(" t"),
+    text(end + 5, 240, T(" ") + timeResult, 2);
+    const QString emfName = T("Average EMF");
+    end = fraction(250, 270, emfName, true, T(" No Flux Lines ") + times() + T(" turns ") + vb::Chr(247) + T(" t"),
                    T("100000000"), 4);
-    text(end + 5, 270, T(" = ") + values::VoltageText(q.emf), 4);
+    if (q.worked) text(end + 5, 270, T(" = ") + values::VoltageText(q.emf), 4);
 
     beginCalculation(*this);
     end = fraction(10, 25, T("Quarter revolution t"), true, T("60"), T("4 ") + times() + T(" ") + N(Revolutions),
                    kCalculationColour);
-    end = fraction(end + 10, 25, QString(), true, T("1"), N(q.rate), kCalculationColour);
-    text(end + 10, 25, T(" = ") + values::TimeText(q.time), kCalculationColour);
+    if (q.worked)
+        end = fraction(end + 10, 25, QString(), true, T("1"), values::GeneralText(q.rate), kCalculationColour);
+    text(end + 10, 25, T(" ") + timeResult, kCalculationColour);
+    if (!q.worked) return;
     const QString numerator =
-        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + N(q.rate);
-    end = fraction(10, 60, emfName, false, numerator, T("100000000"), kCalculationColour);
+        N(FluxLines) + T(" ") + times() + T(" ") + N(Turns) + T(" ") + times() + T(" ") + values::GeneralText(q.rate);
+    end = fraction(10, 60, emfName, true, numerator, T("100000000"), kCalculationColour);
     text(end + 10, 60, T(" = ") + N(q.emf) + T(" = ") + values::VoltageText(q.emf), kCalculationColour);
 }
 
@@ -616,28 +622,27 @@ void ElectricalMachines::DcGeneratorPage() {
     text(100, 40, T("connected across"), 8);
     text(100, 52, T("commutator"), 8);
     rotationMarks({{280, 40}, 1, {286, 21}, {305, 35}, {80, 190}, {220, -165}, {70, 195}, {305, 18}});
-    outputAxes(315, 175, 225, 250, {316, 334, 356, 397}, 231);
+    // A half cycle is 45 units wide from x 321: each angle is centred on its place, and 90 and 180 degrees, only
+    // 22 units apart, take two rows.
+    outputAxes(315, 175, 225, 250, {316, 335, 354, 399}, 231, 240);
     if (Trigger1Flag) {
         if (QPushButton* t = trigger(1)) t->setText(T("Single Coil"));
         for (int k = 10; k <= 40; k += 10) {
             int b = k + 265;
             for (int n = 0; n < 5; ++n) pulse(b += 46, 5);
         }
-        text(350, 274, T("Increasing the number of pulses using"), 8);
-        text(350, 286, T("multiple coils smooths output."), 8);
+        text(350, 279, T("Increasing the number of pulses using"), 8);
+        text(350, 291, T("multiple coils smooths output."), 8);
     } else {
         if (QPushButton* t = trigger(1)) t->setText(T("Multiple Coils"));
         int b = 275;
         for (int n = 0; n < 5; ++n) pulse(b += 46, 1);
         line(3, float(drawnWaveMarker(WaveMarkerX)), 180, 0, 45, 4);
-        text(350, 274, T("Single coil output."), 8);
+        text(350, 279, T("Single coil output."), 8);
     }
     line(2, 315, 211, 250, 0, 8);
-    const int angleX[4] = {316, 334, 356, 397};
-    const char* const angleText[4] = {"0", "90", "180", "360"};
-    for (int i = 0; i < 4; ++i) text(angleX[i], 231, T(angleText[i]) + degree(), 8);
-    text(350, 250, T("Approximation of generator output"), 8);
-    text(350, 262, T("showing the average DC level."), 8);
+    text(350, 255, T("Approximation of generator output"), 8);
+    text(350, 267, T("showing the average DC level."), 8);
 
     const int position = ArmaturePosition >= 0 && ArmaturePosition <= 3 ? ArmaturePosition : 0;
     const CommutatorView& v = kCommutatorViews[position];

@@ -13,10 +13,12 @@ namespace topics::machines {
 // The EMF of one loop in volts: 2 x length (cm, turned to metres) x flux lines x velocity (m/s) / 10^6.
 float simpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
 
-// The many-turn generator over a quarter revolution: its time t (s), the reciprocal r (1/s) and the average EMF
-// E (V), each rounded to four places. A speed of 0 forms none of them: the three stay 0.
+// The many-turn generator over a quarter revolution, in which the coil's flux changes by all its lines: the time t
+// (s), its reciprocal r (1/s) held to four places and the average EMF E = N x lines x r / 10^8 (V) to four places.
+// A speed of 0 forms none of them: the three stay 0.
 struct QuarterTurn {
     float time = 0, rate = 0, emf = 0;
+    bool worked = false;  // false at rest, where the quarter turn takes for ever
 };
 QuarterTurn quarterTurnEmf(float turns, float fluxLines, float revolutionsPerMinute);
 

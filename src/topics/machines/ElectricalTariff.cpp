@@ -88,7 +88,7 @@ const std::array<const char*, 4> kTheory[kPageCount] = {
      "The circuit charges a battery pack of cells in series and in parallel, which counts as one battery. The "
      "battery voltage (cells of around 1.2V each) and the current that can be drawn from it are not considered "
      "here.",
-     "Batteries are bought by their capacity in Ah (\"Amperes-per-hour\"). A fully charged 200Ah battery delivers "
+     "Batteries are bought by their capacity in Ah (\"ampere-hours\"). A fully charged 200Ah battery delivers "
      "100 Amps for two hours, or one amp for 200 hours.",
      "Within the battery's limits, charging can be done at very high currents for short times, or at tiny "
      "currents for long times (\"trickle charging\")."},
@@ -265,8 +265,13 @@ void ElectricalTariff::ChargePage() {
     const BatteryCharge c = batteryCharge(CircuitCurrent, UsageTime, BatteryCapacity);
     text(-20, 300, T("Charge Q = Charging current ") + times() + T(" time = ") + values::ChargeText(c.charge), 5, 8,
          true);
+    // No current never charges the battery: the charge period is infinite.
+    const bool periodWorked = CircuitCurrent != 0 && std::isfinite(BatteryCapacity / CircuitCurrent);
+    const QString period = periodWorked           ? T("= ") + N(c.hours) + T("h")
+                           : BatteryCapacity != 0 ? infiniteResult()
+                                                  : notWorked();
     int end = fraction(100, 360, T("Charge period"), true, T("Capacity Ah"), T("Charge Current"), 6, 8, true);
-    text(end + 10, 360, T(" = ") + N(c.hours) + T("h"), 2, 8, true);
+    text(end + 10, 360, T(" ") + period, 2, 8, true);
 
     beginCalculation(*this);
     text(10, 20,
@@ -274,7 +279,7 @@ void ElectricalTariff::ChargePage() {
              values::PlainText(c.charge) + T(" = ") + values::ChargeText(c.charge),
          kCalculationColour);
     end = fraction(10, 60, T("Charge period "), true, N(BatteryCapacity), N(CircuitCurrent), kCalculationColour);
-    text(end + 10, 60, T(" = ") + N(c.hours) + T("h"), kCalculationColour);
+    text(end + 10, 60, T(" ") + period, kCalculationColour);
 }
 
 // ---- Page 1: energy and tariff ----
@@ -332,7 +337,8 @@ void ElectricalTariff::EnergyTariffPage() {
              values::KilowattHourText(e.wattHours),
          kCalculationColour);
     end = fraction(10, 155, T("kWh"), true, N(e.joules), T("1000 ") + times() + T(" 3600"), kCalculationColour);
-    text(end + 10, 155, T(" = ") + N(e.wattHours) + T(" = ") + values::KilowattHourText(e.wattHours),
+    // Joules over 3 600 000 are kWh: the number shown is the kWh the fraction gives.
+    text(end + 10, 155, T(" = ") + N(e.wattHours / 1000) + T(" = ") + values::KilowattHourText(e.wattHours),
          kCalculationColour);
 }
 
@@ -396,7 +402,10 @@ void ElectricalTariff::sub3() {
     dot(379, 235, 6);
     sineCycle(365, 202, 20, 6);
 
+    // A heater of no efficiency never heats the water: the energy it needs is infinite.
     const float energy = waterHeatingEnergy(WaterMass, TemperatureRise, HeaterEfficiency);
+    const bool energyWorked = HeaterEfficiency != 0;
+    const QString noEnergy = WaterMass * TemperatureRise != 0 ? infiniteResult() : notWorked();
     text(50, 20, T("4.2 joules of electrical energy = 1 calorie of heat energy."), 0);
     text(50, 40, T("1 calorie of heat energy raises the temperature of 1gm of water by 1") + degree() + T("C"), 0);
     text(200, 60, T("Specific heat capacity (c) of water = 4200J/kg/") + degree() + T("C"), 0);
@@ -407,7 +416,8 @@ void ElectricalTariff::sub3() {
                        T("mass(kg) ") + times() + T(" d temperature ") + times() + T(" c"),
                        T("3600 ") + times() + T(" 1000"), 12, 8, true);
     end = fraction(end + 10, 350, times(), false, T("100"), T("Efficiency"), 12, 8, true);
-    text(end + 10, 350, T(" = ") + values::KilowattHourText(energy * 1000), 12, 8, true);
+    text(end + 10, 350, energyWorked ? T(" = ") + values::KilowattHourText(energy * 1000) : T(" ") + noEnergy, 12, 8,
+         true);
     text(300, 385, T("1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."), 8);
 
     beginCalculation(*this);
@@ -415,7 +425,10 @@ void ElectricalTariff::sub3() {
                    N(WaterMass) + T(" ") + times() + T(" ") + N(TemperatureRise) + T(" ") + times() + T(" 4200"),
                    T("3600 ") + times() + T(" 1000"), kCalculationColour);
     end = fraction(end + 10, 30, times(), false, T("100"), N(HeaterEfficiency), kCalculationColour);
-    text(end + 10, 30, T(" = ") + N(energy * 1000) + T(" = ") + values::KilowattHourText(energy * 1000),
+    text(end + 10, 30,
+         // The fraction works in kWh: its number is the energy in kWh, as its text then shows it.
+         energyWorked ? T(" = ") + N(energy) + T(" = ") + values::KilowattHourText(energy * 1000)
+                      : T(" ") + noEnergy,
          kCalculationColour);
 }
 

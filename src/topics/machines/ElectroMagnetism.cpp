@@ -277,21 +277,28 @@ void batteryPlates(int longX, int shortX, int top) {
 
 MagneticCircuit magneticCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, bool airGap) {
     MagneticCircuit c;
-    divideInto(c.density, fluxLines, coreArea);
-    divideInto(c.permeability, c.density, fieldStrength);
+    if (!divideInto(c.density, fluxLines, coreArea)) return c;
+    c.worked = 1;
+    if (!divideInto(c.permeability, c.density, fieldStrength)) return c;
+    c.worked = 2;
     float inverse = 0, ratio = 0;
-    if (divideInto(inverse, 1, c.permeability) && divideInto(ratio, pathLength, coreArea) &&
-        std::isfinite(inverse * ratio))
-        c.ironReluctance = inverse * ratio;
+    if (!divideInto(inverse, 1, c.permeability) || !divideInto(ratio, pathLength, coreArea) ||
+        !std::isfinite(inverse * ratio))
+        return c;
+    c.ironReluctance = inverse * ratio;
     c.totalReluctance = c.ironReluctance;
     if (airGap) {
-        divideInto(c.airReluctance, 0.5f, coreArea);
+        if (!divideInto(c.airReluctance, 0.5f, coreArea)) return c;
         // The sum as its seven-digit text gives it.
         const float sum = c.ironReluctance + c.airReluctance;
-        if (std::isfinite(sum)) c.totalReluctance = float(vb::Val(values::GeneralText(sum)));
+        if (!std::isfinite(sum)) return c;
+        c.totalReluctance = float(vb::Val(values::GeneralText(sum)));
     }
+    c.worked = 3;
     const double turns = double(c.totalReluctance * fluxLines) / 1.257;
-    if (std::isfinite(float(turns))) c.ampereTurns = float(turns);
+    if (!std::isfinite(float(turns))) return c;
+    c.ampereTurns = float(turns);
+    c.worked = 4;
     return c;
 }
 
@@ -896,7 +903,7 @@ void ElectroMagnetism::ElectroMagnetPage() {
 void ElectroMagnetism::circuitPage(bool airGap) {
     captionPage();
     const MagneticCircuit c = magneticCircuit(FluxLines, PathLength, FieldStrength, CoreArea, airGap);
-    divideInto(CurrentValue, c.ampereTurns, Turns);
+    const bool currentWorked = c.worked == 4 && divideInto(CurrentValue, c.ampereTurns, Turns);
 
     if (!airGap) {
         box(40, 40, 30, 60, 7, true);
@@ -979,8 +986,6 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {130, "Ampere turns", N(FluxLines) + " " + x + " " + ironText, "1.257", {}, {}, "= " + fText},
             {165, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
         };
-        static const int kColours[] = {5, 4, 1, 12, 2};
-        drawCircuitRows(-30, picture, kColours);
     } else {
         picture = {density,
                    permeability,
@@ -999,14 +1004,42 @@ void ElectroMagnetism::circuitPage(bool airGap) {
             {60, mu, N(c.density), N(FieldStrength), {}, {}, "= " + muText},
             {90, "Reluctance (iron)", "1", N(c.permeability), N(PathLength), N(CoreArea), "= " + ironText},
             {130, "Reluctance (air)", "1", "1", ".5", N(CoreArea), "= " + airText},
-            {160, "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText, {}, {}, {}, {},
-             {}, {-1, -1}, true},
+            {160,
+             "Total reluctance = " + N(c.airReluctance) + " + " + ironText + " = " + totalText,
+             {},
+             {},
+             {},
+             {},
+             {},
+             {-1, -1},
+             true},
             {190, "Ampere turns", N(FluxLines) + " " + x + " " + totalText, "1.257", {}, {}, "= " + fText},
             {220, "Current I", N(c.ampereTurns), N(Turns), {}, {}, current},
         };
-        static const int kColours[] = {5, 4, 8, 12, 3, 9, 1};
-        drawCircuitRows(-30, picture, kColours);
     }
+    // A step whose division failed ends its row in words (the current of a coil of no turns is infinite); the
+    // rows after it keep their formula on the picture without a result and are left out of the working.
+    const size_t rowsBeforeCurrent = picture.size() - 1;
+    const size_t firstRow[] = {0, 1, 2, rowsBeforeCurrent - 1, rowsBeforeCurrent};
+    size_t failed = picture.size();
+    QString failure = notWorked();
+    if (c.worked < 4) {
+        failed = firstRow[c.worked];
+    } else if (!currentWorked) {
+        failed = rowsBeforeCurrent;
+        if (c.ampereTurns != 0) failure = infiniteResult();
+    }
+    if (failed < picture.size()) {
+        // The picture has no room for the words beside its drawing: there the row just ends.
+        calculation[failed].result = failure;
+        picture[failed].result = failure == notWorked() ? QString() : failure;
+        for (size_t i = failed + 1; i < picture.size(); ++i)
+            if (!picture[i].textOnly) picture[i].result.clear();
+        calculation.resize(failed + 1);
+    }
+    static const int kClosedColours[] = {5, 4, 1, 12, 2};
+    static const int kGapColours[] = {5, 4, 8, 12, 3, 9, 1};
+    drawCircuitRows(-30, picture, airGap ? std::span<const int>(kGapColours) : std::span<const int>(kClosedColours));
     beginCalculation(*this);
     static const int kCalculation[] = {kCalculationColour};
     drawCircuitRows(10, calculation, kCalculation);
@@ -1139,23 +1172,28 @@ void ElectroMagnetism::MagnetInductionPage() {
     text(20, 50, QStringLiteral("turns = ") + decimal(Turns), 2);
     text(20, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 4);
     const int rateEnd = DrawFluxRateFraction(200, 10, QStringLiteral("Average rate of flux change"), true, 9, 3);
+    // A change in no time is an infinite rate: the EMF and current that follow from it are left out.
     float rate = 0;
-    divideInto(rate, Flux, ChangeTime);
-    const QString rateText = values::FluxText(rate) + "/sec";
-    text(rateEnd + 5, 10, QStringLiteral(" = ") + rateText, 3);
+    const bool rateWorked = divideInto(rate, Flux, ChangeTime);
+    const QString rateText = rateWorked  ? QStringLiteral("= ") + values::FluxText(rate) + "/sec"
+                             : Flux != 0 ? infiniteResult()
+                                         : notWorked();
+    text(rateEnd + 5, 10, QStringLiteral(" ") + rateText, 3);
     text(470, 300, QStringLiteral("d = change"), 8);
     const float emf = inducedEmf(Flux, ChangeTime, Turns);
     const QString emfText = values::VoltageText(emf);
-    text(200, 30, "EMF across coil = -No.turns " + times() + " rate of flux change = -" + emfText, 6);
-    divideInto(CurrentValue, emf, CoilResistance + 5);
+    const QString emfFormula = "EMF across coil = -No.turns " + times() + " rate of flux change";
+    text(200, 30, rateWorked ? emfFormula + " = -" + emfText : emfFormula, 6);
+    if (rateWorked) divideInto(CurrentValue, emf, CoilResistance + 5);
     const QString currentText = values::CurrentText(CurrentValue);
     fraction(380, 80, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
              QStringLiteral("Coil + meter resistance"), 1);
-    text(389, 105, " = -" + currentText, 1);
+    if (rateWorked) text(389, 105, " = -" + currentText, 1);
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("Average rate of flux change"), N(Flux), N(ChangeTime),
-                        QStringLiteral(" = ") + rateText);
+                        QStringLiteral(" ") + rateText);
+    if (!rateWorked) return;
     text(10, 50, "EMF across coil = -" + N(Turns) + " " + times() + " " + N(rate) + " = -" + emfText,
          kCalculationColour);
     calculationFraction(75, QStringLiteral("I"), N(emf), N(CoilResistance) + " + 5", " = -" + currentText);
@@ -1207,8 +1245,10 @@ void ElectroMagnetism::ElectroInductionPage() {
 void ElectroMagnetism::SelfInductionPage() {
     captionPage();
     if (QPushButton* t = trigger(1)) t->setEnabled(false);
+    // A change in no time induces an infinite back-EMF; a coil of no resistance passes an infinite current.
+    const bool emfWorked = ChangeTime != 0 && std::isfinite(Flux / ChangeTime);
     const float backEmf = -inducedEmf(Flux, ChangeTime, Turns);
-    divideInto(CurrentValue, backEmf, CoilResistance);
+    const bool currentWorked = emfWorked && divideInto(CurrentValue, backEmf, CoilResistance);
 
     commands(50, 150, QStringLiteral("c0 r70 m+20,50 br110 bu100 m+20,50 r70"));
     dot(50, 150, 3);
@@ -1282,19 +1322,25 @@ void ElectroMagnetism::SelfInductionPage() {
     text(320, 50, QStringLiteral("turns = ") + turnsText, 2);
     text(320, 65, QStringLiteral("Coil resistance = ") + values::ResistanceText(CoilResistance), 6);
     const int emfEnd = DrawFluxRateFraction(320, 90, "-EMF across coil = -N " + times(), false, 88, 4);
-    const QString emfText = values::VoltageText(backEmf);
-    text(emfEnd + 5, 90, QStringLiteral(" = ") + emfText, 4);
+    const bool emfZero = Flux == 0 || Turns == 0;
+    const QString emfText = emfWorked ? QStringLiteral("= ") + values::VoltageText(backEmf)
+                            : emfZero ? notWorked()
+                                      : infiniteResult();
+    text(emfEnd + 5, 90, QStringLiteral(" ") + emfText, 4);
     const int bar = fraction(320, 120, QStringLiteral("I"), true, QStringLiteral("-EMF across coil"),
                              QStringLiteral("Coil resistance"), 1);
-    const QString currentText = values::CurrentText(CurrentValue);
+    const QString currentText = currentWorked  ? QStringLiteral("= ") + values::CurrentText(CurrentValue)
+                                : backEmf != 0 ? infiniteResult()
+                                               : notWorked();
     // Clear of the bar where the font sets the fraction wider than its place allows.
-    text(std::max(440, bar + 10), 120, QStringLiteral(" = ") + currentText, 1);
+    if (emfWorked) text(std::max(440, bar + 10), 120, QStringLiteral(" ") + currentText, 1);
 
     beginCalculation(*this);
     const int end = fraction(10, 25, "-EMF across coil = -" + turnsText + "  " + times(), false, N(Flux),
                              N(ChangeTime), kCalculationColour);
-    text(end + 10, 25, QStringLiteral(" = ") + emfText, kCalculationColour);
-    calculationFraction(55, QStringLiteral("I"), N(backEmf), N(CoilResistance), QStringLiteral(" = ") + currentText);
+    text(end + 10, 25, QStringLiteral(" ") + emfText, kCalculationColour);
+    if (emfWorked)
+        calculationFraction(55, QStringLiteral("I"), N(backEmf), N(CoilResistance), QStringLiteral(" ") + currentText);
 }
 
 }  // namespace topics::machines

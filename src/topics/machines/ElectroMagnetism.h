@@ -18,6 +18,9 @@ struct MagneticCircuit {
     float airReluctance = 0;
     float totalReluctance = 0;
     float ampereTurns = 0;
+    // How many of the steps flux density, permeability, reluctance and ampere turns were worked before a division
+    // failed (4 when all were).
+    int worked = 0;
 };
 // The closed circuit, or with a 0.5 cm air gap of permeability 1.
 MagneticCircuit magneticCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, bool airGap);

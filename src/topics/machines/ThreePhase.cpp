@@ -636,13 +636,14 @@ void ThreePhase::BalancedStarLoadPage() {
 void ThreePhase::UnbalancedStarLoadPage() {
     captionPage();
     text(275, 5, T("3-phase Star Resistive Load."), kWhite);
-    box(3, 260, 20, 180, 210, kWhite, drawing::kBox);
+    // The load's box leaves room left of it for the neutral current's label.
+    box(3, 276, 20, 164, 210, kWhite, drawing::kBox);
     const UnbalancedStar u = unbalancedStar(SupplyVoltage, LoadPowerRed, LoadPowerYellow, LoadPowerBlue);
     const QString phaseV = values::VoltageText(u.phaseVolts), lineV = values::VoltageText(SupplyVoltage);
 
     StarConnectionSymbol(350, 30, T("Resistor"));
     text(365, 40, T("Pr = ") + values::PowerText(LoadPowerRed), kRed);
-    text(385, 105, T("Py = ") + values::PowerText(LoadPowerYellow), kYellow);
+    text(445, 105, T("Py = ") + values::PowerText(LoadPowerYellow), kYellow);  // right of the box
     text(320, 170, T("Pb = ") + values::PowerText(LoadPowerBlue), kBlue);
     line(0, 100, 30, 250, 0, kRed);
     arrowRight(100, 30, kRed, 6);
@@ -666,11 +667,12 @@ void ThreePhase::UnbalancedStarLoadPage() {
     text(320, 185, T("Ib phase"), kBlue);
     line(0, 373, 115, 45, 29, kYellow);
     arrowAt(419, 144, 120, kYellow, 6);
-    text(399, 118, T("Iy phase"), kYellow);
+    text(445, 120, T("Iy phase"), kYellow);
     vDim(170, 190, 71, kRed, T("Vrb line = ") + lineV, true, false, true);
 
-    fractionThen(-60, 150, T("Phase Voltage"), true, T("Line Voltage"), T(" "), kBlue, T(" = ") + phaseV);
-    rootThreeUnder(63, 162, 52, 173, kBlue);
+    // Below the wires, clear of the line voltage's dimension.
+    fractionThen(-60, 242, T("Phase Voltage"), true, T("Line Voltage"), T(" "), kBlue, T(" = ") + phaseV);
+    rootThreeUnder(63, 254, 52, 265, kBlue);
     fractionThen(-13, 285, T("Ir"), true, T("Pr"), T("Vr"), kRed, T(" = ") + ir);
     fractionThen(-13, 325, T("Iy"), true, T("Py"), T("Vy"), kYellow, T(" = ") + iy);
     fractionThen(-13, 365, T("Ib"), true, T("Pb"), T("Vb"), kBlue, T(" = ") + ib);
@@ -690,7 +692,8 @@ void ThreePhase::UnbalancedStarLoadPage() {
     const int end =
         kit::squareRoot(200, 365, T("In"), true, T("Real No.") + squared() + T(" + Imaginary No.") + squared(), kWhite);
     text(end - drawing::XOffset + 10, 365, T(" = ") + in, kWhite);
-    horizontalDimension(220, 113, 60, 13, T("In = ") + in, true, false);
+    // Under the neutral wire, between the line voltage's dimension and the load's box.
+    horizontalDimension(174, 134, 49, 13, T("In = ") + in, true, false);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -815,16 +818,17 @@ void ThreePhase::StarDeltaTransformationPage() {
     const float delta[3] = {toStar ? a : t.z[0], toStar ? b : t.z[1], toStar ? cc : t.z[2]};
     const QString x = times();
     const auto R = [](float v) { return values::ResistanceText(v); };
+    // The three stacked fractions 40 units apart, so that no denominator touches the next numerator.
     if (!toStar) {
         const QString p = T("Z1 ") + x + T(" Z2 + Z1 ") + x + T(" Z3 + Z2 ") + x + T(" Z3");
-        fractionThen(130, 280, T("Za"), true, p, T("Z2"), kWhite, T(" = ") + R(delta[0]));
-        fractionThen(130, 310, T("Zb"), true, p, T("Z3"), kWhite, T(" = ") + R(delta[1]));
-        fractionThen(130, 340, T("Zc"), true, p, T("Z1"), kWhite, T(" = ") + R(delta[2]));
+        fractionThen(130, 265, T("Za"), true, p, T("Z2"), kWhite, T(" = ") + R(delta[0]));
+        fractionThen(130, 305, T("Zb"), true, p, T("Z3"), kWhite, T(" = ") + R(delta[1]));
+        fractionThen(130, 345, T("Zc"), true, p, T("Z1"), kWhite, T(" = ") + R(delta[2]));
     } else {
         const QString s = T("Za + Zb + Zc");
-        fractionThen(170, 280, T("Z1"), true, T("Za ") + x + T(" Zb"), s, kWhite, T(" = ") + R(star[0]));
-        fractionThen(170, 310, T("Z2"), true, T("Zb ") + x + T(" Zc"), s, kWhite, T(" = ") + R(star[1]));
-        fractionThen(170, 340, T("Z3"), true, T("Za ") + x + T(" Zc"), s, kWhite, T(" = ") + R(star[2]));
+        fractionThen(170, 265, T("Z1"), true, T("Za ") + x + T(" Zb"), s, kWhite, T(" = ") + R(star[0]));
+        fractionThen(170, 305, T("Z2"), true, T("Zb ") + x + T(" Zc"), s, kWhite, T(" = ") + R(star[1]));
+        fractionThen(170, 345, T("Z3"), true, T("Za ") + x + T(" Zc"), s, kWhite, T(" = ") + R(star[2]));
     }
     text(130, 90, T("Z1 = ") + R(star[0]), kWhite);
     text(168, 145, T("Z2 = ") + R(star[1]), kWhite);

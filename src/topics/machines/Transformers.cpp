@@ -132,26 +132,54 @@ float over(float numerator, float denominator) {
     return denominator == 0 ? 0.0f : settled(numerator / denominator);
 }
 
+// A shown quantity: its text when it was worked, else "= ∞" where it is infinite in the physics (the current of a
+// shorted secondary, the resistance of an open one) or the words that it cannot be worked.
+struct Shown {
+    bool worked;
+    bool infinite;
+    QString value;
+    // After a fraction or a formula: " = value", or the failure.
+    QString tail() const { return worked ? T(" = ") + value : T(" ") + (infinite ? infiniteResult() : notWorked()); }
+    // The same on the picture, which has no room for the words beside its drawing: there the line just ends.
+    QString shown() const { return worked || infinite ? tail() : QString(); }
+    // A dimension's label: the value, "∞" or nothing.
+    QString label() const { return worked ? value : infinite ? T("\u221E") : QString(); }
+};
+
+// "name = value" where it was worked, "name = ∞" where infinite, else nothing.
+void named(int x, int y, const QString& name, const Shown& s, int colour) {
+    if (s.worked || s.infinite) text(x, y, name + (s.worked ? T(" = ") + s.value : T(" ") + infiniteResult()), colour);
+}
+
 }  // namespace
 
 TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload) {
     TransformerCurrents t;
+    t.perTurnWorked = n1 != 0 && std::isfinite(v1 / n1) && std::isfinite(n2 / n1);
+    if (!t.perTurnWorked) return t;
     t.emfPerTurn = over(v1, n1);
     t.v2 = settled(t.emfPerTurn * n2);
     t.ratio = over(n2, n1);
+    t.secondaryWorked = rload != 0 && std::isfinite(t.v2 / rload);
+    if (!t.secondaryWorked) return t;
     t.i2 = over(t.v2, rload);
     t.i1 = settled(t.ratio * t.i2);
-    t.loadPower = rload == 0 ? 0.0f : settled(float(double(t.v2) * t.v2 / rload));
+    t.loadPower = settled(float(double(t.v2) * t.v2 / rload));
     t.inputPower = settled(t.i1 * v1);
     return t;
 }
 
 InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
     InputImpedance z;
+    z.v1Worked = n2 != 0;
+    z.i1Worked = n1 != 0;
     z.v1 = settled(over(n1, n2) * v2);
     z.i1 = settled(over(n2, n1) * i2);
+    z.voltageRatioWorked = z.v1Worked && z.v1 != 0;
     z.voltageRatio = over(v2, z.v1);
+    z.rloadWorked = i2 != 0;
     z.rload = over(v2, i2);
+    z.zinWorked = z.rloadWorked && n2 != 0;
     z.zin = n2 == 0 ? 0.0f : settled(float(double(n1) * n1 / (double(n2) * n2) * z.rload));
     z.ratio = over(n2, n1);
     return z;
@@ -159,10 +187,13 @@ InputImpedance inputImpedance(float v2, float i2, float n1, float n2) {
 
 PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
     PowerTransfer p;
+    p.i1Worked = rin != 0;
     p.i1 = over(v1, rin + rin);
     // Currents go by the plain turns ratio; only the impedance goes by its square, so an ideal transformer
     // delivers the power it takes.
+    p.i2Worked = p.i1Worked && n2 != 0;
     p.i2 = n2 == 0 ? 0.0f : settled(float(double(p.i1) * (double(n1) / n2)));
+    p.rloadWorked = n1 != 0;
     p.rload = n1 == 0 ? 0.0f : settled(float(double(rin) * (double(n2) * n2 / (double(n1) * n1))));
     p.inputPower = settled(p.i1 * p.i1 * rin);
     p.outputPower = settled(p.i2 * p.i2 * p.rload);
@@ -171,6 +202,8 @@ PowerTransfer powerTransfer(float v1, float rin, float n1, float n2) {
 
 AutoTransformer autoTransformer(float va, float v1, float v2) {
     AutoTransformer a;
+    a.i1Worked = v1 != 0;
+    a.i2Worked = v2 != 0;
     a.i1 = over(va, v1);
     a.i2 = over(va, v2);
     a.lower = settled(a.i2 - a.i1);
@@ -229,10 +262,15 @@ void Transformers::VoltagesAndCurrentsPage() {
     const float v1 = PrimaryVoltage, n1 = PrimaryTurns, n2 = SecondaryTurns, rload = LoadResistance;
     const TransformerCurrents t = transformerCurrents(v1, n1, n2, rload);
     SecondaryCurrent = t.i2;
-    const QString v1t = values::VoltageText(v1), et = values::VoltageText(t.emfPerTurn),
-                  v2t = values::VoltageText(t.v2), kt = values::DecimalText(t.ratio, -1),
-                  i2t = values::CurrentText(t.i2), i1t = values::CurrentText(t.i1), n1t = turnsText(n1),
-                  n2t = turnsText(n2), pt = values::PowerText(t.loadPower), pint = values::PowerText(t.inputPower);
+    // No primary turns give no EMF per turn and nothing that follows from it; a shorted secondary draws an infinite
+    // current and power.
+    const bool perTurn = t.perTurnWorked, secondary = perTurn && t.secondaryWorked;
+    const bool shorted = perTurn && !secondary && t.v2 != 0;
+    const Shown e{perTurn, false, values::VoltageText(t.emfPerTurn)}, v2s{perTurn, false, values::VoltageText(t.v2)},
+        k{perTurn, false, values::DecimalText(t.ratio, -1)}, i2s{secondary, shorted, values::CurrentText(t.i2)},
+        i1s{secondary, shorted, values::CurrentText(t.i1)}, ps{secondary, shorted, values::PowerText(t.loadPower)},
+        pins{secondary, shorted, values::PowerText(t.inputPower)};
+    const QString v1t = values::VoltageText(v1), n1t = turnsText(n1), n2t = turnsText(n2);
     const QString x = times(), sq = squared();
 
     box(0, 140, 50, 180, 200, 7, drawing::kFilledBox);
@@ -241,53 +279,66 @@ void Transformers::VoltagesAndCurrentsPage() {
     box(0, 190, 90, 80, 120, 1, drawing::kBox);
     text(185, 55, T("closed steel core."), 0);
     box(4, 160, 75, 140, 157, 0, drawing::kBox);
-    for (int k = 0; k < 10; ++k) line(12, 137, float(92 + 12 * k), 56, 5, 9);
-    for (int k = 0; k < 9; ++k) line(12, 267, float(103 + 12 * k), 56, -5, 9);
+    for (int i = 0; i < 10; ++i) line(12, 137, float(92 + 12 * i), 56, 5, 9);
+    for (int i = 0; i < 9; ++i) line(12, 267, float(103 + 12 * i), 56, -5, 9);
     resistorV(400, 120, T("load"), kLoad, rload);
     commands(60, 134, T("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
     source(134, 168);
     turnsLabels(10, 210, 325, 205, n1, n2);  // the primary's label ends clear of the core at 140
     text(450, 10, T("Primary Voltage V1 = ") + v1t, kV1);
-    text(450, 25, T("Primary Current I1 = ") + i1t, kI1);
-    text(450, 40, T("Secondary Voltage V2 = ") + v2t, kV2);
-    text(450, 55, T("Secondary Current I2 = ") + i2t, kI2);
+    named(450, 25, T("Primary Current I1"), i1s, kI1);
+    named(450, 40, T("Secondary Voltage V2"), v2s, kV2);
+    named(450, 55, T("Secondary Current I2"), i2s, kI2);
     verticalDimension(80, 201, 45, kV1, false, v1t, false, true);
-    horizontalDimension(20, 80, 55, kI1, i1t, false, true);
-    verticalDimension(340, 193, 37, kV2, false, v2t, false, true);
-    horizontalDimension(325, 90, 55, kI2, i2t, false, true);
-    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, T(" = ") + kt);
-    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, T(" = ") + et);
+    horizontalDimension(20, 80, 55, kI1, i1s.label(), false, true);
+    verticalDimension(340, 193, 37, kV2, false, v2s.label(), false, true);
+    horizontalDimension(325, 90, 55, kI2, i2s.label(), false, true);
+    fractionThen(100, 10, T("Transformation ratio"), true, T("N2"), T("N1"), 0, k.shown());
+    fractionThen(450, 230, T("EMF per turn"), true, T("V1"), T("N1"), kNote, e.shown());
     text(450, 250, T("V2 = EMF per turn ") + x + T(" N2"), kRelation);
     fraction(450, 272, T("I2"), true, T("V2"), T("Rload"), kI2);
     text(450, 295, T("I1 = I2 ") + x + T(" transformation ratio"), kRelation);
-    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, T(" = ") + pt);
+    fractionThen(10, 265, T("Rload Power"), true, T("V2 ") + sq, T("Rload"), kLoad, perTurn ? ps.shown() : QString());
     text(20, 285, T("Check"), kNote);
-    text(10, 300, T("Power into primary winding = V1 ") + x + T(" I1 = ") + pint, kNote);
+    text(10, 300,
+         T("Power into primary winding = V1 ") + x + T(" I1") + (secondary || shorted ? pins.shown() : QString()),
+         kNote);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, c, T(" = ") + N(t.ratio) + T(" = ") + kt);
-    fractionThen(10, 50, T("EMF per turn"), true, N(v1), n1t, c, T(" = ") + N(t.emfPerTurn) + T(" = ") + et);
-    text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2t, c);
-    fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), c, T(" = ") + i2t);
-    text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1t, c);
-    fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), c, T(" = ") + N(t.loadPower) + T(" = ") + pt);
-    text(10, 175,
-         T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
-             T(" = ") + pint,
-         c);
+    const auto worked = [](const Shown& s, float value) {
+        return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
+    };
+    fractionThen(10, 25, T("Transformation ratio"), true, n2t, n1t, c, worked(k, t.ratio));
+    fractionThen(10, 50, T("EMF per turn"), true, N(v1), n1t, c, worked(e, t.emfPerTurn));
+    if (!perTurn) return;
+    text(10, 75, T("V2 = ") + N(t.emfPerTurn) + T(" ") + x + T(" ") + n2t + T(" = ") + v2s.value, c);
+    fractionThen(10, 100, T("I2"), true, N(t.v2), N(rload), c, i2s.tail());
+    if (secondary) text(10, 125, T("I1 = ") + N(t.i2) + T(" ") + x + T(" ") + N(t.ratio) + T(" = ") + i1s.value, c);
+    fractionThen(10, 150, T("Rload Power"), true, N(t.v2) + sq, N(rload), c, worked(ps, t.loadPower));
+    if (secondary)
+        text(10, 175,
+             T("Power into primary winding = ") + N(v1) + T(" ") + x + T(" ") + N(t.i1) + T(" = ") + N(t.inputPower) +
+                 T(" = ") + pins.value,
+             c);
 }
 
 void Transformers::InputImpedancePage() {
     captionPage();
     const float v2 = SecondaryVoltage, i2 = SecondaryCurrent, n1 = PrimaryTurns, n2 = SecondaryTurns;
     const InputImpedance z = inputImpedance(v2, i2, n1, n2);
-    PrimaryVoltage = z.v1;
-    LoadResistance = z.rload;
-    const QString v1t = values::VoltageText(z.v1), v2t = values::VoltageText(v2), i2t = values::CurrentText(i2),
-                  i1t = values::CurrentText(z.i1), n1t = turnsText(n1), n2t = turnsText(n2),
-                  rt = values::DecimalText(z.voltageRatio, -1), Rt = values::ResistanceText(z.rload),
-                  zt = values::ResistanceText(z.zin), qt = values::DecimalText(z.ratio, -1);
+    if (z.v1Worked) PrimaryVoltage = z.v1;
+    if (z.rloadWorked) LoadResistance = z.rload;
+    // An open secondary (no current) is an infinite load and input impedance; a zero turns count leaves what
+    // divides by it unworked.
+    const bool open = !z.rloadWorked && v2 != 0;
+    const Shown v1s{z.v1Worked, false, values::VoltageText(z.v1)}, i1s{z.i1Worked, false, values::CurrentText(z.i1)},
+        r{z.voltageRatioWorked && z.i1Worked && z.i1 != 0, false, values::DecimalText(z.voltageRatio, -1)},
+        R{z.rloadWorked, open, values::ResistanceText(z.rload)},
+        zs{z.zinWorked, open && n2 != 0, values::ResistanceText(z.zin)},
+        q{z.i1Worked, false, T("1 : ") + values::DecimalText(z.ratio, -1)};
+    const QString v2t = values::VoltageText(v2), i2t = values::CurrentText(i2), n1t = turnsText(n1),
+                  n2t = turnsText(n2);
     const QString x = times(), sq = squared();
 
     transformerSymbol();
@@ -298,34 +349,41 @@ void Transformers::InputImpedancePage() {
     turnsLabels(25, 200, 175, 200, n1, n2);
     text(350, 10, T("Secondary Voltage V2 = ") + v2t, kV2);
     text(350, 25, T("Secondary Current I2 = ") + i2t, kI2);
-    verticalDimension(75, 183, 25, kV1, false, v1t, false, true);
-    horizontalDimension(20, 95, 55, kI1, i1t, false, true);
+    verticalDimension(75, 183, 25, kV1, false, v1s.label(), false, true);
+    horizontalDimension(20, 95, 55, kI1, i1s.label(), false, true);
     verticalDimension(190, 183, 25, kV2, false, v2t, false, true);
     horizontalDimension(170, 95, 55, kI2, i2t, false, true);
     text(30, 220, T("Known relationships."), kRelation, 8, false, drawing::Underlined);
     int end = fraction(25, 245, QString(), false, T("V2"), T("V1"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("I1"), T("I2"), kRelation);
     end = fraction(end + 10, 245, QString(), true, T("N2"), T("N1"), kRelation);
-    text(end + 10, 245, T(" = ") + rt, kRelation);
-    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), kLoad, T(" = ") + Rt);
-    resistorV(260, 123, T("load"), kLoad, z.rload);
-    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), kV1, T(" = ") + v1t);
-    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, T(" = ") + i1t);
-    fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6, T(" = ") + zt);
-    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, T(" = 1 : ") + qt);
+    if (r.worked) text(end + 10, 245, r.shown(), kRelation);
+    fractionThen(30, 275, T("Rload"), true, T("V2"), T("I2"), kLoad, R.shown());
+    resistorV(260, 123, T("load"), kLoad, z.rloadWorked ? z.rload : 0);
+    fractionThen(375, 100, T("V1 = V2 ") + x, false, T("N1"), T("N2"), kV1, v1s.shown());
+    fractionThen(375, 130, T("I1 = I2 ") + x, false, T("N2"), T("N1"), kI1, i1s.shown());
+    fractionThen(330, 225, T("Zin = Rload ") + x, false, T("N1") + sq, T("N2") + sq, 6,
+                 z.rloadWorked || open ? zs.shown() : QString());
+    fractionThen(330, 270, T("Transformation ratio"), true, T("N2"), T("N1"), 0, q.shown());
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    end = fraction(10, 25, QString(), false, v2t, v1t, c);
-    end = fraction(end + 10, 25, QString(), true, i1t, i2t, c);
-    end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
-    text(end + 10, 25, T(" = ") + rt, c);
-    fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), c, T(" = ") + N(z.rload) + T(" = ") + Rt);
-    fractionThen(10, 85, T("V1 = ") + N(v2) + T(" ") + x, false, n1t, n2t, c, T(" = ") + N(z.v1) + T(" = ") + v1t);
-    fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, c, T(" = ") + N(z.i1) + T(" = ") + i1t);
-    fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq, c,
-                 T(" = ") + N(z.zin) + T(" = ") + zt);
-    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, c, T(" = 1 : ") + qt);
+    // The three equal ratios with the numbers in, where none of them divides by zero.
+    if (r.worked) {
+        end = fraction(10, 25, QString(), false, v2t, v1s.value, c);
+        end = fraction(end + 10, 25, QString(), true, i1s.value, i2t, c);
+        end = fraction(end + 10, 25, QString(), true, n2t, n1t, c);
+        text(end + 10, 25, r.tail(), c);
+    }
+    const auto worked = [](const Shown& s, float value) {
+        return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
+    };
+    fractionThen(10, 55, T("Rload"), true, N(v2), N(i2), c, worked(R, z.rload));
+    fractionThen(10, 85, T("V1 = ") + N(v2) + T(" ") + x, false, n1t, n2t, c, worked(v1s, z.v1));
+    fractionThen(10, 125, T("I1 = ") + N(i2) + T(" ") + x, false, n2t, n1t, c, worked(i1s, z.i1));
+    if (z.rloadWorked)
+        fractionThen(10, 155, T("Zin = ") + N(z.rload) + T(" ") + x, false, n1t + sq, n2t + sq, c, worked(zs, z.zin));
+    fractionThen(10, 185, T("Transformation ratio"), true, n2t, n1t, c, q.tail());
 }
 
 void Transformers::MaximumPowerTransferPage() {
@@ -333,9 +391,14 @@ void Transformers::MaximumPowerTransferPage() {
     const float v1 = PrimaryVoltage, rin = LoadResistance, n1 = PrimaryTurns, n2 = SecondaryTurns;
     const PowerTransfer p = powerTransfer(v1, rin, n1, n2);
     SecondaryCurrent = p.i2;
-    const QString v1t = values::VoltageText(v1), i1t = values::CurrentText(p.i1), i2t = values::CurrentText(p.i2),
-                  rt = values::ResistanceText(p.rload), n1t = turnsText(n1), n2t = turnsText(n2),
-                  pint = values::PowerText(p.inputPower), poutt = values::PowerText(p.outputPower);
+    // A source of no internal resistance into a matched input of none drives an infinite current.
+    const bool unlimited = !p.i1Worked && v1 != 0;
+    const Shown i1s{p.i1Worked, unlimited, values::CurrentText(p.i1)},
+        i2s{p.i2Worked, unlimited && n2 != 0, values::CurrentText(p.i2)},
+        rs{p.rloadWorked, false, values::ResistanceText(p.rload)},
+        pins{p.i1Worked, unlimited, values::PowerText(p.inputPower)},
+        poutt{p.i2Worked && p.rloadWorked, false, values::PowerText(p.outputPower)};
+    const QString v1t = values::VoltageText(v1), n1t = turnsText(n1), n2t = turnsText(n2);
     const QString x = times(), sq = squared();
 
     transformerSymbol();
@@ -353,31 +416,37 @@ void Transformers::MaximumPowerTransferPage() {
     text(35, 245, T("AC source"), 8);
     turnsLabels(25, 260, 175, 260, n1, n2);
     text(30, 290, T("Zin = Rin for maximum power transfer."), 0);
-    horizontalDimension(20, 65, 55, kI1, i1t, false, true);
-    horizontalDimension(170, 65, 55, kI2, i2t, false, true);
+    horizontalDimension(20, 65, 55, kI1, i1s.label(), false, true);
+    horizontalDimension(170, 65, 55, kI2, i2s.label(), false, true);
     resistorV(260, 123, T("load"), kLoad, p.rload);
-    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, T(" = ") + i1t);
-    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2, T(" = ") + i2t);
-    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, T(" = ") + rt);
-    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin = ") + pint, 6);
-    text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload = ") + poutt, 5);
+    fractionThen(350, 80, T("Primary current I1"), true, T("V1"), T("Rin + Zin"), kI1, i1s.shown());
+    fractionThen(350, 115, T("Secondary current I2 = I1 ") + x, false, T("N1"), T("N2"), kI2,
+                 p.i1Worked || unlimited ? i2s.shown() : QString());
+    fractionThen(350, 175, T("Rload = Rin ") + x, false, T("N2") + sq, T("N1") + sq, kLoad, rs.shown());
+    text(350, 205, T("Input power = I1") + sq + T(" ") + x + T(" Rin") + pins.shown(), 6);
+    text(350, 235, T("Output power = I2") + sq + T(" ") + x + T(" Rload") + (poutt.worked ? poutt.shown() : QString()),
+         5);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c,
-                 T(" = ") + N(p.i1) + T(" = ") + i1t);
-    fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t, n2t, c,
-                 T(" = ") + N(p.i2) + T(" = ") + i2t);
-    fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c,
-                 T(" = ") + N(p.rload) + T(" = ") + rt);
-    text(10, 100,
-         T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
-             pint,
-         c);
-    text(10, 125,
-         T("Output power = ") + N(p.i2) + sq + T(" ") + x + T(" ") + N(p.rload) + T(" = ") + N(p.outputPower) +
-             T(" = ") + poutt,
-         c);
+    const auto worked = [](const Shown& s, float value) {
+        return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
+    };
+    fractionThen(10, 20, T("Primary current I1"), true, N(v1), N(rin) + T(" + ") + N(rin), c, worked(i1s, p.i1));
+    if (p.i1Worked)
+        fractionThen(10, 50, T("Secondary current I2 = ") + N(p.i1) + T(" ") + x, false, n1t, n2t, c,
+                     worked(i2s, p.i2));
+    fractionThen(10, 75, T("Rload = ") + N(rin) + T(" ") + x, false, n2t + sq, n1t + sq, c, worked(rs, p.rload));
+    if (p.i1Worked)
+        text(10, 100,
+             T("Input power = ") + N(p.i1) + sq + T(" ") + x + T(" ") + N(rin) + T(" = ") + N(p.inputPower) + T(" = ") +
+                 pins.value,
+             c);
+    if (poutt.worked)
+        text(10, 125,
+             T("Output power = ") + N(p.i2) + sq + T(" ") + x + T(" ") + N(p.rload) + T(" = ") + N(p.outputPower) +
+                 T(" = ") + poutt.value,
+             c);
 }
 
 void Transformers::AutoTransformerPage() {
@@ -385,8 +454,11 @@ void Transformers::AutoTransformerPage() {
     const float va = VoltAmpRating, v1 = PrimaryVoltage, v2 = SecondaryVoltage;
     const AutoTransformer a = autoTransformer(va, v1, v2);
     SecondaryCurrent = a.i2;
-    const QString v1t = values::VoltageText(v1), v2t = values::VoltageText(v2), i1t = values::CurrentText(a.i1),
-                  i2t = values::CurrentText(a.i2), ilt = values::CurrentText(a.lower);
+    // A rating at no voltage is an infinite current.
+    const Shown i1s{a.i1Worked, va != 0, values::CurrentText(a.i1)},
+        i2s{a.i2Worked, va != 0, values::CurrentText(a.i2)},
+        ils{a.i1Worked && a.i2Worked, false, values::CurrentText(a.lower)};
+    const QString v1t = values::VoltageText(v1), v2t = values::VoltageText(v2);
 
     line(0, 220, 100, 0, 12, 0);
     lineFromPen(0, -5, 0);
@@ -409,21 +481,27 @@ void Transformers::AutoTransformerPage() {
     smallDot(228, 195, 0);
     smallDot(220, 257, 0);
     verticalDimension(85, 252, 65, kV1, false, v1t, false, true);
-    verticalDimension(240, 252, 20, 9, false, ilt, false, true);
+    verticalDimension(240, 252, 20, 9, false, ils.label(), false, true);
     text(225, 260, T("I2 - I1"), 9);
-    verticalDimension(240, 190, 35, kI1, false, i1t, true, false);
+    verticalDimension(240, 190, 35, kI1, false, i1s.label(), true, false);
     verticalDimension(320, 252, 19, kV2, false, v2t, false, true);
-    horizontalDimension(250, 185, 55, kI2, i2t, false, true);
-    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), kI1, T(" = ") + i1t);
-    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), kI2, T(" = ") + i2t);
-    text(350, 100, T("Current in lower winding = I2 - I1 = ") + ilt, 9);
+    horizontalDimension(250, 185, 55, kI2, i2s.label(), false, true);
+    fractionThen(350, 40, T("Primary current I1"), true, T("Rating VA"), T("V1"), kI1, i1s.shown());
+    fractionThen(350, 70, T("Secondary current I2"), true, T("Rating VA"), T("V2"), kI2, i2s.shown());
+    text(350, 100, T("Current in lower winding = I2 - I1") + (ils.worked ? ils.shown() : QString()), 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), c, T(" = ") + N(a.i1) + T(" = ") + i1t);
-    fractionThen(10, 55, T("Secondary current I2"), true, N(va), N(v2), c, T(" = ") + N(a.i2) + T(" = ") + i2t);
-    text(10, 85,
-         T("Current in lower winding = ") + N(a.i2) + T(" - ") + N(a.i1) + T(" = ") + N(a.lower) + T(" = ") + ilt, c);
+    const auto worked = [](const Shown& s, float value) {
+        return s.worked ? T(" = ") + N(value) + T(" = ") + s.value : s.tail();
+    };
+    fractionThen(10, 25, T("Primary current I1"), true, N(va), N(v1), c, worked(i1s, a.i1));
+    fractionThen(10, 55, T("Secondary current I2"), true, N(va), N(v2), c, worked(i2s, a.i2));
+    if (ils.worked)
+        text(10, 85,
+             T("Current in lower winding = ") + N(a.i2) + T(" - ") + N(a.i1) + T(" = ") + N(a.lower) + T(" = ") +
+                 ils.value,
+             c);
 }
 
 }  // namespace topics::machines

@@ -9,25 +9,31 @@ namespace topics::machines {
 // ---- The arithmetic of the pages, without widgets ----
 
 // The two-winding transformer from its primary voltage, turns and load.
+// A division that fails (no primary turns, no load resistance) leaves its quantity and those that follow from it
+// at 0 and says so in its flag.
 struct TransformerCurrents {
     float emfPerTurn = 0, v2 = 0, ratio = 0, i2 = 0, i1 = 0, loadPower = 0, inputPower = 0;
+    bool perTurnWorked = false, secondaryWorked = false;
 };
 TransformerCurrents transformerCurrents(float v1, float n1, float n2, float rload);
 
 // The loaded secondary reflected into the primary.
 struct InputImpedance {
     float v1 = 0, i1 = 0, voltageRatio = 0, rload = 0, zin = 0, ratio = 0;
+    bool v1Worked = false, i1Worked = false, voltageRatioWorked = false, rloadWorked = false, zinWorked = false;
 };
 InputImpedance inputImpedance(float v2, float i2, float n1, float n2);
 
 // A source with internal resistance rin matched to its load by the turns ratio.
 struct PowerTransfer {
     float i1 = 0, i2 = 0, rload = 0, inputPower = 0, outputPower = 0;
+    bool i1Worked = false, i2Worked = false, rloadWorked = false;
 };
 PowerTransfer powerTransfer(float v1, float rin, float n1, float n2);
 
 struct AutoTransformer {
     float i1 = 0, i2 = 0, lower = 0;
+    bool i1Worked = false, i2Worked = false;
 };
 AutoTransformer autoTransformer(float va, float v1, float v2);
 

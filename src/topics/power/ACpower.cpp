@@ -28,6 +28,17 @@ QString frequencyText(float hertz) {
     return values::FrequencyText(hertz, 0);
 }
 
+// Whether a power ratio out / in has a logarithm: power in, and a ratio above 0.
+bool ratioWorks(float in, float out) {
+    return in != 0 && std::isfinite(out / in) && out / in > 0;
+}
+
+// What a ratio or its logarithm shows where it has none: "= ∞" for power out of no power in, words otherwise.
+QString ratioFailure(float in, float out) {
+    if (in == 0) return out != 0 ? infiniteResult() : notWorked();
+    return QStringLiteral("cannot be worked: no logarithm of ") + N(out / in);
+}
+
 const ValueButton kPowerIn{"Power in", "Power.", &ACpower::PowerIn, values::PowerText};
 const ValueButton kPowerOut{"Power out", "Power.", &ACpower::PowerOut, values::PowerText};
 const ValueButton kCurrent{"Current rms", "Current.", &ACpower::RmsCurrent, values::CurrentText};
@@ -282,9 +293,12 @@ void ACpower::AmplifierGainPage() {
     text(300, 80, T("Power out"), 12, 8, true);
     text(270, 150, T("Power in = ") + values::PowerText(PowerIn), 9, 8, true);
     text(270, 170, T("Power out = ") + values::PowerText(PowerOut), 12, 8, true);
-    // Rounded to two places as the decibel page rounds, so a halving reads -3.01 on both.
-    const QString gain = values::DecimalText(amplifierGain(PowerIn, PowerOut), -1);
-    text(270, 190, T("Power Gain/Loss. = ") + gain + T("dB"), 2, 8, true);
+    // Rounded to two places as the decibel page rounds, so a halving reads -3.01 on both. Power out of no power in
+    // is an infinite gain; no power out, or a ratio below zero, has no logarithm.
+    const QString gain = ratioWorks(PowerIn, PowerOut)
+                             ? T("= ") + values::DecimalText(amplifierGain(PowerIn, PowerOut), -1) + T("dB")
+                             : ratioFailure(PowerIn, PowerOut);
+    text(270, 190, T("Power Gain/Loss. ") + gain, 2, 8, true);
     text(300, 300, T("Note: Input and Output impedances are equal."), 0);
     const QString logName = T("10 log ") + times() + T(" ");
     text(-20, 265, T("Gain / loss = "), 2, 8, true);
@@ -293,7 +307,7 @@ void ACpower::AmplifierGainPage() {
     beginCalculation(*this);
     text(10, 30, T("Gain / loss = "), kCalculationColour);
     fraction(penX() + 10, 30, logName, false, N(PowerOut), N(PowerIn), kCalculationColour);
-    text(penX() + 10, 30, T(" = ") + gain + T("dB"), kCalculationColour);
+    text(penX() + 10, 30, T(" ") + gain, kCalculationColour);
 }
 
 void ACpower::DecibelLevelsPage() {
@@ -309,23 +323,35 @@ void ACpower::DecibelLevelsPage() {
     fraction(-20, 50, T("Power Gain"), true, T("Power out"), T("Power in"), 1, 10);
     fraction(penX() + 10, 50, QString(), true, values::PowerText(PowerOut), values::PowerText(PowerIn), 1, 10);
     fraction(penX() + 10, 50, QString(), true, nOut, nIn, 1, 10);
-    text(penX() + 10, 50, T(" = ") + r2, 1, 10);
-    text(300, 75, (PowerOut > PowerIn ? T("Represents a gain of ") : T("Represents a loss of ")) + r2, 0);
+    // Without power in the ratio is infinite (or, with none out either, not worked) and has no logarithm; no
+    // power out has a ratio of 0 but no logarithm either. The lines that would use what failed are left out.
+    const bool ratioWorked = PowerIn != 0 && std::isfinite(PowerOut / PowerIn);
+    const bool logWorked = ratioWorks(PowerIn, PowerOut);
+    text(penX() + 10, 50, ratioWorked ? T(" = ") + r2 : T(" ") + ratioFailure(PowerIn, PowerOut), 1, 10);
+    if (ratioWorked)
+        text(300, 75, (PowerOut > PowerIn ? T("Represents a gain of ") : T("Represents a loss of ")) + r2, 0);
 
     text(-20, 90, T("As a logarithmic ratio."), 4, 10, true, drawing::Underlined);
     subSupText(-20, 130, T("Power Gain = Logsub(10)"), 4, 10);
     fraction(penX(), 130, T("("), false, nOut, nIn, 4, 10);
-    subSupText(penX() + 5, 130, T(") = Logsub(10)"), 4, 10);
-    text(penX(), 130, T("(") + r2 + T(") = ") + l2, 4, 10);
+    if (logWorked) {
+        subSupText(penX() + 5, 130, T(") = Logsub(10)"), 4, 10);
+        text(penX(), 130, T("(") + r2 + T(") = ") + l2, 4, 10);
+    } else {
+        text(penX() + 5, 130, T(") ") + ratioFailure(PowerIn, PowerOut), 4, 10);
+    }
     text(300, 155, T("Logarithm to base 10"), 0);
 
     text(-20, 170, T("Expressed in decibels."), 12, 10, true, drawing::Underlined);
     subSupText(-20, 210, T("Power Gain dB = 10 ") + x + T(" Log"), 12, 10);
     fraction(penX(), 210, T("("), false, nOut, nIn, 12, 10);
-    subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
-    text(penX(), 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
-    rightText(500, 235,
-              T("Note : Log(") + N(d.ratio) + T(") is in Bels, multiplied by 10 and called decibels."), 0);
+    if (!logWorked) text(penX() + 5, 210, T(") ") + ratioFailure(PowerIn, PowerOut), 12, 10);
+    if (logWorked) {
+        subSupText(penX() + 5, 210, T(") = 10 ") + x + T(" Log"), 12, 10);
+        text(penX(), 210, T("(") + r2 + T(") = ") + d2 + T("dB"), 12, 10);
+        rightText(500, 235, T("Note : Log(") + N(d.ratio) + T(") is in Bels, multiplied by 10 and called decibels."),
+                  0);
+    }
     fraction(120, 265, T("N.B. When input and output impedances are the same.  Gain = 10 ") + x + T(" Log"), false,
              T("V") + squared() + T("out"), T("V") + squared() + T("in"), 6);
     fraction(120, 290, T("or as a voltage ratio the decibel value is doubled.  Gain = 20 ") + x + T(" Log"), false,

@@ -2,6 +2,7 @@
 #include "topics/power/PowerCalculations.h"
 
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "values/Arithmetic.h"
 #include "values/Formatting.h"
 
@@ -69,7 +70,7 @@ SeriesPower rcSeriesPower(float current, float resistance, float capacitance, fl
     float tangent = 0;
     if (values::divideInto(tangent, s.reactance, resistance)) s.angle = -(std::atan(tangent) / kRadiansPerDegree);
     finishSeries(s, current, resistance);
-    s.reactivePower = finiteOrZero(std::sin(s.angle * -kRadiansPerDegree) * current * s.supplyVoltage);
+    s.reactivePower = finiteOrZero(kit::sinDegrees(-s.angle) * current * s.supplyVoltage);
     return s;
 }
 
@@ -81,7 +82,7 @@ SeriesPower rlSeriesPower(float current, float resistance, float inductance, flo
     if (values::divideInto(tangent, s.reactance, resistance))
         s.angle = float(vb::roundHalfEven(std::atan(tangent) / kRadiansPerDegree));
     finishSeries(s, current, resistance);
-    s.reactivePower = finiteOrZero(std::sin(s.angle * kRadiansPerDegree) * current * s.supplyVoltage);
+    s.reactivePower = finiteOrZero(kit::sinDegrees(s.angle) * current * s.supplyVoltage);
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "topics/radio/RadioCalculations.h"
 
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 
 #include <cmath>
 
@@ -58,12 +59,12 @@ AntennaLengths antennaLengths(int megahertz) {
 }
 
 DipolePoint dipoleAt(int position) {
-    const double a = double(position + 90) * double(kDegree);
-    DipolePoint p{float(-std::cos(a)), float(std::sin(-a) * 100), 0};
-    if (p.current != 0) {
-        const float z = p.voltage / p.current;
-        if (std::isfinite(z)) p.impedance = z;
-    }
+    const float a = float(position + 90);
+    DipolePoint p{-kit::cosDegrees(a), -kit::sinDegrees(a) * 100, 0};
+    if (p.current == 0 || !std::isfinite(p.voltage / p.current))
+        p.infiniteImpedance = true;
+    else
+        p.impedance = p.voltage / p.current;
     return p;
 }
 

@@ -50,10 +50,11 @@ struct AntennaLengths {
 AntennaLengths antennaLengths(int megahertz);
 
 // The instantaneous figures of a half-wave dipole at a position in degrees along it (0 the left end, 90 the
-// centre, 180 the right end): current in amperes (1 A at the centre), voltage in volts (100 V at the ends) and
-// the impedance (a previous impedance of 0 when the current gives no finite quotient).
+// centre, 180 the right end): current in amperes (1 A at the centre, none at the ends), voltage in volts (100 V
+// at the ends, none at the centre) and the impedance V / I, infinite at the ends where no current flows.
 struct DipolePoint {
     float current, voltage, impedance;
+    bool infiniteImpedance = false;
 };
 DipolePoint dipoleAt(int position);
 

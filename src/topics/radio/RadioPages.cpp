@@ -340,7 +340,8 @@ void Radio::DrawDipoleDistribution() {
 
     const DipolePoint p = dipoleAt(v);
     const QString iText = values::CurrentText(p.current), vText = values::VoltageText(p.voltage),
-                  zText = values::ResistanceText(p.impedance), angle = values::AngleText(float(v - 90));
+                  zText = p.infiniteImpedance ? QStringLiteral("\u221E") : values::ResistanceText(p.impedance),
+                  angle = values::AngleText(float(v - 90));
     const float x = 72 + 3.02f * float(v);
     line(2, x, 180, 0, -120, 2);
     verticalDimension(x, 220, 20, 2, true, QStringLiteral("Z @ ") + angle + QStringLiteral(" = ") + zText, false, true);
@@ -351,8 +352,10 @@ void Radio::DrawDipoleDistribution() {
     text(450, 285, QStringLiteral("Instantaneous Voltage = ") + vText, 12, 8, true);
 
     fraction(50, 280, QStringLiteral("Z"), true, QStringLiteral("V"), QStringLiteral("I"), 2);
+    // At the ends no current flows: the impedance there is infinite.
     const int end = fraction(50, 320, QStringLiteral("="), false, vText, iText, 2);
-    text(end + 10, 320, QStringLiteral(" = ") + zText, 2, 8, true);
+    text(end + 10, 320, p.infiniteImpedance ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + zText, 2,
+         8, true);
     beginCalculation(*this);
 }
 
@@ -542,10 +545,13 @@ void Radio::DrawWavelengthToFrequency() {
               [&](int i) { return QPointF(60 + double(i) / w.divisor, w.y0 + waveY(w.amplitude, i)); }, w.colour);
 
     const QString wavelengthText = LengthText(WavelengthCm);
+    // A wave of no length has an infinite frequency: the check from it is left out.
+    const bool worked = WavelengthCm != 0 && std::isfinite(kWaveSpeed / WavelengthCm * 100);
     SignalFrequency = frequencyOf(WavelengthCm, SignalFrequency);
     const QString frequencyText = f(SignalFrequency);
     text(300, 200, QStringLiteral("Wavelength = ") + wavelengthText, 5, 8, true);
-    text(300, 220, QStringLiteral("Frequency = ") + frequencyText, 9, 8, true);
+    text(300, 220, QStringLiteral("Frequency ") + (worked ? QStringLiteral("= ") + frequencyText : infiniteResult()), 9,
+         8, true);
     fraction(-20, 255, QStringLiteral("Frequency"), true, QStringLiteral("300,000,000"), QStringLiteral("Wavelength"),
              9);
     fraction(-20, 290, QStringLiteral("Wavelength"), true, QStringLiteral("300,000,000"), QStringLiteral("Frequency"),
@@ -555,7 +561,8 @@ void Radio::DrawWavelengthToFrequency() {
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("Frequency"), QStringLiteral("300,000,000"), N(WavelengthCm / 100),
-                        QStringLiteral(" = ") + frequencyText);
+                        worked ? QStringLiteral(" = ") + frequencyText : QStringLiteral(" ") + infiniteResult());
+    if (!worked) return;
     text(10, 50, QStringLiteral("Check."), kCalculationColour);
     const WavelengthFigures back = wavelengthOf(SignalFrequency);
     calculationFraction(75, QStringLiteral("Wavelength"), QStringLiteral("300,000,000"), N(SignalFrequency),

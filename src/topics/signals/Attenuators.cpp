@@ -317,7 +317,7 @@ void Attenuators::DrawCascadingStages() {
     const int col = kCalculationColour;
     text(10, 25,
          QStringLiteral("Overall Gain/Loss = ") + N(gains[0]) + QStringLiteral("dB + ") + N(gains[1]) +
-             QStringLiteral("dB + ") + N(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("db"),
+             QStringLiteral("dB + ") + N(gains[2]) + QStringLiteral(" dB = ") + N(c.overall) + QStringLiteral("dB"),
          col);
     float input = InputVoltage;
     for (int k = 0; k < 3; ++k) {

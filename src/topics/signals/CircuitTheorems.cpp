@@ -136,7 +136,7 @@ const TheoryNotes kNotes[] = {
      "To find the loaded output voltage, take the unloaded divider output as the source voltage, and R1 in parallel "
      "with R2 (the input shorted) as the series resistance.",
      "The load current through that resistance drops V = I {215} R, which subtracted from the source voltage gives the "
-     "Th{233}venin equivalent voltage."},
+     "voltage across the load."},
     {"Again the circuit is reduced to a source voltage and a series resistance, this time regardless of the load: "
      "the Th{233}venin voltage and resistance do not change with the load, and a change of load shows only as the "
      "p.d. across RTH.",
@@ -535,7 +535,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator() {
     then(250, QStringLiteral(" = ") + CurrentText(g.Iload), 12);
     fraction(20, 280, QStringLiteral("IRp"), true, QStringLiteral("V"), QStringLiteral("Rp"), 2);
     then(280, QStringLiteral(" = ") + CurrentText(g.IRp), 2);
-    text(270, 220, QStringLiteral("Open circuit current = ") + CurrentText(Is), 3);
+    text(270, 220, QStringLiteral("Short circuit current = ") + CurrentText(Is), 3);
     text(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + CurrentText(g.Itotal), 6);
 
     beginCalculation(*this);
@@ -557,10 +557,14 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     const LoadedDivider d = loadedDivider(Vin, R1, R2, Iload);
     // The window's one check, told once for the change or page choice that made it, never again on a redraw.
     if (!(d.VTH > 0) && firstDrawOfChange())
-        forms::MsgBox(QStringLiteral("Your inputs have produced a negative ") + thevenin(" equivalent voltage."),
-                      forms::vbOKOnly, QStringLiteral("Circuit results error."));
+        forms::MsgBox(QStringLiteral("Your inputs have produced a negative load voltage."), forms::vbOKOnly,
+                      QStringLiteral("Circuit results error."));
     if (d.Rload) LoadResistance = *d.Rload;
-    const float Rload = LoadResistance;
+    // No load current is an open circuit: its resistance is infinite, and the load is drawn without a value.
+    const float Rload = d.Rload ? LoadResistance : 0;
+    const QString rloadTail = d.Rload      ? QStringLiteral(" = ") + ResistanceText(Rload)
+                              : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
+                                           : QStringLiteral(" ") + notWorked();
     const QString x = times();
 
     // The divider without load, and with its input shorted.
@@ -607,11 +611,11 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     fraction(300, 200, QStringLiteral("Rsub(TH)"), true, QStringLiteral("R1 ") + x + QStringLiteral(" R2"),
              QStringLiteral("R1 + R2"), 12);
     then(200, QStringLiteral(" = ") + ResistanceText(d.RTH), 12);
-    subSupText(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ") + x, 3);
+    subSupText(-20, 230, QStringLiteral("Vload = Vout - (Iload ") + x, 3);
     subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
-    subSupText(30, 255, QStringLiteral("Vsub(TH)"), 9);
+    text(30, 255, QStringLiteral("Vload"), 9);
     fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
-    then(265, QStringLiteral(" = ") + ResistanceText(Rload), 9);
+    then(265, rloadTail, 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
@@ -620,11 +624,11 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
     then(55, eq(d.RTH, ResistanceText), c);
     subSupText(10, 85,
-               QStringLiteral("Vsub(TH) = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
+               QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
                    QStringLiteral(")") + eq(d.VTH, VoltageText),
                c);
     fraction(10, 115, QStringLiteral("Rload"), true, N(d.VTH), N(Iload), c);
-    then(115, eq(Rload, ResistanceText), c);
+    then(115, d.Rload ? eq(Rload, ResistanceText) : rloadTail, c);
 }
 
 void CircuitTheorems::DrawTheveninTheorem2() {

@@ -1,8 +1,10 @@
 // The DC power and complex number calculations.
 #include "topics/signals/ComplexCalculations.h"
 
+#include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::signalcircuits {
@@ -126,9 +128,8 @@ Polar toPolar(float real, float imaginary) {
 
 Rectangular toRectangular(float amplitude, float degrees) {
     Rectangular r;
-    const float radians = degrees * kDegreeFactor;
-    settle(r.real, double(amplitude) * std::cos(double(radians)));
-    settle(r.imaginary, double(amplitude) * std::sin(double(radians)));
+    settle(r.real, double(amplitude) * double(kit::cosDegrees(degrees)));
+    settle(r.imaginary, double(amplitude) * double(kit::sinDegrees(degrees)));
     return r;
 }
 
@@ -140,6 +141,17 @@ std::optional<float> sharedScale(std::initializer_list<float> magnitudes, float 
     return std::nullopt;
 }
 
+std::optional<float> planeScale(std::initializer_list<float> magnitudes) {
+    const auto scale = sharedScale(magnitudes, 300);
+    if (!scale) return scale;
+    float longest = 0;
+    for (float m : magnitudes) longest = std::max(longest, std::fabs(m));
+    const auto fit = quotient(100, longest);
+    float limited = *scale;
+    if (fit && settle(limited, std::min(double(*scale), *fit))) return limited;
+    return scale;
+}
+
 RectangularResult combine(float real1, float imaginary1, float real2, float imaginary2, bool subtract) {
     RectangularResult r;
     r.first = toPolar(real1, imaginary1);
@@ -148,7 +160,7 @@ RectangularResult combine(float real1, float imaginary1, float real2, float imag
     settle(r.real, double(real1) + sign * double(real2));
     settle(r.imaginary, double(imaginary1) + sign * double(imaginary2));
     r.result = toPolar(r.real, r.imaginary);
-    r.scale = sharedScale({r.first.amplitude, r.second.amplitude, r.result.amplitude}, 300);
+    r.scale = planeScale({r.first.amplitude, r.second.amplitude, r.result.amplitude});
     return r;
 }
 
@@ -166,7 +178,7 @@ PolarResult polarResult(float amplitudeA, float angleA, float amplitudeB, float 
         settle(p.angle, double(angleA) - double(angleB));
     }
     p.result = toRectangular(p.amplitude, p.angle);
-    p.scale = sharedScale({amplitudeA, amplitudeB, p.amplitude}, 300).value_or(0);
+    p.scale = planeScale({amplitudeA, amplitudeB, p.amplitude}).value_or(0);
     return p;
 }
 

@@ -74,6 +74,9 @@ Rectangular toRectangular(float amplitude, float degrees);
 
 // The units per unit of magnitude that make the magnitudes' lengths add up to span; none when they are all 0.
 std::optional<float> sharedScale(std::initializer_list<float> magnitudes, float span);
+// The scale of the three phasors on the complex plane: their lengths add up to 300 units, but none is longer than
+// the 100 units of an axis' half, so a phasor much longer than the others still ends on its axis.
+std::optional<float> planeScale(std::initializer_list<float> magnitudes);
 
 // The sum or difference of two numbers in rectangular form, part by part, with the polar form of all three.
 struct RectangularResult {

@@ -147,16 +147,24 @@ std::optional<float> unitScale(float magnitude) {
     return sharedScale({magnitude}, 100);
 }
 
-// The complex plane at the right of the circuit pages, crossing at (430, 220).
-void DrawCircuitComplexPlane() {
+// The complex plane at the right of the circuit pages, crossing at (430, 220); its axis labels, for the phasor's
+// labels to stand clear of.
+PhasorLabels DrawCircuitComplexPlane() {
     lineTo(325, 220, 535, 220, 0);
     lineTo(430, 140, 430, 300, 0);
-    text(430, 125, QStringLiteral("+j"), 0, 8, true);
-    text(430, 300, QStringLiteral("-j"), 0, 8, true);
-    text(315, 210, QStringLiteral("-r"), 0, 8, true);
-    text(535, 210, QStringLiteral("+r"), 0, 8, true);
+    static const struct {
+        int x, y;
+        const char* label;
+    } ends[] = {{430, 125, "+j"}, {430, 300, "-j"}, {315, 210, "-r"}, {535, 210, "+r"}};
+    PhasorLabels placed;
+    for (const auto& e : ends) {
+        const QString label = QLatin1String(e.label);
+        text(e.x, e.y, label, 0, 8, true);
+        draw([&] { placed.push_back(phasorLabelBox(e.x, e.y, label, true)); });
+    }
     text(490, 130, QStringLiteral("Rectangular"), 0);
     text(490, 140, QStringLiteral("form."), 0);
+    return placed;
 }
 
 const QString kZeroMessage = QStringLiteral("Zero input could result in calculation errors your input") + QChar(u'\n') +
@@ -288,9 +296,8 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const float radians = PhaseAngle * kDegreeFactor;
-    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(std::cos(radians)),
-                  sinText = decimalRounded(std::sin(radians));
+    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(cosDegrees(PhaseAngle)),
+                  sinText = decimalRounded(sinDegrees(PhaseAngle));
     text(10, 15,
          QStringLiteral("r = V * Cos ") + angleSign() + QStringLiteral(" = ") + v + x() + cosText +
              QStringLiteral(" = ") + rText,
@@ -335,7 +342,23 @@ void ComplexNumbers::DrawRectangularToPolar() {
     const QString p2 = decimalRounded(RealPart), q2 = decimalRounded(ImaginaryPart);
     squareRoot(10, 25, QStringLiteral("Amplitude "), true, p2 + squared() + QStringLiteral(" + ") + q2 + squared(), c);
     text(afterOffsetPen(10), 25, QStringLiteral("= ") + aText, c);
+    // On the j axis the ratio j / r has no value and the angle is read from the axis itself; at the origin there is
+    // no angle to work.
+    if (RealPart == 0 && ImaginaryPart != 0) {
+        text(10, 55,
+             phi() + QStringLiteral(" = ") + pText +
+                 (ImaginaryPart < 0 ? QStringLiteral(" (on the -j axis, where r = 0)")
+                                    : QStringLiteral(" (on the +j axis, where r = 0)")),
+             c);
+        PrintPolarNotation(10, 90, aText, p.angle, c, false);
+        return;
+    }
     fraction(10, 55, arctangent(), false, q2, p2, c);
+    if (RealPart == 0) {
+        text(after(10), 55, notWorked(), c);
+        PrintPolarNotation(10, 90, aText, p.angle, c, false);
+        return;
+    }
     QString tail = QStringLiteral(" = ") + pText;
     if (p.correction == -180)
         tail += QStringLiteral(" - 180") + degree();
@@ -510,8 +533,8 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     }
     text(150, 150, angleSign(), 1, 8, true);
     PrintPolarNotation(200, 270, VoltageText(V), -s.phi, 3, true);
-    DrawCircuitComplexPlane();
-    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), VoltageText(s.Vc), 3);
+    PhasorLabels labels = DrawCircuitComplexPlane();
+    phasor(430, 220, unitScale(s.Z), s.Z, -s.phi, VoltageText(s.Vr), VoltageText(s.Vc), 3, &labels);
 
     fraction(-20, 180, QStringLiteral("Xc"), true, QStringLiteral("1"),
              QStringLiteral("2") + x() + QStringLiteral("pi") + x() + QStringLiteral("F") + x() + QStringLiteral("C"),
@@ -566,9 +589,9 @@ void ComplexNumbers::DrawCircuitFromComplex() {
     dot(388, 100, 4);
     horizontalDimension(184, 100, 99, 4, VoltageText(V) + QStringLiteral(" @ ") + frequencyText(F), true, true);
 
-    DrawCircuitComplexPlane();
+    PhasorLabels labels = DrawCircuitComplexPlane();
     PrintPolarNotation(-20, 130, values::GeneralText(cc.Z), cc.theta, 3, true);
-    phasor(430, 220, unitScale(cc.Z), cc.Z, cc.theta, rText, jText, 8);
+    phasor(430, 220, unitScale(cc.Z), cc.Z, cc.theta, rText, jText, 8, &labels);
 
     text(-20, 160, QStringLiteral("Resistance R = ") + rText, 9, 8, true);
     const QString twoPiF = QStringLiteral("2") + x() + QStringLiteral("pi") + x() + QStringLiteral("f ");

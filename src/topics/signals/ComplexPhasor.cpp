@@ -11,9 +11,9 @@ namespace topics::signalcircuits {
 
 namespace {
 
-// The row a label of the phasor text size is printed at: its own, or the first line below it that runs into no
-// label already placed.
-int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
+// The row a label of the phasor text size is printed at: its own, or the first line below it (above it for a label
+// above its axis, direction -1) that runs into no label already placed.
+int clearRow(double x, int y, const QString& label, PhasorLabels* placed, int direction = 1) {
     if (!placed) return y;
     QRectF box = phasorLabelBox(x, y, label);
     const double height = box.height();
@@ -22,7 +22,7 @@ int clearRow(double x, int y, const QString& label, PhasorLabels* placed) {
         bool clear = true;
         for (const QRectF& other : *placed) clear = clear && !box.intersects(other);
         if (clear) break;
-        box.translate(0, height);
+        box.translate(0, direction * height);
     }
     placed->push_back(box);
     return int(vb::roundHalfEven(box.top()));
@@ -46,12 +46,20 @@ void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, cons
     DrawLine(0, float(x), float(y), Relative, h, -v, colour, kLine);
     DrawArrowheadAtPen(magnitude < 0 ? angle + 180 : angle, colour, 7);
     DrawLine(2, float(x) + h, float(y), Relative, 0, -v, 8, kLine);
+    // Each part's label stands on the side of its axis away from the phasor: the real part's below the r axis
+    // for a phasor above it (above for one below), beyond the end of its projection; the imaginary part's on the
+    // far side of the j axis. So no label lies on its own axis, phasor or arrowhead.
     const QString real = QStringLiteral("(") + realLabel + QStringLiteral(")");
-    const float realX = float(x) + h + 2;
-    PrintText(realX, clearRow(realX, y, real, placed), real, colour, 8, 0, PlainText);
+    const QRectF realBox = phasorLabelBox(0, 0, real);
+    const float realX = h >= 0 ? float(x) + h + 2 : float(x) + h - 2 - float(realBox.width());
+    const int realY = v >= 0 ? y : int(vb::roundHalfEven(double(y) - realBox.height()));
+    PrintText(realX, clearRow(realX, realY, real, placed, v >= 0 ? 1 : -1), real, colour, 8, 0, PlainText);
     DrawLine(2, float(x), float(y) - v, Relative, h, 0, 8, kLine);
     const QString imaginary = QStringLiteral("(") + imagLabel + QStringLiteral(")");
-    PrintText(x + 2, clearRow(x + 2, int(vb::roundHalfEven(double(float(y) - v))), imaginary, placed), imaginary,
+    const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);
+    const float imaginaryX = h > 0 ? float(x) - 2 - float(imaginaryBox.width()) : float(x) + 2;
+    const double imaginaryY = double(float(y) - v);
+    PrintText(imaginaryX, clearRow(imaginaryX, int(vb::roundHalfEven(imaginaryY)), imaginary, placed), imaginary,
               colour, 8, 0, PlainText);
 }
 

@@ -6,6 +6,7 @@
 #include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::supplies {
@@ -133,7 +134,13 @@ void drawShellLegend(int k, int l, int m, int n) {
 
 void chargedDisc(float x, float y, float radius, int colour, const QString& label, float labelDx, float labelDy,
                  int labelColour) {
-    circle(-3, x, y, radius, colour);
+    // A light label wider than its disc would lose its ends on the white around it: the disc grows to hold it.
+    float r = radius;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        r = std::max(radius, float(drawing::textWidth(vb::Trim(label))) / 2 + 2);
+    });
+    circle(-3, x, y, r, colour);
     centred(x + labelDx, y + labelDy, label, labelColour);
 }
 

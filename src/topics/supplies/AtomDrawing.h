@@ -37,7 +37,7 @@ void ValenceDiagram(int x, int y, int count, const QString& name);
 void CrystalAtom(int x, int y);
 // One atom with its four covalent-bond loops.
 void BondPairAtom(int x, int y);
-// A rimmed disc with a text centred at an offset from its middle.
+// A rimmed disc with a text centred at an offset from its middle; the disc is made wide enough for its text.
 void chargedDisc(float x, float y, float radius, int colour, const QString& label, float labelDx, float labelDy,
                  int labelColour);
 

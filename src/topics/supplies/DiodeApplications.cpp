@@ -397,8 +397,13 @@ void DiodeApplications::LightEmittingDiode1Page() {
     text(-20, 295, T("destroy LD1. Therefore increase value of R1."), 8);
 
     beginCalculation(*this);
-    calculationFraction(25, T("Iforward"), dark ? T("5 - 5") : T("5 - 1.7"), N(SeriesResistance),
-                        T(" = ") + CurrentText(current));
+    // With the inverter's output high both ends of R1 and LD1 are at 5V: the LED has no forward voltage and no
+    // current flows, so there is nothing to work.
+    if (dark)
+        text(10, 25, T("Iforward = ") + CurrentText(0) + T("  (output at 5V: no voltage across R1 and LD1)"),
+             kCalculationColour);
+    else
+        calculationFraction(25, T("Iforward"), T("5 - 1.7"), N(SeriesResistance), T(" = ") + CurrentText(current));
 }
 
 void DiodeApplications::LightEmittingDiode2Page() {

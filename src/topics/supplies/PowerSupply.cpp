@@ -590,8 +590,12 @@ void PowerSupply::ZenerCurrentPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    calculationFraction(25, T("R1"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(LoadOrTotalCurrent),
-                        T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance));
+    // No current through R1 makes it an open circuit: its resistance is infinite.
+    const QString resistance = LoadOrTotalCurrent != 0
+                                   ? T(" = ") + N(d.resistance) + T(" = ") + ResistanceText(d.resistance)
+                               : d.drop != 0 ? T(" ") + infiniteResult()
+                                             : T(" ") + notWorked();
+    calculationFraction(25, T("R1"), N(InputVolts) + T(" - ") + N(ZenerVolts), N(LoadOrTotalCurrent), resistance);
     text(10, 50,
          T("Zener Current = ") + N(LoadOrTotalCurrent) + T(" - ") + N(LoadCurrent) + T(" = ") + N(d.zenerCurrent) +
              T(" = ") + CurrentText(d.zenerCurrent),

@@ -73,12 +73,14 @@ private slots:
         QTest::addColumn<double>("time");
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("emf");
-        QTest::newRow("defaults") << 3000.0f << 0.005 << 200.0 << 800.0;
-        // 60 / 28 is held as 2.1429, and the EMF follows from the rounded reciprocal.
-        QTest::newRow("7 rev/min") << 7.0f << 2.1429 << 0.4667 << 1.8668;
-        QTest::newRow("8191 rev/min") << 8191.0f << 0.0018 << 555.5556 << 2222.2224;
-        QTest::newRow("8192 rev/min") << 8192.0f << 0.0018 << 555.5556 << 2222.2224;
-        QTest::newRow("16-bit top") << 32767.0f << 0.0005 << 2000.0 << 8000.0;
+        // The flux changes by all its lines each quarter turn: E = N x lines / (t x 10^8), 400 V at the defaults.
+        QTest::newRow("defaults") << 3000.0f << 0.005 << 200.0 << 400.0;
+        // 60 / 28 is used whole; its reciprocal is held as 0.4667 and the EMF follows from that.
+        QTest::newRow("7 rev/min") << 7.0f << 60.0 / 28 << 0.4667 << 0.9334;
+        QTest::newRow("8191 rev/min") << 8191.0f << 60.0 / 32764 << 546.0667 << 1092.1334;
+        // 60 / 32768 is 1.83 ms, not the 1.8 ms of a time rounded to four places.
+        QTest::newRow("8192 rev/min") << 8192.0f << 60.0 / 32768 << 546.1333 << 1092.2666;
+        QTest::newRow("16-bit top") << 32767.0f << 60.0 / 131068 << 2184.4667 << 4368.9334;
         // At rest no time is formed: t, r and E are 0.
         QTest::newRow("at rest") << 0.0f << 0.0 << 0.0 << 0.0;
     }
@@ -180,8 +182,8 @@ private slots:
         QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
                                      << QStringList{"Turns N", "No Flux Lines", "Revolutions R"}
                                      << QStringList{"100", "2000000", "3000"} << QStringList{} << 15
-                                     << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
-                                     << QStringList{"= 5ms", "200", "= 800 = 800V"};
+                                     << QStringList{"= 5ms", "= 400V", "Revolutions = 3000/min"}
+                                     << QStringList{"= 5ms", "200", "= 400 = 400V"};
         QTest::newRow("DC generator") << 2 << "Generator with DC Output." << QStringList{} << QStringList{}
                                       << QStringList{"Rotate Armature", "Single Coil"} << 7
                                       << QStringList{"multiple coils smooths output.", "A", "B"} << QStringList{};
@@ -348,21 +350,38 @@ private slots:
         QVERIFY(w);
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("10000")));
         QCOMPARE(w->Revolutions, 10000.0f);
-        // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2 x 2000000 x 100 x 666.6667 / 10^8.
+        // 60 / 40000 = 0.0015 s, r = 666.6667, E = 2000000 x 100 x 666.6667 / 10^8.
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.50ms"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 2.67kV"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.33kV"));
         // Beyond 16 bits the entry is refused and its label goes back to the speed in use.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("40000")));
         QCOMPARE(w->Revolutions, 10000.0f);
         QCOMPARE(pagecheck::visibleLabels(w).at(2), QStringLiteral("10000"));
-        // At rest no quarter-revolution time is formed: t and E show 0, not the last speed's values.
+        // At rest a quarter turn takes for ever: t reads "= ∞" and no EMF is worked from it, nor any last speed's.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Revolutions = 0/min"));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + values::TimeText(0));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("= ") + values::VoltageText(0));
-        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 1.50ms")));
-        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 2.67kV")));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        const QString all = (pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox)).join(u'|');
+        QVERIFY(!all.contains(QStringLiteral("= 1.50ms")) && !all.contains(QStringLiteral("= 1.33kV")));
+        QVERIFY(!all.contains(QStringLiteral("= ") + values::VoltageText(0)));
+        QVERIFY(!all.contains(QStringLiteral("100000000|= ")));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // The time of a quarter turn is used whole: 60 / (4 x 8192) is 1.83 ms, and the worked lines give their results.
+    void quarterTurnAtTopSpeed() {
+        testsupport::ShellFixture fx(true);
+        ElectricalMachines* w = openPage(1);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("8192")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= 1.83ms"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("546.1333"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("2000000 \u00d7 100 \u00d7 546.1333"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 1092.27 = 1.09kV"));
+        // The drawn formula divides by the time, with no second count of the coil's sides.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("No Flux Lines \u00d7 turns \u00f7 t"));
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(QStringLiteral("= 2 \u00d7")));
     }
 
     void designRangeWarningOncePerChange() {

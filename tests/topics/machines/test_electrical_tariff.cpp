@@ -139,7 +139,7 @@ private slots:
                                                "Power = I\u00b2 " + x + " R = 2.88kW", "Circuit current I = 24A",
                                                "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units"}
                                 << QStringList{"= 24 = 24A", "Work = 2880 " + x + " 18000 = 51840000 = 51840000J",
-                                               "= 14400 = 14.40kWh"};
+                                               "= 14.40 = 14.40kWh"};
         QTest::newRow("metering") << 2 << "Measuring Electrical Energy." << QStringList{"Current", "Voltage", "Time t"}
                                   << QStringList{"5A", "250V", "2hours"} << 7
                                   << QStringList{"2.50", "Energy used = 2.50kWh", "Period of use = 2hours",
@@ -149,7 +149,7 @@ private slots:
                                        << QStringList{"Mass kg", "d temp.", "Efficiency %"}
                                        << QStringList{"150", "100\u00b0C", "85"} << 15
                                        << QStringList{"= 20.59kWh", "150 litres", "200 litres"}
-                                       << QStringList{"= 20588.24 = 20.59kWh"};
+                                       << QStringList{"= 20.59 = 20.59kWh"};  // the fraction gives kWh
     }
     void pages() {
         QFETCH(int, page);
@@ -224,6 +224,27 @@ private slots:
         }
     }
 
+    // No charging current never charges the battery: the charge period is infinite, not the last one worked.
+    void noCurrentIsAnEndlessCharge() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(0);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
+        QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(QStringLiteral("h|")));
+    }
+
+    // Ah are ampere-hours: the battery's capacity is its current multiplied by the hours it lasts.
+    void ampereHours() {
+        testsupport::ShellFixture fx(true);
+        ElectricalTariff* w = openPage(0);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText3.contains(QStringLiteral("(\"ampere-hours\")")));
+        QVERIFY(!shell::TheoryText3.contains(QStringLiteral("per-hour")));
+    }
+
     void waterFillsTheTank() {
         testsupport::ShellFixture fx(true);
         ElectricalTariff* w = openPage(3);
@@ -232,9 +253,12 @@ private slots:
         QCOMPARE(surfaceY(w->Picture1), 107.0);
         QVERIFY(pagecheck::enterValue(w, 0, QStringLiteral("1")));
         QCOMPARE(surfaceY(w->Picture1), 199.0);
-        // A heater of no efficiency shows no energy rather than an infinite one.
+        // A heater of no efficiency never heats the water: the energy it needs is infinite, and no number follows
+        // the division by 0.
         QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0 = 0kWh"));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+        VERIFY_SHOWS(w->Picture1, QString::fromUtf8("= \u221E"));
+        QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(QStringLiteral("kWh")));
     }
 };
 

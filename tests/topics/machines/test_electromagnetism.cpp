@@ -51,14 +51,6 @@ std::vector<QLineF> filingStrokes(const picture::PictureBox* pic) {
     return out;
 }
 
-bool everyNumberFinite(const picture::PictureBox* pic) {
-    for (const picture::DrawOp& op : pic->drawLog())
-        if (!std::isfinite(op.p1.x()) || !std::isfinite(op.p1.y()) || op.text.contains(QStringLiteral("nan")) ||
-            op.text.contains(QStringLiteral("inf")))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 class TestElectroMagnetism : public QObject {
@@ -227,17 +219,56 @@ private slots:
         QCOMPARE(w->Turns, 32767.0f);
     }
 
-    void zeroTimeLeavesTheInducedValuesAtZero() {
+    // A flux change in no time is an infinite rate and EMF: the line ends in "= ∞" and the EMF and current worked
+    // from it are left out, the current keeping its last value.
+    void zeroTimeIsAnInfiniteRate() {
         testsupport::ShellFixture fx(true);
         for (int page : {7, 9}) {
             ElectroMagnetism* w = openPage(page);
+            const float before = w->CurrentValue;
             QVERIFY(enter(w, 1, QStringLiteral("0")));
-            QCOMPARE(w->CurrentValue, 0.0f);
-            QVERIFY(everyNumberFinite(w->Picture1));
-            QVERIFY(everyNumberFinite(w->Calcbox));
-            QVERIFY(texts(w->Calcbox).contains(QStringLiteral("= ") + values::VoltageText(0)) ||
-                    texts(w->Calcbox).contains(QStringLiteral("= -") + values::CurrentText(0)));
+            QCOMPARE(w->CurrentValue, before);
+            QVERIFY(texts(w->Calcbox).contains(QString::fromUtf8("= \u221E")));
+            QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("I =")).size(), 0);
         }
+    }
+
+    // A magnetic circuit whose division fails ends that step in words (or "= ∞" for the current of a coil without
+    // turns) and works nothing after it.
+    void magneticCircuitFailures_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("lastWorked");  // the last result still worked in the box, empty: none
+        QTest::addColumn<QStringList>("leftOut");
+        const QString cannot = QStringLiteral("cannot be worked: division by zero");
+        const QString sq = QString::fromUtf8("\u00b2");
+        QTest::newRow("no core area") << 4 << 3 << cannot << QString() << QStringList{"= 0", "Current I ="};
+        QTest::newRow("no field strength")
+            << 4 << 2 << cannot << "= 14000 lines per cm" + sq << QStringList{"Reluctance =", "Current I ="};
+        QTest::newRow("no flux") << 5 << 0 << cannot << "= 0" << QStringList{"Ampere turns =", "Current I ="};
+        QTest::newRow("no turns") << 4 << 4 << QString::fromUtf8("= \u221E") << "= 278.44" << QStringList{};
+        QTest::newRow("no turns, air gap") << 5 << 4 << QString::fromUtf8("= \u221E") << "= 5847.26" << QStringList{};
+    }
+    void magneticCircuitFailures() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QString, failure);
+        QFETCH(QString, lastWorked);
+        QFETCH(QStringList, leftOut);
+        const QString cannot = QStringLiteral("cannot be worked: division by zero");
+        testsupport::ShellFixture fx(true);
+        ElectroMagnetism* w = openPage(page);
+        const float before = w->CurrentValue;
+        QVERIFY(enter(w, index, QStringLiteral("0")));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(failure), qPrintable(calc.join(" | ")));
+        // The picture, with no room for words beside its drawing, ends the row; an infinity it shows.
+        QCOMPARE(texts(w->Picture1).contains(failure), failure != cannot);
+        if (!lastWorked.isEmpty()) QVERIFY2(calc.contains(lastWorked), qPrintable(calc.join(" | ")));
+        for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t));
+        QCOMPARE(w->CurrentValue, before);
+        QVERIFY(fx.boxes.empty());
     }
 
     void poleLettersTurnTheirMagnetRound() {

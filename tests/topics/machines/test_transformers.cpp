@@ -8,6 +8,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "topics/machines/Transformers.h"
+#include "values/Units.h"
 
 #include <cmath>
 
@@ -270,10 +271,48 @@ private slots:
         QVERIFY(fx.boxes.empty());
         const QStringList drawn = pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox);
         QVERIFY(drawn.size() > 10);
+        // An infinity is only ever a worked line's own "= ∞".
+        const QRegularExpression deliberate(QString::fromUtf8("= \u221E$"));
         for (const QString& t : drawn)
-            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QChar(0x221E)) &&
+            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+                         (!t.contains(QChar(0x221E)) || t.trimmed().contains(deliberate)) &&
                          !t.contains(QLatin1Char('?')),
                      qPrintable(t));
+    }
+
+    // A division by a zero count or current shows no number: "= ∞" where the physics is infinite (the resistance of
+    // an open secondary, the current of a shorted one or of a rating at no voltage), words otherwise, and the lines
+    // worked from it are left out.
+    void failedDivisions_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("shown");  // in the calculations box
+        QTest::addColumn<QStringList>("leftOut");
+        const QString inf = QString::fromUtf8("= \u221E"),
+                      cannot = QStringLiteral("cannot be worked: division by zero");
+        QTest::newRow("no primary turns") << 0 << 1 << QStringList{cannot} << QStringList{"= 0 = 0V", "= 0"};
+        QTest::newRow("open secondary") << 1 << 1 << QStringList{inf, "= 50 = 50V"} << QStringList{"= 0 = 0R"};
+        QTest::newRow("no primary turns, impedance") << 1 << 2 << QStringList{cannot, "= 0 = " + values::VoltageText(0)}
+                                                     << QStringList{"= 0 = " + values::CurrentText(0)};
+        QTest::newRow("no secondary turns, impedance")
+            << 1 << 3 << QStringList{cannot, "= 1 : 0"} << QStringList{"= 0 = " + values::VoltageText(0)};
+        QTest::newRow("no secondary turns, power")
+            << 2 << 3 << QStringList{cannot, "= 0 = 0R"} << QStringList{"= 0 = " + values::CurrentText(0)};
+        QTest::newRow("no primary turns, power")
+            << 2 << 2 << QStringList{cannot, "= 0 = " + values::CurrentText(0)} << QStringList{"= 0 = 0R"};
+    }
+    void failedDivisions() {
+        QFETCH(int, page);
+        QFETCH(int, index);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, leftOut);
+        testsupport::ShellFixture fx(true);
+        Transformers* w = openPage(page);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, index, QStringLiteral("0")));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : shown) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
+        for (const QString& t : leftOut) QVERIFY2(!calc.contains(t), qPrintable(t + " in " + calc.join(" | ")));
     }
 
     void secondaryLimitedToPrimary_data() {

@@ -219,6 +219,44 @@ private slots:
         VERIFY_SHOWS(w->Picture1, "Represents a loss of 0.5");
     }
 
+    // No power in gives an infinite gain, no power out a ratio with no logarithm: neither shows a number after its
+    // division or its logarithm, and the lines worked from them are left out.
+    void acGainWithoutPower_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("leftOut");
+        const QString inf = QString::fromUtf8("= \u221E");
+        QTest::newRow("gain, nothing in") << 0 << "0"
+                                          << ""
+                                          << "Power Gain/Loss. " + inf << "= 0dB";
+        QTest::newRow("gain, nothing out") << 0 << ""
+                                           << "0"
+                                           << "Power Gain/Loss. cannot be worked: no logarithm of 0"
+                                           << "= 0dB";
+        QTest::newRow("levels, nothing in") << 1 << "0"
+                                            << "" << inf << "Represents a gain of 0";
+        QTest::newRow("levels, nothing out") << 1 << ""
+                                             << "0"
+                                             << ") cannot be worked: no logarithm of 0"
+                                             << "= 0dB";
+    }
+    void acGainWithoutPower() {
+        QFETCH(int, page);
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QFETCH(QString, shown);
+        QFETCH(QString, leftOut);
+        testsupport::ShellFixture fx(true);
+        auto* w = open<ACpower>(page);
+        if (!in.isEmpty()) QVERIFY(pagecheck::enterValue(w, 0, in));
+        if (!out.isEmpty()) QVERIFY(pagecheck::enterValue(w, 1, out));
+        VERIFY_SHOWS(w->Picture1, shown);
+        QVERIFY(!pagecheck::texts(w->Picture1).join(u'|').contains(leftOut));
+        QVERIFY(!pagecheck::texts(w->Calcbox).join(u'|').contains(leftOut));
+    }
+
     void acValuesAsEnteredAndDefaultsOnEveryChoice() {
         testsupport::ShellFixture fx(true);
         auto* w = open<ACpower>(2);

@@ -84,15 +84,20 @@ private slots:
         QCOMPARE(values::CurrentText(p.current), QStringLiteral("707.11mA"));
         QCOMPARE(values::VoltageText(p.voltage), QStringLiteral("-70.71V"));
         QCOMPARE(values::ResistanceText(p.impedance), QStringLiteral("100R"));
-        // The ends divide by a tiny current, never by zero.
-        for (int v : {0, 90, 180}) {
+        // No current flows at the ends, where the voltage is greatest and the impedance infinite.
+        for (int v : {0, 180}) {
             const auto q = topics::radio::dipoleAt(v);
-            QVERIFY(q.current != 0 && std::isfinite(q.impedance));
+            QCOMPARE(q.current, 0.0f);
+            QCOMPARE(std::fabs(q.voltage), 100.0f);
+            QVERIFY(q.infiniteImpedance);
         }
-        QCOMPARE(topics::radio::dipoleAt(90).current, 1.0f);
-        // The factor just below pi / 180 leaves a few microvolts at the centre.
-        const float centre = topics::radio::dipoleAt(90).voltage;
-        QVERIFY(centre < -2e-6f && centre > -3e-6f);
+        QCOMPARE(topics::radio::dipoleAt(0).voltage, -100.0f);
+        // The centre carries the whole current and no voltage at all.
+        const auto centre = topics::radio::dipoleAt(90);
+        QCOMPARE(centre.current, 1.0f);
+        QCOMPARE(centre.voltage, 0.0f);
+        QCOMPARE(centre.impedance, 0.0f);
+        QVERIFY(!centre.infiniteImpedance);
     }
 
     void modulationFigures() {
@@ -155,10 +160,13 @@ private slots:
         QCOMPARE(w->SignalFrequency, 2e7f);
         QVERIFY(enter(w, 0, "3000"));
         QVERIFY(drawn(w, "Frequency = 10MHz"));
-        // A wavelength of 0 keeps the frequency computed before.
+        // A wave of no length has an infinite frequency: no number is shown for it and the check is left out, while
+        // the frequency computed before is kept.
         QVERIFY(enter(w, 0, "0"));
         QVERIFY(drawn(w, "Wavelength = 0cm"));
-        QVERIFY(drawn(w, "Frequency = 10MHz"));
+        QVERIFY(drawn(w, QString::fromUtf8("Frequency = \u221E")));
+        QVERIFY(!drawn(w, "Frequency = 10MHz"));
+        QVERIFY(calculated(w, QString::fromUtf8("= \u221E")) && !calculated(w, "Check."));
         QCOMPARE(w->SignalFrequency, 1e7f);
         // Page 6 gets its own default back when it is chosen.
         w = open(6);

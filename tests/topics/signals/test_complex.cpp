@@ -7,12 +7,14 @@
 #include "SignalsTestSupport.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "topics/signals/ComplexCalculations.h"
 #include "topics/signals/ComplexNumbers.h"
 #include "topics/signals/ComplexPhasor.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -164,9 +166,12 @@ private slots:
         QCOMPARE(realText(r.result.amplitude), amplitude);
         QCOMPARE(values::AngleText(r.result.angle), angle + deg());
         QCOMPARE(values::AngleText(r.first.angle), firstAngle + deg());
+        // The lengths add up to 300 units unless the longest would then pass the end of its 100-unit axis.
         const float sum = r.first.amplitude + r.second.amplitude + r.result.amplitude;
+        const float longest = std::max({r.first.amplitude, r.second.amplitude, r.result.amplitude});
         QCOMPARE(bool(r.scale), sum > 0);
-        if (r.scale) QVERIFY(qAbs(*r.scale * sum - 300) < 1e-3f);
+        if (r.scale) QVERIFY(qAbs(*r.scale - std::min(300 / sum, 100 / longest)) < 1e-4f);
+        if (r.scale) QVERIFY(*r.scale * longest <= 100.001f);
     }
 
     void productsAndQuotients_data() {
@@ -179,13 +184,13 @@ private slots:
         QTest::addColumn<float>("scale");
         QTest::newRow("product") << false << 45.0f << 250.0f << "6.0"
                                  << " 295"
-                                 << "2.54-j5.44" << 300.0f / 11;
+                                 << "2.54-j5.44" << 100.0f / 6;
         QTest::newRow("quotient") << true << 45.0f << 250.0f << ".67"
                                   << "-205"
-                                  << "(-.6)+j.28" << 300.0f / (5 + 2.0f / 3);
+                                  << "(-.6)+j.28" << 100.0f / 3;
         QTest::newRow("unreduced") << false << 120.0f << 300.0f << "6.0"
                                    << " 420"
-                                   << "3.0+j5.2" << 300.0f / 11;
+                                   << "3.0+j5.2" << 100.0f / 6;
     }
     void productsAndQuotients() {
         QFETCH(bool, divide);
@@ -359,14 +364,14 @@ private slots:
                                     << "5.4"
                                     << "5.4"
                                     << " 90"
-                                    << ""
-                                    << "=  90" + d << 90.0;
+                                    << "" << topics::kit::phi() + " =  90" + d + " (on the +j axis, where r = 0)"
+                                    << 90.0;
         QTest::newRow("real 0, down") << "0"
                                       << "-5.4"
                                       << "5.4"
                                       << "-90"
-                                      << ""
-                                      << "= -90" + d << -90.0;
+                                      << "" << topics::kit::phi() + " = -90" + d + " (on the -j axis, where r = 0)"
+                                      << -90.0;
     }
     void rectangularToPolar() {
         QFETCH(QString, real);
@@ -583,8 +588,10 @@ private slots:
         const double h = 100 * std::sin(45 * 0.017453292);
         QCOMPARE(labels[0],
                  QStringLiteral("(re)@%1,%2").arg(vb::roundHalfEven(202 + h)).arg(vb::roundHalfEven(140 * 1.28)));
+        // The imaginary part's label stands left of the j axis, away from a phasor to its right.
         QCOMPARE(labels[1].left(5), QStringLiteral("(im)@"));
-        QCOMPARE(labels[1].section('@', 1).section(',', 0, 0), QStringLiteral("202"));
+        const double imaginaryX = labels[1].section('@', 1).section(',', 0, 0).toDouble();
+        QVERIFY2(imaginaryX < 190 && imaginaryX > 160, qPrintable(labels[1]));
     }
 
     void ninetyDegreesIsVertical() {

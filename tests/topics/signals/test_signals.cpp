@@ -560,7 +560,7 @@ private slots:
         QCOMPARE(w->OutputVoltage, 5.0f);
         w = openAttenuators(1);
         QCOMPARE(w->OutputVoltage, 9.58f);
-        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("Overall Gain/Loss = 5dB + (-6)dB + (-12) dB = (-13)db")));
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("Overall Gain/Loss = 5dB + (-6)dB + (-12) dB = (-13)dB")));
         QVERIFY(enter(w, 2, "-20"));
         QCOMPARE(w->Stage2Gain, -20.0f);
         // The mode of the symmetrical pages switches with the trigger and brings back the defaults.

@@ -334,7 +334,7 @@ private slots:
                                                   " " + tail(g.Itotal, values::CurrentText)
                                            << 0 << "0" << tail(none.V, values::VoltageText);
         const auto loaded = [&](const LoadedDivider& d, float iload) {
-            return " = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
+            return "Vload = " + num(d.Vout) + "  - (" + num(iload) + " " + cross() + " " + num(d.RTH) + ") " +
                    tail(d.VTH, values::VoltageText);
         };
         QTest::newRow("thevenin 1") << 4 << loaded(loadedDivider(25, 5000, 2000, 0.0025f), 0.0025f) << 2 << "3000"
@@ -421,7 +421,27 @@ private slots:
         QVERIFY(drawnWith(w->Calcbox, "= " + values::CurrentText(norton(25, 5000, 2000, 3000, 1000).In)));
     }
 
-    // The loaded Thévenin voltage at or below zero is told once for the change that made it, not on a redraw.
+    // No load current is an open circuit: the load's resistance is infinite, and no number follows V / 0.
+    void noLoadCurrentIsAnOpenCircuit() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(4);
+        QVERIFY(enter(w, 3, "0"));
+        QVERIFY2(texts(w->Calcbox).contains(QString::fromUtf8("= \u221E")), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(texts(w->Picture1).contains(QString::fromUtf8("= \u221E")));
+        // The load line ends the working: its result is the infinity, not the last load resistance.
+        QCOMPARE(texts(w->Calcbox).last(), QString::fromUtf8("= \u221E"));
+        QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("= 1428.57 = ")).size(), 1);  // the Thévenin resistance
+    }
+
+    // The generator's own current is the current with the load shorted.
+    void currentGeneratorNamesItsShortCircuitCurrent() {
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(3);
+        QVERIFY(texts(w->Picture1).filter(QStringLiteral("Short circuit current = ")).size() == 1);
+        QVERIFY(texts(w->Picture1).filter(QStringLiteral("Open circuit current")).isEmpty());
+    }
+
+    // A load voltage at or below zero is told once for the change that made it, not on a redraw.
     void negativeTheveninVoltageIsToldOnce() {
         testsupport::ShellFixture fx(true);
         CircuitTheorems* w = open(4);
@@ -429,7 +449,8 @@ private slots:
         QVERIFY(enter(w, 3, "0.006"));
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Circuit results error."));
-        QCOMPARE(fx.boxes[0].prompt, "Your inputs have produced a negative " + thevenin() + " equivalent voltage.");
+        // The loaded output is the load's voltage; the Thévenin voltage itself is the unloaded output.
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Your inputs have produced a negative load voltage."));
         QCOMPARE(fx.boxes[0].buttons, 0);
         // The drawing goes on: the load resistance comes out negative and is drawn by its magnitude.
         QVERIFY(w->LoadResistance < 0);

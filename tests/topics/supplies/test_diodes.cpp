@@ -260,7 +260,11 @@ private slots:
             float current;
             int flag1;
         };
-        const State dark{"Vf = 0V", "= 5V", "5 - 5", 0, -1};
+        // Dark, the output is high: nothing drives a current, so the working does not subtract a forward voltage the
+        // LED does not have.
+        const QString unlit = "Iforward = " + values::CurrentText(0) + "  (output at 5V: no voltage across R1 and LD1)";
+        const QByteArray unlitText = unlit.toUtf8();
+        const State dark{"Vf = 0V", "= 5V", unlitText.constData(), 0, -1};
         const State lit{"Vf = 1.7V", "= 0V", "5 - 1.7", (5 - 1.7f) / 390, 0};
         for (const State& s : {dark, lit, dark}) {
             QCOMPARE(w->TriggerFlag1, s.flag1);
@@ -268,6 +272,7 @@ private slots:
             VERIFY_SHOWS(w->Picture1, QString::fromUtf8(s.level));
             VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(s.current));
             VERIFY_SHOWS(w->Calcbox, QString::fromUtf8(s.numerator));
+            QVERIFY(!pagecheck::texts(w->Calcbox).contains(QStringLiteral("5 - 5")));
             QCOMPARE(findText(w->Picture1, QStringLiteral("If")) != nullptr, s.flag1 == 0);
             w->trigger(0)->click();
         }

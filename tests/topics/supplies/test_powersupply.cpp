@@ -240,6 +240,15 @@ private slots:
         QCOMPARE(pagecheck::texts(w->Picture1), before);
     }
 
+    // No current through R1 is an open circuit: R1 is infinite, never the last value worked.
+    void zenerResistorWithoutCurrent() {
+        testsupport::ShellFixture fx(true);
+        PowerSupply* w = openPage(5);
+        QVERIFY(w);
+        QVERIFY(pagecheck::enterValue(w, 2, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, QString::fromUtf8("= \u221E"));
+    }
+
     void rectifiersStoreTheirPeakLoadCurrent() {
         testsupport::ShellFixture fx(true);
         PowerSupply* w = openPage(0);
