@@ -159,11 +159,11 @@ private slots:
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
                            << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
         QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
-                                         << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+                                         << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
                                          << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
                                          << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.005798276"),
-                                                        u("ia = 0.0082 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
+                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"), u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
+                                                        u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
                                                         u("= -32.23°")}
                                          << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}
