@@ -516,6 +516,31 @@ private slots:
         QCOMPARE(shownMarks(), QString("+-"));
     }
 
+    // Theory as the subject teaches it: a capacitor's reactance falls in inverse proportion to the frequency (not
+    // exponentially), the henry's symbol is H, and the larger R2 the faster the collapse and the higher the spike.
+    void theoryAsTheSubjectTeaches_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("taught");
+        QTest::newRow("capacitive reactance") << "Capacitors" << 0 << 3 << "falls in inverse proportion to it";
+        QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
+        QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
+        QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+    }
+    void theoryAsTheSubjectTeaches() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, taught);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(firstPosition(window) + page);
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[paragraph - 1].contains(taught), qPrintable(notes[paragraph - 1]));
+        for (const QString& n : notes) QVERIFY2(!n.contains("exponential"), qPrintable(n));
+    }
+
     void fieldTicksInOrder_data() {
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("caption");
