@@ -238,13 +238,15 @@ void ACtheory::OhmsLawPage() {
 
     beginCalculation(*this);
     const float v = PeakVoltage, r = CircuitResistance, i = PeakCurrent;
+    // The current is written once, with the digits the voltage worked from it needs.
+    const QString amps = factorText(i, r, v);
     calculationFraction(30, QStringLiteral("Current"), N(v), N(r),
-                        QStringLiteral(" = ") + N(i) + QStringLiteral(" = ") + CurrentText(i));
+                        QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));
     text(10, 60,
-         QStringLiteral("Voltage = ") + N(i) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(r) +
+         QStringLiteral("Voltage = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(r) +
              QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
-    calculationFraction(90, QStringLiteral("Resistance"), N(v), N(i),
+    calculationFraction(90, QStringLiteral("Resistance"), N(v), amps,
                         QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r));
 }
 

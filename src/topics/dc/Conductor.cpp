@@ -25,15 +25,6 @@ using values::VoltageText;
 
 namespace {
 
-// A factor of a product in a worked line, with the decimals the shown product needs: its worked-line text first,
-// then one decimal more at a time until the factor as shown times the other gives the product as shown.
-QString factorFor(float factor, float other, float product) {
-    const QString shown = values::WorkedText(product);
-    QString text = values::WorkedText(factor);
-    for (int decimals = 3; decimals <= 7 && values::WorkedText(text.toFloat() * other) != shown; ++decimals)
-        text = QString::number(double(factor), 'f', decimals);
-    return text;
-}
 
 constexpr int kTopicNumber = 2;
 constexpr int kPages = 4;
@@ -398,7 +389,7 @@ void Conductor::ConductorResistancePage() {
     end = fraction(10, 45, QStringLiteral("I"), true, values::WorkedText(SupplyVoltage),
                    values::WorkedText(rt) + QStringLiteral(" + ") + values::WorkedText(LoadResistance), 9, 8, false);
     // The current carries the digits the output voltage needs.
-    const QString amps = factorFor(current, LoadResistance, vout);
+    const QString amps = factorText(current, LoadResistance, vout);
     text(end + 10, 45, QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 75,
          QStringLiteral("Vout = ") + amps + " " + kTimes + " " + values::WorkedText(LoadResistance) +

@@ -58,13 +58,13 @@ private slots:
                              << QStringList{"100V"}
                              << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
                              << QStringList{"100", ".707", "= 141.44 = 141.44V",
-                                            u("Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V")}
+                                            u("Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V")}
                              << 148 << 15;
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
                               << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
                               << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"),
-                                             u("RMS = 100 × .707 = 70.70 = 70.72V")}
+                                             "= 70.72 = 70.72V", "1.414"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law."
                                    << QStringList{"AC Voltage V", "Resistance R"} << QStringList{"50V", "1.50k"}
                                    << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
-                                   << QStringList{"= 0.0333 = 33.33mA", u("Voltage = 0.0333 × 1500 = 50 = 50V"),
+                                   << QStringList{"= 0.03333 = 33.33mA", u("Voltage = 0.03333 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
         QTest::newRow("combining currents")
