@@ -284,7 +284,8 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral(" = ") + N(value[Peak]) + QStringLiteral(" = ") + VoltageText(value[Peak]),
                  kCalculationColour);
             text(10, 50,
-                 QStringLiteral("Peak-to-Peak = ") + N(value[Peak]) + QStringLiteral(" ") + x +
+                 QStringLiteral("Peak-to-Peak = ") + factorText(value[Peak], 2, value[PeakToPeak]) +
+                     QStringLiteral(" ") + x +
                      QStringLiteral(" 2 = ") + N(value[PeakToPeak]) + QStringLiteral(" = ") +
                      VoltageText(value[PeakToPeak]),
                  kCalculationColour);
@@ -294,10 +295,10 @@ void ACmeasurement::amplitudePage(int page) {
                  QStringLiteral("Peak-to-Peak = ") + N(v) + QStringLiteral(" ") + x + QStringLiteral(" 2 = ") +
                      N(value[PeakToPeak]) + QStringLiteral(" = ") + VoltageText(value[PeakToPeak]),
                  kCalculationColour);
-            // The product is written as worked; the closing value is the RMS value of the picture.
-            text(10, 50,
-                 QStringLiteral("RMS = ") + N(v) + QStringLiteral(" ") + x + QStringLiteral(" .707 = ") +
-                     N(v * 0.707f) + QStringLiteral(" = ") + VoltageText(value[Rms]),
+            // Worked as the picture's formula gives the RMS value, Peak / 1.414.
+            fraction(10, 50, QStringLiteral("RMS"), true, N(v), QStringLiteral("1.414"), kCalculationColour);
+            text(penX() + 10, 50,
+                 QStringLiteral(" = ") + N(value[Rms]) + QStringLiteral(" = ") + VoltageText(value[Rms]),
                  kCalculationColour);
             break;
         default:

@@ -64,7 +64,7 @@ const Page kPageTable[] = {
     {.title = "Capacitive and Inductive Current Phasors.",
      .tools = kCalculationTools,
      .triggers = kNoTriggers,
-     .buttons = {{"Currrent Ia", "Current.", &ACtheory::CurrentA, CurrentText},
+     .buttons = {{"Current Ia", "Current.", &ACtheory::CurrentA, CurrentText},
                  {"Ia Phase.\xc3\xb8", "Angle.", &ACtheory::PhaseA, AngleText},
                  {"Current Ib", "Current.", &ACtheory::CurrentB, CurrentText},
                  {"Ib Phase \xc3\xb8", "Angle.", &ACtheory::PhaseB, AngleText}},
@@ -238,13 +238,15 @@ void ACtheory::OhmsLawPage() {
 
     beginCalculation(*this);
     const float v = PeakVoltage, r = CircuitResistance, i = PeakCurrent;
+    // The current is written once, with the digits the voltage worked from it needs.
+    const QString amps = factorText(i, r, v);
     calculationFraction(30, QStringLiteral("Current"), N(v), N(r),
-                        QStringLiteral(" = ") + N(i) + QStringLiteral(" = ") + CurrentText(i));
+                        QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(i));
     text(10, 60,
-         QStringLiteral("Voltage = ") + N(i) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(r) +
+         QStringLiteral("Voltage = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(r) +
              QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + VoltageText(v),
          kCalculationColour);
-    calculationFraction(90, QStringLiteral("Resistance"), N(v), N(i),
+    calculationFraction(90, QStringLiteral("Resistance"), N(v), amps,
                         QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r));
 }
 
@@ -372,9 +374,9 @@ void ACtheory::CurrentPhasorsPage() {
     text(380, 80, QStringLiteral("Ia angle = ") + AngleText(pa), 9, 8, true);
     text(380, 100, QStringLiteral("Ib = ") + CurrentText(ib0), 2, 8, true);
     text(380, 120, QStringLiteral("Ib angle = ") + AngleText(pb), 2, 8, true);
-    // The in-phase parts in single precision, the quadrature parts in double, as the working shows them.
+    // The in-phase parts in single precision, the quadrature parts in double.
     const float ra = ia0 * cosDegrees(pa), rb = ib0 * cosDegrees(pb);
-    const double ia = double(ia0) * std::sin(double(radians(pa))), ib = double(ib0) * std::sin(double(radians(pb)));
+    const double ia = double(ia0) * double(sinDegrees(pa)), ib = double(ib0) * double(sinDegrees(pb));
     const float inPhase = ra + rb, quadrature = float(ia + ib);
     const float resultant = std::sqrt(inPhase * inPhase + quadrature * quadrature);
     // The phase is the direction of the resultant drawn, also when the in-phase sum is 0.
@@ -396,24 +398,24 @@ void ACtheory::CurrentPhasorsPage() {
              QStringLiteral("ra + rb"), 4, 8, true);
 
     beginCalculation(*this);
-    const QString iaText = values::GeneralText(ia), ibText = values::GeneralText(ib);
+    // Each part is written as the next lines use it.
+    const QString nia = N(float(ia)), nib = N(float(ib));
     text(10, 25,
          QStringLiteral("ra = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pa) +
-             QStringLiteral(" = ") + values::GeneralText(ra),
+             QStringLiteral(" = ") + N(ra),
          kCalculationColour);
     text(10, 50,
          QStringLiteral("ia = ") + N(ia0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pa) +
-             QStringLiteral(" = ") + iaText,
+             QStringLiteral(" = ") + nia,
          kCalculationColour);
     text(10, 75,
          QStringLiteral("rb = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Cos ") + N(pb) +
-             QStringLiteral(" = ") + values::GeneralText(rb),
+             QStringLiteral(" = ") + N(rb),
          kCalculationColour);
     text(10, 100,
          QStringLiteral("ib = ") + N(ib0) + QStringLiteral(" ") + x + QStringLiteral(" Sin ") + N(pb) +
-             QStringLiteral(" = ") + ibText,
+             QStringLiteral(" = ") + nib,
          kCalculationColour);
-    const QString nia = N(float(ia)), nib = N(float(ib));
     const int end =
         squareRoot(10, 130, QStringLiteral("Resultant"), true,
                    QStringLiteral("(") + N(ra) + QStringLiteral(" + ") + N(rb) + QStringLiteral(")") + squared() +

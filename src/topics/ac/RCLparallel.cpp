@@ -287,21 +287,25 @@ void RCLparallel::DrawRcRlCircuit(int page) {
                    "Resultant"});
     squareRoot(40, d.rootY, QStringLiteral("Resultant I"), true, name + squared() + QStringLiteral(" + IR") + squared(),
                zColour, 8, true);
-    fraction(40, 290, QStringLiteral("Resultant Phase = tansup(-1)"), false, name, QStringLiteral("IR"), 1, 8, true);
+    // An inductive current lags: its phase is minus the angle whose tangent is IL / IR.
+    const QString arcTan = d.inductive ? QStringLiteral("-tansup(-1)") : QStringLiteral("tansup(-1)");
+    fraction(40, 290, QStringLiteral("Resultant Phase = ") + arcTan, false, name, QStringLiteral("IR"), 1, 8, true);
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("Resultant I"), true,
                                N(Ix) + squared() + QStringLiteral(" + ") + N(IR) + squared(), kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + iText, kCalculationColour);
-    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(Ix), N(IR), kCalculationColour);
-    // Without a resistor current there is no quotient to show, only the angle.
+    fraction(10, d.phaseLineY, QStringLiteral("Resultant Phase = ") + arcTan, false, N(Ix), N(IR), kCalculationColour);
+    // Without a resistor current the quotient is infinite and the angle its limit, a right angle.
     float ratio = 0;
     if (divideInto(ratio, Ix, IR))
         subSupText(penX() + 10, d.phaseLineY,
-                   QStringLiteral("= tansup(-1)(") + N(ratio) + QStringLiteral(") = ") + phaseText, kCalculationColour);
+                   QStringLiteral("= ") + arcTan + QStringLiteral("(") + N(ratio) + QStringLiteral(") = ") + phaseText,
+                   kCalculationColour);
     else
-        text(penX() + 10, d.phaseLineY, QStringLiteral("= ") + phaseText, kCalculationColour);
+        subSupText(penX() + 10, d.phaseLineY, QStringLiteral("= ") + arcTan + QStringLiteral(" of an infinite ratio = ") + phaseText,
+                   kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("IR = ") + irText, rColour},
                                    {30, 20, name + QStringLiteral(" = ") + ixText, xColour}};

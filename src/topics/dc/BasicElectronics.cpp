@@ -19,7 +19,6 @@
 namespace topics::dc {
 
 using values::CurrentText;
-using values::NumberText;
 using values::ResistanceText;
 using values::VoltageText;
 
@@ -277,15 +276,15 @@ void BasicElectronics::CircuitVoltagesPage() {
     text(-20, 300, QStringLiteral("V Lamp = I ") + kTimes + QStringLiteral(" Lamp Resistance"), 5, 8, true);
 
     beginCalculation();
-    const int end = fraction(10, 25, QStringLiteral("I"), true, NumberText(v), NumberText(r1) + QStringLiteral(" + 45"), 9, 8, false);
-    text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    const int end = fraction(10, 25, QStringLiteral("I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + 45"), 9, 8, false);
+    text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 50,
-         QStringLiteral("VR1 = ") + NumberText(i) + " " + kTimes + " " + NumberText(r1) + QStringLiteral(" = ") +
-             NumberText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
+         QStringLiteral("VR1 = ") + values::WorkedText(i) + " " + kTimes + " " + values::WorkedText(r1) + QStringLiteral(" = ") +
+             values::WorkedText(vr1) + QStringLiteral(" = ") + VoltageText(vr1),
          9);
     text(10, 75,
-         QStringLiteral("V Lamp = ") + NumberText(i) + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
-             NumberText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
+         QStringLiteral("V Lamp = ") + values::WorkedText(i) + " " + kTimes + QStringLiteral(" 45") + QStringLiteral(" = ") +
+             values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }
 
@@ -318,11 +317,11 @@ void BasicElectronics::MeasuringVoltageCurrentPage() {
          true);
 
     beginCalculation();
-    const int end = fraction(10, 25, QStringLiteral("Current I"), true, NumberText(v), NumberText(r1) + QStringLiteral(" + ") + NumberText(kLampResistance), 9, 8, false);
-    text(end + 10, 25, QStringLiteral(" = ") + NumberText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
+    const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(v), values::WorkedText(r1) + QStringLiteral(" + ") + values::WorkedText(kLampResistance), 9, 8, false);
+    text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(i) + QStringLiteral(" = ") + CurrentText(i), 9);
     text(10, 55,
-         QStringLiteral("Voltage across lamp = ") + NumberText(i) + " " + kTimes + QStringLiteral(" 45 = ") +
-             NumberText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
+         QStringLiteral("Voltage across lamp = ") + values::WorkedText(i) + " " + kTimes + QStringLiteral(" 45 = ") +
+             values::WorkedText(vlamp) + QStringLiteral(" = ") + VoltageText(vlamp),
          9);
 }
 
@@ -365,9 +364,9 @@ void BasicElectronics::VariableResistancePage() {
     text(end + 10, 285, QStringLiteral(" ") + kTimes + QStringLiteral(" Slider position VR1."), 12, 8, true);
 
     beginCalculation();
-    const int calcEnd = fraction(10, 25, QStringLiteral("Voltage Output"), true, NumberText(vb_), NumberText(vr1), 9, 8, false);
+    const int calcEnd = fraction(10, 25, QStringLiteral("Voltage Output"), true, values::WorkedText(vb_), values::WorkedText(vr1), 9, 8, false);
     text(calcEnd + 10, 25,
-         QStringLiteral(" ") + kTimes + " " + NumberText(p) + QStringLiteral(" = ") + VoltageText(vout), 9);
+         QStringLiteral(" ") + kTimes + " " + values::WorkedText(p) + QStringLiteral(" = ") + VoltageText(vout), 9);
 }
 
 void BasicElectronics::AddingPositiveValuesPage() {

@@ -20,11 +20,11 @@ namespace topics::dc {
 
 using values::CurrentText;
 using values::LengthText;
-using values::NumberText;
 using values::ResistanceText;
 using values::VoltageText;
 
 namespace {
+
 
 constexpr int kTopicNumber = 2;
 constexpr int kPages = 4;
@@ -355,9 +355,13 @@ void Conductor::ConductorResistancePage() {
     commands(410, 160, QStringLiteral("w2 c12 g35 d85 l50 c0 u45 e15 r50 e20"));
     draw([&] { drawing::symbols::PowerSupplyBox(300, 250, VoltageText(vout)); });
     // The equivalent circuit.
-    draw([&] { drawing::symbols::HorizontalResistorSymbol(330, 40, QStringLiteral(" red conductor"), 12, rt / 2); });
+    // Each conductor's half of the cable resistance, with the digits that add up to the total shown below.
+    const QString half = values::WorkedText(rt / 2) + QStringLiteral("R");
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(330, 40, QStringLiteral(" red conductor"), 12, 0); });
+    centredText(367, 47, half, 12, 7);
     draw([&] { drawing::symbols::VerticalResistorSymbol(450, 40, QStringLiteral(" Load"), 2, LoadResistance); });
-    draw([&] { drawing::symbols::HorizontalResistorSymbol(330, 95, QStringLiteral(" blue conductor"), 9, rt / 2); });
+    draw([&] { drawing::symbols::HorizontalResistorSymbol(330, 95, QStringLiteral(" blue conductor"), 9, 0); });
+    centredText(367, 102, half, 9, 7);
     commands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
     draw([&] {
         drawing::DrawVerticalDimension(280, 95, 20, 4, -1, QStringLiteral("Supply ") + VoltageText(SupplyVoltage), -1,
@@ -377,15 +381,19 @@ void Conductor::ConductorResistancePage() {
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
     text(10, 15,
-         QStringLiteral("Total Cable Resistance = (") + NumberText(CableResistancePerMetre) + " " + kTimes + " " +
-             NumberText(CableLength / 100.0f) + ") " + kTimes + QStringLiteral(" 2 = ") + NumberText(rt) +
+         QStringLiteral("Total Cable Resistance = (") + values::WorkedText(CableResistancePerMetre) + " " + kTimes +
+             " " + values::WorkedText(CableLength / 100.0f) + ") " + kTimes + QStringLiteral(" 2 = ") +
+             values::WorkedText(rt) +
              QStringLiteral(" = ") + ResistanceText(rt),
          9);
-    end = fraction(10, 45, QStringLiteral("I"), true, NumberText(SupplyVoltage), NumberText(rt) + QStringLiteral(" + ") + NumberText(LoadResistance), 9, 8, false);
-    text(end + 10, 45, QStringLiteral(" = ") + NumberText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
+    end = fraction(10, 45, QStringLiteral("I"), true, values::WorkedText(SupplyVoltage),
+                   values::WorkedText(rt) + QStringLiteral(" + ") + values::WorkedText(LoadResistance), 9, 8, false);
+    // The current carries the digits the output voltage needs.
+    const QString amps = factorText(current, LoadResistance, vout);
+    text(end + 10, 45, QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 75,
-         QStringLiteral("Vout = ") + NumberText(current) + " " + kTimes + " " + NumberText(LoadResistance) +
-             QStringLiteral(" = ") + NumberText(vout) + QStringLiteral(" = ") + VoltageText(vout),
+         QStringLiteral("Vout = ") + amps + " " + kTimes + " " + values::WorkedText(LoadResistance) +
+             QStringLiteral(" = ") + values::WorkedText(vout) + QStringLiteral(" = ") + VoltageText(vout),
          9);
 }
 

@@ -14,4 +14,14 @@ using namespace topics::kit;
 constexpr int kDcXOffset = 60;
 constexpr float kDcYScale = 1.28f;
 
+// A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
+// one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
+inline QString factorText(float factor, float other, float product) {
+    const QString shown = N(product);
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && N(float(text.toDouble() * double(other))) != shown; ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
 }  // namespace topics::dc

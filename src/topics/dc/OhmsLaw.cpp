@@ -321,28 +321,34 @@ void OhmsLaw::calculationPage(int page) {
     else
         fraction(360, 30, resultLetter, true, QStringLiteral("V"), divisor, kColour[d.result], 10, true);
 
+    // A division by zero keeps the result's last value for the drawing; the texts say what happened: no current
+    // through a voltage is an open circuit, of infinite resistance.
+    bool worked = true;
     switch (d.result) {
         case I:
-            divideInto(CircuitCurrent, CircuitVoltage, CircuitResistance);
+            worked = divideInto(CircuitCurrent, CircuitVoltage, CircuitResistance);
             break;
         case V:
             CircuitVoltage = CircuitCurrent * CircuitResistance;
             break;
         case R:
-            divideInto(CircuitResistance, CircuitVoltage, CircuitCurrent);
+            worked = divideInto(CircuitResistance, CircuitVoltage, CircuitCurrent);
             break;
     }
+    const bool infinite = !worked && CircuitVoltage != 0;
+    const QString failed = infinite ? QStringLiteral("\u221E") : QStringLiteral("?");
     const QString voltage = values::VoltageText(CircuitVoltage);
-    const QString current = values::CurrentText(CircuitCurrent);
-    const QString resistance = values::ResistanceText(CircuitResistance);
+    const QString current = worked || d.result != I ? values::CurrentText(CircuitCurrent) : failed;
+    const QString resistance = worked || d.result != R ? values::ResistanceText(CircuitResistance) : failed;
     const QString valueText[] = {voltage, current, resistance};
     for (int i = 0; i < 3; ++i) {
         const Quantity q = d.valueOrder[size_t(i)];
+        if (!worked && !infinite && q == d.result) continue;
         text(360, 60 + 20 * i, QString::fromLatin1(kLetter[q]) + QStringLiteral(" = ") + valueText[q], kColour[q], 10,
              true);
     }
 
-    text(155, 50, QStringLiteral("I = ") + current, 1);
+    if (worked || d.result != I) text(155, 50, QStringLiteral("I = ") + current, 1);
     text(160, 95, QStringLiteral("V = ") + voltage, 4);
     resistorV(250, 55, QString(), 2, CircuitResistance);
 
@@ -351,7 +357,8 @@ void OhmsLaw::calculationPage(int page) {
     switch (d.result) {
         case I:
             calculationFraction(30, QStringLiteral("I"), nV, nR,
-                                QStringLiteral("= ") + nI + QStringLiteral(" = ") + current);
+                                !worked      ? (infinite ? infiniteResult() : notWorked())
+                                             : QStringLiteral("= ") + nI + QStringLiteral(" = ") + current);
             break;
         case V:
             text(10, 30,
@@ -361,11 +368,13 @@ void OhmsLaw::calculationPage(int page) {
             break;
         case R:
             calculationFraction(30, QStringLiteral("R"), nV, nI,
-                                QStringLiteral("= ") + nR + QStringLiteral(" = ") + resistance);
+                                !worked      ? (infinite ? infiniteResult() : notWorked())
+                                             : QStringLiteral("= ") + nR + QStringLiteral(" = ") + resistance);
             break;
     }
 
-    fillGraphWindow(page, voltage, current, resistance);
+    // The chart keeps its last good figure.
+    if (worked) fillGraphWindow(page, voltage, current, resistance);
 }
 
 void OhmsLaw::fillGraphWindow(int page, const QString& voltage, const QString& current, const QString& resistance) {

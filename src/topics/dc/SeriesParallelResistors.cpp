@@ -261,14 +261,21 @@ void SeriesParallelResistors::SeriesResistorsPage() {
          QStringLiteral("Total R = ") + sum(sum(N(R1), N(R2)), N(R3)) + QStringLiteral(" = ") + N(R1 + R2 + R3) +
              QStringLiteral(" = ") + ResistanceText(Rt),
          c);
-    text(10, 50, QStringLiteral("V = ") + product(N(I), N(Rt)) + resultTail(V, VoltageText(V)), c);
-    calculationFraction(75, QStringLiteral("I"), N(V), N(Rt), resultTail(I, CurrentText(I)));
-    calculationFraction(100, QStringLiteral("Total R"), N(V), N(I), resultTail(Rt, ResistanceText(Rt)));
     const float drops[] = {V1, V2, V3};
     const float resistors[] = {R1, R2, R3};
+    // The current is written once, with the digits every product of it needs.
+    QString amps = factorText(I, Rt, V);
+    for (int i = 0; i < 3; ++i) {
+        const QString needed = factorText(I, resistors[i], drops[i]);
+        if (needed.size() > amps.size()) amps = needed;
+    }
+    text(10, 50, QStringLiteral("V = ") + product(amps, N(Rt)) + resultTail(V, VoltageText(V)), c);
+    calculationFraction(75, QStringLiteral("I"), N(V), N(Rt),
+                        QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
+    calculationFraction(100, QStringLiteral("Total R"), N(V), amps, resultTail(Rt, ResistanceText(Rt)));
     for (int i = 0; i < 3; ++i)
         text(10, 125 + 25 * i,
-             QStringLiteral("V%1 = ").arg(i + 1) + product(N(resistors[i]), N(I)) +
+             QStringLiteral("V%1 = ").arg(i + 1) + product(N(resistors[i]), amps) +
                  resultTail(drops[i], VoltageText(drops[i])),
              c);
 }

@@ -19,7 +19,6 @@
 namespace topics::dc {
 
 using values::CurrentText;
-using values::NumberText;
 using values::PowerText;
 using values::ResistanceText;
 using values::VoltageText;
@@ -230,8 +229,8 @@ void SwitchTypes::PushSwitchPage() {
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
-    const int end = fraction(20, 25, QStringLiteral("Circuit Current"), true, NumberText(v), QStringLiteral("42"), 9, 8, false);
-    text(end + 10, 25, QStringLiteral(" = ") + NumberText(v / kBulbResistance) + QStringLiteral(" = ") +
+    const int end = fraction(20, 25, QStringLiteral("Circuit Current"), true, values::WorkedText(v), QStringLiteral("42"), 9, 8, false);
+    text(end + 10, 25, QStringLiteral(" = ") + values::WorkedText(v / kBulbResistance) + QStringLiteral(" = ") +
                            CurrentText(current),
          9);
 }
@@ -280,14 +279,14 @@ void SwitchTypes::ChangeoverSwitchPage() {
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
-    const int end = fraction(10, 25, QStringLiteral("Current I"), true, NumberText(e), NumberText(load) + QStringLiteral(" + 2"), 9, 8, false);
-    text(end + 8, 25, QStringLiteral(" = ") + NumberText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
+    const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(e), values::WorkedText(load) + QStringLiteral(" + 2"), 9, 8, false);
+    text(end + 8, 25, QStringLiteral(" = ") + values::WorkedText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 50,
-         QStringLiteral("E = ") + NumberText(current) + " " + kTimes + " (" + NumberText(load) +
-             QStringLiteral(" + 2) = ") + NumberText(e) + QStringLiteral(" = ") + VoltageText(e),
+         QStringLiteral("E = ") + values::WorkedText(current) + " " + kTimes + " (" + values::WorkedText(load) +
+             QStringLiteral(" + 2) = ") + values::WorkedText(e) + QStringLiteral(" = ") + VoltageText(e),
          9);
     text(10, 75,
-         QStringLiteral("PD across the load = ") + NumberText(e) + " - (" + NumberText(current) + " " + kTimes +
+         QStringLiteral("PD across the load = ") + values::WorkedText(e) + " - (" + values::WorkedText(current) + " " + kTimes +
              QStringLiteral(" 2) = ") + VoltageText(pd),
          9);
 }
@@ -461,15 +460,15 @@ void SwitchTypes::sub4() {
         const float rq = h.factor * r;
         text(10, h.y, QString::fromLatin1(h.heading), 9, 8, false, drawing::Underlined);
         QString requivLine;
-        if (h.factor == 1) requivLine = QStringLiteral("Requiv = ") + NumberText(r) + QStringLiteral(" = ");
+        if (h.factor == 1) requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + QStringLiteral(" = ");
         else if (h.factor == 2)
-            requivLine = QStringLiteral("Requiv = ") + NumberText(r) + " " + kTimes + QStringLiteral(" 2  = ") +
-                         NumberText(rq) + QStringLiteral(" = ");
+            requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + " " + kTimes + QStringLiteral(" 2  = ") +
+                         values::WorkedText(rq) + QStringLiteral(" = ");
         else
-            requivLine = QStringLiteral("Requiv = ") + NumberText(r) + " " + kTimes + QStringLiteral(" 0.5 ") +
-                         QStringLiteral(" = ") + NumberText(rq) + QStringLiteral(" = ");
+            requivLine = QStringLiteral("Requiv = ") + values::WorkedText(r) + " " + kTimes + QStringLiteral(" 0.5 ") +
+                         QStringLiteral(" = ") + values::WorkedText(rq) + QStringLiteral(" = ");
         text(10, h.y + 25, requivLine + ResistanceText(rq), 9);
-        const int end = fraction(10, h.y + 50, QStringLiteral("Ptotal"), true, NumberText(v) + " " + kTimes + " " + NumberText(v), NumberText(rq), 9, 8, false);
+        const int end = fraction(10, h.y + 50, QStringLiteral("Ptotal"), true, values::WorkedText(v) + " " + kTimes + " " + values::WorkedText(v), values::WorkedText(rq), 9, 8, false);
         text(end + 10, h.y + 55, QStringLiteral(" = ") + powerText(rq), 9);
     }
 }

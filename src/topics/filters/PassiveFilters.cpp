@@ -42,6 +42,13 @@ float root(float v) {
     return std::sqrt(v);
 }
 
+// The square root of a² + b², without the squares overflowing on the way for a large R or X; 0 when it is out of
+// range.
+float magnitude(float a, float b) {
+    const float m = std::hypot(a, b);
+    return std::isfinite(m) ? m : 0;
+}
+
 using P = PassiveFilters;
 const ValueButton kVin{"Vin", "Positive Voltage.", &P::InputVoltage, values::VoltageText};
 const ValueButton kResistor{"Resistor R", "Resistance.", &P::FilterResistance, values::ResistanceText};
@@ -75,8 +82,8 @@ const kit::TheoryNotes kTheory[] = {
      "the input, by the voltage formula dB = 20 log (Vout / Vin).",
      nullptr},
     {"The pass band is measured to the -3 dB point of the amplitude. Frequency is shown on a logarithmic scale "
-     "because the reactance of a capacitor changes exponentially; this shows a wide range and the slope of the "
-     "attenuation, the roll-off.",
+     "because the reactance of a capacitor changes in inverse proportion to it over many decades; this shows a "
+     "wide range and the slope of the attenuation, the roll-off.",
      "The high-pass filter is the low-pass filter with R and C exchanged, so that Xc forms the upper part of the "
      "voltage divider. All the calculations are the same except the formula for Vout.",
      "Wide-band filters combine a low-pass and a high-pass filter; for a narrow-band acceptor circuit the "
@@ -112,7 +119,7 @@ const kit::TheoryNotes kTheory[] = {
 std::optional<double> rcLevel(bool highPass, float vin, float ohms, float farads, float f) {
     float xc = 0, vout = 0;
     quotient(xc, 1, kTwoPi * farads * f);
-    const float z = root(xc * xc + ohms * ohms);
+    const float z = magnitude(xc, ohms);
     quotient(vout, highPass ? ohms : xc, z);
     vout = vin * vout;
     float ratio = 0;
@@ -126,7 +133,7 @@ float seriesImpedance(float farads, float henries, float resistance, float f) {
     quotient(xc, 1, kTwoPi * farads * f);
     const float xl = kTwoPi * henries * f;
     const float d = xc - xl;
-    return root(d * d + resistance * resistance);
+    return magnitude(d, resistance);
 }
 
 float resonance(float farads, float henries) {
@@ -166,7 +173,7 @@ RcFilter rcFilter(bool highPass, float vin, float ohms, float farads) {
     RcFilter r;
     quotient(r.fc, 1, kTwoPi * ohms * farads);
     quotient(r.xc, 1, kTwoPi * farads * r.fc);
-    r.z = root(r.xc * r.xc + ohms * ohms);
+    r.z = magnitude(r.xc, ohms);
     float share = 0;
     quotient(share, highPass ? ohms : r.xc, r.z);
     assignFinite(r.vout, share * vin);
@@ -192,7 +199,7 @@ BandPass bandPass(float vin, float ohms, float farads, float henries) {
     quotient(b.q, b.xl, ohms);
     quotient(b.bandwidth, b.fr, b.q);
     const float d = b.xc - b.xl;
-    b.z = root(d * d + ohms * ohms);
+    b.z = magnitude(d, ohms);
     quotient(b.i, vin, b.z);
     assignFinite(b.vout3, b.i * ohms * 0.707f);
     return b;
@@ -246,7 +253,7 @@ FilterChart wideBandChart(float vin, float ohms, float lowerHertz, float passBan
     const auto level = [&](float farads, bool acrossR, float f) {
         float xc = 0, share = 0, ratio = 0;
         quotient(xc, 1, farads * kTwoPi * f);
-        quotient(share, acrossR ? ohms : xc, root(xc * xc + ohms * ohms));
+        quotient(share, acrossR ? ohms : xc, magnitude(xc, ohms));
         quotient(ratio, vin * share, vin);
         return decibels(ratio);
     };
@@ -405,9 +412,15 @@ void PassiveFilters::RcFilterPage(bool highPass) {
                                N(r) + squared() + QStringLiteral(" + ") + N(f.xc) + squared(), cc);
     text(end, 80, QStringLiteral(" = ") + N(f.z) + QStringLiteral(" = ") + values::ResistanceText(f.z), cc);
     int bar = fraction(10, 110, QStringLiteral("Vout = ") + N(vin) + m, false, highPass ? N(r) : N(f.xc), N(f.z), cc);
-    text(bar + 10, 110, QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout), cc);
-    bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, N(f.vout), N(vin), cc);
-    text(bar + 10, 140, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
+    if (f.z == 0) {
+        // The divider's impedance is out of range: the output and its ratio cannot be worked.
+        text(bar + 10, 110, QStringLiteral(" ") + notWorked(), cc);
+    } else {
+        text(bar + 10, 110, QStringLiteral(" = ") + N(f.vout) + QStringLiteral(" = ") + values::VoltageText(f.vout),
+             cc);
+        bar = fraction(10, 140, QStringLiteral("Voltage ratio dB = 20 log"), false, N(f.vout), N(vin), cc);
+        text(bar + 10, 140, QStringLiteral(" = ") + values::DecimalText(f.db, -1) + QStringLiteral("dB"), cc);
+    }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, k.graph[0]},
                                   {10, 20, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.graph[1]},
@@ -507,10 +520,16 @@ void PassiveFilters::LcrBandPassPage() {
                                cc);
     text(end + 10, 130, QStringLiteral(" = ") + N(b.z) + QStringLiteral(" = ") + values::ResistanceText(b.z), cc);
     bar = fraction(10, 160, QStringLiteral("I"), true, N(vin), N(b.z), cc);
-    text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
-    const int w = text(10, 190, QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m + QStringLiteral("0.707"), cc);
-    text(10 + w + 10, 190, QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3),
-         cc);
+    if (b.z == 0) {
+        // The series impedance is out of range: the current and the output from it cannot be worked.
+        text(bar + 10, 160, QStringLiteral(" ") + notWorked(), cc);
+    } else {
+        text(bar + 10, 160, QStringLiteral(" = ") + N(b.i) + QStringLiteral(" = ") + values::CurrentText(b.i), cc);
+        const int w =
+            text(10, 190, QStringLiteral("Vout -3dB = ") + N(b.i) + m + N(r) + m + QStringLiteral("0.707"), cc);
+        text(10 + w + 10, 190,
+             QStringLiteral(" = ") + N(b.vout3) + QStringLiteral(" = ") + values::VoltageText(b.vout3), cc);
+    }
 
     writeGraphHeading(Caption(), {{10, 2, QStringLiteral("Capacitance = ") + cText, 4},
                                   {10, 20, QStringLiteral("Inductance = ") + lText, 2},

@@ -86,8 +86,8 @@ std::vector<Page> tunedPages() {
 
 const kit::TheoryNotes kTheory[] = {
     {"Tuning rests on resonance. Series and parallel tuned circuits resonate at the frequency where the "
-     "reactances of C and L are equal. As the frequency rises, the reactance of the capacitor falls "
-     "exponentially while that of the inductor rises linearly.",
+     "reactances of C and L are equal. As the frequency rises, the reactance of the capacitor falls in "
+     "inverse proportion to it while that of the inductor rises linearly.",
      "At resonance a series tuned circuit offers the signal a low impedance, and a parallel tuned circuit a high "
      "one.",
      nullptr, nullptr},
@@ -104,7 +104,7 @@ const kit::TheoryNotes kTheory[] = {
      "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
-     "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f1 - f2.",
+     "R damps the response: a larger R relative to XL lowers the magnification and widens the bandwidth f2 - f1.",
      nullptr, nullptr},
     {"A high Q gives a sharp response that peaks at resonance. The bandwidth is the band of frequencies about f "
      "inside the 0.707 (70.7%) points of the peak; a wider bandwidth means a lower Q and a flatter curve. Vary R "
@@ -563,9 +563,10 @@ void TunedCircuits::TunedCircuitQPage() {
     commands(20, 56, QStringLiteral("c0 r40 u20 br145 d20 nr40 d20 l50 bl45 l50 u20"));
     text(70, 105, QStringLiteral("Parallel tuned circuit."), 1);
     text(10, 290, QStringLiteral("Series tuned circuit."), 1);
-    // The two edge frequencies one text each, so the centre's "f" stands in the gap between them, not inside a text.
-    text(290, 170, QStringLiteral("f1") + QString(12, u' '), 0);
-    text(penX(), 170, QStringLiteral("f2"), 0);
+    // The two edge frequencies one text each, under their own markers, so the centre's "f" stands in the gap
+    // between them, not inside a text.
+    text(290, 170, QStringLiteral("f1"), 0);
+    text(334, 170, QStringLiteral("f2"), 0);
     line(3, 308, 30, 0, 140, 6);
     line(3, 320, 20, 0, 140, 4);
     line(3, 332, 30, 0, 140, 6);

@@ -387,16 +387,16 @@ void Capacitance::ChargeDischargeCyclePage() {
     text(360, 55, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2, 8, true);
     text(360, 70, QStringLiteral("Initial Charge I1 = ") + values::CurrentText(i1), 9, 8, true);
     text(360, 85, QStringLiteral("Initial Discharge I2 = ") + values::CurrentText(i2), 12, 8, true);
-    fraction(20, 260, QStringLiteral("Initial Charge Currrent"), true, QStringLiteral("Battery Voltage."),
+    fraction(20, 260, QStringLiteral("Initial Charge Current"), true, QStringLiteral("Battery Voltage."),
              QStringLiteral("R1"), 9, 8, true);
-    fraction(20, 290, QStringLiteral("Initial Discharge Currrent"), true, QStringLiteral("Voltage Developed Across C."),
+    fraction(20, 290, QStringLiteral("Initial Discharge Current"), true, QStringLiteral("Voltage Developed Across C."),
              QStringLiteral("R2"), 12, 8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    fraction(10, 25, QStringLiteral("Initial Charge Currrent"), true, N(v), N(r1), k);
+    fraction(10, 25, QStringLiteral("Initial Charge Current"), true, N(v), N(r1), k);
     text(penX() + 10, 25, QStringLiteral(" = ") + N(i1) + QStringLiteral(" = ") + values::CurrentText(i1), k);
-    fraction(10, 55, QStringLiteral("Initial Discharge Currrent"), true, N(v), N(r2), k);
+    fraction(10, 55, QStringLiteral("Initial Discharge Current"), true, N(v), N(r2), k);
     text(penX() + 10, 55, QStringLiteral(" = ") + N(i2) + QStringLiteral(" = ") + values::CurrentText(i2), k);
 }
 

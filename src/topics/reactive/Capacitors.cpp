@@ -14,7 +14,8 @@ const TheoryNotes kTheory[] = {
      "The reactance falls as the frequency rises, and it is inversely proportional to the capacitance: doubling "
      "either halves Xc. This is the opposite of an inductor.",
      "The graph shows the reactance over a typical range of frequencies. At very low frequencies it is very high, "
-     "so the capacitor is effectively an open circuit; as the frequency rises it falls away exponentially.",
+     "so the capacitor is effectively an open circuit; as the frequency rises it falls in inverse proportion to "
+     "it.",
      "In an inductor, by contrast, the reactance rises with the frequency in a straight line."},
     {"Capacitors in series act like one capacitor with a wider plate spacing: the total capacitance is always "
      "smaller than the smallest value, and the combination charges faster than any single capacitor would.",

@@ -508,8 +508,9 @@ void Impedance::RclParallelImpedancePage() {
     text(155, 18, QStringLiteral("I"), 1);
     text(95, 78, QStringLiteral("IR"), 12);
     text(165, 78, QStringLiteral("IL"), 4);
-    text(220, 78, QStringLiteral("IC"), 5);
-    commands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
+    text(224, 78, QStringLiteral("IC"), 5);
+    // The capacitor's branch stands far enough right that the inductor's value ends before its plates.
+    commands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R124 BD57 L124 BR60 D20 L120 U25"));
     commands(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
     arrowUp(303, 25, 6, 7);
     commands(85, 18, QStringLiteral("C1 R85 D15"));
@@ -517,7 +518,7 @@ void Impedance::RclParallelImpedancePage() {
     sineSource(45, 68, 2);
     text(298, 60, QStringLiteral("V = ") + values::VoltageText(v), 6);
     resistorV(120, 36, QString(), 12, r);
-    capacitorV(240, 36, QString(), 5, c);
+    capacitorV(244, 36, QString(), 5, c);
     inductorV(180, 35, false, QString(), 3, 4, l);
     smallDot(180, 35, 0);
     smallDot(180, 92, 0);
@@ -551,21 +552,25 @@ void Impedance::RclParallelImpedancePage() {
     phasorDiagram(340, 240, 180, s.ic, s.il, s.ir, 5, 4, 12, 1, QStringLiteral("IC"), QStringLiteral("IL"),
                   QStringLiteral("IR"), QStringLiteral("I"));
 
-    fraction(50, 140, QStringLiteral("IR"), true, QStringLiteral("V"), QStringLiteral("R"), 12, 8, true);
-    fraction(50, 170, QStringLiteral("IC"), true, QStringLiteral("V"), QStringLiteral("Xc"), 5, 8, true);
-    fraction(50, 200, QStringLiteral("IL"), true, QStringLiteral("V"), QStringLiteral("XL"), 4, 8, true);
-    squareRoot(50, 228, QStringLiteral("I"), true,
+    // The formulas stand close enough that the root sign's tick of the last ends above the picture's foot.
+    fraction(50, 135, QStringLiteral("IR"), true, QStringLiteral("V"), QStringLiteral("R"), 12, 8, true);
+    fraction(50, 163, QStringLiteral("IC"), true, QStringLiteral("V"), QStringLiteral("Xc"), 5, 8, true);
+    fraction(50, 191, QStringLiteral("IL"), true, QStringLiteral("V"), QStringLiteral("XL"), 4, 8, true);
+    squareRoot(50, 218, QStringLiteral("I"), true,
                QStringLiteral("IR") + squared() + QStringLiteral(" + (IC - IL)") + squared(), 1, 8, true);
-    fraction(50, 255, phi() + QStringLiteral(" = tansup(-1)"), false, QStringLiteral("IC - IL"), QStringLiteral("IR"),
+    fraction(50, 243, phi() + QStringLiteral(" = tansup(-1)"), false, QStringLiteral("IC - IL"), QStringLiteral("IR"),
              8, 8, true);
-    // Three units above its old place: the root sign's tick no longer reaches the picture's foot.
-    value(50, 282, QStringLiteral("Z = "), 9);
-    value(130, 274, QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc"), 9);
-    line(0, 75, 289, 160, 0, 9);
-    squareRoot(70, 295, QString(), false,
-               QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
-                   squared() + x + QStringLiteral("(XL - Xc)") + squared(),
-               9, 8, true);
+    // Z's fraction bar spans its root, with the numerator centred over it.
+    value(50, 272, QStringLiteral("Z = "), 9);
+    const int rootEnd =
+        squareRoot(70, 289, QString(), false,
+                   QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
+                       squared() + x + QStringLiteral("(XL - Xc)") + squared(),
+                   9, 8, true);
+    const QString product = QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc");
+    const int productWidth = text(1200, 1, product, 9, 8, true);
+    value(vb::cint((75 + rootEnd) / 2.0 - productWidth / 2.0), 263, product, 9);
+    line(0, 75, 277, float(rootEnd - 75), 0, 9);
 
     beginCalculation(*this);
     const int k = kCalculationColour;

@@ -35,6 +35,7 @@ std::vector<Page> inductancePages() {
          .triggers = {kShown},
          .buttons = {kAppliedVoltage,
                      kInductanceL,
+                     {"Resistor R1", "Resistance.", &I::SeriesResistance, values::ResistanceText},
                      {"Resistor R2", "Resistance.", &I::DecayResistance, values::ResistanceText},
                      {"Switch Speed", "Time.", &I::TimeInterval, values::TimeText}},
          .calcboxHeight = 148},
@@ -73,9 +74,9 @@ const TheoryNotes kTheory[] = {
      "a very large voltage spike, so other circuits are protected against it, usually by a reverse-biased "
      "(commutating) diode across the coil.",
      "The rate of change of the current sets the back-EMF, the reverse voltage across L, which can reach thousands "
-     "of volts: the faster S1 opens and S2 closes, and the lower R2, the higher the back-EMF.",
+     "of volts: the faster S1 opens and S2 closes, and the higher R2, the higher the back-EMF.",
      nullptr},
-    {"The unit of inductance is the henry, symbol L: one henry induces an EMF of 1 V when the current through it "
+    {"The unit of inductance is the henry, symbol H: one henry induces an EMF of 1 V when the current through it "
      "changes by 1 A per second. I1 and I2 are two values of the current.",
      "The change of current is the difference between I1 and I2 within the time t: 100 mA to 150 mA is a change "
      "of 50 mA, just as 0 mA to 50 mA is. Confirm the result by working the calculation in reverse.",
@@ -130,17 +131,18 @@ void subSupText(int x, int y, const QString& s, int colour, bool bold) {
 }
 
 // The current loops of page 0: through the battery and the coil while the current builds up, through the coil
-// and R2 while it decays, each with its two arrowheads.
+// and R2 while it decays, each with its two arrowheads. The current flows from the battery's + (the top) down
+// through the coil, and the coil keeps it flowing that way through the decay loop, up through R2.
 void buildUpLoop(int colour) {
     commands(55, 90, QStringLiteral("C%1 U20 R150 D110 L150 U20").arg(colour));
-    arrowUp(205, 75, colour, 7);
-    arrowUp(205, 170, colour, 7);
+    arrowDown(205, 95, colour, 7);
+    arrowDown(205, 160, colour, 7);
 }
 
 void decayLoop(int colour) {
     commands(240, 90, QStringLiteral("C%1 U20 R50 D110 L50 U90").arg(colour));
-    arrowDown(290, 95, colour, 7);
-    arrowDown(290, 160, colour, 7);
+    arrowUp(290, 75, colour, 7);
+    arrowUp(290, 170, colour, 7);
 }
 
 // A point of a curve straight from the 16-colour palette (7 is light grey), with the picture's own point
@@ -161,11 +163,15 @@ void waveformPoint(float px, float s, int colour) {
 
 InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds) {
     InducedVoltage v;
+    v.changes = i1 != i2;
     float rate = 0;
     if (divideInto(rate, i1 - i2, seconds)) {
         const float e = rate * henries;
-        if (std::isfinite(e)) v.e = e;
-        divideInto(v.check, v.e, rate);
+        if (std::isfinite(e)) {
+            v.e = e;
+            v.worked = true;
+            v.checked = divideInto(v.check, v.e, rate);
+        }
     }
     return v;
 }
@@ -176,15 +182,26 @@ InductiveEnergy inductiveEnergy(float henries, float amps, float seconds) {
     const float energy = square * (0.5f * henries);
     if (std::isfinite(energy)) w.energy = energy;
     float perTime = 0;
-    if (divideInto(perTime, square * henries, seconds)) w.power = perTime * 0.5f;
+    if (divideInto(perTime, square * henries, seconds) && std::isfinite(perTime * 0.5f)) {
+        w.power = perTime * 0.5f;
+        w.worked = true;
+    }
+    w.infinite = !w.worked && seconds == 0 && square * henries != 0;
     return w;
 }
 
-float backEmf(float volts, float r2, float seconds, float henries) {
-    float current = 0, rate = 0;
-    if (!divideInto(current, volts, r2) || !divideInto(rate, current, seconds)) return 0;
-    const float e = rate * henries;
-    return std::isfinite(e) ? e : 0;
+BackEmf backEmf(float volts, float r1, float seconds, float henries) {
+    BackEmf b;
+    divideInto(b.current, volts, r1);
+    float rate = 0;
+    if (divideInto(rate, b.current, seconds)) {
+        const float e = rate * henries;
+        if (std::isfinite(e)) {
+            b.e = e;
+            b.worked = true;
+        }
+    }
+    return b;
 }
 
 FieldRing fieldRing(int index, bool building) {
@@ -247,33 +264,38 @@ void Inductance::StoringInductorEnergyPage() {
     // The button names what its next click does, as S1 is drawn.
     if (QPushButton* b = trigger(0))
         b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
-    const float v = AppliedVoltage, l = CoilInductance, r2 = DecayResistance, t = TimeInterval;
+    const float v = AppliedVoltage, l = CoilInductance, r1 = SeriesResistance, r2 = DecayResistance,
+                t = TimeInterval;
     DrawSolenoidCoil();
     battery(50, 95, 5, true);
     commands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U45"));
-    resistorH(93, 57, QStringLiteral("1"), 9, 0);
+    resistorH(93, 57, QStringLiteral("1"), 9, r1);
     resistorV(312, 90, QStringLiteral("2"), 2, r2);
     pushToMake(105, 178, SwitchClosed, QStringLiteral("S1"));
     pushToMake(237, 42, !SwitchClosed, QStringLiteral("S2"));
 
-    divideInto(CurrentI2, v, r2);
-    const float e = backEmf(v, r2, t, l);
-    text(500, 215, QStringLiteral("Applied V = ") + values::VoltageText(v), 4, 8, true);
-    text(500, 230, QStringLiteral("L = ") + values::InductanceText(l), 12, 8, true);
+    // R1 sets the coil's current while S1 is closed; at the changeover the same current flows on through R2.
+    const BackEmf b = backEmf(v, r1, t, l);
+    CurrentI2 = b.current;
+    // An instant switch (t = 0) collapses the current at an infinite rate.
+    const QString emf = b.worked ? values::VoltageText(b.e).trimmed() : QStringLiteral("\u221E");
+    text(500, 200, QStringLiteral("Applied V = ") + values::VoltageText(v), 4, 8, true);
+    text(500, 215, QStringLiteral("L = ") + values::InductanceText(l), 12, 8, true);
+    text(500, 230, QStringLiteral("R1 = ") + values::ResistanceText(r1), 9, 8, true);
     text(500, 245, QStringLiteral("R2 = ") + values::ResistanceText(r2), 2, 8, true);
-    text(500, 260, QStringLiteral("I2 = ") + values::CurrentText(CurrentI2), 2, 8, true);
+    text(500, 260, QStringLiteral("I1 = ") + values::CurrentText(b.current), 9, 8, true);
     text(500, 275, QStringLiteral("Switch time = ") + values::TimeText(t), 6, 8, true);
-    text(500, 290, QStringLiteral("Back EMF. = -") + values::VoltageText(e).trimmed(), 5, 8, true);
+    text(500, 290, QStringLiteral("Back EMF. = -") + emf, 5, 8, true);
     smallDot(204, 57, 0);
     smallDot(202, 193, 0);
     fraction(50, 280, QStringLiteral("Back EMF. = -L ") + x() + QStringLiteral(" "), false,
-             QStringLiteral("V ") + divided() + QStringLiteral(" R2"), QStringLiteral("t"), 5, 8, true);
+             QStringLiteral("V ") + divided() + QStringLiteral(" R1"), QStringLiteral("t"), 5, 8, true);
 
     beginCalculation(*this);
     const int end =
         fraction(10, 25, QStringLiteral("Back EMF = -") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "), false,
-                 N(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + N(r2), N(t), kCalculationColour);
-    text(end + 10, 25, QStringLiteral("= -") + values::VoltageText(e), kCalculationColour);
+                 N(v) + QStringLiteral(" ") + divided() + QStringLiteral(" ") + N(r1), N(t), kCalculationColour);
+    text(end + 10, 25, QStringLiteral("= -") + emf, kCalculationColour);
     backToPicture(*this);
 }
 
@@ -301,13 +323,18 @@ void Inductance::throwPageZeroSwitches() {
         decayLoop(15);
         buildUpLoop(9);
         text(80, 80, QStringLiteral("I1"), 9);
-        text(200, 35, QStringLiteral("+"), 12, 10, true);
-        text(200, 200, QStringLiteral("-"), 12, 10, true);
     } else {
         buildUpLoop(15);
         decayLoop(2);
         text(260, 80, QStringLiteral("I2"), 2);
     }
+    // The coil's induced EMF opposes the change of its current: against the battery while the current builds up,
+    // reversed while it decays. The marks of the other phase are erased first.
+    const bool building = SwitchClosed;
+    text(200, 35, building ? QStringLiteral("-") : QStringLiteral("+"), 15, 10, true);
+    text(200, 200, building ? QStringLiteral("+") : QStringLiteral("-"), 15, 10, true);
+    text(200, 35, building ? QStringLiteral("+") : QStringLiteral("-"), 12, 10, true);
+    text(200, 200, building ? QStringLiteral("-") : QStringLiteral("+"), 12, 10, true);
     if (QPushButton* b = trigger(0))
         b->setText(SwitchClosed ? QStringLiteral("Current Decay") : QStringLiteral("Build Current"));
     CoilCurrentCurves();
@@ -363,8 +390,13 @@ void Inductance::InducedVoltagePage() {
     text(500, 70, QStringLiteral("I1 = ") + values::CurrentText(i1), 2, 8, true);
     text(500, 90, QStringLiteral("I2 = ") + values::CurrentText(i2), 6, 8, true);
     text(500, 110, QStringLiteral("t = ") + values::TimeText(t), 1, 8, true);
-    text(500, 130, QStringLiteral("Induced Voltage = ") + values::VoltageText(e), 5, 8, true);
-    text(50, 210, QStringLiteral("The unit of Inductance is the Henry, symbol L"), 4, 8, true);
+    // A change within no time induces an infinite voltage; no change within no time cannot be worked.
+    const bool infinite = !iv.worked && iv.changes;
+    if (iv.worked || infinite)
+        text(500, 130,
+             QStringLiteral("Induced Voltage = ") + (infinite ? QStringLiteral("\u221E") : values::VoltageText(e)), 5, 8,
+             true);
+    text(50, 210, QStringLiteral("The unit of Inductance is the Henry, symbol H"), 4, 8, true);
     const bool falling = i1 >= i2;
     const QString difference = falling ? QStringLiteral("I1 - I2") : QStringLiteral("I2 - I1");
     fraction(50, 240, QStringLiteral("E(volts) = L ") + x() + QStringLiteral(" "), false, difference,
@@ -378,10 +410,18 @@ void Inductance::InducedVoltagePage() {
     const QString change = falling ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
     int end = fraction(10, 25, QStringLiteral("E(volts) = ") + N(l) + QStringLiteral(" ") + x() + QStringLiteral(" "),
                        false, change, N(t), k);
+    if (!iv.worked) {
+        // The check would work back from the failed voltage, so it is left out.
+        text(end + 10, 25, infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" ") + notWorked(), k);
+        return;
+    }
     text(end + 10, 25, QStringLiteral(" = ") + N(e) + QStringLiteral(" = ") + values::VoltageText(e), k);
     end = fraction(10, 60, QStringLiteral("L = ") + N(e) + QStringLiteral(" ") + divided() + QStringLiteral(" "), false,
                    change, N(t), k);
-    text(end + 10, 60, QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check),
+    // With no change of current the check divides by zero: any inductance gives no voltage.
+    text(end + 10, 60,
+         iv.checked ? QStringLiteral(" = ") + N(iv.check) + QStringLiteral(" = ") + values::InductanceText(iv.check)
+                    : QStringLiteral(" ") + notWorked(),
          k);
 }
 
@@ -401,7 +441,10 @@ void Inductance::InductiveEnergyPage() {
     text(500, 60, QStringLiteral("I = ") + values::CurrentText(i), 1, 8, true);
     text(500, 80, QStringLiteral("t = ") + values::TimeText(t), 5, 8, true);
     text(500, 120, QStringLiteral("Energy Stored = ") + values::EnergyText(w.energy), 6, 8, true);
-    text(500, 140, QStringLiteral("Average power = ") + values::PowerText(w.power), 4, 8, true);
+    if (w.worked || w.infinite)
+        text(500, 140,
+             QStringLiteral("Average power = ") + (w.infinite ? QStringLiteral("\u221E") : values::PowerText(w.power)),
+             4, 8, true);
     text(50, 240,
          QStringLiteral("Energy stored = .5 ") + x() + QStringLiteral(" L ") + x() + QStringLiteral(" I") + squared() +
              QStringLiteral("   Joules"),
@@ -419,7 +462,12 @@ void Inductance::InductiveEnergyPage() {
          k);
     const int calcEnd = fraction(10, 60, QStringLiteral("Average power = .5 ") + x() + QStringLiteral(" "), false,
                                  N(l) + QStringLiteral(" ") + x() + QStringLiteral(" ") + N(i) + squared(), N(t), k);
-    text(calcEnd + 10, 60, QStringLiteral(" = ") + values::PowerText(w.power), k);
+    // The energy released in no time is an infinite power; no energy in no time cannot be worked.
+    text(calcEnd + 10, 60,
+         w.worked     ? QStringLiteral(" = ") + values::PowerText(w.power)
+         : w.infinite ? QStringLiteral(" ") + infiniteResult()
+                      : QStringLiteral(" ") + notWorked(),
+         k);
 }
 
 // ---- Page 3 ----

@@ -14,22 +14,34 @@ namespace topics::reactive {
 using namespace topics::kit;
 
 // The induced voltage of a current change from I1 to I2 within t, E = (I1 - I2) / t x L, and the inductance worked
-// back from it; each stays 0 where its division fails (t = 0, or I1 = I2 for the check).
+// back from it; each stays 0 and unworked where its division fails (t = 0, or I1 = I2 for the check).
 struct InducedVoltage {
     float e = 0;
     float check = 0;
+    bool changes = false;  // I1 and I2 differ
+    bool worked = false;
+    bool checked = false;
 };
 InducedVoltage inducedVoltage(float henries, float i1, float i2, float seconds);
 
-// The energy a current stores in L, I² x (0.5 x L), and its average power over t (0 for t = 0).
+// The energy a current stores in L, I² x (0.5 x L), and its average power over t: unworked for t = 0, where the
+// power is infinite unless there is no energy.
 struct InductiveEnergy {
     float energy = 0;
     float power = 0;
+    bool worked = false;
+    bool infinite = false;
 };
 InductiveEnergy inductiveEnergy(float henries, float amps, float seconds);
 
-// The back EMF of the switching on page 0, V / R2 / t x L; 0 where a division fails.
-float backEmf(float volts, float r2, float seconds, float henries);
+// The switching on page 0: the coil current that R1 sets, V / R1, and the back EMF when it collapses within t,
+// (V / R1) / t x L. Not worked where the division by t fails: the instant switch of t = 0.
+struct BackEmf {
+    float current = 0;
+    float e = 0;
+    bool worked = false;
+};
+BackEmf backEmf(float volts, float r1, float seconds, float henries);
 
 // One ring of the field animation: its radius and colour (8 grey draws it, 15 white erases it).
 struct FieldRing {
@@ -49,7 +61,7 @@ public:
     float DecayResistance = 0;
     float TimeInterval = 0;  // page 0 the switch time, pages 1 and 2 the time t, page 3 stores L / R1, page 4 t1
     float CurrentI1 = 0;
-    float CurrentI2 = 0;  // page 0 stores V / R2
+    float CurrentI2 = 0;  // page 0 stores the coil current V / R1 that the decay loop takes over
     float SeriesResistance = 0;
     // The x of the next waveform step on page 3.
     int WaveformX = 50;

@@ -12,8 +12,8 @@ const TheoryNotes kTheory[] = {
     {"An inductor opposes any change of the current through it: the changing current induces a back-EMF that "
      "acts against the change. This opposition is its reactance, symbol XL, an AC resistance measured in ohms.",
      "Capacitors block DC and pass AC; inductors pass DC and resist AC. The inductive reactance is low at low "
-     "frequencies and rises with the frequency: compared on the graphs, Xc gives an exponential curve and XL a "
-     "straight line.",
+     "frequencies and rises with the frequency: compared on the graphs, Xc falls in inverse proportion to the "
+     "frequency and XL rises in a straight line.",
      "Capacitive and inductive reactance combined in one circuit are taken up in the tuned-circuit topics.",
      "The inductive reactance is proportional to the frequency. Ohm's law for AC, with XL in place of R, shows the "
      "current falling as the frequency rises."},

@@ -117,9 +117,12 @@ ReactanceChart reactanceChart(Reactance kind, float value, float hertz) {
     chart.ranged = true;
     chart.step = top / 50;
     chart.atTop = reactance(top);
-    for (int r = 0; r <= 50; ++r) {
-        chart.labels << values::FrequencyText(float(r) * chart.step, 0);
-        const float v = reactance(float(r + 1) * chart.step) / chart.divisor;
+    // Each row is the reactance at its own label. A capacitor's is infinite at 0 Hz, so its chart starts one step
+    // up; an inductor's starts at 0 Hz with none.
+    for (int r = kind == Reactance::Capacitive ? 1 : 0; r <= 50; ++r) {
+        const float f = float(r) * chart.step;
+        chart.labels << values::FrequencyText(f, 0);
+        const float v = reactance(f) / chart.divisor;
         chart.values.push_back(std::isfinite(v) ? double(v) : 0.0);
     }
     return chart;

@@ -20,8 +20,9 @@ enum class Reactance { Capacitive, Inductive };
 // False, and ohms unchanged, when it is infinite or cannot be worked out.
 bool reactanceAt(Reactance kind, float value, float hertz, float& ohms);
 
-// The reactance chart for the graph window: 51 rows from 0 Hz up to the next power of ten above the supply
-// frequency, each the reactance one step above its label (single-precision pi), scaled to ohms, kilohms or
+// The reactance chart for the graph window: rows 50 steps from 0 Hz up to the next power of ten above the supply
+// frequency, each the reactance at its label (single-precision pi), a capacitor's from one step up, as it has
+// none at 0 Hz; scaled to ohms, kilohms or
 // megohms by the size of the reactance at the supply frequency. Without a range (a supply of 10^12 Hz or more)
 // there are no rows and no figures at the top frequency.
 struct ReactanceChart {

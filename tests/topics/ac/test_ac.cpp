@@ -58,13 +58,13 @@ private slots:
                              << QStringList{"100V"}
                              << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
                              << QStringList{"100", ".707", "= 141.44 = 141.44V",
-                                            u("Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V")}
+                                            u("Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V")}
                              << 148 << 15;
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
                               << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
                               << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"),
-                                             u("RMS = 100 × .707 = 70.70 = 70.72V")}
+                                             "= 70.72 = 70.72V", "1.414"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("ohm's law") << kTheory << "AC THEORY:   AC Ohm's Law."
                                    << QStringList{"AC Voltage V", "Resistance R"} << QStringList{"50V", "1.50k"}
                                    << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
-                                   << QStringList{"= 0.0333 = 33.33mA", u("Voltage = 0.0333 × 1500 = 50 = 50V"),
+                                   << QStringList{"= 0.03333 = 33.33mA", u("Voltage = 0.03333 × 1500 = 50 = 50V"),
                                                   "= 1500 = 1.50k"}
                                    << 148 << 15;
         QTest::newRow("combining currents")
@@ -159,11 +159,11 @@ private slots:
                            << QStringList{u("V @  60° = 43.30V"), u("I @  60° = -10mA"), "Voltage across L"}
                            << QStringList{u("I @  60° = 0.02 × -Cos(60) = (-0.01) = -10mA")} << 148 << 15;
         QTest::newRow("current phasors") << kTheory + 5 << "AC THEORY:   Capacitive and Inductive Current Phasors."
-                                         << QStringList{"Currrent Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
+                                         << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
                                          << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
                                          << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.005798276"),
-                                                        u("ia = 0.0082 × Sin 45 = 0.00579827576090416"), "= 11.42mA",
+                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"), u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
+                                                        u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
                                                         u("= -32.23°")}
                                          << 200 << 15;
         QTest::newRow("oscilloscope") << kTheory + 6 << "AC THEORY:   Oscilloscope Measurements." << QStringList{}

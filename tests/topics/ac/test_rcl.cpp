@@ -129,14 +129,14 @@ private slots:
                                      << QStringList{"Current IC", "Current IR"} << QStringList{"85mA", "200mA"}
                                      << QStringList{"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V",
                                                     "Resultant I = 217.31mA", u("Resultant ø = 23.03°")}
-                                     << QStringList{"= 0.217 = 217.31mA", u("(0.425) = 23.03°")}
+                                     << QStringList{"= 0.217 = 217.31mA", "Resultant Phase = tan", "= tan", u("(0.425) = 23.03°")}
                                      << QStringList{"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
                                                     u("Resultant Phase = 23.03°")}
                                      << "mA" << 148 << 31;
         QTest::newRow("rl parallel") << kParallel + 1 << "RCL PARALLEL:   RL Parallel Circuit."
                                      << QStringList{"Current IL", "Current IR"} << QStringList{"180mA", "200mA"}
                                      << QStringList{"Resultant I = 269.07mA", u("Resultant ø = -41.99°")}
-                                     << QStringList{"= 0.269 = 269.07mA", u("(0.90) = -41.99°")}
+                                     << QStringList{"= 0.269 = 269.07mA", "Resultant Phase = -tan", "= -tan", u("(0.90) = -41.99°")}
                                      << QStringList{"IL = 180mA", u("Resultant Phase = -41.99°")} << "mA" << 148 << 31;
         QTest::newRow("rcl parallel") << kParallel + 2 << "RCL PARALLEL:   RCL Parallel Circuit."
                                       << QStringList{"Current IC", "Current IL", "Current IR"}
@@ -360,9 +360,9 @@ private slots:
         QTest::addColumn<QString>("graphPhase");
         QTest::addColumn<QString>("calculationTail");
         QTest::newRow("rc") << kParallel << 1 << "Resultant I = 85mA" << u("Resultant ø =  90°")
-                            << u("Resultant Phase =  90°") << u("=  90°");
+                            << u("Resultant Phase =  90°") << u(" of an infinite ratio =  90°");
         QTest::newRow("rl") << kParallel + 1 << 1 << "Resultant I = 180mA" << u("Resultant ø = -90°")
-                            << u("Resultant Phase = -90°") << u("= -90°");
+                            << u("Resultant Phase = -90°") << u(" of an infinite ratio = -90°");
         QTest::newRow("rcl") << kParallel + 2 << 2 << "Resultant I = 95mA" << u("Resultant ø = -90°")
                              << u("Resultant Phase = -90°") << u(") = -90°");
     }
@@ -383,7 +383,7 @@ private slots:
             verifyContains(drawn, {resultant, phase, "Resultant"});
             QVERIFY(!drawn.join('|').contains("10mA"));
             verifyContains(graphTexts(), {graphPhase});
-            // The phase line ends with the angle alone: no quotient by zero.
+            // The phase line ends with the limit: no number after the quotient by zero.
             QCOMPARE(texts(w->Calcbox).last(), calculationTail);
             // The resistor series is flat and the resultant series is the reactive one alone.
             const int last = chart().columnCount;

@@ -25,17 +25,16 @@ private slots:
         QTest::addColumn<QString>("picture");  // a text the page draws with its defaults
         QTest::addColumn<QString>("calculation");
         const QString times = vb::Chr(215);
-        auto N = [](float v) { return values::NumberText(v); };
         auto D = [](float v) { return values::DecimalText(v, -1); };
         const float i0 = 6.3f / 92.0f, i1 = 0.0685f;
         QTest::newRow("voltages") << 0 << "Finding Circuit Voltages." << QStringList{"Battery Voltage", "R1"}
                                   << "I = " + values::CurrentText(i0)
-                                  << "VR1 = " + N(i0) + " " + times + " 47 = " + N(i0 * 47.0f) + " = " +
-                                         values::VoltageText(i0 * 47.0f);
+                                  // 6.3 / 92 = 0.0685 A: 0.0685 x 47 = 3.22 V.
+                                  << "VR1 = 0.0685 " + times + " 47 = 3.22 = 3.22V";
         QTest::newRow("meters") << 1 << "Measuring Voltage and Current." << QStringList{"Battery V", "R1"}
                                 << "I = " + values::CurrentText(i1)
-                                << "Voltage across lamp = " + N(i1) + " " + times + " 45 = " + N(i1 * 45.0f) +
-                                       " = " + values::VoltageText(i1 * 45.0f);
+                                // I rounded to 0.0685 A: 0.0685 x 45 = 3.08 V.
+                                << "Voltage across lamp = 0.0685 " + times + " 45 = 3.08 = 3.08V";
         QTest::newRow("vr1") << 2 << "Variable Resistance." << QStringList{"Battery Voltage", "VR1"}
                              << "VR1 = " + values::ResistanceText(16000)
                              << times + " 0 = " + values::VoltageText(0);

@@ -144,7 +144,37 @@ private slots:
         QVERIFY(calc.contains(QStringLiteral("Total Cable Resistance = (") + values::NumberText(0.000025f) + " " + times +
                               " 100) " + times + " 2 = " + values::NumberText(0.005f) + " = " +
                               values::ResistanceText(0.005f)));
-        QVERIFY(calc.contains(QStringLiteral("= ") + values::NumberText(current) + " = " + values::CurrentText(current)));
+        QVERIFY(calc.contains(QStringLiteral("= 8.332 = ") + values::CurrentText(current)));
+    }
+
+    // The worked lines add up: each conductor carries half the cable's resistance, and the current carries the
+    // digits the output voltage needs (Vout = I x R Load).
+    void cableResistanceWorks_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("half");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << -1 << "" << "0.0025R"
+                                  << QStringList{"= 8.332 = 8.33A", "Vout = 8.332" + x + "30 = 249.96 = 249.96V"};
+        // 0.5 ohm per metre: 100 ohms of cable, I = 250 / 130 = 1.923 A, Vout = 57.69 V.
+        QTest::newRow("half an ohm per metre")
+            << 0 << "0.5" << "50R" << QStringList{"= 1.923 = 1.92A", "Vout = 1.923" + x + "30 = 57.69 = 57.69V"};
+        // A 1 ohm load: I = 250 / 1.005 = 248.76 A.
+        QTest::newRow("one ohm load") << 3 << "1" << "0.0025R"
+                                      << QStringList{"= 248.76 = 248.76A", "Vout = 248.76" + x + "1 = 248.76 = 248.76V"};
+    }
+    void cableResistanceWorks() {
+        QFETCH(int, button);
+        QFETCH(QString, typed);
+        QFETCH(QString, half);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 3);
+        if (button >= 0) QVERIFY(enter(w, button, typed));
+        QCOMPARE(texts(w->Picture1).count(half), 2);
+        const QStringList calc = texts(w->Calcbox);
+        for (const QString& line : calculation) QVERIFY2(calc.contains(line), qPrintable(line + " in " + calc.join('|')));
     }
 
     void cableRmIsLimitedToOneOhmPerMetre_data() {

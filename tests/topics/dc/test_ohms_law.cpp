@@ -142,9 +142,13 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
         auto* ohms = dynamic_cast<topics::dc::OhmsLaw*>(w);
         QCOMPARE(ohms->CircuitResistance, 12500.0f);
-        QVERIFY(findText(w->Picture1, "R = 12.50k"));
+        // No current through a voltage is an open circuit: its resistance is infinite, and no number follows the
+        // division by zero.
+        QVERIFY(findText(w->Picture1, QStringLiteral("R = \u221E")));
+        QVERIFY(pagecheck::texts(w->Calcbox).contains(QStringLiteral("= \u221E")));
         for (const QString& t : pagecheck::texts(w->Picture1) + pagecheck::texts(w->Calcbox))
-            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)), qPrintable(t));
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && t != "R = 12.50k" && !t.contains("12500"),
+                     qPrintable(t));
         // On the voltage page a zero current is a zero voltage.
         w = openPosition(kFirstPosition + 1);
         QVERIFY(pagecheck::enterValue(w, 0, "0"));

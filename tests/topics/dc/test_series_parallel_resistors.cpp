@@ -33,7 +33,8 @@ private slots:
                                 << QStringList{"25V", "4.70k", "2.50k", "100R"}
                                 << QStringList{"Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V3 = 342.47mV"}
                                 << QStringList{"Total R = 4700 + 2500 + 100 = 7300 = 7.30k",
-                                               QStringLiteral("V = 0.00342 \u00d7 7300 = 25 = 25V")}
+                                               QStringLiteral("V = 0.003425 \u00d7 7300 = 25 = 25V"),
+                                               QStringLiteral("V1 = 4700 \u00d7 0.003425 = 16.10 = 16.10V")}
                                 << 267;
         QTest::newRow("two parallel") << 1 << "Two Resistors in Parallel." << QStringList{"R1", "R2"}
                                       << QStringList{"4.70k", "2.50k"} << QStringList{"Equiv R = 1.63k"}

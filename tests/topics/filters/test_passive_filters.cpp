@@ -145,18 +145,23 @@ private slots:
         QVERIFY(constantReference(topics::filters::rcChart(highPass, 100, 2500, farads), -3.0103, 1e-3));
     }
 
-    void overflowingValuesLeaveEmptyCells() {
-        // R squared overflows single precision: Z, Vout and every level of the chart stay unworked.
-        const auto f = topics::filters::rcFilter(false, 100, 1e30f, 1e-7f);
-        QCOMPARE(f.z, 0.0f);
-        QCOMPARE(f.vout, 0.0f);
-        const FilterChart chart = topics::filters::rcChart(false, 100, 1e30f, 1e-7f);
-        QCOMPARE(chart.labels.size(), 8);
-        for (const auto& series : chart.series)
-            for (const auto& cell : series) QVERIFY(!cell);
-        const auto b = topics::filters::bandPass(100, 1e30f, 1e-7f, 0.5f);
-        QCOMPARE(b.z, 0.0f);
-        QCOMPARE(b.i, 0.0f);
+    void largeResistancesWorkWithoutOverflow_data() {
+        QTest::addColumn<float>("ohms");
+        QTest::newRow("1E21, the longest entry in megohms") << 1e21f;
+        QTest::newRow("1E30, R squared beyond single precision") << 1e30f;
+    }
+    void largeResistancesWorkWithoutOverflow() {
+        // The impedance is the root of R squared plus X squared even where R squared would overflow: at the cut-off
+        // Xc = R, Z = 1.414 R and Vout = 0.707 Vin; in band pass at resonance Z = R and Vout = 0.707 Vin.
+        QFETCH(float, ohms);
+        const auto f = topics::filters::rcFilter(false, 100, ohms, 1e-7f);
+        QVERIFY2(near(f.z / ohms, 1.41421, 1e-4), qPrintable(QString::number(f.z)));
+        QVERIFY(near(f.vout, 70.71, 0.01));
+        QVERIFY(near(f.db, -3.0103, 1e-3));
+        const auto b = topics::filters::bandPass(100, ohms, 1e-7f, 0.5f);
+        QVERIFY2(near(b.z / ohms, 1, 1e-4), qPrintable(QString::number(b.z)));
+        QVERIFY(near(b.i * ohms, 100, 0.01));
+        QVERIFY(near(b.vout3, 70.7, 0.01));
     }
 
     void rcCharts_data() {

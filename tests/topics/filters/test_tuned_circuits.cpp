@@ -94,6 +94,24 @@ private slots:
         QVERIFY(shell::TheoryText4.isEmpty());
     }
 
+    // The Q page's edge frequencies each stand under their own markers (x 300 to 308 and 332 to 340), either side
+    // of the centre f.
+    void edgeFrequencyLabelsUnderTheirMarkers() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(tunedFirst() + 3);
+        QMap<QString, double> x;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && (op.text == "f1" || op.text == "f" || op.text == "f2"))
+                x[op.text] = op.p1.x();
+        QCOMPARE(x.size(), 3);
+        // f1 stands at 290 on the page; the drawing's offset is the same for all three.
+        const double offset = x["f1"] - 290;
+        QVERIFY(x["f1"] < x["f"] && x["f"] < x["f2"]);
+        QVERIFY2(x["f2"] - offset >= 330 && x["f2"] - offset <= 340, qPrintable(QString::number(x["f2"] - offset)));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains("bandwidth f2 - f1"));
+    }
+
     void responseChart_data() {
         QTest::addColumn<float>("ohms");
         QTest::addColumn<QList<double>>("levels");  // rows 0, 37, 38, 100

@@ -56,6 +56,9 @@ QList<bool> enabledTimers(const Inductance* w) {
 
 const QList<bool> kNoTimer{false, false, false, false};
 
+// Value entries, each a button index and the typed value.
+using Entries = QList<QPair<int, QString>>;
+
 }  // namespace
 
 class TestInductance : public QObject {
@@ -117,13 +120,15 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("last");
+        // Each row is the reactance at its own label: a capacitor's from one step (1/50 of the top) up, as it is
+        // infinite at 0 Hz, an inductor's from 0 Hz. The last row is the figure at the top frequency.
         const int c = int(Reactance::Capacitive), l = int(Reactance::Inductive);
-        QTest::newRow("capacitor defaults") << c << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.77 << 15.6034;
-        QTest::newRow("capacitor below 1 kHz") << c << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.7 << 156.04;
-        QTest::newRow("inductor defaults") << l << 0.25f << 10000.0f << 100000.0 << "kOhms" << 3.14159 << 160.221;
-        QTest::newRow("inductor below 10 kHz") << l << 0.25f << 9999.0f << 10000.0 << "kOhms" << 0.314159 << 16.0221;
-        QTest::newRow("1 mH at 100 Hz") << l << 1e-3f << 100.0f << 1000.0 << "Ohms" << 0.125664 << 6.40885;
-        QTest::newRow("1 kH at 1 kHz") << l << 1000.0f << 1000.0f << 10000.0 << "Mohms" << 1.25664 << 64.0885;
+        QTest::newRow("capacitor defaults") << c << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.775 << 15.9155;
+        QTest::newRow("capacitor below 1 kHz") << c << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.75 << 159.155;
+        QTest::newRow("inductor defaults") << l << 0.25f << 10000.0f << 100000.0 << "kOhms" << 0.0 << 157.080;
+        QTest::newRow("inductor below 10 kHz") << l << 0.25f << 9999.0f << 10000.0 << "kOhms" << 0.0 << 15.7080;
+        QTest::newRow("1 mH at 100 Hz") << l << 1e-3f << 100.0f << 1000.0 << "Ohms" << 0.0 << 6.28319;
+        QTest::newRow("1 kH at 1 kHz") << l << 1000.0f << 1000.0f << 10000.0 << "Mohms" << 0.0 << 62.8319;
     }
     void reactanceCharts() {
         QFETCH(int, kind);
@@ -134,12 +139,13 @@ private slots:
         QFETCH(double, first);
         QFETCH(double, last);
         const auto chart = topics::reactive::reactanceChart(Reactance(kind), value, hertz);
+        const bool capacitive = Reactance(kind) == Reactance::Capacitive;
         QVERIFY(chart.ranged);
         QCOMPARE(double(chart.top), top);
         QCOMPARE(chart.unit, unit);
-        QCOMPARE(chart.labels.size(), 51);
-        QCOMPARE(int(chart.values.size()), 51);
-        QCOMPARE(chart.labels.first(), values::FrequencyText(0, 0));
+        QCOMPARE(chart.labels.size(), capacitive ? 50 : 51);
+        QCOMPARE(int(chart.values.size()), int(chart.labels.size()));
+        QCOMPARE(chart.labels.first(), values::FrequencyText(capacitive ? float(top) / 50 : 0, 0));
         QCOMPARE(chart.labels.last(), values::FrequencyText(float(top), 0));
         QVERIFY2(close(chart.values.front(), first, 1e-4), qPrintable(QString::number(chart.values.front())));
         QVERIFY2(close(chart.values.back(), last, 1e-4), qPrintable(QString::number(chart.values.back())));
@@ -155,7 +161,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(firstPosition(window));
         drawing::ChartModel* model = shell::plotWindow()->chartModel();
-        QCOMPARE(model->rowCount, 51);
+        QCOMPARE(model->rowCount, window == "Capacitors" ? 50 : 51);
         QVERIFY(reactivetest::enterValue(w, 1, "1E12"));
         // The chart keeps no rows of the earlier supply.
         QCOMPARE(model->rowCount, 0);
@@ -308,18 +314,31 @@ private slots:
         const auto v = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0.00025f);
         QVERIFY(close(v.e, -300));
         QVERIFY(close(v.check, 0.25));
+        QVERIFY(v.worked && v.checked);
+        // No change: no voltage, and the check divides by zero.
         const auto same = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.3f, 0.00025f);
         QCOMPARE(same.e, 0.0f);
-        QCOMPARE(same.check, 0.0f);
+        QVERIFY(same.worked && !same.checked);
+        // A change within no time: infinite, not worked.
         const auto untimed = topics::reactive::inducedVoltage(0.25f, 0.3f, 0.6f, 0);
-        QCOMPARE(untimed.e, 0.0f);
+        QVERIFY(!untimed.worked && untimed.changes);
         const auto w = topics::reactive::inductiveEnergy(0.25f, 0.3f, 0.00025f);
         QVERIFY(close(w.energy, 0.01125));
         QVERIFY(close(w.power, 45));
+        QVERIFY(w.worked);
         QCOMPARE(topics::reactive::inductiveEnergy(0.25f, -0.3f, 0.00025f).power, w.power);
-        QCOMPARE(topics::reactive::inductiveEnergy(0.25f, 0.3f, 0).power, 0.0f);
-        QVERIFY(close(topics::reactive::backEmf(100, 25, 0.00025f, 0.25f), 4000));
-        QCOMPARE(topics::reactive::backEmf(100, 25, 0, 0.25f), 0.0f);
+        const auto instant = topics::reactive::inductiveEnergy(0.25f, 0.3f, 0);
+        QVERIFY(!instant.worked && instant.infinite);
+        QVERIFY(close(instant.energy, 0.01125));
+        const auto none = topics::reactive::inductiveEnergy(0.25f, 0, 0);
+        QVERIFY(!none.worked && !none.infinite);
+        // The coil's current is set through R1, V / R1 = 100 / 500 = 0.2 A; it collapses within t:
+        // E = 0.25 x 0.2 / 0.00025 = 200 V.
+        const auto b = topics::reactive::backEmf(100, 500, 0.00025f, 0.25f);
+        QVERIFY(close(b.current, 0.2));
+        QVERIFY(close(b.e, 200));
+        QVERIFY(b.worked);
+        QVERIFY(!topics::reactive::backEmf(100, 500, 0, 0.25f).worked);
     }
 
     // ---- The inductance window ----
@@ -336,17 +355,18 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::newRow("storing energy")
             << 0 << "Storing Energy in an Inductor."
-            << QStringList{"Applied Voltage", "Inductance L", "Resistor R2", "Switch Speed"}
-            << QStringList{"100V", "250mH", "25R", "250" + kMicro + "s"} << QStringList{"Build Current"}
-            << QStringList{"Applied V = 100V", "I2 = 4A", "Switch time = 250" + kMicro + "s",
-                           "Back EMF. = -4kV", "S1",      "S2"}
-            << QStringList{"= -4kV"} << 148 << 3;
+            << QStringList{"Applied Voltage", "Inductance L", "Resistor R1", "Resistor R2", "Switch Speed"}
+            << QStringList{"100V", "250mH", "500R", "25R", "250" + kMicro + "s"} << QStringList{"Build Current"}
+            << QStringList{"Applied V = 100V", "R1 = 500R", "R2 = 25R", "I1 = 200mA",
+                           "Switch time = 250" + kMicro + "s", "Back EMF. = -200V", "V " + QString(QChar(247)) + " R1",
+                           "S1", "S2"}
+            << QStringList{"100 " + QString(QChar(247)) + " 500", "= -200V"} << 148 << 3;
         QTest::newRow("induced voltage") << 1 << "Calculating an Induced Voltage."
                                          << QStringList{"Inductance L", "Current I1", "Current I2", "Rate of Change"}
                                          << QStringList{"250mH", "300mA", "600mA", "250" + kMicro + "s"}
                                          << QStringList{}
                                          << QStringList{"Induced Voltage = 300V", "I2 - I1", "Check.",
-                                                        "The unit of Inductance is the Henry, symbol L"}
+                                                        "The unit of Inductance is the Henry, symbol H"}
                                          << QStringList{"0.60 - 0.30", "= 300 = 300V", "= 0.25 = 250mH"} << 148 << 2;
         QTest::newRow("inductive energy")
             << 2 << "Calculating Inductive Energy." << QStringList{"Inductance L", "Current I", "Rate of Change"}
@@ -404,9 +424,14 @@ private slots:
     void pagesStoreWhatTheyWorkOut() {
         testsupport::ShellFixture fx(true);
         Inductance* w = openInductance(0);
-        QVERIFY(reactivetest::enterValue(w, 2, "50"));
-        QCOMPARE(w->CurrentI2, 2.0f);
-        QVERIFY(findText(w->Picture1, "Back EMF. = -2kV"));
+        // The decay loop takes over the coil's current, V / R1 = 100 / 250.
+        QVERIFY(reactivetest::enterValue(w, 2, "250"));
+        QCOMPARE(w->CurrentI2, 0.4f);
+        QVERIFY(findText(w->Picture1, "Back EMF. = -400V"));
+        // R2 carries the current only after the changeover: it leaves the current and the EMF as they are.
+        QVERIFY(reactivetest::enterValue(w, 3, "50"));
+        QCOMPARE(w->CurrentI2, 0.4f);
+        QVERIFY(findText(w->Picture1, "Back EMF. = -400V"));
         w = openInductance(3);
         QCOMPARE(w->TimeInterval, 0.0005f);
         QVERIFY(reactivetest::enterValue(w, 2, "1000"));
@@ -424,9 +449,96 @@ private slots:
         QVERIFY(findText(w->Picture1, "I1 - I2"));
         QVERIFY(findText(w->Picture1, "Induced Voltage = 300V"));
         QVERIFY(findText(w->Calcbox, "0.90 - 0.60"));
-        // No time: the voltage and the check stay 0.
-        QVERIFY(reactivetest::enterValue(w, 3, "0"));
-        QVERIFY(findText(w->Picture1, "Induced Voltage = 0" + kMicro + "V"));
+    }
+
+    // A division by the time or by no change of current never shows a number after it.
+    void divisionsByZero_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QStringList>("pictureTexts");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QString>("leftOut");  // the start of a text that is left out of the picture or the box
+        using E = Entries;
+        const QString divided(QChar(247));
+        QTest::newRow("instant switch") << 0 << E{{4, "0"}} << QStringList{"Back EMF. = -\u221E"}
+                                        << QStringList{"= -\u221E"} << QString("Back EMF. = -0");
+        QTest::newRow("change in no time") << 1 << E{{3, "0"}} << QStringList{"Induced Voltage = \u221E"}
+                                           << QStringList{"= \u221E"} << "L = 0" + divided;
+        QTest::newRow("no change in no time")
+            << 1 << E{{2, "0.3"}, {3, "0"}} << QStringList{} << QStringList{"cannot be worked: division by zero"}
+            << QString("Induced Voltage");
+        QTest::newRow("no change") << 1 << E{{2, "0.3"}} << QStringList{"Induced Voltage = 0" + kMicro + "V"}
+                                   << QStringList{"= 0 = 0" + kMicro + "V", "cannot be worked: division by zero"}
+                                   << "= 0 = 0" + kMicro + "H";
+        QTest::newRow("energy in no time") << 2 << E{{2, "0"}} << QStringList{"Average power = \u221E"}
+                                           << QStringList{"= \u221E"} << QString("Average power = 0");
+        QTest::newRow("no energy in no time")
+            << 2 << E{{1, "0"}, {2, "0"}} << QStringList{} << QStringList{"cannot be worked: division by zero"}
+            << QString("Average power = 0");
+    }
+    void divisionsByZero() {
+        QFETCH(int, page);
+        QFETCH(Entries, entries);
+        QFETCH(QStringList, pictureTexts);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QString, leftOut);
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(page);
+        for (const auto& [index, typed] : entries) QVERIFY(reactivetest::enterValue(w, index, typed));
+        QString missing;
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Picture1), pictureTexts, missing), qPrintable(missing));
+        QVERIFY2(reactivetest::hasAll(reactivetest::texts(w->Calcbox), calculationTexts, missing), qPrintable(missing));
+        for (const QString& t : reactivetest::texts(w->Picture1) + reactivetest::texts(w->Calcbox))
+            QVERIFY2(!t.trimmed().startsWith(leftOut), qPrintable(t));
+    }
+
+    // The coil's induced EMF opposes the change of its current: its top is + while the current builds up against
+    // the battery, and the polarity reverses while the field collapses and drives the current on through R2.
+    void polarityMarksFollowTheInducedEmf() {
+        testsupport::ShellFixture fx(true);
+        Inductance* w = openInductance(0);
+        const auto shownMarks = [w] {
+            // The last mark drawn in colour at each place is the one that shows.
+            QString top, bottom;
+            for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+                if (op.kind != picture::DrawOp::Text || op.colour == drawing::colourOf(15) || op.p1.x() != 200) continue;
+                if (op.text != "+" && op.text != "-") continue;
+                (op.p1.y() < 100 ? top : bottom) = op.text;
+            }
+            return top + bottom;
+        };
+        QCOMPARE(shownMarks(), QString());
+        w->Trigger[0]->click();
+        QCOMPARE(shownMarks(), QString("+-"));
+        w->Trigger[0]->click();
+        QCOMPARE(shownMarks(), QString("-+"));
+        w->Trigger[0]->click();
+        QCOMPARE(shownMarks(), QString("+-"));
+    }
+
+    // Theory as the subject teaches it: a capacitor's reactance falls in inverse proportion to the frequency (not
+    // exponentially), the henry's symbol is H, and the larger R2 the faster the collapse and the higher the spike.
+    void theoryAsTheSubjectTeaches_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("taught");
+        QTest::newRow("capacitive reactance") << "Capacitors" << 0 << 3 << "falls in inverse proportion to it";
+        QTest::newRow("reactance graphs") << "Inductors" << 0 << 2 << "Xc falls in inverse proportion";
+        QTest::newRow("the henry") << "Inductance" << 1 << 1 << "the henry, symbol H";
+        QTest::newRow("back EMF") << "Inductance" << 0 << 3 << "the higher R2, the higher the back-EMF";
+    }
+    void theoryAsTheSubjectTeaches() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, taught);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(firstPosition(window) + page);
+        w->TheoryButton();
+        const QString notes[] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(notes[paragraph - 1].contains(taught), qPrintable(notes[paragraph - 1]));
+        for (const QString& n : notes) QVERIFY2(!n.contains("exponential"), qPrintable(n));
     }
 
     void fieldTicksInOrder_data() {

@@ -2,6 +2,7 @@
 // time constant, and the capacitors window.
 #include "support/TestMain.h"
 #include <QtTest>
+#include <numbers>
 
 #include "ReactiveTests.h"
 #include "contents/GroupTable.h"
@@ -88,10 +89,12 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<double>("first");
         QTest::addColumn<double>("last");
-        QTest::newRow("defaults") << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.77 << 15.6034;
-        QTest::newRow("just below a power of ten") << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.7 << 156.04;
-        QTest::newRow("100 nF") << 1e-7f << 1000.0f << 10000.0 << "kOhms" << 7.9577 << 0.15604;
-        QTest::newRow("1 pF at 1 Hz") << 1e-12f << 1.0f << 10.0 << "Mohms" << 795774.7 << 15603.4;
+        // Each row is Xc at its own label, from one step up (Xc is infinite at 0 Hz) to the top: read at 10 kHz the
+        // chart gives 15.92 ohms, as the page works it.
+        QTest::newRow("defaults") << 1e-6f << 1000.0f << 10000.0 << "Ohms" << 795.775 << 15.9155;
+        QTest::newRow("just below a power of ten") << 1e-6f << 999.0f << 1000.0 << "Ohms" << 7957.75 << 159.155;
+        QTest::newRow("100 nF") << 1e-7f << 1000.0f << 10000.0 << "kOhms" << 7.95775 << 0.159155;
+        QTest::newRow("1 pF at 1 Hz") << 1e-12f << 1.0f << 10.0 << "Mohms" << 795774.7 << 15915.5;
     }
     void reactanceChart() {
         QFETCH(float, farads);
@@ -104,12 +107,19 @@ private slots:
         QVERIFY(chart.ranged);
         QCOMPARE(double(chart.top), top);
         QCOMPARE(chart.unit, unit);
-        QCOMPARE(chart.labels.size(), 51);
-        QCOMPARE(int(chart.values.size()), 51);
-        QCOMPARE(chart.labels.first(), values::FrequencyText(0));
+        QCOMPARE(chart.labels.size(), 50);
+        QCOMPARE(int(chart.values.size()), 50);
+        QCOMPARE(chart.labels.first(), values::FrequencyText(float(top) / 50));
         QCOMPARE(chart.labels.last(), values::FrequencyText(float(top)));
         QVERIFY2(qAbs(chart.values.front() - first) < 1e-4 * first, qPrintable(QString::number(chart.values.front())));
         QVERIFY2(qAbs(chart.values.back() - last) < 1e-4 * last, qPrintable(QString::number(chart.values.back())));
+        // Every row reads the reactance at its own label: at the supply's label the page's own Xc.
+        const double divisor = unit == "Ohms" ? 1 : unit == "kOhms" ? 1e3 : 1e6;
+        for (qsizetype r = 0; r < chart.labels.size(); ++r) {
+            const double f = top / 50 * double(r + 1), xc = 1 / (2 * std::numbers::pi * double(farads) * f) / divisor;
+            QCOMPARE(chart.labels[r], values::FrequencyText(float(f)));
+            QVERIFY2(qAbs(chart.values[size_t(r)] - xc) < 1e-4 * xc, qPrintable(chart.labels[r]));
+        }
     }
 
     void reactanceChartWithoutARange() {
