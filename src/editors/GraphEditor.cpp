@@ -206,6 +206,9 @@ void GraphEditor::createControls(QWidget* client) {
     }
     ReFreshButton = makeButton(client, QStringLiteral("ReFreshButton"), QStringLiteral("y ="), twipsRect(11400, 480, 495, 1335));
     onClicked(ReFreshButton, [this] { ReFreshButton_Click(); });
+    // Return in an equation plots the equations, as "y =" beside them does.
+    for (QLineEdit* box : EquationTextBox)
+        QObject::connect(box, &QLineEdit::returnPressed, ReFreshButton, &QPushButton::click);
 
     SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twipsRect(0, 1920, 1695, 7935));
     Label3 = makeLabel(SSPanel1, QStringLiteral("Label3"), QStringLiteral("Array Values"), twipsRect(240, 120, 1215, 255));

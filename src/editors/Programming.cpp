@@ -393,6 +393,9 @@ void Programming::createControls(QWidget* client) {
     for (const Place& p : buttonPlaces()) {
         auto* button = new QPushButton(client);
         button->setFont(buttonFont);
+        // A click types into the program pane and leaves the keyboard there, as the toolbar's buttons do; Tab still
+        // reaches the button.
+        button->setFocusPolicy(Qt::TabFocus);
         placeTwips(button, p.left, p.top, p.width, p.height);
         const int index = p.index;
         if (p.isStatement) {

@@ -415,6 +415,8 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea = new QMdiArea(client);
     mdiArea->setObjectName(QStringLiteral("MDIClient"));
     mdiArea->setBackground(QColor(212, 208, 200));
+    // Closing a child activates the one the user had before it, as a desktop does, not the next one made.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // Child windows larger than the area (a doubled screen scale) can still be scrolled into view.
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

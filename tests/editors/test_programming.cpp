@@ -374,6 +374,51 @@ private slots:
         QCOMPARE(w->programText(), QStringLiteral("twoone twoone "));
     }
 
+    // A click on a function, statement or toolbar button types into the program pane and leaves the keyboard
+    // there, so the next key typed goes into the program; the entry window's keys leave it in its line.
+    void buttonClickLeavesTheKeyboardInThePane_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("function") << "Functions(0)" << "ABS(  )z";
+        QTest::newRow("digit") << "Functions(4)" << "1z";
+        QTest::newRow("operator") << "Functions(12)" << " +z";
+        QTest::newRow("block statement") << "StateMents(3)"
+                                         << "DO  UNTIL \r\n\r\nAdd your code here ...\r\n\r\nLOOPz";
+        QTest::newRow("entry statement") << "StateMents(1)" << "PRINT1z";
+        QTest::newRow("toolbar paste") << "Toolbar1(7)" << "pastedz";
+    }
+    void buttonClickLeavesTheKeyboardInThePane() {
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QWidget* top = w->window()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        w->setProgramText(QString());
+        w->Program->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w->Program.data());
+        auto* target = qobject_cast<QWidget*>(w->findControl(button));
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+        auto* entry =
+            dynamic_cast<InputTextForm*>(forms::FormRegistry::instance().existing(QStringLiteral("InputTextForm")));
+        if (entry && entry->isLoaded()) {
+            QVERIFY(QTest::qWaitForWindowActive(entry->window()));
+            QTRY_COMPARE(QApplication::focusWidget(), entry->InputValue.data());
+            QTest::mouseClick(entry->Digits[1], Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), entry->InputValue.data());
+            QTest::mouseClick(entry->OK, Qt::LeftButton);
+            QVERIFY(!entry->isLoaded());
+            // The window manager gives the main window the keyboard back; it goes where it was.
+            top->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(top));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), w->Program.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+        QCOMPARE(w->programText(), program);
+    }
+
     void entryWindowHandsOverTheLine() {
         w->setProgramText(QStringLiteral("START\r\n"));
         w->Program->setCursorPosition(w->Program->textLength());
