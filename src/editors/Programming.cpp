@@ -747,8 +747,14 @@ bool Programming::SaveProgramFile() {
 }
 
 bool Programming::saveProgramTo(const QString& path) {
+    const QString program = programText();
+    // Characters the file cannot hold are named before anything is written; the user may go back and keep them.
+    if (const QStringList lost = charactersAProgramFileCannotHold(program); !lost.isEmpty() &&
+        forms::MsgBox(unsavableCharactersQuestion(lost), forms::vbOKCancel | forms::vbExclamation,
+                      QStringLiteral("Save As")) != forms::vbOK)
+        return false;
     QString failure;
-    if (writeProgramFile(path, programText(), &failure)) return true;
+    if (writeProgramFile(path, program, &failure)) return true;
     forms::MsgBox(failure, forms::vbOKOnly | forms::vbExclamation);
     return false;
 }

@@ -552,6 +552,42 @@ private slots:
         w->unload();
         QVERIFY(fx->boxes.empty());
     }
+    // Before a save would lose characters the file cannot hold, the user is told which and may go back: Cancel
+    // writes nothing and keeps the program and its unsaved state, OK saves it with "?" in their place.
+    void saveAsNamesCharactersTheFileCannotHold_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(forms::vbCancel);
+        QTest::newRow("OK") << int(forms::vbOK);
+    }
+    void saveAsNamesCharactersTheFileCannotHold() {
+        QFETCH(int, answer);
+        const QString program = QStringLiteral("START\r\nPRINT \"\u0416 \u4e2d \U0001F44D \u00e9\"\r\nFINISH");
+        w->setProgramText(program);
+        dialogPath = dir.filePath(QStringLiteral("lost.QZD"));
+        fx->answers.push_back(answer);
+        w->Toolbar1_ButtonClick(2);
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].title, QStringLiteral("Save As"));
+        QCOMPARE(fx->boxes[0].buttons, int(forms::vbOKCancel | forms::vbExclamation));
+        for (const char* named : {"\"\u0416\" (U+0416)", "\"\u4e2d\" (U+4E2D)", "(U+1F44D)"})
+            QVERIFY2(fx->boxes[0].prompt.contains(QString::fromUtf8(named)), named);
+        QVERIFY(!fx->boxes[0].prompt.contains(QStringLiteral("U+00E9")));
+        QCOMPARE(w->programText(), program);
+        if (answer == forms::vbCancel) {
+            QVERIFY(!QFile::exists(dialogPath));
+            QVERIFY(w->LoadedText != w->programText());
+            // Asked to save before the window closes, the same Cancel keeps the window and its program.
+            fx->boxes.clear();
+            fx->answers = {forms::vbYes, forms::vbCancel};
+            QVERIFY(!w->mayDiscardUserWork());
+            QCOMPARE(int(fx->boxes.size()), 2);
+            QVERIFY(!QFile::exists(dialogPath));
+            QCOMPARE(w->programText(), program);
+        } else {
+            QCOMPARE(readProgramFile(dialogPath).value_or(QString()),
+                     QStringLiteral("START\r\nPRINT \"? ? ?? \u00e9\"\r\nFINISH"));
+        }
+    }
     // A file of a million empty lines, under the size cap, opens and is painted at once and gives its lines back.
     void longFileOpensAtOnce() {
         const QString path = dir.filePath(QStringLiteral("long.QZD"));
