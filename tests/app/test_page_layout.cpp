@@ -1,5 +1,6 @@
 // Every contents position, drawn at its defaults, keeps its texts clear of each other and inside its picture: the
-// layout check finds no text past the picture's edge ("outside:") and none running into another ("overlap:").
+// layout check finds no text past the picture's edge ("outside:") and none running into another ("overlap:"), and
+// no caption wider than its control ("cut:").
 #include <QtTest>
 
 #include "pagedump/LayoutCheck.h"
@@ -42,6 +43,9 @@ private slots:
             for (const QString& finding : pagedump::layoutFindings(w->Picture1.data()))
                 if (finding.contains(shown))
                     found << QStringLiteral("%1 %2 %3").arg(position).arg(w->name(), finding);
+            // Each caption of a value button, label or other control whole in its control.
+            for (const QString& finding : pagedump::cutCaptionFindings(w->client()))
+                found << QStringLiteral("%1 %2 %3").arg(position).arg(w->name(), finding);
             // Keep the number of open windows small.
             if (++opened % 20 == 0)
                 for (forms::Form* f : forms::FormRegistry::instance().loadedForms())
