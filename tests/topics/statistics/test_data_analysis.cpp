@@ -342,8 +342,12 @@ private slots:
                     if (op.kind == picture::DrawOp::Text && &op != title && op.p1.x() > title->p1.x() &&
                         std::abs(op.p1.y() - title->p1.y()) < 6)
                         next = std::min(next, extent(pic, op).first);
-                QVERIFY2(next - end >= 4, qPrintable(QStringLiteral("seed %1: %2 ends at %3, the next text starts at %4")
-                                                         .arg(seed).arg(QString::fromLatin1(head)).arg(end).arg(next)));
+                const QString where = QStringLiteral("seed %1: %2 ends at %3, the next text starts at %4")
+                                          .arg(seed)
+                                          .arg(QString::fromLatin1(head))
+                                          .arg(end)
+                                          .arg(next);
+                QVERIFY2(next - end >= 4, qPrintable(where));
             }
         }
     }
