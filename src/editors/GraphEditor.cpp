@@ -15,7 +15,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStyle>
@@ -716,16 +715,11 @@ void GraphEditor::refreshChartView() {
 
 QImage GraphEditor::chartPicture() {
     const QSize pixels = MSChart1 ? MSChart1->size() : twipsRect(0, 0, 10695, 7935).size();
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QGraphicsScene scene;
-    QChart* chart = buildGraphChart();
-    scene.addItem(chart);
-    chart->setGeometry(0, 0, pixels.width(), pixels.height());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()), QRectF(0, 0, pixels.width(), pixels.height()));
-    return image;
+    return shell::renderChart(buildGraphChart(), pixels);
+}
+
+QImage GraphEditor::printedChartPicture(QSize pixels, qreal scale) {
+    return shell::renderChart(buildGraphChart(), pixels, scale);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
