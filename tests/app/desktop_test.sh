@@ -333,6 +333,7 @@ map_refreshed
 shown "active:GraphEditor" ||
     fail "closing the equation editor left $(awk '$1 ~ /^active:/ {print $1}' "$VOLTARUNE_WIDGET_MAP") active"
 
-echo "PASS: first frame not black, main window mapped once and maximised, fixed topic window, owned fixed shared windows, picture copied" \
+echo "PASS: first frame not black, main window mapped once and maximised, fixed topic window, owned fixed shared" \
+    "windows, picture copied" \
     "($PICTURE), keyboard topic, notes, graph and print to $(basename "$PDF"), Ctrl+F4 closed the topic, BASIC run" \
     "stopped with Escape, BASIC run with F5, the graph editor active again after the equation editor closed"
