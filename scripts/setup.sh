@@ -8,7 +8,7 @@ export CCACHE_NOHASHDIR=1
 # Precompiled headers are only cached with these relaxations.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-webengine-dev
-          qt6-webengine-dev-tools libgl-dev libicu-dev pkgconf fonts-liberation2 fonts-dejavu
+          qt6-webengine-dev-tools libgl-dev libicu-dev pkgconf libxcb1-dev fonts-liberation2 fonts-dejavu
           xvfb openbox xdotool xclip x11-utils imagemagick)
 
 missing_packages() {

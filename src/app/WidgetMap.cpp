@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QTextStream>
@@ -41,6 +43,10 @@ void writeMap(const QString& path) {
                         writeRect(out, QStringLiteral("menu:") + QString(a->text()).remove(QLatin1Char('&')), bar,
                                   bar->actionGeometry(a));
             }
+            // The child window the area holds active, by its name.
+            if (auto* area = qobject_cast<QMdiArea*>(w))
+                if (QMdiSubWindow* sub = area->activeSubWindow(); sub && sub->widget() && sub->isVisible())
+                    writeRect(out, QStringLiteral("active:") + sub->widget()->objectName(), sub, sub->rect());
             if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
                 for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                     const QRect r = tree->visualItemRect(*it);

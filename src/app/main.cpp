@@ -1,4 +1,5 @@
 // The program's entry point: the main window's load runs the whole start-up.
+#include "app/FirstMap.h"
 #include "app/Registration.h"
 #include "app/WebPage.h"
 #include "app/WidgetMap.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     auto& registry = forms::FormRegistry::instance();
     app::registerAllWindows(registry);
     app::registerWebPageWindow(registry);
+    // Once any surface the browser needs is in place, the window's own native window shows its background.
+    shell::MainWindow::addWindowPreparer(app::showBackgroundFromFirstMap);
 
     app::startWidgetMapIfAsked();
     auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/vb/Vb.h"
 
@@ -45,7 +46,9 @@ QStringList parseTitleItems(const QString& text, int maxItems) {
 
 QStringList readTitleFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    // A named pipe or a device would wait for a writer that may never come, before any window is up: only a
+    // regular file is opened.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.read(TitleFileMaxBytes);
     const bool cut = !file.atEnd();
     QString text = vb::decodeWindows1252(bytes);

@@ -17,7 +17,8 @@ constexpr qint64 TitleFileMaxBytes = 1 << 20;
 QString titleFilePath();
 
 // Items in file order, at most TitleItemCount: item n is the search text of list position ListFirstPosition + n.
-// A missing or unreadable file gives none; a short file gives what it holds. Decoded as Windows-1252.
+// A missing or unreadable file, or anything that is not a regular file, gives none; a short file gives what it
+// holds. Decoded as Windows-1252.
 QStringList readTitleFile(const QString& path);
 
 // Items separated by commas or line ends; a quoted item loses its quotes and may hold commas.

@@ -113,9 +113,10 @@ std::vector<QPointer<QPushButton>> buildKeypad(QWidget* frame, const KeypadLayou
         QPushButton* b = makeButton(frame, forms::arrayName(QStringLiteral("Digits"), k.index), k.caption,
                                     twipsRect(k.left, top, k.width, layout.keyHeight));
         b->setToolTip(k.toolTip);
-        // The edit line keeps its selection only while it keeps the focus.
-        if (k.role == KeyRole::Cut || k.role == KeyRole::Copy || k.role == KeyRole::Paste)
-            b->setFocusPolicy(Qt::NoFocus);
+        // A click types into the edit line and leaves the keyboard there; Tab still reaches the key. The edit line
+        // keeps its selection only while it keeps the focus, so the clipboard keys never take it.
+        const bool clipboard = k.role == KeyRole::Cut || k.role == KeyRole::Copy || k.role == KeyRole::Paste;
+        b->setFocusPolicy(clipboard ? Qt::NoFocus : Qt::TabFocus);
         const int index = k.index;
         onClicked(b, [onClick, index] { onClick(index); });
         digits[size_t(k.index)] = b;

@@ -30,6 +30,8 @@ void ExpressionEditor::createControls(QWidget* client) {
     Enter = makeButton(Frame, QStringLiteral("Enter"), QStringLiteral("Enter"),
                        twipsRect(d.enter.x(), d.enter.y(), d.enter.width(), d.enter.height()));
     onClicked(Enter, [this] { Enter_Click(); });
+    // Return in the expression evaluates it, as the button beside it does.
+    QObject::connect(EquationTextBox, &QLineEdit::returnPressed, Enter, &QPushButton::click);
     Label1 = makeLabel(Frame, QStringLiteral("Label1"), QString(), twipsRect(240, d.noteTop1, 6975, 255));
     Label5 = makeLabel(Frame, QStringLiteral("Label5"), QString(), twipsRect(240, d.noteTop2, 6975, 255));
     useNoteFont(Label1);

@@ -15,7 +15,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStyle>
@@ -206,6 +205,9 @@ void GraphEditor::createControls(QWidget* client) {
     }
     ReFreshButton = makeButton(client, QStringLiteral("ReFreshButton"), QStringLiteral("y ="), twipsRect(11400, 480, 495, 1335));
     onClicked(ReFreshButton, [this] { ReFreshButton_Click(); });
+    // Return in an equation plots the equations, as "y =" beside them does.
+    for (QLineEdit* box : EquationTextBox)
+        QObject::connect(box, &QLineEdit::returnPressed, ReFreshButton, &QPushButton::click);
 
     SSPanel1 = makePanel(client, QStringLiteral("SSPanel1"), twipsRect(0, 1920, 1695, 7935));
     Label3 = makeLabel(SSPanel1, QStringLiteral("Label3"), QStringLiteral("Array Values"), twipsRect(240, 120, 1215, 255));
@@ -713,16 +715,11 @@ void GraphEditor::refreshChartView() {
 
 QImage GraphEditor::chartPicture() {
     const QSize pixels = MSChart1 ? MSChart1->size() : twipsRect(0, 0, 10695, 7935).size();
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QGraphicsScene scene;
-    QChart* chart = buildGraphChart();
-    scene.addItem(chart);
-    chart->setGeometry(0, 0, pixels.width(), pixels.height());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()), QRectF(0, 0, pixels.width(), pixels.height()));
-    return image;
+    return shell::renderChart(buildGraphChart(), pixels);
+}
+
+QImage GraphEditor::printedChartPicture(QSize pixels, qreal scale) {
+    return shell::renderChart(buildGraphChart(), pixels, scale);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

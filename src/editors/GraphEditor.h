@@ -107,6 +107,7 @@ public:
     // ChartHolder: the chart the toolbar's copy command reads while DummyTrig1 is False.
     drawing::ChartModel* chartModel() override { return &chart_; }
     QImage chartPicture() override;
+    QImage printedChartPicture(QSize pixels, qreal scale) override;
     bool chartShown() const override { return !DummyTrig1; }
 
     // The statistic lines of each series as the last plot left them (for the view and the tests).

@@ -69,6 +69,8 @@ void InputTextForm::createControls(QWidget* client) {
         for (int index : kRows[row]) {
             auto* key = new QPushButton(client);
             key->setFont(keyFont);
+            // A click adds to the line and leaves the keyboard in it.
+            key->setFocusPolicy(Qt::TabFocus);
             key->setObjectName(forms::arrayName(QStringLiteral("Digits"), index));
             placeTwips(key, left, kFirstKeyTop + int(row) * (kKeySize + 45), keyWidth(index), kKeySize);
             connect(key, &QPushButton::clicked, this, [this, index] { vb::guarded([&] { Digits_Click(index); }); });

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace editors {
 
@@ -20,6 +21,48 @@ void tell(QString* failure, const QString& message) {
 
 QByteArray programFileContent(const QString& program) {
     return '"' + vb::encodeWindows1252(program) + QByteArrayLiteral("\"\r\n");
+}
+
+QStringList charactersAProgramFileCannotHold(const QString& program) {
+    QStringList out;
+    QSet<char32_t> seen;
+    const qsizetype n = program.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = program.at(i);
+        // Latin-1's letters are Windows-1252's too: most programs are all of them and need no closer look.
+        if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) continue;
+        QString character(c);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && program.at(i + 1).isLowSurrogate()) {
+            character += program.at(i + 1);
+            code = QChar::surrogateToUcs4(c, program.at(i + 1));
+            ++i;
+        } else if (!c.isSurrogate() && vb::decodeWindows1252(vb::encodeWindows1252(character)) == character) {
+            continue;
+        }
+        if (seen.contains(code)) continue;
+        seen.insert(code);
+        out << character;
+    }
+    return out;
+}
+
+QString unsavableCharactersQuestion(const QStringList& characters) {
+    constexpr qsizetype shownAtMost = 12;
+    QStringList shown;
+    for (qsizetype i = 0; i < characters.size() && i < shownAtMost; ++i) {
+        const QString& c = characters.at(i);
+        const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
+        const QString hex = QString::number(uint(code), 16).toUpper().rightJustified(4, u'0');
+        shown << QStringLiteral("\"%1\" (U+%2)").arg(c, hex);
+    }
+    QString list = shown.join(QStringLiteral(", "));
+    if (characters.size() > shownAtMost)
+        list += QStringLiteral(" and %1 more").arg(characters.size() - shownAtMost);
+    return QStringLiteral("These characters of the program cannot be saved in a program file, which holds one byte "
+                          "for each character: %1.\n\nChoose OK to save the program with \"?\" in their place, or "
+                          "Cancel to go back to the program unsaved.")
+        .arg(list);
 }
 
 QString programFromFileContent(const QByteArray& content) {

@@ -393,6 +393,9 @@ void Programming::createControls(QWidget* client) {
     for (const Place& p : buttonPlaces()) {
         auto* button = new QPushButton(client);
         button->setFont(buttonFont);
+        // A click types into the program pane and leaves the keyboard there, as the toolbar's buttons do; Tab still
+        // reaches the button.
+        button->setFocusPolicy(Qt::TabFocus);
         placeTwips(button, p.left, p.top, p.width, p.height);
         const int index = p.index;
         if (p.isStatement) {
@@ -744,8 +747,14 @@ bool Programming::SaveProgramFile() {
 }
 
 bool Programming::saveProgramTo(const QString& path) {
+    const QString program = programText();
+    // Characters the file cannot hold are named before anything is written; the user may go back and keep them.
+    if (const QStringList lost = charactersAProgramFileCannotHold(program); !lost.isEmpty() &&
+        forms::MsgBox(unsavableCharactersQuestion(lost), forms::vbOKCancel | forms::vbExclamation,
+                      QStringLiteral("Save As")) != forms::vbOK)
+        return false;
     QString failure;
-    if (writeProgramFile(path, programText(), &failure)) return true;
+    if (writeProgramFile(path, program, &failure)) return true;
     forms::MsgBox(failure, forms::vbOKOnly | forms::vbExclamation);
     return false;
 }

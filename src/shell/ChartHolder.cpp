@@ -243,21 +243,30 @@ QChart* buildChart(const drawing::ChartModel& model) {
     return chart;
 }
 
-QImage renderChart(const drawing::ChartModel& model, QSize pixels) {
+QImage renderChart(const drawing::ChartModel& model, QSize pixels, qreal scale) {
     if (pixels.width() < 1 || pixels.height() < 1) return {};
+    return renderChart(buildChart(model), pixels, scale);
+}
+
+QImage renderChart(QChart* chart, QSize pixels, qreal scale) {
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    if (pixels.width() < 1 || pixels.height() < 1 || !(scale > 0)) return {};
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QGraphicsScene scene;
-    QChart* chart = buildChart(model);
-    scene.addItem(chart);
-    chart->setGeometry(0, 0, pixels.width(), pixels.height());
+    const QRectF laidOut(0, 0, pixels.width() / scale, pixels.height() / scale);
+    chart->setGeometry(laidOut);
     // Labels fitted to the plot area lay the chart out once more.
     if (QGraphicsLayout* layout = chart->layout()) layout->activate();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()),
-                 QRectF(0, 0, pixels.width(), pixels.height()));
+    scene.render(&painter, QRectF(0, 0, pixels.width(), pixels.height()), laidOut);
     return image;
+}
+
+QImage ChartHolder::printedChartPicture(QSize pixels, qreal scale) {
+    const drawing::ChartModel* model = chartModel();
+    return model ? renderChart(*model, pixels, scale) : QImage();
 }
 
 }  // namespace shell

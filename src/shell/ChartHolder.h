@@ -21,6 +21,10 @@ public:
     virtual drawing::ChartModel* chartModel() = 0;
     // The chart as a picture, drawn from the model the program keeps.
     virtual QImage chartPicture() = 0;
+    // The chart for a print: a picture of `pixels`, the chart laid out at `pixels / scale` and drawn at `scale`
+    // picture pixels to each, so it is sharp at the print's resolution and has the shape of the area it goes in.
+    // By default the model drawn so.
+    virtual QImage printedChartPicture(QSize pixels, qreal scale);
     // Whether the window shows its chart at the moment (the graph editor may show its entry frame instead).
     virtual bool chartShown() const { return true; }
 };
@@ -34,7 +38,9 @@ QList<QPointF> thinnedLine(const QList<QPointF>& points, int columns);
 
 // A chart object showing the model: one line series per column, the category labels spaced as the model says.
 QChart* buildChart(const drawing::ChartModel& model);
-// The model drawn at the given pixel size on white.
-QImage renderChart(const drawing::ChartModel& model, QSize pixels);
+// The model drawn on white in a picture of the given pixel size, laid out at that size divided by scale.
+QImage renderChart(const drawing::ChartModel& model, QSize pixels, qreal scale = 1);
+// The same for a chart already built, which the call deletes.
+QImage renderChart(QChart* chart, QSize pixels, qreal scale = 1);
 
 }  // namespace shell

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -84,7 +85,7 @@ private:
 };
 
 std::function<void(MainWindow&)> menuBuilder;
-std::function<void(QWidget&)> windowPreparer;
+std::vector<std::function<void(QWidget&)>> windowPreparers;
 std::function<void(int&)> toolbarHandler;
 QString lockPath;
 std::unique_ptr<InstanceLock> lock;
@@ -382,7 +383,14 @@ void runToolbarButton(int button) {
 
 void MainWindow::setMenuBuilder(std::function<void(MainWindow&)> builder) { menuBuilder = std::move(builder); }
 
-void MainWindow::setWindowPreparer(std::function<void(QWidget&)> preparer) { windowPreparer = std::move(preparer); }
+void MainWindow::setWindowPreparer(std::function<void(QWidget&)> preparer) {
+    windowPreparers.clear();
+    addWindowPreparer(std::move(preparer));
+}
+
+void MainWindow::addWindowPreparer(std::function<void(QWidget&)> preparer) {
+    if (preparer) windowPreparers.push_back(std::move(preparer));
+}
 
 MainWindow::MainWindow() : forms::Form(QStringLiteral("MDIForm1"), forms::FormKind::Main, 15360, 11520) {}
 
@@ -415,6 +423,8 @@ void MainWindow::createControls(QWidget* client) {
     mdiArea = new QMdiArea(client);
     mdiArea->setObjectName(QStringLiteral("MDIClient"));
     mdiArea->setBackground(QColor(212, 208, 200));
+    // Closing a child activates the one the user had before it, as a desktop does, not the next one made.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // Child windows larger than the area (a doubled screen scale) can still be scrolled into view.
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -491,7 +501,7 @@ void MainWindow::Form_Load() {
     ParagraphBreak = QStringLiteral("\n\n");
     NonTopicFormCount = 3;
     for (int b = 1; b <= kToolbarButtons; ++b) setToolbarButtonVisible(b, false);
-    if (windowPreparer) windowPreparer(*window());
+    for (const auto& prepare : windowPreparers) prepare(*window());
     // Maximised before it is first mapped, so the window manager never places it at its design size.
     window()->setWindowState(window()->windowState() | Qt::WindowMaximized);
     // Only a window manager drops the state; headless there is none to ask again.

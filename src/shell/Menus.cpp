@@ -91,9 +91,12 @@ void fillWindowList(QMenu* menu) {
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* a = menu->addAction(n < 9 ? QStringLiteral("&%1 %2").arg(n + 1).arg(caption) : caption);
         a->setProperty("windowList", true);
-        a->setCheckable(true);
-        // The active child, whichever top-level window (notes, graph) has the focus at the moment.
-        a->setChecked(area->activeSubWindow() && reg.formOfWidget(area->activeSubWindow()) == f);
+        // The active child, whichever top-level window (notes, graph) has the focus at the moment, is ticked; the
+        // others are plain items, so no empty check box stands beside them.
+        if (area->activeSubWindow() && reg.formOfWidget(area->activeSubWindow()) == f) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
         ++n;
         QPointer<forms::Form> target(f);
         QObject::connect(a, &QAction::triggered, a, [target] {

@@ -22,6 +22,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -65,12 +66,20 @@ std::unique_ptr<QPagedPaintDevice> printerFromDialog(const QString& caption) {
     return printer;
 }
 
-// The chart the page filled: the window's own when it has one, else the graph window's.
-QImage pageGraph(forms::Form* form) {
+// The width the graph window shows its chart at; a printed chart is laid out at least this wide, so its texts
+// and lines keep the proportions they have on the screen.
+constexpr int kChartLayoutTwips = 7905;
+
+// The chart the page filled, the window's own when it has one, else the graph window's: drawn afresh for the area
+// of the print it goes in, at the print's resolution and in the area's own shape.
+QImage pageGraph(forms::Form* form, int widthTwips, int heightTwips) {
     ChartHolder* holder = dynamic_cast<ChartHolder*>(form);
     if (!holder) holder = plotWindow();
     if (!holder || !holder->chartModel() || holder->chartModel()->revision == 0) return {};
-    return holder->chartPicture();
+    const auto dots = [](int twips) { return int(std::lround(twips * double(kPrintDotsPerInch) / 1440.0)); };
+    const QSize pixels(dots(widthTwips), dots(heightTwips));
+    const int layoutWidth = forms::twipsToPixels(std::max(widthTwips, kChartLayoutTwips));
+    return holder->printedChartPicture(pixels, qreal(pixels.width()) / layoutWidth);
 }
 
 bool graphingChartPage(forms::Form* form) {
@@ -192,7 +201,7 @@ PrintSheet layOutTopicPage() {
         if (!printing->Picture1) vb::raise(vb::ErrorCode::ObjectRequired);
         const int w = forms::pixelsToTwips(printing->Picture1->pixelWidth());
         const int h = forms::pixelsToTwips(printing->Picture1->pixelHeight());
-        const QImage chart = pageGraph(form);
+        const QImage chart = pageGraph(form, w, h);
         if (!chart.isNull()) sheet.paintPicture(chart, 600, y, w, h);
         y = 6500;
     } else {
@@ -205,7 +214,7 @@ PrintSheet layOutTopicPage() {
 
     if (ToolbarCalculations) sheet.paintPicture(calcboxOf(form), 600, y);
     if (ToolbarGraph) {
-        const QImage graph = pageGraph(form);
+        const QImage graph = pageGraph(form, 4200, 2568);
         if (!graph.isNull()) sheet.paintPicture(graph, 6500, 13000, 4200, 2568);
     }
     return sheet;

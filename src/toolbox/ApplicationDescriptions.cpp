@@ -101,10 +101,12 @@ Description heatsinkCalculator() {
         d.controls.push_back({Ctl::ResultCaption, "Resultsbox", j, "Panel3D1", 120, 120 + 960 * j, 2895, 450});
         d.controls.push_back({Ctl::ResultValue, "Resultvalue", j, "Panel3D1", 120, 600 + 960 * j, 3255, 300});
     }
+    // Two columns of rows with the frame's margin on either side and between them, so the right column stands as
+    // clear of the frame's right edge as the left one of its left edge.
     for (int i = 0; i < 6; ++i) {
         const int column = i / 3, top = 360 + 560 * (i % 3);
         d.controls.push_back({Ctl::Button, "SelectButton", i, "InputValues", 120 + 2040 * column, top, 735, 375});
-        d.controls.push_back({Ctl::ValueLabel, "InputLabel", i, "InputValues", 900 + 2040 * column, top, 1215, 375});
+        d.controls.push_back({Ctl::ValueLabel, "InputLabel", i, "InputValues", 900 + 2040 * column, top, 1140, 375});
     }
     d.compute = heatsink;
     return d;

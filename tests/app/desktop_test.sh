@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a real desktop: a virtual X server with a small window manager, driven with the mouse and
-# checked through the window system. Usage: desktop_test.sh PROGRAM
+# checked through the window system. Usage: desktop_test.sh PROGRAM [FIRST_FRAME], FIRST_FRAME the X client that
+# reads the main window the moment it is first mapped.
 set -u
 
 PROGRAM="$1"
+FIRST_FRAME="${2:-}"
 for tool in Xvfb openbox xdotool xprop xwininfo xclip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
 done
@@ -66,6 +68,11 @@ mkdir -p "$HOME"
 # leaves its caches to the end of the process; both are the library's. This test is about the window system; the
 # program's own memory is checked by every other test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}new_delete_type_mismatch=0:detect_leaks=0"
+# The first frame is read the moment the main window is mapped, so the watcher starts before the program.
+if [ -n "$FIRST_FRAME" ]; then
+    "$FIRST_FRAME" "Voltarune V10 : FREE" 90 >"$WORK/first-frame" 2>&1 &
+    PIDS+=($!)
+fi
 "$PROGRAM" >"$WORK/program.log" 2>&1 &
 PIDS+=($!)
 
@@ -141,6 +148,12 @@ maximised() {
     [ "$w" -ge "$sw" ] && [ $((h * 10)) -ge $((sh * 9)) ]
 }
 wait_for 40 maximised || fail "the main window $MAIN is not maximised: $(xprop -id "$MAIN" _NET_WM_STATE)"
+# Its first frame on the screen shows the window's background, not black: "frame W H black PERCENT after MS".
+if [ -n "$FIRST_FRAME" ]; then
+    wait_for 10 grep -q "^frame " "$WORK/first-frame" || fail "the main window's first frame was not read"
+    read -r _ _ _ _ BLACK _ _ <"$WORK/first-frame"
+    [ "$BLACK" -lt 10 ] || fail "the main window's first frame is ${BLACK}% black: $(cat "$WORK/first-frame")"
+fi
 has_icon() { MAIN="$(find_main)" && xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon ("; }
 wait_for 10 has_icon || fail "the main window has no icon"
 # The splash closes itself after five seconds.
@@ -303,6 +316,24 @@ key ctrl+a ctrl+c
 wait_for 5 sh -c "timeout 5 xclip -selection clipboard -o | grep -qx 42" ||
     fail "F5 did not run the program (the run pane holds: $(timeout 5 xclip -selection clipboard -o | head -c 200))"
 
-echo "PASS: main window mapped once and maximised, fixed topic window, owned fixed shared windows, picture copied" \
+# 11. Closing a child window brings back the one used before it: the graph editor, then the equation editor, and
+# Ctrl+F4 leaves the graph editor in front, not the next window made.
+key alt+e
+sleep 0.3
+key g
+wait_for 10 shown "active:GraphEditor" || fail "the graph editor did not open"
+key alt+e
+sleep 0.3
+key e
+wait_for 10 shown "active:EquationEditor" || fail "the equation editor did not open"
+map_refreshed
+key ctrl+F4
+wait_for 5 hidden "EquationEditor" || fail "Ctrl+F4 did not close the equation editor"
+map_refreshed
+shown "active:GraphEditor" ||
+    fail "closing the equation editor left $(awk '$1 ~ /^active:/ {print $1}' "$VOLTARUNE_WIDGET_MAP") active"
+
+echo "PASS: first frame not black, main window mapped once and maximised, fixed topic window, owned fixed shared" \
+    "windows, picture copied" \
     "($PICTURE), keyboard topic, notes, graph and print to $(basename "$PDF"), Ctrl+F4 closed the topic, BASIC run" \
-    "stopped with Escape, BASIC run with F5"
+    "stopped with Escape, BASIC run with F5, the graph editor active again after the equation editor closed"

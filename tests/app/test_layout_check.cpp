@@ -6,6 +6,7 @@
 #include "platform/picture/PictureBox.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -202,21 +203,26 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(&p), expected);
     }
 
-    void labelTooNarrow_data() {
+    void captionTooWide_data() {
+        QTest::addColumn<bool>("button");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("narrow") << 30 << true;
-        QTest::newRow("wide enough") << 400 << false;
+        QTest::newRow("narrow label") << false << 30 << true;
+        QTest::newRow("label wide enough") << false << 400 << false;
+        QTest::newRow("narrow button") << true << 60 << true;
+        QTest::newRow("button wide enough") << true << 400 << false;
     }
-    void labelTooNarrow() {
+    void captionTooWide() {
+        QFETCH(bool, button);
         QFETCH(int, width);
         QFETCH(bool, cut);
         QWidget window;
-        auto* label = new QLabel(QStringLiteral("12345.678901234"), &window);
-        label->setObjectName(QStringLiteral("Result"));
-        label->setGeometry(0, 0, width, 20);
-        const QStringList expected = cut ? QStringList{QStringLiteral("cut: Result | 12345.678901234")} : QStringList();
-        QCOMPARE(pagedump::cutLabelFindings(&window), expected);
+        QWidget* control = button ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Meter &Ohms/volt"), &window))
+                                  : new QLabel(QStringLiteral("Meter Ohms/volt"), &window);
+        control->setObjectName(QStringLiteral("Result"));
+        control->setGeometry(0, 0, width, 25);
+        const QStringList expected = cut ? QStringList{QStringLiteral("cut: Result | Meter Ohms/volt")} : QStringList();
+        QCOMPARE(pagedump::cutCaptionFindings(&window), expected);
     }
 };
 

@@ -1,5 +1,6 @@
 // Every contents position, drawn at its defaults, keeps its texts clear of each other and inside its picture: the
-// layout check finds no text past the picture's edge ("outside:") and none running into another ("overlap:").
+// layout check finds no text past the picture's edge ("outside:") and none running into another ("overlap:"), and
+// no caption wider than its control ("cut:").
 #include <QtTest>
 
 #include "pagedump/LayoutCheck.h"
@@ -66,6 +67,9 @@ private slots:
             shell::TopicWindow* w = pagecheck::openPosition(position);
             QVERIFY2(w, qPrintable(QString::number(position)));
             found << shownFindings(w, QString::number(position));
+            // Each caption of a value button, label or other control whole in its control.
+            for (const QString& finding : pagedump::cutCaptionFindings(w->client()))
+                found << QStringLiteral("%1 %2 %3").arg(position).arg(w->name(), finding);
             // Keep the number of open windows small.
             if (++opened % 20 == 0)
                 for (forms::Form* f : forms::FormRegistry::instance().loadedForms())

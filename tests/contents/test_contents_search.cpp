@@ -1,6 +1,7 @@
 // The topic-title file and the contents search: parsing, caps, the shipped file against the tree, matching and order.
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <QTemporaryDir>
 
 #include "contents/ContentsSearch.h"
@@ -81,9 +82,14 @@ private slots:
         QCOMPARE(items.last(), QString::number(TitleItemCount - 1));
     }
 
-    void missingFileGivesNothing() {
+    // A missing file, a folder and a named pipe give no titles; the pipe is never opened, so nothing waits on it.
+    void missingOrIrregularFileGivesNothing() {
         QTemporaryDir dir;
         QVERIFY(readTitleFile(dir.filePath("absent.txt")).isEmpty());
+        QVERIFY(readTitleFile(dir.path()).isEmpty());
+        const QString pipe = dir.filePath(QLatin1String(TitleFileName));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(readTitleFile(pipe).isEmpty());
     }
 
     void readsWindows1252() {

@@ -160,6 +160,41 @@ private slots:
         // A file not in the format is taken as it stands, without its final line end.
         QCOMPARE(programFromFileContent("PRINT \"x\"\r\n"), QStringLiteral("PRINT \"x\""));
     }
+    // The characters a program file cannot hold: each once, in the order they stand, a pair of halves as one; the
+    // rest of Windows-1252 (the euro sign, the typographic quotes, Latin-1's letters) is held.
+    void charactersAFileCannotHold_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("lost");
+        QTest::newRow("plain") << QStringLiteral("PRINT \"A\" & 1") << QStringList{};
+        QTest::newRow("Windows-1252") << QStringLiteral("\u20ac \u201cq\u201d \u00e9 \u00b5 \u00ff \u0152")
+                                      << QStringList{};
+        QTest::newRow("Cyrillic and Chinese")
+            << QStringLiteral("PRINT \"\u0416\u4e2d\u0416\"")
+            << QStringList{QStringLiteral("\u0416"), QStringLiteral("\u4e2d")};
+        QTest::newRow("beyond the basic plane")
+            << QStringLiteral("REM \U0001F44D \u00e9 \U0001F44D") << QStringList{QStringLiteral("\U0001F44D")};
+        QTest::newRow("half of a pair") << QString(QChar(0xD83D)) + u'x' << QStringList{QString(QChar(0xD83D))};
+    }
+    void charactersAFileCannotHold() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, lost);
+        QCOMPARE(charactersAProgramFileCannotHold(program), lost);
+        // What is held comes back from the file as it was.
+        if (lost.isEmpty()) QCOMPARE(programFromFileContent(programFileContent(program)), program);
+    }
+    // The question names each character with its code, the first twelve of many.
+    void unsavableCharactersQuestionNamesThem() {
+        const QString question = unsavableCharactersQuestion({QStringLiteral("\u0416"), QStringLiteral("\U0001F44D")});
+        QVERIFY2(question.contains(QStringLiteral("\"\u0416\" (U+0416), \"\U0001F44D\" (U+1F44D).")),
+                 qPrintable(question));
+        QVERIFY(question.contains(QStringLiteral("Cancel to go back to the program unsaved")));
+        QStringList many;
+        for (char16_t c = 0x4e00; c < 0x4e00 + 20; ++c) many << QString(QChar(c));
+        const QString long_ = unsavableCharactersQuestion(many);
+        QVERIFY2(long_.contains(QStringLiteral("(U+4E0B) and 8 more.")) && !long_.contains(QStringLiteral("U+4E0C")),
+                 qPrintable(long_));
+    }
+
     void fileFailuresNameTheFile() {
         QTemporaryDir dir;
         QString failure;

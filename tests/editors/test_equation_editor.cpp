@@ -82,6 +82,19 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // Return in the expression box evaluates it, as Enter does.
+    void returnEvaluates() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openEditor(fx);
+        w->EquationTextBox->setText(QStringLiteral("6 * 7"));
+        QTest::keyClick(w->EquationTextBox, Qt::Key_Return);
+        QCOMPARE(w->Label4->text(), QStringLiteral("42"));
+        w->EquationTextBox->setText(QStringLiteral("1 + 2 = 5"));
+        QTest::keyClick(w->EquationTextBox, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w->Label4->text(), QStringLiteral("False"));
+        QVERIFY(fx.boxes.empty());
+    }
+
     void errorKeepsTheResult_data() {
         QTest::addColumn<QString>("expression");
         QTest::newRow("syntax") << "1 +";

@@ -295,6 +295,23 @@ private slots:
         QCOMPARE(w->chartModel()->data[100][1], earlier);  // the pole keeps the chart's earlier value
     }
 
+    // Return in any equation box plots the equations, as "y =" does.
+    void graphReturnPlots_data() {
+        QTest::addColumn<int>("box");
+        for (int i = 0; i < 3; ++i) QTest::addRow("equation %d", i + 1) << i;
+    }
+    void graphReturnPlots() {
+        QFETCH(int, box);
+        testsupport::ShellFixture fx(true);
+        auto* w = openGraph(fx);
+        w->EquationTextBox[size_t(box)]->setText(QStringLiteral("x * 3"));
+        QVERIFY(w->Label4[size_t(box)]->text() != QStringLiteral(" = 30"));
+        QTest::keyClick(w->EquationTextBox[size_t(box)], Qt::Key_Return);
+        QCOMPARE(w->Label4[size_t(box)]->text(), QStringLiteral(" = 30"));  // at the single x, 10
+        QCOMPARE(point(w, 0, box + 1), -300.0);
+        QVERIFY(fx.boxes.empty());
+    }
+
     void graphSums() {
         testsupport::ShellFixture fx(true);
         auto* w = openGraph(fx);

@@ -374,6 +374,51 @@ private slots:
         QCOMPARE(w->programText(), QStringLiteral("twoone twoone "));
     }
 
+    // A click on a function, statement or toolbar button types into the program pane and leaves the keyboard
+    // there, so the next key typed goes into the program; the entry window's keys leave it in its line.
+    void buttonClickLeavesTheKeyboardInThePane_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("function") << "Functions(0)" << "ABS(  )z";
+        QTest::newRow("digit") << "Functions(4)" << "1z";
+        QTest::newRow("operator") << "Functions(12)" << " +z";
+        QTest::newRow("block statement") << "StateMents(3)"
+                                         << "DO  UNTIL \r\n\r\nAdd your code here ...\r\n\r\nLOOPz";
+        QTest::newRow("entry statement") << "StateMents(1)" << "PRINT1z";
+        QTest::newRow("toolbar paste") << "Toolbar1(7)" << "pastedz";
+    }
+    void buttonClickLeavesTheKeyboardInThePane() {
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QWidget* top = w->window()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        w->setProgramText(QString());
+        w->Program->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w->Program.data());
+        auto* target = qobject_cast<QWidget*>(w->findControl(button));
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+        auto* entry =
+            dynamic_cast<InputTextForm*>(forms::FormRegistry::instance().existing(QStringLiteral("InputTextForm")));
+        if (entry && entry->isLoaded()) {
+            QVERIFY(QTest::qWaitForWindowActive(entry->window()));
+            QTRY_COMPARE(QApplication::focusWidget(), entry->InputValue.data());
+            QTest::mouseClick(entry->Digits[1], Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), entry->InputValue.data());
+            QTest::mouseClick(entry->OK, Qt::LeftButton);
+            QVERIFY(!entry->isLoaded());
+            // The window manager gives the main window the keyboard back; it goes where it was.
+            top->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(top));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), w->Program.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+        QCOMPARE(w->programText(), program);
+    }
+
     void entryWindowHandsOverTheLine() {
         w->setProgramText(QStringLiteral("START\r\n"));
         w->Program->setCursorPosition(w->Program->textLength());
@@ -506,6 +551,42 @@ private slots:
         // Unchanged since it was opened: closing asks nothing.
         w->unload();
         QVERIFY(fx->boxes.empty());
+    }
+    // Before a save would lose characters the file cannot hold, the user is told which and may go back: Cancel
+    // writes nothing and keeps the program and its unsaved state, OK saves it with "?" in their place.
+    void saveAsNamesCharactersTheFileCannotHold_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(forms::vbCancel);
+        QTest::newRow("OK") << int(forms::vbOK);
+    }
+    void saveAsNamesCharactersTheFileCannotHold() {
+        QFETCH(int, answer);
+        const QString program = QStringLiteral("START\r\nPRINT \"\u0416 \u4e2d \U0001F44D \u00e9\"\r\nFINISH");
+        w->setProgramText(program);
+        dialogPath = dir.filePath(QStringLiteral("lost.QZD"));
+        fx->answers.push_back(answer);
+        w->Toolbar1_ButtonClick(2);
+        QCOMPARE(int(fx->boxes.size()), 1);
+        QCOMPARE(fx->boxes[0].title, QStringLiteral("Save As"));
+        QCOMPARE(fx->boxes[0].buttons, int(forms::vbOKCancel | forms::vbExclamation));
+        for (const char* named : {"\"\u0416\" (U+0416)", "\"\u4e2d\" (U+4E2D)", "(U+1F44D)"})
+            QVERIFY2(fx->boxes[0].prompt.contains(QString::fromUtf8(named)), named);
+        QVERIFY(!fx->boxes[0].prompt.contains(QStringLiteral("U+00E9")));
+        QCOMPARE(w->programText(), program);
+        if (answer == forms::vbCancel) {
+            QVERIFY(!QFile::exists(dialogPath));
+            QVERIFY(w->LoadedText != w->programText());
+            // Asked to save before the window closes, the same Cancel keeps the window and its program.
+            fx->boxes.clear();
+            fx->answers = {forms::vbYes, forms::vbCancel};
+            QVERIFY(!w->mayDiscardUserWork());
+            QCOMPARE(int(fx->boxes.size()), 2);
+            QVERIFY(!QFile::exists(dialogPath));
+            QCOMPARE(w->programText(), program);
+        } else {
+            QCOMPARE(readProgramFile(dialogPath).value_or(QString()),
+                     QStringLiteral("START\r\nPRINT \"? ? ?? \u00e9\"\r\nFINISH"));
+        }
     }
     // A file of a million empty lines, under the size cap, opens and is painted at once and gives its lines back.
     void longFileOpensAtOnce() {

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -103,6 +105,28 @@ private slots:
         forms::showWhole(&box, QStringLiteral(" = 456"));
         QCOMPARE(box.font().pointSizeF(), 9.0);
         QVERIFY(box.toolTip().isEmpty());
+    }
+
+    // A value button's caption wider than the button is set in a smaller font, whole inside the button's frame; a
+    // short caption afterwards has the design font back, and a doubled ampersand counts as the one it shows.
+    void longCaptionFitsItsButton() {
+        QPushButton button;
+        button.setGeometry(0, 0, 70, 25);
+        QFont design = button.font();
+        design.setPointSizeF(9);
+        forms::setDesignFont(&button, design);
+        const QString caption = QStringLiteral("Meter Ohms/volt");
+        QVERIFY(QFontMetrics(design).horizontalAdvance(caption) > 70);
+        forms::fitCaption(&button, caption);
+        QCOMPARE(button.text(), caption);
+        QVERIFY(button.font().pointSizeF() < 9);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+        QVERIFY(QFontMetrics(button.font()).horizontalAdvance(caption) <= room);
+        forms::fitCaption(&button, QStringLiteral("R2"));
+        QCOMPARE(button.font().pointSizeF(), 9.0);
+        QCOMPARE(forms::shownCaption(QStringLiteral("&Save && Go")), QStringLiteral("Save & Go"));
     }
 
     void placedInsideTheScreen_data() {

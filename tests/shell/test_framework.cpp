@@ -150,6 +150,32 @@ private slots:
         }
     }
 
+    // Closing a child activates the one the user worked in before it, not the next one made: three children made
+    // in order, used third, first, second; closing the second brings back the first, then closing that the third.
+    void closingActivatesTheWindowUsedBefore() {
+        testsupport::ShellFixture fx(true);
+        auto& reg = forms::FormRegistry::instance();
+        std::vector<AskingChild*> children;
+        for (const char* name : {"First", "Second", "Third"}) {
+            const QString n = QString::fromLatin1(name);
+            reg.registerForm(n, [n] { return std::make_unique<AskingChild>(n, false, true); });
+            children.push_back(dynamic_cast<AskingChild*>(reg.form(n)));
+            children.back()->show();
+        }
+        QWidget* top = reg.mainForm()->window();
+        top->show();
+        top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        for (int i : {2, 0, 1}) children[size_t(i)]->activate();
+        QCOMPARE(reg.activeForm(), children[1]);
+        for (int expected : {0, 2}) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : top, Qt::Key_F4, Qt::ControlModifier);
+            QCOMPARE(reg.activeForm(), children[size_t(expected)]);
+            QCOMPARE(reg.mdiArea()->activeSubWindow(), children[size_t(expected)]->window());
+        }
+    }
+
     // A child window lies inside the child area: moved in, to the top-left corner where it is larger, and shrunk
     // to the area first where the user may resize it.
     void childPlacedInsideTheArea_data() {

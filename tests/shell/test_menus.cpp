@@ -310,8 +310,22 @@ Search   >)")
         QCOMPARE(forms::FormRegistry::instance().activeForm(), a);
         emit window->aboutToShow();  // the list is built afresh, not added to
         int count = 0;
-        for (QAction* act : window->actions()) count += act->property("windowList").toBool() && !act->isSeparator();
+        // The active window alone is ticked; the others have no check box at all.
+        QStringList ticked;
+        for (QAction* act : window->actions()) {
+            if (!act->property("windowList").toBool() || act->isSeparator()) continue;
+            ++count;
+            QCOMPARE(act->isCheckable(), act->isChecked());
+            if (act->isChecked()) ticked << act->text().section(u' ', 1);
+        }
         QCOMPARE(count, int(listed.size()));
+        QCOMPARE(ticked, QStringList{a->Caption()});
+        b->activate();
+        emit window->aboutToShow();
+        ticked.clear();
+        for (QAction* act : window->actions())
+            if (act->property("windowList").toBool() && act->isChecked()) ticked << act->text().section(u' ', 1);
+        QCOMPARE(ticked, QStringList{b->Caption()});
     }
 
     void onlineOpensTheHomePage() {

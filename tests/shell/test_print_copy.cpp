@@ -350,7 +350,9 @@ private slots:
             QCOMPARE(QPoint(p[1]->x, p[1]->y), QPoint(600, 9600));
             QCOMPARE(p[1]->image.size(), atPrintResolution(*w->Calcbox));
             QCOMPARE(QRect(p[2]->x, p[2]->y, p[2]->width, p[2]->height), QRect(6500, 13000, 4200, 2568));
-            QVERIFY(!p[2]->image.isNull());
+            // The graph drawn afresh for its area: at the print resolution and in the area's shape, not the
+            // screen's chart stretched into it.
+            QCOMPARE(p[2]->image.size(), QSize(875, 535));
         } else {
             QCOMPARE(int(p.size()), 1);
         }
@@ -383,7 +385,7 @@ private slots:
         if (chart) {
             QCOMPARE(p[0]->width, 7935);
             QCOMPARE(p[0]->height, 4875);
-            QCOMPARE(p[0]->image.size(), QSize(300, 200));
+            QCOMPARE(p[0]->image.size(), QSize(1653, 1016));  // the area at the print resolution
             QCOMPARE(t[2]->y, 6500);
             QVERIFY(printingWindow()->isLoaded() && !printingWindow()->isVisible());
         } else {
@@ -415,6 +417,34 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.size() > 1000);
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // In the PDF the graph is a picture of its printed area at the print resolution, 875 × 535 for 4200 × 2568
+    // twips, the same 300 dots to the inch across and down as the page's own pictures.
+    void printedGraphAtThePrintResolution() {
+        shelltest::Shell sh;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("graph.pdf"));
+        setPrinterFactory([&]() -> std::unique_ptr<QPagedPaintDevice> { return std::make_unique<QPdfWriter>(file); });
+        auto* w = shelltest::makeTopic(QStringLiteral("Counting"), 5, 10, 31);
+        w->Proc_1();
+        CurrentForm = plotWindow();
+        fillChart();
+        CurrentForm = w;
+        int button = ButtonPrint;
+        HandleToolbarButton(button);
+        setPrinterFactory({});
+        QVERIFY(sh.boxes.empty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(pdf.readAll());
+        static const QRegularExpression image(QStringLiteral("/Width (\\d+)\\s*/Height (\\d+)"));
+        QStringList sizes;
+        for (auto it = image.globalMatch(bytes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            sizes << m.captured(1) + u'x' + m.captured(2);
+        }
+        QVERIFY2(sizes.contains(QStringLiteral("875x535")), qPrintable(sizes.join(u' ')));
     }
 
     void printFailures() {

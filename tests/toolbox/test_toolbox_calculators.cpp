@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -347,6 +348,39 @@ private slots:
         names.sort();
         described.sort();
         QCOMPARE(names, described);
+    }
+
+    // Every calculator's controls lie inside the window, and its value buttons and value boxes keep clear of the
+    // sides of the frame or panel they stand in: at least the margin the designs give a frame's left side, less a
+    // pixel of rounding.
+    void controlsInsideTheirWindow() {
+        testsupport::ShellFixture fx(true);
+        QStringList outside;
+        for (const QString& name : toolbox::calculatorNames()) {
+            forms::Form* f = fx.form(name);
+            QVERIFY2(f, qPrintable(name));
+            f->show();
+            QWidget* client = f->client();
+            QVERIFY(client);
+            for (QWidget* w : client->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(client) || !w->parentWidget() || w->objectName().isEmpty()) continue;
+                QWidget* parent = w->parentWidget();
+                const bool valueRow = qobject_cast<QPushButton*>(w) || qobject_cast<forms::ValueLabel*>(w);
+                const int margin = parent != client && valueRow ? 7 : 0;
+                const QRect room = parent->rect().adjusted(margin, 0, -margin, 0);
+                if (!room.contains(w->geometry()))
+                    outside << QStringLiteral("%1 %2 %3,%4 %5x%6 in %7 of width %8")
+                                   .arg(name, w->objectName())
+                                   .arg(w->x())
+                                   .arg(w->y())
+                                   .arg(w->width())
+                                   .arg(w->height())
+                                   .arg(parent->objectName())
+                                   .arg(parent->width());
+            }
+            f->unload();
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     }
 
     // Every calculator opens from its menu item with its caption, first heading, formula and test example.

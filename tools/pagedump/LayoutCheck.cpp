@@ -2,6 +2,7 @@
 // pixel or two of overlap, so texts that only touch (a label set against its wire) do not count.
 #include "LayoutCheck.h"
 
+#include "platform/forms/Desktop.h"
 #include "platform/picture/PictureBox.h"
 
 #include <QColor>
@@ -9,7 +10,10 @@
 #include <QLabel>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRectF>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <cmath>
@@ -275,7 +279,7 @@ QStringList nearFindings(picture::PictureBox* pic) {
     return out;
 }
 
-QStringList cutLabelFindings(QWidget* client) {
+QStringList cutCaptionFindings(QWidget* client) {
     QStringList out;
     if (!client) return out;
     for (auto* l : client->findChildren<QLabel*>()) {
@@ -286,6 +290,17 @@ QStringList cutLabelFindings(QWidget* client) {
         const int room = l->width() - m.left() - m.right() - 2 * l->margin() - 2 * l->frameWidth();
         if (QFontMetrics(l->font()).horizontalAdvance(l->text()) > room)
             out << QStringLiteral("cut: ") + l->objectName() + QStringLiteral(" | ") + l->text();
+    }
+    // A button's caption stands inside its frame; past it the style clips the caption at both ends.
+    for (auto* b : client->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(client) || b->text().isEmpty() || b->text().contains(u'\n')) continue;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.rect = b->rect();
+        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+        const QString caption = forms::shownCaption(b->text());
+        if (QFontMetrics(b->font()).horizontalAdvance(caption) > room)
+            out << QStringLiteral("cut: ") + b->objectName() + QStringLiteral(" | ") + caption;
     }
     return out;
 }

@@ -21,7 +21,8 @@ QStringList layoutFindings(picture::PictureBox* picture);
 // one reads as the other's continuation ("pin 7" beside a "1" reads "pin 71").
 QStringList nearFindings(picture::PictureBox* picture);
 
-// "cut: NAME | TEXT" for each shown label of the window whose one-line text is wider than the label.
-QStringList cutLabelFindings(QWidget* client);
+// "cut: NAME | TEXT" for each shown label or push button of the window whose one-line text is wider than the room
+// the control gives it.
+QStringList cutCaptionFindings(QWidget* client);
 
 }  // namespace pagedump

@@ -238,7 +238,7 @@ void writeWindowDump(QTextStream& out, forms::Form* f, bool graphFilled) {
         for (const QString& finding : pagedump::layoutFindings(pic)) out << finding << "\n";
         for (const QString& finding : pagedump::nearFindings(pic)) out << finding << "\n";
     }
-    for (const QString& finding : pagedump::cutLabelFindings(f->client())) out << finding << "\n";
+    for (const QString& finding : pagedump::cutCaptionFindings(f->client())) out << finding << "\n";
     if (auto* calc = f->control<picture::PictureBox>(QStringLiteral("Calcbox"))) dumpTexts("calc", calc);
     // The other windows on show after the actions (notes, calculations, graph, a calculator a menu opened).
     for (forms::Form* other : forms::FormRegistry::instance().loadedForms())
@@ -287,7 +287,7 @@ void writeOptionFindings(QTextStream& out, forms::Form* f) {
         auto* pic = f->control<picture::PictureBox>(QStringLiteral("Picture1"));
         if (!pic) continue;
         QStringList findings =
-            pagedump::layoutFindings(pic) + pagedump::nearFindings(pic) + pagedump::cutLabelFindings(f->client());
+            pagedump::layoutFindings(pic) + pagedump::nearFindings(pic) + pagedump::cutCaptionFindings(f->client());
         for (const QString& finding : findings) out << "option " << i << ": " << finding << "\n";
     }
     if (QAbstractButton* first = option(0)) vb::skip([&] { first->click(); });

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -27,6 +29,41 @@ void showWhole(QLabel* l, const QString& text) {
     l->setFont(font);
     l->setText(text);
     l->setToolTip(QFontMetrics(font).horizontalAdvance(text) > room ? text : QString());
+}
+
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        // "&&" shows one ampersand; a single one marks the access key and is not shown.
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') shown += caption[++i];
+            continue;
+        }
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void setDesignFont(QWidget* w, const QFont& font) {
+    w->setProperty("designPoints", font.pointSizeF());
+    w->setFont(font);
+}
+
+void fitCaption(QPushButton* b, const QString& caption) {
+    if (!b->property("designPoints").isValid()) b->setProperty("designPoints", b->font().pointSizeF());
+    QFont font = b->font();
+    font.setPointSizeF(b->property("designPoints").toDouble());
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.rect = b->rect();
+    // A pixel clear of the frame at each end.
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width() - 2;
+    const QString shown = shownCaption(caption);
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(shown) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != b->font()) b->setFont(font);
+    b->setText(caption);
 }
 
 QRect placedInside(const QRect& wanted, const QRect& available) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 
@@ -22,6 +23,15 @@ protected:
 // font, down to 6 points, rather than running past the label's edge, and the tool-tip holds it too. A text that
 // fits keeps the label's own font.
 void showWhole(QLabel* label, const QString& text);
+
+// Shows a caption whole on a one-line push button in the same way: a caption wider than the button takes a smaller
+// font, down to 6 points. The button's font before its first caption, or the one setDesignFont gave it, is the
+// size it shrinks from.
+void fitCaption(QPushButton* button, const QString& caption);
+// Gives a control the font its texts are designed for, which showWhole and fitCaption shrink from.
+void setDesignFont(QWidget* w, const QFont& font);
+// A caption as a button shows it: "&&" as one ampersand, an access key's ampersand left out.
+QString shownCaption(const QString& caption);
 
 // The property a control of its own sets true when it types Tab as text, so Ctrl+Tab leaves it as it leaves a
 // text edit.

@@ -75,12 +75,16 @@ void DrawFlowchartSymbol(int x, int y, Symbol kind, const QString& text1, const 
             centredText(x, y + 3, text1, colour);
             centredText(x, y + 15, text2, colour);
             break;
-        case Symbol::ComputerProcess:
+        case Symbol::ComputerProcess: {
             box(x - 10, y, 20, 40, kFlowchartBackground, true);
             box(0, x - 50, y, 100, 40, colour, QStringLiteral("B"));
-            centredText(x, y + 7, text1, colour);
-            centredText(x, y + 21, text2, colour);
+            // Both lines in one size that keeps each clear of the box's sides, whatever the scale.
+            constexpr double room = 100 - 2;
+            const int size = std::min(sizeWithin(text1, 8, false, room), sizeWithin(text2, 8, false, room));
+            centredText(x, y + 7, text1, colour, size);
+            centredText(x, y + 21, text2, colour, size);
             break;
+        }
         case Symbol::Decision:
             box(x - 10, y, 20, 43, kFlowchartBackground, true);
             commands(x, y, c + QStringLiteral(" m-38,22 m38,22 m38,-22 m-38,-22"));

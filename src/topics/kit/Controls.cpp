@@ -1,6 +1,7 @@
 // The shared controls of topic windows and the hot-spot and chart helpers.
 #include "topics/kit/Controls.h"
 
+#include "platform/forms/Desktop.h"
 #include "platform/forms/Form.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
@@ -279,7 +280,8 @@ void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout
         const int left = px(first.left + layout.pitch * int(i));
         if (QPushButton* b = window.SelectButton[i]) {
             b->setGeometry(left, px(first.top), px(first.width), px(first.height));
-            b->setFont(font);
+            forms::setDesignFont(b, font);
+            forms::fitCaption(b, b->text());
         }
         if (i < window.InputLabel.size())
             if (forms::ValueLabel* l = window.InputLabel[i]) {
@@ -299,7 +301,8 @@ void layOutValuePanel(shell::TopicWindow& window, const ValuePanelLayout& layout
             const PanelPlace& p = layout.triggers[i];
             b->setParent(panel);
             b->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
-            b->setFont(font);
+            forms::setDesignFont(b, font);
+            forms::fitCaption(b, b->text());
             b->setVisible(shown);
         }
     if (window.Calcbox && layout.calcboxColour) window.Calcbox->setBackColor(*layout.calcboxColour);

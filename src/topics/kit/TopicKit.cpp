@@ -2,6 +2,7 @@
 #include "topics/kit/TopicKit.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
@@ -126,7 +127,7 @@ void KitWindow::createControls(QWidget* client) {
     shell::TopicWindow::createControls(client);
     for (int i = 0; i < kMaxTriggers; ++i)
         if (const char* caption = frame_.triggerCaptions[size_t(i)])
-            if (QPushButton* b = trigger(i)) b->setText(QString::fromUtf8(caption));
+            if (QPushButton* b = trigger(i)) forms::fitCaption(b, QString::fromUtf8(caption));
     // The standard controls' events run as the user's change.
     for (size_t i = 0; i < Trigger.size(); ++i)
         if (QPushButton* b = Trigger[i]) {
@@ -280,7 +281,7 @@ void KitWindow::applyTriggers(const Triggers& triggers) {
         const char* caption = triggers.captions[size_t(i)];
         QPushButton* b = trigger(i);
         if (!b) continue;
-        if (caption && *caption) b->setText(QString::fromUtf8(caption));
+        if (caption && *caption) forms::fitCaption(b, QString::fromUtf8(caption));
         // ShowTriggers knows the first three.
         if (i >= 3) {
             b->setEnabled(caption != nullptr);
@@ -297,7 +298,8 @@ void KitWindow::applyValueButtons(const Page& page) {
     values::InputLatch = true;
     for (size_t i = 0; i < page.buttons.size(); ++i) {
         const ValueButton& b = page.buttons[i];
-        if (i < SelectButton.size() && SelectButton[i]) SelectButton[i]->setText(QString::fromUtf8(b.caption));
+        if (i < SelectButton.size() && SelectButton[i])
+            forms::fitCaption(SelectButton[i], QString::fromUtf8(b.caption));
         if (i < InputLabel.size() && InputLabel[i]) InputLabel[i]->setCaption(b.labelText(*this));
     }
     values::LastInputIndex = int(page.buttons.size()) - 1;

@@ -2,6 +2,7 @@
 #include "topics/pic/PIC16F84Hardware.h"
 
 #include "drawing/Context.h"
+#include "platform/forms/Desktop.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "processor/Processor.h"
@@ -281,7 +282,8 @@ void PIC16F84Hardware::setUpPage(int page) {
                     label = values::CapacitanceText(Registers.CapacitorValue);
                     break;
             }
-            if (SelectButton[size_t(i)]) SelectButton[size_t(i)]->setText(QString::fromUtf8(v.caption));
+            if (SelectButton[size_t(i)])
+                forms::fitCaption(SelectButton[size_t(i)], QString::fromUtf8(v.caption));
             if (InputLabel[size_t(i)]) InputLabel[size_t(i)]->setCaption(label);
         }
         values::LastInputIndex = p.count - 1;

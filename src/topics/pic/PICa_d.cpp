@@ -6,6 +6,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Logic.h"
 #include "drawing/symbols/Switches.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
@@ -211,7 +212,7 @@ void PICa_d::setUpPage(int page) {
     values::InputLatch = true;
     const auto setButton = [this](int i, const QString& caption, const QString& label) {
         if (SelectButton[size_t(i)]) {
-            SelectButton[size_t(i)]->setText(caption);
+            forms::fitCaption(SelectButton[size_t(i)], caption);
             SelectButton[size_t(i)]->setEnabled(true);
         }
         if (InputLabel[size_t(i)]) {

@@ -14,6 +14,7 @@
 #include "values/Formatting.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace topics::statistics {
@@ -133,6 +134,19 @@ int dieX(int count, int k) {
     return count == 1 ? 50 : kX[size_t(k - 1)];
 }
 
+// The room kept between a text and the next one on its line, in picture units.
+constexpr int kTextGap = 6;
+
+// The width a text takes in the page's face at a size, in picture units.
+double printedWidth(const QString& s, int size, bool bold) {
+    double w = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), bold);
+        w = drawing::textWidth(vb::Trim(s));
+    });
+    return w;
+}
+
 constexpr QPoint kBalls[9] = {{0, 0},     {135, 125}, {365, 125}, {250, 35}, {250, 215},
                               {165, 190}, {165, 60},  {335, 190}, {335, 60}};
 
@@ -152,23 +166,31 @@ void DataAnalysis::DrawFrequencyDistribution() {
     if (CycleIndex >= 1 && CycleIndex <= 3) captionTrigger(*this, 1, kNext[CycleIndex - 1]);
     for (int i = 1; i <= 3; ++i) smallDot(-30, 230 + 25 * i, CycleIndex == i ? 4 : 15);
 
+    const std::span<const int16_t, 10> counts(FrequencyCounts.data(), 10);
     box(10, 203, 440, 30, 3, true);
     box(10, 203, 440, 30, 11, false);
     text(25, 205, T("Values (x)"), 14, 8, true);
-    text(25, 220, T("Frequency  (f)"), 10, 8, true);
+    const int headWidth = text(25, 220, T("Frequency  (f)"), 10, 8, true);
+    // The table's columns start clear of the row head, whatever the face and the counts; the last stays in the box.
+    double widestCount = 0;
+    for (int v = 0; v < 10; ++v)
+        widestCount = std::max(widestCount, printedWidth(blank(int(counts[size_t(v)])), 8, true));
+    const int firstColumn = std::clamp(int(std::ceil(25 + headWidth + kTextGap + widestCount)), 130, 175);
     text(330, 20, T("Random Data Values 0 - 9"), 12, 8, true);
-    // Far enough left to stay clear of the scale's numbers in the wider DejaVu face.
-    text(178, 100, T("Frequency (f)"), 0);
+    // The scale's title ends clear of its widest number.
+    double widestTick = 0;
+    for (int k = 1; k <= 11; ++k)
+        widestTick = std::max(widestTick, printedWidth(QString::number(22 - 2 * k), 6, false));
+    rightText(int(std::floor(270 - widestTick - kTextGap)), 100, T("Frequency (f)"), 0);
     text(370, 170, T("Values (x)"), 0);
     for (int k = 1; k <= 11; ++k) {
         rightText(270, 10 * k + 40, QString::number(22 - 2 * k), 0, 6);
         line(0, 280, 10 * k + 45, 250, 0, 7);
     }
-    const std::span<const int16_t, 10> counts(FrequencyCounts.data(), 10);
     for (int v = 0; v < 10; ++v) {
         const int f = counts[size_t(v)];
-        rightText(30 * v + 130, 205, blank(v), 14, 8, true);
-        rightText(30 * v + 130, 220, blank(f), 10, 8, true);
+        rightText(30 * v + firstColumn, 205, blank(v), 14, 8, true);
+        rightText(30 * v + firstColumn, 220, blank(f), 10, 8, true);
         if (f > 0) box(20 * v + 300, 155, 15, -5 * f, 12, true);
         text(20 * v + 305, 160, blank(v), 0, 6);
     }

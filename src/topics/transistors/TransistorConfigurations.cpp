@@ -4,6 +4,7 @@
 #include "drawing/Chart.h"
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Switches.h"
+#include "platform/forms/Desktop.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
@@ -745,7 +746,7 @@ void TransistorConfigurations::StabilisationPage() {
     const int sCalc = fraction(10, 222, T("IE"), true, vs + T(" - ") + vbe, N(kSimpleBiasResistor), c9);
     text(sCalc + 10, 222, x + T(" (1 + ") + hfe + T(") = ") + CurrentText(c.simple), c9);
 
-    if (QPushButton* b = trigger(0)) b->setText(nextGraphCaption(GraphKind));
+    if (QPushButton* b = trigger(0)) forms::fitCaption(b, nextGraphCaption(GraphKind));
     fillStabilisationGraph();
 }
 

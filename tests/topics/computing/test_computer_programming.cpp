@@ -338,6 +338,34 @@ private slots:
         QCOMPARE(litLed(w), QPointF(465, y));
     }
 
+    // The For...Next flowchart's process boxes (100 units wide, centred on x 80) hold their texts clear of their
+    // sides at the default scale and scaled up.
+    void flowchartTextsInsideTheirBoxes_data() {
+        QTest::addColumn<float>("zoom");
+        QTest::newRow("default scale") << 0.0f;
+        QTest::newRow("scaled up") << 2.0f;
+    }
+    void flowchartTextsInsideTheirBoxes() {
+        QFETCH(float, zoom);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        drawing::ZoomStep = zoom;
+        w->results();
+        drawing::ZoomStep = 0;
+        picture::PictureBox* pic = w->Picture1;
+        for (const char* line : {"Set counter limit", "Increment value", "FOR...Next", "Statement", "Program LED",
+                                 "Increment", "Counter", "Continue"}) {
+            const picture::DrawOp* op = pagecheck::findText(pic, QString::fromLatin1(line));
+            QVERIFY2(op, line);
+            pic->FontName = op->fontName;
+            pic->FontSize = op->fontSize;
+            pic->FontBold = op->bold;
+            const double width = pic->TextWidth(op->text);
+            const QString where = QStringLiteral("%1 from %2 to %3").arg(op->text).arg(op->p1.x()).arg(op->p1.x() + width);
+            QVERIFY2(op->p1.x() > 30 && op->p1.x() + width < 130, qPrintable(where));
+        }
+    }
+
     void loopSteps() {
         using topics::computing::nextLitAngle;
         using topics::computing::nextLoopCount;

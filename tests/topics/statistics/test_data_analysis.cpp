@@ -318,6 +318,40 @@ private slots:
         }
     }
 
+    // On the frequency page the table's row head stands clear of the first count, and the scale's title clear of
+    // its numbers, whatever counts the random values give.
+    void frequencyHeadsStandClear() {
+        const auto extent = [](picture::PictureBox* pic, const picture::DrawOp& op) {
+            pic->FontName = op.fontName;
+            pic->FontSize = op.fontSize;
+            pic->FontBold = op.bold;
+            return std::pair{op.p1.x(), op.p1.x() + pic->TextWidth(op.text)};
+        };
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            testsupport::ShellFixture fx(true, seed);
+            DataAnalysis* w = openAt(0);
+            QVERIFY(w);
+            picture::PictureBox* pic = w->Picture1;
+            for (const char* head : {"Frequency  (f)", "Frequency (f)"}) {
+                const picture::DrawOp* title = pagecheck::findText(pic, QString::fromLatin1(head));
+                QVERIFY2(title, head);
+                const double end = extent(pic, *title).second;
+                // The nearest text after it on its line: the first count, or the scale's number beside the title.
+                double next = 1e9;
+                for (const picture::DrawOp& op : pic->drawLog())
+                    if (op.kind == picture::DrawOp::Text && &op != title && op.p1.x() > title->p1.x() &&
+                        std::abs(op.p1.y() - title->p1.y()) < 6)
+                        next = std::min(next, extent(pic, op).first);
+                const QString where = QStringLiteral("seed %1: %2 ends at %3, the next text starts at %4")
+                                          .arg(seed)
+                                          .arg(QString::fromLatin1(head))
+                                          .arg(end)
+                                          .arg(next);
+                QVERIFY2(next - end >= 4, qPrintable(where));
+            }
+        }
+    }
+
     void quartileViewOfTheSameValues() {
         testsupport::ShellFixture fx(true);
         DataAnalysis* w = openAt(6);
