@@ -82,10 +82,10 @@ struct SimplePage {
 const std::vector<SimplePage>& simplePages() {
     static const std::vector<SimplePage> table = {
         {5,
-         {step(140, 55, 12, "{n1}x  = {res}"), note(after(10), 55, "divide each side by {n1}"),
-          fraction(140, 90, 5, "", true, "{n1}x", "{n1}"), fraction(after(10), 90, 9, "", true, "{res}", "{n1}"),
-          note(after(10), 93, "Cancel {n1}s"), fraction(140, 125, 2, "x", true, "{res}", "{n1}"),
-          step(140, 155, 4, "x = {x}"), small(20, 260, 12, "Equation 1. n1x = Result"),
+         {step(140, 55, 12, "{n1x}  = {res}"), note(after(10), 55, "divide each side by {n1}{d}"),
+          fraction(140, 90, 5, "", true, "{n1x}{d}", "{n1}"), fraction(after(10), 90, 9, "", true, "{res}", "{n1}{d}"),
+          note(after(10), 93, "Cancel {n1}s{d}"), fraction(140, 125, 2, "x", true, "{res}{d}", "{n1}"),
+          step(140, 155, 4, "x = {x}"), step(140, 90, 2, "{none}"), small(20, 260, 12, "Equation 1. n1x = Result"),
           small(20, 285, 4, "x is only unknown variable.")},
          "n1 (a) = 55 : x = ?",
          "a {*} x = result"},
@@ -102,10 +102,11 @@ const std::vector<SimplePage>& simplePages() {
          "n1 (a) = 7 : x = ?",
          "x - a = result"},
         {4,
-         {fraction(140, 55, 6, "", false, "x", "{n1}"), step(after(10), 55, 6, " = {res}"),
-          note(after(10), 55, "multiply each side by {n1}"), fraction(140, 90, 12, "", false, "x", "{n1}"),
-          step(after(10), 90, 12, " {*} {n1} = {res} {*} {n1}"), note(after(10), 90, "cancel {n1}s"),
-          step(150, 140, 5, "x = {x}"), fraction(20, 260, 6, "Equation 4.   ", false, "x", "n1", 8),
+         {fraction(140, 55, 6, "", false, "x", "{n1}{d}"), step(after(10), 55, 6, " = {res}{d}"),
+          note(after(10), 55, "multiply each side by {n1}{d}"), fraction(140, 90, 12, "", false, "x", "{n1}{d}"),
+          step(after(10), 90, 12, " {*} {n1} = {res} {*} {n1}{d}"), note(after(10), 90, "cancel {n1}s{d}"),
+          step(150, 140, 5, "x = {x}"), step(140, 55, 2, "{none}"),
+          fraction(20, 260, 6, "Equation 4.   ", false, "x", "n1", 8),
           small(after(10), 260, 6, " = Result"), small(20, 285, 3, "Same as n {*} Result.")},
          "n1 (a) = 23 : x = ?",
          "x / a = result"},
@@ -215,6 +216,24 @@ std::optional<QString> simpleAnswerText(int page, int n1, int result) {
     return wholeText(std::llround(*x));
 }
 
+QString coefficientText(int n1) {
+    if (n1 == 1) return QStringLiteral("x");
+    if (n1 == -1) return QStringLiteral("-x");
+    return rounded(float(n1)) + QStringLiteral("x");
+}
+
+std::optional<QString> unsolvableText(int page, int n1, int result) {
+    if (n1 != 0) return std::nullopt;
+    const QString r = rounded(float(result));
+    if (page == 0)
+        return result == 0 ? QStringLiteral("0x = 0 for every x: every value of x is a solution.")
+                           : QStringLiteral("0x = 0 for every x: no value of x gives ") + r +
+                                 QStringLiteral(", so there is no solution.");
+    if (page == 3)
+        return QStringLiteral("x ") + QChar(0x00F7) + QStringLiteral(" 0 cannot be worked: division by zero.");
+    return std::nullopt;
+}
+
 RandomValues randomValues(const std::function<float()>& uniform) {
     RandomValues v{};
     for (int& n : v) n = std::clamp(int(std::floor(double(uniform()) * 9)) + 1, 1, 9);
@@ -310,8 +329,11 @@ void LinearEquations::SimpleEquationPage(int page) {
     const SimplePage& d = simplePages()[size_t(page)];
     captionPage();
     const Names names = {{"{n1}", rounded(float(NumberN1))},
+                         {"{n1x}", coefficientText(NumberN1)},
                          {"{res}", rounded(float(ResultValue))},
-                         {"{x}", simpleAnswerText(page, NumberN1, ResultValue)}};
+                         {"{x}", simpleAnswerText(page, NumberN1, ResultValue)},
+                         {"{d}", unsolvableText(page, NumberN1, ResultValue) ? std::nullopt : std::optional(QString())},
+                         {"{none}", unsolvableText(page, NumberN1, ResultValue)}};
     drawNamedRows(kEquationHeader, names);
     for (int y : {40, 220}) separatorRule(y, d.ruleColour);
     drawNamedRows(d.rows, names);

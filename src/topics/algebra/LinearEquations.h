@@ -19,6 +19,11 @@ std::optional<double> simpleAnswer(int page, int n1, int result);
 // The answer's text as the page shows it: page 0 rounded to two decimals, the whole answers of pages 1 to 3 in full;
 // negatives in brackets.
 std::optional<QString> simpleAnswerText(int page, int n1, int result);
+// n1 times x as an equation writes it: "x" for 1, "-x" for -1, else the number and x ("(-3)x").
+QString coefficientText(int n1);
+// What the page says instead of its steps when n1 = 0 leaves no single x: 0x = result has no solution (or every x
+// for a result of 0), and x ÷ 0 cannot be worked; none when the steps work.
+std::optional<QString> unsolvableText(int page, int n1, int result);
 
 // The four coefficients of a random equation, each a whole number from 1 to 9.
 using RandomValues = std::array<int, 4>;

@@ -1,6 +1,8 @@
 // The circle calculations and random figures of the circle angles window.
 #include "topics/geometry/CircleFigures.h"
 
+#include "topics/kit/Statements.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +20,7 @@ float floorOf(float v) {
 }  // namespace
 
 float chordLength(float radius, float angle) {
-    return radius * std::sin(angle / 2 * kDegreeFactor) * 2;
+    return radius * kit::sinDegrees(angle / 2) * 2;
 }
 
 const char* angleClass(float degrees) {
@@ -45,7 +47,7 @@ float sectorArea(float radius, float angle) {
 
 SegmentAreas segmentAreas(float radius, float angle) {
     const float sector = sectorArea(radius, angle);
-    const float triangle = radius * radius * (std::sin(angle * kDegreeFactor) * 0.5f);
+    const float triangle = radius * radius * (kit::sinDegrees(angle) * 0.5f);
     return {sector, triangle, sector - triangle};
 }
 

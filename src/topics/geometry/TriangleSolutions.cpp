@@ -1,6 +1,8 @@
 // The right-angled triangle solutions.
 #include "topics/geometry/TriangleSolutions.h"
 
+#include "topics/kit/Statements.h"
+
 #include <cmath>
 
 namespace topics::geometry::triangle {
@@ -28,12 +30,12 @@ std::optional<float> legsAngle(float opposite, float adjacent) {
 }
 
 Legs bySine(float hypotenuse, float degrees) {
-    const float opposite = float(double(hypotenuse) * std::sin(double(degrees) * kRadiansPerDegree));
+    const float opposite = float(double(hypotenuse) * double(kit::sinDegrees(degrees)));
     return {opposite, otherLeg(hypotenuse, opposite).value_or(0)};
 }
 
 Legs byCosine(float hypotenuse, float degrees) {
-    const float adjacent = float(double(hypotenuse) * std::cos(double(degrees) * kRadiansPerDegree));
+    const float adjacent = float(double(hypotenuse) * double(kit::cosDegrees(degrees)));
     return {otherLeg(hypotenuse, adjacent).value_or(0), adjacent};
 }
 

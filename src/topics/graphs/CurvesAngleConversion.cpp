@@ -19,11 +19,11 @@ namespace topics::graphs {
 namespace curves {
 
 float sineValue(float amplitude, float degrees) {
-    return amplitude * std::sin(degrees * kDegreesToRadians);
+    return amplitude * kit::sinDegrees(degrees);
 }
 
 float cosineValue(float amplitude, float degrees) {
-    return amplitude * std::cos(degrees * kDegreesToRadians);
+    return amplitude * kit::cosDegrees(degrees);
 }
 
 float tangentValue(float degrees) {

@@ -77,24 +77,20 @@ std::optional<ChartTable> chartTable(int page, const ChartValues& v) {
             break;
         case 3:
             t.colours = {0, 6};
-            t.title =
-                v.m < 0 ? QStringLiteral("Equation 4.   y = -mx + c") : QStringLiteral("Equation 4.   y = mx + c");
+            // The sign of a negative coefficient lives in the coefficient: the equation keeps its form.
+            t.title = QStringLiteral("Equation 4.   y = mx + c");
             break;
         case 4:
             t.colours = {0, 4};
-            t.title =
-                (v.first < 0 ? QStringLiteral("Equation 5.    y = -ax") : QStringLiteral("Equation 5.    y = ax")) + sq;
+            t.title = QStringLiteral("Equation 5.    y = ax") + sq;
             break;
         case 5:
             t.colours = {0, 9};
-            t.title =
-                (v.first < 0 ? QStringLiteral("Equation 6.    y = -ax") : QStringLiteral("Equation 6.    y = ax")) +
-                sq + QStringLiteral(" + bx + c");
+            t.title = QStringLiteral("Equation 6.    y = ax") + sq + QStringLiteral(" + bx + c");
             break;
         default:
             t.colours = {0, 12, 9};
-            t.title = v.m < 0 ? QStringLiteral("Equation 7.    y = -x   :   y = -mx + c")
-                              : QStringLiteral("Equation 7.    y = -x   :   y = mx + c");
+            t.title = QStringLiteral("Equation 7.    y = -x   :   y = mx + c");
             break;
     }
     return t;
@@ -154,8 +150,13 @@ std::optional<float> chordAngle(float x1, float y1, float x2, float y2) {
     return float(std::atan2(double(up), double(across)) / double(drawing::kRadiansPerDegree));
 }
 
+double clockHours(float reading) {
+    const double hours = std::floor(double(reading) / 100);
+    return hours + (double(reading) - 100 * hours) / 60;
+}
+
 QPointF journeyPoint(float time, float miles) {
-    return {51 + 12 * (double(time) - 900) / 20, 308 - 12 * double(miles) / 10};
+    return {51 + 60 * (clockHours(time) - 9), 308 - 12 * double(miles) / 10};
 }
 
 Speed speed(float startTime, float startMiles, float endTime, float endMiles) {
@@ -302,8 +303,8 @@ const TheoryNotes kTheory[] = {
      "scale.",
      "To understand what is happening give constants m and c values of 1 over a range of x values ± 10, then "
      "increment each in turn by 1."},
-    {"The function is y = -8 + x². Plotting the values of y against the square of ±x gives the curve shown.",
-     "The constant -8 places the curve in the centre of the grid. The rate of change grows on the steeper parts of "
+    {"The function is y = 0.12x² - 8.08. Plotting the values of y against the square of ±x gives the curve shown.",
+     "The constant -8.08 places the curve in the centre of the grid. The rate of change grows on the steeper parts of "
      "the curve; measuring it is the subject of differential calculus.",
      "To find the rate of change at a point, set the centre of the line on the curve with the x and y inputs, then "
      "turn it like a ruler to the one best fit that does not cross the curve and read the horizontal and vertical "
@@ -340,9 +341,10 @@ private:
     std::function<void()> click_;
 };
 
-// The text of Int(value), the largest whole number not above it; none when it is beyond any number.
+// The text of the value rounded to the nearest whole number (halves away from zero); none when it is beyond any
+// number.
 std::optional<QString> wholeText(double value) {
-    const double w = std::floor(value);
+    const double w = std::round(value);
     if (!std::isfinite(w) || !std::isfinite(float(w))) return std::nullopt;
     return N(float(w));
 }
@@ -658,7 +660,8 @@ void Graphing::QuadraticGraphPage(bool full) {
         v += s;
         const int x = 30 + 40 * j, d = 12 * j;
         const float square = v * v;
-        optionalText(x, 35 + d, wholeText(v), 12);
+        // The x values are shown as worked (2.5, 5, 7.5 ...); the results below them are rounded.
+        optionalText(x, 35 + d, std::optional<QString>(values::GeneralText(v)), 12);
         if (full) {
             optionalText(x, 75 + d, wholeText(a * square), 4);
             optionalText(x, 115 + d, wholeText(b * v), 1);
@@ -743,7 +746,8 @@ void Graphing::PointGradientPage() {
     const QString gradient =
         t.ratio ? QStringLiteral(" = ") + sign + N(*t.ratio) : QStringLiteral(" ") + infiniteResult();
     if (Label2) Label2->setText(values::AngleText(angle));
-    text(200, 90, QStringLiteral("y = -8 + x") + squared(), 12, 8);
+    // The curve drawn: 97 - X² / 100 picture units about the centre at 12 units a square.
+    text(200, 90, QStringLiteral("y = 0.12x") + squared() + QStringLiteral(" - 8.08"), 12, 8);
     fractionThen(20, 370, QStringLiteral("Gradient (ratio)"), true, QStringLiteral("Vertical units"),
                  QStringLiteral("Horizontal units"), 1, gradient);
     fraction(555, 200, QStringLiteral("Gradient"), true, QStringLiteral("dy"), QStringLiteral("dx"), 1);

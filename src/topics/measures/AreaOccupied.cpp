@@ -3,6 +3,7 @@
 
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -123,11 +124,11 @@ float atnDegrees(float v) {
 }
 
 float sine(float degrees) {
-    return float(std::sin(double(degrees * kDegree)));
+    return kit::sinDegrees(degrees);
 }
 
 float cosine(float degrees) {
-    return float(std::cos(double(degrees * kDegree)));
+    return kit::cosDegrees(degrees);
 }
 
 // The other leg of a right triangle; never the root of a negative rounding remainder.

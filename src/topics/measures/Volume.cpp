@@ -308,8 +308,8 @@ void Volume::SphereVolumePage() {
     circle(-2, 500, 165, 75, 14);
     circle(2, 500, 165, 75, 9, 0.25f);
     lineAtAngle(500, 165, 75, 45, 4, true);
-    const float ex = 500 + 75 * std::cos(45 * kDegree), ey = 165 - 75 * std::sin(45 * kDegree);
-    text(whole(ex + 5), whole(ey - 10), QStringLiteral("radius."), 2);
+    // The label stands inside the sphere left of the radius, clear of the diameter's extension line.
+    rightText(530, 116, QStringLiteral("radius."), 2);
     horizontalDimension(425, 71.25f, 74, 4, LengthText(d), true, true);
     line(0, 425, 165, 0, -93.75f, 5);
     line(0, 575, 165, 0, -93.75f, 5);

@@ -3,8 +3,10 @@
 
 #include "drawing/Arrows.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "values/Arithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -68,7 +70,7 @@ MachinesLever machinesLever(float grams, float d1, float d2) {
 
 MachinesIncline machinesIncline(float length, float degrees, float load) {
     MachinesIncline i;
-    i.sine = float(std::sin(double(degrees * drawing::kRadiansPerDegree)));
+    i.sine = kit::sinDegrees(degrees);
     i.height = length * i.sine;
     // A level plane raises nothing: it has no advantage, and the effort is load × height ÷ length.
     i.advantage = quotient(length, i.height);
@@ -190,10 +192,24 @@ MachinesResultant machinesResultant(float horizontal, float vertical) {
 }
 
 float machinesComponent(float force, float degrees, bool vertical) {
-    const double a = double(degrees) * kDegree;
-    const double c = double(force) * (vertical ? std::sin(a) : std::cos(a));
-    const double truncated = std::floor(c * 100);
-    return std::isfinite(truncated) ? float(truncated / 100) : 0.0f;
+    // The sine and cosine are exact at every quarter turn, so a force straight up has all of itself as its vertical
+    // part; a product that is a whole number of hundredths but for the last bits of its digits is not truncated a
+    // hundredth below (50 N at 330 degrees has -25, not -25.01, across).
+    double r = std::fmod(double(degrees), 360.0);
+    if (r < 0) r += 360.0;
+    double c = 0;
+    if (std::fmod(r, 90.0) == 0) {
+        const int q = int(r / 90.0);
+        static constexpr double sines[4] = {0, 1, 0, -1}, cosines[4] = {1, 0, -1, 0};
+        c = double(force) * (vertical ? sines[q] : cosines[q]);
+    } else {
+        const double a = r * 3.14159265358979323846 / 180;
+        c = double(force) * (vertical ? std::sin(a) : std::cos(a));
+    }
+    const double hundredths = c * 100, nearest = std::round(hundredths);
+    const double truncated =
+        std::fabs(hundredths - nearest) <= 1e-9 * std::max(1.0, std::fabs(hundredths)) ? nearest : std::floor(hundredths);
+    return std::isfinite(truncated) ? float(truncated / 100) + 0.0f : 0.0f;
 }
 
 MachinesForceSum machinesForceSum(std::span<const float> forces, std::span<const float> degrees) {

@@ -83,8 +83,16 @@ void resultantCalculation(const MachinesResultant& r, const QString& h, const QS
     const QString sq = squared();
     const int rootEnd = squareRoot(10, y1, T("Resultant Force (R)"), true, h + sq + T(" + ") + v + sq, c, 7);
     text(rootEnd + 10, y1, T(" = ") + ForceText(r.force), c, 7);
+    // A resultant straight up or down has no horizontal part: its angle is ±90° without a tangent to work.
+    if (r.horizontal == 0 && r.angle) {
+        text(10, y2,
+             T("Resultant Angle ") + phi() + T(" = ") + angleOf(r) + T(": no horizontal part, straight ") +
+                 (r.vertical < 0 ? T("down") : T("up")),
+             c, 7);
+        return;
+    }
     const int angleEnd = fraction(10, y2, T("Resultant Angle ") + phi() + T(" = tansup(-1) "), false, v, h, c, 7);
-    if (r.angle) text(angleEnd + 5, y2, T(" = ") + angleOf(r), c, 7);
+    text(angleEnd + 5, y2, r.angle ? T(" = ") + angleOf(r) : T(" ") + notWorked(), c, 7);
 }
 
 // A sum of components keeps its sign: the force text alone shows the magnitude.
@@ -182,7 +190,9 @@ float scaleOf(float units, float total) {
 void Machines::DrawResolutionPage() {
     captionPage();
     objectBlock(150, 200);
-    const float scale = scaleOf(300, ForceA + ForceB);
+    // The two components share 300 units, but the upright one stays within the 200 units above the object, so its
+    // label and the resultant's stay inside the picture.
+    const float scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0f);
     vectorTo(0, 150, 200, scale * ForceA, 0, 2, true,
              T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0));
     vectorTo(0, 150, 200, scale * ForceB, 90, 1, true,
@@ -190,8 +200,18 @@ void Machines::DrawResolutionPage() {
     const MachinesResultant r = machinesResultant(ForceA, ForceB);
     const float drawn = std::hypot(scale * ForceA, scale * ForceB);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
+    // A resultant along one of the components lies on it, and a steep one ends beside the upright component: its
+    // label goes below the other label, not on it.
+    const QString resultantLabel = T("Resultant ") + ForceText(r.force) + at;
+    const bool level = r.angle && ForceB == 0;
+    const bool steep = r.angle && !level && *r.angle > 75;
     const QPointF end =
-        vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, T("Resultant ") + ForceText(r.force) + at);
+        vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, level || steep ? QString() : resultantLabel);
+    if (steep)
+        text(vb::cint(150 + scale * ForceA + 10), vb::cint(200 - scale * ForceB / drawing::YScale + 10), resultantLabel,
+             12);
+    else if (level)
+        text(vb::cint(150 + drawn + 5), 215, resultantLabel, 12);
     draw([&] {
         line(2, float(end.x()), float(end.y()), -scale * ForceA, 0, 8);
         line(2, float(end.x()), float(end.y()), 0, scale * ForceB / drawing::YScale, 8);

@@ -28,8 +28,14 @@ QString decimal(const Maybe& value) {
 }
 
 // " = " and a text, or nothing when the value it shows is undefined.
+// " = " and the value's text, or nothing where the value is undefined.
 QString equalsText(const Maybe& value, const QString& text) {
     return value ? T(" = ") + text : QString();
+}
+
+// A worked line's result: " = " and the value's text, or words where a division by zero left it undefined.
+QString workedText(const Maybe& value, const QString& text) {
+    return value ? T(" = ") + text : T(" ") + notWorked();
 }
 
 void arcDegrees(int style, float x, float y, float radius, int colour, float from, float to) {
@@ -100,7 +106,7 @@ void Machines::DrawBeltDrivePage() {
     fractionThen(relative + 5, 300, QString(), true, T("Driven r.p.m."), T("Driver r.p.m."), 2,
                  equalsText(b.ratio, ratio), true, 10, true);
     if (b.drivenRpm)
-        text(20, 340, T("Driven speed = Driver speed ") + x + T(" Relative pully speed = ") + driven + T(" r.p.m."), 12,
+        text(20, 340, T("Driven speed = Driver speed ") + x + T(" Relative pulley speed = ") + driven + T(" r.p.m."), 12,
              8, true);
     fractionThen(20, 380, T("r.p.m. driven"), true, T("Driver speed ") + x + T(" Diameter of driver pulley"),
                  T("Diameter of driven pulley"), 5, equalsText(b.drivenRpm, driven + T(" r.p.m.")), true, 10, true);
@@ -115,15 +121,18 @@ void Machines::DrawBeltDrivePage() {
     const int c = kCalculationColour;
     const int first =
         fraction(10, 30, T("Relative driven speed"), true, number(DriverDiameter), number(DrivenDiameter), c);
-    fractionThen(first + 5, 30, QString(), true, b.drivenRpm ? N(*b.drivenRpm) : QString(), number(DriverRpm), c,
-                 equalsText(b.ratio, ratio));
+    // Speeds of a belt at rest give no ratio of their own: the diameters' ratio stands alone.
+    if (DriverRpm != 0 && b.drivenRpm)
+        fractionThen(first + 5, 30, QString(), true, N(*b.drivenRpm), number(DriverRpm), c, workedText(b.ratio, ratio));
+    else
+        text(first + 10, 30, workedText(b.ratio, ratio), c);
     if (b.ratio && b.drivenRpm)
         text(10, 60,
              T("Driven speed = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*b.ratio) + T(" = ") + driven +
                  T(" r.p.m."),
              c);
     calculationFraction(90, T("r.p.m. driven"), number(DriverRpm) + T(" ") + x + T(" ") + number(DriverDiameter),
-                        number(DrivenDiameter), equalsText(b.drivenRpm, driven + T(" r.p.m.")));
+                        number(DrivenDiameter), workedText(b.drivenRpm, driven + T(" r.p.m.")));
 }
 
 // ---- Page 10 ----
@@ -162,11 +171,11 @@ void Machines::DrawGearingPage() {
     const int c = kCalculationColour;
     calculationFraction(20, T("Driven Gear r.p.m"),
                         number(MeshDriverRpm) + T(" ") + x + T(" ") + number(MeshDriverTeeth), number(MeshDrivenTeeth),
-                        equalsText(g.drivenRpm, driven));
-    calculationFraction(60, T("Velocity Ratio"), rpm, driven, equalsText(g.velocityRatio, vr));
+                        workedText(g.drivenRpm, driven));
+    calculationFraction(60, T("Velocity Ratio"), rpm, driven, workedText(g.velocityRatio, vr));
     calculationFraction(90, T("Revolutions Ratio"), T("1"), vr, revolutions);
     const int cspeed = fraction(10, 120, T("Speed Ratio"), true, number(MeshDrivenTeeth), number(MeshDriverTeeth), c);
-    fractionThen(cspeed + 10, 120, T("or"), false, rpm, driven, c, equalsText(g.velocityRatio, vr + T(" : 1")));
+    fractionThen(cspeed + 10, 120, T("or"), false, rpm, driven, c, workedText(g.velocityRatio, vr + T(" : 1")));
 }
 
 // ---- Page 11 ----
@@ -189,7 +198,7 @@ void Machines::DrawIdlerGearTrainPage() {
 
     beginCalculation(*this);
     calculationFraction(30, T("Speed Ratio"), number(DriverTeeth), number(DrivenTeeth),
-                        equalsText(t.speedRatio, ratio));
+                        workedText(t.speedRatio, ratio));
     if (t.speedRatio && t.drivenRpm)
         text(10, 60,
              T("Driven speed r.p.m. = ") + number(DriverRpm) + T(" ") + x + T(" ") + N(*t.speedRatio) + T(" = ") +
@@ -227,9 +236,9 @@ void Machines::DrawCompoundGearTrainPage() {
     const int cfirst =
         fraction(coverall + 10, 30, QString(), true, number(IntermediateTeethI1), number(DriverTeeth), c);
     fractionThen(cfirst + 10, 30, x, false, number(DrivenTeeth), number(IntermediateTeethI2), c,
-                 equalsText(t.overallRatio, ratio));
+                 workedText(t.overallRatio, ratio));
     calculationFraction(60, T("Driven speed "), number(DriverRpm), t.overallRatio ? N(*t.overallRatio) : QString(),
-                        equalsText(t.drivenRpm, driven + T(" r.p.m.")));
+                        workedText(t.drivenRpm, driven + T(" r.p.m.")));
 }
 
 }  // namespace topics::mechanics

@@ -309,13 +309,19 @@ void Machines::DrawInclinedPlanePage() {
     const int c = kCalculationColour;
     text(10, 20, T("Height of inclined = ") + N(InclineLength) + T(" ") + x + T(" ") + N(i.sine) + T(" = ") + height,
          c);
+    // Load over effort works only where the effort is not 0; a level plane's length over no height is infinite.
     const int cma = fraction(10, 50, T("Mechanical Advantage "), true, N(Load), i.effort ? N(*i.effort) : QString(), c);
     int cnext = cma + 10;
-    if (i.advantage) cnext += text(cnext, 50, T(" = ") + advantage, c);
+    const bool loadOverEffort = i.advantage && i.effort && *i.effort != 0;
+    if (loadOverEffort) cnext += text(cnext, 50, T(" = ") + advantage, c);
+    else if (!i.advantage && Load != 0) cnext += text(cnext, 50, infiniteResult(), c);
+    else cnext += text(cnext, 50, notWorked(), c);
     cnext += 20;
     cnext += text(cnext, 50, T("or"), c) + 20;
     const int cratio = fraction(cnext, 50, QString(), false, N(InclineLength), N(i.height), c);
     if (i.advantage) text(cratio + 10, 50, T(" = ") + advantage, c);
+    else if (InclineLength != 0) text(cratio + 10, 50, infiniteResult(), c);
+    else text(cratio + 10, 50, notWorked(), c);
     const QString effortTail = i.effort ? T(" = ") + N(*i.effort) + T(" = ") + effort : QString();
     if (i.advantage)
         fractionThen(10, 80, T("Effort = ") + N(Load) + T(" ") + x, false, T("1"), N(*i.advantage), c, effortTail);

@@ -119,7 +119,9 @@ void Machines::DrawSinglePulleyBlockPage() {
                  T(" = 2"), true, 10, true);
 
     beginCalculation(*this);
-    calculationFraction(30, T("Velocity Ratio"), N(EffortMovement), N(s.loadMovement), T(" = 2"));
+    // A movable pulley's velocity ratio is 2; movements of nothing cannot show it.
+    calculationFraction(30, T("Velocity Ratio"), N(EffortMovement), N(s.loadMovement),
+                        EffortMovement != 0 ? T(" = 2") : T(" ") + notWorked());
 }
 
 // ---- Page 8 ----

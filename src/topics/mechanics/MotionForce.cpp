@@ -298,6 +298,14 @@ QString equalsText(const std::optional<float>& value, QString (*format)(float), 
     return value ? T(" = ") + format(*value) + unit : QString();
 }
 
+// " = " and a value; where a division by zero left it undefined, "= ∞" for a non-zero quantity over zero (infinite)
+// and words for 0 over 0.
+QString workedText(const std::optional<float>& value, QString (*format)(float), bool infinite,
+                   const QString& unit = {}) {
+    if (value) return T(" = ") + format(*value) + unit;
+    return T(" ") + (infinite ? infiniteResult() : notWorked());
+}
+
 // ---- The car ----
 
 constexpr int kBody = -1;  // the car's own colour
@@ -380,23 +388,18 @@ float wrappedAngle(float degrees) {
 SlopeLine slopeLine(float pivotX, float pivotY, float angle) {
     SlopeLine s;
     s.pivot = QPoint(rounded(51 + 12 * pivotX), rounded(308 - 12 * pivotY));
-    auto endAt = [&](float degrees) {
-        const float theta = degrees * drawing::kRadiansPerDegree;
-        return QPoint(rounded(float(s.pivot.x()) + 51 * std::cos(theta)),
-                      rounded(float(s.pivot.y()) - 51 * std::sin(theta)));
-    };
-    s.end1 = endAt(angle);
-    s.end2 = endAt(angle + 180);
-    // Rise and run come from the angle, not from the ends rounded to whole units, so the gradient is the tangent
-    // at every angle; the measuring length is the 102 units between the ends.
-    const double theta = double(angle) * double(drawing::kRadiansPerDegree);
-    const double across = std::fabs(std::cos(theta)) < 1e-6 ? 0 : std::fabs(std::cos(theta));
-    const double up = std::fabs(std::sin(theta)) < 1e-6 ? 0 : std::fabs(std::sin(theta));
-    s.run = float(across * 102 / 12);
-    s.rise = float(up * 102 / 12);
+    // The slope triangle's longer leg is six whole divisions, the shorter one six times the tangent (or its
+    // reciprocal): rise and run are the legs the dimensions span, and their ratio is the tangent at every angle.
+    const double across = std::fabs(double(kit::cosDegrees(angle))), up = std::fabs(double(kit::sinDegrees(angle)));
+    const double longer = std::max(across, up);
+    s.run = float(6 * across / longer);
+    s.rise = float(6 * up / longer);
+    const double c = double(kit::cosDegrees(angle)) / longer, sn = double(kit::sinDegrees(angle)) / longer;
+    s.end1 = QPoint(rounded(float(s.pivot.x() + 36 * c)), rounded(float(s.pivot.y() - 36 * sn)));
+    s.end2 = QPoint(rounded(float(s.pivot.x() - 36 * c)), rounded(float(s.pivot.y() + 36 * sn)));
     // The gradient carries the rounding of its text; a vertical line's is infinite.
-    s.gradient =
-        across == 0 ? std::numeric_limits<float>::infinity() : float(vb::Val(values::NumberText(float(up / across))));
+    s.gradient = across == 0 ? std::numeric_limits<float>::infinity()
+                             : float(vb::Val(values::NumberText(float(s.rise) / float(s.run))));
     s.rising = angle <= 180;
     return s;
 }
@@ -416,8 +419,9 @@ Density density(float substanceDensity, float volume) {
     Density d;
     d.mass = substanceDensity * volume;
     d.waterMass = volume * 1;
-    divideInto(d.relativeDensity, volume * substanceDensity, volume);
-    divideInto(d.density, d.mass, volume);
+    float ratio = 0;
+    if (divideInto(ratio, volume * substanceDensity, volume)) d.relativeDensity = ratio;
+    if (divideInto(ratio, d.mass, volume)) d.density = ratio;
     return d;
 }
 
@@ -425,9 +429,9 @@ float weightOf(float grams) {
     return grams * kGravity / 1000;
 }
 
-float frictionCoefficient(float appliedForce, float grams) {
+std::optional<float> frictionCoefficient(float appliedForce, float grams) {
     float mu = 0;
-    divideInto(mu, appliedForce, weightOf(grams));
+    if (!divideInto(mu, appliedForce, weightOf(grams))) return std::nullopt;
     return mu;
 }
 
@@ -453,9 +457,10 @@ StrainScale strainScale(float originalLength, float change, float height) {
 WorkPower workPower(float force, float distance, float time, float efficiency) {
     WorkPower w;
     w.work = (distance / 100) * force;
-    divideInto(w.power, w.work, time);
-    float factor = 0;
-    if (divideInto(factor, 100, efficiency) && std::isfinite(factor * w.power)) w.required = factor * w.power;
+    float power = 0, factor = 0;
+    if (!divideInto(power, w.work, time)) return w;
+    w.power = power;
+    if (divideInto(factor, 100, efficiency) && std::isfinite(factor * power)) w.required = factor * power;
     return w;
 }
 
@@ -643,8 +648,10 @@ void MotionForce::DisplacementGraphPage() {
     else
         rightText(riseX - 3, labelY, N(s.rise), 9);
 
-    const QString gradient = T(" = ") + (s.rising ? T("+") : T("-")) +
-                             (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
+    // A level line's gradient is 0 whichever way the line points: a zero carries no sign.
+    const QString sign = s.gradient == 0 ? QString() : s.rising ? T("+") : T("-");
+    const QString gradient =
+        T(" = ") + sign + (std::isfinite(s.gradient) ? values::GeneralText(s.gradient) : N(s.gradient));
     if (Label2) Label2->setText(AngleText(LineAngle));
     fraction(-20, 340, T("Velocity"), true, T("displacement (distance)"), T("time"), 1);
     formula(-20, 370, T("Gradient"), T("ds"), T("dt"), 1, gradient);
@@ -742,9 +749,9 @@ void MotionForce::DensityPage() {
     textThen(-20, 205, T("Mass of water = 1 ") + times() + T(" Volume = ") + decimal(d.waterMass) + T("g"), 4,
              T("where the relative density of water = 1"), 8);
     formula(-20, 240, T("Relative density (ratio)"), T("Mass of Substance (per unit volume)"),
-            T("Mass of Water (per unit volume)"), 1, T(" = ") + decimal(d.relativeDensity));
+            T("Mass of Water (per unit volume)"), 1, workedText(d.relativeDensity, decimal, false));
     text(40, 265, T("Check."), 0, 8, false, drawing::Underlined);
-    formula(40, 290, T("Density"), T("Mass"), T("Volume"), 12, T(" = ") + decimal(d.density) + T("g/cm") + cubed());
+    formula(40, 290, T("Density"), T("Mass"), T("Volume"), 12, workedText(d.density, decimal, false, T("g/cm") + cubed()));
 
     beginCalculation(*this);
     text(10, 25,
@@ -754,9 +761,9 @@ void MotionForce::DensityPage() {
     text(10, 50, T("Mass of water = 1 ") + times() + T(" ") + N(Volume) + T(" = ") + decimal(d.waterMass) + T("g"),
          kCalculationColour);
     formula(10, 80, T("Relative density (ratio)"), N(d.mass), N(d.waterMass), kCalculationColour,
-            T(" = ") + decimal(d.relativeDensity));
+            workedText(d.relativeDensity, decimal, false));
     formula(10, 110, T("Density"), N(d.mass), N(Volume), kCalculationColour,
-            T(" = ") + decimal(d.density) + T("g/cm") + cubed());
+            workedText(d.density, decimal, false, T("g/cm") + cubed()));
 }
 
 // ---- Page 4: momentum ----
@@ -862,7 +869,7 @@ void MotionForce::FrictionPage() {
     text(10, 285, T("FF equal and opposite to AF"), 0);
 
     WorkForce = weightOf(Mass);
-    const float mu = frictionCoefficient(AppliedForce, Mass);
+    const std::optional<float> mu = frictionCoefficient(AppliedForce, Mass);
     verticalDimension(195, 150, 25, 3, true, T("Normal Reaction Force RF = ") + ForceText(WorkForce), false, true);
     verticalDimension(195, 75, 25, 9, true, T("Force of Gravitation FG = ") + ForceText(WorkForce), true, false);
     horizontalDimension(270, 100, 115, 12, T("Opposing Friction Force FF = ") + ForceText(AppliedForce), false, true);
@@ -871,13 +878,13 @@ void MotionForce::FrictionPage() {
     textThen(-20, 175, T("Force of Gravitation FG = Mass (kg) ") + times() + T(" a (m/s") + squared() + T(")"), 9,
              T(" = ") + ForceText(WorkForce), 9);
     formula(-20, 205, T("Kinetic friction ") + micro(), T("Opposing Friction Force FF"), T("Normal Reaction Force RF"),
-            5, T(" = ") + decimal(mu));
+            5, workedText(mu, decimal, false));
 
     beginCalculation(*this);
     textThen(10, 25, T("Force of Gravitation FG = ") + N(Mass) + T(" ") + times() + T(" 9.81"), kCalculationColour,
              T(" = ") + ForceText(WorkForce), kCalculationColour);
     formula(10, 60, T("Kinetic friction ") + micro(), N(AppliedForce), N(WorkForce), kCalculationColour,
-            T(" = ") + decimal(mu));
+            workedText(mu, decimal, false));
 }
 
 // ---- Page 7: stress ----
@@ -886,8 +893,10 @@ void MotionForce::StressPage() {
     captionPage();
     const Stresses s = stresses(Mass, CrossSectionArea);
     const QString unit = T(" N/cm") + squared();
-    const QString stressA = T(" = ") + values::GeneralText(s.a) + unit,
-                  stressB = T(" = ") + values::GeneralText(s.b) + unit;
+    // A load on no cross-section would be an infinite stress; no load on none cannot be worked.
+    const auto general = [](float v) { return values::GeneralText(v); };
+    const QString stressA = workedText(s.a, general, s.weight != 0, unit),
+                  stressB = workedText(s.b, general, s.weight != 0, unit);
 
     box(120, 50, 260, 50, 7, true);
     text(160, 20, T("Block of concrete weighing ") + MassText(Mass), 0);
@@ -925,7 +934,8 @@ void MotionForce::StrainPage() {
     captionPage();
     float ratio = 0;
     const bool defined = divideInto(ratio, LengthChange, OriginalLength);
-    const QString strain = T(" = ") + (defined ? decimal(ratio) : QString());
+    // A strain over no original length cannot be worked.
+    const QString strain = defined ? T(" = ") + decimal(ratio) : T(" ") + notWorked();
     const StrainScale bars = strainScale(OriginalLength, LengthChange, 200);
     const StrainScale block = strainScale(OriginalLength, LengthChange, 100);
     text(70, 20, T("Tensile Strain"), 0, 8, false, drawing::Underlined);
@@ -1015,9 +1025,14 @@ void MotionForce::WorkPowerPage() {
     text(340, 75, T("point A to point B = ") + TimeText(WorkTime), 12);
     text(-20, 230, T("Work = Force (N) ") + times() + T(" Distance (m) = Energy Used = ") + EnergyText(w.work), 6, 8,
          true);
-    formula(-20, 260, T("Calculated Power"), T("Work"), T("Time Taken"), 5, T(" = ") + PowerText(w.power), true);
+    // Work done in no time would take infinite power, as would a machine of no efficiency doing work; nothing over
+    // nothing cannot be worked. The required power needs the calculated one.
+    const bool powerInfinite = w.work != 0;
+    const bool requiredInfinite = w.power ? *w.power != 0 : powerInfinite;
+    formula(-20, 260, T("Calculated Power"), T("Work"), T("Time Taken"), 5, workedText(w.power, PowerText, powerInfinite),
+            true);
     formula(-20, 295, T("Power Required = Calculated Power ") + times(), T("100"), T("Efficiency %"), 1,
-            T(" = ") + PowerText(w.required), true, false);
+            workedText(w.required, PowerText, requiredInfinite), true, false);
 
     beginCalculation(*this);
     text(10, 25,
@@ -1025,9 +1040,14 @@ void MotionForce::WorkPowerPage() {
              EnergyText(w.work),
          kCalculationColour);
     formula(10, 60, T("Calculated Power"), N(w.work), N(WorkTime), kCalculationColour,
-            T(" = ") + N(w.power) + T(" = ") + PowerText(w.power));
-    formula(10, 95, T("Power Required = ") + N(w.power) + T(" ") + times(), T("100"), N(Efficiency), kCalculationColour,
-            T(" = ") + N(w.required) + T(" = ") + PowerText(w.required), false, false);
+            w.power ? T(" = ") + N(*w.power) + T(" = ") + PowerText(*w.power)
+                    : T(" ") + (powerInfinite ? infiniteResult() : notWorked()));
+    if (w.power)
+        formula(10, 95, T("Power Required = ") + N(*w.power) + T(" ") + times(), T("100"), N(Efficiency),
+                kCalculationColour,
+                w.required ? T(" = ") + N(*w.required) + T(" = ") + PowerText(*w.required)
+                           : T(" ") + (requiredInfinite ? infiniteResult() : notWorked()),
+                false, false);
 }
 
 // ---- The graph grid and the car ----

@@ -34,9 +34,9 @@ Momentum momentum(float distance, float time, float initialSpeed, float finalSpe
 float wrappedAngle(float degrees);
 
 // The turning line of the displacement graph about its pivot (graph units) at an angle: the pivot and the two
-// measuring ends 51 units either side, in picture units; run and rise between the ends in graph units, from the angle
-// itself; the gradient rise over run, with the rounding of its text (infinite for a vertical line); rising for a line
-// pointing up (0 to 180 degrees).
+// measuring ends on the line, in picture units, so far apart that the longer leg of their slope triangle is six whole
+// divisions; run and rise, the legs in graph units; the gradient rise over run, the tangent, with the rounding of its
+// text (infinite for a vertical line); rising for a line pointing up (0 to 180 degrees).
 struct SlopeLine {
     QPoint pivot, end1, end2;
     float run = 0, rise = 0, gradient = 0;
@@ -52,22 +52,24 @@ struct GraphLine {
 };
 GraphLine graphLine(float x1, float y1, float x2, float y2, float xPerDivision, float yPerDivision);
 
-// A volume of a substance against the same volume of water; a volume of 0 leaves the ratios at 0.
+// A volume of a substance against the same volume of water; a volume of 0 defines neither ratio.
 struct Density {
-    float mass = 0, waterMass = 0, relativeDensity = 0, density = 0;
+    float mass = 0, waterMass = 0;
+    std::optional<float> relativeDensity, density;
 };
 Density density(float substanceDensity, float volume);
 
 // The weight of a mass in grams, in newtons.
 float weightOf(float grams);
 
-// The coefficient of kinetic friction for an applied force on a mass (0 when the mass is 0).
-float frictionCoefficient(float appliedForce, float grams);
+// The coefficient of kinetic friction for an applied force on a mass (none when the mass is 0).
+std::optional<float> frictionCoefficient(float appliedForce, float grams);
 
 // The weight of a block on two pillars, the second of half the cross-section, and the stress in each (N/cm²,
-// rounded to four places); an area of 0 leaves the stresses at 0.
+// rounded to four places); an area of 0 defines neither stress.
 struct Stresses {
-    float weight = 0, a = 0, b = 0;
+    float weight = 0;
+    std::optional<float> a, b;
 };
 Stresses stresses(float grams, float area);
 
@@ -81,9 +83,10 @@ struct StrainScale {
 StrainScale strainScale(float originalLength, float change, float height);
 
 // Work over a distance in cm, the power over the time taken and the power needed at an efficiency in %; a time or
-// efficiency of 0 leaves the powers it divides by at 0.
+// efficiency of 0 defines neither of the powers it divides.
 struct WorkPower {
-    float work = 0, power = 0, required = 0;
+    float work = 0;
+    std::optional<float> power, required;
 };
 WorkPower workPower(float force, float distance, float time, float efficiency);
 

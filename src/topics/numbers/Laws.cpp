@@ -137,7 +137,7 @@ const std::vector<LawPage>& lawPages() {
                       {260, "{a} × {c} × {b} = ", 1, Law::Product, 12}}}},
          .example = "a = 15 : b = 17 : c = 3",
          .expressions = {"c + a + b", "a × c × b"}},
-        {.header = {"Subtraction and Division must only be.", "carried out in the stated order."},
+        {.header = {"Subtraction and Division must only be", "carried out in the stated order."},
          .variableColour = 4,
          .notEqualNote = true,
          .lineX = 200,
@@ -145,7 +145,7 @@ const std::vector<LawPage>& lawPages() {
                      6,
                      62,
                      90,
-                     {{95, "a - b - c <> c - a - b", 4}},
+                     {{95, "a - b - c <> c - b - a", 4}},
                      {{110, "{a} - {b} - {c} = ", 2, Law::Difference, 9},
                       {130, "{c} - {b} - {a} = ", 2, Law::ReversedDifference, 9}}},
                     {"Division.",
@@ -203,7 +203,7 @@ std::optional<float> lawAnswer(Law law, float a, float b, float c) {
             v = a - b - c;
             break;
         case Law::ReversedDifference:
-            v = c - a - b;
+            v = c - b - a;
             break;
         case Law::NestedQuotient:
             if (divideInto(q, b, c) && divideInto(r, a, q)) v = r;

@@ -14,7 +14,7 @@ enum class Law {
     Product,             // a × b × c
     NestedDifference,    // a - (b - c)
     Difference,          // a - b - c
-    ReversedDifference,  // c - a - b
+    ReversedDifference,  // c - b - a
     NestedQuotient,      // a ÷ (b ÷ c)
     Quotient,            // (a ÷ b) ÷ c
     ReversedQuotient,    // (c ÷ b) ÷ a

@@ -253,7 +253,7 @@ void NumberConversion::SignificantFiguresPage() {
 void NumberConversion::ExponentPage() {
     captionPage();
     text(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentText, 2, 10, true);
-    text(100, 90, QStringLiteral("Ordinary = ") + values::PlainText(vb::Val(ExponentText)), 12, 10, true);
+    text(100, 90, QStringLiteral("Ordinary = ") + ordinaryFormText(vb::Val(ExponentText)), 12, 10, true);
     text(20, 260, QStringLiteral("Conversion of number from Exponent to Ordinary form."), 9, 8, true);
     text(20, 275, QStringLiteral("A negative exponent (E) value moves the decimal point"), 9, 8, true);
     text(20, 290, QStringLiteral("n places to the left. Positive exponent n places to the right."), 9, 8, true);
@@ -293,7 +293,7 @@ void NumberConversion::StandardFormPage() {
     x += text(x, 95, QStringLiteral("=  ") + vb::LTrim(s), 9, 10, true);
     for (int i = 0; i < steps; ++i) x += 5 + text(x + 5, 95, n >= 0 ? timesTen() : divideByTen(), 9, 10, true);
 
-    text(100, 125, QStringLiteral("Ordinary form = ") + vb::LTrim(values::PlainText(std::pow(10.0, n) * b)), 5, 10,
+    text(100, 125, QStringLiteral("Ordinary form = ") + vb::LTrim(ordinaryFormText(std::pow(10.0, n) * b)), 5, 10,
          true);
     text(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), 1, 8, true);
     text(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), 1, 8, true);
@@ -309,8 +309,8 @@ void NumberConversion::OrdinaryToStandardPage() {
     captionPage();
     QString s = values::GeneralText(OrdinaryNumber);
     if (vb::Val(s) == 0) s = values::GeneralText(1.23456f);
-    text(100, 50, QStringLiteral("Number in Ordinary Form. ") + values::PlainText(vb::Val(s)), 12, 10, true);
-    relabel(*this, 0, s);
+    text(100, 50, QStringLiteral("Number in Ordinary Form. ") + ordinaryFormText(vb::Val(s)), 12, 10, true);
+    relabel(*this, 0, vb::Trim(ordinaryFormText(vb::Val(s))));
 
     const StandardForm f = toStandardForm(s);
     const QString m = values::PlainText(vb::Val(f.mantissa));

@@ -148,4 +148,30 @@ StandardForm toStandardForm(const QString& plain) {
     return out;
 }
 
+QString ordinaryFormText(double value) {
+    const QString plain = values::PlainText(value);
+    const qsizetype e = plain.indexOf(QLatin1Char('E'));
+    if (e < 0 || !std::isfinite(value)) return plain;
+    const QString mantissa = plain.left(e).trimmed();
+    const int exponent = plain.mid(e + 1).toInt();
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    QString digits = negative ? mantissa.mid(1) : mantissa;
+    qsizetype point = digits.indexOf(QLatin1Char('.'));
+    if (point < 0) point = digits.size();
+    digits.remove(QLatin1Char('.'));
+    const qsizetype at = point + exponent;  // where the point stands among the digits
+    QString out;
+    if (at <= 0)
+        out = QLatin1Char('.') + QString(-at, QLatin1Char('0')) + digits;
+    else if (at >= digits.size())
+        out = digits + QString(at - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(at) + QLatin1Char('.') + digits.mid(at);
+    while (out.contains(QLatin1Char('.')) && (out.endsWith(QLatin1Char('0')) || out.endsWith(QLatin1Char('.'))))
+        out.chop(1);
+    while (out.size() > 1 && out.startsWith(QLatin1Char('0')) && out[1] != QLatin1Char('.')) out.remove(0, 1);
+    if (out.startsWith(QStringLiteral("0."))) out.remove(0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + out;
+}
+
 }  // namespace topics::numbers

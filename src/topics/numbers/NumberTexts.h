@@ -40,4 +40,8 @@ struct StandardForm {
 };
 StandardForm toStandardForm(const QString& plain);
 
+// A number in ordinary form: its digits (as the plain form gives them) written out in place, never with an exponent,
+// with a leading blank at or above zero and no "0" before the point (" .00002123456", " 120000000", "-.5").
+QString ordinaryFormText(double value);
+
 }  // namespace topics::numbers

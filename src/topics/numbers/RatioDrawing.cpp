@@ -94,6 +94,11 @@ void drawRatioPicture(float a, float b, float c) {
 void writeRatioCalculation(float a, float b, float c) {
     const QString total = num(a + b + c);
     const int k = kCalculationColour;
+    // Parts that add up to nothing are no fractions of a whole.
+    if (a + b + c == 0) {
+        text(10, 20, QStringLiteral("a + b + c = 0: ") + notWorked(), k);
+        return;
+    }
     int x = fraction(10, 20, QString(), false, ratioLabel(a), total, k);
     x += 5;
     x = fraction(x + text(x, 20, QStringLiteral("+"), k) + 1, 20, QString(), false, ratioLabel(b), total, k);
@@ -114,7 +119,9 @@ void drawProportionalPartsPicture(float quantity, float a, float b, float c) {
         const float height = s.shares[i] * s.barScale;
         const float x = 245 + 55 * float(i);
         box(0, x, 190 - height, 50, height, kShareColours[i], QStringLiteral("BFS"));
-        text(int(x) + 5, 175, t[i] + QStringLiteral(" parts"), 11);
+        // Each bar's parts stand under it in its colour, the number over the word, so neighbours keep apart.
+        centredText(int(x) + 25, 197, t[i], kShareColours[i]);
+        centredText(int(x) + 25, 211, QStringLiteral("parts"), kShareColours[i]);
     }
 
     text(20, 240, QStringLiteral("To divide a quantity into given ratios."), 4, 8, true);
@@ -143,6 +150,13 @@ void writeProportionalPartsCalculation(float quantity, float a, float b, float c
     const std::array<QString, 3> t = {ratioLabel(a), ratioLabel(b), ratioLabel(c)};
     const std::array<const char*, 3> names = {"a.)", "b.)", "c.)"};
     std::array<QString, 3> shares;
+    // A quantity shared among no parts cannot be worked.
+    if (s.total == 0) {
+        for (size_t i = 0; i < 3; ++i)
+            fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt,
+                         kCalculationColour, QStringLiteral(" ") + notWorked());
+        return;
+    }
     for (size_t i = 0; i < 3; ++i) {
         shares[i] = ratioLabel(s.shares[i]);
         fractionThen(10, 20 + 30 * int(i), QString::fromLatin1(names[i]), false, num(quantity), tt, kCalculationColour,

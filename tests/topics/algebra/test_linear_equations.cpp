@@ -332,22 +332,56 @@ private slots:
     }
 
     // n1 of 0 leaves out the answers of the two equations it has no single x for; the other lines are drawn.
+    // n1 = 0 leaves no single x: 0x = 2 has no solution (0x = 0 has every x), and x ÷ 0 cannot be worked; the steps
+    // that would divide or multiply by 0 are left out.
     void zeroN1_data() {
         QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("n1 x") << 0 << QStringList{"0x  = 2", "Cancel 0s", "x ="};
-        QTest::newRow("x / n1") << 3 << QStringList{"multiply each side by 0", u("× 0 = 2 × 0"), "cancel 0s"};
+        QTest::addColumn<QStringList>("gone");
+        const QStringList steps{"divide each side by 0", "Cancel 0s", "multiply each side by 0", "cancel 0s", "x ="};
+        QTest::newRow("n1 x") << 0 << "2"
+                              << QStringList{"0x  = 2", "0x = 0 for every x: no value of x gives 2, so there is no "
+                                                        "solution."}
+                              << steps;
+        QTest::newRow("n1 x, result 0") << 0 << "0"
+                                        << QStringList{"0x  = 0", "0x = 0 for every x: every value of x is a solution."}
+                                        << steps;
+        QTest::newRow("x / n1") << 3 << "2"
+                                << QStringList{u("x ÷ 0 cannot be worked: division by zero.")}
+                                << steps + QStringList{u(" × 0 = 2 × 0"), " = 2"};
     }
     void zeroN1() {
         QFETCH(int, page);
+        QFETCH(QString, result);
         QFETCH(QStringList, shown);
+        QFETCH(QStringList, gone);
         testsupport::ShellFixture fx(true);
         LinearEquations* w = open(page);
         QVERIFY(enterValue(w, 0, QStringLiteral("0")));
+        QVERIFY(enterValue(w, 1, result));
         QCOMPARE(w->NumberN1, int16_t(0));
-        VERIFY_SHOWS_ALL(w->Picture1, shown + QStringList{"n1 = 0", "Result = 2"});
+        VERIFY_SHOWS_ALL(w->Picture1, shown + QStringList{"n1 = 0", "Result = " + result});
+        for (const QString& t : gone) QVERIFY2(!texts(w->Picture1).contains(t), qPrintable(t));
         QVERIFY2(!texts(w->Picture1).contains(kAnswerLine), qPrintable(joined(w->Picture1)));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A coefficient of 1 is written x, and -1 -x.
+    void unitCoefficients_data() {
+        QTest::addColumn<QString>("n1");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("one") << "1" << QStringList{"x  = 2", "divide each side by 1", "x = 2"};
+        QTest::newRow("minus one") << "-1" << QStringList{"-x  = 2", "divide each side by (-1)", "x = (-2)"};
+    }
+    void unitCoefficients() {
+        QFETCH(QString, n1);
+        QFETCH(QStringList, shown);
+        testsupport::ShellFixture fx(true);
+        LinearEquations* w = open(0);
+        QVERIFY(enterValue(w, 0, n1));
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const QString& t : {"1x", "1x  = 2", "(-1)x", "(-1)x  = 2"}) QVERIFY2(!shows(w->Picture1, t), qPrintable(t));
     }
 
     // Entries a 16-bit number holds are taken whole and answered in full; one beyond is refused and its label

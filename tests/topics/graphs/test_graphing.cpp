@@ -71,18 +71,18 @@ private slots:
         QTest::newRow("level line") << 3 << -4.5f << 0.0f << 10 << 1 << QList<int>{0, 6} << "Equation 4.   y = mx + c"
                                     << -10 << QList<double>{-4};
         QTest::newRow("falling line") << 3 << -4.5f << -2.0f << 10 << 1 << QList<int>{0, 6}
-                                      << "Equation 4.   y = -mx + c" << 3 << QList<double>{-10};
+                                      << "Equation 4.   y = mx + c" << 3 << QList<double>{-10};
         QTest::newRow("quadratic") << 4 << 5.6f << 0.45f << 100 << 1 << QList<int>{0, 4} << "Equation 5.    y = ax" + sq
                                    << -10 << QList<double>{560};
         QTest::newRow("inverted quadratic") << 4 << -2.0f << 0.45f << 10 << 1 << QList<int>{0, 4}
-                                            << "Equation 5.    y = -ax" + sq << 3 << QList<double>{-18};
+                                            << "Equation 5.    y = ax" + sq << 3 << QList<double>{-18};
         QTest::newRow("full quadratic") << 5 << 3.2f << 0.45f << 25 << 1 << QList<int>{0, 9}
                                         << "Equation 6.    y = ax" + sq + " + bx + c" << -2
                                         << QList<double>{3.2 * 4 - 12 - 4};
         QTest::newRow("simultaneous") << 6 << -4.5f << 0.45f << 100 << 2 << QList<int>{0, 12, 9}
                                       << "Equation 7.    y = -x   :   y = mx + c" << 20 << QList<double>{5, -20};
         QTest::newRow("simultaneous, falling")
-            << 6 << -4.5f << -1.0f << 5 << 2 << QList<int>{0, 12, 9} << "Equation 7.    y = -x   :   y = -mx + c" << 5
+            << 6 << -4.5f << -1.0f << 5 << 2 << QList<int>{0, 12, 9} << "Equation 7.    y = -x   :   y = mx + c" << 5
             << QList<double>{-9, -5};
     }
     void chartTables() {
@@ -140,10 +140,11 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("ten each way: steps of one") << 4 << "5.6"
                                                     << "10" << QStringList{"1", "13", "169", "946"};
-        QTest::newRow("negative a rounds down") << 4 << "-0.5"
+        QTest::newRow("negative a rounds to the nearest") << 4 << "-0.5"
                                                 << "10" << QStringList{"(-1)", "(-2)", "(-5)", "(-85)"};
-        QTest::newRow("steps of 2.5 show whole x") << 5 << "3.2"
-                                                   << "25" << QStringList{"2", "5", "7", "10", "32"};
+        // x is shown as the rows below are worked from it; 3.2 × 2.5² + 6 × 2.5 - 4 = 31.
+        QTest::newRow("steps of 2.5 show x as worked") << 5 << "3.2"
+                                                       << "25" << QStringList{"2.5", "7.5", "20", "31", "106"};
     }
     void quadraticTables() {
         QFETCH(int, page);
@@ -309,7 +310,10 @@ private slots:
         QTest::newRow("defaults") << 1300.0f << 125.0f << 1400.0f << 163.0f << 1.0f << 38.0f << 38.0f;
         QTest::newRow("working day") << 900.0f << 0.0f << 1700.0f << 240.0f << 8.0f << 240.0f << 30.0f;
         QTest::newRow("backwards in time") << 1400.0f << 163.0f << 1300.0f << 125.0f << 1.0f << 38.0f << 38.0f;
-        QTest::newRow("standing still") << 1200.0f << 125.0f << 1330.0f << 125.0f << 1.3f << 0.0f << 0.0f;
+        // Times are clock readings: 1200 to 1330 is an hour and a half, 1300 to 1330 half an hour.
+        QTest::newRow("standing still") << 1200.0f << 125.0f << 1330.0f << 125.0f << 1.5f << 0.0f << 0.0f;
+        QTest::newRow("half an hour") << 1300.0f << 125.0f << 1330.0f << 140.0f << 0.5f << 15.0f << 30.0f;
+        QTest::newRow("quarter past to ten to") << 945.0f << 0.0f << 1050.0f << 65.0f << 1.08333f << 65.0f << 60.0f;
     }
     void speeds() {
         QFETCH(float, t1);
@@ -324,6 +328,21 @@ private slots:
         QVERIFY(near(s.miles, miles, 1e-4));
         QVERIFY(s.mph);
         QVERIFY(near(*s.mph, mph, 1e-4));
+    }
+
+    // The table's x row shows the x values the rows below are worked from, and those rows round to the nearest
+    // whole number: a = -0.5, b = 3, c = 2.5 over a range of 25 steps x by 2.5.
+    void quadraticTableAtHalfSteps() {
+        testsupport::ShellFixture fx(true);
+        Graphing* w = open(5);
+        for (const auto& [button, value] : {std::pair{0, "-0.5"}, {1, "3"}, {2, "2.5"}, {3, "25"}})
+            QVERIFY(typeValue(w, button, QString::fromLatin1(value)));
+        const QStringList t = pagecheck::texts(w->Calcbox);
+        const qsizetype first = t.indexOf(QStringLiteral("2.5"));
+        QVERIFY(first >= 0);
+        // Each column: x, ax², bx, ax² + bx + c.
+        QCOMPARE(t.mid(first, 12), (QStringList{"2.5", "(-3)", "8", "7", "5", "(-13)", "15", "5", "7.5", "(-28)",
+                                                "23", "(-3)"}));
     }
 
     void equalTimesGiveNoSpeed() {
@@ -398,7 +417,7 @@ private slots:
                                       << 12;
         QTest::newRow("tangent") << 7 << "Gradient of a Point on a Curve."
                                  << QStringList{"Horizontal x=6.50", "Vertical y=(-3)"}
-                                 << QStringList{"x = 6.50", "y = (-3)", u("y = -8 + x²"), "= +1.45", "4.83", "7",
+                                 << QStringList{"x = 6.50", "y = (-3)", u("y = 0.12x² - 8.08"), "= +1.45", "4.83", "7",
                                                 "+y",       "-x"}
                                  << QStringList{"Gradient =", "7", "4.83", "= +1.45"} << 15;
         QTest::newRow("chord") << 8 << "Gradient of a Curve."

@@ -82,6 +82,16 @@ private slots:
         }
     }
 
+    // The sphere's "radius." stands inside the sphere, left of its radius, clear of the diameter's extension line at
+    // x 575 (the picture's 60-unit offset included in the texts' positions).
+    void sphereRadiusLabelClearOfTheDimension() {
+        testsupport::ShellFixture fx(true);
+        Volume* w = open(4);
+        const picture::DrawOp* label = pagecheck::findText(w->Picture1, QStringLiteral("radius."));
+        QVERIFY(label);
+        QVERIFY2(label->p1.x() < 500, qPrintable(QString::number(label->p1.x())));
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         Volume* w = open(2);

@@ -10,6 +10,7 @@
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/mechanics/Machines.h"
 #include "topics/mechanics/MachinesCalculations.h"
 #include "values/Units.h"
@@ -83,8 +84,12 @@ private slots:
     }
 
     void truncatedComponents() {
-        // Truncated downwards to hundredths: 70 N at 90 degrees gives 69.99, 20 N at 180 gives -20 and 0.
-        QCOMPARE(machinesComponent(70, 90, true), 69.99f);
+        // Truncated downwards to hundredths, with the sines exact at quarter turns: 70 N at 90 degrees has all 70 N
+        // upwards, 20 N at 180 gives -20 and 0, and 50 N at 330 degrees -25 upwards (50 × -0.5), not -25.01.
+        QCOMPARE(machinesComponent(70, 90, true), 70.0f);
+        QCOMPARE(machinesComponent(50, 330, true), -25.0f);
+        QCOMPARE(machinesComponent(40, 280, true), -39.4f);
+        QCOMPARE(machinesComponent(40, 270, false), 0.0f);
         QCOMPARE(machinesComponent(70, 90, false), 0.0f);
         QCOMPARE(machinesComponent(20, 180, false), -20.0f);
         QCOMPARE(machinesComponent(20, 180, true), 0.0f);
@@ -207,9 +212,9 @@ private slots:
                                                  "F2 angle= 180" + deg, "Force F3=20N",       "F3 angle= 300" + deg}
                                   << QStringList{"F1 10N", "F3 20N", "Example in equilibrium."} << QStringList{};
         QTest::newRow("polygon") << 17 << "Polygon of Forces." << QStringList{}
-                                 << QStringList{"F1 70N", "F5 50N", "= -140.44" + deg}
-                                 << QStringList{"vc F1 = Sin(90) " + x + " 70 = 69.99",
-                                                "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.89N"};
+                                 << QStringList{"F1 70N", "F5 50N", "= -140.45" + deg}
+                                 << QStringList{"vc F1 = Sin(90) " + x + " 70 = 70",
+                                                "hc F2 = Cos(180) " + x + " 20 = (-20)", "= 61.88N"};
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -357,6 +362,45 @@ private slots:
             }
     }
 
+    // A worked line that would divide by a zero entry says so: infinite for a quantity over nothing, words for nothing
+    // over nothing, never a number after the division.
+    void zeroDivisionsSayWhatHappened_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::addColumn<QString>("absent");
+        const QString words = QStringLiteral("cannot be worked: division by zero");
+        const QString inf = QStringLiteral("= \u221e");
+        // No load, no effort: load over effort cannot be worked, the length over the height still gives 2.92.
+        QTest::newRow("incline without load") << 4 << 2 << QStringList{words, "= 2.92"} << QString();
+        // A level plane raises nothing: its advantage is infinite both ways.
+        QTest::newRow("level incline") << 4 << 1 << QStringList{inf, "256"} << QString();
+        QTest::newRow("pulley that does not move") << 7 << 0 << QStringList{words} << "= 2";
+        // A belt at rest: the diameters give the ratio, 5 / 8 = 0.63, with no speeds over nothing.
+        QTest::newRow("belt at rest") << 9 << 0 << QStringList{"= 0.63", "Driven speed = 0 " + x + " 0.625 = 0 r.p.m."}
+                                      << QString();
+        QTest::newRow("belt without a driven pulley") << 9 << 2 << QStringList{words} << "Driven speed";
+        QTest::newRow("upright resultant")
+            << 13 << 0 << QStringList{"Resultant Angle \u00f8 =  90" + deg + ": no horizontal part, straight up"}
+            << "=  tan";
+    }
+    void zeroDivisionsSayWhatHappened() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QStringList, calculationTexts);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+        if (!absent.isEmpty()) QVERIFY(!pagecheck::shows(w->Calcbox, absent) && !showsPart(w->Calcbox, absent));
+        // No fraction over 0 is followed by a number: the texts right after a lone "0" are not results.
+        const QStringList t = pagecheck::texts(w->Calcbox);
+        for (qsizetype i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == QStringLiteral("0") && i > 0 && t[i - 1] == QStringLiteral("0"))
+                QVERIFY2(!t[i + 1].startsWith(QStringLiteral("= ")) || t[i + 1] == topics::kit::notWorked(), qPrintable(t[i + 1]));
+    }
+
     void allForcesZeroOnTheFivePages() {
         testsupport::ShellFixture fx(true);
         for (int page : {15, 16, 17}) {
@@ -371,8 +415,8 @@ private slots:
     void polygonAngleFollowsItsClosingSide() {
         testsupport::ShellFixture fx(true);
         Machines* w = openPage(17);
-        // The default forces sum to -47.71 across and -39.42 up: the closing side points down and to the left.
-        QVERIFY(near(w->InclineAngle, -140.44, 0.01));
+        // The default forces sum to -47.71 across and -39.40 up: the closing side points down and to the left.
+        QVERIFY(near(w->InclineAngle, -140.45, 0.01));
         const picture::DrawOp* closing = nullptr;
         for (const picture::DrawOp& op : w->Picture1->drawLog())
             if (op.kind == picture::DrawOp::Line && op.style == picture::Dash && op.colour == drawing::colourOf(12))

@@ -9,6 +9,7 @@
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
 #include "topics/kit/Controls.h"
+#include "topics/kit/Statements.h"
 #include "topics/mechanics/MotionForce.h"
 
 #include <cmath>
@@ -109,14 +110,15 @@ private slots:
         QTest::addColumn<bool>("rising");
         const double inf = std::numeric_limits<double>::infinity();
         QTest::newRow("45 degrees") << 45.0f << QPoint(207, 121) << QPoint(135, 193) << 1.0 << true;
-        QTest::newRow("level") << 0.0f << QPoint(222, 157) << QPoint(120, 157) << 0.0 << true;
-        QTest::newRow("upright") << 90.0f << QPoint(171, 106) << QPoint(171, 208) << inf << true;
-        QTest::newRow("level back") << 180.0f << QPoint(120, 157) << QPoint(222, 157) << 0.0 << true;
-        QTest::newRow("downright") << 270.0f << QPoint(171, 208) << QPoint(171, 106) << inf << false;
-        QTest::newRow("level falling") << 360.0f << QPoint(222, 157) << QPoint(120, 157) << 0.0 << false;
-        // The gradient is the tangent with the rounding of its text, not the ratio of the rounded ends.
-        QTest::newRow("steep") << 56.0f << QPoint(200, 115) << QPoint(142, 199) << 1.48 << true;
-        QTest::newRow("near upright") << 85.0f << QPoint(175, 106) << QPoint(167, 208) << 11.43 << true;
+        QTest::newRow("level") << 0.0f << QPoint(207, 157) << QPoint(135, 157) << 0.0 << true;
+        QTest::newRow("upright") << 90.0f << QPoint(171, 121) << QPoint(171, 193) << inf << true;
+        QTest::newRow("level back") << 180.0f << QPoint(135, 157) << QPoint(207, 157) << 0.0 << true;
+        QTest::newRow("downright") << 270.0f << QPoint(171, 193) << QPoint(171, 121) << inf << false;
+        QTest::newRow("level falling") << 360.0f << QPoint(207, 157) << QPoint(135, 157) << 0.0 << false;
+        // The gradient is the tangent with the rounding of its text, not the ratio of the rounded ends: the rise is
+        // six divisions, the run 6 / tan 56° = 4.05 and 6 / tan 85° = 0.52.
+        QTest::newRow("steep") << 56.0f << QPoint(195, 121) << QPoint(147, 193) << 1.48 << true;
+        QTest::newRow("near upright") << 85.0f << QPoint(174, 121) << QPoint(168, 193) << 11.43 << true;
     }
     void slopeLine() {
         QFETCH(float, angle);
@@ -133,8 +135,12 @@ private slots:
             QVERIFY(std::isinf(s.gradient));
         else
             QVERIFY(near(s.gradient, gradient));
-        QVERIFY(near(s.run, 8.5 * std::abs(std::cos(angle * M_PI / 180))));
-        QVERIFY(near(s.rise, 8.5 * std::abs(std::sin(angle * M_PI / 180))));
+        // The longer leg is six whole divisions, so the dimension over it spans six grid squares.
+        const double c = std::abs(std::cos(angle * M_PI / 180)), sn = std::abs(std::sin(angle * M_PI / 180));
+        const double longer = std::max(c, sn);
+        QVERIFY(near(s.run, 6 * c / longer, 1e-5));
+        QVERIFY(near(s.rise, 6 * sn / longer, 1e-5));
+        QVERIFY(near(std::max(s.run, s.rise), 6));
     }
 
     // Every angle the up-down buttons reach gives the tangent, rounded as its text is.
@@ -193,19 +199,17 @@ private slots:
 
     void materials() {
         const Density d = density(2.7f, 10);
-        QVERIFY(near(d.mass, 27) && near(d.waterMass, 10) && near(d.relativeDensity, 2.7) && near(d.density, 2.7));
+        QVERIFY(near(d.mass, 27) && near(d.waterMass, 10) && near(*d.relativeDensity, 2.7) && near(*d.density, 2.7));
         const Density empty = density(2.7f, 0);
-        QCOMPARE(empty.relativeDensity, 0.0f);
-        QCOMPARE(empty.density, 0.0f);
+        QVERIFY(!empty.relativeDensity && !empty.density);
         QVERIFY(near(weightOf(250), 2.4525));
-        QVERIFY(near(frictionCoefficient(1.3f, 250), 0.530071));
-        QCOMPARE(frictionCoefficient(1.3f, 0), 0.0f);
+        QVERIFY(near(*frictionCoefficient(1.3f, 250), 0.530071));
+        QVERIFY(!frictionCoefficient(1.3f, 0));
         const Stresses s = stresses(250, 75);
-        QCOMPARE(s.a, 0.0164f);
-        QCOMPARE(s.b, 0.0327f);
+        QCOMPARE(*s.a, 0.0164f);
+        QCOMPARE(*s.b, 0.0327f);
         const Stresses none = stresses(250, 0);
-        QCOMPARE(none.a, 0.0f);
-        QCOMPARE(none.b, 0.0f);
+        QVERIFY(!none.a && !none.b);
     }
 
     void strainScale_data() {
@@ -237,8 +241,9 @@ private slots:
         QTest::addColumn<double>("required");
         QTest::newRow("defaults") << 45.0f << 85.0f << 15.5556 << 18.3007;
         QTest::newRow("no losses") << 45.0f << 100.0f << 15.5556 << 15.5556;
-        QTest::newRow("no time") << 0.0f << 85.0f << 0.0 << 0.0;
-        QTest::newRow("no efficiency") << 45.0f << 0.0f << 15.5556 << 0.0;
+        // A failed division defines no power (nan here).
+        QTest::newRow("no time") << 0.0f << 85.0f << qQNaN() << qQNaN();
+        QTest::newRow("no efficiency") << 45.0f << 0.0f << 15.5556 << qQNaN();
     }
     void workPower() {
         QFETCH(float, time);
@@ -247,8 +252,10 @@ private slots:
         QFETCH(double, required);
         const WorkPower w = topics::mechanics::workPower(200, 350, time, efficiency);
         QVERIFY(near(w.work, 700));
-        QVERIFY(near(w.power, power));
-        QVERIFY(near(w.required, required));
+        QCOMPARE(bool(w.power), !qIsNaN(power));
+        QCOMPARE(bool(w.required), !qIsNaN(required));
+        if (w.power) QVERIFY(near(*w.power, power));
+        if (w.required) QVERIFY(near(*w.required, required));
     }
 
     // ---- The pages ----
@@ -269,8 +276,8 @@ private slots:
                                               "= 400 = 4m/s" + sq};
         QTest::newRow("displacement graph")
             << 1 << "Displacement / Time Graph." << QStringList{"Pivot x=10", "Pivot y=12.60"}
-            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6.01"}
-            << QStringList{"Gradient =", "6.01", "= +1"};
+            << QStringList{"s/cm", "time/s", x + "10/div", x + "1/div", "Object path.", "= +1", "6"}
+            << QStringList{"Gradient =", "6", "= +1"};
         QTest::newRow("velocity graph") << 2 << "Velocity / Time Graph."
                                         << QStringList{"Horizontal x1=12",  "Vertical y1=8.40", "Horizontal x2=15",
                                                        "Vertical y2=12.50", "x Scale/div=1",    "y Scale/div=10"}
@@ -464,8 +471,9 @@ private slots:
         QTest::addColumn<QString>("gradient");
         QTest::newRow("up") << 90.0f << QStringLiteral("= +\u221e");
         QTest::newRow("down") << 270.0f << QStringLiteral("= -\u221e");
-        QTest::newRow("level falling") << 360.0f << QStringLiteral("= -0");
-        QTest::newRow("level rising") << 180.0f << QStringLiteral("= +0");
+        // A level line's gradient is 0, with no sign, whichever way the line points.
+        QTest::newRow("level falling") << 360.0f << QStringLiteral("= 0");
+        QTest::newRow("level rising") << 180.0f << QStringLiteral("= 0");
         QTest::newRow("near upright") << 85.0f << QStringLiteral("= +11.43");
     }
     void steepLinesOfTheDisplacementGraph() {
@@ -538,6 +546,36 @@ private slots:
         QCOMPARE(results(w->Calcbox), QStringList{});
         QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Momentum")));
         QCOMPARE(w->WorkForce, force);
+    }
+
+    // An entry of 0 that a page divides by: no number follows the division; a non-zero quantity over nothing is
+    // infinite, nothing over nothing cannot be worked, and the lines that need the failed value are left out.
+    void zeroDivisorsAreNotWorked_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("calculationResults");
+        QTest::addColumn<int>("notWorked");
+        QTest::addColumn<QString>("gone");
+        const QString inf = QStringLiteral("= \u221e");
+        QTest::newRow("density of no volume") << 3 << 0 << QStringList{} << 2 << QString();
+        QTest::newRow("friction of no mass") << 6 << 0 << QStringList{"= 0N"} << 1 << QString();
+        QTest::newRow("stress on no area") << 7 << 1 << QStringList{"= 2.45N", inf, inf} << 0 << QString();
+        QTest::newRow("power in no time") << 9 << 2 << QStringList{inf} << 0 << QStringLiteral("Power Required");
+        QTest::newRow("power at no efficiency")
+            << 9 << 3 << QStringList{"= 15.56 = 15.56W", inf} << 0 << QString();
+    }
+    void zeroDivisorsAreNotWorked() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QStringList, calculationResults);
+        QFETCH(int, notWorked);
+        QFETCH(QString, gone);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, button, QStringLiteral("0")));
+        QCOMPARE(results(w->Calcbox), calculationResults);
+        QCOMPARE(int(pagecheck::texts(w->Calcbox).filter(topics::kit::notWorked()).size()), notWorked);
+        if (!gone.isEmpty()) QVERIFY(!pagecheck::showsPart(w->Calcbox, gone));
     }
 
     void pointsOfTheVelocityGraph_data() {

@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("exponent millions") << 2 << QStringList{"0=12.3E+6"} << "Ordinary =  12300000";
         QTest::newRow("negative exponent form") << 2 << QStringList{"0=-6.5E5"} << "Ordinary = -650000";
         QTest::newRow("small exponent form") << 2 << QStringList{"0=55E-4"} << "Ordinary =  .0055";
+        // Ordinary form is written in place, however small: never with an exponent.
+        QTest::newRow("standard form to the -5") << 3 << QStringList{"1=-5"} << "Ordinary form = .00002123456";
+        QTest::newRow("standard form to the -9") << 3 << QStringList{"1=-9"} << "Ordinary form = .000000002123456";
+        QTest::newRow("a millionth in ordinary form")
+            << 4 << QStringList{"0=0.000001"} << "Number in Ordinary Form.  .000001";
         QTest::newRow("negative index") << 3 << QStringList{"1=-3"} << "Ordinary form = .002123456";
         QTest::newRow("index zero") << 3 << QStringList{"1=0"} << "Ordinary form = 2.123456";
         QTest::newRow("below one") << 4 << QStringList{"0=0.2356"} << u("Standard Form. 2.356 × 10");
@@ -214,7 +219,7 @@ private slots:
             << "-1E+11";
         QTest::newRow("below the lower limit") << 2 << QStringList{"0=1E-15"} << "Input range limited."
                                                << "Your input value is out of range and must be greater than 1.00E-11"
-                                               << "Ordinary =  1E-11"
+                                               << "Ordinary =  .00000000001"
                                                << "1E-11";
         QTest::newRow("base out of range") << 3 << QStringList{"0=12"} << "Input range limited."
                                            << "Your input value is out of range and has been restricted to 9.9"

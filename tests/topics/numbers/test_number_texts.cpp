@@ -147,6 +147,24 @@ private slots:
         QCOMPARE(f.mantissa, mantissa);
     }
 
+    // Ordinary form writes the digits out in place, however small or large the number.
+    void ordinaryForm_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("standard form to the -5") << 2.123456e-5 << " .00002123456";
+        QTest::newRow("a millionth") << 1e-6 << " .000001";
+        QTest::newRow("negative and small") << -6.5e-5 << "-.000065";
+        QTest::newRow("large") << 1.2e20 << " 120000000000000000000";
+        QTest::newRow("in plain range") << 129.85 << " 129.85";
+        QTest::newRow("below one") << 0.5 << " .5";
+        QTest::newRow("zero") << 0.0 << " 0";
+    }
+    void ordinaryForm() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ordinaryFormText(value), text);
+    }
+
     void lawAnswers_data() {
         QTest::addColumn<int>("law");
         QTest::addColumn<float>("c");

@@ -46,7 +46,7 @@ private slots:
                                             << QStringList{"Quantity. = 500",
                                                            "a. = 25 parts",
                                                            "c. = 5 parts",
-                                                           "25 parts",
+                                                           "parts",
                                                            "Total number of parts = a + b + c",
                                                            u("× c")}
                                             << QStringList{"a.)",
@@ -100,9 +100,10 @@ private slots:
                                << QStringList{"Ratio  1 : 1 : 2", "a + b + c = 4 parts"}
                                << QStringList{"1", "2", "4", "= 1"};
         QTest::newRow("no parts") << 0 << QStringList{"0=0", "1=0", "2=0"}
-                                  << QStringList{"Ratio  0 : 0 : 0", "a + b + c = 0 parts"} << QStringList{"0"};
+                                  << QStringList{"Ratio  0 : 0 : 0", "a + b + c = 0 parts"}
+                                  << QStringList{"a + b + c = 0: cannot be worked: division by zero"};
         QTest::newRow("no parts to share") << 1 << QStringList{"1=0", "2=0", "3=0"} << QStringList{"a. = 0 parts"}
-                                           << QStringList{"Total Quantity = 0 + 0 + 0 = 500"};
+                                           << QStringList{"cannot be worked: division by zero"};
         QTest::newRow("another quantity")
             << 1 << QStringList{"0=125", "1=5", "2=8", "3=10"} << QStringList{"Quantity. = 125", "b. = 8 parts"}
             << QStringList{u("× 5 = 27.17"), u("× 10 = 54.35")};

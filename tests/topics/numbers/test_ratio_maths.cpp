@@ -62,6 +62,38 @@ private slots:
         QVERIFY(shell::TheoryText4.isEmpty());
     }
 
+    // Parts that add up to 0 are no fractions of a whole and share no quantity: no number follows a division by 0.
+    void partsOfNothing_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("firstPart");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("notWorked");
+        QTest::newRow("ratio") << 0 << 0 << "a + b + c = 0: cannot be worked: division by zero" << 0;
+        QTest::newRow("proportional parts") << 1 << 1 << "cannot be worked: division by zero" << 3;
+    }
+    void partsOfNothing() {
+        QFETCH(int, page);
+        QFETCH(int, firstPart);
+        QFETCH(QString, shown);
+        QFETCH(int, notWorked);
+        testsupport::ShellFixture fx(true);
+        RatioMaths* w = open(page);
+        for (int i = firstPart; i < firstPart + 3; ++i) QVERIFY(enterValue(w, i, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Calcbox, shown);
+        if (notWorked) QCOMPARE(int(texts(w->Calcbox).count(shown)), notWorked);
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("= 1")) && !showsPart(w->Calcbox, QStringLiteral("Total Quantity")));
+    }
+
+    // The share bars' labels stand under their bars, number over word, each in its bar's colour.
+    void shareLabelsUnderTheBars() {
+        testsupport::ShellFixture fx(true);
+        RatioMaths* w = open(1);
+        for (const QString& t : {QStringLiteral("25"), QStringLiteral("12"), QStringLiteral("5")})
+            QVERIFY2(findText(w->Picture1, t), qPrintable(t));
+        QCOMPARE(int(texts(w->Picture1).count(QStringLiteral("parts"))), 3);
+        QVERIFY(!shows(w->Picture1, QStringLiteral("25 parts")));
+    }
+
     // The same pages in both windows differ only in topic number, trigger and the ratio page's calculations height.
     void differencesFromRatio_data() {
         QTest::addColumn<QString>("window");
