@@ -381,7 +381,8 @@ private slots:
         LinearEquations* w = open(0);
         QVERIFY(enterValue(w, 0, n1));
         VERIFY_SHOWS_ALL(w->Picture1, shown);
-        for (const QString& t : {"1x", "1x  = 2", "(-1)x", "(-1)x  = 2"}) QVERIFY2(!shows(w->Picture1, t), qPrintable(t));
+        for (const char* t : {"1x", "1x  = 2", "(-1)x", "(-1)x  = 2"})
+            QVERIFY2(!shows(w->Picture1, QString::fromUtf8(t)), t);
     }
 
     // Entries a 16-bit number holds are taken whole and answered in full; one beyond is refused and its label
