@@ -258,7 +258,8 @@ void DCpower::WritePowerFormulaCalculations() {
     const double v = VoltageV, i = CurrentI, r = ResistanceR, p = PowerP;
     const auto tail = [&](const Formula& f) -> std::optional<QString> {
         if (f.inputs & unknown) return std::nullopt;
-        if (f.divisor == 0) return f.numerator != 0 ? infiniteResult() : notWorked();
+        // The wheel's two columns leave room for the short form of the words only.
+        if (f.divisor == 0) return f.numerator != 0 ? infiniteResult() : QStringLiteral("cannot be worked");
         return result(f.target);
     };
     const auto line = [&](int y, const Formula& f, const std::function<void()>& formula, bool afterPen) {

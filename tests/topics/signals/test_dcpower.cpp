@@ -222,7 +222,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("calculation");
         QTest::addColumn<int>("lines");
-        const QString inf = QString::fromUtf8("= ∞"), cannot = QStringLiteral("cannot be worked: division by zero");
+        const QString inf = QString::fromUtf8("= ∞"), cannot = QStringLiteral("cannot be worked");
         QTest::newRow("V and I, open circuit")
             << 0 << 1 << QStringList{"P = 0" + QString::fromUtf8("µW")}
             << QStringList{inf, cannot, "= 0 = 0" + QString::fromUtf8("µA")} << 6;
@@ -246,7 +246,7 @@ private slots:
         // The worked lines that remain: each ends in a result, "= ∞" or the words.
         int ends = 0;
         for (const QString& t : calc)
-            ends += t.startsWith(QStringLiteral("= ")) || t == QStringLiteral("cannot be worked: division by zero");
+            ends += t.startsWith(QStringLiteral("= ")) || t == QStringLiteral("cannot be worked");
         QCOMPARE(ends, lines);
         QVERIFY(fx.boxes.empty());
     }
