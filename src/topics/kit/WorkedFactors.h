@@ -60,7 +60,8 @@ WorkedFactors<Count> workedFactors(const std::array<float, Count>& factors, Op o
         for (size_t k = 0; k < Count; ++k) {
             const QString own = N(factors[k]);
             const double exact = worked_detail::shortestOf(factors[k]);
-            if (worked_detail::valueOf(own) == exact) continue;
+            // An exact text, or one in exponent form (1.4E-06), keeps its digits.
+            if (worked_detail::valueOf(own) == exact || own.contains(QLatin1Char('E'))) continue;
             const qsizetype point = own.indexOf(QLatin1Char('.'));
             const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1 - (own.endsWith(QLatin1Char(')')) ? 1 : 0));
             const int decimals = ownDecimals + extra;
