@@ -322,8 +322,9 @@ private slots:
         QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Clock Pulse  255";
         QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Clock Pulse  0";
         QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Clock Pulse  9";
-        QTest::newRow("divide by 7 counts") << 2 << 6 << true << false << 7 << "Clock Pulse  7";
-        QTest::newRow("divide by 7 wraps") << 2 << 7 << true << false << 0 << "Clock Pulse  0";
+        // Seven states: the count of 111 resets the stages at once.
+        QTest::newRow("divide by 7 counts") << 2 << 5 << true << false << 6 << "Clock Pulse  6";
+        QTest::newRow("divide by 7 resets at 111") << 2 << 6 << true << false << 0 << "Clock Pulse  0";
         QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Clock Pulse  0";
         QTest::newRow("up counter to 16") << 3 << 15 << true << false << 16 << "Clock Pulse  16";
         QTest::newRow("up counter after 16") << 3 << 16 << true << false << 1 << "Clock Pulse  1";
@@ -492,12 +493,13 @@ private slots:
         QVERIFY(!w->ControlInput);
         // No pulse applied yet: no count box.
         QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
-        for (int n = 1; n <= 9; ++n) {
+        // One count out for every seven pulses: 1 to 6, then 0 with the count out, then 1 without it.
+        for (int n = 1; n <= 15; ++n) {
             pulse(w);
-            QCOMPARE(w->CounterState, n % 8);
-            QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 8).trimmed());
-            QCOMPARE(countersAt(w, 461, 125), n == 7 ? QStringLiteral("1") : QStringLiteral("0"));
-            QCOMPARE(countersAt(w, 550, 160), n == 8 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(w->CounterState, n % 7);
+            QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 7).trimmed());
+            QCOMPARE(countersAt(w, 461, 125), QStringLiteral("0"));
+            QCOMPARE(countersAt(w, 550, 160), n % 7 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
             const QStringList drawn = drawnTexts(w);
             w->Form_Resize();
             QCOMPARE(drawnTexts(w), drawn);
@@ -521,7 +523,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Counters>("Counters", Counters::DivideBySevenPage);
         QVERIFY(w);
-        for (int n = 1; n <= 8; ++n) pulse(w);
+        for (int n = 1; n <= 7; ++n) pulse(w);
         QVERIFY(w->CountOutLatch);
         QCOMPARE(openPage<Counters>("Counters", Counters::DivideBySevenPage), w);
         QVERIFY(w->CountOutLatch);
