@@ -501,8 +501,9 @@ void Counters::TheoryButton() {
         {"A simple ripple counter can be constructed using Toggle flip-flops, where the output changes state for "
          "each clock pulse input. Using each Q output as the clock of the next stage makes the stages count up in "
          "binary.",
-         "The number of flip-flops required is determined by the maximum count, which doubles for each additional "
-         "stage. Maximum count = 2^n where n = No. stages.",
+         "The number of flip-flops required is determined by the number of states to count, which doubles for each "
+         "additional stage: n stages have 2^n states, counting from 0, so Maximum count = 2^n - 1 where n = No. "
+         "stages (15 for the four stages here).",
          "The counter gets its name from the ripple effect of the clock pulse as it is passed through each of the "
          "stages.",
          nullptr},
@@ -510,7 +511,8 @@ void Counters::TheoryButton() {
          "additional control pins. The UP/DOWN pin sets the direction of the count, and logic 1 on the master reset "
          "sets every Q output to 0.",
          "Bi-directional counting is achieved by applying logic 1 or 0 to the UP/DOWN pin respectively.",
-         "The maximum count on an eight bit device is 256 (0 to 255 where binary 00000000 is the first valid state). "
+         "The maximum count on an eight bit device is 255, giving 256 states (0 to 255 where binary 00000000 is the "
+         "first valid state). "
          "Counting up from 255 rolls over to 0, and counting down from 0 rolls over to 255; the outputs change on "
          "the falling edge of the clock.",
          "Wider logic counters can be built by cascading these devices. The falling edge of Q7 enables the next "

@@ -499,7 +499,7 @@ void Counting::TheoryButton() {
          "pulse. Set the data line with S1, then press and release the clock.",
          "Because the latch is built around a flip-flop circuit the NOT Q output will always be opposite to the Q "
          "output.",
-         "The CLR (clear) and PR (pre-set) are held LOW via the inverted inputs. The small circles on these inputs "
+         "The CLR (clear) and PR (pre-set) are held HIGH at their inverted inputs. The small circles on these inputs "
          "mean that they act when taken LOW, so tied to the supply rail they are inactive.",
          nullptr},
         {"The divide-by-two circuit is an application of a D-type data latch.",

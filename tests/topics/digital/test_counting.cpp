@@ -114,6 +114,40 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // Notes that count states and levels as the subject does.
+    void notesTeachTheCountAndTheLevels_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("ripple: 2^n states, 2^n - 1 the largest count")
+            << "Counters" << 0 << 2 << "Maximum count = 2^n - 1 where n = No. stages";
+        QTest::newRow("eight bits: 255 the largest count of 256 states")
+            << "Counters" << 1 << 3 << "The maximum count on an eight bit device is 255, giving 256 states";
+        QTest::newRow("divide by 7: one count out every seven pulses")
+            << "Counters" << 2 << 2 << "one count out for every seven clock pulses";
+        QTest::newRow("latch: active-low CLR and PR held HIGH")
+            << "Counting" << 2 << 3 << "The CLR (clear) and PR (pre-set) are held HIGH";
+        QTest::newRow("Schmitt gate: two switching levels")
+            << "LogicInterfacing" << 0 << 2 << "that gap, the hysteresis";
+        QTest::newRow("Schmitt oscillator: C1 swings between the two levels")
+            << "LogicInterfacing" << 3 << 4 << "and C1 swings between them";
+        QTest::newRow("direct drive: the base over-drawn, not the coil")
+            << "LogicInterfacing" << 1 << 2 << "Its base would then draw more current than the gate output";
+    }
+    void notesTeachTheCountAndTheLevels() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, words);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<shell::TopicWindow>(window, page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString texts[4] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(texts[paragraph - 1].contains(words), qPrintable(texts[paragraph - 1]));
+    }
+
     // ---- Counting: the latch pages ----
 
     void bistableFollowsS1() {
