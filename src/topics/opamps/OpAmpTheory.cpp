@@ -350,7 +350,9 @@ void OpAmpTheory::feedbackPage(bool positive) {
     marker(120 - ai, 150, 100, c.input, T("Input Signal."), 250, -12);
     if (f.newGainValid) {
         marker(positive ? 120 - af : 120 + af, 150, -100, c.feedback, T("Feedback."), 50, 0);
-        marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, -12);
+        // Close to the input's marker, the label stands below its line, clear of "Input Signal." above.
+        const int lift = std::fabs(an - ai) < 14 ? 3 : -12;
+        marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, lift);
     }
     marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), 250, 0);
     if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 25, -12);
