@@ -474,7 +474,8 @@ void Counting::FourBitCounterPageDrawing() {
         commands(80, 230, QStringLiteral("c9 r15 u25 r15 d25 u15"));
         arrowDown(110, 220, 9, 7);
     }
-    caption(*this, 0, clock ? "Clock" : "Release Clock");
+    // The caption names the next press, as on the divide-by-two page: a high clock is released next.
+    caption(*this, 0, clock ? "Release Clock" : "Clock");
     levelBox(80, 130, 9, clock);
     text(80, 233, QStringLiteral("Clock Pulse.") + values::NumberText(float(BinaryCount)), 9, 8, true);
 }
