@@ -160,8 +160,9 @@ Counters::Step Counters::trailingEdge(int page, Step s) {
                 s.clockPending = false;
             }
             if (s.clockPending) {
+                // The count of 111 the edge makes resets the stages at once: seven states, 0 to 6.
                 ++s.state;
-                if (s.state < 0 || s.state > 7) s.state = 0;
+                if (s.state < 0 || s.state >= 7) s.state = 0;
                 s.clockPending = false;
             }
             break;
@@ -264,12 +265,15 @@ void Counters::Timer2_Timer() {
     const int p = page();
     if (p != pulsePage_) return;
     ClockHigh = false;
-    // The divide-by-7 counter's D type latches the terminal count on the falling clock edge.
+    // The divide-by-7 counter's D type latches the count of 111 that the falling edge makes from 110 (the count
+    // that resets the stages), so the count out comes once every seven pulses and lasts one clock period.
+    const bool pulsed = ClockPending && !ControlInput;
+    const int before = CounterState;
+    const Step s = trailingEdge(p, {CounterState, ClockPending, ControlInput});
     if (p == DivideBySevenPage) {
-        CountOutLatch = CounterState == 7;
+        CountOutLatch = pulsed && before == 6;
         pulseShown_ = ClockPending;
     }
-    const Step s = trailingEdge(p, {CounterState, ClockPending, ControlInput});
     CounterState = s.state;
     ClockPending = s.clockPending;
     ControlInput = s.controlInput;
@@ -497,8 +501,9 @@ void Counters::TheoryButton() {
         {"A simple ripple counter can be constructed using Toggle flip-flops, where the output changes state for "
          "each clock pulse input. Using each Q output as the clock of the next stage makes the stages count up in "
          "binary.",
-         "The number of flip-flops required is determined by the maximum count, which doubles for each additional "
-         "stage. Maximum count = 2^n where n = No. stages.",
+         "The number of flip-flops required is determined by the number of states to count, which doubles for each "
+         "additional stage: n stages have 2^n states, counting from 0, so Maximum count = 2^n - 1 where n = No. "
+         "stages (15 for the four stages here).",
          "The counter gets its name from the ripple effect of the clock pulse as it is passed through each of the "
          "stages.",
          nullptr},
@@ -506,7 +511,8 @@ void Counters::TheoryButton() {
          "additional control pins. The UP/DOWN pin sets the direction of the count, and logic 1 on the master reset "
          "sets every Q output to 0.",
          "Bi-directional counting is achieved by applying logic 1 or 0 to the UP/DOWN pin respectively.",
-         "The maximum count on an eight bit device is 256 (0 to 255 where binary 00000000 is the first valid state). "
+         "The maximum count on an eight bit device is 255, giving 256 states (0 to 255 where binary 00000000 is the "
+         "first valid state). "
          "Counting up from 255 rolls over to 0, and counting down from 0 rolls over to 255; the outputs change on "
          "the falling edge of the clock.",
          "Wider logic counters can be built by cascading these devices. The falling edge of Q7 enables the next "
@@ -514,8 +520,9 @@ void Counters::TheoryButton() {
         {"A counter can be made to divide the incoming clock pulses by any number, thereby generating a count out "
          "pulse for n clock pulses.",
          "Here the negative edge triggered D type will latch the binary count of 111 on the falling edge of the "
-         "clock pulse, applying a master reset pulse to the JK flip flops. The outputs then return to 0, ready for "
-         "the next count.",
+         "clock pulse, applying a master reset pulse to the JK flip flops. The count of 111 lasts only until the "
+         "reset takes effect, so the outputs show 0 to 6 and return to 0 on the seventh pulse, ready for the next "
+         "count: one count out for every seven clock pulses.",
          nullptr, nullptr},
         {"As the JK flip flop inputs are connected together each will Toggle when both J and K go to logic 1.",
          "Q0 will change state on every clock pulse. Q1 toggles on every second pulse, when Q0 is 1; the next stage "

@@ -474,7 +474,8 @@ void Counting::FourBitCounterPageDrawing() {
         commands(80, 230, QStringLiteral("c9 r15 u25 r15 d25 u15"));
         arrowDown(110, 220, 9, 7);
     }
-    caption(*this, 0, clock ? "Clock" : "Release Clock");
+    // The caption names the next press, as on the divide-by-two page: a high clock is released next.
+    caption(*this, 0, clock ? "Release Clock" : "Clock");
     levelBox(80, 130, 9, clock);
     text(80, 233, QStringLiteral("Clock Pulse.") + values::NumberText(float(BinaryCount)), 9, 8, true);
 }
@@ -499,7 +500,7 @@ void Counting::TheoryButton() {
          "pulse. Set the data line with S1, then press and release the clock.",
          "Because the latch is built around a flip-flop circuit the NOT Q output will always be opposite to the Q "
          "output.",
-         "The CLR (clear) and PR (pre-set) are held LOW via the inverted inputs. The small circles on these inputs "
+         "The CLR (clear) and PR (pre-set) are held HIGH at their inverted inputs. The small circles on these inputs "
          "mean that they act when taken LOW, so tied to the supply rail they are inactive.",
          nullptr},
         {"The divide-by-two circuit is an application of a D-type data latch.",

@@ -281,7 +281,9 @@ void LogicInterfacing::TheoryButton() {
         {"Ordinary CMOS or TTL logic gates have very imprecise switching threshold voltages. A 'Schmitt Trigger' "
          "gate is the improvement used here.",
          " These have two precise input states, inputs below 1.5V are considered logic 0 and those above 1.5V are "
-         "logic 1. The hysteresis symbol drawn inside the gate marks such a gate.",
+         "logic 1. Strictly a rising input switches the gate at a level a little above the one at which a falling "
+         "input switches it back (about 1.7V and 0.9V for a TTL Schmitt gate); that gap, the hysteresis, keeps a "
+         "slow or noisy input from switching it to and fro, and the symbol drawn inside the gate marks it.",
          "Apart from the precise timing that can be achieved, the switch over is considerably faster. The high input "
          "impedance of the Darlington transistor lets it hang directly on the output of the gate.",
          "This type of transistor output has a low impedance making it suitable for driving high current loads "
@@ -289,8 +291,8 @@ void LogicInterfacing::TheoryButton() {
         {"This is a further circuit which demonstrates driving a load from the output of a logic gate by interfacing "
          "with a transistor circuit. The supply rail sets the high output level of the NAND gate.",
          "If the transistor were connected directly to the output of the gate, when the logic output was high the "
-         "transistor would conduct heavily and pull the collector output down close to zero volts. The collector "
-         "current through the relay coil would then be excessive.",
+         "transistor would conduct heavily and pull the collector output down close to zero volts. Its base would "
+         "then draw more current than the gate output is made to give, over-driving the transistor.",
          "Interposing the two resistors R1 and R2 forms a voltage divider to drive the base input, thereby "
          "satisfying both the logic gate output loading requirements and the lower base voltage required by the "
          "transistor.",
@@ -310,7 +312,9 @@ void LogicInterfacing::TheoryButton() {
          "On 'switch-on' the capacitor 'C1' will begin to charge via 'R1'. When its voltage passes the 1.5V "
          "threshold the gate switches over, its output goes to logic 0 and C1 discharges through R1.",
          "Once the capacitor voltage falls below 1.5V the gate again is presented with a logic 0, and the process "
-         "repeats itself. R1 and C1 set the number of pulses per second."},
+         "repeats itself. Strictly the gate switches at two levels, the upper one as C1 charges and the lower one as "
+         "it discharges (its hysteresis), and C1 swings between them. R1 and C1 set the number of pulses per "
+         "second."},
     };
     const int p = page();
     showTheory(p >= 0 && p < 4 ? kTheory[p] : std::array<const char*, 4>{});

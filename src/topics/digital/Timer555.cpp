@@ -9,6 +9,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "topics/digital/DigitalFrame.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -185,7 +186,9 @@ void Timer555::TheoryButton() {
          nullptr},
         {"The output from pin 3 on the 555 timer is rarely a perfect square waveform, i.e. equal mark and space or "
          "ON, OFF ratios. The ratio of the ON time to the whole period is called the duty cycle; a duty cycle of 50% "
-         "gives equal t1 and t2.",
+         "gives equal t1 and t2. In this circuit C1 charges through R2 and VR1 but discharges through VR1 alone, so "
+         "t1 is always the longer and the duty cycle lies above 50%, coming closest to it when R2 is small beside "
+         "VR1.",
          "The duty cycle is determined by the relationship between the two resistors R2 and VR1 charging C1. The "
          "formula shows you how it is calculated.",
          "It's often necessary to experiment a little with the resistor and capacitor values if a 50% duty cycle is "
@@ -194,8 +197,8 @@ void Timer555::TheoryButton() {
          "Tip. To appreciate the effect of the varying mark-space ratio avoid low resistor values."},
         {"When the 555 timer is configured as a mono-stable, it is a one shot operation where it can be used to time "
          "a specific event.",
-         "The IC is triggered by taking pin 2 low via S2. C1 then charges through VR1 towards 2/3 of the supply "
-         "voltage, 8V, taking the period t set by VR1 and C1.",
+         "The IC is triggered by taking pin 2 low via S1. C1 then charges through VR1 until it reaches 2/3 of the "
+         "supply voltage, 8V, taking the period t set by VR1 and C1.",
          "This point (2/3 supply volts) also causes the capacitor to discharge into pin 7, and the event is finished.",
          "Very long 'time delays' can be set by using large values for C1 and VR1 and or cascading two or more of "
          "these ICs together, where the output of one triggers the pre-set period of the next. The output is TTL "
@@ -247,7 +250,7 @@ void Timer555::AstablePage() {
                   1, 8, true);
     const int t2At = t1End + 30;
     const int t2End =
-        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7V ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
+        t2At + text(t2At, 280, QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" VR1 ") + x + QStringLiteral(" C1"),
                     1, 8, true);
     fraction(t2End + 30, 280, QStringLiteral("f"), true, QStringLiteral("1"), QStringLiteral("t1 + t2"), 4, 8, true);
 
@@ -275,9 +278,14 @@ void Timer555::AstablePage() {
          QStringLiteral("t2 = 0.7 ") + x + QStringLiteral(" ") + N(VariableVR1) + QStringLiteral(" ") + x +
              QStringLiteral(" ") + N(CapacitorC1) + QStringLiteral(" = ") + TimeText(t.t2),
          c);
-    if (t.frequency)
-        calculationFraction(75, QStringLiteral("f"), QStringLiteral("1"), N(t.t1) + QStringLiteral(" + ") + N(t.t2),
+    if (t.frequency) {
+        // The periods carry the digits the frequency needs.
+        const auto periods = workedFactors<2>(
+            {t.t1, t.t2}, [](const std::array<double, 2>& p) { return 1 / (p[0] + p[1]); }, *t.frequency);
+        calculationFraction(75, QStringLiteral("f"), QStringLiteral("1"),
+                            periods.texts[0] + QStringLiteral(" + ") + periods.texts[1],
                             QStringLiteral("= ") + FrequencyText(*t.frequency, 0));
+    }
 }
 
 // ---- Page 1 ----
@@ -329,7 +337,11 @@ void Timer555::DutyCyclePage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString t1 = N(float(d.t1)), t2 = N(float(d.t2));
+    // The periods carry the digits the percentage needs (0.103 over 0.173 would be 59.54%, not 59.51%).
+    const auto periods = workedFactors<2>(
+        {float(d.t1), float(d.t2)}, [](const std::array<double, 2>& p) { return p[0] / (p[0] + p[1]) * 100; },
+        d.percent ? float(*d.percent) : 0.0f);
+    const QString t1 = periods.texts[0], t2 = periods.texts[1];
     fraction(10, 25, QStringLiteral("Duty Cycle"), true, t1, t1 + QStringLiteral(" + ") + t2, c);
     if (d.percent) {
         const double shown = vb::Val(values::NumberText(float(*d.percent), 0));

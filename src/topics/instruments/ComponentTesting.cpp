@@ -10,6 +10,7 @@
 #include "shell/Framework.h"
 #include "topics/instruments/MeterDrawing.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/DigitColumns.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -464,7 +465,9 @@ void ComponentTesting::DrawResistorTestPage() {
     line(0, 10, 55, 400, 0, c);
     calculationFraction(70, QStringLiteral("I2"), N(vr1), QStringLiteral("10000"),
                         QStringLiteral(" = ") + CurrentText(i2));
-    calculationFraction(105, QStringLiteral("R2"), QStringLiteral("30 - ") + N(vr1), N(i2),
+    // VR1 and I2 carry the digits the small difference 30 - VR1 needs to give R2.
+    const auto r2 = workedFactors<2>({vr1, i2}, [](const std::array<double, 2>& v) { return (30 - v[0]) / v[1]; }, r);
+    calculationFraction(105, QStringLiteral("R2"), QStringLiteral("30 - ") + r2.texts[0], r2.texts[1],
                         QStringLiteral(" = ") + ResistanceText(r));
 }
 

@@ -81,11 +81,14 @@ FeedbackStage feedbackStage(float vin, float av, float percent, bool positive) {
     FeedbackStage f;
     f.original = vin * av;
     f.base = f.original == 0 ? 1 : f.original;
-    f.feedback = vin * av * (percent / 100);
-    f.effective = positive ? f.feedback + vin : vin - f.feedback;
     const float loop = av * percent / 100;
     f.newGainValid = divideInto(f.newGain, av, positive ? 1 - loop : loop + 1);
-    if (f.newGainValid) f.newOutput = f.newGain * vin;
+    // The fed-back part is taken from the closed-loop output, so the effective input times Av is that output again.
+    if (f.newGainValid) {
+        f.newOutput = f.newGain * vin;
+        f.feedback = f.newOutput * (percent / 100);
+        f.effective = positive ? vin + f.feedback : vin - f.feedback;
+    }
     divideInto(f.scale, positive ? 80 : 100, std::fabs(f.base));
     return f;
 }

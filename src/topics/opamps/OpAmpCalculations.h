@@ -54,8 +54,9 @@ struct LongTailedPair {
 };
 LongTailedPair longTailedPair(float vin, float av, bool inverting);
 
-// Feedback of F percent of the output: the original output, the waves' base, the feedback and effective input,
-// the new gain and output (newGainValid false when the new gain is a division by zero) and the wave scale.
+// Feedback of F percent of the output: the original output, the waves' base, the new gain and output, the
+// feedback (that share of the new output) and the effective input (newGainValid false, and the four left at 0,
+// when the new gain is a division by zero) and the wave scale.
 struct FeedbackStage {
     float original = 0, base = 0, feedback = 0, effective = 0, newGain = 0, newOutput = 0, scale = 0;
     bool newGainValid = false;

@@ -4,6 +4,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Passives.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/opamps/OpAmpCalculations.h"
 #include "topics/opamps/OpAmpCommon.h"
 #include "platform/vb/Vb.h"
@@ -273,11 +274,12 @@ void OpAmpTheory::feedbackPage(bool positive) {
     text(350, 50, T("Input Signal = ") + VoltageText(vin) + pp, c.input);
     text(350, 65, T("Amplifier Av = ") + roundedDecimal(av), c.gain);
     text(350, 80, T("Original Output (Vo) = ") + VoltageText(f.original) + pp, c.original);
-    text(350, 95, T("Feedback @ ") + roundedDecimal(percent) + T("% = ") + sign + VoltageText(f.feedback) + pp,
-         c.feedback);
-    text(350, 110, T("Effective input = ") + VoltageText(f.effective) + pp, c.effective);
-    // A new gain that is a division by zero leaves the new gain and the new output out.
+    // A new gain that is a division by zero leaves the new gain, the new output, the feedback taken from it and
+    // the effective input out.
     if (f.newGainValid) {
+        text(350, 95, T("Feedback @ ") + roundedDecimal(percent) + T("% = ") + sign + VoltageText(f.feedback) + pp,
+             c.feedback);
+        text(350, 110, T("Effective input = ") + VoltageText(f.effective) + pp, c.effective);
         text(350, 125, T("New Output (Vo') = ") + VoltageText(f.newOutput) + pp, c.newOutput);
         text(350, 140, (positive ? T("Amplifier Av risen to ") : T("Amplifier Av fallen to ")) + roundedDecimal(f.newGain),
              c.changed);
@@ -285,11 +287,10 @@ void OpAmpTheory::feedbackPage(bool positive) {
 
     const QString b = beta();
     text(20, 235, T("Original Output voltage = Input voltage ") + times() + T(" Av"), c.original, 8, true);
-    text(20, 250, T("Feedback voltage = Input voltage ") + times() + T(" Av ") + times() + T(" ") + b, c.feedback, 8,
-         true);
+    text(20, 250, T("Feedback voltage = ") + b + T(" ") + times() + T(" New Output voltage"), c.feedback, 8, true);
     fraction(20, 270, T("New Av"), true, T("Av"), T("1 ") + loopSign + T(" (Av ") + times() + T(" ") + b + T(")"),
              c.newGain, 8, true);
-    text(20, 290, T("Effective Input = Input voltage ") + sign + T(" (") + b + T(" ") + times() + T(" Vo)"),
+    text(20, 290, T("Effective Input = Input voltage ") + sign + T(" (") + b + T(" ") + times() + T(" Vo')"),
          c.effective, 8, true);
     text(20, 305, T("New Output voltage = Input voltage ") + times() + T(" New Av"), c.newOutput, 8, true);
     text(380, 175, b + T(" = amount of feedback."), 0, 8, true);
@@ -304,31 +305,41 @@ void OpAmpTheory::feedbackPage(bool positive) {
              VoltageText(f.original),
          kCalculationColour);
     fractionThen(10, 60, b, true, N(percent), T("100"), kCalculationColour, T(" = ") + N(fraction100), false, 5);
-    text(10, 90,
-         T("Feedback Voltage = ") + N(vin) + x + N(av) + x + N(fraction100) + T(" = ") + N(f.feedback) + T(" = ") +
-             VoltageText(f.feedback),
-         kCalculationColour);
-    fractionThen(10, 120, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
-                 kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : QString());
-    text(10, 150,
-         T("Effective Input = ") + N(vin) + spaced(sign) + N(f.feedback) + T(" = ") + N(f.effective) + T(" = ") +
-             VoltageText(f.effective),
-         kCalculationColour);
-    if (f.newGainValid)
-        text(10, 180,
-             T("New Output Voltage = ") + N(vin) + x + N(f.newGain) + T(" = ") + N(f.newGain * vin) + T(" = ") +
+    fractionThen(10, 90, T("New Av"), true, N(av), T("1 ") + loopSign + T(" (") + N(av) + x + N(fraction100) + T(")"),
+                 kCalculationColour, f.newGainValid ? T("= ") + N(f.newGain) : infiniteResult());
+    if (f.newGainValid) {
+        // Each line's rounded factors carry the digits its result needs.
+        using One = std::array<double, 1>;
+        const double v = vin, share = fraction100;
+        const auto out = workedFactors<1>({f.newGain}, [&](const One& g) { return v * g[0]; }, f.newOutput);
+        text(10, 120,
+             T("New Output Voltage = ") + N(vin) + x + out.texts[0] + T(" = ") + N(f.newOutput) + T(" = ") +
                  VoltageText(f.newOutput),
              kCalculationColour);
+        const auto back = workedFactors<1>({f.newOutput}, [&](const One& o) { return share * o[0]; }, f.feedback);
+        text(10, 150,
+             T("Feedback Voltage = ") + N(fraction100) + x + back.texts[0] + T(" = ") + N(f.feedback) + T(" = ") +
+                 VoltageText(f.feedback),
+             kCalculationColour);
+        const auto in = workedFactors<1>({f.feedback}, [&](const One& e) { return positive ? v + e[0] : v - e[0]; },
+                                         f.effective);
+        text(10, 180,
+             T("Effective Input = ") + N(vin) + spaced(sign) + in.texts[0] + T(" = ") + N(f.effective) + T(" = ") +
+                 VoltageText(f.effective),
+             kCalculationColour);
+    }
 
     // The waves are drawn on the picture at the calculation's offset and scale, 180 units a cycle.
     drawing::CurrentPicture = Picture1.data();
     const float ai = f.scale * vin, af = f.scale * f.feedback, an = f.scale * f.newOutput, ao = f.scale * f.base,
                 ae = f.scale * f.effective;
     sineCurve(100, 120, ai, c.input, 90, 4, 2);
-    sineCurve(100, 120, positive ? af : -af, c.feedback, 90, 4, 2);
-    if (f.newGainValid) sineCurve(100, 120, an, c.newOutput, 90, 4, 2);
+    if (f.newGainValid) {
+        sineCurve(100, 120, positive ? af : -af, c.feedback, 90, 4, 2);
+        sineCurve(100, 120, an, c.newOutput, 90, 4, 2);
+    }
     sineCurve(100, 120, ao, c.original, 90, 4, 2);
-    sineCurve(100, 120, ae, c.effective, 90, 4, 2);
+    if (f.newGainValid) sineCurve(100, 120, ae, c.effective, 90, 4, 2);
 
     const auto marker = [](float y, float from, float length, int colour, const QString& label, int labelX,
                            int labelDy) {
@@ -337,10 +348,14 @@ void OpAmpTheory::feedbackPage(bool positive) {
         draw([&] { text(labelX, vb::checkedInt16(vb::roundHalfEven(y)) + labelDy, label, colour); });
     };
     marker(120 - ai, 150, 100, c.input, T("Input Signal."), 250, -12);
-    marker(positive ? 120 - af : 120 + af, 150, -100, c.feedback, T("Feedback."), 50, 0);
-    if (f.newGainValid) marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, -12);
+    if (f.newGainValid) {
+        marker(positive ? 120 - af : 120 + af, 150, -100, c.feedback, T("Feedback."), 50, 0);
+        // Close to the input's marker, the label stands below its line, clear of "Input Signal." above.
+        const int lift = std::fabs(an - ai) < 14 ? 3 : -12;
+        marker(120 - an, 150, 100, c.newOutput, T("New Output Amplitude."), 190, lift);
+    }
     marker(120 + ao, 240, 100, c.originalMarker, T("Original Output."), 250, 0);
-    marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 25, -12);
+    if (f.newGainValid) marker(120 - ae, 150, -100, c.effective, T("Effective Input."), 25, -12);
 }
 
 void OpAmpTheory::DrawVirtualEarthPage() {

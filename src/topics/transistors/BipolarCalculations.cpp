@@ -151,8 +151,9 @@ CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc
     const double angular = 2.0 * double(kPi) * cutOff;
     keepQuotient(c.input, 1, angular * c.inputResistance);
     keepQuotient(c.output, 1, angular * rc);
-    keepQuotient(c.inputReactance, 1, angular * c.input);
-    keepQuotient(c.outputReactance, 1, angular * c.output);
+    const double check = 2.0 * double(kCheckPi) * cutOff;
+    keepQuotient(c.inputReactance, 1, check * c.input);
+    keepQuotient(c.outputReactance, 1, check * c.output);
     return c;
 }
 

@@ -82,13 +82,15 @@ TwoStages twoStages(float vin, int16_t g1, int16_t g2);
 // Whether the product of two gains fits a 16-bit integer.
 bool gainProductFits(double g1, double g2);
 
-// The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds.
+// The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds. The
+// capacitors are worked with pi as 3.14 and the check of their reactances with pi as 3.142, as the lines show them.
 struct CouplingCapacitors {
     float inputResistance = 0;
     float input = 0, output = 0;
     float inputReactance = 0, outputReactance = 0;
 };
-inline constexpr float kPi = 3.1415927f;
+inline constexpr float kPi = 3.14f;
+inline constexpr float kCheckPi = 3.142f;
 CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float re);
 
 }  // namespace topics::transistors

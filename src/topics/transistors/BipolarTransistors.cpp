@@ -10,6 +10,7 @@
 #include "shell/SharedWindows.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/transistors/BipolarCalculations.h"
 #include "topics/transistors/HParameterAnalysis.h"
 #include "topics/transistors/TransistorCommon.h"
@@ -594,9 +595,13 @@ void loadLineScales(const LoadLine& l, int labels, int spacing) {
 }
 
 void loadLineCalculation(const LoadLine& l, const QString& name, const QString& denominator) {
+    // The rounded voltages carry the digits the difference needs (8.396 - 1.802 = 6.59, not 8.40 - 1.80).
+    const auto vce = workedFactors<2>({l.collectorVolts, l.emitterVolts},
+                                      [](const std::array<double, 2>& v) { return v[0] - v[1]; },
+                                      l.collectorEmitterVolts);
     text(10, 25,
-         T("VCE = ") + N(l.collectorVolts) + T(" - ") + N(l.emitterVolts) + T(" = ") + N(l.collectorEmitterVolts) +
-             T(" = ") + VoltageText(l.collectorEmitterVolts),
+         T("VCE = ") + vce.texts[0] + T(" - ") + vce.texts[1] + T(" = ") + N(l.collectorEmitterVolts) + T(" = ") +
+             VoltageText(l.collectorEmitterVolts),
          kCalculationColour);
     calculationFraction(50, name, T("1"), denominator, T(" = ") + N(l.slope) + T(" mA/V"));
 }
@@ -974,11 +979,15 @@ void BipolarTransistors::DrawPowerOutputStagePage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, T("dc power = ") + N(vcc) + T(" ") + times() + T(" ") + N(i) + T("  = ") + N(s.dcPower), c);
-    text(10, 50,
-         T("ac power = ") + N(s.voltsRms) + T(" ") + times() + T(" ") + N(s.collectorRms) + T("  = ") +
-             N(s.acPower),
+    // The rms factors and the ac power carry the digits the product and the efficiency need.
+    const auto ac = workedFactors<2>({s.voltsRms, s.collectorRms},
+                                     [](const std::array<double, 2>& v) { return v[0] * v[1]; }, s.acPower);
+    text(10, 50, T("ac power = ") + ac.texts[0] + T(" ") + times() + T(" ") + ac.texts[1] + T("  = ") + N(s.acPower),
          c);
-    fractionValue(10, 85, T("Amplifier efficiency ( n )"), true, N(s.acPower), N(s.dcPower), c,
+    const double dc = s.dcPower;
+    const auto share = workedFactors<1>({s.acPower}, [&](const std::array<double, 1>& p) { return p[0] / dc * 100; },
+                                        s.efficiency);
+    fractionValue(10, 85, T("Amplifier efficiency ( n )"), true, share.texts[0], N(s.dcPower), c,
                   times() + T(" 100 = ") + efficiency);
     // A short stroke down from the right foot of the "n" makes it an eta.
     int tail = 126;

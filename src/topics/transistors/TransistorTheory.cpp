@@ -7,6 +7,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/transistors/TransistorCommon.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -735,25 +736,45 @@ void TransistorTheory::DcAmplifierPage() {
     text(end2 + 5, 25, T(") = ") + N(d.collectorVolts) + T(" = ") + VoltageText(d.collectorVolts), c);
     calculationFraction(50, T("VE"), N(d.supply), T("6.66"),
                         T("= ") + N(d.emitterVolts) + T(" = ") + VoltageText(d.emitterVolts));
-    text(10, 80, T("VCE = ") + N(d.collectorVolts) + T(" - ") + N(d.emitterVolts) + T(" = ") +
-                     N(d.collectorEmitterVolts) + T(" = ") + VoltageText(d.collectorEmitterVolts), c);
-    if (d.emitterResistor)
-        calculationFraction(110, T("RE"), N(d.emitterVolts), N(d.emitter),
+    // Each line's rounded voltages carry the digits its result needs (8.396 - 1.802 = 6.59, not 8.40 - 1.80).
+    using Two = std::array<double, 2>;
+    const auto vce = workedFactors<2>({d.collectorVolts, d.emitterVolts}, [](const Two& v) { return v[0] - v[1]; },
+                                      d.collectorEmitterVolts);
+    text(10, 80, T("VCE = ") + vce.texts[0] + T(" - ") + vce.texts[1] + T(" = ") + N(d.collectorEmitterVolts) +
+                     T(" = ") + VoltageText(d.collectorEmitterVolts), c);
+    const double ie = d.emitter;
+    if (d.emitterResistor) {
+        const auto re = workedFactors<1>({d.emitterVolts}, [&](const std::array<double, 1>& v) { return v[0] / ie; },
+                                         *d.emitterResistor);
+        calculationFraction(110, T("RE"), re.texts[0], N(d.emitter),
                             T(" = ") + N(*d.emitterResistor) + T(" = ") + ResistanceText(*d.emitterResistor));
-    if (d.collectorResistor)
-        calculationFraction(140, T("RC"), N(d.supply) + T(" - ") + N(d.collectorVolts),
-                            N(d.emitter) + T(" ") + x + T(" .98"),
+    }
+    if (d.collectorResistor) {
+        const auto rc = workedFactors<1>(
+            {d.collectorVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ie * 0.98); },
+            *d.collectorResistor);
+        calculationFraction(140, T("RC"), N(d.supply) + T(" - ") + rc.texts[0], N(d.emitter) + T(" ") + x + T(" .98"),
                             T("= ") + N(*d.collectorResistor) + T(" = ") + ResistanceText(*d.collectorResistor));
-    text(10, 170, T("VB = ") + N(d.emitterVolts) + T(" + .6 = ") + N(d.baseVolts) + T(" = ") +
-                      VoltageText(d.baseVolts), c);
+    }
+    const auto vbLine = workedFactors<1>({d.emitterVolts}, [](const std::array<double, 1>& v) { return v[0] + 0.6; },
+                                     d.baseVolts);
+    text(10, 170, T("VB = ") + vbLine.texts[0] + T(" + .6 = ") + N(d.baseVolts) + T(" = ") + VoltageText(d.baseVolts), c);
     text(10, 200, T("IB = ") + N(d.emitter) + T(" ") + x + T(" .02 = ") + N(d.base) + T(" = ") + CurrentText(d.base),
          c);
-    if (d.biasResistor1)
-        calculationFraction(230, T("R1"), N(d.supply) + T(" - ") + N(d.baseVolts), N(d.base) + T(" ") + x + T(" 11"),
+    const double ib = d.base;
+    if (d.biasResistor1) {
+        const auto r1 = workedFactors<1>(
+            {d.baseVolts}, [&](const std::array<double, 1>& v) { return (double(d.supply) - v[0]) / (ib * 11); },
+            *d.biasResistor1);
+        calculationFraction(230, T("R1"), N(d.supply) + T(" - ") + r1.texts[0], N(d.base) + T(" ") + x + T(" 11"),
                             T(" = ") + N(*d.biasResistor1) + T(" = ") + ResistanceText(*d.biasResistor1));
-    if (d.biasResistor2)
-        calculationFraction(260, T("R2"), N(d.baseVolts), N(d.base) + T(" ") + x + T(" 10"),
+    }
+    if (d.biasResistor2) {
+        const auto r2 = workedFactors<1>({d.baseVolts}, [&](const std::array<double, 1>& v) { return v[0] / (ib * 10); },
+                                         *d.biasResistor2);
+        calculationFraction(260, T("R2"), r2.texts[0], N(d.base) + T(" ") + x + T(" 10"),
                             T("= ") + N(*d.biasResistor2) + T(" = ") + ResistanceText(*d.biasResistor2));
+    }
 }
 
 void TransistorTheory::AcAmplifierPage() {

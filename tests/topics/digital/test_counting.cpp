@@ -114,6 +114,40 @@ private slots:
         QVERIFY(!shell::TheoryText1.isEmpty());
     }
 
+    // Notes that count states and levels as the subject does.
+    void notesTeachTheCountAndTheLevels_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("ripple: 2^n states, 2^n - 1 the largest count")
+            << "Counters" << 0 << 2 << "Maximum count = 2^n - 1 where n = No. stages";
+        QTest::newRow("eight bits: 255 the largest count of 256 states")
+            << "Counters" << 1 << 3 << "The maximum count on an eight bit device is 255, giving 256 states";
+        QTest::newRow("divide by 7: one count out every seven pulses")
+            << "Counters" << 2 << 2 << "one count out for every seven clock pulses";
+        QTest::newRow("latch: active-low CLR and PR held HIGH")
+            << "Counting" << 2 << 3 << "The CLR (clear) and PR (pre-set) are held HIGH";
+        QTest::newRow("Schmitt gate: two switching levels")
+            << "LogicInterfacing" << 0 << 2 << "that gap, the hysteresis";
+        QTest::newRow("Schmitt oscillator: C1 swings between the two levels")
+            << "LogicInterfacing" << 3 << 4 << "and C1 swings between them";
+        QTest::newRow("direct drive: the base over-drawn, not the coil")
+            << "LogicInterfacing" << 1 << 2 << "Its base would then draw more current than the gate output";
+    }
+    void notesTeachTheCountAndTheLevels() {
+        QFETCH(QString, window);
+        QFETCH(int, page);
+        QFETCH(int, paragraph);
+        QFETCH(QString, words);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<shell::TopicWindow>(window, page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString texts[4] = {shell::TheoryText1, shell::TheoryText2, shell::TheoryText3, shell::TheoryText4};
+        QVERIFY2(texts[paragraph - 1].contains(words), qPrintable(texts[paragraph - 1]));
+    }
+
     // ---- Counting: the latch pages ----
 
     void bistableFollowsS1() {
@@ -259,18 +293,20 @@ private slots:
         // Opening with the clock high counts nothing.
         QCOMPARE(w->BinaryCount, 0);
         QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.0")));
-        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
+        // The button names the next press: the high clock is released next.
+        QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
         const auto outputs = [&] {
             QString q;
             for (int k = 3; k >= 0; --k) q += countingAt(w, 204 + 130 * k, 95);
             return q;
         };
         QVERIFY(click(w, 0));  // the clock falls: the outputs load 0000
-        QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
+        QCOMPARE(caption(w, 0), QStringLiteral("Clock"));
         QCOMPARE(outputs(), QStringLiteral("0000"));
         for (int n = 1; n <= 16; ++n) {
             QVERIFY(click(w, 0));  // rises: counts, outputs unchanged
             QCOMPARE(w->BinaryCount, n);
+            QCOMPARE(caption(w, 0), QStringLiteral("Release Clock"));
             QVERIFY(texts(w).contains(QStringLiteral("Clock Pulse.%1").arg(n)));
             const QString before = outputs();
             w->results();
@@ -322,8 +358,9 @@ private slots:
         QTest::newRow("up/down down from 0") << 1 << 0 << true << false << 255 << "Clock Pulse  255";
         QTest::newRow("up/down up from 255") << 1 << 255 << true << true << 0 << "Clock Pulse  0";
         QTest::newRow("up/down cancelled") << 1 << 9 << false << true << 9 << "Clock Pulse  9";
-        QTest::newRow("divide by 7 counts") << 2 << 6 << true << false << 7 << "Clock Pulse  7";
-        QTest::newRow("divide by 7 wraps") << 2 << 7 << true << false << 0 << "Clock Pulse  0";
+        // Seven states: the count of 111 resets the stages at once.
+        QTest::newRow("divide by 7 counts") << 2 << 5 << true << false << 6 << "Clock Pulse  6";
+        QTest::newRow("divide by 7 resets at 111") << 2 << 6 << true << false << 0 << "Clock Pulse  0";
         QTest::newRow("divide by 7 reset drops pulse") << 2 << 5 << true << true << 0 << "Clock Pulse  0";
         QTest::newRow("up counter to 16") << 3 << 15 << true << false << 16 << "Clock Pulse  16";
         QTest::newRow("up counter after 16") << 3 << 16 << true << false << 1 << "Clock Pulse  1";
@@ -492,12 +529,13 @@ private slots:
         QVERIFY(!w->ControlInput);
         // No pulse applied yet: no count box.
         QVERIFY(!texts(w).join('|').contains(QStringLiteral("Clock Pulse")));
-        for (int n = 1; n <= 9; ++n) {
+        // One count out for every seven pulses: 1 to 6, then 0 with the count out, then 1 without it.
+        for (int n = 1; n <= 15; ++n) {
             pulse(w);
-            QCOMPARE(w->CounterState, n % 8);
-            QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 8).trimmed());
-            QCOMPARE(countersAt(w, 461, 125), n == 7 ? QStringLiteral("1") : QStringLiteral("0"));
-            QCOMPARE(countersAt(w, 550, 160), n == 8 ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(w->CounterState, n % 7);
+            QCOMPARE(countersAt(w, 20, 254), Counters::countText(n % 7).trimmed());
+            QCOMPARE(countersAt(w, 461, 125), QStringLiteral("0"));
+            QCOMPARE(countersAt(w, 550, 160), n % 7 == 0 ? QStringLiteral("1") : QStringLiteral("0"));
             const QStringList drawn = drawnTexts(w);
             w->Form_Resize();
             QCOMPARE(drawnTexts(w), drawn);
@@ -521,7 +559,7 @@ private slots:
         testsupport::ShellFixture fx(true);
         auto* w = openPage<Counters>("Counters", Counters::DivideBySevenPage);
         QVERIFY(w);
-        for (int n = 1; n <= 8; ++n) pulse(w);
+        for (int n = 1; n <= 7; ++n) pulse(w);
         QVERIFY(w->CountOutLatch);
         QCOMPARE(openPage<Counters>("Counters", Counters::DivideBySevenPage), w);
         QVERIFY(w->CountOutLatch);

@@ -86,7 +86,7 @@ private slots:
         const QString c = values::NumberText(1e-4f, 0);
         QTest::newRow("astable defaults")
             << 0 << -1 << ""
-            << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7V " + x() + " VR1 " + x() + " C1", "1k", "2k"}
+            << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7 " + x() + " VR1 " + x() + " C1", "1k", "2k"}
             << QStringList{"t1 = 0.7 " + x() + " (1000 + 2000) " + x() + " " + c + " = 210ms",
                            "t2 = 0.7 " + x() + " 2000 " + x() + " " + c + " = 140ms", "0.21 + 0.14", "= 2.86Hz"};
         QTest::newRow("astable after VR1 of 1k")
@@ -106,6 +106,13 @@ private slots:
         QTest::newRow("duty cycle after R2 of 2k")
             << 1 << 0 << "2000" << QStringList{"Period t1 = 280ms", "Mark - To - Space Ratio = 280 : 140"}
             << QStringList{"0.28 + 0.14", x() + " 100 = 66.67%"};
+        // The rounded periods carry the digits the result needs: 0.156 over 0.156 + 0.0864 would give 64.36%.
+        QTest::newRow("duty cycle after VR1 of 1234R")
+            << 1 << 1 << "1234" << QStringList{"Period t1 = 156.38ms"}
+            << QStringList{"0.1564", "0.1564 + 0.08638", x() + " 100 = 64.42%"};
+        QTest::newRow("astable after VR1 of 1234R")
+            << 0 << 1 << "1234" << QStringList{"Output frequency = 4.12Hz"}
+            << QStringList{"0.1564 + 0.08638", "= 4.12Hz"};
         QTest::newRow("monostable defaults")
             << 2 << -1 << "" << QStringList{"Time t = 220ms", "VR1 = 2k", "C1 discharging into pin 7"}
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + c + " = 220ms"};
@@ -173,6 +180,19 @@ private slots:
         w->TheoryButton();
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 0);
         QVERIFY(!shell::TheoryText3.isEmpty());
+    }
+
+    // The notes name the switch the page draws, and the astable's duty cycle always above 50%.
+    void notesMatchTheCircuit() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Timer555>(kWindow, 2);
+        QVERIFY(w);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("taking pin 2 low via S1.")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("S2")));
+        w = openPage<Timer555>(kWindow, 1);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("the duty cycle lies above 50%")));
     }
 
     void monostablePulseRunsOnTheTimers() {

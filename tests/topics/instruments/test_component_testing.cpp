@@ -1,5 +1,6 @@
 // The component-testing window: the resistor values and bands, the stepped tests with their wrap, the diode-probe
 // readings, the capacitor ramp and the logic-probe pulse tick by tick, and random values that a redraw keeps.
+#include <QRegularExpression>
 #include <QtTest>
 #include "support/TestMain.h"
 
@@ -268,6 +269,21 @@ private slots:
             click(w);
         }
         QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    // The second method's worked R2: the shown VR1 and I2 give the resistor under test, however close VR1 is to
+    // the 30V supply (30 - 29.80 over 0.00298 would be 67.11, not 68).
+    void secondMethodFactorsGiveTheResistor() {
+        testsupport::ShellFixture fx(true);
+        ComponentTesting* w = openPage(0);
+        QVERIFY(w);
+        const QStringList calc = texts(w->Calcbox);
+        const qsizetype k = calc.indexOf(QRegularExpression(QStringLiteral("30 - .*")));
+        QVERIFY2(k >= 0 && k + 1 < calc.size(), qPrintable(calc.join(QLatin1Char('|'))));
+        const double vr1 = calc[k].mid(5).toDouble(), i2 = calc[k + 1].toDouble();
+        QVERIFY(i2 > 0);
+        const QString shown = values::ResistanceText(float((30 - vr1) / i2));
+        QCOMPARE(shown, values::ResistanceText(w->Resistor.ohms));
     }
 
     void diodeProbeReadings() {

@@ -162,16 +162,17 @@ private slots:
         QTest::addColumn<double>("newOutput");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("negative defaults") << false << 5.0f << 2.5f << 0.175 << 5 / 1.125 << 0.2 * 5 / 1.125 << 100.0
-                                           << true;
-        QTest::newRow("positive defaults") << true << 5.0f << 2.5f << 0.225 << 5 / 0.875 << 0.2 * 5 / 0.875 << 80.0
-                                           << true;
-        QTest::newRow("positive beyond unity loop") << true << 50.0f << 2.5f << 0.45 << -200.0 << -40.0 << 8.0
+        // The effective input is Vin -/+ ß x the new output, so Av x the effective input is the new output.
+        QTest::newRow("negative defaults") << false << 5.0f << 2.5f << 0.2 / 1.125 << 5 / 1.125 << 0.2 * 5 / 1.125
+                                           << 100.0 << true;
+        QTest::newRow("positive defaults") << true << 5.0f << 2.5f << 0.2 / 0.875 << 5 / 0.875 << 0.2 * 5 / 0.875
+                                           << 80.0 << true;
+        QTest::newRow("positive beyond unity loop") << true << 50.0f << 2.5f << 0.2 / -0.25 << -200.0 << -40.0 << 8.0
                                                     << true;
-        QTest::newRow("negative heavy feedback") << false << 1000.0f << 10.0f << 0.2 - 20 << 1000 / 101.0
+        QTest::newRow("negative heavy feedback") << false << 1000.0f << 10.0f << 0.2 / 101 << 1000 / 101.0
                                                  << 0.2 * 1000 / 101.0 << 0.5 << true;
         QTest::newRow("zero gain") << false << 0.0f << 2.5f << 0.2 << 0.0 << 0.0 << 100.0 << true;
-        QTest::newRow("positive loop gain of one") << true << 40.0f << 2.5f << 0.4 << 0.0 << 0.0 << 10.0 << false;
+        QTest::newRow("positive loop gain of one") << true << 40.0f << 2.5f << 0.0 << 0.0 << 0.0 << 10.0 << false;
     }
     void feedback() {
         QFETCH(bool, positive);
@@ -188,6 +189,8 @@ private slots:
         QVERIFY(near(f.newOutput, newOutput));
         QVERIFY2(near(f.scale, scale), qPrintable(QString::number(f.scale)));
         QCOMPARE(f.newGainValid, valid);
+        QVERIFY(near(f.effective * av, f.newOutput));
+        QVERIFY(near(f.feedback, f.newOutput * percent / 100));
         // The original output is the waves' base, 1 V when it is 0.
         QCOMPARE(f.base, av == 0 ? 1.0f : 0.2f * av);
     }

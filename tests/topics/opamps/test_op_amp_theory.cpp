@@ -37,18 +37,25 @@ private slots:
                                             << QStringList{"AC Voltage V=200mV", "Amplification Av=5"}
                                             << QStringList{"Vout = 1V", "Non-Invert input Vin. = 200mV"}
                                             << QStringList{"Vout = 0.20" + kX + "5 = 1V"};
+        // The feedback is the share of the closed-loop output: 0.025 x 0.889 V; the effective input times Av
+        // gives that output again (0.178 x 5 = 0.889).
         QTest::newRow("negative feedback")
             << 2 << "Negative Feedback."
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
-            << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -25mVp-p",
-                           "Effective input = 175mVp-p", "Amplifier Av fallen to 4.44"}
-            << QStringList{"Effective Input = 0.20 - 0.025 = 0.175 = 175mV", "1 + (5" + kX + "0.025)", "= 4.44"};
+            << QStringList{"Original Output (Vo) = 1Vp-p", "Feedback @ 2.50% = -22.22mVp-p",
+                           "Effective input = 177.78mVp-p", "New Output (Vo') = 888.89mVp-p",
+                           "Amplifier Av fallen to 4.44", "Feedback voltage = \u00df" + kX + "New Output voltage"}
+            << QStringList{"New Output Voltage = 0.20" + kX + "4.444 = 0.889 = 888.89mV",
+                           "Feedback Voltage = 0.025" + kX + "0.889 = 0.0222 = 22.22mV",
+                           "Effective Input = 0.20 - 0.0222 = 0.178 = 177.78mV", "1 + (5" + kX + "0.025)", "= 4.44"};
         QTest::newRow("positive feedback")
             << 3 << "Positive Feedback."
             << QStringList{"Input Voltage=200mV", "Amplifier Gain=5", "% Feedback=2.50%"}
-            << QStringList{"Feedback @ 2.50% = +25mVp-p", "Effective input = 225mVp-p",
-                           "Amplifier Av risen to 5.71"}
-            << QStringList{"Effective Input = 0.20 + 0.025 = 0.225 = 225mV", "1 - (5" + kX + "0.025)", "= 5.71"};
+            << QStringList{"Feedback @ 2.50% = +28.57mVp-p", "Effective input = 228.57mVp-p",
+                           "New Output (Vo') = 1.14Vp-p", "Amplifier Av risen to 5.71"}
+            << QStringList{"New Output Voltage = 0.20" + kX + "5.71 = 1.14 = 1.14V",
+                           "Feedback Voltage = 0.025" + kX + "1.143 = 0.0286 = 28.57mV",
+                           "Effective Input = 0.20 + 0.0286 = 0.229 = 228.57mV", "1 - (5" + kX + "0.025)", "= 5.71"};
         QTest::newRow("virtual earth") << 4 << "Virtual Earth."
                                        << QStringList{"Voltage Vin=200mV", "Resistance Rin=1k"}
                                        << QStringList{"Iin = 200\u00b5A", "Rin = 1k", "Vin = 200mV"}
@@ -150,20 +157,26 @@ private slots:
         QCOMPARE(w->ResistorR1, 1000.0f);
     }
 
+    // Av x ß = 1: the gain is infinite, so the new output, the feedback taken from it and the effective input are
+    // left out.
     void positiveLoopGainOfOneLeavesTheNewGainOut() {
         testsupport::ShellFixture fx(true);
         OpAmpTheory* w = openPage(3);
         QVERIFY(opamptest::enter(w, 1, "40"));
         const QStringList drawn = opamptest::texts(w->Picture1), calc = opamptest::texts(w->Calcbox);
         for (const QString& t : drawn + calc) {
-            QVERIFY2(!t.startsWith("New Output (Vo')") && !t.startsWith("Amplifier Av risen"), qPrintable(t));
-            QVERIFY2(!t.startsWith("New Output Voltage =") && !t.contains("nan", Qt::CaseInsensitive) &&
-                         !t.contains(QChar(0x221e)),
+            QVERIFY2(!t.startsWith("New Output (Vo')") && !t.startsWith("Amplifier Av risen") &&
+                         !t.startsWith("Feedback @") && !t.startsWith("Effective input"),
                      qPrintable(t));
+            QVERIFY2(!t.contains("nan", Qt::CaseInsensitive), qPrintable(t));
         }
-        VERIFY_SHOWS_ALL(w->Picture1,
-                         QStringList{"Effective input = 400mVp-p", "Original Output.", "Effective Input."});
-        QVERIFY(!drawn.contains("New Output Amplitude."));
+        for (const QString& t : calc)
+            QVERIFY2(!t.startsWith("New Output Voltage =") && !t.startsWith("Feedback Voltage =") &&
+                         !t.startsWith("Effective Input ="),
+                     qPrintable(t));
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"1 - (40" + kX + "0.025)", "= \u221e"});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Original Output."});
+        QVERIFY(!drawn.contains("New Output Amplitude.") && !drawn.contains("Effective Input."));
     }
 
     void zeroGains() {

@@ -194,7 +194,10 @@ private slots:
         QTest::newRow("DC amplifier") << 6 << QStringList{"Vcc = 12V", "IB = 100" + QString(QChar(0xb5)) + "A",
                                                            "VC = 8.40V", "RC = 735.43R", "RE = 360.36R",
                                                            "R1 = 8.73k", "R2 = 2.40k"}
-                                      << QStringList{"= 8725.64 = 8.73k", "= 2401.80 = 2.40k"};
+                                      // Each worked line's voltages carry the digits its result needs.
+                                      << QStringList{"= 8725.64 = 8.73k", "= 2401.80 = 2.40k",
+                                                     "VCE = 8.396 - 1.802 = 6.59 = 6.59V", "1.8018", "12 - 8.3964",
+                                                     "12 - 2.4018"};
         QTest::newRow("AC amplifier") << 7 << QStringList{"Vcc = 12V", "IE = 5mA", "Rc = 735.43R", "R1 = 8.73k",
                                                            "Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R"}
                                       << QStringList{"w = 2 \u00d7 3.14 \u00d7 3000 = 18840"};

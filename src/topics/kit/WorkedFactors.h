@@ -1,0 +1,79 @@
+// The factors of a worked line written with the digits its result needs: where the two-decimal texts of the
+// factors would give another result than the one the line shows (8.40 - 1.80 for 6.59), every rounded factor is
+// written with one more decimal until the shown factors give the shown result.
+#pragma once
+
+#include "topics/kit/Statements.h"
+
+#include <QString>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace topics::kit {
+
+namespace worked_detail {
+
+// The value's shortest round-trip decimal, as a double (a float's 1.8018018 stays 1.8018018, not 1.80180180073).
+inline double shortestOf(float value) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
+    if (ec != std::errc()) return double(value);
+    *end = '\0';
+    return std::strtod(buffer.data(), nullptr);
+}
+
+// The value rounded once, half away from zero, to the given decimals.
+inline double roundedTo(float value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(shortestOf(value) * scale) / scale;
+}
+
+// The number a worked-line text stands for ("(-2.5)" is -2.5).
+inline double valueOf(QString text) {
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2);
+    return text.toDouble();
+}
+
+}  // namespace worked_detail
+
+// The texts of the factors and the values they stand for, decimals at least the worked line's own (N).
+template <size_t Count>
+struct WorkedFactors {
+    std::array<QString, Count> texts;
+    std::array<double, Count> shown;
+};
+
+// The factors as N writes them, or each rounded factor with the fewest further decimals (up to four) whose values, put through op, give a result
+// that reads as N(result). A factor N writes exactly keeps its text. op takes the shown values as an array.
+template <size_t Count, typename Op>
+WorkedFactors<Count> workedFactors(const std::array<float, Count>& factors, Op op, float result) {
+    const QString target = N(result);
+    WorkedFactors<Count> out;
+    for (size_t k = 0; k < Count; ++k) {
+        out.texts[k] = N(factors[k]);
+        out.shown[k] = worked_detail::valueOf(out.texts[k]);
+    }
+    for (int extra = 1; extra <= 4 && N(float(op(out.shown))) != target; ++extra) {
+        for (size_t k = 0; k < Count; ++k) {
+            const QString own = N(factors[k]);
+            const double exact = worked_detail::shortestOf(factors[k]);
+            // An exact text, or one in exponent form (1.4E-06), keeps its digits.
+            if (worked_detail::valueOf(own) == exact || own.contains(QLatin1Char('E'))) continue;
+            const qsizetype point = own.indexOf(QLatin1Char('.'));
+            const int ownDecimals = point < 0 ? 0 : int(own.size() - point - 1 - (own.endsWith(QLatin1Char(')')) ? 1 : 0));
+            const int decimals = ownDecimals + extra;
+            out.shown[k] = worked_detail::roundedTo(factors[k], decimals);
+            // Trailing zeros dropped, but never below N's own decimals.
+            QString text = QString::number(std::fabs(out.shown[k]), 'f', decimals);
+            for (int d = decimals; d > ownDecimals && text.endsWith(QLatin1Char('0')); --d) text.chop(1);
+            if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+            out.texts[k] = out.shown[k] < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
+        }
+    }
+    return out;
+}
+
+}  // namespace topics::kit
