@@ -79,8 +79,8 @@ void DataAddressBus::drawPage(int page) {
 void DataAddressBus::DataBusPage() {
     captionPage();
     box(0, 20, 50, 130, 200, 12, QStringLiteral("BFS"));
-    // Size 8 and a little left of the box's middle, so that the words stand clear of the line labels.
-    processorWords(72, {115, 140, 165}, 8);
+    // Size 7 and left of the box's middle, so that the words stand clear of the line labels.
+    processorWords(71, {115, 140, 165}, 7);
     box(0, 370, 93, 25, 120, 2, QStringLiteral("BFS"));
     box(0, 470, 93, 25, 120, 6, QStringLiteral("BFS"));
     for (int i = 0; i < 8; ++i) {
@@ -116,7 +116,7 @@ void DataAddressBus::AddressBusPage() {
     captionPage();
     box(0, 20, 45, 130, 250, 12, QStringLiteral("BFS"));
     // Left of the box's middle, so "Microprocessor" ends clear of the line labels.
-    processorWords(66, {135, 160, 185}, 7);
+    processorWords(71, {135, 160, 185}, 7);
     box(0, 370, 47, 35, 240, 5, QStringLiteral("BFS"));
     for (int i = 0; i < 16; ++i) {
         const int y = 50 + 15 * i;
