@@ -17,9 +17,12 @@ namespace {
 int sum(int64_t a, int64_t b) { return vb::checkedInt32(double(a + b)); }
 
 // A load from outside memory is left out: the accumulator keeps what it held (the operand just entered, on the
-// indirect pages) and is shown as it stands.
+// indirect pages) and is shown as it stands. A load sets Z and N from the byte loaded.
 void loadAccumulatorFromMemory() {
-    if (inMemory(MemoryAddress)) RegisterA = memoryCell(MemoryAddress);
+    if (inMemory(MemoryAddress)) {
+        RegisterA = memoryCell(MemoryAddress);
+        setZeroNegative(hexValue(RegisterA));
+    }
     ShowAccumulator();
 }
 

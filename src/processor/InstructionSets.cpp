@@ -24,9 +24,17 @@ bool rowIn(std::initializer_list<int> rows) {
 
 bool memoryRow() { return rowIn({1, 2, 4, 5, 6, 7, 8}); }
 
-// A load from beyond the end of memory leaves the register as it was; only the displays follow.
+// A load from beyond the end of memory leaves the register and the flags as they were; only the displays follow.
 void loadFromMemory(QString& reg) {
-    if (inMemory(MemoryAddress)) reg = memoryCell(MemoryAddress);
+    if (!inMemory(MemoryAddress)) return;
+    reg = memoryCell(MemoryAddress);
+    setZeroNegative(hexValue(reg));
+}
+
+// An immediate load: the operand replaces the register, and sets Z and N.
+void loadImmediate(QString& reg) {
+    reg = OperandText;
+    setZeroNegative(hexValue(reg));
 }
 
 // A store beyond the end of memory is left out; memory keeps every byte.
@@ -52,8 +60,12 @@ void logicInstruction(void (*calc)(QString&, QString&)) {
     ShowMemoryTable();
 }
 
-// Memory results are kept to their low eight bits, as exactly two digits (100h is stored as 00, 6 as 06).
-void writeByte(int64_t value) { setMemoryCell(MemoryAddress, lastDigits(hexText(value & 0xFF), 2)); }
+// Memory results are kept to their low eight bits, as exactly two digits (100h is stored as 00, 6 as 06), and
+// set Z and N.
+void writeByte(int64_t value) {
+    setMemoryCell(MemoryAddress, lastDigits(hexText(value & 0xFF), 2));
+    setZeroNegative(value);
+}
 
 int cellValue() { return hexValue(memoryCell(MemoryAddress)); }
 
@@ -72,7 +84,7 @@ void compareWithIndex(const QString& reg) {
 // ---- Instruction set 1 ----
 
 void LDAsub() {
-    if (AddressingMode == 3) RegisterA = OperandText;
+    if (AddressingMode == 3) loadImmediate(RegisterA);
     else if (memoryRow()) loadFromMemory(RegisterA);
     ShowMemoryTable();
     ShowAccumulator();
@@ -84,10 +96,7 @@ void STAsub() {
     ShowMemoryTable();
 }
 
-void ADCsub() {
-    // ADCcalc leaves the flags to the accumulator display, which follows here.
-    logicInstruction(ADCcalc);
-}
+void ADCsub() { logicInstruction(ADCcalc); }
 
 void ANDsub() { logicInstruction(ANDcalc); }
 void ORAsub() { logicInstruction(ORcalc); }
@@ -110,14 +119,14 @@ void SBCsub() {
 }
 
 void LDXsub() {
-    if (AddressingMode == 3) RegisterX = OperandText;
+    if (AddressingMode == 3) loadImmediate(RegisterX);
     else if (rowIn({1, 2, 5, 7})) loadFromMemory(RegisterX);
     ShowMemoryTable();
     ShowXRegister();
 }
 
 void LDYsub() {
-    if (AddressingMode == 3) RegisterY = OperandText;
+    if (AddressingMode == 3) loadImmediate(RegisterY);
     else if (rowIn({1, 2, 4, 8})) loadFromMemory(RegisterY);
     ShowYRegister();
     ShowMemoryTable();
@@ -154,14 +163,15 @@ namespace {
 
 constexpr int AccumulatorRow = 5;
 
-// The accumulator rows set C after the display, which has already set it from the unshifted rule; the memory
-// rows set C before the cell changes and touch no other flag.
+// C takes the bit shifted out; Z and N follow the shifted byte, in the accumulator or in the cell.
 void shift(int64_t (*shifted)(int64_t), bool (*carryOut)(int64_t)) {
     if (AddressingMode == AccumulatorRow) {
-        const int64_t a = hexValue(RegisterA);
-        RegisterA = hexText(shifted(a));
-        ShowAccumulator();
+        const int64_t a = hexValue(RegisterA) & 0xFF;
+        const int64_t r = shifted(a) & 0xFF;
+        RegisterA = lastDigits(hexText(r), 2);
         StoreCarryFlag(carryOut(a) ? QStringLiteral("1") : QStringLiteral("0"));
+        setZeroNegative(r);
+        ShowAccumulator();
         return;
     }
     if (inMemory(MemoryAddress)) {
@@ -186,9 +196,10 @@ void rotate(bool left) {
     const QString newCarry = left ? nine.left(1) : nine.right(1);
     const int64_t value = binaryValue(left ? nine.right(8) : nine.left(8));
     if (accumulator) {
-        RegisterA = hexText(value);
-        ShowAccumulator();
+        RegisterA = lastDigits(hexText(value), 2);
         StoreCarryFlag(newCarry);
+        setZeroNegative(value);
+        ShowAccumulator();
     } else {
         StoreCarryFlag(newCarry);
         writeByte(value);
@@ -212,20 +223,13 @@ void RORsub() { rotate(false); }
 void BITsub() {
     ShowMemoryTable();
     if (!inMemory(MemoryAddress)) return;
-    // The texts are compared, not their values: a byte typed as "ab" differs from an accumulator of "AB".
-    const QString m = memoryCell(MemoryAddress);
-    QString z = QStringLiteral("1");
-    QString n = QStringLiteral("X");
-    QString v = QStringLiteral("X");
-    if (m == RegisterA) {
-        const QString bits = binaryText(hexValue(m), 8);
-        z = QStringLiteral("0");
-        n = bits.mid(0, 1);
-        v = bits.mid(1, 1);
-    }
-    StoreZeroFlag(z);
-    StoreNegativeFlag(n);
-    StoreOverflowFlag(v);
+    // Z from the AND of the accumulator and the cell; N and V are bits 7 and 6 of the cell itself. The
+    // accumulator keeps its value.
+    const int64_t m = hexValue(memoryCell(MemoryAddress)) & 0xFF;
+    const int64_t a = hexValue(RegisterA) & 0xFF;
+    StoreZeroFlag((a & m) == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    StoreNegativeFlag((m & 0x80) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    StoreOverflowFlag((m & 0x40) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void JMPsub() {

@@ -115,19 +115,23 @@ void WriteInputToMemory() {
     ShowMemoryTable();
 }
 
+// The immediate loads set Z and N from the byte loaded, as LDA, LDX and LDY do.
 void LoadAImmediate() {
     RegisterA = entry(2);
     ProgramCounter = sum(ProgramCounter, 2);
+    setZeroNegative(hexValue(RegisterA));
     ShowAccumulator();
 }
 
 void LoadXImmediate() {
     RegisterX = entry(2);
+    setZeroNegative(hexValue(RegisterX));
     ShowXRegister();
 }
 
 void LoadYImmediate() {
     RegisterY = entry(2);
+    setZeroNegative(hexValue(RegisterY));
     ShowYRegister();
 }
 

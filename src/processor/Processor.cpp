@@ -8,7 +8,6 @@
 
 namespace processor {
 
-using detail::binaryText;
 using detail::hexText;
 using detail::hexValue;
 
@@ -46,16 +45,10 @@ void checkAddress(int address) {
         vb::raise(vb::ErrorCode::Subscript, QStringLiteral("memory address %1 outside 0 to 10000").arg(address));
 }
 
-// Z and N of an index register: values above FFh wrap to "00", so a register can never show three digits.
+// Values above FFh wrap to "00", so a register can never show three digits.
 void showIndexRegister(QString& reg, Display what) {
-    int v = hexValue(reg);
-    if (v > 255) {
-        reg = QStringLiteral("00");
-        v = 0;
-    }
+    if (hexValue(reg) > 255) reg = QStringLiteral("00");
     show(what);
-    StoreZeroFlag(bit(v == 0));
-    StoreNegativeFlag(binaryText(v, 8).left(1));
 }
 
 }  // namespace
@@ -149,15 +142,14 @@ QString StatusRegisterValue() {
 }
 
 void ShowAccumulator() {
-    // C and Z come from the value before the cut, so a sum of 100h shows 00 with C = 1 and Z = 0.
-    const int v = hexValue(RegisterA);
     RegisterA = vb::Right(QStringLiteral("00") + RegisterA, 2);
-    StoreCarryFlag(bit(v > 255));
-    StoreZeroFlag(bit(v == 0));
     show(Display::Accumulator);
-    const QString bits = binaryText(hexValue(RegisterA), 8);
-    StoreOverflowFlag(bit(bits[0] != bits[1]));
-    StoreNegativeFlag(bits.left(1));
+}
+
+void setZeroNegative(int64_t value) {
+    const int64_t byte = value & 0xFF;
+    StoreZeroFlag(bit(byte == 0));
+    StoreNegativeFlag(bit((byte & 0x80) != 0));
 }
 
 void ShowXRegister() { showIndexRegister(RegisterX, Display::XRegister); }

@@ -91,8 +91,9 @@ void setDisplayListener(DisplayListener listener);
 
 int& flagVariable(Flag flag);
 
-// Register display routines: each normalises its register and sets the flags that depend on it, then has the
-// box drawn. Their order of flag stores and drawing is the program's, so the cells end up as it showed them.
+// Register display routines: each normalises its register (the accumulator to its last two digits, an index
+// register above FFh to 00) and has the box drawn. A display never changes a flag: the flags are the last
+// instruction's, so a redraw shows them as they stand.
 void ShowAccumulator();
 void ShowXRegister();
 void ShowYRegister();
@@ -106,6 +107,8 @@ void ShowMemoryTable();
 void ShowStack();
 void IntAddr();
 
+// Z and N as a load, transfer, increment, logic or shift result sets them, from the low byte of the value.
+void setZeroNegative(int64_t value);
 // A flag becomes 1 for the bit text "1" exactly, else 0; its cell shows the bit text unchanged.
 void StoreNegativeFlag(const QString& bitText);
 void StoreOverflowFlag(const QString& bitText);

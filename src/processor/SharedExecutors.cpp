@@ -26,38 +26,69 @@ void nextInstruction() {
 
 }  // namespace
 
+namespace {
+
+QString byteText(int64_t value) { return lastDigits(hexText(value & 0xFF), 2); }
+
+// Both operands are bytes: a register or cell text is read by its last two digits.
+int64_t byteValue(const QString& text) { return hexValue(text) & 0xFF; }
+
+// V: the two operands of the addition (the accumulator and the added byte) have the same sign and the result's
+// sign differs, so the signed result does not fit in eight bits.
+bool signedOverflow(int64_t a, int64_t added, int64_t result) { return ((a ^ result) & (added ^ result) & 0x80) != 0; }
+
+}  // namespace
+
 void ADCcalc(QString& accumulator, QString& operand) {
     fillOperand(operand);
-    accumulator = hexText(int64_t(hexValue(operand)) + hexValue(accumulator) + CarryFlag);
+    const int64_t a = byteValue(accumulator), m = byteValue(operand);
+    const int64_t sum = a + m + (CarryFlag != 0 ? 1 : 0);
+    StoreCarryFlag(bit(sum > 255));
+    StoreOverflowFlag(bit(signedOverflow(a, m, sum)));
+    setZeroNegative(sum);
+    accumulator = byteText(sum);
 }
 
 void SBCcalc(QString& accumulator, QString& operand) {
     fillOperand(operand);
-    accumulator = hexText(int64_t(hexValue(accumulator)) - hexValue(operand) - CarryFlag);
+    // The 6502 subtracts the inverse of the carry as the borrow: A - M - (1 - C), that is A + (NOT M) + C. C is
+    // left set when no borrow was needed.
+    const int64_t a = byteValue(accumulator), m = byteValue(operand);
+    const int64_t difference = a - m - (CarryFlag != 0 ? 0 : 1);
+    StoreCarryFlag(bit(difference >= 0));
+    StoreOverflowFlag(bit(signedOverflow(a, m ^ 0xFF, difference & 0xFF)));
+    setZeroNegative(difference);
+    accumulator = byteText(difference);
     ShowAccumulator();
 }
 
 void CMPcalc(QString reg, QString operand) {
-    const int64_t r = hexValue(reg);
-    const int64_t m = hexValue(operand);
-    StoreNegativeFlag(r < m ? QStringLiteral("1") : binaryText(r - m, 8).left(1));
+    const int64_t r = byteValue(reg);
+    const int64_t m = byteValue(operand);
+    StoreNegativeFlag(bit(((r - m) & 0x80) != 0));
     StoreZeroFlag(bit(r == m));
     StoreCarryFlag(bit(r >= m));
 }
 
 void ANDcalc(QString& accumulator, QString& operand) {
     fillOperand(operand);
-    accumulator = hexText(hexValue(accumulator) & hexValue(operand));
+    const int64_t r = byteValue(accumulator) & byteValue(operand);
+    setZeroNegative(r);
+    accumulator = byteText(r);
 }
 
 void ORcalc(QString& accumulator, QString& operand) {
     fillOperand(operand);
-    accumulator = hexText(hexValue(accumulator) | hexValue(operand));
+    const int64_t r = byteValue(accumulator) | byteValue(operand);
+    setZeroNegative(r);
+    accumulator = byteText(r);
 }
 
 void EORcalc(QString& accumulator, QString& operand) {
     fillOperand(operand);
-    accumulator = hexText(hexValue(accumulator) ^ hexValue(operand));
+    const int64_t r = byteValue(accumulator) ^ byteValue(operand);
+    setZeroNegative(r);
+    accumulator = byteText(r);
 }
 
 void Branchsub() {
@@ -103,6 +134,7 @@ namespace {
 // 00h decrements to FFh and FFh increments to 00h: only the last two digits are kept.
 void stepIndex(QString& reg, int by, void (*showRegister)()) {
     reg = vb::Right(QStringLiteral("00") + hexText(int64_t(hexValue(reg)) + by), 2);
+    setZeroNegative(hexValue(reg));
     showRegister();
     nextInstruction();
 }
@@ -132,6 +164,7 @@ void Pullsub() {
     // memoryCell raises for a pointer outside memory before anything changed, as Pushsub.
     if (AddressingMode == 1) {
         RegisterA = memoryCell(StackPointer);
+        setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
     } else if (AddressingMode == 2) {
         StoreStatusBits(binaryText(hexValue(memoryCell(StackPointer)), 8));
@@ -154,24 +187,29 @@ void Transfersub() {
     switch (AddressingMode) {
     case 1:
         RegisterX = RegisterA;
+        setZeroNegative(hexValue(RegisterX));
         ShowXRegister();
         break;
     case 2:
         RegisterY = RegisterA;
+        setZeroNegative(hexValue(RegisterY));
         ShowYRegister();
         break;
     case 3:
         StackPointer = 0x1FD;
         RegisterX = hexText(StatusRegisterValue().toInt());
+        setZeroNegative(hexValue(RegisterX));
         ShowXRegister();
         break;
     case 4:
         RegisterA = RegisterX;
+        setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
         break;
     case 5: StoreStatusBits(binaryText(hexValue(RegisterX), 8)); break;
     case 6:
         RegisterA = RegisterY;
+        setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
         break;
     default: break;

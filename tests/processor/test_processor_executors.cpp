@@ -160,7 +160,8 @@ private slots:
         row("write at the last cell", "WriteInputToMemory", "MA=2710 entry=12", "M2710=12", "MT");
         row("write beyond memory", "WriteInputToMemory", "MA=2711 entry=12", "MA=2711", "", true);
         row("write below memory", "WriteInputToMemory", "MA=-1 entry=12", "MA=-1", "", true);
-        row("load A", "LoadAImmediate", "entry=80 PC=0", "A=80 V=1 N=1 PC=2", "A");
+        row("load A sets only N and Z", "LoadAImmediate", "entry=80 PC=0 C=1 V=0", "A=80 C=1 V=0 N=1 Z=0 PC=2", "A");
+        row("load A of AB leaves V", "LoadAImmediate", "entry=AB V=0", "A=AB V=0 N=1", "A");
         row("load X", "LoadXImmediate", "entry=FF PC=0", "X=FF N=1 Z=0 PC=0", "X");
         row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
         row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
@@ -189,26 +190,32 @@ private slots:
 
     void instructionSet1_data() {
         columns();
-        row("LDA memory", "LDA", "row=1 MA=10 M0010=AA A=05", "A=AA N=1 V=1 Z=0 C=0", "MT A");
+        row("LDA memory", "LDA", "row=1 MA=10 M0010=AA A=05", "A=AA N=1 V=0 Z=0 C=0", "MT A");
         row("LDA immediate", "LDA", "row=3 op=00 A=05", "A=00 Z=1", "MT A");
         row("LDA beyond memory", "LDA", "row=4 MA=10003 A=05", "A=05", "MT A");
         row("STA", "STA", "row=1 MA=500 A=12 M0500=34", "M0500=12", "A MT");
+        row("STA sets no flag", "STA", "row=1 MA=500 A=00 Z=0 N=1", "M0500=00 Z=0 N=1", "A MT");
         row("STA row not offered", "STA", "row=3 MA=500 A=12 M0500=34", "M0500=34", "A MT");
         row("STA beyond memory", "STA", "row=4 MA=2711 A=12", "A=12", "A MT");
-        row("ADC carry out", "ADC", "row=3 op=80 A=80 C=0", "A=00 C=1 Z=0", "A MT");
-        row("ADC with carry in", "ADC", "row=3 op=01 A=FF C=1", "A=01 C=1", "A MT");
-        row("ADC memory", "ADC", "row=1 MA=500 M0500=34 A=05 C=0", "A=39 C=0", "A MT");
-        row("ADC beyond memory", "ADC", "row=4 MA=2711 A=05 C=1", "A=05 C=0", "A MT");
-        row("SBC to zero", "SBC", "row=3 op=06 A=06 C=0", "A=00 C=0 Z=1", "A MT");
-        row("SBC borrow in", "SBC", "row=3 op=06 A=06 C=1", "A=FF C=1 N=1", "A MT");
-        row("SBC negative", "SBC", "row=3 op=06 A=05 C=0", "A=FF C=1 N=1 Z=0", "A MT");
+        row("ADC carry out", "ADC", "row=3 op=80 A=80 C=0", "A=00 C=1 Z=1 V=1 N=0", "A MT");
+        row("ADC with carry in", "ADC", "row=3 op=01 A=FF C=1", "A=01 C=1 Z=0 V=0", "A MT");
+        row("ADC signed overflow", "ADC", "row=3 op=50 A=50 C=0", "A=A0 C=0 V=1 N=1 Z=0", "A MT");
+        row("ADC of opposite signs", "ADC", "row=3 op=D0 A=50 C=0 V=1", "A=20 C=1 V=0 N=0", "A MT");
+        row("ADC memory", "ADC", "row=1 MA=500 M0500=34 A=05 C=0", "A=39 C=0 V=0", "A MT");
+        row("ADC beyond memory", "ADC", "row=4 MA=2711 A=05 C=1", "A=05 C=1", "A MT");
+        row("SBC to zero", "SBC", "row=3 op=06 A=06 C=1", "A=00 C=1 Z=1 N=0", "A MT");
+        row("SBC borrow in", "SBC", "row=3 op=06 A=06 C=0", "A=FF C=0 N=1", "A MT");
+        row("SBC negative", "SBC", "row=3 op=06 A=05 C=1", "A=FF C=0 N=1 Z=0", "A MT");
+        row("SBC signed overflow", "SBC", "row=3 op=B0 A=50 C=1", "A=A0 C=0 V=1 N=1", "A MT");
         row("SBC beyond memory", "SBC", "row=1 MA=2711 A=05 C=1", "A=05 C=1", "MT");
-        row("AND", "AND", "row=3 op=07 A=04", "A=04", "A MT");
+        row("AND", "AND", "row=3 op=07 A=04", "A=04 Z=0 N=0", "A MT");
+        row("AND to zero", "AND", "row=3 op=F0 A=0F", "A=00 Z=1 N=0", "A MT");
         row("ORA", "ORA", "row=3 op=07 A=04", "A=07", "A MT");
         row("EOR", "EOR", "row=3 op=07 A=04", "A=03", "A MT");
         row("AND memory", "AND", "row=2 MA=10 M0010=AA A=FF", "A=AA", "A MT");
         row("CMP equal", "CMP", "row=3 op=05 A=05", "Z=1 C=1 N=0 A=05", "MT");
         row("CMP less", "CMP", "row=3 op=06 A=05", "N=1 Z=0 C=0", "MT");
+        row("CMP less with bit 7 of the difference clear", "CMP", "row=3 op=FF A=00 N=1", "N=0 Z=0 C=0", "MT");
         row("CMP greater", "CMP", "row=3 op=05 A=06", "N=0 Z=0 C=1", "MT");
         row("CMP difference from bit 7", "CMP", "row=3 op=01 A=FF", "N=1 C=1", "MT");
         row("CMP memory", "CMP", "row=1 MA=10 M0010=05 A=05", "Z=1", "MT");
@@ -229,13 +236,14 @@ private slots:
         row("CPX immediate", "CPX", "row=3 X=04 op=05", "N=1 C=0 Z=0", "MT");
         row("CPY", "CPY", "row=2 Y=10 MA=10 M0010=05", "N=0 Z=0 C=1", "MT");
         row("CPX beyond memory", "CPX", "row=1 X=04 MA=2711 Z=0 C=0", "Z=0 C=0", "MT");
-        row("DEC wraps", "DEC", "MA=10 M0010=00 N=1 Z=1 C=1", "M0010=FF N=1 Z=1 C=1", "MT");
-        row("INC wraps", "INC", "MA=10 M0010=FF Z=0", "M0010=00 Z=0", "MT");
+        row("DEC wraps", "DEC", "MA=10 M0010=00 N=0 Z=1 C=1", "M0010=FF N=1 Z=0 C=1", "MT");
+        row("INC wraps", "INC", "MA=10 M0010=FF Z=0 N=1", "M0010=00 Z=1 N=0", "MT");
         row("INC", "INC", "MA=10 M0010=05", "M0010=06", "MT");
         row("DEC beyond memory", "DEC", "MA=2711", "MA=2711", "MT");
-        row("ASL A", "ASL", "row=5 A=80 C=0", "A=00 C=1 Z=0", "A");
+        row("ASL A", "ASL", "row=5 A=80 C=0", "A=00 C=1 Z=1", "A");
+        row("ASL A into bit 7", "ASL", "row=5 A=40 C=1 N=0", "A=80 C=0 Z=0 N=1", "A");
         row("ASL A of zero", "ASL", "row=5 A=00 C=1", "A=00 C=0 Z=1", "A");
-        row("ASL memory", "ASL", "row=1 MA=10 M0010=C0 C=0 Z=1 N=0", "M0010=80 C=1 Z=1 N=0", "MT");
+        row("ASL memory", "ASL", "row=1 MA=10 M0010=C0 C=0 Z=1 N=0", "M0010=80 C=1 Z=0 N=1", "MT");
         row("LSR A", "LSR", "row=5 A=03", "A=01 C=1", "A");
         row("LSR memory", "LSR", "row=2 MA=10 M0010=01 C=0", "M0010=00 C=1", "MT");
         row("ROL A", "ROL", "row=5 A=0F C=0", "A=1E C=0", "A");
@@ -245,8 +253,9 @@ private slots:
         row("ROL beyond memory", "ROL", "row=1 MA=2711 C=1", "C=1", "MT");
         row("BIT equal", "BIT", "MA=10 M0010=05 A=05 Z=1 N=1 V=1", "Z=0 N=0 V=0", "MT");
         row("BIT equal high bits", "BIT", "MA=10 M0010=C0 A=C0", "Z=0 N=1 V=1", "MT");
-        row("BIT different", "BIT", "MA=10 M0010=06 A=05 N=1 V=1", "Z=1 N=0 V=0", "MT");
-        row("BIT compares texts", "BIT", "MA=10 M0010=ab A=AB", "Z=1", "MT");
+        row("BIT shared bit", "BIT", "MA=10 M0010=06 A=05 N=1 V=1", "Z=0 N=0 V=0", "MT");
+        row("BIT no shared bit, N and V from the cell", "BIT", "MA=10 M0010=C0 A=0F", "Z=1 N=1 V=1 A=0F", "MT");
+        row("BIT lower-case cell", "BIT", "MA=10 M0010=ab A=AB", "Z=0 N=1 V=0", "MT");
         row("BIT beyond memory", "BIT", "MA=2711 Z=0", "Z=0", "MT");
         row("JMP", "JMP", "row=1 MA=1234 PC=0", "PC=1234", "MT PC");
         row("JMP indirect", "JMP", "row=2 MA=1234 M1234=34 M1235=12", "PC=1234 MA=1234", "MT PC");
@@ -284,11 +293,12 @@ private slots:
         row("PHP one digit", "Push", "row=2 SP=1FF C=1", "M01FF=1_ SP=1FE", "SP ST PC");
         row("PHP two digits", "Push", "row=2 SP=1FF N=1 C=1", "M01FF=81", "SP ST PC");
         row("push beyond memory", "Push", "row=1 SP=2711 A=12 PC=0", "SP=2711 PC=0", "", true);
-        row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=1 SP=1FE PC=1", "A SP ST PC");
+        row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=0 Z=0 SP=1FE PC=1", "A SP ST PC");
         row("PLP", "Pull", "row=2 SP=1FF M01FF=C3", "N=1 V=1 B=0 D=0 I=0 Z=1 C=1 SP=1FE", "SP ST PC");
         row("pull below memory", "Pull", "row=1 SP=-1 A=12 PC=0", "SP=-1 A=12 PC=0", "", true);
         row("RTS", "RTS", "M01FF=03 M01FE=EA SP=100", "PC=3EA SP=1FE", "PC SP SP ST");
         row("TAX", "Transfer", "row=1 A=22 PC=0", "X=22 PC=1", "X PC");
+        row("TAX of zero", "Transfer", "row=1 A=00 Z=0 N=1", "X=00 Z=1 N=0", "X PC");
         row("TAY", "Transfer", "row=2 A=80", "Y=80 N=1", "Y PC");
         row("TSX", "Transfer", "row=3 N=1 C=1 SP=1FF", "X=81 SP=1FD", "X PC");
         row("TXA", "Transfer", "row=4 X=8C", "A=8C N=1", "A PC");
@@ -316,10 +326,10 @@ private slots:
         row("STA beyond memory", "store A", "MA=2711 A=AB", "MA=2711", "MT");
         row("upper byte", "store upper byte", "MA=400 entry=5", "M0401=05", "MT");
         row("upper byte beyond memory", "store upper byte", "MA=2710 entry=5", "M2710=00", "MT");
-        row("BEQ taken", "BEQ 86h", "A=00 MA=1234", "MA=122E PC=122F", "A MT PC");
-        row("BEQ not taken", "BEQ 86h", "A=01 MA=1234", "MA=1234 PC=1235", "A MT PC");
-        row("BEQ stops at 0", "BEQ 86h", "A=00 MA=3", "MA=0 PC=1", "A MT PC");
-        row("LDA zpage", "LDA zpage", "MA=90 M0090=12 A=FF", "A=12", "MT A");
+        row("BEQ taken", "BEQ 86h", "A=00 Z=1 MA=1234", "MA=122E PC=122F", "A MT PC");
+        row("BEQ not taken", "BEQ 86h", "A=01 Z=0 MA=1234", "MA=1234 PC=1235", "A MT PC");
+        row("BEQ stops at 0", "BEQ 86h", "A=00 Z=1 MA=3", "MA=0 PC=1", "A MT PC");
+        row("LDA zpage", "LDA zpage", "MA=90 M0090=12 A=FF N=1", "A=12 N=0 Z=0", "MT A");
         row("JMP indirect", "JMP (addr)", "MA=400 M0400=00 M0401=05", "MA=500", "MT");
         row("JMP through the last cell", "JMP (addr)", "MA=2710 M2710=12", "MA=0", "MT");
         row("absolute indexed", "STA base 0400h, Y", "Y=10 A=12", "MA=410 M0410=12", "MT");
@@ -360,15 +370,15 @@ private slots:
     void aslTwiceSetsZero() {
         applyState("row=5 A=80");
         ASLsub();
-        CHECK_STATE("A=00 C=1 Z=0");
+        CHECK_STATE("A=00 C=1 Z=1");
         ASLsub();
         CHECK_STATE("A=00 C=0 Z=1");
     }
 
-    void bitShowsX() {
-        applyState("MA=10 M0010=06 A=05");
+    void bitStoresZNV() {
+        applyState("MA=10 M0010=46 A=01");
         BITsub();
-        QCOMPARE(redraws().join(u' '), QStringLiteral("MT Z:1 N:X V:X"));
+        QCOMPARE(redraws().join(u' '), QStringLiteral("MT Z:1 N:0 V:1"));
     }
 
     void toggles() {

@@ -28,36 +28,53 @@ private slots:
         QCOMPARE(detail::hexValue(text), value);
     }
 
-    void accumulatorRule_data() {
+    // A display only normalises and draws: the flags stay the last instruction's, whatever the register holds.
+    void accumulatorDisplayKeepsFlags_data() {
         QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("flags");
         QTest::addColumn<QString>("after");
-        QTest::newRow("three digits") << "1FE" << "A=FE C=1 Z=0 V=0 N=1";
-        QTest::newRow("100h keeps Z off") << "100" << "A=00 C=1 Z=0 V=0 N=0";
-        QTest::newRow("borrow") << "FFFFFFFB" << "A=FB C=1 Z=0 V=0 N=1";
-        QTest::newRow("40") << "40" << "A=40 C=0 Z=0 V=1 N=0";
-        QTest::newRow("C0") << "C0" << "A=C0 V=0 N=1";
-        QTest::newRow("80") << "80" << "A=80 V=1 N=1";
-        QTest::newRow("zero") << "00" << "A=00 Z=1 C=0";
-        QTest::newRow("one digit padded") << "5" << "A=05 Z=0 N=0";
+        QTest::newRow("three digits") << "1FE" << "C=1 Z=1 V=1 N=1" << "A=FE C=1 Z=1 V=1 N=1";
+        QTest::newRow("100h") << "100" << "C=0 Z=0 V=0 N=0" << "A=00 C=0 Z=0 V=0 N=0";
+        QTest::newRow("eight digits") << "FFFFFFFB" << "C=0 Z=1 V=0 N=0" << "A=FB C=0 Z=1 V=0 N=0";
+        QTest::newRow("AB shows no V") << "AB" << "C=0 Z=0 V=0 N=1" << "A=AB C=0 Z=0 V=0 N=1";
+        QTest::newRow("one digit padded") << "5" << "C=1 Z=1 V=1 N=1" << "A=05 C=1 Z=1 V=1 N=1";
     }
-    void accumulatorRule() {
+    void accumulatorDisplayKeepsFlags() {
         QFETCH(QString, a);
+        QFETCH(QString, flags);
         QFETCH(QString, after);
-        applyState("C=1 Z=1 V=1 N=1");
+        applyState(flags);
         RegisterA = a;
         ShowAccumulator();
         CHECK_STATE(after);
-        QCOMPARE(redraws().mid(2, 1), QStringList{"A"});
-        QCOMPARE(redraws().size(), 5);
+        QCOMPARE(redraws(), QStringList{"A"});
+    }
+
+    // Z and N of a result, from its low byte; C and V untouched.
+    void zeroNegativeRule_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("zero") << 0x00 << "Z=1 N=0 C=1 V=1";
+        QTest::newRow("7F positive") << 0x7F << "Z=0 N=0 C=1 V=1";
+        QTest::newRow("80 negative") << 0x80 << "Z=0 N=1 C=1 V=1";
+        QTest::newRow("FF negative") << 0xFF << "Z=0 N=1 C=1 V=1";
+        QTest::newRow("100h low byte zero") << 0x100 << "Z=1 N=0 C=1 V=1";
+    }
+    void zeroNegativeRule() {
+        QFETCH(int, value);
+        QFETCH(QString, after);
+        applyState("C=1 V=1 Z=0 N=0");
+        setZeroNegative(value);
+        CHECK_STATE(after);
     }
 
     void indexRule_data() {
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("above FFh wraps") << "100" << "X=00 Z=1 N=0 C=1 V=1" << "00h";
+        QTest::newRow("above FFh wraps") << "100" << "X=00 Z=0 N=0 C=1 V=1" << "00h";
         QTest::newRow("one digit kept") << "5" << "X=5 Z=0 N=0" << "05h";
-        QTest::newRow("negative bit") << "80" << "X=80 Z=0 N=1" << "80h";
+        QTest::newRow("negative bit shown, N kept") << "80" << "X=80 Z=0 N=0" << "80h";
     }
     void indexRule() {
         QFETCH(QString, x);

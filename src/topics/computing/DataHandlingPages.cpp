@@ -438,7 +438,7 @@ void DataHandling::drawIncrementalBackup() {
         arrowRight(410 + length, y, 2, 8);
     }
     text(300, 185, QStringLiteral("Backup of all selected files that have"), 0, 10, true);
-    text(300, 200, QStringLiteral("changed since last full backup."), 0, 10, true);
+    text(300, 200, QStringLiteral("changed since the last backup."), 0, 10, true);
 }
 
 void DataHandling::drawGenerationBackup() {
@@ -474,7 +474,7 @@ void DataHandling::drawGenerationBackup() {
     for (int x : {150, 370, 600}) arrowDown(x, 153, 8, 8);
     arrowUp(60, 85, 8, 8);
     text(180, 250, QStringLiteral("Automatic backup with transaction changes."), 0, 10, true);
-    labels({{"BF:- bought forward.", 460, 290}, {"CF:- carried forward.", 460, 305}}, 0);
+    labels({{"BF:- brought forward.", 460, 290}, {"CF:- carried forward.", 460, 305}}, 0);
 }
 
 }  // namespace topics::computing

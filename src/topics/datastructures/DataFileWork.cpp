@@ -57,6 +57,13 @@ std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, flo
     return b;
 }
 
+QString locationText(const BucketPlace& place) {
+    QString text = values::Format(place.location, QStringLiteral("0.00"));
+    for (int decimals = 3; decimals <= 6 && std::floor(vb::Val(text)) > double(place.bucket); ++decimals)
+        text = QString::number(double(place.location), 'f', decimals);
+    return text;
+}
+
 int weightedTotal(const QString& digits) {
     int total = 0;
     const auto n = digits.size();

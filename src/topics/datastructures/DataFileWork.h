@@ -34,6 +34,9 @@ struct BucketPlace {
     int place = 1;
 };
 std::optional<BucketPlace> bucketPlace(float searchKey, float firstBucketNo, float records, float firstKey);
+// The location as the worked line shows it: two decimals, or more where rounding to two would reach the next
+// bucket (125.97, 125.9999), so its whole part is always the bucket.
+QString locationText(const BucketPlace& place);
 
 // The weighted total of a digit text (the rightmost digit weight 1, the next 2, ...) and its modulus-11 remainder.
 int weightedTotal(const QString& digits);

@@ -163,16 +163,18 @@ const std::array<const char*, 4> kTheory[] = {
      "codes (four data bits, the rest for detection and correction) for page and row addresses. Odd parity always "
      "gives at least one 1 per byte, even for a zero byte, which can also serve hardware synchronisation."},
     {"Parity checks single characters. Packets of a hundred or more characters sent over a network need an overall "
-     "check of the whole block, and cyclic redundancy checking (CRC) is a common method.",
+     "check of the whole block, and cyclic redundancy checking (CRC) is a common method: the packet's bits are "
+     "divided by a generator polynomial and the remainder is sent. The page shows a simpler block check of the same "
+     "kind, a weighted checksum.",
      "A packet holds a destination address, the data and integrity checks (a checksum). The receiver accepts it "
      "only if the address is its own and its own checks on the data agree with the sender's; otherwise an error is "
      "flagged and retransmission requested.",
      "Each byte is a number 0 to 255 (a keyboard character, say) and builds a polynomial term, here the byte value "
      "squared times a coefficient. The terms are totalled into a checksum, converted to binary and attached to the "
      "packet.",
-     "With the same CRC software at both ends only the coefficient and the checksum are needed to repeat the "
+     "With the same checksum software at both ends only the coefficient and the checksum are needed to repeat the "
      "calculation. Large packets give huge values that must be truncated alike at both ends. A data error giving "
-     "the same CRC is extremely rare."},
+     "the same checksum is rare, and with a true CRC rarer still."},
 };
 
 // The end x of a text printed at x with the width text() returned.
@@ -698,11 +700,9 @@ void DataFiles::DrawLocatingRecords() {
     // With no records in a bucket the record has no location: those texts are left out.
     const auto place = bucketPlace(SearchRecord, FirstBucketNo, RecordsPerBucket, FirstBucketKey);
     const QString records = GeneralText(RecordsPerBucket);
-    float shown = 0;
     if (place) {
-        shown = float(vb::Val(values::Format(place->location, QStringLiteral("0.##"))));
-        const int sumEnd = after(
-            end + 10, text(end + 10, 255, T("+ Bucket number = ") + values::Format(shown, QStringLiteral("0.0")), 12));
+        const int sumEnd =
+            after(end + 10, text(end + 10, 255, T("+ Bucket number = ") + locationText(*place), 12));
         commands(sumEnd - 5, 275, T("c3 d10 r30"));
         text(penPageX() + 5, 275, times() + T(" ") + records + T(" = ") + PlainText(place->remainder), 3);
         text(20, 278,
@@ -720,7 +720,7 @@ void DataFiles::DrawLocatingRecords() {
     if (place) {
         const int sumEnd = after(
             end + 10, text(end + 10, 30,
-                           T("+ ") + PlainText(FirstBucketNo) + T(" = ") + values::Format(shown, QStringLiteral("0.0")),
+                           T("+ ") + PlainText(FirstBucketNo) + T(" = ") + locationText(*place),
                            kCalculationColour));
         commands(sumEnd - 5, 45, T("c9 d10 r30"));
         text(penPageX() + 5, 47, times() + T(" ") + records + T(" = ") + PlainText(place->remainder),
@@ -875,7 +875,9 @@ void DataFiles::DrawParityErrorChecking() {
          T("Total number of received binary 1s = ") + PlainText(received) + T(", is ") +
              (received % 2 ? T("Odd") : T("Even")),
          8);
-    const QString verdict = received == sent ? T("Data Correct.") : T("Data Error.");
+    // Without a parity bit the receiver has nothing to check the byte against.
+    const bool parityUsed = !parity.isEmpty();
+    const QString verdict = !parityUsed ? T("Not checked.") : received == sent ? T("Data Correct.") : T("Data Error.");
     draw([&] { drawing::DrawVerticalDimensionBold(630, 260, 50, 6, -1, verdict, 1, 1, -1); });
 }
 
@@ -906,11 +908,17 @@ void DataFiles::DrawCyclicRedundancyCheck() {
         {T("Address = ") + PlainText(DataAddress), 3},
         {T("Coefficient = ") + PlainText(coefficient), 4},
         {T("Polynomial = ") + PlainText(polynomial), 12},
-        {T("Cyclic Redundancy Checksum = ") + PlainText(coefficient) + T(" : ") + PlainText(polynomial), 5}};
+        {T("Checksum = ") + PlainText(coefficient) + T(" : ") + PlainText(polynomial), 5}};
     int x = 10;
     for (const auto& [s, colour] : values) x = after(x, text(x, 120, s, colour, 7, true)) + 20;
 
-    const auto bin = [](double v, int digits) { return values::BinaryText(QString::number(v, 'f', 0), digits); };
+    // Each field as many binary digits as its value needs (at least the field's own width), so no digit is cut.
+    const auto bin = [](double v, int digits) {
+        const auto whole = static_cast<long long>(std::llround(std::fabs(v)));
+        int needed = 1;
+        while (needed < 62 && (whole >> needed) != 0) ++needed;
+        return values::BinaryText(QString::number(v, 'f', 0), std::max(digits, needed));
+    };
     text(70, 143, T("Simplified Data Packet."), 8, 7, true, drawing::Underlined);
     box(0, 70, 160, 560, 50, 7, QStringLiteral("BFS"));
     line(0, 150, 160, 0, 50, 0);
@@ -927,7 +935,7 @@ void DataFiles::DrawCyclicRedundancyCheck() {
     text(450, 177, T("Coefficient = ") + bin(coefficient, 4), 4, 6);
     text(450, 193, T("Polynomial = ") + bin(polynomial, 16), 12, 6);
 
-    text(140, 220, T("Make Cyclic Redundancy Check on Received Data Packet."), 6, 8, true, drawing::Underlined);
+    text(140, 220, T("Check the Checksum of the Received Data Packet."), 6, 8, true, drawing::Underlined);
     text(150, 240, T("1. Check destination address ours? YES, accept data packet."), 3);
     commands(140, 245, T("c3 l40 u25"));
     arrowUp(100, 220, 3, 7);

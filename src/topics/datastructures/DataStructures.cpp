@@ -56,8 +56,8 @@ int whole(float value) {
     return int(vb::roundHalfEven(std::clamp(double(value), -32768.0, 32767.0)));
 }
 
-void rightText(int x, int y, const QString& s, int colour) {
-    draw([&] { drawing::PrintTextRight(x, y, s, colour, 8, 0); });
+void rightText(int x, int y, const QString& s, int colour, int size = 8) {
+    draw([&] { drawing::PrintTextRight(x, y, s, colour, size, 0); });
 }
 
 void arrowAtAngle(int x, int y, float angle, int colour, int size) {
@@ -166,12 +166,14 @@ const EntryLimit kLimits[] = {
 };
 
 const TheoryNotes kTheory[] = {
-    {"There are several ways to sort data. The method shown is the bubble sort: as ascending or descending order is "
-     "chosen, the sorted values move to the top or to the bottom of the array.",
+    {"There are several ways to sort data. The method shown is the exchange sort: as ascending or descending order "
+     "is chosen, the sorted values move to the top or to the bottom of the array.",
      "The time a sort takes depends on how the data is arranged and on the number of interchanges needed. Data held "
      "in a disk file (it could just as well be names) is first copied into an array in memory and sorted there.",
-     "The process compares each consecutive pair of values and exchanges the pair when it is out of order, then "
-     "loops back and compares again until the sort is complete.",
+     "The process compares the value in the first position with each value after it and exchanges the pair when it "
+     "is out of order, so the first position ends with the smallest (or largest) value; it then does the same for "
+     "the second position, and so on until the sort is complete. A bubble sort instead compares each consecutive "
+     "pair of values.",
      "Only the first interchanges can be listed, because their number grows quickly with the size of the array."},
     {"Joining two files together and then sorting the result does not suit large files. The method shown works for "
      "files of any length.",
@@ -185,8 +187,9 @@ const TheoryNotes kTheory[] = {
      "Each value has a position in the array (its key or index). Enter one of the listed values: the search compares "
      "it with the middle value and moves forward or back, halving the area searched each time.",
      "The binary search suits data held in memory. Large databases use other methods.",
-     "The formula gives the approximate number of comparisons needed for a file of a given size. Set Main File Size "
-     "to the array size to see how close the search came."},
+     "The formula gives the most comparisons a binary search needs for a file of a given size, the whole part of "
+     "Log2 of the number of records, plus one. Set Main File Size to the array size to see how close the search "
+     "came."},
     {"An array is related data held in consecutive memory locations. It can have one dimension (a vector) or more, "
      "and it is named (\"sales\" here) with its number of locations; each location is reached by its index.",
      "The example adds the contents of consecutive locations and stores the total back into a location, overwriting "
@@ -514,18 +517,32 @@ void DataStructures::DrawSortingPage() {
     backToPicture(*this, kPictureOffset, kPictureScale);
 }
 
-int DataStructures::sortRowY(int k) const {
+namespace {
+
+float sortRowPitch(const picture::PictureBox* p, int items) {
     // Rows 12 units apart, closer for a long array, so the labels and the count below the columns stay in the
     // picture: they take 80 units under the last row.
-    const int n = std::max(dataItems(), 1);
-    const float height = Picture1 && drawing::YScale > 0 ? float(Picture1->ScaleHeight()) / drawing::YScale : 316;
-    const float pitch = std::min(12.0f, (height - 30 - 80) / float(n));
-    return whole(30 + pitch * float(k));
+    const int n = std::max(items, 1);
+    const float height = p && drawing::YScale > 0 ? float(p->ScaleHeight()) / drawing::YScale : 316;
+    return std::min(12.0f, (height - 30 - 80) / float(n));
+}
+
+}  // namespace
+
+int DataStructures::sortRowY(int k) const {
+    return whole(30 + sortRowPitch(Picture1.data(), dataItems()) * float(k));
+}
+
+int DataStructures::sortRowSize() const {
+    const float pitch = sortRowPitch(Picture1.data(), dataItems());
+    return pitch >= 11 ? 8 : pitch >= 9.5f ? 7 : 6;
 }
 
 void DataStructures::PrintDataColumn(int x, int colour, std::span<const float> values) {
     drawing::XOffset = kPictureOffset;
-    for (size_t k = 0; k < values.size(); ++k) rightText(x, sortRowY(int(k)), signedTwoPlaces(values[k]), colour);
+    const int size = sortRowSize();
+    for (size_t k = 0; k < values.size(); ++k)
+        rightText(x, sortRowY(int(k)), signedTwoPlaces(values[k]), colour, size);
 }
 
 void DataStructures::SortAndShowData() {
@@ -533,8 +550,8 @@ void DataStructures::SortAndShowData() {
     const std::span<float> values = std::span(DataArray).first(size_t(n));
     text(20, 10, T("Data values."), 0);
     for (int k = 0; k < n; ++k) {
-        rightText(30, sortRowY(k), PlainText(k), 0);
-        rightText(90, sortRowY(k), signedTwoPlaces(values[size_t(k)]), 4);
+        rightText(30, sortRowY(k), PlainText(k), 0, sortRowSize());
+        rightText(90, sortRowY(k), signedTwoPlaces(values[size_t(k)]), 4, sortRowSize());
     }
     const float b = float(sortRowY(n));
     for (const int x : {100, 205, 320, 430}) commands(float(x), b / 2 + 10, T("c0 r20 u5 f10 g10 u5 l20 u10"));
@@ -552,7 +569,7 @@ void DataStructures::SortAndShowData() {
         const int y = 14 * int(c + 1) + 20;
         text(10, y, twoPlaces(x.first), kCalculationColour);
         if (descending)
-            text(55, y, T("is <= "), kCalculationColour);
+            text(60, y, T("is < "), kCalculationColour);
         else
             text(60, y, T("is > "), kCalculationColour);
         text(90, y, twoPlaces(x.second), kCalculationColour);
@@ -649,16 +666,16 @@ void DataStructures::DrawSearchingPage() {
     box(42, 5, 235, float(12 * n + 20), 0, true);
     box(40, 3, 235, float(12 * n + 20), 14, true);
 
-    text(300, 50, T("Approximate number of comparisons to"), 0);
+    text(300, 50, T("Most comparisons needed to"), 0);
     text(300, 70, T("search a file containing ") + PlainText(MainFileSize) + T(" records."), 0);
     const auto logTwo = [](int y) {
         draw([&] { drawing::PrintSubSupText(300, y, T("= Logsub(2)"), 0, 8, 0); });
         return penPageX() + 3;
     };
-    text(logTwo(90), 90, T(" (No records)"), 0);
+    text(logTwo(90), 90, T(" (No records) + 1, whole number"), 0);
     // The logarithm of no records is undefined: the line then ends at its argument.
     QString count = T("(") + PlainText(MainFileSize).trimmed() + T(")");
-    if (const std::optional<float> c = comparisonsFor(MainFileSize)) count += T(" = ") + values::DecimalText(*c, 1);
+    if (const std::optional<float> c = comparisonsFor(MainFileSize)) count += T(" + 1 = ") + PlainText(*c).trimmed();
     text(logTwo(110), 110, count, 0);
 
     for (int k = 0; k <= n; ++k) {

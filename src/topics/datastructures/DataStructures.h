@@ -68,6 +68,8 @@ private:
     void PrintDataColumn(int x, int colour, std::span<const float> values);
     // The page y of row k of the sorting page's columns.
     int sortRowY(int k) const;
+    // The font size of the rows: a size smaller wherever the rows are pitched closer than its text.
+    int sortRowSize() const;
     void DrawMergingPage();
     void MergeAndShowFiles();
     void DrawSearchingPage();

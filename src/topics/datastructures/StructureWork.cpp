@@ -24,8 +24,9 @@ SortRun exchangeSort(std::span<float> values, bool descending) {
     for (int i = 0; i + 1 < n; ++i)
         for (int j = i + 1; j < n; ++j) {
             run.compared = true;
+            // Only a pair out of order is exchanged: equal values stay where they are.
             const bool exchange =
-                descending ? values[size_t(j)] > values[size_t(i)] : !(values[size_t(j)] > values[size_t(i)]);
+                descending ? values[size_t(j)] > values[size_t(i)] : values[size_t(j)] < values[size_t(i)];
             if (!exchange) continue;
             ++run.interchanges;
             if (run.interchanges <= kShownInterchanges)
@@ -97,7 +98,8 @@ SearchRun binarySearch(std::span<const float> table, float value) {
 
 std::optional<float> comparisonsFor(float records) {
     if (!(records > 0) || !std::isfinite(records)) return std::nullopt;
-    const double c = std::floor(std::log(double(records)) / std::log(2.0));
+    // A binary search of N records needs at most Int(Log2 N) + 1 comparisons: one for a file of one record.
+    const double c = std::floor(std::log2(double(records))) + 1;
     if (!std::isfinite(c)) return std::nullopt;
     return float(c);
 }

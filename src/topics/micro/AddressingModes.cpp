@@ -130,7 +130,7 @@ const Theory theory[] = {
     {"Immediate addressing replaces the contents of the accumulator, X or Y Register with a value taken from the "
      "program code. A memory location cannot be loaded directly in this way.",
      "The eight bits of the status register are flags which reflect the results of the arithmetic and logic unit, "
-     "they are set or reset after each instruction.",
+     "set or reset by the instructions that affect them: a load such as LDA, LDX or LDY sets only N and Z.",
      "The data of an immediate instruction is found in the memory location immediately following the operation "
      "code.",
      "Immediate addressing is only used when the values remain constant throughout all program conditions."},
@@ -500,9 +500,16 @@ void AddressingModes::DrawStatusBitLegend(int x, int y) {
 
 // ---- Value buttons, value labels and the instruction button ----
 
-bool AddressingModes::addressEntry() {
+bool AddressingModes::addressEntry(int index) {
     const bool zeroPage = page() == ZeroPage;
     if (enterAddress(zeroPage ? ZeroPageLimit : LastMemoryAddress)) return true;
+    // The label goes back to the address in use, the one the table highlights.
+    if (index >= 0 && size_t(index) < InputLabel.size() && InputLabel[size_t(index)]) {
+        const bool latched = values::InputLatch;
+        values::InputLatch = true;
+        InputLabel[size_t(index)]->setCaption(detail::lastDigits(hex(MemoryAddress), 4) + u'h');
+        values::InputLatch = latched;
+    }
     const QString first = zeroPage ? QStringLiteral("Addresses above FFh (255d) are not used")
                                    : QStringLiteral("Addresses above 2710h (10000d) are not used");
     forms::MsgBox(first + u'\n' + QStringLiteral("for this application."), forms::vbOKOnly,
@@ -541,11 +548,12 @@ void AddressingModes::InputLabel_Change(int index) {
             case Absolute * 10 + 0:
             case Relative * 10 + 0:
                 RegisterA = LastEntryText;
+                setZeroNegative(values::HexValue(RegisterA));
                 break;
             case Absolute * 10 + 1:
             case Relative * 10 + 1:
             case ZeroPage * 10 + 0:
-                addressEntry();
+                addressEntry(index);
                 break;
             case Relative * 10 + 2:
                 DisplacementByte = values::HexValue(enteredByte());
@@ -557,20 +565,20 @@ void AddressingModes::InputLabel_Change(int index) {
                     LoadYImmediate();
                 break;
             case AbsoluteIndexed * 10 + 2:
-                if (addressEntry()) BaseAddress = MemoryAddress;
+                if (addressEntry(index)) BaseAddress = MemoryAddress;
                 break;
             case ZeroPageIndexed * 10 + 0:
                 ZeroPageBase = QString::number(values::HexValue(enteredByte()));
                 break;
             case Indirect * 10 + 1:
                 // A refused address still gets the store, at the address that stands.
-                addressEntry();
+                addressEntry(index);
                 storeAccumulator();
                 break;
             case Indirect * 10 + 2:
             case IndexedIndirect * 10 + 1:
             case IndirectIndexed * 10 + 1:
-                if (addressEntry()) ShowMemoryTable();
+                if (addressEntry(index)) ShowMemoryTable();
                 break;
             case Indirect * 10 + 3:
             case IndexedIndirect * 10 + 2:
@@ -581,7 +589,7 @@ void AddressingModes::InputLabel_Change(int index) {
                 storeEnteredByte(1);
                 break;
             case Indirect * 10 + 5:
-                if (addressEntry()) jumpIndirect();
+                if (addressEntry(index)) jumpIndirect();
                 break;
             case IndexedIndirect * 10 + 3:
                 loadIndexedIndirect();

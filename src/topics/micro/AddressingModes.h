@@ -46,7 +46,7 @@ private:
     void DrawIndirectIndexedMode();
     void DrawStatusBitLegend(int x, int y);
     // An address entry: the entered address becomes MemoryAddress, or the user is told it lies beyond memory.
-    bool addressEntry();
+    bool addressEntry(int index);
 };
 
 }  // namespace topics::micro

@@ -79,15 +79,15 @@ void DataAddressBus::drawPage(int page) {
 void DataAddressBus::DataBusPage() {
     captionPage();
     box(0, 20, 50, 130, 200, 12, QStringLiteral("BFS"));
-    // Size 8 and a little left of the box's middle, so that the words stand clear of the line labels.
-    processorWords(72, {115, 140, 165}, 8);
+    // Size 7 and left of the box's middle, so that the words stand clear of the line labels.
+    processorWords(71, {115, 140, 165}, 7);
     box(0, 370, 93, 25, 120, 2, QStringLiteral("BFS"));
     box(0, 470, 93, 25, 120, 6, QStringLiteral("BFS"));
     for (int i = 0; i < 8; ++i) {
         const int y = 95 + 15 * i;
-        // White on the processor, whose light red would hide them; light red on the devices.
+        // White on the processor and on the two devices, whose fills would hide a light red.
         text(125, y, lineLabel("D", i), 15);
-        for (int x : {373, 473}) text(x, y, lineLabel("D", i), 12);
+        for (int x : {373, 473}) text(x, y, lineLabel("D", i), 15);
         line(0, 370, y - 3, 25, 0, 2);
         line(0, 470, y - 3, 25, 0, 6);
         line(0, 150, y + 5, 50, 0, 1);
@@ -115,11 +115,12 @@ void DataAddressBus::DataBusPage() {
 void DataAddressBus::AddressBusPage() {
     captionPage();
     box(0, 20, 45, 130, 250, 12, QStringLiteral("BFS"));
-    processorWords(75, {135, 160, 185}, 7);
+    // Left of the box's middle, so "Microprocessor" ends clear of the line labels.
+    processorWords(71, {135, 160, 185}, 7);
     box(0, 370, 47, 35, 240, 5, QStringLiteral("BFS"));
     for (int i = 0; i < 16; ++i) {
         const int y = 50 + 15 * i;
-        text(120, y, lineLabel("A", i), 14);
+        text(124, y, lineLabel("A", i), 14);
         text(375, y, lineLabel("A", i), 11);
         line(0, 370, y - 3, 35, 0, 5);
         line(0, 150, y + 5, 50, 0, 1);

@@ -55,7 +55,7 @@ const InstructionPage catalogue[] = {
     {"SBC",
      "SBC Subtract with Carry.",
      "SBC. Subtracts content of specified",
-     "address from accum with borrrow.",
+     "address from accum with borrow.",
      {"ED", "E5", "E9", "FD", "F9", "E1", "F1", "F5"}},
     {"LDX",
      "LDX Load the X Register.",
@@ -123,7 +123,9 @@ const Theory theory[] = {
      "The memory location can be addressed in any of the available modes, or data can be added directly. The "
      "accumulator is always updated to hold the result or accumulation of the last arithmetic or logic "
      "instruction.",
-     "This instruction also modifies the carry flag depending upon the final value in the accumulator.", ""},
+     "This instruction sets the carry flag when the sum exceeds FFh (255), the overflow flag V when the signed "
+     "result does not fit in eight bits, and Z and N from the result in the accumulator.",
+     ""},
     {"The AND function is performed between the accumulator and the selected memory byte or data value. The "
      "result is stored back in the accumulator, overwriting the previous contents.",
      "Explore the instruction by using low values for the accumulator and memory contents, say 04 and 07 for "
@@ -149,7 +151,10 @@ const Theory theory[] = {
      ""},
     {"SBC subtracts with borrow the contents of the specified memory location or data from the accumulator. The "
      "result being placed in the accumulator.",
-     "The accumulator always holds the result of the last logic or arithmetic operation.", "", ""},
+     "The accumulator always holds the result of the last logic or arithmetic operation.",
+     "The borrow is the inverse of the carry flag: the carry is set (SEC) before a subtraction, and C = 0 after it "
+     "means a borrow occurred.",
+     ""},
     {"To change the contents of the X Register, the LDX instruction is executed. The data copied from any memory "
      "address using the appropriate addressing modes.",
      "Data can also be directly input using the #data instruction.", "", ""},

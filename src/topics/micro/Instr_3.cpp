@@ -295,12 +295,11 @@ void Instr_3::drawGroupPage() {
         RowMnemonics[size_t(row)] = QLatin1String(r.mnemonic);
         ++row;
     }
-    if (page() == SetFlags) vb::skip([&] { resetAction(); });
+    if (page() == SetFlags) vb::skip([&] { presetRowFlags(); });
     const int mode = AddressingMode;
     setTriggerCaption(0, mode >= 1 && mode <= 8 ? RowMnemonics[size_t(mode)] : QString());
     if (page() == RTSPage) setTriggerCaption(0, QStringLiteral("RTS"));
-    // Each drawing of a flag page toggles the selected row's flag once, after the registers have set theirs.
-    if (page() == Branches || page() == ClearFlags) vb::skip([&] { resetAction(); });
+    if (page() == Branches) vb::skip([&] { presetRowFlags(); });
     row = 1;
     for (const GroupRow& r : p.rows) RowOpcodes[size_t(row++)] = QLatin1String(r.opcode);
     vb::skip([&] { AddressingMode = oddinst(); });
@@ -444,6 +443,17 @@ void Instr_3::Trigger_Click(int index) {
         default:
             vb::skip([&] { executeFlagPage(page()); });
             break;
+    }
+}
+
+void Instr_3::presetRowFlags() {
+    // A page or row choice sets the selected row's flag and clears the page's other flags, so the instruction
+    // shows its effect; a redraw (resize, print) leaves the flags as the user left them.
+    const bool chosen = firstDrawOfChange();
+    for (const FlagButton& b : catalogue[page()].flagButtons) {
+        const bool selected = oneOf(AddressingMode, b.rows);
+        if (selected) setTriggerCaption(1, QLatin1String(b.caption));
+        if (chosen) storeFlag(b.flag, selected ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 

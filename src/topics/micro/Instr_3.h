@@ -33,6 +33,8 @@ private:
     void ShowPageExample(int page);
     // The flag or break button's action for the selected row.
     void resetAction();
+    // The flag button's caption for the selected row; at a page or row choice also the page's flags.
+    void presetRowFlags();
 };
 
 }  // namespace topics::micro

@@ -349,8 +349,10 @@ void MemoryCells::showCellMode() {
     const bool select = CellState[1];
     if (QPushButton* b = trigger(2)) b->setEnabled(write);
     box(279, 260, 120, 12, 15, true);
-    levelBox(513, 150, 12, BitlineHigh);
-    levelBox(75, 150, 12, !BitlineHigh);
+    CellState[2] = storedBit(CellState[2], select, BitlineHigh, write);
+    const bool bitline = bitlineLevel(CellState[2], select, BitlineHigh, write);
+    levelBox(513, 150, 12, bitline);
+    levelBox(75, 150, 12, !bitline);
     box(204, 113, 30, 11, 11, true);
     box(369, 113, 30, 11, 11, true);
     box(20, 280, 150, 15, 15, true);
@@ -370,8 +372,7 @@ void MemoryCells::showCellMode() {
     levelBox(330, 245, 9, select);
     setCaption(2, BitlineHigh ? QStringLiteral("Bitline 0") : QStringLiteral("Bitline 1"));
     box(190, 278, 340, 35, 14, true);
-    text(200, 280, cellMessage(BitlineHigh, select, write), 0);
-    CellState[2] = storedBit(CellState[2], select, BitlineHigh);
+    text(200, 280, cellMessage(bitline, select, write), 0);
     const bool t1On = CellState[2];
     text(205, 114, t1On ? QStringLiteral("ON") : QStringLiteral("OFF "), 1);
     text(370, 114, t1On ? QStringLiteral("OFF") : QStringLiteral("ON"), 1);

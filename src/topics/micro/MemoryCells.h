@@ -16,9 +16,15 @@ constexpr int stateRowY(bool emitter1High, bool emitter2High) {
     if (emitter1High) return emitter2High ? 100 : 86;
     return emitter2High ? 72 : 58;
 }
-// The bit a bipolar cell holds: the bit line's level while Select is enabled, else the bit it held.
-constexpr bool storedBit(bool stored, bool selectEnabled, bool bitlineHigh) {
-    return selectEnabled ? bitlineHigh : stored;
+// The bit a bipolar cell holds: a write with Select enabled stores the bit line's level; a read, or a disabled
+// cell, keeps the bit it held.
+constexpr bool storedBit(bool stored, bool selectEnabled, bool bitlineHigh, bool writeMode) {
+    return selectEnabled && writeMode ? bitlineHigh : stored;
+}
+// The bit line's level: a read of a selected cell puts the cell's bit on it; otherwise it is the level driven
+// onto it.
+constexpr bool bitlineLevel(bool stored, bool selectEnabled, bool bitlineHigh, bool writeMode) {
+    return selectEnabled && !writeMode ? stored : bitlineHigh;
 }
 // The cell's message line for the bit line level, Select and the operation.
 QString cellMessage(bool bitlineHigh, bool selectEnabled, bool writeMode);

@@ -704,10 +704,10 @@ void MicroComputers::ShowStatusBits(const QString& carry, const QString& zero) {
 void MicroComputers::DrawAddressBuffers() {
     drawing::XOffset = kXOffset;
     shadowBox(150, 175, 100, 22, 4, 0, 15);
-    // Set in from the box's left edge only as far as keeps its right end clear of the arrows beside the box.
-    labels({{"Program Counter", 151, 175}, {"LOW", 160, 185}}, 15);
+    // One size smaller, so the name ends inside the box, clear of its shadow and of the arrows beside it.
+    labels({{"Program Counter", 153, 175}, {"LOW", 160, 185}}, 15, 7);
     shadowBox(150, 197, 100, 22, 4, 0, 15);
-    labels({{"Program Counter", 151, 197}, {"HIGH", 160, 207}}, 15);
+    labels({{"Program Counter", 153, 197}, {"HIGH", 160, 207}}, 15, 7);
     shadowBox(50, 25, 35, 125, 14, 0, 4);
     vertical(55, 30, QStringLiteral("Addr Bus Low"), 4);
     shadowBox(50, 160, 35, 125, 14, 0, 1);

@@ -225,7 +225,7 @@ const Box featureBoxes[] = {
     {450, 230, 11, 9, {"In Circuit", "Serial Programming", ""}},
     {291, 10, 13, 5, {"Program Verification/", "Code Protection", ""}},
     {-20, 180, 14, 5, {"INT Interrupt", "", ""}},
-    {135, 90, 10, 2, {"TMRO Interrupt", "", ""}},
+    {135, 90, 10, 2, {"TMR0 Interrupt", "", ""}},
     {180, 280, 11, 12, {"PORT RB Interrupt", "", ""}},
     {520, 190, 1, 12, {"ID Locations", "", ""}},
     {430, 65, 3, 14, {"PIC16C84 and PIC16F84", "differences.", ""}},
@@ -432,7 +432,7 @@ void PIC16F84Hardware::DrawDataMemoryPage() {
         int fill1, text1;
     };
     static const Cell cells[] = {
-        {"INDF", 1, 11, "INDF", 1, 11},     {"TMRO", 2, 10, "OPTION", 12, 10},  {"PCL", 4, 14, "PCL", 4, 14},
+        {"INDF", 1, 11, "INDF", 1, 11},     {"TMR0", 2, 10, "OPTION", 12, 10},  {"PCL", 4, 14, "PCL", 4, 14},
         {"STATUS", 5, 13, "STATUS", 5, 13}, {"FSR", 6, 14, "FSR", 6, 14},       {"PORTA", 7, 12, "TRISA", 7, 12},
         {"PORTB", 14, 2, "TRISB", 14, 2},   {"PORTC", 3, 15, "TRISC", 3, 15},   {"EEDATA", 8, 9, "EECON1", 8, 9},
         {"EEADR", 9, 15, "EECON2", 9, 15},  {"PCLATH", 10, 5, "PCLATH", 10, 5}, {"INTCON", 11, 4, "INTCON", 11, 4},

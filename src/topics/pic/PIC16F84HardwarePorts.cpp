@@ -195,7 +195,7 @@ const Element portA4Elements[] = {
     {E::Cmd, 205, 265, "c0 r50 u33 r90 br85 r20 bu95 u70 nr45 l65 d20 l15 d15 r15 d25 bl25 bu24 u8 nl25 u8"},
     {E::Cmd, 450, 232, "c0 r45 d30"},
     {E::ArrowDown, 495, 262, "", 0, 7},
-    {E::Text, 470, 268, "TMRO"},
+    {E::Text, 470, 268, "TMR0"},
     {E::Text, 470, 280, "clock input"},
     {E::Text, 375, 89, "N"},
     {E::ArrowDown, 385, 125, "", 0, 8},
@@ -708,13 +708,17 @@ void PIC16F84Hardware::DrawCrystalOscillatorPage() {
     text(450, 155, QStringLiteral("Crystal Oscillator"), 0, 8, true);
     shadowedBox(395, 170, 210, 140, 11, -1);
     DrawCrystalSelection();
-    // Texts that would run over their column's right line step down a size.
+    // Texts that would run onto their column's right line step down a size, keeping a gap before it.
     const auto fitted = [](int x, int y, const QString& s, int colour, int right) {
         int size = 8;
-        draw([&] { size = textSizeWithin(s, right - x - 1); });
+        draw([&] { size = textSizeWithin(s, right - x - 4); });
         text(x, y, s, colour, size);
     };
-    fitted(398, 175, QStringLiteral("Mode    Freq     OSC1/C1   OSC2/C2"), 0, 605);
+    // The heading in its four columns, each between its lines.
+    fitted(398, 175, QStringLiteral("Mode"), 0, 430);
+    fitted(440, 175, QStringLiteral("Freq"), 0, 480);
+    fitted(483, 175, QStringLiteral("OSC1/C1"), 0, 542);
+    fitted(545, 175, QStringLiteral("OSC2/C2"), 0, 605);
     for (const CrystalRow& r : crystalRows) {
         if (*r.mode) text(405, r.y, QString::fromUtf8(r.mode), 5);
         fitted(433, r.y, QString::fromUtf8(r.frequency), 6, 480);

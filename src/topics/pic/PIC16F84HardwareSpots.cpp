@@ -355,7 +355,7 @@ const kit::BoxInfo featureSpots[] = {
      "interrupt is enabled again. It wakes the processor from SLEEP only when INTE was set before, and GIE decides "
      "whether the branch to the interrupt vector follows.",
      ""},
-    {150, 90, 274, 113, "TMRO Interrupt",
+    {150, 90, 274, 113, "TMR0 Interrupt",
      "An overflow (FF to 00h) in TMR0 will set flag bit T0IF (INTCON<2>). The interrupt can be enabled/disabled by "
      "setting/clearing enable bit T0IE (INTCON<5>)",
      ""},
@@ -412,7 +412,7 @@ struct RegisterCell {
 
 const RegisterCell registerCells[] = {
     {30, 10, 1, 11, "INDF", {"Uses contents of FSR to address data memory."}},
-    {30, 25, 2, 10, "TMRO", {"8-bit real-time clock counter."}},
+    {30, 25, 2, 10, "TMR0", {"8-bit real-time clock counter."}},
     {30, 40, 4, 14, "PCL", {"Low order 8 bits of the Program Counter (PC)"}},
     {30, 55, 5, 13, "STATUS", {"IRP", "RP1", "RP0", "NOT TO", "NOT PD", "Z", "DC", "C"}},
     {30, 70, 6, 14, "FSR", {"Indirect data memory address pointer 0."}},
@@ -451,7 +451,7 @@ const RegisterDescription descriptions[] = {
      {"Addressing location 00h addresses the register whose", "address is contained in the FSR register."},
      {},
      0},
-    {"TMRO",
+    {"TMR0",
      {"Can be preloaded (to specify time before interrupt) or read.",
       "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CK1.",
       "Shut off during SLEEP mode."},

@@ -177,8 +177,9 @@ std::span<const kit::BoxInfo> PICBitInstructions::formatSpots() const {
          "7-bit File register address. Bit operations only apply to file registers and so this seven bit binary "
          "number will always specify the source and destination. The maximum addressing range is 7Fh (127d) file "
          "locations.",
-         "However, only 2Fh (47d) are used in each bank. The lower twelve are occupied by a special purpose register "
-         "used by the processor, the remainder of those addressable are thirty six general purpose registers."},
+         "However, only 00h to 4Fh (79d) are used in each bank. The lower twelve are occupied by the special purpose "
+         "registers used by the processor, the remainder of those addressable are sixty eight general purpose "
+         "registers (0Ch to 4Fh)."},
     };
     return spots;
 }

@@ -47,6 +47,12 @@ const Page pageTable[kPageCount] = {
     {.title = "A/D Conversion Procedure.", .xOffset = 50},
 };
 
+// A control register as it reads back: its unimplemented bits (ADCON0 bit 5, ADCON1 bits 7 to 2) read as 0.
+QString readableRegister(const QString& value, int page) {
+    const int implemented = page == kAdcon1Page ? 0x03 : 0xDF;
+    return paddedHex(values::HexValue(vb::Trim(value)) & implemented, 2);
+}
+
 bool hasValuePanel(int page) {
     return page == kAdcon0Page || page == kAdcon1Page || page == kConversionPage;
 }
@@ -144,16 +150,27 @@ AdConversion convertAd(const QString& adcon0, const QString& adcon1, float input
     c.adcon1Bits = registerBits(adcon1);
     c.channel = (c.adcon0Bits[3] == u'1' ? 2 : 0) + (c.adcon0Bits[4] == u'1' ? 1 : 0);
     c.external = c.adcon1Bits[6] == u'0' && c.adcon1Bits[7] == u'1';
+    const int pcfg = (c.adcon1Bits[6] == u'1' ? 2 : 0) + (c.adcon1Bits[7] == u'1' ? 1 : 0);
+    constexpr int analogueChannels[4] = {4, 3, 2, 0};
+    c.analogue = c.channel < analogueChannels[pcfg];
     c.inputInUse = inputVoltage;
     float reference = kSupplyVoltage;
     if (c.external) {
         reference = referenceVoltage;
         if (c.inputInUse > reference) c.inputInUse = reference;
     }
+    if (!c.analogue) {
+        c.adres = -1;
+        return c;
+    }
     const float counts = reference != 0 ? 255.0f / reference * c.inputInUse : 0.0f;
     c.adres = std::isfinite(counts) ? int(std::floor(counts)) : 0;
     c.adresBits = values::BinaryText(QString::number(c.adres), 8);
     return c;
+}
+
+QString channelPin(int channel) {
+    return QStringLiteral("RA%1/AN%1").arg(std::clamp(channel, 0, 3));
 }
 
 ProcedureResult procedureResult(int value) {
@@ -198,7 +215,8 @@ void PICa_d::presetDefaults(int) {
     InputVoltage = 4.5f;
     ReferenceVoltage = 3.2f;
     ADCON0Value = QStringLiteral("53");
-    ADCON1Value = QStringLiteral("03");
+    // All four PORTA pins analogue with VDD as the reference, so the channel ADCON0 selects (RA2/AN2) converts.
+    ADCON1Value = QStringLiteral("00");
     SelectedRegister = -1;
 }
 
@@ -221,11 +239,13 @@ void PICa_d::setUpPage(int page) {
         }
     };
     if (page == kAdcon0Page || page == kAdcon1Page) {
+        RegisterValue = readableRegister(RegisterValue, page);
         setButton(0, page == kAdcon0Page ? QStringLiteral("ADCON0 reg") : QStringLiteral("ADCON1 reg"),
                   values::PaddedHexText(vb::Trim(RegisterValue)));
         values::LastInputIndex = 0;
     } else if (page == kConversionPage) {
-        setButton(0, QStringLiteral("RA0/AN0 V"), values::VoltageText(InputVoltage));
+        const AdConversion c = convertAd(ADCON0Value, ADCON1Value, InputVoltage, ReferenceVoltage);
+        setButton(0, channelPin(c.channel) + QStringLiteral(" V"), values::VoltageText(InputVoltage));
         setButton(1, QStringLiteral("ADCON0"), values::PaddedHexText(vb::Trim(ADCON0Value)));
         setButton(2, QStringLiteral("ADCON1"), values::PaddedHexText(vb::Trim(ADCON1Value)));
         setButton(3, QStringLiteral("RA3/AN3/Vref"), values::VoltageText(ReferenceVoltage));
@@ -296,7 +316,14 @@ void PICa_d::InputLabel_Change(int index) {
     const int p = page();
     vb::skip([&] {
         const QString entered = values::InputValueText();
-        if ((p == kAdcon0Page || p == kAdcon1Page) && index == 0) RegisterValue = fixedText(entered, 2);
+        if ((p == kAdcon0Page || p == kAdcon1Page) && index == 0) {
+            RegisterValue = readableRegister(fixedText(entered, 2), p);
+            // The label shows the register as it reads, unimplemented bits 0.
+            const bool latched = values::InputLatch;
+            values::InputLatch = true;
+            if (InputLabel[0]) InputLabel[0]->setCaption(values::PaddedHexText(RegisterValue));
+            values::InputLatch = latched;
+        }
         if (p != kConversionPage) return;
         switch (index) {
             case 0:
@@ -376,8 +403,9 @@ void PICa_d::DrawADBlockDiagramPage() {
     outline(-50, 260, 336, 25, 5);
     for (int k = 0; k <= 8; ++k) line(0, float(-50 + 42 * k), 260, 0, 25, 5);
     for (int k = 0; k <= 7; ++k) text(-45 + 42 * k, 245, QStringLiteral("Bit ") + QString::number(7 - k), 5);
-    text(-48, 267, QStringLiteral("ADCS1"), 5);
-    text(-8, 267, QStringLiteral("ADCS0"), 5);
+    // The two clock-select names fill their cells: one size smaller, so they stand apart.
+    text(-46, 268, QStringLiteral("ADCS1"), 5, 7);
+    text(-4, 268, QStringLiteral("ADCS0"), 5, 7);
     text(82, 267, QStringLiteral("CHS1"), 5);
     text(123, 267, QStringLiteral("CHS0"), 5);
     text(165, 261, QStringLiteral("GO/"), 5);
@@ -412,8 +440,8 @@ void PICa_d::DrawADBlockDiagramPage() {
     for (int k = 0; k <= 8; ++k) line(0, float(300 + 42 * k), 260, 0, 25, 12);
     for (int k = 0; k <= 7; ++k) text(305 + 42 * k, 245, QStringLiteral("Bit ") + QString::number(7 - k), 12);
     text(390, 290, QStringLiteral("ADCON1 Register(address 88h)"), 0);
-    text(553, 267, QStringLiteral("PCFG1"), 12);
-    text(595, 267, QStringLiteral("PCFG0"), 12);
+    text(555, 268, QStringLiteral("PCFG1"), 12, 7);
+    text(597, 268, QStringLiteral("PCFG0"), 12, 7);
     commands(557, 242, QStringLiteral("c12 e5 r23 e5 f5 r23 f5 bl33 bu12 u20 l175 u38"));
     arrowUp(415, 176, 12, 7);
     text(425, 192, QStringLiteral("A/D Port Configuration Control bits"), 12);
@@ -529,7 +557,7 @@ void PICa_d::DrawADConversionPage() {
     text(200, 244, QStringLiteral("voltage)"), 9);
     commands(295, 230, QStringLiteral("c9 l80 u88"));
     arrowUp(215, 176, 9, 7);
-    text(480, 210, QStringLiteral("I/0 configured as"), 0);
+    text(480, 210, QStringLiteral("I/O configured as"), 0);
     text(480, 222, QStringLiteral("inputs by TRISA"), 0);
 
     const AdConversion c = convertAd(ADCON0Value, ADCON1Value, InputVoltage, ReferenceVoltage);
@@ -540,10 +568,20 @@ void PICa_d::DrawADConversionPage() {
     ExternalVref = c.external;
     const int calc = c.external ? 4 : 1;
     const QString reference = c.external ? QStringLiteral("Vref") : QStringLiteral("VDD");
+    const QString pin = channelPin(c.channel);
+    // The value button names the pin whose voltage it sets: the channel CHS1:CHS0 select.
+    if (!SelectButton.empty() && SelectButton[0]) SelectButton[0]->setText(pin + QStringLiteral(" V"));
+    const QString pcfgText = QStringLiteral("PCFG1:PCFG0 = ") + c.adcon1Bits.right(2);
     text(10, 240, QStringLiteral("Voltage Conversion"), calc, 8, true);
-    const int end = fraction(10, 265, QString(), true, QStringLiteral("255"), reference, calc, 8, true);
-    text(end + 10, 265, times() + QStringLiteral(" RA0/AN0 V"), calc, 8, true);
-    text(10, 290, QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8, true);
+    if (c.analogue) {
+        const int end = fraction(10, 265, QString(), true, QStringLiteral("255"), reference, calc, 8, true);
+        text(end + 10, 265, times() + u' ' + pin + QStringLiteral(" V"), calc, 8, true);
+        text(10, 290, QStringLiteral("= ") + QString::number(c.adres) + QStringLiteral(" = ") + c.adresBits, calc, 8,
+             true);
+    } else {
+        text(10, 265, QStringLiteral("No conversion: ") + pin + QStringLiteral(" is"), calc, 8, true);
+        text(10, 290, QStringLiteral("digital (") + pcfgText + u')', calc, 8, true);
+    }
 
     draw([&] { drawing::symbols::LogicLevelBox(270, 277, 5, c.adcon1Bits[6] == u'1' ? 1 : 0); });
     draw([&] { drawing::symbols::LogicLevelBox(340, 277, 5, c.adcon1Bits[7] == u'1' ? 1 : 0); });
@@ -552,7 +590,8 @@ void PICa_d::DrawADConversionPage() {
     shadowBox(200, 52, 70, 120, drawing::Rgb(204, 74, 136));
     filledBox(210, 60, 50, 105, 3);
     text(222, 103, QStringLiteral("A/D"), 15, 8, true);
-    text(300, 95, QStringLiteral("VIN = ") + values::VoltageText(c.inputInUse), 6);
+    text(300, 95, c.analogue ? QStringLiteral("VIN = ") + values::VoltageText(c.inputInUse) : QStringLiteral("VIN = none"),
+         6);
     text(288, 115, QStringLiteral("(Input voltage)"), 6);
     line(0, 270, 110, 117, 0, 6);
     line(0, 387, 68, 0, 90, 6);
@@ -573,15 +612,24 @@ void PICa_d::DrawADConversionPage() {
     for (int k = 1; k <= 8; ++k) line(0, float(20 * k - 4), 55, 0, 25, 11);
     for (int k = 1; k <= 8; ++k) text(20 * k + 3, 60, c.adresBits.mid(k - 1, 1), 11, 10, true);
     text(520, 180, QStringLiteral("= ") + values::VoltageText(ReferenceVoltage), 1);
-    text(530, 45, values::VoltageText(c.inputInUse), 2);
+    // The entered voltage after the name of the pin it is on.
+    text(585, 62 + 30 * c.channel, values::VoltageText(c.inputInUse), 2);
 
     text(20, 130, QStringLiteral("Example."), 1, 8, false, drawing::Underlined);
-    text(20, 150, QStringLiteral("RA0/AN0 = 2.3V"), 1);
+    text(20, 150, QStringLiteral("RA2/AN2 = 2.3V"), 1);
     text(20, 165, QStringLiteral("ADCON0 = 17h ; select input."), 1);
     text(20, 180, QStringLiteral("ADCON1 = 01h ; select ref."), 1);
     text(20, 195, QStringLiteral("RA3/AN3/Vref = 3.6V"), 1);
 
     beginCalculation(*this);
+    if (!c.analogue) {
+        text(10, 25,
+             QStringLiteral("No conversion: ") + pin + QStringLiteral(" is set as a digital input by ") + pcfgText +
+                 u'.',
+             9);
+        backToPicture(*this, 50, kPicYScale);
+        return;
+    }
     const int f = fraction(10, 25, QString(), false, QStringLiteral("255"),
                            c.external ? values::NumberText(ReferenceVoltage) : QStringLiteral("5"), 9);
     const int x = f + 10 +

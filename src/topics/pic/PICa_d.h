@@ -20,10 +20,16 @@ struct AdConversion {
     QString adcon1Bits;
     int channel = 0;        // CHS1:CHS0, the input switch that is closed
     bool external = false;  // PCFG1:PCFG0 = 01: the reference is the RA3/AN3/Vref pin, else VDD (5 V)
-    float inputInUse = 0;   // VIN, lowered to the external reference when above it
+    // Whether PCFG1:PCFG0 make the selected channel an analogue input (00: AN0 to AN3, 01: AN0 to AN2 with RA3
+    // the reference, 10: AN0 and AN1, 11: none). A digital pin has nothing to convert: ADRES is then -1 and
+    // its bits are empty.
+    bool analogue = true;
+    float inputInUse = 0;   // VIN on the selected channel, lowered to the external reference when above it
     int adres = 0;
     QString adresBits;
 };
+// The pin name of a channel 0 to 3: "RA0/AN0" to "RA3/AN3".
+QString channelPin(int channel);
 AdConversion convertAd(const QString& adcon0, const QString& adcon1, float inputVoltage, float referenceVoltage);
 
 // The conversion routine's result shown on PORTB: the eight lamp states (bit 7 first) and the voltage text of
@@ -69,7 +75,7 @@ public:
     // The register model: fixed two-character hex texts and two voltages.
     QString RegisterValue = QStringLiteral("C1");
     QString ADCON0Value = QStringLiteral("53");
-    QString ADCON1Value = QStringLiteral("03");
+    QString ADCON1Value = QStringLiteral("00");
     float InputVoltage = 4.5f;
     float ReferenceVoltage = 3.2f;
     // Whether the conversion page was last drawn with the external reference; lasts the whole run.

@@ -67,7 +67,7 @@ struct MapCell {
 };
 
 const MapCell kMapCells[] = {
-    {10, "INDF", "INDF", 1, 1, 11},       {25, "TMRO", "OPTION", 2, 12, 10},
+    {10, "INDF", "INDF", 1, 1, 11},       {25, "TMR0", "OPTION", 2, 12, 10},
     {40, "PCL", "PCL", 4, 4, 14},         {55, "STATUS", "STATUS", 5, 5, 13},
     {70, "FSR", "FSR", 6, 6, 14},         {85, "PORTA", "TRISA", 7, 7, 12},
     {100, "PORTB", "TRISB", 14, 14, 2},   {115, "", "", 3, 3, 15},

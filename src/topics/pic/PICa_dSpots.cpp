@@ -350,7 +350,7 @@ const RegisterCell kCells[] = {
      25,
      2,
      10,
-     "TMRO",
+     "TMR0",
      {"8-bit real-time clock counter."},
      {"Can be preloaded (to specify time before interrupt) or read.",
       "Generates an interrupt for overflows from FFh to 00h.", "Can be linked to external clock RA4/T0CK1.",

@@ -279,9 +279,11 @@ void PICintroduction::DrawInstructionSetPage() {
 // ---- Page 4 ----
 
 void PICintroduction::DrawRegisterSummaryCell(int x, int y, const QString& name) {
-    box(float(x), float(y), 120, 15, 11, true);
+    // A cell without a register (07h and 87h: the PIC16F84 has no port C) is unimplemented and reads as 0.
+    const bool implemented = !name.isEmpty();
+    box(float(x), float(y), 120, 15, implemented ? 11 : 15, true);
     box(float(x), float(y), 120, 15, 0, false);
-    centredText(x + 60, y + 2, name, 0);
+    centredText(x + 60, y + 2, implemented ? name : QStringLiteral("Not used"), implemented ? 0 : 8);
 }
 
 void PICintroduction::DrawRegisterFilePage() {

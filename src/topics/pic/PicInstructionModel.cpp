@@ -46,7 +46,7 @@ std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QStrin
     vb::skip([&] { address = values::HexValue(entry); });
     if (address < 0 || address > LastSelectableAddress)
         return EntryMessage{QStringLiteral("Memory out of range."),
-                            QStringLiteral("Addresses above 2Fh (47d) are not used.")};
+                            QStringLiteral("Addresses above 4Fh (79d) are not used.")};
     file.FileAddress = address;
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 namespace topics::pic {
 
 // The highest address a value entry may select; the file-register panel shows entries up to ten beyond it.
-constexpr int LastSelectableAddress = 0x2F;
+constexpr int LastSelectableAddress = 0x4F;
 constexpr int LastInstructionRegister = 100;
 
 // The file registers of an instruction window and the selected address f. An entry never written is empty and
@@ -38,7 +38,7 @@ QString storedByte(int value);
 // An entered byte: its first two characters; a one-digit entry keeps a blank after it, which reads as nothing.
 QString enteredByte(const QString& entry);
 
-// An address entry selects a register up to 2Fh; above it (or beyond any number) the address stays and the
+// An address entry selects a register up to 4Fh, the last of the PIC16F84's general purpose registers; above it (or beyond any number) the address stays and the
 // message is returned.
 std::optional<EntryMessage> enterFileAddress(InstructionFile& file, const QString& entry);
 // A content entry: the selected register becomes the entered byte; INDF (00h) holds 00h whatever is entered.

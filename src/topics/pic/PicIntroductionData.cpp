@@ -131,8 +131,8 @@ const std::vector<InstructionColumn>& instructionColumns() {
 // ---- Page 4: the register file summary ----
 
 constexpr std::array<const char*, 2> kRegisterCells[kRegisterRows] = {
-    {"INDF", "INDF"},     {"TMRO", "OPTION"},   {"PCL", "PCL"},       {"STATUS", "STATUS"},
-    {"FSR", "FSR"},       {"PORTA", "TRISA"},   {"PORTB", "TRISB"},   {"PORTC", "TRISC"},
+    {"INDF", "INDF"},     {"TMR0", "OPTION"},   {"PCL", "PCL"},       {"STATUS", "STATUS"},
+    {"FSR", "FSR"},       {"PORTA", "TRISA"},   {"PORTB", "TRISB"},   {"", ""},
     {"EEDATA", "EECON1"}, {"EEADR", "EECON2"},  {"PCLATH", "PCLATH"}, {"INTCON", "INTCON"},
 };
 
@@ -444,7 +444,7 @@ const H kRegisterSpots[] = {
      "addresses are separate."},
     {H::Item, 350, 10, 0, 0, "INDF File Register.",
      "Uses contents of FSR to address data memory for Indirect Addressing.", kMapped},
-    {H::Item, 130, 25, 0, 0, "TMRO File Register.", "8-bit real-time clock counter.",
+    {H::Item, 130, 25, 0, 0, "TMR0 File Register.", "8-bit real-time clock counter.",
      "It is used only in advanced PIC® programming and is not needed at this stage."},
     {H::Item, 130, 40, 0, 0, "PCL File Register.", "Low order 8 bits of the Program Counter (PC)",
      "The program counter is 13 bits wide: PCL holds its lower 8 bits and PCLATH its upper 5. The two are joined "

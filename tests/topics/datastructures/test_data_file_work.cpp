@@ -58,10 +58,13 @@ private slots:
         QTest::addColumn<float>("firstKey");
         QTest::addColumn<int>("bucket");
         QTest::addColumn<int>("place");
-        QTest::newRow("defaults") << 1234.0f << 125.0f << 12.0f << 100.0f << 219 << 7;
-        QTest::newRow("worked example") << 12764.0f << 1200.0f << 10.0f << 1425.0f << 2333 << 10;
-        QTest::newRow("first key") << 100.0f << 125.0f << 12.0f << 100.0f << 125 << 1;
-        QTest::newRow("97 of 100") << 197.0f << 1.0f << 100.0f << 100.0f << 1 << 98;
+        QTest::addColumn<QString>("location");  // as the worked line shows it: its whole part is the bucket
+        QTest::newRow("defaults") << 1234.0f << 125.0f << 12.0f << 100.0f << 219 << 7 << "219.50";
+        QTest::newRow("worked example") << 12764.0f << 1200.0f << 10.0f << 1425.0f << 2333 << 10 << "2333.90";
+        QTest::newRow("first key") << 100.0f << 125.0f << 12.0f << 100.0f << 125 << 1 << "125.00";
+        QTest::newRow("97 of 100") << 197.0f << 1.0f << 100.0f << 100.0f << 1 << 98 << "1.97";
+        QTest::newRow("97 of 100 from bucket 125") << 197.0f << 125.0f << 100.0f << 100.0f << 125 << 98 << "125.97";
+        QTest::newRow("last of 20000") << 20099.0f << 125.0f << 20000.0f << 100.0f << 125 << 20000 << "125.9999";
     }
     void bucket() {
         QFETCH(float, search);
@@ -74,6 +77,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->bucket, bucket);
         QCOMPARE(b->place, place);
+        QTEST(locationText(*b), "location");
     }
 
     void noRecordsInABucketHasNoPlace() { QVERIFY(!bucketPlace(1234, 125, 0, 100)); }

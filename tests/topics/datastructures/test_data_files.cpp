@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("locating") << 4 << "Locating Individual Records."
                                   << QStringList{"Search Record=1234", "Bucket No=125", "Records=12",
                                                  "1st Bucket Key=100"}
-                                  << QStringList{"Key  100", "Key  104", "+ Bucket number = 219.5", "\u00d7 12 =  6",
+                                  << QStringList{"Key  100", "Key  104", "+ Bucket number = 219.50", "\u00d7 12 =  6",
                                                  "Record is No. 7 in Bucket  219"}
                                   << 15;
         QTest::newRow("check digits") << 5 << "Check Digits." << QStringList{"Customer No.=55443320"}
@@ -59,7 +59,7 @@ private slots:
                                                "Total number of received binary 1s =  5, is Odd"}
                                 << 7;
         QTest::newRow("packet") << 7 << "Cyclic Redundancy Check." << QStringList{"Data Address=1234", "Coefficient=4"}
-                                << QStringList{"Address =  1234", "Coefficient =  4", "11010010",
+                                << QStringList{"Address =  1234", "Coefficient =  4", "10011010010",
                                                "4. Compare results, same then READ DATA. Else request resend."}
                                 << 7;
     }
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(w);
         VERIFY_SHOWS_ALL(w->Calcbox, {"File Length = 57 characters \u00d7 No. Records."});
         w = openAt(4);
-        VERIFY_SHOWS_ALL(w->Calcbox, {"+  125 = 219.5", "Record position in Bucket = ( .5 \u00d7 12) + 1 =  7"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"+  125 = 219.50", "Record position in Bucket = ( .5 \u00d7 12) + 1 =  7"});
     }
 
     void limits_data() {
@@ -208,6 +208,13 @@ private slots:
             w->trigger(0)->click();
             VERIFY_SHOWS_ALL(w->Picture1, {headings[i]});
             QCOMPARE(w->trigger(0)->text(), captions[i]);
+            // Without a parity bit a made error cannot be detected.
+            if (i == 1) {
+                w->trigger(1)->click();
+                VERIFY_SHOWS_ALL(w->Picture1, {"Not checked."});
+                QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Data Error.")));
+                w->trigger(1)->click();
+            }
         }
         // The mode and the error state survive a page change; the byte and error bit go back to their defaults.
         w->trigger(0)->click();
@@ -253,8 +260,8 @@ private slots:
         w->DataBytes = {10, 20, 30, 40, 50, 60, 70, 80};
         w->results();
         VERIFY_SHOWS_ALL(w->Picture1,
-                         {"Cyclic Redundancy Checksum =  4 :  81600", "00001010 + 00010100 + 00011110 + 00101000",
-                          "Coefficient = 0100", "Polynomial = 0011111011000000"});
+                         {"Checksum =  4 :  81600", "00001010 + 00010100 + 00011110 + 00101000",
+                          "Coefficient = 0100", "Polynomial = 10011111011000000", "10011010010"});
     }
 };
 

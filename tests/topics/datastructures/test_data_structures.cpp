@@ -66,9 +66,9 @@ private slots:
         QTest::newRow("searching") << 2 << "Data Searching."
                                    << QStringList{"Array Size=16", "Search for?=12.63", "Main File Size=35000"}
                                    << QStringList{}
-                                   << QStringList{"Approximate number of comparisons to",
-                                                  "search a file containing  35000 records.", "(No records)",
-                                                  "(35000) = 15", "16"}
+                                   << QStringList{"Most comparisons needed to",
+                                                  "search a file containing  35000 records.", "(No records) + 1, whole number",
+                                                  "(35000) + 1 = 16", "16"}
                                    << 15;
         QTest::newRow("array") << 3 << "Data Array."
                                << QStringList{"Array Size=16", "Start Index=2", "Counter=3", "Result Index=11"}
@@ -279,9 +279,11 @@ private slots:
         QTest::addColumn<QString>("records");
         QTest::addColumn<QString>("shown");
         QTest::newRow("35000") << "35000"
-                               << "(35000) = 15";
+                               << "(35000) + 1 = 16";
         QTest::newRow("1024") << "1024"
-                              << "(1024) = 10";
+                              << "(1024) + 1 = 11";
+        QTest::newRow("one record") << "1"
+                                    << "(1) + 1 = 1";
         QTest::newRow("none") << "0"
                               << "(0)";
     }
@@ -292,7 +294,7 @@ private slots:
         DataStructures* w = openAt(2);
         QVERIFY(pagecheck::typeValue(w, 2, records));
         VERIFY_SHOWS(w->Picture1, shown);
-        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("(") + records + QStringLiteral(") =")),
+        QCOMPARE(pagecheck::showsPart(w->Picture1, QStringLiteral("(") + records + QStringLiteral(") + 1 =")),
                  shown.contains(u'='));
     }
 

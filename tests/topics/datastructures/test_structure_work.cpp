@@ -33,8 +33,10 @@ private slots:
         QTest::newRow("ascending") << std::vector<float>{3, 1, 2} << false << std::vector<float>{1, 2, 3} << 2 << 0;
         QTest::newRow("sorted nine reversed") << std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9} << true
                                               << std::vector<float>{9, 8, 7, 6, 5, 4, 3, 2, 1} << 36 << 3;
-        QTest::newRow("equal entries are exchanged ascending")
-            << std::vector<float>{5, 5} << false << std::vector<float>{5, 5} << 1 << 0;
+        QTest::newRow("equal entries stay ascending")
+            << std::vector<float>{5, 5} << false << std::vector<float>{5, 5} << 0 << 0;
+        QTest::newRow("only pairs out of order exchanged")
+            << std::vector<float>{2, 1, 2} << false << std::vector<float>{1, 2, 2} << 1 << 0;
         QTest::newRow("equal entries stay descending")
             << std::vector<float>{5, 5} << true << std::vector<float>{5, 5} << 0 << 0;
         QTest::newRow("one item") << std::vector<float>{4} << false << std::vector<float>{4} << 0 << 0;
@@ -139,8 +141,11 @@ private slots:
     }
 
     void comparisonsOfAFile() {
-        QCOMPARE(comparisonsFor(35000), std::optional<float>(15));
-        QCOMPARE(comparisonsFor(16), std::optional<float>(4));
+        // At most Int(Log2 N) + 1 probes: 35000 records need 16, 16 records 5, one record 1.
+        QCOMPARE(comparisonsFor(35000), std::optional<float>(16));
+        QCOMPARE(comparisonsFor(16), std::optional<float>(5));
+        QCOMPARE(comparisonsFor(15), std::optional<float>(4));
+        QCOMPARE(comparisonsFor(1), std::optional<float>(1));
         QCOMPARE(comparisonsFor(0), std::nullopt);
     }
 

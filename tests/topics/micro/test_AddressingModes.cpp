@@ -97,6 +97,45 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // A load sets only N and Z from the byte loaded; a redraw shows the flags as the last load left them.
+    void immediateLoadsSetOnlyNAndZ_data() {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("flags");  // N V Z C, as variables and as the cells show them
+        QTest::newRow("LDA #ABh") << Entries{{0, "AB"}} << "1000";
+        QTest::newRow("LDA #40h") << Entries{{0, "40"}} << "0000";
+        QTest::newRow("LDA #00h") << Entries{{0, "00"}} << "0010";
+        QTest::newRow("LDX #FFh after LDA") << Entries{{0, "20"}, {1, "FF"}} << "1000";
+        QTest::newRow("LDY #1Ch last") << Entries{{1, "FF"}, {2, "1C"}} << "0000";
+    }
+    void immediateLoadsSetOnlyNAndZ() {
+        QFETCH(Entries, entries);
+        QFETCH(QString, flags);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(0);
+        QVERIFY(w);
+        for (const auto& e : entries) QVERIFY(microtest::enter(w, e.first, e.second));
+        const auto shown = [&] {
+            // The N, V, Z and C cells at x 268, 288, 388 and 408, text 5 in, and the offset of 30.
+            return microtest::lastTextAt(w, 303, 175) + microtest::lastTextAt(w, 323, 175) +
+                   microtest::lastTextAt(w, 423, 175) + microtest::lastTextAt(w, 443, 175);
+        };
+        const QString variables = QString::number(NegativeFlag) + QString::number(OverflowFlag) +
+                                  QString::number(ZeroFlag) + QString::number(CarryFlag);
+        QCOMPARE(variables, flags);
+        QCOMPARE(shown(), flags);
+        w->results();
+        QCOMPARE(shown(), flags);
+    }
+
+    void refusedAddressLabelShowsTheAddressInUse() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage(4);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("100")));
+        QCOMPARE(fx.boxes.size(), size_t(1));
+        QCOMPARE(MemoryAddress, 123);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("007Bh"));
+    }
+
     void branchSetsTheProgramCounterAfterTheTarget() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage(3);

@@ -46,13 +46,13 @@ private slots:
         QTest::addColumn<int>("counter");
 
         QTest::newRow("LDA from a selected address") << 0 << 1 << Entries{{3, "0010"}} << "AA" << 0x10 << "AA"
-                                                     << "1100" << 0;
+                                                     << "1000" << 0;
         QTest::newRow("LDA immediate zero") << 0 << 3 << Entries{{0, "00"}} << "00" << -1 << ""
                                             << "0010" << 2;
         QTest::newRow("STA absolute") << 1 << 1 << Entries{{0, "0500"}, {1, "12"}} << "12" << 0x500 << "12"
                                       << "0000" << 5;
         QTest::newRow("ADC absolute X") << 2 << 4 << Entries{{0, "0500"}} << "5B" << 0x504 << "56"
-                                        << "0100" << 3;
+                                        << "0000" << 3;
         QTest::newRow("AND immediate") << 3 << 3 << Entries{{1, "04"}, {0, "07"}} << "04" << -1 << ""
                                        << "0000" << 4;
         QTest::newRow("ORA immediate") << 4 << 3 << Entries{{1, "04"}, {0, "07"}} << "07" << -1 << ""
@@ -61,8 +61,9 @@ private slots:
                                        << "0000" << 4;
         QTest::newRow("CMP equal") << 6 << 3 << Entries{{0, "05"}} << "05" << -1 << ""
                                    << "0011" << 2;
-        QTest::newRow("SBC with borrow") << 7 << 3 << Entries{{1, "05"}, {0, "06"}} << "FF" << -1 << ""
-                                         << "1001" << 4;
+        // The carry is clear, so the borrow is taken: 05h - 06h - 1 = FEh, and C = 0 reports the borrow.
+        QTest::newRow("SBC with borrow") << 7 << 3 << Entries{{1, "05"}, {0, "06"}} << "FE" << -1 << ""
+                                         << "1000" << 4;
         QTest::newRow("STX zero page Y") << 10 << 8 << Entries{{0, "10"}, {1, "77"}} << "05" << 0x14 << "77"
                                          << "0000" << 2;
         QTest::newRow("LDA beyond memory keeps A") << 0 << 4 << Entries{{0, "FFFF"}} << "05" << -1 << ""

@@ -29,19 +29,19 @@ private slots:
         QTest::newRow("CPX immediate, X below") << 0 << 3 << Entries{{1, "05"}, {0, "06"}} << 1 << "05"
                                                 << "1000" << -1 << "" << 2;
         QTest::newRow("DEC zero page") << 2 << 2 << Entries{{0, "10"}} << 1 << "05"
-                                       << "0000" << 0x10 << "A9" << 2;
+                                       << "1000" << 0x10 << "A9" << 2;
         QTest::newRow("INC of FF wraps") << 3 << 1 << Entries{{0, "0100"}, {4, "FF"}} << 1 << "05"
-                                         << "0000" << 0x100 << "00" << 3;
+                                         << "0010" << 0x100 << "00" << 3;
         QTest::newRow("ASL A of 80") << 4 << 5 << Entries{{0, "80"}} << 1 << "00"
-                                     << "0001" << -1 << "" << 2;
+                                     << "0011" << -1 << "" << 2;
         QTest::newRow("ASL A twice sets Z") << 4 << 5 << Entries{{0, "80"}} << 2 << "00"
                                             << "0010" << -1 << "" << 2;
         QTest::newRow("ROR A through carry") << 7 << 5 << Entries{{0, "01"}} << 1 << "00"
                                              << "0011" << -1 << "" << 2;
         QTest::newRow("BIT equal") << 8 << 2 << Entries{{0, "10"}, {1, "AA"}} << 1 << "AA"
                                    << "1000" << -1 << "" << 4;
-        QTest::newRow("BIT different") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
-                                       << "0010" << -1 << "" << 2;
+        QTest::newRow("BIT no shared bit") << 8 << 2 << Entries{{0, "10"}} << 1 << "05"
+                                           << "1010" << -1 << "" << 2;
         QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
                                       << "0000" << -1 << "" << 0x34;
         QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
@@ -80,16 +80,16 @@ private slots:
         QCOMPARE(microtest::accumulatorShown(w), a + u'h');
     }
 
-    void bitShowsXInTheSignAndOverflowCells() {
+    void bitShowsTheCellsBits7And6InNAndV() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 8);
         QVERIFY(w);
         microtest::clickRow(w, 2);
         QVERIFY(microtest::enter(w, 0, QStringLiteral("10")));
         QVERIFY(microtest::click(w, 0));
-        // The N and V cells: x 268 and 288 plus 5, and the offset of 30.
-        QCOMPARE(microtest::lastTextAt(w, 303, 175), QStringLiteral("X"));
-        QCOMPARE(microtest::lastTextAt(w, 323, 175), QStringLiteral("X"));
+        // The N and V cells: x 268 and 288 plus 5, and the offset of 30. The cell at 0010h holds AAh.
+        QCOMPARE(microtest::lastTextAt(w, 303, 175), QStringLiteral("1"));
+        QCOMPARE(microtest::lastTextAt(w, 323, 175), QStringLiteral("0"));
     }
 
     void pageSpecificButtons() {

@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<int>("address");  // MemoryAddress, -1 unchecked
         QTest::addColumn<QString>("x");
 
-        // Drawing the branch page recomputes Z from A = 05h and then toggles it for the selected row.
+        // Choosing the branch page's row sets its flag and clears the page's other flags.
         QTest::newRow("BEQ taken") << 0 << 3 << Entries{{0, "1234"}, {1, "86"}} << Clicks{0} << "0000010" << 2 << 0x1FF
                                    << 0x122E << "04";
         QTest::newRow("BEQ after Reset Zero")

@@ -27,7 +27,10 @@ private slots:
         QTest::newRow("write 1") << false << true << true << true << true << "Logic 1  Written to  cell via Bitline";
         QTest::newRow("disabled keeps") << true << false << false << true << true
                                         << "Logic 0  (Cell disabled). Not Written to  cell via Bitline";
-        QTest::newRow("read copies") << true << true << false << false << false
+        // A read leaves the cell's bit and puts it on the bit line.
+        QTest::newRow("read keeps the bit") << true << true << false << false << true
+                                            << "Logic 1  Read from cell via Bitline";
+        QTest::newRow("read of a 0") << false << true << true << false << false
                                      << "Logic 0  Read from cell via Bitline";
     }
     void cellLogic() {
@@ -37,8 +40,9 @@ private slots:
         QFETCH(bool, write);
         QFETCH(bool, after);
         QFETCH(QString, message);
-        QCOMPARE(topics::micro::storedBit(stored, select, bitline), after);
-        QCOMPARE(topics::micro::cellMessage(bitline, select, write), message);
+        QCOMPARE(topics::micro::storedBit(stored, select, bitline, write), after);
+        const bool level = topics::micro::bitlineLevel(after, select, bitline, write);
+        QCOMPARE(topics::micro::cellMessage(level, select, write), message);
     }
 
     void emitters_data() {
@@ -125,12 +129,14 @@ private slots:
         QVERIFY(microtest::click(w, 0));  // read mode
         QVERIFY(!w->trigger(2)->isEnabled());
         QCOMPARE(caption(w, 0), QStringLiteral("Write to Cell"));
-        QVERIFY(microtest::click(w, 1));  // enabling Select copies the Bitline's 0
-        QVERIFY(!w->CellState[2]);
-        QCOMPARE(microtest::lastTextAt(w, 250, 300 * 1.28), QStringLiteral("stored by T1, OFF and T2, ON"));
+        QVERIFY(microtest::click(w, 1));  // enabling Select reads the cell: its 1 stays, and reaches the bit line
+        QVERIFY(w->CellState[2]);
+        QCOMPARE(microtest::lastTextAt(w, 250, 300 * 1.28), QStringLiteral("stored by T1, ON and T2, OFF"));
+        QCOMPARE(microtest::lastTextAt(w, 250, 280 * 1.28), QStringLiteral("Logic 1  Read from cell via Bitline"));
         w->results();
+        w->Form_Resize();
         QVERIFY(!w->CellState[0]);
-        QVERIFY(!w->CellState[2]);
+        QVERIFY(w->CellState[2]);
     }
 };
 

@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("fuses, WDTE bottom is 73") << 16 << 546.0 << 73.5 << 1 << "";
         QTest::newRow("features, overlap: flash applications")
             << 17 << 400.0 << 300.0 << 1 << "Flash Memory Applications.";
-        QTest::newRow("features, overlap: TMRO interrupt") << 17 << 342.0 << 130.0 << 1 << "TMRO Interrupt";
+        QTest::newRow("features, overlap: TMR0 interrupt") << 17 << 342.0 << 130.0 << 1 << "TMR0 Interrupt";
         QTest::newRow("features, left of the origin") << 17 << 35.0 << 30.0 << 1 << "Wake-up from Interrupt";
         QTest::newRow("program memory has no rows") << 1 << 200.0 << 100.0 << 1 << "";
         QTest::newRow("port page has no rows") << 8 << 300.0 << 100.0 << 1 << "";

@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("3") << 3 << "ADCON0: A/D Control Register 0." << QStringList{"ADCON0 reg"} << true << false;
         QTest::newRow("4") << 4 << "ADCON1: A/D Control Register 1." << QStringList{"ADCON1 reg"} << true << false;
         QTest::newRow("5") << 5 << "A/D Conversion and Input Selection."
-                           << QStringList{"RA0/AN0 V", "ADCON0", "ADCON1", "RA3/AN3/Vref"} << true << true;
+                           << QStringList{"RA2/AN2 V", "ADCON0", "ADCON1", "RA3/AN3/Vref"} << true << true;
         QTest::newRow("6") << 6 << "PIC16C71 Pin Diagram and Operating Features." << QStringList{} << false << false;
         QTest::newRow("7") << 7 << "A/D Conversion Procedure." << QStringList{} << true << false;
     }
@@ -99,30 +99,38 @@ private slots:
         QTest::addColumn<bool>("external");
         QTest::addColumn<int>("adres");
         QTest::addColumn<QString>("bits");
+        QTest::addColumn<bool>("analogue");
         QTest::newRow("defaults") << "53"
-                                  << "03" << 4.5f << 3.2f << 2 << false << 229 << "11100101";
+                                  << "00" << 4.5f << 3.2f << 2 << false << 229 << "11100101" << true;
         QTest::newRow("external lowers VIN") << "53"
-                                             << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111";
+                                             << "01" << 4.5f << 3.2f << 2 << true << 255 << "11111111" << true;
         QTest::newRow("page example") << "17"
-                                      << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010";
+                                      << "01" << 2.3f << 3.6f << 2 << true << 162 << "10100010" << true;
         QTest::newRow("5 V full scale") << "53"
-                                        << "03" << 5.0f << 3.2f << 2 << false << 255 << "11111111";
+                                        << "00" << 5.0f << 3.2f << 2 << false << 255 << "11111111" << true;
         QTest::newRow("1 V") << "53"
-                             << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
-        QTest::newRow("ADCON1 02h VDD") << "53"
-                                        << "02" << 1.0f << 3.2f << 2 << false << 51 << "00110011";
+                             << "00" << 1.0f << 3.2f << 2 << false << 51 << "00110011" << true;
+        // PCFG 10: only AN0 and AN1 are analogue, PCFG 11: none, so RA2/AN2 has nothing to convert.
+        QTest::newRow("ADCON1 02h: RA2 digital") << "53"
+                                                 << "02" << 1.0f << 3.2f << 2 << false << -1 << "" << false;
+        QTest::newRow("ADCON1 03h: all digital") << "53"
+                                                 << "03" << 4.5f << 3.2f << 2 << false << -1 << "" << false;
+        QTest::newRow("ADCON1 02h: RA1 analogue") << "08"
+                                                  << "02" << 1.0f << 3.2f << 1 << false << 51 << "00110011" << true;
         QTest::newRow("ADCON1 05h external") << "53"
-                                             << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+                                             << "05" << 1.6f << 3.2f << 2 << true << 127 << "01111111" << true;
         QTest::newRow("ADCON1 FDh external") << "53"
-                                             << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111";
+                                             << "FD" << 1.6f << 3.2f << 2 << true << 127 << "01111111" << true;
+        QTest::newRow("external: RA3 is the reference") << "18"
+                                                        << "01" << 1.6f << 3.2f << 3 << true << -1 << "" << false;
         QTest::newRow("channel 0") << "C1"
-                                   << "03" << 1.0f << 3.2f << 0 << false << 51 << "00110011";
+                                   << "00" << 1.0f << 3.2f << 0 << false << 51 << "00110011" << true;
         QTest::newRow("channel 1") << "08"
-                                   << "03" << 1.0f << 3.2f << 1 << false << 51 << "00110011";
+                                   << "00" << 1.0f << 3.2f << 1 << false << 51 << "00110011" << true;
         QTest::newRow("channel 3") << "18"
-                                   << "03" << 1.0f << 3.2f << 3 << false << 51 << "00110011";
+                                   << "00" << 1.0f << 3.2f << 3 << false << 51 << "00110011" << true;
         QTest::newRow("one digit, not hex") << "Z "
-                                            << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111";
+                                            << "1 " << 1.6f << 3.2f << 0 << true << 127 << "01111111" << true;
     }
     void conversion() {
         QFETCH(QString, adcon0);
@@ -133,7 +141,9 @@ private slots:
         QFETCH(bool, external);
         QFETCH(int, adres);
         QFETCH(QString, bits);
+        QFETCH(bool, analogue);
         const topics::pic::AdConversion c = topics::pic::convertAd(adcon0, adcon1, vin, vref);
+        QCOMPARE(c.analogue, analogue);
         QCOMPARE(c.channel, channel);
         QCOMPARE(c.external, external);
         QCOMPARE(c.adres, adres);
@@ -146,7 +156,7 @@ private slots:
         PICa_d* w = openPage(5);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.50V"));
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("53h"));
-        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("03h"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("00h"));
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("3.20V"));
         // VDD mode: the reference's button and label are disabled.
         QVERIFY(!w->SelectButton[3]->isEnabled());
@@ -212,7 +222,23 @@ private slots:
         // Reopening the page restores every default.
         w = openPage(5);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4.50V"));
-        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("03h"));
+        QCOMPARE(w->InputLabel[2]->caption(), QStringLiteral("00h"));
+    }
+
+    // A channel that PCFG1:PCFG0 make digital is not converted: no result, the page says why.
+    void digitalChannelIsNotConverted() {
+        testsupport::ShellFixture fx(true);
+        PICa_d* w = openPage(5);
+        QVERIFY(enter(w, 2, QStringLiteral("03")));
+        const QStringList t = texts(w->Picture1);
+        QVERIFY(!t.join(u'|').contains(QStringLiteral("= 229")));
+        QVERIFY(t.contains(QStringLiteral("VIN = none")));
+        QVERIFY(t.contains(QStringLiteral("No conversion: RA2/AN2 is")));
+        QVERIFY(texts(w->Calcbox).contains(
+            QStringLiteral("No conversion: RA2/AN2 is set as a digital input by PCFG1:PCFG0 = 11.")));
+        // The voltage button names the channel ADCON0 selects.
+        QVERIFY(enter(w, 1, QStringLiteral("41")));
+        QCOMPARE(w->SelectButton[0]->text(), QStringLiteral("RA0/AN0 V"));
     }
 
     // ---- Register pages ----
@@ -227,10 +253,16 @@ private slots:
                                            << "10011110";
         QTest::newRow("ADCON0 one digit") << 3 << "5"
                                           << "00000101";
+        QTest::newRow("ADCON0 bit 5 reads 0") << 3 << "FF"
+                                              << "11011111";
+        QTest::newRow("ADCON1 default C1 reads 01") << 4 << ""
+                                                    << "00000001";
         QTest::newRow("ADCON1 two digits") << 4 << "03"
                                            << "00000011";
+        QTest::newRow("ADCON1 bits 7 to 2 read 0") << 4 << "FE"
+                                                   << "00000010";
         QTest::newRow("ADCON1 one digit") << 4 << "A"
-                                          << "00001010";
+                                          << "00000010";
     }
     void registerBits() {
         QFETCH(int, page);

@@ -120,6 +120,9 @@ private slots:
         PICBitInstructions* w = openPage(1);
         QVERIFY(w);
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("31")));
+        QCOMPARE(w->Registers.FileAddress, 0x31);
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("4")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("50")));
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
         QCOMPARE(w->Registers.FileAddress, 4);
@@ -185,7 +188,7 @@ private slots:
         if (caption.isEmpty()) return;
         QCOMPARE(sub->Caption(), caption);
         QFETCH(bool, secondParagraph);
-        QCOMPARE(sub->SubTextLabel->text().contains(QStringLiteral("\n\nHowever, only 2Fh")), secondParagraph);
+        QCOMPARE(sub->SubTextLabel->text().contains(QStringLiteral("\n\nHowever, only 00h to 4Fh")), secondParagraph);
     }
 };
 

@@ -127,19 +127,19 @@ private slots:
         testsupport::ShellFixture fx(true);
         PICByteInstructions* w = openPage(1);
         QVERIFY(w);
-        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("30")));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("50")));
         QCOMPARE(fx.boxes.size(), size_t(1));
         QCOMPARE(fx.boxes[0].title, QStringLiteral("Memory out of range."));
-        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Addresses above 2Fh (47d) are not used."));
+        QCOMPARE(fx.boxes[0].prompt, QStringLiteral("Addresses above 4Fh (79d) are not used."));
         QCOMPARE(w->Registers.FileAddress, 4);
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("04h"));
-        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("2F")));
-        QCOMPARE(w->Registers.FileAddress, 0x2F);
-        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("2Fh"));
+        QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("4F")));
+        QCOMPARE(w->Registers.FileAddress, 0x4F);
+        QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("4Fh"));
         // The content label follows the register now selected.
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("00h"));
-        QCOMPARE(textAt(w->Picture1, 518, 50), QStringLiteral("25h"));
-        QCOMPARE(textAt(w->Picture1, 518, 50 + 11 * 21), QStringLiteral("3Ah"));
+        QCOMPARE(textAt(w->Picture1, 518, 50), QStringLiteral("45h"));
+        QCOMPARE(textAt(w->Picture1, 518, 50 + 11 * 21), QStringLiteral("5Ah"));
     }
 
     void contentEntry() {

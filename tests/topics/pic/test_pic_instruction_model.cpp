@@ -289,9 +289,11 @@ private slots:
         QTest::addColumn<int>("address");
         QTest::addColumn<bool>("refused");
         QTest::newRow("2F selects 2Fh") << "2F" << 0x2F << false;
+        QTest::newRow("30 selects 30h") << "30" << 0x30 << false;
+        QTest::newRow("4F, the last general purpose register") << "4F" << 0x4F << false;
         QTest::newRow("one digit") << "7" << 7 << false;
         QTest::newRow("INDF") << "0" << 0 << false;
-        QTest::newRow("30 is refused") << "30" << 4 << true;
+        QTest::newRow("50 is refused") << "50" << 4 << true;
         QTest::newRow("beyond 32 bits is refused") << "123456789AB" << 4 << true;
     }
     void addressEntry() {
@@ -304,7 +306,7 @@ private slots:
         QCOMPARE(message.has_value(), refused);
         if (refused) {
             QCOMPARE(message->title, QStringLiteral("Memory out of range."));
-            QCOMPARE(message->prompt, QStringLiteral("Addresses above 2Fh (47d) are not used."));
+            QCOMPARE(message->prompt, QStringLiteral("Addresses above 4Fh (79d) are not used."));
         }
     }
 

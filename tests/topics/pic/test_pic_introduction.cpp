@@ -170,8 +170,11 @@ private slots:
         QCOMPARE(textAt(w, 105, 278), QStringLiteral("4Fh"));
         QCOMPARE(textAt(w, 325, 278), QStringLiteral("CFh"));
         const QStringList texts = drawnTexts(w);
-        for (const char* s : {"0Bh", "8Ah", "8Bh", "TMRO", "OPTION", "EECON2", "GPR", "Bank 1"})
+        for (const char* s : {"0Bh", "8Ah", "8Bh", "TMR0", "OPTION", "EECON2", "GPR", "Bank 1"})
             QVERIFY2(texts.contains(QString::fromUtf8(s)), s);
+        // The PIC16F84 has no port C: 07h and 87h are unimplemented.
+        QVERIFY(!texts.contains(QStringLiteral("PORTC")) && !texts.contains(QStringLiteral("TRISC")));
+        QCOMPARE(texts.count(QStringLiteral("Not used")), 2);
     }
 
     void boxesHideTheLinesUnderThem() {
