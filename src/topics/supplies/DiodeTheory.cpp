@@ -455,7 +455,7 @@ void DiodeTheory::ResistanceGraph() {
     float amps = 0;
     for (int n = 0; n <= 18; ++n, amps += 0.001f) rightText(55, 369 - 20 * n, CurrentText(amps), 1);
     float volts = 0;
-    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, N(volts) + T("V"), 4);
+    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, values::NumberText(volts) + T("V"), 4);
     const float zoom = drawing::ZoomStep;
     lineTo(70, 380, 324, 378, 12);
     circle(0, 325, 128 + zoom, 250, 12, 2.5f, 4.712389f, 5.934119f);
