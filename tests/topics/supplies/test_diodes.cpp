@@ -141,6 +141,31 @@ private slots:
         QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("= -")));
     }
 
+    // The graph's volt scale is plain numbers: every tick to two decimals, 0.70V to 0.90V at the right.
+    void forwardResistanceScale() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(4);
+        for (const char* tick : {"0V", "0.10V", "0.50V", "0.70V", "0.80V", "0.90V"})
+            VERIFY_SHOWS(w->Picture1, QString::fromLatin1(tick));
+        QVERIFY(!anyTextContains(w->Picture1, QStringLiteral("0.800V")));
+    }
+
+    // Past breakdown the bias label stands left of its marker, clear of the curve's steep fall.
+    void breakdownLabelClearOfTheCurve() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(3);
+        QVERIFY(pagecheck::enterValue(w, 0, "45"));
+        const QString bias = values::VoltageText(45);
+        bool found = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == bias) {
+                found = true;
+                // The marker stands at 475 - 100 / 1.5 = 408, drawn 60 units in; the curve falls from 472 to 467.
+                QVERIFY2(op.p1.x() + 20 < 467, qPrintable(QString::number(op.p1.x())));
+            }
+        QVERIFY(found);
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
