@@ -213,7 +213,18 @@ void ImpedanceTriangle(int x, int y, float& size, float horizontal, float vertic
         line(x, y, w, 0, colourH);
         centred(vb::cint(x + w / 2), y + 2, labelH, colourH);
         line(x, y, w, -t, colourHyp);
-        rightAligned(vb::cint(x + w / 2 - 5), vb::cint(y - t / 2 - 8), labelHyp, colourHyp);
+        // A thin triangle leaves the angle mark (drawn below) where the hypotenuse's label would stand: the label
+        // then goes a line above the mark.
+        int hypY = vb::cint(y - t / 2 - 8);
+        if (w != 0.0) {
+            const double half = std::atan(std::fabs(t) / w) / 2;
+            const int reach = vb::cint(w / 5);
+            const double markX = x + reach * std::cos(half), markY = y - reach * std::sin(half) / ys - 10;
+            setTextFont(QStringLiteral("Verdana"), fontPoints(8), false);
+            const double right = x + w / 2 - 5, left = right - textWidth(labelHyp);
+            if (markX + 8 > left && markX < right && std::fabs(markY - hypY) < 12) hypY = vb::cint(markY - 12);
+        }
+        rightAligned(vb::cint(x + w / 2 - 5), hypY, labelHyp, colourHyp);
         markRaise = 10;
         halfSign = 1;
     } else {

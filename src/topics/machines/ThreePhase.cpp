@@ -24,7 +24,8 @@ namespace {
 constexpr int kTopicNumber = 39;
 // Degrees to radians as the pages convert them: a single-precision factor, the product in double precision.
 constexpr float kDegree = 0.017453292f;
-const double kRoot3 = std::sqrt(3.0);
+// Root three as the worked lines show it ("√3 = 1.732"), so that their results follow from the numbers shown.
+constexpr double kRoot3 = 1.732;
 
 QString T(const char* s) {
     return QString::fromUtf8(s);
@@ -133,8 +134,8 @@ const kit::TheoryNotes kTheory[] = {
      "current.",
      "A load of any resistance, capacitance and inductance is treated like a resistor, as its equivalent reactance "
      "(AC resistance)."},
-    {"The delta connection has no neutral. Each line-to-line voltage equals the generator's phase voltage, and "
-     "each line current combines the currents flowing into and out of the load.",
+    {"The delta connection has no neutral. Each load is connected between two lines, so its phase voltage equals "
+     "the line voltage, and each line current combines the currents flowing into and out of the load.",
      "The line current is the phasor difference of two phase currents.",
      "For a balanced load only the calculation for the red phase is shown.",
      "Loads may be connected in star or in delta; generators are normally star-connected."},
@@ -770,8 +771,8 @@ void ThreePhase::BalancedDeltaLoadPage() {
     fractionThen(10, 55, T("IP"), true, N(SupplyVoltage), N(LoadResistance), c, T(" = ") + ip);
     const int w3 = text(10, 80, T("IL = 1.732 ") + times() + T(" ") + N(d.phaseCurrent), c);
     text(10 + w3 + 10, 80, T(" = ") + il, c);
-    fractionThen(10, 110, T("Phase Voltage"), true, N(SupplyVoltage), T("1.732"), c,
-                 T(" = ") + N(d.phaseVolts) + T(" = ") + vp);
+    // Each load of a delta stands across two lines: its phase voltage is the line voltage.
+    text(10, 110, T("Phase Voltage = Line Voltage = ") + vl, c);
 }
 
 void ThreePhase::StarDeltaTransformationPage() {

@@ -2,6 +2,7 @@
 // capacitor and an inductor, and the power-factor correction of an inductive load.
 #include "topics/power/ACpower.h"
 
+#include "drawing/Context.h"
 #include "drawing/Drawing.h"
 #include "drawing/symbols/Diagrams.h"
 #include "drawing/symbols/Passives.h"
@@ -12,6 +13,7 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -394,6 +396,15 @@ void ACpower::seriesPowerPage(const SeriesLayout& d) {
                       values::VoltageText(s.reactiveVoltage), false, true);
     draw([&] {
         float size = 180;
+        // The capacitive triangle hangs beside the value column: when resistance dominates, its reactive side's
+        // label would reach the column at x 400, so the triangle is drawn smaller.
+        if (!d.inductive) {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            const double room = 400 - 3 - 3 - 220 - drawing::textWidth(T(d.reactiveLabel));
+            const double total = std::fabs(double(R)) + std::fabs(double(s.reactance)), across = std::fabs(double(R));
+            if (across > 0 && std::isfinite(total) && across / total * size > room)
+                size = float(std::max(40.0, room * total / across));
+        }
         drawing::symbols::ImpedanceTriangle(220, d.triangleY, size, R, s.reactance, 6, d.reactiveColour,
                                             d.supplyColour, T("VR(True)"), T(d.reactiveLabel), T("V(Apparent)"),
                                             d.inductive ? -1 : 0);

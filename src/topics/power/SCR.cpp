@@ -81,8 +81,9 @@ const TheoryNotes kTheory[] = {
     {"Using one half cycle limits an SCR power controller to 50% of the available power. A triac, two SCRs in "
      "inverse parallel with a common gate, conducts on each half cycle after a gate pulse and turns off at each "
      "zero crossing, as in a lamp dimmer or a drill speed controller.",
-     "A diac, two zener diodes of 32Volt rating in inverse parallel, delivers the gate pulses. It conducts on both "
-     "half cycles once the voltage across it exceeds its break-over voltage.",
+     "A diac, which acts like two zener diodes of 32Volt rating connected back to back (in inverse series), "
+     "delivers the gate pulses. It conducts on both half cycles once the voltage across it exceeds its break-over "
+     "voltage.",
      "The capacitor charges from the start of each half cycle at a rate set by R1. The time constant R1 C1 is "
      "compared with the 10ms duration of one half of the 50Hz mains.",
      "When the voltage across C1 reaches the diac break-over voltage, the diac fires the triac for the rest of the "

@@ -26,6 +26,13 @@ QString decimalRounded(float v) {
     return values::DecimalText(v, -1);
 }
 
+// The voltage ratio N as the resistor lines use it: to four decimals, the digits their two-decimal results need.
+QString ratioText(float v) {
+    const double r = std::round(double(v) * 1e4) / 1e4;
+    if (!std::isfinite(r) || r == std::floor(r)) return decimalRounded(v);
+    return values::Format(r, QStringLiteral("0.0#######"));
+}
+
 using A = Attenuators;
 
 Page page(const char* title, std::vector<ValueButton> buttons, int calcbox, Triggers triggers = kNoTriggers) {
@@ -157,7 +164,7 @@ void ratioLines(const QString& nName, const QString& antilog, const QString& eq,
     text(after(10), 30, QStringLiteral(" = ") + N(n.exponent), c);
     text(10, 60, antilog, c);
     text(penX() + 1, 55, N(n.exponent), c);
-    if (finite({n.N})) text(after(10), 60, eq + decimalRounded(n.N), c);
+    if (finite({n.N})) text(after(10), 60, eq + ratioText(n.N), c);
 }
 
 // The four terminal dots at the left and right of a network, and the small dots where its shunt arms join.
@@ -377,11 +384,12 @@ void Attenuators::DrawSymmetricalTAttenuator() {
         ratioLines(QStringLiteral("n"), QStringLiteral("N = 10"), QStringLiteral("= "), AttenuationDb, n);
         if (finite({n.N})) {
             fraction(10, 90, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     N(n.N) + QStringLiteral(" - 1"), N(n.N) + QStringLiteral(" + 1"), c);
+                     ratioText(n.N) + QStringLiteral(" - 1"), ratioText(n.N) + QStringLiteral(" + 1"), c);
             if (finite({n.R1}))
                 text(after(10), 90, QStringLiteral("= ") + N(n.R1) + QStringLiteral(" = ") + ResistanceText(n.R1), c);
             fraction(10, 125, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x, false,
-                     QStringLiteral("2 ") + x + QStringLiteral(" ") + N(n.N), N(n.N) + sq + QStringLiteral(" - 1"), c);
+                     QStringLiteral("2 ") + x + QStringLiteral(" ") + ratioText(n.N), ratioText(n.N) + sq + QStringLiteral(" - 1"),
+                     c);
             if (finite({n.R2}))
                 text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
         }
@@ -441,7 +449,7 @@ void Attenuators::DrawAsymmetricalTAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral("= "), AttenuationDb, n);
-    const QString ratio = decimalRounded(n.N);
+    const QString ratio = ratioText(n.N);
     squareRoot(
         10, 100, QStringLiteral("R2 = 2 ") + x + QStringLiteral(" "), false,
         QStringLiteral("  ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance),
@@ -501,7 +509,7 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
     const int c = kCalculationColour;
     if (design) {
         ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
-        const QString ratio = decimalRounded(n.N);
+        const QString ratio = ratioText(n.N);
         if (finite({n.N})) {
             fraction(10, 95, QStringLiteral("R1 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + sq + QStringLiteral(" - 1"), QStringLiteral("2 ") + x + QStringLiteral(" ") + ratio, c);
@@ -565,7 +573,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     squareRoot(10, 120, QStringLiteral("P"), true,
                N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
     if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
-    const QString ratio = N(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
+    const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
         fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
                  false, shunt,

@@ -75,6 +75,8 @@ CurrentGenerator currentGenerator(float is, float rp, float rload) {
 
 LoadedDivider loadedDivider(float vin, float r1, float r2, float iload) {
     LoadedDivider d;
+    if (r1 + r2 == 0) return d;
+    d.divided = true;
     take(d.Vout, vin * r2 / (r1 + r2));
     take(d.RTH, r1 * r2 / (r1 + r2));
     take(d.VTH, d.Vout - d.RTH * iload);
@@ -92,11 +94,21 @@ TheveninSource theveninSource(float v, float rs, float r1, float r2) {
 
 NortonNetwork norton(float vin, float r1, float r2, float r3, float rload) {
     NortonNetwork n;
-    take(n.Rn, r1 * r2 / (r1 + r2) + r3);
-    take(n.VTH, r2 / (r2 + r1) * vin);
-    take(n.Requiv, r2 * r3 / (r2 + r3) + r1);
-    take(n.I, vin / n.Requiv);
-    take(n.In, r2 / (r2 + r3) * n.I);
+    n.divided = r1 + r2 != 0;
+    if (n.divided) {
+        take(n.Rn, r1 * r2 / (r1 + r2) + r3);
+        take(n.VTH, r2 / (r2 + r1) * vin);
+    }
+    if (r2 + r3 != 0) {
+        take(n.Requiv, r2 * r3 / (r2 + r3) + r1);
+        n.supplied = n.Requiv != 0;
+    }
+    if (n.supplied) {
+        take(n.I, vin / n.Requiv);
+        take(n.In, r2 / (r2 + r3) * n.I);
+    }
+    n.loaded = n.divided && n.supplied && n.Rn + rload != 0;
+    if (!n.loaded) return n;
     take(n.Vef, n.Rn * rload / (n.Rn + rload) * n.In);
     n.Iload = result(n.Vef / rload);
     return n;

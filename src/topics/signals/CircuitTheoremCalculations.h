@@ -57,8 +57,10 @@ struct CurrentGenerator {
 CurrentGenerator currentGenerator(float is, float rp, float rload);
 
 // A loaded divider R1, R2 reduced to its Thévenin source; Rload is empty where it cannot be formed (no load
-// current), so the window's load resistance keeps its value.
+// current), so the window's load resistance keeps its value. With R1 + R2 of zero nothing divides: divided is
+// false and the values stay zero.
 struct LoadedDivider {
+    bool divided = false;
     float Vout = 0;
     float RTH = 0;
     float VTH = 0;
@@ -74,7 +76,12 @@ struct TheveninSource {
 TheveninSource theveninSource(float v, float rs, float r1, float r2);
 
 // Vin through R1 to a junction, R2 to the return, R3 to the output; the Norton equivalent and its load.
+// Each flag says whether its values could be worked: divided for VTH and Rn (R1 + R2 not zero), supplied for
+// Requiv, I and In (R2 + R3 and Requiv not zero), loaded for Vef (both of those and Rn + Rload not zero).
 struct NortonNetwork {
+    bool divided = false;
+    bool supplied = false;
+    bool loaded = false;
     float Rn = 0;
     float VTH = 0;
     float Requiv = 0;

@@ -566,6 +566,9 @@ void CircuitTheorems::DrawTheveninTheorem1() {
                               : d.VTH != 0 ? QStringLiteral(" ") + infiniteResult()
                                            : QStringLiteral(" ") + notWorked();
     const QString x = times();
+    // Where nothing divides, the voltages that were not worked are drawn without a value.
+    const QString outputText = d.divided ? VoltageText(d.Vout) : QString(),
+                  loadText = d.divided ? VoltageText(d.VTH) : QString();
 
     // The divider without load, and with its input shorted.
     commands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
@@ -573,7 +576,7 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     resistorV(130, 80, QStringLiteral("2"), 6, R2);
     commands(135, 85, QStringLiteral("c4 r60 bd65 l60"));
     verticalDimension(48, 150, 62, 5, false, VoltageText(Vin), false, true);
-    verticalDimension(199, 150, 24, 4, false, VoltageText(d.Vout), false, true);
+    verticalDimension(199, 150, 24, 4, false, outputText, false, true);
     text(50, 160, QStringLiteral("Voltage divider without load."), 0);
     commands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
     resistorV(300, 55, QStringLiteral("1"), 2, R1);
@@ -582,7 +585,7 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     smallDot(335, 121, 0);
     line(0, 340, 20, 97, 0, 8);
     line(0, 340, 147, 97, 0, 8);
-    verticalDimension(440, 147, 55, 4, false, VoltageText(d.Vout), false, true);
+    verticalDimension(440, 147, 55, 4, false, outputText, false, true);
     text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), 0);
     subSupText(300, 164, QStringLiteral("Rsub(TH) ") + thevenin(" equivalent impedance."), 12);
     subSupText(300, 176, QStringLiteral("Vsub(TH) ") + thevenin(" equivalent voltage."), 3);
@@ -597,32 +600,37 @@ void CircuitTheorems::DrawTheveninTheorem1() {
     circle(434, 305, 4, 0);
     dot(410, 245, 8);
     dot(410, 306, 8);
-    verticalDimension(240, 300, 20, 4, false, VoltageText(d.Vout), false, true);
+    verticalDimension(240, 300, 20, 4, false, outputText, false, true);
     commands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     horizontalDimension(420, 230, 60, 1, QStringLiteral("Iload = ") + CurrentText(Iload), false, true);
-    verticalDimension(434, 300, 18, 3, false, VoltageText(d.VTH), false, true);
+    verticalDimension(434, 300, 18, 3, false, loadText, false, true);
     resistorV(510, 248, QStringLiteral("load"), 9, Rload);
     text(155, 270, thevenin(""), 0);
     text(155, 282, QStringLiteral("equivalent"), 0);
     text(155, 294, QStringLiteral("circuit."), 0);
 
+    // With R1 + R2 of zero nothing divides: the divider's two lines say so and the lines built on them are left out.
+    const QString undivided = QStringLiteral(" ") + notWorked();
     fraction(-20, 200, QStringLiteral("Vout = Vin ") + x, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), 4);
-    then(200, QStringLiteral(" = ") + VoltageText(d.Vout), 4);
+    then(200, d.divided ? QStringLiteral(" = ") + VoltageText(d.Vout) : undivided, 4);
     fraction(300, 200, QStringLiteral("Rsub(TH)"), true, QStringLiteral("R1 ") + x + QStringLiteral(" R2"),
              QStringLiteral("R1 + R2"), 12);
-    then(200, QStringLiteral(" = ") + ResistanceText(d.RTH), 12);
-    subSupText(-20, 230, QStringLiteral("Vload = Vout - (Iload ") + x, 3);
-    subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
-    text(30, 255, QStringLiteral("Vload"), 9);
-    fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
-    then(265, rloadTail, 9);
+    then(200, d.divided ? QStringLiteral(" = ") + ResistanceText(d.RTH) : undivided, 12);
+    if (d.divided) {
+        subSupText(-20, 230, QStringLiteral("Vload = Vout - (Iload ") + x, 3);
+        subSupText(afterOffsetPen(0), 230, QStringLiteral(" Rsub(TH)) = ") + VoltageText(d.VTH), 3);
+        text(30, 255, QStringLiteral("Vload"), 9);
+        fraction(-20, 265, QStringLiteral("Rload"), true, QString(), QStringLiteral("Iload"), 9);
+        then(265, rloadTail, 9);
+    }
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     fraction(10, 25, QStringLiteral("Vout = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
-    then(25, eq(d.Vout, VoltageText), c);
+    then(25, d.divided ? eq(d.Vout, VoltageText) : undivided, c);
     fraction(10, 55, QStringLiteral("Rsub(TH)"), true, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
-    then(55, eq(d.RTH, ResistanceText), c);
+    then(55, d.divided ? eq(d.RTH, ResistanceText) : undivided, c);
+    if (!d.divided) return;
     subSupText(10, 85,
                QStringLiteral("Vload = ") + N(d.Vout) + QStringLiteral("  - (") + by(N(Iload), N(d.RTH)) +
                    QStringLiteral(")") + eq(d.VTH, VoltageText),
@@ -724,9 +732,12 @@ void CircuitTheorems::DrawNortonTheorem() {
     dot(416, 40, 13);
     dot(416, 130, 13);
     verticalDimension(80, 130, 37, 4, false, QStringLiteral("Vin = ") + VoltageText(Vin), false, true);
-    horizontalDimension(53, 15, 60, 1, QStringLiteral("I = ") + CurrentText(n.I), false, true);
-    horizontalDimension(303, 15, 65, 12, QStringLiteral("In = ") + CurrentText(n.In), false, true);
-    verticalDimension(260, 126, 34, 3, false, QStringLiteral("Vsub(TH) = ") + VoltageText(n.VTH), false, true);
+    // The values that could not be worked are drawn without a value.
+    horizontalDimension(53, 15, 60, 1, n.supplied ? QStringLiteral("I = ") + CurrentText(n.I) : QString(), false, true);
+    horizontalDimension(303, 15, 65, 12, n.supplied ? QStringLiteral("In = ") + CurrentText(n.In) : QString(), false,
+                        true);
+    verticalDimension(260, 126, 34, 3, false, n.divided ? QStringLiteral("Vsub(TH) = ") + VoltageText(n.VTH) : QString(),
+                      false, true);
     subSupText(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), 0);
 
     // The Norton equivalent: a constant current In with Rn across it, feeding the load.
@@ -742,46 +753,65 @@ void CircuitTheorems::DrawNortonTheorem() {
     dot(446, 302, 13);
     text(430, 214, QStringLiteral("e"), 8);
     text(430, 290, QStringLiteral("f"), 8);
-    verticalDimension(245, 300, 33, 12, true, QStringLiteral("Isub(n) = ") + CurrentText(n.In), false, true);
-    verticalDimension(446, 298, 34, 8, false, VoltageText(n.Vef), false, true);
+    verticalDimension(245, 300, 33, 12, true, n.supplied ? QStringLiteral("Isub(n) = ") + CurrentText(n.In) : QString(),
+                      false, true);
+    verticalDimension(446, 298, 34, 8, false, n.loaded ? VoltageText(n.Vef) : QString(), false, true);
     text(320, 305, QStringLiteral("Norton equivalent circuit."), 0);
 
+    // A step whose divisor is zero says so; the steps built on it are left out.
+    const QString failed = QStringLiteral(" ") + notWorked();
+    const bool requiv = R2 + R3 != 0;
     fraction(-20, 150, QStringLiteral("Requiv (ab) = R1 + "), false, QStringLiteral("R2 ") + x + QStringLiteral(" R3"),
              QStringLiteral("R2 + R3"), 8);
-    then(150, QStringLiteral(" = ") + ResistanceText(n.Requiv), 8);
-    fraction(-20, 180, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Requiv"), 1);
-    then(180, QStringLiteral(" = ") + CurrentText(n.I), 1);
-    fraction(-20, 210, QStringLiteral("In = I ") + x, false, QStringLiteral("R2"), QStringLiteral("R2 + R3"), 12);
-    then(210, QStringLiteral(" = ") + CurrentText(n.In), 12);
-    fraction(-20, 240, QStringLiteral("V(ef) = In ") + x, false, QStringLiteral("Rn ") + x + QStringLiteral(" Rload"),
-             QStringLiteral("Rn + Rload"), 8);
-    text(10, 265, QStringLiteral(" = ") + VoltageText(n.Vef), 8);
-    fraction(-20, 290, QStringLiteral("Iload"), true, QStringLiteral("V(cd)"), QStringLiteral("Rload"), 6);
-    then(290, QStringLiteral(" = ") + CurrentText(Iload), 6);
+    then(150, requiv ? QStringLiteral(" = ") + ResistanceText(n.Requiv) : failed, 8);
+    if (requiv) {
+        fraction(-20, 180, QStringLiteral("I"), true, QStringLiteral("Vin"), QStringLiteral("Requiv"), 1);
+        then(180, n.supplied ? QStringLiteral(" = ") + CurrentText(n.I) : failed, 1);
+    }
+    if (n.supplied) {
+        fraction(-20, 210, QStringLiteral("In = I ") + x, false, QStringLiteral("R2"), QStringLiteral("R2 + R3"), 12);
+        then(210, QStringLiteral(" = ") + CurrentText(n.In), 12);
+    }
+    if (n.divided && n.supplied) {
+        fraction(-20, 240, QStringLiteral("V(ef) = In ") + x, false,
+                 QStringLiteral("Rn ") + x + QStringLiteral(" Rload"), QStringLiteral("Rn + Rload"), 8);
+        text(10, 265, n.loaded ? QStringLiteral(" = ") + VoltageText(n.Vef) : failed, 8);
+    }
+    if (n.loaded) {
+        fraction(-20, 290, QStringLiteral("Iload"), true, QStringLiteral("V(cd)"), QStringLiteral("Rload"), 6);
+        then(290, n.Iload ? QStringLiteral(" = ") + CurrentText(Iload) : failed, 6);
+    }
     fraction(300, 150, thevenin(" Vsub(TH) = Vin ") + x, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), 3);
-    then(150, QStringLiteral(" = ") + VoltageText(n.VTH), 3);
+    then(150, n.divided ? QStringLiteral(" = ") + VoltageText(n.VTH) : failed, 3);
     fraction(300, 180, thevenin(" Rsub(TH) = "), false, QStringLiteral("R1 ") + x + QStringLiteral(" R2"),
              QStringLiteral("R1 + R2"), 8);
-    then(180, QStringLiteral("+ R3 = ") + ResistanceText(n.Rn), 8);
+    then(180, n.divided ? QStringLiteral("+ R3 = ") + ResistanceText(n.Rn) : failed, 8);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
     fraction(10, 25, QStringLiteral("Requiv (ab) = ") + N(R1) + QStringLiteral(" + "), false, by(N(R2), N(R3)),
              plus(N(R2), N(R3)), c);
-    then(25, eq(n.Requiv, ResistanceText), c);
-    fraction(10, 55, QStringLiteral("I"), true, N(Vin), N(n.Requiv), c);
-    then(55, eq(n.I, CurrentText), c);
-    fraction(10, 85, QStringLiteral("In = ") + N(n.I) + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)), c);
-    then(85, eq(n.In, CurrentText), c);
+    then(25, requiv ? eq(n.Requiv, ResistanceText) : failed, c);
+    if (requiv) {
+        fraction(10, 55, QStringLiteral("I"), true, N(Vin), N(n.Requiv), c);
+        then(55, n.supplied ? eq(n.I, CurrentText) : failed, c);
+    }
+    if (n.supplied) {
+        fraction(10, 85, QStringLiteral("In = ") + N(n.I) + QStringLiteral(" ") + x, false, N(R2), plus(N(R2), N(R3)),
+                 c);
+        then(85, eq(n.In, CurrentText), c);
+    }
     fraction(10, 115, thevenin(" Vsub(TH) = ") + N(Vin) + QStringLiteral(" ") + x, false, N(R2), plus(N(R1), N(R2)), c);
-    then(115, eq(n.VTH, VoltageText), c);
+    then(115, n.divided ? eq(n.VTH, VoltageText) : failed, c);
     fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
-    then(150, QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText), c);
+    then(150, n.divided ? QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText) : failed, c);
+    if (!n.divided || !n.supplied) return;
     fraction(10, 185, QStringLiteral("V(ef) = ") + N(n.In) + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
              plus(N(n.Rn), N(Rload)), c);
-    then(185, eq(n.Vef, VoltageText), c);
+    then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
+    if (!n.loaded) return;
     fraction(10, 220, QStringLiteral("Iload"), true, N(n.Vef), N(Rload), c);
-    then(220, eq(Iload, CurrentText), c);
+    then(220, n.Iload ? eq(Iload, CurrentText) : failed, c);
 }
 
 void CircuitTheorems::DrawMaximumPowerTransfer() {

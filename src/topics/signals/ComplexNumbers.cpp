@@ -137,9 +137,9 @@ QString x() {
 
 // A phasor on a scale that could be formed; none otherwise.
 void phasor(int ox, int oy, std::optional<float> scale, float magnitude, float angle, const QString& realLabel,
-            const QString& imagLabel, int colour, PhasorLabels* placed = nullptr) {
+            const QString& imagLabel, int colour, PhasorLabels* placed = nullptr, PhasorPart part = PhasorPart::Whole) {
     if (!scale) return;
-    draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour, placed); });
+    draw([&] { ComplexPhasor(ox, oy, *scale, magnitude, angle, realLabel, imagLabel, colour, placed, part); });
 }
 
 // The scale that makes one phasor 100 units long.
@@ -402,10 +402,13 @@ void ComplexNumbers::DrawRectangularSum(bool subtract) {
     // The true parts and directions of all three numbers; with every magnitude 0 there is no scale and no phasor.
     const RectangularResult r = combine(FirstReal, FirstImaginary, SecondReal, SecondImaginary, subtract);
     // Three numbers on one plane: their axis labels are set clear of each other.
-    phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour, &labels);
-    phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour, &labels);
     const QString tm = realText(r.result.amplitude), tR = realText(r.real), tJ = imaginaryText(r.imaginary);
-    phasor(200, 140, r.scale, r.result.amplitude, r.result.angle, tR, tJ, resultColour, &labels);
+    // All three vectors first, then their labels clear of every vector.
+    for (const PhasorPart part : {PhasorPart::Vector, PhasorPart::Labels}) {
+        phasor(200, 140, r.scale, r.first.amplitude, r.first.angle, rText1, jText1, firstColour, &labels, part);
+        phasor(200, 140, r.scale, r.second.amplitude, r.second.angle, rText2, jText2, secondColour, &labels, part);
+        phasor(200, 140, r.scale, r.result.amplitude, r.result.angle, tR, tJ, resultColour, &labels, part);
+    }
     text(400, 160, QStringLiteral("Result = ") + tR + QStringLiteral(" ") + tJ, resultColour, 8, true);
     PrintPolarNotation(400, 180, tm, r.result.angle, polarColour, true);
     if (subtract) {
@@ -470,9 +473,13 @@ void ComplexNumbers::DrawPolarProduct(bool quotient) {
         PrintPolarNotation(400, n.y + 40, n.amplitude, n.angle, 6, true);
         const QString rText = realText(n.rect.real), jText = imaginaryText(n.rect.imaginary);
         text(400, n.y + 60, QStringLiteral("Rectangular form ") + rText + jText, n.colours.rectangular, 8, true);
-        phasor(200, 140, r.scale, n.magnitude, n.angle, rText, jText, n.colours.phasor, &labels);
         if (k < 2) line(2, 400, float(n.y + 76), 175, 0, 8);
     }
+    // All three vectors first, then their labels clear of every vector.
+    for (const PhasorPart part : {PhasorPart::Vector, PhasorPart::Labels})
+        for (const auto& n : numbers)
+            phasor(200, 140, r.scale, n.magnitude, n.angle, realText(n.rect.real), imaginaryText(n.rect.imaginary),
+                   n.colours.phasor, &labels, part);
     if (quotient) {
         fraction(-20, 280, QStringLiteral("Resultant Amplitude"), true, QStringLiteral("Polar Amplitude A"),
                  QStringLiteral("Polar Amplitude B"), 5, 8, true);

@@ -37,15 +37,31 @@ QRectF phasorLabelBox(double x, int y, const QString& label, bool bold) {
 }
 
 void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, const QString& realLabel,
-                   const QString& imagLabel, int colour, PhasorLabels* placed) {
+                   const QString& imagLabel, int colour, PhasorLabels* placed, PhasorPart part) {
     using namespace drawing;
     const float k = kRadiansPerDegree;
     const float h = std::sin((90 - angle) * k) * magnitude * scale;
     const float v = std::cos((90 - angle) * k) * magnitude / YScale * scale;
     if (!std::isfinite(h) || !std::isfinite(v)) vb::raise(vb::ErrorCode::Overflow);
-    DrawLine(0, float(x), float(y), Relative, h, -v, colour, kLine);
-    DrawArrowheadAtPen(magnitude < 0 ? angle + 180 : angle, colour, 7);
-    DrawLine(2, float(x) + h, float(y), Relative, 0, -v, 8, kLine);
+    if (part != PhasorPart::Labels) {
+        DrawLine(0, float(x), float(y), Relative, h, -v, colour, kLine);
+        DrawArrowheadAtPen(magnitude < 0 ? angle + 180 : angle, colour, 7);
+        DrawLine(2, float(x) + h, float(y), Relative, 0, -v, 8, kLine);
+        DrawLine(2, float(x), float(y) - v, Relative, h, 0, 8, kLine);
+    }
+    if (part == PhasorPart::Vector) {
+        if (!placed) return;
+        // The vector's path as small squares every few units, and its arrowhead as a box round the tip.
+        const double length = std::hypot(double(h), double(v));
+        const int steps = int(std::ceil(length / 3));
+        for (int i = 1; i < steps; ++i) {
+            const double t = double(i) / steps;
+            placed->push_back(QRectF(x + t * h - 1, y - t * v - 1, 2, 2));
+        }
+        const double tipHeight = 10 / (YScale == 0 ? 1 : double(YScale));
+        placed->push_back(QRectF(x + h - 5, y - v - tipHeight / 2, 10, tipHeight));
+        return;
+    }
     // Each part's label stands on the side of its axis away from the phasor: the real part's below the r axis
     // for a phasor above it (above for one below), beyond the end of its projection; the imaginary part's on the
     // far side of the j axis. So no label lies on its own axis, phasor or arrowhead.
@@ -54,7 +70,6 @@ void ComplexPhasor(int x, int y, float scale, float magnitude, float angle, cons
     const float realX = h >= 0 ? float(x) + h + 2 : float(x) + h - 2 - float(realBox.width());
     const int realY = v >= 0 ? y : int(vb::roundHalfEven(double(y) - realBox.height()));
     PrintText(realX, clearRow(realX, realY, real, placed, v >= 0 ? 1 : -1), real, colour, 8, 0, PlainText);
-    DrawLine(2, float(x), float(y) - v, Relative, h, 0, 8, kLine);
     const QString imaginary = QStringLiteral("(") + imagLabel + QStringLiteral(")");
     const QRectF imaginaryBox = phasorLabelBox(0, 0, imaginary);
     const float imaginaryX = h > 0 ? float(x) - 2 - float(imaginaryBox.width()) : float(x) + 2;

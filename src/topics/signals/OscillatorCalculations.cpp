@@ -25,14 +25,18 @@ std::optional<float> reciprocal(float v) {
 PositiveFeedback positiveFeedback(float vin, float gain, float percent) {
     PositiveFeedback r;
     r.output = vin * gain;
-    // The feedback voltage goes through its text and back, as the marker shows it.
-    r.feedbackText = values::GeneralText(float(vin * gain * (percent / 100)));
-    r.feedback = float(vb::Val(r.feedbackText));
-    r.effectiveInput = vin + r.feedback;
     const float loop = 1 - gain * percent / 100;
     if (loop != 0)
-        if (const auto g = finite(gain / loop)) r.newGain = *g;
+        if (const auto g = finite(gain / loop)) {
+            r.closed = true;
+            r.newGain = *g;
+        }
     r.newOutput = r.newGain * vin;
+    // The loop fed back is a part of the output it produces; the feedback voltage goes through its text and back,
+    // as the marker shows it.
+    r.feedbackText = values::GeneralText(float(r.newOutput * (percent / 100)));
+    r.feedback = float(vb::Val(r.feedbackText));
+    r.effectiveInput = vin + r.feedback;
     const float magnitude = std::fabs(r.output);
     if (magnitude != 0 && std::isfinite(40 / magnitude)) r.scale = 40 / magnitude;
     return r;

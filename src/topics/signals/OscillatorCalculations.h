@@ -7,17 +7,19 @@
 
 namespace topics::signalcircuits {
 
-// The single-precision pi of the oscillator formulas.
-inline constexpr float kPi = 3.14159274f;
+// The pi of the oscillator formulas: 3.14, as their worked lines show it, so that the results follow from the
+// numbers shown.
+inline constexpr float kPi = 3.14f;
 
 // An amplifier with positive feedback: input vin (volts peak to peak), stage gain, feedback in per cent.
 struct PositiveFeedback {
     float output = 0;          // the original output, vin × gain
-    float feedback = 0;        // the feedback voltage, read back from its plain number text
-    QString feedbackText;      // that text, which labels the feedback marker
-    float effectiveInput = 0;  // vin + feedback
+    bool closed = false;       // the closed-loop gain could be formed: the loop gain is not exactly 1
     float newGain = 0;         // gain / (1 - gain × percent / 100); 0 where the loop gain is exactly 1
     float newOutput = 0;       // newGain × vin
+    float feedback = 0;        // newOutput × percent / 100, read back from its plain number text
+    QString feedbackText;      // that text, which labels the feedback marker
+    float effectiveInput = 0;  // vin + feedback, which the stage gain makes the new output
     float scale = 40;          // the waves' units per volt: 40 / |output|, 40 when there is no output
 };
 PositiveFeedback positiveFeedback(float vin, float gain, float percent);

@@ -313,14 +313,13 @@ void Oscillators::DrawPositiveFeedback() {
     verticalDimension(20, 143, 5, 2, false, VoltageText(AmplifierInputVoltage), false, true);
     verticalDimension(190, 145, 7, 1, false, VoltageText(pf.effectiveInput), false, true);
     verticalDimension(500, 145, 7, 12, false, VoltageText(pf.newOutput), false, true);
-    verticalDimension(160, 250, 12, 5, false, pf.feedbackText, false, true);
+    verticalDimension(160, 250, 12, 5, false, VoltageText(pf.feedback), false, true);
 
     text(-20, 10, QStringLiteral("Original Output = Input ") + x + QStringLiteral(" Av"), 3);
-    text(-20, 25, QStringLiteral("Feedback = Input ") + x + QStringLiteral(" Av ") + x + QStringLiteral(" Feedback %."),
-         5);
+    text(-20, 25, QStringLiteral("Feedback = New Output ") + x + QStringLiteral(" ") + beta(), 5);
     fraction(-20, 45, QStringLiteral("New Av"), true, QStringLiteral("Av"),
              QStringLiteral("1 - (Av ") + x + QStringLiteral(" ") + beta() + QStringLiteral(")"), 4);
-    text(320, 10, QStringLiteral("Effective Input = Input + ") + beta(), 1);
+    text(320, 10, QStringLiteral("Effective Input = Input + Feedback"), 1);
     text(320, 25, QStringLiteral("New Output = Input voltage ") + x + QStringLiteral(" New Av"), 12);
     text(-20, 260, beta() + QStringLiteral(" = amount of feedback."), 0);
     fraction(-20, 280, QString(), true, QStringLiteral("Feedback %"), QStringLiteral("100"), 0);
@@ -335,21 +334,24 @@ void Oscillators::DrawPositiveFeedback() {
          c);
     fraction(10, 60, beta(), true, N(FeedbackPercent), QStringLiteral("100"), c);
     text(after(5), 60, QStringLiteral(" = ") + N(ratio), c);
-    text(10, 90,
-         QStringLiteral("Feedback = ") + N(AmplifierInputVoltage) + sx + N(AmplifierGain) + sx + N(ratio) +
-             QStringLiteral(" = ") + N(pf.feedback) + QStringLiteral(" = ") + VoltageText(pf.feedback),
-         c);
-    fraction(10, 120, QStringLiteral("New Av"), true, N(AmplifierGain),
+    fraction(10, 90, QStringLiteral("New Av"), true, N(AmplifierGain),
              QStringLiteral("1 - (") + N(AmplifierGain) + sx + N(ratio) + QStringLiteral(")"), c);
-    text(after(10), 120, QStringLiteral("= ") + N(pf.newGain), c);
-    text(10, 150,
-         QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +
-             QStringLiteral(" = ") + N(pf.effectiveInput) + QStringLiteral(" = ") + VoltageText(pf.effectiveInput),
-         c);
-    text(10, 180,
-         QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
-             N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
-         c);
+    // A loop gain of exactly 1 leaves no closed-loop gain, and nothing built on it.
+    text(after(10), 90, pf.closed ? QStringLiteral("= ") + N(pf.newGain) : notWorked(), c);
+    if (pf.closed) {
+        text(10, 120,
+             QStringLiteral("New Output = ") + N(AmplifierInputVoltage) + sx + N(pf.newGain) + QStringLiteral(" = ") +
+                 N(pf.newOutput) + QStringLiteral(" = ") + VoltageText(pf.newOutput),
+             c);
+        text(10, 150,
+             QStringLiteral("Feedback = ") + N(pf.newOutput) + sx + N(ratio) + QStringLiteral(" = ") + N(pf.feedback) +
+                 QStringLiteral(" = ") + VoltageText(pf.feedback),
+             c);
+        text(10, 180,
+             QStringLiteral("Effective Input = ") + N(AmplifierInputVoltage) + QStringLiteral(" + ") + N(pf.feedback) +
+                 QStringLiteral(" = ") + N(pf.effectiveInput) + QStringLiteral(" = ") + VoltageText(pf.effectiveInput),
+             c);
+    }
 
     // The signals to one scale.
     backToPicture(*this);
@@ -558,7 +560,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     if (OscillatorResistance == 0) OscillatorResistance = 1;
     const float r = OscillatorResistance, cap = OscillatorCapacitance;
     const auto f = wienFrequency(r, cap);
-    const QString pi = N(3.1415927f);
+    const QString pi = N(kPi);
 
     if (!FrequencyForced) {
         if (f) text(420, 280, QStringLiteral("f = ") + FrequencyText(*f), 12);

@@ -162,6 +162,9 @@ void SegmentLedSymbol(int x, int y, int colour) {
     draw([&] { drawing::DrawArrowheadAtAngle(x + 31, y + 17, 210, colour, 7); });
 }
 
+// The forward voltage of the LED of the battery page.
+constexpr float kLed2ForwardVolts = 1.9f;
+
 void led(int x, int y, int colour) {
     draw([&] { drawing::symbols::LedSymbol(x, y, colour, T("LD1")); });
 }
@@ -410,7 +413,9 @@ void DiodeApplications::LightEmittingDiode2Page() {
     captionPage();
     battery(120, 80, 4, true);
     commands(120, 80, T("c0 u40 r130 d10 bd90 d30 l130 u47"));
-    led(250, 105, 12);
+    // Below its forward voltage the LED does not conduct: no current flows, R1 drops nothing and LD1 stays dark.
+    const bool conducts = BatteryVolts > kLed2ForwardVolts;
+    led(250, 105, conducts ? 12 : 0);
     for (int y : {40, 105, 170}) line(0, 270, float(y), 60, 0, 0);
     line(0, 235, 60, 0, 60, 1);
     arrowDown(235, 120, 1, 7);
@@ -421,19 +426,27 @@ void DiodeApplications::LightEmittingDiode2Page() {
     text(400, 45, T("Vf = 1.9V"), 9, 8, true);
     resistorV(250, 50, T("1"), 2, SeriesResistance);
     text(400, 75, T("R1 = ") + ResistanceText(SeriesResistance), 2, 8, true);
-    const float vr = BatteryVolts - 1.9f;
-    text(400, 60, T("VR = ") + VoltageText(vr), 6, 8, true);
+    const float vr = conducts ? BatteryVolts - kLed2ForwardVolts : 0;
+    const QString vrText = conducts ? VoltageText(vr) : T("0V");
+    text(400, 60, T("VR = ") + vrText, 6, 8, true);
     float current = 0;
-    divideInto(current, vr, SeriesResistance);
+    if (conducts) divideInto(current, vr, SeriesResistance);
     text(400, 90, T("If = ") + CurrentText(current), 1, 8, true);
-    verticalDimension(320, 105, 25, 6, false, VoltageText(vr), false, true);
+    verticalDimension(320, 105, 25, 6, false, vrText, false, true);
     verticalDimension(320, 170, 25, 9, false, T("1.9V"), false, true);
     text(-20, 250, T("VR = Battery V - Vf"), 6, 8, true);
     fraction(-20, 280, T("If"), true, T("VR"), T("R"), 1, 8, true);
 
     beginCalculation(*this);
+    if (!conducts) {
+        text(10, 25,
+             T("Battery V = ") + N(BatteryVolts) + T(" is not above Vf = 1.9: LD1 does not conduct, If = ") +
+                 CurrentText(0),
+             kCalculationColour);
+        return;
+    }
     text(10, 25,
-         T("VR = ") + N(BatteryVolts) + T(" - 1.9") + T(" = ") + N(BatteryVolts - 1.9f) + T(" = ") + VoltageText(vr),
+         T("VR = ") + N(BatteryVolts) + T(" - 1.9") + T(" = ") + N(vr) + T(" = ") + VoltageText(vr),
          kCalculationColour);
     calculationFraction(50, T("If"), N(vr), N(SeriesResistance), T(" = ") + N(current) + T(" = ") + CurrentText(current));
 }

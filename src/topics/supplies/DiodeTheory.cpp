@@ -28,6 +28,8 @@ constexpr float kForwardLimit = 2;
 constexpr float kReverseLimit = 50;
 constexpr float kPointVoltsLimit = 0.9f;
 constexpr float kPointCurrentLimit = 0.015f;
+// The reverse current below breakdown.
+constexpr float kLeakageCurrent = 1e-8f;
 // Where the junction's resistance falls to its forward value.
 constexpr float kKnee = 0.6f;
 
@@ -144,10 +146,10 @@ ForwardJunction forwardJunction(float volts) {
 }
 
 ReverseJunction reverseJunction(float volts) {
-    if (volts < 11) return {20, 1e-8f};
-    if (volts < 21) return {40, 1e-8f};
-    if (volts < 31) return {60, 1e-8f};
-    if (volts < 41) return {80, 1e-8f};
+    if (volts < 11) return {20, kLeakageCurrent};
+    if (volts < 21) return {40, kLeakageCurrent};
+    if (volts < 31) return {60, kLeakageCurrent};
+    if (volts < 41) return {80, kLeakageCurrent};
     return {100, 0.1f};
 }
 
@@ -425,7 +427,11 @@ void DiodeTheory::ReverseBiasedJunctionPage() {
     line(2, float(200 + j.halfWidth), 40, 0, 70, 0);
     const int mx = reverseMarkerX(j.halfWidth);
     line(2, float(mx), 93, 0, 50, 4);
-    text(mx, 145, bias, 4);
+    // Past breakdown the marker stands on the curve's steep fall: its label goes left of it, off the curve.
+    if (j.current > kLeakageCurrent)
+        rightText(mx - 3, 145, bias, 4);
+    else
+        text(mx, 145, bias, 4);
     divideInto(DiodeResistance, DiodeVolts, DiodeCurrent);
     const QString resistance = ResistanceText(DiodeResistance);
     box(0, 370, 210, 190, 60, 7, drawing::kFilledBox);
@@ -455,7 +461,7 @@ void DiodeTheory::ResistanceGraph() {
     float amps = 0;
     for (int n = 0; n <= 18; ++n, amps += 0.001f) rightText(55, 369 - 20 * n, CurrentText(amps), 1);
     float volts = 0;
-    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, N(volts) + T("V"), 4);
+    for (int n = 0; n <= 9; ++n, volts += 0.1f) text(61 + 50 * n, 385, values::NumberText(volts) + T("V"), 4);
     const float zoom = drawing::ZoomStep;
     lineTo(70, 380, 324, 378, 12);
     circle(0, 325, 128 + zoom, 250, 12, 2.5f, 4.712389f, 5.934119f);

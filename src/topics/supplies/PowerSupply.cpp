@@ -451,8 +451,11 @@ void PowerSupply::ZenerCharacteristicsPage() {
     line(12, float(xz - 11), 173, 0, 120, 9);
     circle(12, float(xz), 173, 11, 9, 1, 90 * deg, 180 * deg);
     line(2, float(xz - 13), 173, 0, -40, 8);
-    text(xz - 30, 113, T("Zener"), 8);
-    text(xz - 35, 123, T("Voltage"), 8);
+    // The marker's name stands left of its line: right of it where it would run into the symbol's caption, and
+    // further left where it would run into the current scale.
+    const bool nearCaption = xz - 35 < 190, nearScale = xz > 290;
+    text(nearCaption ? xz - 9 : nearScale ? xz - 75 : xz - 30, 113, T("Zener"), 8);
+    text(nearCaption ? xz - 9 : nearScale ? xz - 80 : xz - 35, 123, T("Voltage"), 8);
 
     const QString zener = VoltageText(CurveZenerVolts);
     zenerDiode(100, 50, T("1"), 4, zener);
@@ -626,7 +629,8 @@ void PowerSupply::ZenerPowerRatingPage() {
 
     const PowerRating p = zenerPowerRating(InputVolts, OutputVolts, MinimumLoad, MaximumLoad);
     resistorV(250, 127, T("Load (average)"), 12, p.averageLoad);
-    valueColumn(450, 50, 15,
+    // Far enough left for a rating in milliwatts.
+    valueColumn(435, 50, 15,
                 {{T("Vin. = ") + VoltageText(InputVolts), 9},
                  {T("Vout. = ") + VoltageText(OutputVolts), 6},
                  {T("R1 = ") + ResistanceText(kRatingResistor), 2},

@@ -46,12 +46,24 @@ class TestThreePhase : public QObject {
 private slots:
     // ---- Arithmetic ----
 
+    // A delta load stands across the lines: its phase voltage is the line voltage, in the working and the notes.
+    void deltaPhaseVoltageIsTheLineVoltage() {
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(4);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Phase Voltage = Line Voltage = 415V"));
+        QVERIFY(!pagecheck::texts(w->Calcbox).contains(QStringLiteral("= 239.61 = 239.61V")));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("its phase voltage equals the line voltage")));
+    }
+
+    // Root three is the 1.732 the worked lines show: 1.732 x 240 = 415.68, 415 / 1.732 = 239.61.
     void starVoltagesBothWays() {
         const StarVoltages up = starVoltages(240, false);
-        QVERIFY(near(up.line, 415.692, 1e-3));
+        QVERIFY(near(up.line, 415.68, 1e-3));
         QCOMPARE(up.phase, 240.0f);
         const StarVoltages down = starVoltages(240, true);
-        QVERIFY(near(down.phase, 138.564, 1e-3));
+        QVERIFY(near(down.phase, 138.568, 1e-3));
         QCOMPARE(down.line, 240.0f);
     }
 
@@ -63,8 +75,8 @@ private slots:
         QTest::addColumn<double>("starTotal");
         QTest::addColumn<double>("deltaPhaseCurrent");
         QTest::addColumn<double>("deltaLineCurrent");
-        QTest::newRow("defaults") << 415.0f << 65.0f << 239.601 << 3.6862 << 2649.62 << 6.3846 << 11.0585;
-        QTest::newRow("200V, 65 ohms") << 200.0f << 65.0f << 115.470 << 1.7765 << 615.38 << 3.0769 << 5.3294;
+        QTest::newRow("defaults") << 415.0f << 65.0f << 239.607 << 3.6863 << 2649.77 << 6.3846 << 11.0582;
+        QTest::newRow("200V, 65 ohms") << 200.0f << 65.0f << 115.473 << 1.7765 << 615.42 << 3.0769 << 5.3292;
     }
     void balancedLoads() {
         QFETCH(float, line);
@@ -99,8 +111,8 @@ private slots:
         QTest::addColumn<float>("py");
         QTest::addColumn<float>("pb");
         QTest::addColumn<double>("neutral");
-        QTest::newRow("defaults") << 50.0f << 100.0f << 25.0f << 0.27606;
-        QTest::newRow("only red") << 50.0f << 0.0f << 0.0f << 50 / 239.6012;
+        QTest::newRow("defaults") << 50.0f << 100.0f << 25.0f << 0.27605;
+        QTest::newRow("only red") << 50.0f << 0.0f << 0.0f << 50 / 239.6074;
         QTest::newRow("balanced") << 50.0f << 50.0f << 50.0f << 0.0;
     }
     // A balanced star load on the page: the neutral current is exactly zero, with no 1E-08 in the working.
@@ -122,12 +134,12 @@ private slots:
         QFETCH(double, neutral);
         const UnbalancedStar u = unbalancedStar(415, pr, py, pb);
         QVERIFY2(near(u.neutral, neutral, 1e-5), qPrintable(QString::number(u.neutral)));
-        QVERIFY(near(u.ir, pr / 239.6012, 1e-6));
+        QVERIFY(near(u.ir, pr / 239.6074, 1e-6));
     }
 
     void unbalancedDefaults() {
         const UnbalancedStar u = unbalancedStar(415, 50, 100, 25);
-        QVERIFY(near(u.iy, 0.41736, 1e-5));
+        QVERIFY(near(u.iy, 0.41735, 1e-5));
         QVERIFY(near(u.ib, 0.10434, 1e-5));
         QVERIFY(near(u.real, 0.2711, 1e-4));
         QVERIFY(near(u.imaginary, -0.0522, 1e-4));
@@ -243,24 +255,24 @@ private slots:
                                     << QStringList{} << 7;
         QTest::newRow("star generator")
             << 1 << "Balanced Star Generator." << QStringList{"Phase Voltage."} << QStringList{"240V"}
-            << QStringList{"240V", "Vry line = 415.69V", "Line current = phase current."}
-            << QStringList{"Line Voltage = 1.732 " + x + " 240 = 415.69 = 415.69V", "3 = 1.732"} << 15;
+            << QStringList{"240V", "Vry line = 415.68V", "Line current = phase current."}
+            << QStringList{"Line Voltage = 1.732 " + x + " 240 = 415.68 = 415.68V", "3 = 1.732"} << 15;
         QTest::newRow("balanced star")
             << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
-            << QStringList{"415V", "65R"} << QStringList{"239.60V", "= 3.69A", "Vry line = 415V"}
-            << QStringList{"Power in single phase = 3.69\u00b2 " + x + " 65 = 883.21 = 883.21W",
-                           "Total 3-phase power = 3 " + x + " 883.21 = 2649.62 = 2.65kW"}
+            << QStringList{"415V", "65R"} << QStringList{"239.61V", "= 3.69A", "Vry line = 415V"}
+            << QStringList{"Power in single phase = 3.69\u00b2 " + x + " 65 = 883.26 = 883.26W",
+                           "Total 3-phase power = 3 " + x + " 883.26 = 2649.77 = 2.65kW"}
             << 15;
         QTest::newRow("unbalanced star")
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
             << QStringList{"415V", "50W", "100W", "25W"}
-            << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA", "= 104.34mA", "Pr = 50W"}
+            << QStringList{"In = 276.05mA", "= 208.67mA", "= 417.35mA", "= 104.34mA", "Pr = 50W"}
             << QStringList{"Real = 0.209 " + x + " 0 + 0.417 " + x + " .866 + 0.104 " + x + " -0.866 = 0.27"}
             << 15;
         QTest::newRow("balanced delta")
             << 4 << "3-phase Balanced Delta Load." << QStringList{"Line V", "Load R"} << QStringList{"415V", "65R"}
             << QStringList{"Ir = 11.06A", "Iy = 11.06A", "Ib = 11.06A", "Vbr = 415V", "Vry = 415V"}
-            << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "= 239.60 = 239.60V"} << 15;
+            << QStringList{"IL = 1.732 " + x + " 6.38", "= 11.06A", "Phase Voltage = Line Voltage = 415V"} << 15;
         QTest::newRow("transformation")
             << 5 << "Star and Delta Transformations." << QStringList{"Z1.", "Z2.", "Z3."}
             << QStringList{"10R", "20R", "30R"}
@@ -328,11 +340,11 @@ private slots:
         QCOMPARE(pagecheck::visibleButtons(w), QStringList{"Line Voltage."});
         // The same 240 read as the line voltage.
         QCOMPARE(pagecheck::visibleLabels(w), QStringList{"240V"});
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("138.56V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("138.57V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 240V"));
         w->trigger(0)->click();
         QCOMPARE(w->TriggerState, 0);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 415.69V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Vry line = 415.68V"));
     }
 
     void transformationDirections() {

@@ -479,6 +479,17 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("\u00d7 100 ) = 75%"));
     }
 
+    // A diac behaves as two zener diodes back to back: in inverse parallel each would conduct forward at 0.6V.
+    void diacIsTwoZenersBackToBack() {
+        testsupport::ShellFixture fx(true);
+        auto* w = open<SCR>(4);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("back to back (in inverse series)")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("inverse parallel")));
+        // The triac is two SCRs in inverse parallel.
+        QVERIFY(shell::TheoryText1.contains(QStringLiteral("two SCRs in inverse parallel")));
+    }
+
     void resistanceLimit_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("entry");

@@ -594,6 +594,35 @@ private slots:
         QVERIFY2(imaginaryX < 190 && imaginaryX > 160, qPrintable(labels[1]));
     }
 
+    // Phasors drawn in two rounds, all vectors and then all labels: no label lies on a vector drawn after it (the
+    // short result of a division, -0.6 + j0.28, has its j label at the height where A's vector passes).
+    void labelsStandClearOfEveryVector() {
+        using topics::signalcircuits::PhasorPart;
+        drawing::YScale = 1.28f;
+        topics::signalcircuits::PhasorLabels placed;
+        const struct {
+            float magnitude, angle;
+        } phasors[] = {{0.667f, 155}, {2, 45}, {3, 250}};
+        for (const PhasorPart part : {PhasorPart::Vector, PhasorPart::Labels})
+            for (const auto& p : phasors)
+                topics::signalcircuits::ComplexPhasor(200, 140, 33, p.magnitude, p.angle, QStringLiteral("re"),
+                                                      QStringLiteral("im"), 1, &placed, part);
+        QCOMPARE(placed.size() >= 6, true);
+        const std::vector<QRectF> labels(placed.end() - 6, placed.end());
+        for (const auto& p : phasors) {
+            const double h = std::cos(p.angle * 0.017453292) * p.magnitude * 33,
+                         v = std::sin(p.angle * 0.017453292) * p.magnitude * 33 / 1.28;
+            for (int i = 1; i < 100; ++i) {
+                const QPointF point(200 + h * i / 100, 140 - v * i / 100);
+                for (const QRectF& l : labels)
+                    QVERIFY2(!l.contains(point), qPrintable(QStringLiteral("%1 deg at %2,%3")
+                                                                 .arg(p.angle)
+                                                                 .arg(point.x())
+                                                                 .arg(point.y())));
+            }
+        }
+    }
+
     void ninetyDegreesIsVertical() {
         draw(1, 90, 1);
         const auto v = vectorFrom(pic_.get(), {200, 140}, 1);

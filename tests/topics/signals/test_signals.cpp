@@ -87,12 +87,13 @@ private slots:
         QTest::addColumn<float>("feedback");
         QTest::addColumn<float>("newGain");
         QTest::addColumn<float>("scale");
-        QTest::newRow("defaults") << 5.0f << 2.5f << 0.025f << 5.0f / 0.875f << 40.0f;
-        QTest::newRow("loop gain one") << 5.0f << 20.0f << 0.2f << 0.0f << 40.0f;
-        QTest::newRow("beyond one") << 5.0f << 25.0f << 0.25f << -20.0f << 40.0f;
+        // The feedback is the part fed back of the closed-loop output: 0.2 x new gain x percent / 100.
+        QTest::newRow("defaults") << 5.0f << 2.5f << 0.2f * 5 / 0.875f * 0.025f << 5.0f / 0.875f << 40.0f;
+        QTest::newRow("loop gain one") << 5.0f << 20.0f << 0.0f << 0.0f << 40.0f;
+        QTest::newRow("beyond one") << 5.0f << 25.0f << -1.0f << -20.0f << 40.0f;
         QTest::newRow("no gain") << 0.0f << 2.5f << 0.0f << 0.0f << 40.0f;
         QTest::newRow("no feedback") << 5.0f << 0.0f << 0.0f << 5.0f << 40.0f;
-        QTest::newRow("gain ten") << 10.0f << 2.5f << 0.05f << 10.0f / 0.75f << 20.0f;
+        QTest::newRow("gain ten") << 10.0f << 2.5f << 0.2f * 10 / 0.75f * 0.025f << 10.0f / 0.75f << 20.0f;
     }
     void positiveFeedbackNumbers() {
         QFETCH(float, gain);
@@ -102,35 +103,38 @@ private slots:
         QFETCH(float, scale);
         const auto pf = topics::signalcircuits::positiveFeedback(0.2f, gain, percent);
         QCOMPARE(pf.output, 0.2f * gain);
-        QVERIFY(qFuzzyCompare(1 + pf.feedback, 1 + feedback));
-        QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2f + feedback));
+        QVERIFY(qAbs(pf.feedback - feedback) < 1e-4f);
+        QVERIFY(qFuzzyCompare(1 + pf.effectiveInput, 1 + 0.2f + pf.feedback));
+        // The stage gain turns the effective input into the new output: the lines agree.
+        if (pf.closed) QVERIFY(qAbs(pf.effectiveInput * gain - pf.newOutput) < 1e-3f);
         QVERIFY(qAbs(pf.newGain - newGain) < 1e-4f);
         QVERIFY(qAbs(pf.newOutput - newGain * 0.2f) < 1e-4f);
         QCOMPARE(pf.scale, scale);
     }
 
+    // The formulas work with pi as 3.14, the pi their lines show.
     void oscillatorFrequencies() {
         using namespace topics::signalcircuits;
-        QVERIFY(qAbs(*lcFrequency(0.25f, 1e-7f) - 1006.58f) < 0.01f);
-        QVERIFY(qAbs(*lcFrequency(0.25f, 4e-7f) - 1006.58f / 2) < 0.01f);
+        QVERIFY(qAbs(*lcFrequency(0.25f, 1e-7f) - 1007.09f) < 0.01f);
+        QVERIFY(qAbs(*lcFrequency(0.25f, 4e-7f) - 1007.09f / 2) < 0.01f);
         QVERIFY(!lcFrequency(-0.25f, 1e-7f));
-        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7f) - 259.90f) < 0.01f);
-        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7f) - 2 * 259.90f) < 0.02f);
+        QVERIFY(qAbs(*phaseShiftFrequency(2500, 1e-7f) - 260.03f) < 0.01f);
+        QVERIFY(qAbs(*phaseShiftFrequency(1250, 1e-7f) - 2 * 260.03f) < 0.02f);
         // The phase of one section is arctan of root 6 at the ladder's own frequency, whatever R and C are.
         for (float r : {2500.0f, 47.0f, 1e6f}) {
             const float f = *phaseShiftFrequency(r, 1e-7f);
             QVERIFY(qAbs(*sectionPhaseDegrees(f, r, 1e-7f) - 67.79f) < 0.01f);
         }
-        QVERIFY(qAbs(*wienFrequency(2500, 1e-7f) - 636.62f) < 0.01f);
+        QVERIFY(qAbs(*wienFrequency(2500, 1e-7f) - 636.94f) < 0.01f);
         QVERIFY(!wienFrequency(0, 1e-7f));
     }
 
     void wienDividerAtForcedFrequencies() {
         using namespace topics::signalcircuits;
         const WienDivider w = wienDivider(5, 1000, 2500, 1e-7f);
-        QVERIFY(qAbs(w.reactance - 1591.55f) < 0.01f);
-        QVERIFY(qAbs(w.seriesArm - 2963.6f) < 0.1f);
-        QVERIFY(qAbs(w.parallelArm - 1342.6f) < 0.1f);
+        QVERIFY(qAbs(w.reactance - 1592.36f) < 0.01f);
+        QVERIFY(qAbs(w.seriesArm - 2964.05f) < 0.1f);
+        QVERIFY(qAbs(w.parallelArm - 1343.06f) < 0.1f);
         QVERIFY(qAbs(w.current - 1.161e-3f) < 1e-6f);
         QVERIFY(qAbs(w.output - 1.559f) < 1e-3f);
         QVERIFY(qAbs(w.scale * 5 + w.scale * w.output - 80) < 1e-3f);
@@ -257,7 +261,12 @@ private slots:
         const QString x = QStringLiteral(" ") + times() + " ";
         const QString vin = values::NumberText(0.2f);
         QVERIFY(calc.contains("Original Output = " + vin + x + "5 = 1 = " + values::VoltageText(1)));
-        QVERIFY(calc.contains("Feedback = " + vin + x + "5" + x + "0.025 = 0.025 = " + values::VoltageText(0.025f)));
+        // The feedback is a fortieth of the closed-loop output 0.2 x 5.71.
+        const float out = 0.2f * 5 / 0.875f;
+        QVERIFY2(calc.contains("New Output = " + vin + x + "5.71 = 1.14 = " + values::VoltageText(out)),
+                 qPrintable(calc.join('|')));
+        QVERIFY2(calc.contains("Feedback = 1.14" + x + "0.025 = 0.0286 = " + values::VoltageText(out * 0.025f)),
+                 qPrintable(calc.join('|')));
         QVERIFY(calc.contains("= 5.71"));
         QVERIFY(texts(w->Picture1).contains("Original gain Av was 5 now increased to 5.71"));
         QVERIFY(enter(w, 1, "6"));
@@ -312,17 +321,17 @@ private slots:
     void rfAndPhaseShiftPages() {
         testsupport::ShellFixture fx(true);
         Oscillators* w = open(1);
-        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58f) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f) < 0.01f);
         QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(w->OscillatorFrequency)));
         QVERIFY(enter(w, 1, "0.4u"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 503.29f) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f / 2) < 0.01f);
         // The capacitance is the one value of pages 1, 2, 3 and 6.
         w = open(2);
         QCOMPARE(w->InputLabel[1]->caption(), values::CapacitanceText(4e-7f));
-        QVERIFY(qAbs(w->OscillatorFrequency - 259.90f / 4) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 260.03f / 4) < 0.01f);
         QVERIFY(texts(w->Picture1).contains("= " + values::AngleText(67.79f)));
         QVERIFY(enter(w, 0, "1250"));
-        QVERIFY(qAbs(w->OscillatorFrequency - 259.90f / 2) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 260.03f / 2) < 0.01f);
         // Choosing page 6 puts its values back for every page.
         open(6);
         w = open(2);
@@ -336,8 +345,8 @@ private slots:
         w = open(3);
         if (w->FrequencyForced) w->Trigger[0]->click();
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("Change Freq"));
-        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.62f)));
-        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.62f)));
+        QVERIFY(texts(w->Picture1).contains("f = " + values::FrequencyText(636.94f)));
+        QVERIFY(texts(w->Calcbox).contains("= " + values::FrequencyText(636.94f)));
         QCOMPARE(w->Calcbox->pixelHeight(), 148);
 
         w->Trigger[0]->click();
@@ -345,11 +354,11 @@ private slots:
         QCOMPARE(w->Trigger[0]->text(), QStringLiteral("RC values"));
         QCOMPARE(shownButtons(w), (QStringList{"Voltage Vin=" + values::VoltageText(5),
                                                "Frequency F=" + values::FrequencyText(w->OscillatorFrequency)}));
-        QVERIFY(qAbs(w->OscillatorFrequency - 1006.58f) < 0.01f);
+        QVERIFY(qAbs(w->OscillatorFrequency - 1007.09f) < 0.01f);
         QCOMPARE(w->Calcbox->pixelHeight(), 234);
         QVERIFY(enter(w, 1, "1000"));
         QStringList calc = texts(w->Calcbox);
-        QVERIFY(calc.contains("= " + values::ResistanceText(1591.55f)));
+        QVERIFY(calc.contains("= " + values::ResistanceText(1592.36f)));
         QVERIFY(calc.contains("= " + values::CurrentText(1.1607e-3f)));
         QVERIFY(calc.contains("= " + values::VoltageText(1.5585f)));
 
@@ -653,7 +662,8 @@ private slots:
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
-            << QStringList{" = " + num(0.75f), "= " + dec(tDesign.N),
+            // N = 10^0.75 = 5.62341 to the four decimals its two-decimal resistors need.
+            << QStringList{" = " + num(0.75f), "= 5.6234", "5.6234 - 1", "5.6234 + 1",
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
@@ -664,7 +674,7 @@ private slots:
         QTest::newRow("symmetrical pi, resistors at 0 dB")
             << 4 << true << design << QStringList{} << 1 << "0" << QStringList{" = " + dec(1), resistorTail(0)};
         QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
-                                        << QStringList{"= " + dec(t.N), resistorTail(t.R1), resistorTail(t.R2),
+                                        << QStringList{"= 5.6234", resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
                                         << 2 << "5" << QStringList{resistorTail(t5.R3), "- " + num(t5.R2)};
         QTest::newRow("symmetrical pi, impedance")
@@ -672,7 +682,7 @@ private slots:
             << QStringList{resistorTail(std::sqrt(1500.0f * 1500.0f * 3000 / 6000))};
         QTest::newRow("symmetrical pi, resistors")
             << 4 << true << design
-            << QStringList{" = " + dec(piDesign.N), resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
+            << QStringList{" = 5.6234", resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
             << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
                                          << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1),

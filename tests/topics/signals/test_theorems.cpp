@@ -433,6 +433,44 @@ private slots:
         QCOMPARE(texts(w->Calcbox).filter(QStringLiteral("= 1428.57 = ")).size(), 1);  // the Thévenin resistance
     }
 
+    // A divisor of zero ends its line in words, with no number after the division, and the lines built on its result
+    // are left out; the lines that do not need it are still worked.
+    void aZeroDivisorEndsItsLine_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // "index=value"
+        QTest::addColumn<int>("failed");           // lines ending in the words, on the picture and the working
+        QTest::addColumn<QStringList>("absent");   // starts of lines left out of the working
+        QTest::addColumn<QString>("present");      // a line still worked
+        // The resistors keep their sign on these pages: R2 = -R1 makes R1 + R2 zero.
+        QTest::newRow("thevenin, R1 + R2 = 0") << 4 << QStringList{"2=-5000"} << 4
+                                                << QStringList{"Vload = ", "Rload"} << QString("Vout = 25");
+        QTest::newRow("norton, R1 + R2 = 0") << 6 << QStringList{"2=-5000"} << 4 << QStringList{"V(ef) = ", "Iload"}
+                                             << QString("In = ");
+        QTest::newRow("norton, R2 + R3 = 0") << 6 << QStringList{"2=-3000"} << 2
+                                             << QStringList{"I", "In = ", "V(ef) = "} << QString("Thévenin R");
+    }
+    void aZeroDivisorEndsItsLine() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(int, failed);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, present);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        const QStringList calc = texts(w->Calcbox), picture = texts(w->Picture1);
+        const QString words = topics::kit::notWorked();
+        QVERIFY2(int(calc.count(words) + picture.count(words)) == failed, qPrintable(calc.join('|') + " # " + picture.join('|')));
+        for (const QString& a : absent)
+            for (const QString& t : calc) QVERIFY2(!t.startsWith(a), qPrintable(calc.join('|')));
+        // The drawing shows no value that was not worked: no zero volts or amperes in place of it.
+        QVERIFY2(!picture.contains(values::VoltageText(0)) && !picture.contains(values::CurrentText(0)),
+                 qPrintable(picture.join('|')));
+        bool found = false;
+        for (const QString& t : calc) found = found || t.startsWith(present);
+        QVERIFY2(found, qPrintable(calc.join('|')));
+    }
+
     // The generator's own current is the current with the load shorted.
     void currentGeneratorNamesItsShortCircuitCurrent() {
         testsupport::ShellFixture fx(true);

@@ -141,6 +141,31 @@ private slots:
         QVERIFY(anyTextContains(w->Calcbox, QStringLiteral("= -")));
     }
 
+    // The graph's volt scale is plain numbers: every tick to two decimals, 0.70V to 0.90V at the right.
+    void forwardResistanceScale() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(4);
+        for (const char* tick : {"0V", "0.10V", "0.50V", "0.70V", "0.80V", "0.90V"})
+            VERIFY_SHOWS(w->Picture1, QString::fromLatin1(tick));
+        QVERIFY(!anyTextContains(w->Picture1, QStringLiteral("0.800V")));
+    }
+
+    // Past breakdown the bias label stands left of its marker, clear of the curve's steep fall.
+    void breakdownLabelClearOfTheCurve() {
+        testsupport::ShellFixture fx(true);
+        DiodeTheory* w = theoryPage(3);
+        QVERIFY(pagecheck::enterValue(w, 0, "45"));
+        const QString bias = values::VoltageText(45);
+        bool found = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Text && op.text == bias) {
+                found = true;
+                // The marker stands at 475 - 100 / 1.5 = 408, drawn 60 units in; the curve falls from 472 to 467.
+                QVERIFY2(op.p1.x() + 20 < 467, qPrintable(QString::number(op.p1.x())));
+            }
+        QVERIFY(found);
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
@@ -287,6 +312,8 @@ private slots:
         QTest::newRow("defaults") << "" << "" << 6.0f << false;
         QTest::newRow("100 ohms") << "" << "100" << 6.0f << false;
         QTest::newRow("low battery") << "1" << "" << 1.0f << false;
+        QTest::newRow("below the forward voltage") << "1.5" << "" << 1.5f << false;
+        QTest::newRow("just above it") << "2" << "" << 2.0f << false;
         QTest::newRow("at the limit") << "12" << "" << 12.0f << false;
         QTest::newRow("over the limit") << "20" << "" << 12.0f << true;
         QTest::newRow("by magnitude") << "-9" << "" << 9.0f << false;
@@ -304,11 +331,20 @@ private slots:
         QCOMPARE(w->BatteryVolts, volts);
         const float r = resistor.isEmpty() ? 390 : resistor.toFloat();
         const float vr = volts - 1.9f;
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = ") + values::VoltageText(vr));
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(vr / r));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("VR = ") + values::NumberText(volts, 0) + QStringLiteral(" - 1.9 = ") +
-                                     values::NumberText(volts - 1.9f, 0) + QStringLiteral(" = ") +
-                                     values::VoltageText(vr));
+        if (volts > 1.9f) {
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = ") + values::VoltageText(vr));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(vr / r));
+            VERIFY_SHOWS(w->Calcbox, QStringLiteral("VR = ") + values::NumberText(volts, 0) +
+                                         QStringLiteral(" - 1.9 = ") + values::NumberText(volts - 1.9f, 0) +
+                                         QStringLiteral(" = ") + values::VoltageText(vr));
+        } else {
+            // Below its forward voltage the LED does not conduct: no current, no drop across R1, no negative current.
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("VR = 0V"));
+            VERIFY_SHOWS(w->Picture1, QStringLiteral("If = ") + values::CurrentText(0));
+            VERIFY_SHOWS(w->Calcbox, QStringLiteral("Battery V = ") + values::NumberText(volts, 0) +
+                                         QStringLiteral(" is not above Vf = 1.9: LD1 does not conduct, If = ") +
+                                         values::CurrentText(0));
+        }
         QCOMPARE(int(fx.boxes.size()), limited ? 1 : 0);
         if (limited) {
             QCOMPARE(fx.boxes[0].title, kLimited);
