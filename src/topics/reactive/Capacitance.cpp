@@ -339,11 +339,13 @@ void Capacitance::ChargeDischargeCyclePage() {
         for (int i = 1; i <= 8; ++i) box(16 * i + 114, y, 7, 1, 0, true);
     };
     battery(50, 95, 4, NormalPolarity);
+    // The current loops show conventional current, as the discharge loop does: charging, it leaves the battery's +
+    // and flows on round to the plate it charges positive.
     if (NormalPolarity) {
         if (ChargePosition) {
             commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
-            arrowUp(115, 90, 9, 7);
-            arrowUp(115, 140, 9, 7);
+            arrowDown(115, 100, 9, 7);
+            arrowDown(115, 160, 9, 7);
             text(128, 103, plusRow, 4, 8, true);
             text(128, 110, plusRow, 4, 8, true);
             minusRow(137);
@@ -356,8 +358,8 @@ void Capacitance::ChargeDischargeCyclePage() {
     } else {
         if (ChargePosition) {
             commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
-            arrowDown(115, 90, 9, 7);
-            arrowDown(115, 140, 9, 7);
+            arrowUp(115, 90, 9, 7);
+            arrowUp(115, 140, 9, 7);
             minusRow(109);
             minusRow(115);
             text(128, 131, plusRow, 4, 8, true);
