@@ -514,16 +514,18 @@ void Capacitance::CapacitorChargePage() {
     text(80, 160, QStringLiteral("Note .5 = Average charge."), 9);
     text(80, 180, QStringLiteral("= ") + values::EnergyText(q.energy), 9, 8, true);
 
-    const QString power = q.power ? values::PowerText(*q.power) : QString();
-    const QString current = q.current ? values::CurrentText(*q.current) : QString();
+    // A charge moved in no time at all is an infinite power and current; with no charge either, neither can be worked.
+    const QString failed = q.charge != 0 ? infiniteResult() : notWorked();
+    const QString power = q.power ? QStringLiteral("= ") + values::PowerText(*q.power) : failed;
+    const QString current = q.current ? QStringLiteral("= ") + values::CurrentText(*q.current) : failed;
     text(220, 213, QStringLiteral("To find average Power during charge."), 2, 8, true);
     fraction(220, 240, QStringLiteral("'P'ave"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" C ") + x() + QStringLiteral(" V") + squared,
              QStringLiteral("t"), 2, 8, true);
     text(penX() + 10, 240, QStringLiteral("in Watts"), 2, 8, true);
-    text(220, 260, QStringLiteral("= ") + power, 2, 8, true);
+    text(220, 260, power, 2, 8, true);
     fraction(320, 290, QStringLiteral("Charging Current I"), true, QStringLiteral("Q"), QStringLiteral("t"), 1, 8, true);
-    text(penX() + 10, 290, QStringLiteral("= ") + current, 1, 8, true);
+    text(penX() + 10, 290, current, 1, 8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
@@ -542,9 +544,9 @@ void Capacitance::CapacitorChargePage() {
          k);
     fraction(10, 135, QStringLiteral("Average Power"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv, N(t), k);
-    text(penX() + 10, 135, QStringLiteral("= ") + power, k);
+    text(penX() + 10, 135, power, k);
     fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), N(t), k);
-    text(penX() + 10, 170, QStringLiteral(" = ") + current, k);
+    text(penX() + 10, 170, QStringLiteral(" ") + current, k);
 }
 
 // ---- Page 5 ----

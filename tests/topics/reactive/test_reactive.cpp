@@ -224,6 +224,18 @@ private slots:
         QVERIFY(!untimed.power && !untimed.current);
     }
 
+    // A charge moved in no time is an infinite average power and current: the lines end in "= ∞", no number.
+    void capacitorChargeInNoTime() {
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 4));
+        QVERIFY(w);
+        w->ChargeTime = 0;
+        w->results();
+        const QStringList picture = reactivetest::texts(w->Picture1), calculation = reactivetest::texts(w->Calcbox);
+        QCOMPARE(picture.count(QStringLiteral("= \u221E")), 2);
+        QCOMPARE(calculation.count(QStringLiteral("= \u221E")), 2);
+    }
+
     void rcTimeConstant_data() {
         QTest::addColumn<float>("resistance");
         QTest::addColumn<float>("t1");
