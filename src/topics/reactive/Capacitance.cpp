@@ -451,14 +451,16 @@ void Capacitance::CapacitorValuePage() {
     const PlateCapacitor plates = plateCapacitor(area, d, k);
     text(20, 80, QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads), 1, 8, true);
 
-    const float l = plates.plateLength, s = plates.separation;
-    box(480, 240, l, -2, 4, true);
-    box(480, 240 - s / 2 - 1, l, 2, 6, true);
-    line(0, 480 + l, 239, 20, 0, 12);
-    line(0, 480 + l, 240 - s / 2, 20, 0, 12);
-    line(0, 500 + l, 239, 0, -s / 2, 12);
+    // The figures are not to scale: the side view stands far enough left, and large plates and a wide spacing are
+    // drawn no larger than the picture has room for, so the views and their labels stay apart and on the picture.
+    const float l = std::min(plates.plateLength, 130.0f), s = std::min(plates.separation, 200.0f);
+    box(460, 240, l, -2, 4, true);
+    box(460, 240 - s / 2 - 1, l, 2, 6, true);
+    line(0, 460 + l, 239, 20, 0, 12);
+    line(0, 460 + l, 240 - s / 2, 20, 0, 12);
+    line(0, 480 + l, 239, 0, -s / 2, 12);
     draw([&] {
-        const int lx = int(std::floor(505 + l));
+        const int lx = int(std::floor(485 + l));
         text(lx, int(std::floor(235 - s / 2)), QStringLiteral("d plate"), 12);
         text(lx, int(std::floor(245 - s / 2)), QStringLiteral("separation."), 12);
     });
