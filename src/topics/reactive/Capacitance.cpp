@@ -202,9 +202,10 @@ void Capacitance::CapacitorChargingPage() {
     commands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
     resistorV(250, 50, QStringLiteral("1"), 2, r);
     capacitorV(250, 112, QStringLiteral("1"), 6, c);
-    verticalDimension(308, 180, 25, 12, false, QStringLiteral("VC"), false, true);
-    line(0, 255, 115, 60, 0, 12);
-    line(0, 255, 180, 60, 0, 12);
+    // VC's dimension stands far enough right that the capacitor's value keeps clear of it.
+    verticalDimension(328, 180, 25, 12, false, QStringLiteral("VC"), false, true);
+    line(0, 255, 115, 80, 0, 12);
+    line(0, 255, 180, 80, 0, 12);
     line(0, 230, 60, 0, 80, 1);
     arrowDown(230, 140, 1, 7);
     text(200, 100, QStringLiteral("IC"), 1);
@@ -718,9 +719,10 @@ void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {
         scaledPoint(x + 30 * a, y(7 - (decay(a) + 1)), 12);
         scaledPoint(x + 30 * a, y(8.3f - (1 - decay(a))), 4);
     });
-    line(2, 285, 88, 65, 0, 0);
-    line(2, 285, 142, 65, 0, 0);
-    resistorV(350, 88, QString(), 8, 0);
+    // The leakage path stands far enough right that the capacitor's value keeps clear of it.
+    line(2, 285, 88, 80, 0, 0);
+    line(2, 285, 142, 80, 0, 0);
+    resistorV(365, 88, QString(), 8, 0);
     text(250, 150, QStringLiteral("Leakage path. R = ") + resistance, 8);
     commands(x + 50, 155, QStringLiteral("C12 D25"));
     x += 50;
