@@ -9,6 +9,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -195,10 +196,26 @@ void DcCurrent::CurrentDividerPage() {
     calculationFraction(30, QStringLiteral("I1"), N(V), N(R1), eq + tail(BranchCurrent1, CurrentText(BranchCurrent1)));
     calculationFraction(60, QStringLiteral("I2"), N(V), N(R2), eq + tail(BranchCurrent2, CurrentText(BranchCurrent2)));
     calculationFraction(90, QStringLiteral("I3"), N(V), N(R3), eq + tail(BranchCurrent3, CurrentText(BranchCurrent3)));
-    text(10, 120,
-         QStringLiteral("Total I = ") + CurrentText(BranchCurrent1) + QStringLiteral(" + ") +
-             CurrentText(BranchCurrent2) + QStringLiteral(" + ") + CurrentText(BranchCurrent3) + QStringLiteral(" = ") +
-             CurrentText(I),
+    // The branch currents are added in amperes, with the decimals their shown sum needs to give the total as shown.
+    const float branches[] = {BranchCurrent1, BranchCurrent2, BranchCurrent3};
+    QStringList shown;
+    // At least as many decimals as the branch lines above show.
+    int fewest = 0;
+    for (float b : branches) {
+        const QString worked = N(b);
+        const int point = int(worked.indexOf(QLatin1Char('.')));
+        if (point >= 0) fewest = std::max(fewest, int(worked.size()) - point - 1);
+    }
+    for (int decimals = fewest; decimals <= 9; ++decimals) {
+        shown.clear();
+        double sum = 0;
+        for (float b : branches) {
+            shown << QString::number(double(b), 'f', decimals);
+            sum += shown.back().toDouble();
+        }
+        if (CurrentText(float(sum)) == CurrentText(I)) break;
+    }
+    text(10, 120, QStringLiteral("Total I = ") + shown.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + CurrentText(I),
          kCalculationColour);
 }
 

@@ -12,6 +12,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::reactive {

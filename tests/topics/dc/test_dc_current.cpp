@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("divider") << 0 << "Current Divider." << QStringList{"Battery V", "R1", "R2", "R3"}
                                  << QStringList{"12V", "1k", "4.70k", "5.60k"}
                                  << QStringList{"I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I = 16.70mA"}
-                                 << QStringList{"Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"};
+                                 << QStringList{"Total I = 0.012000 + 0.002553 + 0.002143 = 16.70mA"};
         QTest::newRow("dividing") << 1 << "Further Current Dividing." << QStringList{"Current I", "R1", "R2", "R3"}
                                   << QStringList{"100mA", "1k", "4.70k", "5.60k"}
                                   << QStringList{"V = 71.87V", "I1 = 71.87mA", "I2 = 15.29mA", "I3 = 12.83mA"}
