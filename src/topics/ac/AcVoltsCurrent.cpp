@@ -306,7 +306,8 @@ void AcVoltsCurrent::RotationPage() {
     degreeGrid({180, 8, 2, 0, true, {97, 138, 180, 225, 270}, 30, 200});
     line(0, 372, 220, 140, 0, 4);
     line(0, 442, 160, 0, 120, 4);
-    lineAtAngle(442, 220, 85, PhaseAngle, 12, true);
+    // The rotating phasor ends inside its axes, so at 0, 90, 180 and 270 degrees its arrowhead stays off their labels.
+    lineAtAngle(442, 220, 68, PhaseAngle, 12, true);
     text(520, 215, QStringLiteral("0") + degree(), 0, 8, true);
     text(335, 215, QStringLiteral("180") + degree(), 0, 8, true);
     text(435, 145, QStringLiteral("90") + degree(), 0, 8, true);

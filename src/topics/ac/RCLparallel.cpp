@@ -282,7 +282,10 @@ void RCLparallel::DrawRcRlCircuit(int page) {
 
     const QPoint dots[] = {{200, 38}, {200, 94}};
     junctionDots(dots);
-    phasorDiagram({400, d.phasorY, 250, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
+    // With no resistor current the capacitor's phasor stands alone, upright: it is drawn shorter so that it and its
+    // label stay below the list of values.
+    const float phasorSize = IR == 0 && !d.inductive ? 150 : 250;
+    phasorDiagram({400, d.phasorY, phasorSize, d.inductive ? 0 : Ix, d.inductive ? Ix : 0, IR, d.inductive ? 15 : xColour,
                    d.inductive ? xColour : 15, rColour, zColour, d.inductive ? "" : "IC", d.inductive ? "IL" : "", "IR",
                    "Resultant"});
     squareRoot(40, d.rootY, QStringLiteral("Resultant I"), true, name + squared() + QStringLiteral(" + IR") + squared(),

@@ -248,16 +248,18 @@ void RCLseries::RcRlCircuitPage(int page) {
                    d.resultantLabel});
     squareRoot(20, d.rootY, QStringLiteral("Resultant"), true, name + squared() + QStringLiteral(" + VR") + squared(),
                d.resultantColour, 8, true);
-    fraction(20, 280, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false, name,
-             QStringLiteral("VR"), d.phaseColour, 8, true);
+    // A capacitive voltage lags: its phase is minus the angle whose tangent is VC / VR.
+    const QString arcTan = d.inductive ? QStringLiteral(" = tansup(-1) ") : QStringLiteral(" = -tansup(-1) ");
+    fraction(20, 280, QStringLiteral("Phase Angle ") + phi() + arcTan, false, name, QStringLiteral("VR"),
+             d.phaseColour, 8, true);
 
     beginCalculation(*this);
     const int end = squareRoot(10, 25, QStringLiteral("Resultant"), true,
                                N(VX) + squared() + QStringLiteral(" + ") + N(VR) + squared(), kCalculationColour);
     if (r.finite)
         text(end + 10, 25, QStringLiteral(" = ") + N(r.magnitude) + QStringLiteral(" = ") + vText, kCalculationColour);
-    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + QStringLiteral(" = tansup(-1) "), false, PlainText(VX),
-             PlainText(VR), kCalculationColour);
+    fraction(10, 50, QStringLiteral("Phase Angle ") + phi() + arcTan, false, PlainText(VX), PlainText(VR),
+             kCalculationColour);
     text(penX() + 10, 50, QStringLiteral(" = ") + phaseText, kCalculationColour);
 
     std::vector<GraphLabel> labels{{30, 2, QStringLiteral("VR = ") + vrText, 2},

@@ -421,9 +421,10 @@ void BasicElectronics::AddingNegativeValuesPage() {
     text(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), 4, 8, true);
 
     beginCalculation();
+    // The currents flow away from the summing point's total, so the line adds them as the negative values they are.
     text(10, 25,
-         QStringLiteral("Itotal = ") + D(i1) + QStringLiteral(" + ") + D(i2) + QStringLiteral(" + ") + D(i3) +
-             QStringLiteral(" = ") + D(total) + QStringLiteral(" = ") + CurrentText(-total),
+         QStringLiteral("Itotal = ") + D(-i1) + QStringLiteral(" + ") + D(-i2) + QStringLiteral(" + ") + D(-i3) +
+             QStringLiteral(" = ") + D(-total) + QStringLiteral(" = ") + CurrentText(-total),
          9);
 }
 
@@ -546,7 +547,8 @@ void BasicElectronics::SubtractingSignedVoltagesPage() {
 
 void BasicElectronics::SubtractingNegativeCurrentsPage() {
     captionPage();
-    const float i1 = CurrentI1, i2 = CurrentI2, result = i1 - i2;
+    // The two currents are negative, -I1 and -I2, and the result is their difference: (-I1) - (-I2) = I2 - I1.
+    const float i1 = CurrentI1, i2 = CurrentI2, result = i2 - i1;
     const float magnitude = std::fabs(i1) + std::fabs(i2);
     box(2, 195, 110, 0, 40, 0, drawing::kBox);
     line(0, 50, 150, 300, 0, 0);
@@ -559,8 +561,8 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
     // With both currents zero there is no scale and no bar to draw.
     if (magnitude != 0) {
         const float k = 120 / magnitude;
-        vb::skip([&] { PlotStep = vb::cint(double(k * i1)); });
-        const float b1 = float(PlotStep), b2 = k * i2, b3 = b1 - b2;
+        vb::skip([&] { PlotStep = vb::cint(double(k * -i1)); });
+        const float b1 = float(PlotStep), b2 = k * -i2, b3 = b1 - b2;
         box(0, 195, 110, b1, 10, 4, drawing::kFilledBox);
         box(0, 195, 120, b2, 10, 12, drawing::kFilledBox);
         box(0, 195, 130, b3, 10, 9, drawing::kFilledBox);
@@ -576,7 +578,7 @@ void BasicElectronics::SubtractingNegativeCurrentsPage() {
 
     beginCalculation();
     text(10, 25,
-         D(i1) + QStringLiteral(" - ") + D(i2) + QStringLiteral(" = ") + D(result) + QStringLiteral(" = ") +
+         D(-i1) + QStringLiteral(" - ") + D(-i2) + QStringLiteral(" = ") + D(result) + QStringLiteral(" = ") +
              CurrentText(result),
          9);
 }

@@ -153,7 +153,7 @@ void Conductor::TheoryButton() {
         shell::TheoryText2 = QStringLiteral(
                                  "Electrons leave the negative terminal of the battery and are drawn towards the "
                                  "positive terminal. The flow is limited by the resistance of the lamp's tungsten "
-                                 "filament, which heats up to about 1000") +
+                                 "filament, which heats up to about 2500") +
                              vb::Chr(176) + QStringLiteral("C which is white hot and emits visible light.");
         shell::TheoryText3 = QStringLiteral(
             "The direction of a current can be taken as conventional current, flowing from + to -, or as electron "

@@ -9,7 +9,9 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace topics::dc {
@@ -23,6 +25,28 @@ using Button = ValueButton;
 using values::CurrentText;
 using values::ResistanceText;
 using values::VoltageText;
+
+// Branch currents added in amperes, with the decimals their shown sum needs to give the total as shown (at least as
+// many as the branch lines show), then the total.
+QString branchSum(std::initializer_list<float> branches, float total) {
+    int fewest = 0;
+    for (float b : branches) {
+        const QString worked = N(b);
+        const int point = int(worked.indexOf(QLatin1Char('.')));
+        if (point >= 0) fewest = std::max(fewest, int(worked.size()) - point - 1);
+    }
+    QStringList shown;
+    for (int decimals = fewest; decimals <= 9; ++decimals) {
+        shown.clear();
+        double sum = 0;
+        for (float b : branches) {
+            shown << QString::number(double(b), 'f', decimals);
+            sum += shown.back().toDouble();
+        }
+        if (CurrentText(float(sum)) == CurrentText(total)) break;
+    }
+    return shown.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + CurrentText(total);
+}
 
 const Button kR1{"R1", "Resistance.", &DcCurrent::Resistance1, ResistanceText};
 const Button kR2{"R2", "Resistance.", &DcCurrent::Resistance2, ResistanceText};
@@ -195,10 +219,7 @@ void DcCurrent::CurrentDividerPage() {
     calculationFraction(30, QStringLiteral("I1"), N(V), N(R1), eq + tail(BranchCurrent1, CurrentText(BranchCurrent1)));
     calculationFraction(60, QStringLiteral("I2"), N(V), N(R2), eq + tail(BranchCurrent2, CurrentText(BranchCurrent2)));
     calculationFraction(90, QStringLiteral("I3"), N(V), N(R3), eq + tail(BranchCurrent3, CurrentText(BranchCurrent3)));
-    text(10, 120,
-         QStringLiteral("Total I = ") + CurrentText(BranchCurrent1) + QStringLiteral(" + ") +
-             CurrentText(BranchCurrent2) + QStringLiteral(" + ") + CurrentText(BranchCurrent3) + QStringLiteral(" = ") +
-             CurrentText(I),
+    text(10, 120, QStringLiteral("Total I = ") + branchSum({BranchCurrent1, BranchCurrent2, BranchCurrent3}, I),
          kCalculationColour);
 }
 
@@ -267,11 +288,7 @@ void DcCurrent::FurtherCurrentDividingPage() {
         fraction(10, y, QStringLiteral("I%1 = ").arg(i + 1) + N(I) + name, false, N(Req), N(resistors[i]), c);
         text(penX() + 10, y, QStringLiteral(" = ") + tail(branches[i], CurrentText(branches[i])), c);
     }
-    text(10, 120,
-         QStringLiteral("I total = ") + CurrentText(BranchCurrent1) + QStringLiteral(" + ") +
-             CurrentText(BranchCurrent2) + QStringLiteral(" + ") + CurrentText(BranchCurrent3) + QStringLiteral(" = ") +
-             CurrentText(I),
-         c);
+    text(10, 120, QStringLiteral("I total = ") + branchSum({BranchCurrent1, BranchCurrent2, BranchCurrent3}, I), c);
 }
 
 void DcCurrent::KirchhoffCurrentLawPage() {
@@ -325,15 +342,8 @@ void DcCurrent::KirchhoffCurrentLawPage() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString plus = QStringLiteral(" + ");
-    text(10, 25,
-         QStringLiteral("I (IR1 + IR2 + IR3) = ") + CurrentText(IR[0]) + plus + CurrentText(IR[1]) + plus +
-             CurrentText(IR[2]) + QStringLiteral(" = ") + CurrentText(IR[5]),
-         c);
-    text(10, 50,
-         QStringLiteral("I (IR4 + IR5) = ") + CurrentText(IR[3]) + plus + CurrentText(IR[4]) + QStringLiteral(" = ") +
-             CurrentText(IR[5]),
-         c);
+    text(10, 25, QStringLiteral("I (IR1 + IR2 + IR3) = ") + branchSum({IR[0], IR[1], IR[2]}, IR[5]), c);
+    text(10, 50, QStringLiteral("I (IR4 + IR5) = ") + branchSum({IR[3], IR[4]}, IR[5]), c);
     text(10, 75, QStringLiteral("I (IR6) = ") + CurrentText(IR[5]), c);
 }
 

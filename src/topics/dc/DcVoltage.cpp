@@ -148,17 +148,20 @@ void DcVoltage::VoltageDividerPage() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const float I = CircuitCurrent, Vout = OutputVoltage;
+    // The current is written once, with the digits both of its products need to give their voltages as shown.
+    QString amps = factorText(I, R1 + R2, Vin);
+    if (const QString needed = factorText(I, R2, Vout); needed.size() > amps.size()) amps = needed;
     text(10, 30,
-         QStringLiteral("Vin = ") + N(I) + QStringLiteral(" ") + times() + QStringLiteral(" (") + N(R1) +
+         QStringLiteral("Vin = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" (") + N(R1) +
              QStringLiteral(" + ") + N(R2) + QStringLiteral(") = ") + N(Vin) + QStringLiteral(" = ") + VoltageText(Vin),
          c);
     calculationFraction(60, QStringLiteral("I"), N(Vin), N(R1) + QStringLiteral(" + ") + N(R2),
-                        QStringLiteral("= ") + N(I) + QStringLiteral(" = ") + CurrentText(I));
+                        QStringLiteral("= ") + amps + QStringLiteral(" = ") + CurrentText(I));
     calculationFraction(90,
                         QStringLiteral("Rtotal = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" or "),
-                        N(Vin), N(I), QStringLiteral("= ") + N(RT) + QStringLiteral(" = ") + ResistanceText(RT));
+                        N(Vin), amps, QStringLiteral("= ") + N(RT) + QStringLiteral(" = ") + ResistanceText(RT));
     text(10, 120,
-         QStringLiteral("Vout = ") + N(I) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2) +
+         QStringLiteral("Vout = ") + amps + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(R2) +
              QStringLiteral(" = ") + N(Vout) + QStringLiteral(" = ") + VoltageText(Vout),
          c);
 }

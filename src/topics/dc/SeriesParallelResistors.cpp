@@ -398,10 +398,24 @@ void SeriesParallelResistors::SeriesParallelPage() {
     text(10, 25, QStringLiteral("Equiv R = "), c);
     fraction(penX() + 10, 25, N(R1) + QStringLiteral(" + "), false, product(N(R2), N(R3)), sum(N(R2), N(R3)), c);
     text(penX() + 10, 25, resultTail(Req, ResistanceText(Req)), c);
-    calculationFraction(60, QStringLiteral("I"), N(V), N(Req), resultTail(I, CurrentText(I)));
-    const QString numbers = N(V) + QStringLiteral(" - (") + product(N(R1), N(I)) + QStringLiteral(")");
     const float branch[] = {I1, I2};
     const float resistors[] = {R2, R3};
+    // The branch currents come from a difference of nearly equal numbers, so the current is written with the
+    // decimals both branch lines need to give their currents as shown.
+    QString amps = N(I);
+    const auto branchesMatch = [&] {
+        for (int i = 0; i < 2; ++i)
+            if (CurrentText(float((double(V) - double(R1) * amps.toDouble()) / double(resistors[i]))) !=
+                CurrentText(branch[i]))
+                return false;
+        return true;
+    };
+    const int point = int(amps.indexOf(QLatin1Char('.')));
+    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !branchesMatch(); ++decimals)
+        amps = QString::number(double(I), 'f', decimals);
+    calculationFraction(60, QStringLiteral("I"), N(V), N(Req),
+                        QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
+    const QString numbers = N(V) + QStringLiteral(" - (") + product(N(R1), amps) + QStringLiteral(")");
     for (int i = 0; i < 2; ++i) {
         const int y = 90 + 30 * i;
         text(10, y, QStringLiteral("I%1 = ").arg(i + 1), c);

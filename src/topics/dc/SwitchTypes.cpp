@@ -273,20 +273,31 @@ void SwitchTypes::ChangeoverSwitchPage() {
     text(-40, 230, QStringLiteral("r = Internal resistance."), 2, 8, true);
     fraction(-40, 250, QStringLiteral("Current I"), true, QStringLiteral("E"), QStringLiteral("RL + r"), 1, 8, true);
     text(-40, 270, QStringLiteral("E = I ") + kTimes + QStringLiteral(" (RL + r)"), 4, 8, true);
-    text(-40, 290, QStringLiteral("PD across the load V = E - IR"), 6, 8, true);
+    // The load's PD is the EMF less the drop across the internal resistance r.
+    text(-40, 290, QStringLiteral("PD across the load V = E - Ir"), 6, 8, true);
 
     drawing::CurrentPicture = Calcbox.data();
     drawing::XOffset = 0;
     vb::skip([] { shell::SizeCalcbox(); });
     drawing::YScale = 1;
     const int end = fraction(10, 25, QStringLiteral("Current I"), true, values::WorkedText(e), values::WorkedText(load) + QStringLiteral(" + 2"), 9, 8, false);
-    text(end + 8, 25, QStringLiteral(" = ") + values::WorkedText(current) + QStringLiteral(" = ") + CurrentText(current), 9);
+    // The current is written with the decimals both lines that multiply it need to give their voltages as shown.
+    QString amps = values::WorkedText(current);
+    const auto linesMatch = [&] {
+        const double shown = amps.toDouble();
+        return values::WorkedText(float(shown * (double(load) + kInternalResistance))) == values::WorkedText(e) &&
+               VoltageText(float(double(e) - kInternalResistance * shown)) == VoltageText(pd);
+    };
+    const int point = int(amps.indexOf(QLatin1Char('.')));
+    for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !linesMatch(); ++decimals)
+        amps = QString::number(double(current), 'f', decimals);
+    text(end + 8, 25, QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(current), 9);
     text(10, 50,
-         QStringLiteral("E = ") + values::WorkedText(current) + " " + kTimes + " (" + values::WorkedText(load) +
+         QStringLiteral("E = ") + amps + " " + kTimes + " (" + values::WorkedText(load) +
              QStringLiteral(" + 2) = ") + values::WorkedText(e) + QStringLiteral(" = ") + VoltageText(e),
          9);
     text(10, 75,
-         QStringLiteral("PD across the load = ") + values::WorkedText(e) + " - (" + values::WorkedText(current) + " " + kTimes +
+         QStringLiteral("PD across the load = ") + values::WorkedText(e) + " - (" + amps + " " + kTimes +
              QStringLiteral(" 2) = ") + VoltageText(pd),
          9);
 }

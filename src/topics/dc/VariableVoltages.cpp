@@ -262,8 +262,9 @@ void VariableVoltages::AlternatingVoltagePage() {
     draw([] { drawing::DrawDot(107, 141, 1); });
     draw([] { drawing::DrawDot(132, 141, 1); });
     text(103, 146, QStringLiteral("Output"), 1);
-    text(35, 62, QStringLiteral("+") + VoltageText(v), 4);
-    text(35, 210, QStringLiteral("-") + VoltageText(v), 4);
+    // The battery potentials stand far enough left that a two-decimal voltage keeps clear of the wire.
+    text(5, 62, QStringLiteral("+") + VoltageText(v), 4);
+    text(5, 210, QStringLiteral("-") + VoltageText(v), 4);
     text(45, 140, QStringLiteral("0V"), 0);
     line(0, 280, 46, 0, 200, 0);
     line(0, 280, 140, 285, 0, 0);

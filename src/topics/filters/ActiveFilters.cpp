@@ -330,10 +330,11 @@ void gainCalculation(int y, const QString& numerator, const QString& denominator
                      const QString& avText, int outY) {
     const int cc = kCalculationColour;
     const QString m = spacedTimes();
-    const int bar = fraction(10, y, QStringLiteral("Av"), true, numerator, denominator, cc);
+    // An inverting stage's gain is minus the ratio of its resistances, and the output is the input times that gain.
+    const int bar = fraction(10, y, QStringLiteral("Av = -"), false, numerator, denominator, cc);
     text(bar + 5, y, QStringLiteral(" = ") + N(a.av) + QStringLiteral(" = ") + avText, cc);
     text(10, outY,
-         QStringLiteral("Vout @ -3dB = -") + N(vin) + m + N(a.av) + QStringLiteral(" = ") + N(a.vout) +
+         QStringLiteral("Vout @ -3dB = ") + N(vin) + m + N(a.av) + QStringLiteral(" = ") + N(a.vout) +
              QStringLiteral(" = ") + values::VoltageText(a.vout),
          cc);
 }

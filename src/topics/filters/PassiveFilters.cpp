@@ -375,14 +375,15 @@ void PassiveFilters::RcFilterPage(bool highPass) {
 
     const RcFilter f = rcFilter(highPass, vin, r, c);
     const QString cText = values::CapacitanceText(c), fcText = frequencyText(f.fc);
-    text(370, 20, QStringLiteral("Capacitance = ") + cText, k.values[0]);
-    text(370, 40, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.values[1]);
-    text(370, 60, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, k.values[2]);
-    text(370, 80,
+    // The list stands in line with the formulas below it, so the reactance's line has room for long values.
+    text(340, 20, QStringLiteral("Capacitance = ") + cText, k.values[0]);
+    text(340, 40, QStringLiteral("Resistance = ") + values::ResistanceText(r), k.values[1]);
+    text(340, 60, QStringLiteral("fc cut-off @ -3dB point = ") + fcText, k.values[2]);
+    text(340, 80,
          QStringLiteral("Xc of ") + cText + QStringLiteral(" @ ") + fcText + QStringLiteral(" = ") +
              values::ResistanceText(f.xc),
          k.values[3]);
-    text(370, 100, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(f.vout), k.values[4]);
+    text(340, 100, QStringLiteral("Vout @ -3dB = ") + values::VoltageText(f.vout), k.values[4]);
 
     verticalDimension(20, 127, 29, k.inputDots, false, values::VoltageText(vin), false, true);
     verticalDimension(260, 127, 29, k.outputDots, true, values::VoltageText(f.vout), false, true);
@@ -438,11 +439,13 @@ void PassiveFilters::LcrBandPassPage() {
     inductorH(70, 50, QString(), 2, l);
     capacitorH(160, 50, QString(), 4, c, true);
     resistorV(260, 59, QString(), 3, r);
-    commands(20, 50, QStringLiteral("c0 R50 br65 r30 br40 R135 l80 d20 bd40 d20 nr80 l235"));
+    // The output terminals stand 20 units right of the resistor's own place, so its value keeps clear of the
+    // output voltage however long it reads.
+    commands(20, 50, QStringLiteral("c0 R50 br65 r30 br40 R155 l100 d20 bd40 d20 nr100 l235"));
     dot(20, 50, 4);
     dot(20, 130, 4);
-    dot(337, 50, 6);
-    dot(337, 130, 6);
+    dot(357, 50, 6);
+    dot(357, 130, 6);
     smallDot(260, 50, 0);
     smallDot(260, 130, 0);
     commands(40, 75, QStringLiteral("c1 r205 d50"));
@@ -483,7 +486,7 @@ void PassiveFilters::LcrBandPassPage() {
 
     verticalDimension(20, 127, 29, 4, false, values::VoltageText(vin), false, true);
     text(100, 80, QStringLiteral("I = ") + values::CurrentText(b.i), 1);
-    verticalDimension(337, 127, 29, 6, false, values::VoltageText(b.vout3), false, true);
+    verticalDimension(357, 127, 29, 6, false, values::VoltageText(b.vout3), false, true);
 
     text(450, 3, QStringLiteral("1"), 9, 8, true);
     text(395, 13, QStringLiteral("fr = "), 9, 8, true);

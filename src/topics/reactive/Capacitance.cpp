@@ -12,6 +12,7 @@
 #include "values/Units.h"
 #include "values/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::reactive {
@@ -202,9 +203,10 @@ void Capacitance::CapacitorChargingPage() {
     commands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
     resistorV(250, 50, QStringLiteral("1"), 2, r);
     capacitorV(250, 112, QStringLiteral("1"), 6, c);
-    verticalDimension(308, 180, 25, 12, false, QStringLiteral("VC"), false, true);
-    line(0, 255, 115, 60, 0, 12);
-    line(0, 255, 180, 60, 0, 12);
+    // VC's dimension stands far enough right that the capacitor's value keeps clear of it.
+    verticalDimension(328, 180, 25, 12, false, QStringLiteral("VC"), false, true);
+    line(0, 255, 115, 80, 0, 12);
+    line(0, 255, 180, 80, 0, 12);
     line(0, 230, 60, 0, 80, 1);
     arrowDown(230, 140, 1, 7);
     text(200, 100, QStringLiteral("IC"), 1);
@@ -339,11 +341,13 @@ void Capacitance::ChargeDischargeCyclePage() {
         for (int i = 1; i <= 8; ++i) box(16 * i + 114, y, 7, 1, 0, true);
     };
     battery(50, 95, 4, NormalPolarity);
+    // The current loops show conventional current, as the discharge loop does: charging, it leaves the battery's +
+    // and flows on round to the plate it charges positive.
     if (NormalPolarity) {
         if (ChargePosition) {
             commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
-            arrowUp(115, 90, 9, 7);
-            arrowUp(115, 140, 9, 7);
+            arrowDown(115, 100, 9, 7);
+            arrowDown(115, 160, 9, 7);
             text(128, 103, plusRow, 4, 8, true);
             text(128, 110, plusRow, 4, 8, true);
             minusRow(137);
@@ -356,8 +360,8 @@ void Capacitance::ChargeDischargeCyclePage() {
     } else {
         if (ChargePosition) {
             commands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
-            arrowDown(115, 90, 9, 7);
-            arrowDown(115, 140, 9, 7);
+            arrowUp(115, 90, 9, 7);
+            arrowUp(115, 140, 9, 7);
             minusRow(109);
             minusRow(115);
             text(128, 131, plusRow, 4, 8, true);
@@ -449,14 +453,16 @@ void Capacitance::CapacitorValuePage() {
     const PlateCapacitor plates = plateCapacitor(area, d, k);
     text(20, 80, QStringLiteral("Capacitance = ") + values::CapacitanceText(plates.farads), 1, 8, true);
 
-    const float l = plates.plateLength, s = plates.separation;
-    box(480, 240, l, -2, 4, true);
-    box(480, 240 - s / 2 - 1, l, 2, 6, true);
-    line(0, 480 + l, 239, 20, 0, 12);
-    line(0, 480 + l, 240 - s / 2, 20, 0, 12);
-    line(0, 500 + l, 239, 0, -s / 2, 12);
+    // The figures are not to scale: the side view stands far enough left, and large plates and a wide spacing are
+    // drawn no larger than the picture has room for, so the views and their labels stay apart and on the picture.
+    const float l = std::min(plates.plateLength, 130.0f), s = std::min(plates.separation, 200.0f);
+    box(460, 240, l, -2, 4, true);
+    box(460, 240 - s / 2 - 1, l, 2, 6, true);
+    line(0, 460 + l, 239, 20, 0, 12);
+    line(0, 460 + l, 240 - s / 2, 20, 0, 12);
+    line(0, 480 + l, 239, 0, -s / 2, 12);
     draw([&] {
-        const int lx = int(std::floor(505 + l));
+        const int lx = int(std::floor(485 + l));
         text(lx, int(std::floor(235 - s / 2)), QStringLiteral("d plate"), 12);
         text(lx, int(std::floor(245 - s / 2)), QStringLiteral("separation."), 12);
     });
@@ -512,16 +518,18 @@ void Capacitance::CapacitorChargePage() {
     text(80, 160, QStringLiteral("Note .5 = Average charge."), 9);
     text(80, 180, QStringLiteral("= ") + values::EnergyText(q.energy), 9, 8, true);
 
-    const QString power = q.power ? values::PowerText(*q.power) : QString();
-    const QString current = q.current ? values::CurrentText(*q.current) : QString();
+    // A charge moved in no time at all is an infinite power and current; with no charge either, neither can be worked.
+    const QString failed = q.charge != 0 ? infiniteResult() : notWorked();
+    const QString power = q.power ? QStringLiteral("= ") + values::PowerText(*q.power) : failed;
+    const QString current = q.current ? QStringLiteral("= ") + values::CurrentText(*q.current) : failed;
     text(220, 213, QStringLiteral("To find average Power during charge."), 2, 8, true);
     fraction(220, 240, QStringLiteral("'P'ave"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" C ") + x() + QStringLiteral(" V") + squared,
              QStringLiteral("t"), 2, 8, true);
     text(penX() + 10, 240, QStringLiteral("in Watts"), 2, 8, true);
-    text(220, 260, QStringLiteral("= ") + power, 2, 8, true);
+    text(220, 260, power, 2, 8, true);
     fraction(320, 290, QStringLiteral("Charging Current I"), true, QStringLiteral("Q"), QStringLiteral("t"), 1, 8, true);
-    text(penX() + 10, 290, QStringLiteral("= ") + current, 1, 8, true);
+    text(penX() + 10, 290, current, 1, 8, true);
 
     beginCalculation(*this);
     const int k = kCalculationColour;
@@ -540,9 +548,9 @@ void Capacitance::CapacitorChargePage() {
          k);
     fraction(10, 135, QStringLiteral("Average Power"), true,
              QStringLiteral(".5 ") + x() + QStringLiteral(" ") + N(c) + QStringLiteral(" ") + x() + vv, N(t), k);
-    text(penX() + 10, 135, QStringLiteral("= ") + power, k);
+    text(penX() + 10, 135, power, k);
     fraction(10, 170, QStringLiteral("Charging Current I"), true, N(q.charge), N(t), k);
-    text(penX() + 10, 170, QStringLiteral(" = ") + current, k);
+    text(penX() + 10, 170, QStringLiteral(" ") + current, k);
 }
 
 // ---- Page 5 ----
@@ -712,9 +720,10 @@ void Capacitance::DrawLeakageWaveforms(int x0, const QString& resistance) {
         scaledPoint(x + 30 * a, y(7 - (decay(a) + 1)), 12);
         scaledPoint(x + 30 * a, y(8.3f - (1 - decay(a))), 4);
     });
-    line(2, 285, 88, 65, 0, 0);
-    line(2, 285, 142, 65, 0, 0);
-    resistorV(350, 88, QString(), 8, 0);
+    // The leakage path stands far enough right that the capacitor's value keeps clear of it.
+    line(2, 285, 88, 80, 0, 0);
+    line(2, 285, 142, 80, 0, 0);
+    resistorV(365, 88, QString(), 8, 0);
     text(250, 150, QStringLiteral("Leakage path. R = ") + resistance, 8);
     commands(x + 50, 155, QStringLiteral("C12 D25"));
     x += 50;

@@ -345,12 +345,26 @@ void ReactanceTwin::circuitPage(bool series) {
     calculationFraction(l.calcCurrentY, QStringLiteral("I"), N(v), N(s.totalReactance),
                         QStringLiteral("= ") + values::CurrentText(s.current));
     const QString by = QStringLiteral(" ") + times() + QStringLiteral(" ");
+    // The series current is written with the decimals every voltage line needs to give its voltage as shown.
+    QString amps = N(s.current);
+    if (series) {
+        const auto productsMatch = [&] {
+            for (int k = 0; k < 3; ++k)
+                if (values::VoltageText(float(amps.toDouble() * N(s.reactance[k]).toDouble())) !=
+                    values::VoltageText(s.parts[k]))
+                    return false;
+            return true;
+        };
+        const int point = int(amps.indexOf(QLatin1Char('.')));
+        for (int decimals = point < 0 ? 1 : int(amps.size()) - point; decimals <= 9 && !productsMatch(); ++decimals)
+            amps = QString::number(double(s.current), 'f', decimals);
+    }
     for (int k = 0; k < 3; ++k) {
         const int y = l.calcPartY + l.calcPartStep * k;
         if (series)
             text(10, y,
                  QStringLiteral("V%1 = ").arg(k + 1) +
-                     (capacitive ? N(s.reactance[k]) + by + N(s.current) : N(s.current) + by + N(s.reactance[k])) +
+                     (capacitive ? N(s.reactance[k]) + by + amps : amps + by + N(s.reactance[k])) +
                      QStringLiteral(" = ") + values::VoltageText(s.parts[k]),
                  colour);
         else

@@ -81,7 +81,7 @@ private slots:
                                    << QStringList{"5V", "10V"}
                                    << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
                                                   u("Resultant Phase = -63.43°")}
-                                   << QStringList{"= 11.18 = 11.18V", u("= -63.43°")}
+                                   << QStringList{"= 11.18 = 11.18V", u("Phase Angle ø = -tan"), u("= -63.43°")}
                                    << QStringList{"VR = 5V", "VC = 10V", u("I = 500µA"), "Resultant Voltage = 11.18V",
                                                   u("Resultant Phase = -63.43°")}
                                    << "V" << 148 << 31;

@@ -43,8 +43,8 @@ private slots:
                                   << "25 +  1000 +  5000 =  6025 = " + values::ResistanceText(6025);
         QTest::newRow("negative") << 4 << "Adding Negative Values." << QStringList{"I1", "I2", "I3"}
                                   << "Itotal = " + values::CurrentText(-0.09f)
-                                  << "Itotal = " + D(0.02f) + " + " + D(0.03f) + " + " + D(0.04f) + " = " +
-                                         D(0.02f + 0.03f + 0.04f) + " = " + values::CurrentText(-0.09f);
+                                  // The three currents are added as the negative values they are.
+                                  << "Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = " + values::CurrentText(-0.09f);
         QTest::newRow("signed") << 5 << "Adding Signed Values." << QStringList{"V1", "V2"}
                                 << "vt = " + values::VoltageText(-30)
                                 << "vt = 20 + (-50) = (-30) = " + values::VoltageText(-30);
@@ -56,9 +56,9 @@ private slots:
                                              << "Potential Difference = " + values::VoltageText(70)
                                              << "20 - (-50) = 70 = " + values::VoltageText(70);
         QTest::newRow("currents subtracted") << 8 << "Subtracting Negative Currents." << QStringList{"I1", "I2"}
-                                             << "Result = " + values::CurrentText(0.02f - 0.03f)
-                                             << D(0.02f) + " - " + D(0.03f) + " = " + D(0.02f - 0.03f) + " = " +
-                                                    values::CurrentText(0.02f - 0.03f);
+                                             // (-I1) - (-I2) = (-20mA) - (-30mA) = +10mA.
+                                             << "Result = " + values::CurrentText(0.01f)
+                                             << "(-0.02) - (-0.03) = 0.01 = " + values::CurrentText(0.01f);
     }
     void pagesDrawTheirDefaults() {
         QFETCH(int, page);
@@ -142,7 +142,8 @@ private slots:
     void barsOfTheDifference() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BasicElectronics>(BasicElectronicsGroup, 8);
-        QCOMPARE(w->PlotStep, 48);
+        // -I1 and -I2 run to the left of the zero line, their difference to the right.
+        QCOMPARE(w->PlotStep, -48);
         w->CurrentI1 = 0;
         w->CurrentI2 = 0;
         w->results();

@@ -6,6 +6,7 @@
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
 #include "support/Fixture.h"
+#include "shell/Framework.h"
 #include "topics/dc/Conductor.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -42,6 +43,14 @@ private slots:
         QCOMPARE(w->Timer1->Enabled(), page == 0);
         for (int i = 0; i < 4; ++i) QCOMPARE(!w->SelectButton[size_t(i)]->isHidden(), page == 3);
         QVERIFY(!w->Picture1->drawLog().empty());
+    }
+
+    void lampFilamentRunsWhiteHot() {
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<Conductor>(ConductorGroup, 0);
+        w->TheoryButton();
+        // A lamp's tungsten filament glows white at about 2500 degrees Celsius; at 1000 it would only glow red.
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("about 2500\u00b0C which is white hot")));
     }
 
     void conductorSwitchStopsAndRestartsTheFlow() {

@@ -26,16 +26,16 @@ private slots:
         QTest::newRow("divider") << 0 << "Current Divider." << QStringList{"Battery V", "R1", "R2", "R3"}
                                  << QStringList{"12V", "1k", "4.70k", "5.60k"}
                                  << QStringList{"I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I = 16.70mA"}
-                                 << QStringList{"Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"};
+                                 << QStringList{"Total I = 0.012000 + 0.002553 + 0.002143 = 16.70mA"};
         QTest::newRow("dividing") << 1 << "Further Current Dividing." << QStringList{"Current I", "R1", "R2", "R3"}
                                   << QStringList{"100mA", "1k", "4.70k", "5.60k"}
                                   << QStringList{"V = 71.87V", "I1 = 71.87mA", "I2 = 15.29mA", "I3 = 12.83mA"}
-                                  << QStringList{"I total = 71.87mA + 15.29mA + 12.83mA = 100mA"};
+                                  << QStringList{"I total = 0.0719 + 0.0153 + 0.0128 = 100mA"};
         QTest::newRow("kirchhoff") << 2 << "Kirchhoff's Current Law."
                                    << QStringList{"V", "R1", "R2", "R3", "R4", "R5", "R6"}
                                    << QStringList{"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"}
                                    << QStringList{"Total I = 27.03mA", "IR1 = 19.42mA", "IR6 = 27.03mA"}
-                                   << QStringList{"I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"};
+                                   << QStringList{"I (IR4 + IR5) = 0.015575 + 0.011452 = 27.03mA", "I (IR6) = 27.03mA"};
         QTest::newRow("node") << 3 << "Further Current Law." << QStringList{"Ia", "Ib"} << QStringList{"200mA", "300mA"}
                               << QStringList{"Ia = 200mA", "Ib = 300mA", "Node"}
                               << QStringList{"IR1 = 0.50 - 0.30 = 0.20 = 200mA", "IR3 = 0.20 + 0.30 = 0.50 = 500mA"};

@@ -27,7 +27,8 @@ private slots:
         QTest::newRow("divider") << 0 << "Voltage Divider." << QStringList{"Vin", "R1", "R2"}
                                  << QStringList{"30V", "10k", "4.70k"}
                                  << QStringList{"Vin = 30V", "Total R = 14.70k", "I = 2.04mA", "Vout = 9.59V"}
-                                 << QStringList{QStringLiteral("Vin = 0.00204 \u00d7 (10000 + 4700) = 30 = 30V"),
+                                 << QStringList{QStringLiteral("Vin = 0.002041 \u00d7 (10000 + 4700) = 30 = 30V"),
+                                                QStringLiteral("Vout = 0.002041 \u00d7 4700 = 9.59 = 9.59V"),
                                                 "= 14700 = 14.70k"};
         QTest::newRow("loading") << 1 << "Loading a Voltage Divider." << QStringList{"Vin", "R1", "R2", "Load"}
                                  << QStringList{"30V", "10k", "4.70k", "10k"}

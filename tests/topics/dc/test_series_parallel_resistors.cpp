@@ -45,7 +45,9 @@ private slots:
         QTest::newRow("series parallel") << 3 << "Series Parallel Resistors." << QStringList{"V", "R1", "R2", "R3"}
                                          << QStringList{"25V", "4.70k", "2.50k", "100R"}
                                          << QStringList{"Equiv R = 4.80k", "I = 5.21mA", "I2 = 5.01mA"}
-                                         << QStringList{"Equiv R ="} << 167;
+                                         << QStringList{"Equiv R =", "= 0.00521251 = 5.21mA",
+                                                        QStringLiteral("25 - (4700 \u00d7 0.00521251)")}
+                                         << 167;
         QTest::newRow("further") << 4 << "Further Series Parallel Resistors."
                                  << QStringList{"R1", "R2", "R3", "R4", "R5"}
                                  << QStringList{"4.70k", "2.50k", "100R", "33R", "66R"}

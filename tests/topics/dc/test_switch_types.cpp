@@ -70,6 +70,13 @@ private slots:
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Circuit Current I = ") + values::CurrentText(current)));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Loaded battery voltage PD = ") +
                                             values::VoltageText(9.0f - 2.0f * current)));
+        // The PD is the EMF less the internal drop Ir, and the current carries the digits both products need:
+        // 1.714 x 5.25 = 9.00 and 9 - 1.714 x 2 = 5.57.
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("PD across the load V = E - Ir")));
+        const QStringList calculation = texts(w->Calcbox);
+        QVERIFY2(calculation.contains(QStringLiteral("E = 1.714 \u00d7 (3.25 + 2) = 9 = 9V")),
+                 qPrintable(calculation.join('|')));
+        QVERIFY(calculation.contains(QStringLiteral("PD across the load = 9 - (1.714 \u00d7 2) = 5.57V")));
     }
 
     void stairCaseLampFollowsTheSwitches() {

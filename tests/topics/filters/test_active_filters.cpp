@@ -52,7 +52,8 @@ private slots:
                                   << QStringList{"1mV", "1k", "10k", "100nF"}
                                   << QStringList{"fc cut-off @ -3dB point = 159.15Hz", "Av = (-5)",
                                                  "Vout @ -3dB = -5mV"}
-                                  << QStringList{"= 159.15 = 159.15Hz", "= 5000 = 5k", "= (-5) = (-5)"}
+                                  << QStringList{"= 159.15 = 159.15Hz", "= 5000 = 5k", "Av = -", "= (-5) = (-5)",
+                                                 "Vout @ -3dB = 0.001 \u00d7 (-5) = (-0.005) = -5mV"}
                                   << QStringList{"R2 = 10k", "C2 = 100nF", "Frequency cut-off @ -3dB point = 159.15Hz"}
                                   << true;
         QTest::newRow("high pass") << 2 << "RC High Pass Active Filter."
@@ -60,7 +61,8 @@ private slots:
                                    << QStringList{"1mV", "1k", "10k", "100nF"}
                                    << QStringList{"fc cut-off @ -3dB point = 1.59kHz", "Av = (-7.07)",
                                                   "Vout @ -3dB = -7.07mV"}
-                                   << QStringList{"= 1591.55 = 1.59kHz", "= 1414.21 = 1.41k", "= (-7.07) = (-7.07)"}
+                                   << QStringList{"= 1591.55 = 1.59kHz", "= 1414.21 = 1.41k", "Av = -", "= (-7.07) = (-7.07)",
+                                                  "Vout @ -3dB = 0.001 \u00d7 (-7.07) = (-0.00707) = -7.07mV"}
                                    << QStringList{"R1 = 1k", "C1 = 100nF", "Frequency cut-off @ -3dB point = 1.59kHz"}
                                    << false;
     }

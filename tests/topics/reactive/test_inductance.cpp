@@ -237,7 +237,7 @@ private slots:
             << QStringList{"Total L = 8.50mH", "Total XL = 533.80R", "I = 46.83mA",      "V1 = 7.35V",
                            "V2 = 14.71V",      "V3 = 2.94V",         "L = L1 + L2 + L3", "V1 = I " + kTimes + " XL1"}
             << QStringList{"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "= 46.83mA",
-                           "V2 = 0.0468 " + kTimes + " 314 = 14.71V"}
+                           "V2 = 0.046834 " + kTimes + " 314 = 14.71V"}
             << QStringList{} << 2 << 0 << "50" << QStringList{"I = 93.67mA", "V2 = 29.41V"};
         QTest::newRow("capacitors in parallel")
             << "Capacitors" << 2 << "CAPACITORS:   Capacitors in Parallel."

@@ -224,6 +224,18 @@ private slots:
         QVERIFY(!untimed.power && !untimed.current);
     }
 
+    // A charge moved in no time is an infinite average power and current: the lines end in "= ∞", no number.
+    void capacitorChargeInNoTime() {
+        testsupport::ShellFixture fx(true);
+        auto* w = capacitance(openPosition(kCapacitanceFirst + 4));
+        QVERIFY(w);
+        w->ChargeTime = 0;
+        w->results();
+        const QStringList picture = reactivetest::texts(w->Picture1), calculation = reactivetest::texts(w->Calcbox);
+        QCOMPARE(picture.count(QStringLiteral("= \u221E")), 2);
+        QCOMPARE(calculation.count(QStringLiteral("= \u221E")), 2);
+    }
+
     void rcTimeConstant_data() {
         QTest::addColumn<float>("resistance");
         QTest::addColumn<float>("t1");
@@ -460,10 +472,15 @@ private slots:
         QTest::addColumn<int>("chargeColour");
         QTest::addColumn<int>("dischargeColour");
         QTest::addColumn<double>("chargeStartY");
-        QTest::newRow("on entry") << 0 << 0 << "Discharge C" << "I1" << 103.0 << 9 << 7 << 183.0;
-        QTest::newRow("discharging") << 1 << 0 << "Charge C" << "I2" << -1.0 << 7 << 12 << 183.0;
-        QTest::newRow("reversed") << 0 << 1 << "Discharge C" << "I1" << 131.0 << 9 << 7 << 187.0;
-        QTest::newRow("reversed, discharging") << 1 << 1 << "Charge C" << "I2" << -1.0 << 7 << 12 << 187.0;
+        // The current loop's colour and whether its arrowheads point down: conventional current, leaving the
+        // battery's + to charge a plate positive, and leaving that plate through R2 as it discharges.
+        QTest::addColumn<int>("loopColour");
+        QTest::addColumn<bool>("loopDown");
+        QTest::newRow("on entry") << 0 << 0 << "Discharge C" << "I1" << 103.0 << 9 << 7 << 183.0 << 9 << true;
+        QTest::newRow("discharging") << 1 << 0 << "Charge C" << "I2" << -1.0 << 7 << 12 << 183.0 << 12 << true;
+        QTest::newRow("reversed") << 0 << 1 << "Discharge C" << "I1" << 131.0 << 9 << 7 << 187.0 << 9 << false;
+        QTest::newRow("reversed, discharging")
+            << 1 << 1 << "Charge C" << "I2" << -1.0 << 7 << 12 << 187.0 << 12 << false;
     }
     void cycleSwitchesAndPolarity() {
         QFETCH(int, clicks0);
@@ -474,10 +491,23 @@ private slots:
         QFETCH(int, chargeColour);
         QFETCH(int, dischargeColour);
         QFETCH(double, chargeStartY);
+        QFETCH(int, loopColour);
+        QFETCH(bool, loopDown);
         testsupport::ShellFixture fx(true);
         auto* w = openPosition(kCapacitanceFirst + 2);
         for (int i = 0; i < clicks1; ++i) w->Trigger[1]->click();
         for (int i = 0; i < clicks0; ++i) w->Trigger[0]->click();
+        // An arrowhead is a narrow pie about its tip: opening upwards (about 90 degrees) it points down.
+        int down = 0, up = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Circle || op.colour != drawing::colourOf(loopColour) || op.start == 0)
+                continue;
+            const double middle = (std::fabs(op.start) + std::fabs(op.end)) / 2;
+            if (std::fabs(middle - std::numbers::pi / 2) < 0.2) ++down;
+            if (std::fabs(middle - 3 * std::numbers::pi / 2) < 0.2) ++up;
+        }
+        QCOMPARE(down, loopDown ? 2 : 0);
+        QCOMPARE(up, loopDown ? 0 : 2);
         QCOMPARE(w->Trigger[0]->text(), caption);
         QCOMPARE(w->Trigger[1]->text(), QStringLiteral("Reverse Charge"));
         QVERIFY(findText(w->Picture1, currentLabel));
