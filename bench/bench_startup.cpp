@@ -20,10 +20,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QToolBar>
-#include <QTreeWidget>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +31,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,21 +90,29 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Repaints the whole window `count` times and prints the time taken, then quits.
+// Repaints the whole window `count` times and prints the time taken, then quits. A widget with a native window of
+// its own is drawn apart from its parent's, so each of those in the window is repainted too.
 void timeRepaints(QWidget* window, WId firstWindow, int count, const char* who) {
-    for (int i = 0; i < 2; ++i) window->repaint();  // caches and buffers warm
+    std::vector<QWidget*> surfaces{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->internalWinId() && w->isVisible()) surfaces.push_back(w);
+    const auto repaint = [&] {
+        for (QWidget* w : surfaces) w->repaint();
+    };
+    for (int i = 0; i < 2; ++i) repaint();  // caches and buffers warm
     QElapsedTimer wall;
     const double cpu = processSeconds();
     wall.start();
-    for (int i = 0; i < count; ++i) window->repaint();
+    for (int i = 0; i < count; ++i) repaint();
     const double wallMs = double(wall.nsecsElapsed()) * 1e-6, cpuMs = (processSeconds() - cpu) * 1e3;
     const QRect available = window->screen() ? window->screen()->availableGeometry() : QRect();
-    const bool maximised = (window->windowState() & Qt::WindowMaximized) &&
-                           window->frameGeometry().width() >= available.width();
-    std::printf("%s: %d full repaints of the main window (%dx%d) in %.1f ms wall, %.1f ms CPU; %s, %s\n", who, count,
-                window->width(), window->height(), wallMs, cpuMs,
-                window->windowHandle() && window->winId() == firstWindow ? "the window first mapped" : "MADE AGAIN",
-                maximised ? "maximised" : "NOT MAXIMISED");
+    const bool maximised =
+        (window->windowState() & Qt::WindowMaximized) && window->frameGeometry().width() >= available.width();
+    std::printf(
+        "%s: %d full repaints of the main window (%dx%d, %d native windows) in %.1f ms wall, %.1f ms CPU; %s, %s\n",
+        who, count, window->width(), window->height(), int(surfaces.size()), wallMs, cpuMs,
+        window->windowHandle() && window->winId() == firstWindow ? "the window first mapped" : "MADE AGAIN",
+        maximised ? "maximised" : "NOT MAXIMISED");
     std::fflush(stdout);
     QCoreApplication::quit();
 }
