@@ -2,9 +2,6 @@
 // as many menus, toolbar buttons and tree rows stands in for the program. Run both in turn:
 //   farm-bench --vs 'build-release/bench/bench_startup --bare' -- build-release/bench/bench_startup
 // With --exit the process ends at the first frame, so whole-process counts (perf stat -e instructions) are its own.
-// The program's OpenGL set-up can be left out to weigh it: --plain-surface shows the main window with a plain surface
-// (the browser view then makes it again after the first frame), --no-shared-context creates no OpenGL context at
-// start (the browser then runs without one it can share). The bare window never has either.
 // Two lines: when the main window has first been painted, and the first frame of every window shown (the splash too).
 // With --repaints N the process goes on instead: once the program's web page has its browser and has loaded its page
 // (the bare window at once), it repaints the whole main window N times, each repaint painted and flushed to the
@@ -131,17 +128,13 @@ bool pageLoaded() {
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    bool bare = false, exitAtFrame = false, plainSurface = false, sharedContext = true;
+    bool bare = false, exitAtFrame = false;
     int repaints = 0;
     for (int a = 1; a < argc; ++a) {
         if (std::strcmp(argv[a], "--repaints") == 0 && a + 1 < argc) repaints = std::atoi(argv[++a]);
         bare = bare || std::strcmp(argv[a], "--bare") == 0;
         exitAtFrame = exitAtFrame || std::strcmp(argv[a], "--exit") == 0;
-        plainSurface = plainSurface || std::strcmp(argv[a], "--plain-surface") == 0;
-        sharedContext = sharedContext && std::strcmp(argv[a], "--no-shared-context") != 0;
     }
-    // As the program's own start does (src/app/main.cpp); a bare Qt window has no OpenGL context of its own.
-    if (!bare && sharedContext) QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     const char* who = bare ? "bare window" : "program";
     QWidget* mainWidget = nullptr;
@@ -175,7 +168,6 @@ int main(int argc, char* argv[]) {
         auto& registry = forms::FormRegistry::instance();
         app::registerAllWindows(registry);
         app::registerWebPageWindow(registry);
-        if (plainSurface) shell::MainWindow::setWindowPreparer({});
         auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
         main->load();
         if (main->ended()) return 1;
