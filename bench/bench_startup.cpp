@@ -87,21 +87,51 @@ double processSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Repaints the whole window `count` times and prints the time taken, then quits. A widget with a native window of
-// its own is drawn apart from its parent's, so each of those in the window is repainted too.
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Repaints the whole window until it has painted `count` times, as the toolkit repaints a window every part of which
+// needs it: each widget with a native window of its own (drawn apart from its parent's) marked for repainting too,
+// then all painted in one pass and each native window's part shown. Prints the time taken, then quits. A window
+// composited through OpenGL skips a repaint while a child's frame is still being drawn: the events that end that
+// drawing are then handled, and the time they take is counted.
 void timeRepaints(QWidget* window, WId firstWindow, int count, const char* who) {
     std::vector<QWidget*> surfaces{window};
     for (QWidget* w : window->findChildren<QWidget*>())
         if (!w->isWindow() && w->internalWinId() && w->isVisible()) surfaces.push_back(w);
-    const auto repaint = [&] {
-        for (QWidget* w : surfaces) w->repaint();
+    PaintCount painted;
+    window->installEventFilter(&painted);
+    // The number of rounds in which the window painted.
+    const auto repaint = [&](int times) {
+        int rounds = 0;
+        for (int tries = 0; rounds < times && tries < times * 1000; ++tries) {
+            const int before = painted.count;
+            for (QWidget* w : surfaces) w->update();
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+            if (painted.count > before)
+                ++rounds;
+            else
+                QCoreApplication::processEvents();
+        }
+        return rounds;
     };
-    for (int i = 0; i < 2; ++i) repaint();  // caches and buffers warm
+    repaint(2);  // caches and buffers warm
     QElapsedTimer wall;
     const double cpu = processSeconds();
     wall.start();
-    for (int i = 0; i < count; ++i) repaint();
+    count = repaint(count);
     const double wallMs = double(wall.nsecsElapsed()) * 1e-6, cpuMs = (processSeconds() - cpu) * 1e3;
+    window->removeEventFilter(&painted);
     const QRect available = window->screen() ? window->screen()->availableGeometry() : QRect();
     const bool maximised =
         (window->windowState() & Qt::WindowMaximized) && window->frameGeometry().width() >= available.width();
