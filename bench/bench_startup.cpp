@@ -2,10 +2,11 @@
 // as many menus, toolbar buttons and tree rows stands in for the program. Run both in turn:
 //   farm-bench --vs 'build-release/bench/bench_startup --bare' -- build-release/bench/bench_startup
 // With --exit the process ends at the first frame, so whole-process counts (perf stat -e instructions) are its own.
-// The program's OpenGL set-up can be left out to weigh it: --plain-surface shows the main window with a plain surface
-// (the browser view then makes it again after the first frame), --no-shared-context creates no OpenGL context at
-// start (the browser then runs without one it can share). The bare window never has either.
 // Two lines: when the main window has first been painted, and the first frame of every window shown (the splash too).
+// With --repaints N the process goes on instead: once the program's web page has its browser and has loaded its page
+// (the bare window at once), it repaints the whole main window N times, each repaint painted and flushed to the
+// window system before it returns, and prints their wall and processor time (every thread of the process), and
+// whether the main window is still the window first mapped, maximised.
 #include "app/Registration.h"
 #include "app/WebPage.h"
 #include "shell/MainWindow.h"
@@ -16,14 +17,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,28 +81,115 @@ private:
     std::function<void()> painted_;
 };
 
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Repaints the whole window until it has painted `count` times, as the toolkit repaints a window every part of which
+// needs it: each widget with a native window of its own (drawn apart from its parent's) marked for repainting too,
+// then all painted in one pass and each native window's part shown. Prints the time taken, then quits. A window
+// composited through OpenGL skips a repaint while a child's frame is still being drawn: the events that end that
+// drawing are then handled, and the time they take is counted.
+void timeRepaints(QWidget* window, WId firstWindow, int count, const char* who) {
+    std::vector<QWidget*> surfaces{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->internalWinId() && w->isVisible()) surfaces.push_back(w);
+    PaintCount painted;
+    window->installEventFilter(&painted);
+    // The number of rounds in which the window painted.
+    const auto repaint = [&](int times) {
+        int rounds = 0;
+        for (int tries = 0; rounds < times && tries < times * 1000; ++tries) {
+            const int before = painted.count;
+            for (QWidget* w : surfaces) w->update();
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+            if (painted.count > before)
+                ++rounds;
+            else
+                QCoreApplication::processEvents();
+        }
+        return rounds;
+    };
+    repaint(2);  // caches and buffers warm
+    QElapsedTimer wall;
+    const double cpu = processSeconds();
+    wall.start();
+    count = repaint(count);
+    const double wallMs = double(wall.nsecsElapsed()) * 1e-6, cpuMs = (processSeconds() - cpu) * 1e3;
+    window->removeEventFilter(&painted);
+    const QRect available = window->screen() ? window->screen()->availableGeometry() : QRect();
+    const bool maximised =
+        (window->windowState() & Qt::WindowMaximized) && window->frameGeometry().width() >= available.width();
+    std::printf(
+        "%s: %d full repaints of the main window (%dx%d, %d native windows) in %.1f ms wall, %.1f ms CPU; %s, %s\n",
+        who, count, window->width(), window->height(), int(surfaces.size()), wallMs, cpuMs,
+        window->windowHandle() && window->winId() == firstWindow ? "the window first mapped" : "MADE AGAIN",
+        maximised ? "maximised" : "NOT MAXIMISED");
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+// True once the web page has its browser and its page has loaded (or the program has no web page).
+bool pageLoaded() {
+    auto* web =
+        dynamic_cast<app::SponsorWebSite*>(forms::FormRegistry::instance().existing(QStringLiteral("SponsorWebSite")));
+    // The progress bar stays full once a load has ended.
+    return !web || (web->hasBrowser() && !web->progressShown() && web->ProgressBar1 &&
+                    web->ProgressBar1->value() == web->ProgressBar1->maximum());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    bool bare = false, exitAtFrame = false, plainSurface = false, sharedContext = true;
+    bool bare = false, exitAtFrame = false;
+    int repaints = 0;
     for (int a = 1; a < argc; ++a) {
+        if (std::strcmp(argv[a], "--repaints") == 0 && a + 1 < argc) repaints = std::atoi(argv[++a]);
         bare = bare || std::strcmp(argv[a], "--bare") == 0;
         exitAtFrame = exitAtFrame || std::strcmp(argv[a], "--exit") == 0;
-        plainSurface = plainSurface || std::strcmp(argv[a], "--plain-surface") == 0;
-        sharedContext = sharedContext && std::strcmp(argv[a], "--no-shared-context") != 0;
     }
-    // As the program's own start does (src/app/main.cpp); a bare Qt window has no OpenGL context of its own.
-    if (!bare && sharedContext) QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    const char* who = bare ? "bare window" : "program";
+    QWidget* mainWidget = nullptr;
     // Asked for before the start-up, so it is told of the first frame before the web engine starts.
     app::afterFirstFrame(&application, [&] {
-        std::printf("%s: first frame after %lld ms\n", bare ? "bare window" : "program", sinceStart.elapsed());
+        std::printf("%s: first frame after %lld ms\n", who, sinceStart.elapsed());
         std::fflush(stdout);
         // A whole-process count (instructions, processor time) then ends at the first frame.
         if (exitAtFrame) std::_Exit(0);
-        QCoreApplication::quit();
+        if (repaints <= 0 || !mainWidget) {
+            QCoreApplication::quit();
+            return;
+        }
+        const WId first = mainWidget->winId();
+        // The browser draws its first frames after its page has loaded: a second more lets them settle.
+        auto* poll = new QTimer(&application);
+        QElapsedTimer waited, loaded;
+        waited.start();
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll, first, waited, loaded]() mutable {
+            if (!loaded.isValid() && (pageLoaded() || waited.elapsed() > 30000)) loaded.start();
+            if (!loaded.isValid() || loaded.elapsed() < 1000) return;
+            poll->stop();
+            timeRepaints(mainWidget, first, repaints, who);
+        });
+        poll->start(50);
     });
     std::unique_ptr<QMainWindow> plain;
     if (bare) {
@@ -106,13 +198,12 @@ int main(int argc, char* argv[]) {
         auto& registry = forms::FormRegistry::instance();
         app::registerAllWindows(registry);
         app::registerWebPageWindow(registry);
-        if (plainSurface) shell::MainWindow::setWindowPreparer({});
         auto* main = registry.get<shell::MainWindow>(QStringLiteral("MDIForm1"));
         main->load();
         if (main->ended()) return 1;
     }
     // The main window's first paint, on its own: the program shows more windows than the main one (the splash).
-    QWidget* mainWidget = bare ? plain.get() : forms::FormRegistry::instance().mainForm()->window();
+    mainWidget = bare ? plain.get() : forms::FormRegistry::instance().mainForm()->window();
     std::unique_ptr<PaintedWatch> watch;
     if (QWindow* handle = mainWidget ? mainWidget->windowHandle() : nullptr)
         watch = std::make_unique<PaintedWatch>(handle, [&] {

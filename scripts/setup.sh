@@ -10,6 +10,12 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 PACKAGES=(g++ cmake ninja-build ccache qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-webengine-dev
           qt6-webengine-dev-tools libgl-dev libicu-dev pkgconf libxcb1-dev fonts-liberation2 fonts-dejavu
           xvfb openbox xdotool xclip x11-utils imagemagick)
+# The web page's browser is Qt WebEngine's Quick view: its QML modules are needed at run time, those of the dialogs
+# and tooltips a page opens (Quick Controls, Layouts, Dialogs) too.
+PACKAGES+=(qt6-declarative-dev qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
+           qml6-module-qtquick-window qml6-module-qtwebengine qml6-module-qtwebengine-controlsdelegates
+           qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+           qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel)
 
 missing_packages() {
     local missing=()

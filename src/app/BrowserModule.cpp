@@ -1,20 +1,21 @@
-// The web engine's side of the browser view: a guarded page in a profile kept in memory, with the bundled pages.
+// The web engine's side of the browser view: Qt WebEngine's Quick view in a native window of its own, shown inside
+// the web-page window through a window container, so the main window stays a raster window whose repaints never go
+// through OpenGL; a guarded page in a profile kept in memory, with the bundled pages.
 #include "app/BrowserModule.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QOpenGLContext>
 #include <QPointer>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineRegisterProtocolHandlerRequest>
-#include <QWebEngineSettings>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
-#include <QWebEngineView>
+#include <QWidget>
 
 namespace {
 
@@ -53,93 +54,115 @@ void registerBundledScheme(const QByteArray& name) {
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-// A page that opens only the addresses the window may open, and refuses pop-ups, downloads and permissions.
-class GuardedPage : public QWebEnginePage {
+// What the page may open, and what the program hears of its loads: the view's QML file calls these.
+class PageGuard : public QObject {
+    Q_OBJECT
 public:
-    GuardedPage(QWebEngineProfile* profile, std::function<bool(const QUrl&)> allowed, QObject* parent)
-        : QWebEnginePage(profile, parent), allowed_(std::move(allowed)) {
-        connect(this, &QWebEnginePage::featurePermissionRequested, this,
-                [this](const QUrl& origin, QWebEnginePage::Feature feature) {
-                    setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
-                });
-        connect(this, &QWebEnginePage::fullScreenRequested, this,
-                [](QWebEngineFullScreenRequest request) { request.reject(); });
-        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
-                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
-    }
+    PageGuard(const BrowserHooks& hooks, QObject* parent) : QObject(parent), hooks_(hooks) {}
 
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (allowed_ && allowed_(url)) return true;
+    Q_INVOKABLE bool allows(const QUrl& url, bool mainFrame) const {
+        if (hooks_.allowedAddress && hooks_.allowedAddress(url)) return true;
         // Frames inside a page may start empty.
-        return !isMainFrame && url.scheme() == u"about";
+        return !mainFrame && url.scheme() == u"about";
     }
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+    Q_INVOKABLE void loadingChanged(int status, const QUrl& address) const {
+        if (status == QWebEngineLoadingInfo::LoadStartedStatus) {
+            if (hooks_.loadStarted) hooks_.loadStarted();
+        } else if (hooks_.loadFinished) {
+            hooks_.loadFinished(address);
+        }
+    }
+    Q_INVOKABLE void progressChanged(int progress) const {
+        if (hooks_.loadProgress) hooks_.loadProgress(progress);
+    }
+    Q_INVOKABLE void addressChanged() const {
+        if (hooks_.urlChanged) hooks_.urlChanged();
+    }
 
 private:
-    std::function<bool(const QUrl&)> allowed_;
+    BrowserHooks hooks_;
 };
 
-// One profile for the run, kept in memory only, with the bundled pages and no downloads.
-QPointer<QWebEngineProfile>& theProfile() {
-    static QPointer<QWebEngineProfile> profile;
+// The view draws through OpenGL when the program made a context it can share before this module was loaded;
+// without one (headless, or no OpenGL) it draws in software. Either is chosen once, before the first view exists.
+void chooseDrawing() {
+    static bool chosen = false;
+    if (chosen) return;
+    chosen = true;
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+// One profile for the run, kept in memory only, with the bundled pages; the view refuses downloads.
+QPointer<QQuickWebEngineProfile>& theProfile() {
+    static QPointer<QQuickWebEngineProfile> profile;
     return profile;
 }
 
-QWebEngineProfile* guardedProfile(const BrowserHooks& hooks) {
-    QPointer<QWebEngineProfile>& profile = theProfile();
+QQuickWebEngineProfile* guardedProfile(const BrowserHooks& hooks) {
+    QPointer<QQuickWebEngineProfile>& profile = theProfile();
     if (profile) return profile;
     registerBundledScheme(hooks.bundledScheme);
-    profile = new QWebEngineProfile(qApp);
-    profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    chooseDrawing();
+    profile = new QQuickWebEngineProfile(qApp);
+    profile->setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
+    profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
     profile->installUrlSchemeHandler(hooks.bundledScheme, new BundledPages(hooks.bundledPage, profile));
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
-                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
-    QWebEngineSettings* s = profile->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
-    s->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
-    s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     return profile;
 }
 
-class EngineBrowser final : public QWebEngineView, public app::BrowserView {
+// The view's window inside a container widget; the container owns the window, which owns the page, and this.
+class QuickBrowser final : public QObject, public app::BrowserView {
 public:
-    EngineBrowser(QWidget* parent, const BrowserHooks& hooks) : QWebEngineView(parent) {
-        setPage(new GuardedPage(guardedProfile(hooks), hooks.allowedAddress, this));
-        setContextMenuPolicy(Qt::NoContextMenu);
-        if (hooks.loadStarted) connect(this, &QWebEngineView::loadStarted, this, hooks.loadStarted);
-        if (hooks.loadProgress) connect(this, &QWebEngineView::loadProgress, this, hooks.loadProgress);
-        if (hooks.loadFinished)
-            connect(this, &QWebEngineView::loadFinished, this,
-                    [this, done = hooks.loadFinished](bool) { done(url()); });
-        if (hooks.urlChanged)
-            connect(this, &QWebEngineView::urlChanged, this, [changed = hooks.urlChanged](const QUrl&) { changed(); });
+    QuickBrowser(QWidget* parent, const BrowserHooks& hooks) {
+        QQuickWebEngineProfile* profile = guardedProfile(hooks);
+        view_ = new QQuickView;
+        view_->setResizeMode(QQuickView::SizeRootObjectToView);
+        view_->setInitialProperties(
+            {{QStringLiteral("guard"), QVariant::fromValue<QObject*>(new PageGuard(hooks, this))},
+             {QStringLiteral("profile"), QVariant::fromValue(profile)}});
+        view_->setSource(QUrl(QStringLiteral("qrc:/voltarune/BrowserView.qml")));
+        container_ = QWidget::createWindowContainer(view_, parent);
+        container_->setFocusPolicy(Qt::StrongFocus);
+        setParent(container_);
     }
-    // The page goes before the view that shows it.
-    ~EngineBrowser() override { delete page(); }
 
-    QWidget* widget() override { return this; }
-    void load(const QUrl& url) override { QWebEngineView::load(url); }
-    void back() override { QWebEngineView::back(); }
-    void forward() override { QWebEngineView::forward(); }
-    bool canGoBack() const override { return history()->canGoBack(); }
-    bool canGoForward() const override { return history()->canGoForward(); }
+    // Whether the view's QML file loaded (it needs Qt WebEngine's QML modules at run time).
+    bool ready() const { return page() != nullptr; }
+
+    QWidget* widget() override { return container_; }
+    void load(const QUrl& url) override {
+        if (QQuickItem* p = page()) p->setProperty("url", url);
+    }
+    void back() override {
+        if (QQuickItem* p = page()) QMetaObject::invokeMethod(p, "goBack");
+    }
+    void forward() override {
+        if (QQuickItem* p = page()) QMetaObject::invokeMethod(p, "goForward");
+    }
+    bool canGoBack() const override { return page() && page()->property("canGoBack").toBool(); }
+    bool canGoForward() const override { return page() && page()->property("canGoForward").toBool(); }
+
+private:
+    QQuickItem* page() const { return view_ ? view_->rootObject() : nullptr; }
+
+    QPointer<QQuickView> view_;
+    QWidget* container_ = nullptr;
 };
 
 }  // namespace
 
+// Null when the view cannot be made: the window then says that web pages are not available.
 extern "C" Q_DECL_EXPORT app::BrowserView* voltarune_create_browser(QWidget* parent, const BrowserHooks& hooks) {
-    return new EngineBrowser(parent, hooks);
+    auto* browser = new QuickBrowser(parent, hooks);
+    if (browser->ready()) return browser;
+    delete browser->widget();
+    return nullptr;
 }
 
 // The profile goes after every page that uses it.
 extern "C" Q_DECL_EXPORT void voltarune_release_web_engine() {
     delete theProfile().data();
 }
+
+#include "BrowserModule.moc"

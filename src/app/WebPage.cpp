@@ -5,7 +5,6 @@
 
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
-#include "shell/MainWindow.h"
 #include "shell/SharedWindows.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QLibrary>
 #include <QMdiArea>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +20,13 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#ifdef VOLTARUNE_HAS_WEBENGINE
+// The toolkit's one context that every OpenGL context of the run shares its textures with.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+#endif
 
 namespace app {
 
@@ -120,6 +125,31 @@ QIcon drawnIcon(int kind) {
     return QIcon(pm);
 }
 
+#ifdef VOLTARUNE_HAS_WEBENGINE
+QOpenGLContext* sharedContext = nullptr;
+
+void releaseSharedContext() {
+    if (QOpenGLContext::globalShareContext() == sharedContext) qt_gl_set_global_share_context(nullptr);
+    delete sharedContext;
+    sharedContext = nullptr;
+}
+
+// The browser draws through OpenGL in a window of its own and hands its frames over through a context shared with
+// every other: made here, once the main window's first frame is on the screen and before the web engine loads, the
+// main window itself stays a raster window, mapped once. The web engine needs that context to exist; headless, or
+// where OpenGL cannot start, it is left unmade, and the browser draws in software.
+void shareOpenGLContexts() {
+    if (QOpenGLContext::globalShareContext()) return;
+    sharedContext = new QOpenGLContext;
+    sharedContext->setFormat(QSurfaceFormat::defaultFormat());
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal")) sharedContext->create();
+    qt_gl_set_global_share_context(sharedContext);
+    // Gone with the application, after the web engine's own clean-up, which is registered after this.
+    qAddPostRoutine(releaseSharedContext);
+}
+#endif
+
 // The web engine's module, loaded once, beside the program (or where the build put it).
 struct BrowserModule {
     app::CreateBrowserFunction create = nullptr;
@@ -135,6 +165,7 @@ const BrowserModule& browserModule(bool load = true) {
     module = [] {
         BrowserModule m;
 #ifdef VOLTARUNE_HAS_WEBENGINE
+        shareOpenGLContexts();
         QStringList folders{QCoreApplication::applicationDirPath()};
 #ifdef VOLTARUNE_WEBVIEW_DIR
         folders << QStringLiteral(VOLTARUNE_WEBVIEW_DIR);
@@ -264,6 +295,11 @@ void SponsorWebSite::createView() {
     };
     hooks.urlChanged = [this] { vb::guarded([&] { updateCommandStates(); }); };
     BrowserView* view = module.create(client(), hooks);
+    if (!view) {
+        if (auto* label = qobject_cast<QLabel*>(WebBrowser1.data()))
+            label->setText(QStringLiteral("Web pages are not available in this build."));
+        return;
+    }
     QWidget* widget = view->widget();
     widget->setObjectName(QStringLiteral("WebBrowser1"));
     QWidget* placeholder = WebBrowser1;
@@ -431,22 +467,6 @@ void SponsorWebSite::releaseView() {
 
 void registerWebPageWindow(forms::FormRegistry& registry) {
     registry.registerForm(QStringLiteral("SponsorWebSite"), [] { return std::make_unique<SponsorWebSite>(); });
-#ifdef VOLTARUNE_HAS_WEBENGINE
-    // The browser view is composited through OpenGL. A window already on the screen that gains such a child is
-    // destroyed and made again by the toolkit, and the window manager maps the new one un-maximised: a hidden child
-    // of that kind gives the main window its OpenGL surface before it is first shown. Without a window system
-    // there is nothing to re-map; where OpenGL cannot start (no context the browser could share) the window stays
-    // a plain one, since an OpenGL window that fails to be made would leave the program without its main window.
-    shell::MainWindow::setWindowPreparer([](QWidget& window) {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal")) return;
-        const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-        if (!shared || !shared->isValid()) return;
-        auto* surface = new QOpenGLWidget(&window);
-        surface->setObjectName(QStringLiteral("BrowserSurface"));
-        surface->hide();
-    });
-#endif
 }
 
 }  // namespace app

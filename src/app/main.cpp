@@ -9,7 +9,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Voltarune"));
     QApplication::setOrganizationName(QStringLiteral("Voltarune"));

@@ -4,6 +4,9 @@
 #include "app/WebPage.h"
 #include "shell/WebPageRules.h"
 
+#include <QWindow>
+#include <algorithm>
+
 using namespace shell;
 
 class TestWebPage : public QObject {
@@ -141,6 +144,39 @@ private slots:
         app::releaseWebEngine();
     }
 
+    void browserGoesBackAndForwardInAWindowOfItsOwn() {
+        shelltest::Shell sh;
+        app::registerWebPageWindow(forms::FormRegistry::instance());
+        auto* web = forms::FormRegistry::instance().get<app::SponsorWebSite>(QStringLiteral("SponsorWebSite"));
+        web->show();
+        QWidget* top = web->window()->window();
+        const WId mapped = top->winId();
+        web->createView();
+        QVERIFY(web->hasBrowser());
+        // The main window stays the raster window it was first shown as; the browser draws in a window of its own
+        // inside it.
+        QCOMPARE(top->windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(top->winId(), mapped);
+        const auto windows = QGuiApplication::allWindows();
+        QVERIFY(std::any_of(windows.begin(), windows.end(),
+                            [](const QWindow* w) { return w->inherits("QQuickWindow") && w->parent(); }));
+
+        web->ShowNoticeBoard(-1);
+        QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), noticeBoardAddress(), 60000);
+        QVERIFY(!web->ToolbarButtons[0]->isEnabled());
+        web->navigate(QUrl(homePageAddress()));
+        QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), homePageAddress(), 60000);
+        QVERIFY(web->ToolbarButtons[0]->isEnabled());
+        QVERIFY(!web->ToolbarButtons[1]->isEnabled());
+        web->Toolbar1_ButtonClick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), noticeBoardAddress(), 60000);
+        QVERIFY(web->ToolbarButtons[1]->isEnabled());
+        web->Toolbar1_ButtonClick(2);
+        QTRY_COMPARE_WITH_TIMEOUT(web->statusText(), homePageAddress(), 60000);
+        QVERIFY(!web->ToolbarButtons[1]->isEnabled());
+        app::releaseWebEngine();
+    }
+
     void browserShowsTheBundledPages() {
         shelltest::Shell sh;
         app::registerWebPageWindow(forms::FormRegistry::instance());
@@ -160,11 +196,5 @@ private slots:
     }
 };
 
-// The web engine wants shared OpenGL contexts set before the application exists, as the program's own main does.
-int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    TestWebPage test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestWebPage)
 #include "test_webpage.moc"
