@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     auto& registry = forms::FormRegistry::instance();
     app::registerAllWindows(registry);
     app::registerWebPageWindow(registry);
-    // Once any surface the browser needs is in place, the window's own native window shows its background.
+    // The main window's own native window shows its background from its first map.
     shell::MainWindow::addWindowPreparer(app::showBackgroundFromFirstMap);
 
     app::startWidgetMapIfAsked();

@@ -41,9 +41,9 @@ public:
 
     // Builds the menus; the menu code installs itself here so the window stays independent of it.
     static void setMenuBuilder(std::function<void(MainWindow&)> builder);
-    // Prepares the top-level window just before it is first shown; the window a child needs (the web-page window's
-    // browser) is set up here, so the window is never made again once it is on the screen. Setting one drops those
-    // set or added before; added ones run after them, in order.
+    // Prepares the top-level window just before it is first shown (its background from the first map), so the window
+    // is never made again once it is on the screen. Setting one drops those set or added before; added ones run after
+    // them, in order.
     static void setWindowPreparer(std::function<void(QWidget& window)> preparer);
     static void addWindowPreparer(std::function<void(QWidget& window)> preparer);
 
