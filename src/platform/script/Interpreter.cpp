@@ -99,7 +99,39 @@ public:
 
 Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
     objects_["err"] = err_;
-    scopesChanged();
+    namesChanged();
+}
+
+// ---- slots of procedure calls ----
+
+Var* SlotStack::push(uint32_t n) {
+    if (n == 0) return nullptr;
+    for (;;) {
+        if (top_ == chunks_.size()) {
+            const uint32_t capacity = std::max(kChunk, n);
+            chunks_.push_back(Chunk{std::make_unique<Var[]>(capacity), capacity, 0});
+        }
+        Chunk& c = chunks_[top_];
+        if (c.capacity - c.used >= n) {
+            Var* first = c.vars.get() + c.used;
+            c.used += n;
+            return first;
+        }
+        if (c.used == 0) {
+            c.vars = std::make_unique<Var[]>(n);
+            c.capacity = n;
+            continue;
+        }
+        ++top_;
+    }
+}
+
+void SlotStack::pop(Var* first, uint32_t n) {
+    if (n == 0) return;
+    for (uint32_t i = 0; i < n; ++i) first[i].reset();
+    Chunk& c = chunks_[top_];
+    c.used -= n;
+    if (c.used == 0 && top_ > 0) --top_;
 }
 
 Interpreter::~Interpreter() = default;
@@ -132,25 +164,13 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
 
 Interpreter::Session::~Session() {
     if (--in.sessions_ > 0) --in.depth_;
+    else in.replaced_.clear();
 }
 
-Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame)
-    : in(interpreter), callerGeneration(interpreter.scopeGeneration_), callerDeclarations(interpreter.declarations_) {
-    in.frames_.push_back(&frame);
-    in.scopesChanged();
-}
-
-Interpreter::FrameScope::~FrameScope() {
-    in.frames_.pop_back();
-    // What the caller found is still there and still what its names mean, unless the callee added names.
-    if (!in.frames_.empty() && in.declarations_ == callerDeclarations) in.scopeGeneration_ = callerGeneration;
-    else in.scopesChanged();
-}
-
-void Interpreter::scopesChanged() {
+void Interpreter::namesChanged() {
     // Drawn from one counter for every engine, so a name shared by two engines never finds the other's variable.
     static std::atomic<uint64_t> generations{0};
-    scopeGeneration_ = ++generations;
+    globalGeneration_ = ++generations;
 }
 
 void Interpreter::checkBudget() {
@@ -231,7 +251,11 @@ void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> o
 
 void Interpreter::run(const Program& program) {
     Session session(*this);
-    for (const auto& p : program.procedures) procs_[p->name] = p;
+    for (const auto& p : program.procedures) {
+        std::shared_ptr<const ProcDef>& slot = procs_[p->name];
+        if (slot) replaced_.push_back(std::move(slot));
+        slot = p;
+    }
     if (!program.procedures.empty()) namesChanged();
     if (program.optionExplicit) optionExplicit_ = true;
     Frame global;
@@ -258,29 +282,36 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
     if (args.size() != p->params.size()) raiseNamed(errc::WrongArguments, name);
     Frame global;
     FrameScope scope(*this, global);
-    std::vector<Binding> bindings(args.size());
-    for (size_t i = 0; i < args.size(); ++i) bindings[i].value = args[i];
-    return invokeProcedure(*p, bindings);
+    CallSlots call(slots_, *p);
+    for (size_t i = 0; i < args.size(); ++i) call.vars[p->params[i].slot].value = args[i];
+    return invokeProcedure(*p, call.vars);
 }
 
 // ---- names ----
 
-Var* Interpreter::findVar(const std::string& name) {
-    Frame& f = frame();
-    if (f.proc)
-        if (Var* var = f.locals.find(name)) return var;
-    return globals_.find(name);
-}
-
-Var* Interpreter::findVar(const NameExpr& name) {
-    if (name.var && name.varGeneration == scopeGeneration_) return name.var;
-    Var* var = findVar(name.name);
-    // Only a variable found is kept: a name not found yet may be declared by the next statement.
-    if (var) {
-        name.var = var;
-        name.varGeneration = scopeGeneration_;
+MeaningKind Interpreter::meaningOf(const NameRef& ref, bool asCall) {
+    if (ref.meaningGeneration == globalGeneration_ && ref.meaningAsCall == asCall) return ref.meaning;
+    ref.meaningGeneration = globalGeneration_;
+    ref.meaningAsCall = asCall;
+    ref.meaning = MeaningKind::None;
+    ref.target = nullptr;
+    if (const auto p = procs_.find(ref.name); p != procs_.end()) {
+        ref.meaning = MeaningKind::Procedure;
+        ref.target = p->second.get();
+    } else if (const auto o = asCall ? objects_.end() : objects_.find(ref.name); o != objects_.end()) {
+        ref.meaning = MeaningKind::Object;
+        ref.target = &o->second;
+    } else if (const auto m = members_.find(ref.name); m != members_.end()) {
+        ref.meaning = MeaningKind::Member;
+        ref.target = &m->second;
+    } else if (const Value* c = asCall ? nullptr : findBuiltinConstant(ref.name)) {
+        ref.meaning = MeaningKind::Constant;
+        ref.target = c;
+    } else if (const Builtin* b = findBuiltin(ref.name)) {
+        ref.meaning = MeaningKind::Builtin;
+        ref.target = b;
     }
-    return var;
+    return ref.meaning;
 }
 
 std::shared_ptr<const ProcDef> Interpreter::findProc(const std::string& name) const {
@@ -293,10 +324,15 @@ bool Interpreter::isKnownName(const std::string& name) const {
            findBuiltinConstant(name);
 }
 
-Var& Interpreter::declare(Scope& scope, const std::string& name) {
-    if (&scope == &globals_) namesChanged();
-    else scopesChanged();
-    return scope[name];
+Var& Interpreter::declare(const NameRef& ref) {
+    if (frame_->proc) {
+        Var& local = frame_->vars[ref.slot];
+        local.live = true;
+        return local;
+    }
+    if (Var* var = globals_.find(ref.name)) return *var;
+    namesChanged();
+    return globals_[ref.name];
 }
 
 void Interpreter::store(Value& slot, Value v) {
@@ -310,34 +346,34 @@ bool Interpreter::appendToName(const NameExpr& target, const Expr& value) {
     if (join.op != BinaryOp::Concat || join.left->kind != ExprKind::Name ||
         static_cast<const NameExpr&>(*join.left).name != target.name)
         return false;
-    Var* var = findVar(target.name);
+    Var* var = findVar(target);
     if (!var || var->isConst || !var->get().isString()) return false;
     // The text as it was before the right side ran: should the right side change the variable, the joined text
     // is made from this one, as without the shortcut.
     Value before = var->get();
     Value tail = eval(*join.right);
-    var = findVar(target.name);
+    var = findVar(target);
     Value* slot = var && !var->isConst ? &var->get() : nullptr;
     if (!slot || slot->dataIdentity() != before.dataIdentity()) {
-        assignName(target.name, target.display, concat(before, tail));
+        assignName(target, concat(before, tail));
         return true;
     }
     const std::u16string text = tail.isNull() ? std::u16string() : tail.toText();
     checkStringLength(int64_t(before.rawString().size()) + int64_t(text.size()));
     before = Value();
-    if (!slot->appendInPlace(text)) assignName(target.name, target.display, concat(*slot, Value::string(text)));
+    if (!slot->appendInPlace(text)) assignName(target, concat(*slot, Value::string(text)));
     return true;
 }
 
-void Interpreter::assignName(const std::string& name, const std::string& display, Value v) {
-    if (Var* var = findVar(name)) {
-        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(display));
+void Interpreter::assignName(const NameRef& ref, Value v) {
+    if (Var* var = findVar(ref)) {
+        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(ref.display));
         store(var->get(), std::move(v));
         return;
     }
-    if (isKnownName(name)) raiseNamed(errc::IllegalAssignment, qs(display));
-    if (optionExplicit_) raiseNamed(errc::Undefined, qs(display));
-    store(declare(currentScope(), name).get(), std::move(v));
+    if (isKnownName(ref.name)) raiseNamed(errc::IllegalAssignment, qs(ref.display));
+    if (optionExplicit_) raiseNamed(errc::Undefined, qs(ref.display));
+    store(declare(ref).get(), std::move(v));
 }
 
 // ---- statements ----
@@ -412,13 +448,13 @@ void Interpreter::execAssign(const AssignStmt& s) {
             store(var->get(), std::move(v));
             return;
         }
-        assignName(n.name, n.display, std::move(v));
+        assignName(n, std::move(v));
         return;
     }
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(t);
         Value v = eval(*s.value);
-        Var* var = findVar(c.name);
+        Var* var = findVar(c);
         if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
         store(element(var->get(), c.args, c.display), std::move(v));
@@ -459,21 +495,17 @@ void Interpreter::execCall(const CallStmt& s) {
         return;
     }
     const auto& n = static_cast<const NameExpr&>(c);
-    if (Var* var = findVar(n.name); var && !var->isReturn) raiseNamed(errc::TypeMismatch, qs(n.display));
-    if (const auto p = findProc(n.name)) {
-        callProcedure(*p, s.args, n.display);
-        return;
-    }
-    if (const auto it = members_.find(n.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    if (Var* var = findVar(n); var && !var->isReturn) raiseNamed(errc::TypeMismatch, qs(n.display));
+    switch (meaningOf(n, true)) {
+    case MeaningKind::Procedure: callProcedure(*static_cast<const ProcDef*>(n.target), s.args, n.display); return;
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(n.target);
         invokeHost(*member.object, member.name, evalArgs(s.args));
         return;
     }
-    if (const Builtin* b = findBuiltin(n.name)) {
-        callBuiltin(*b, s.args, n.display);
-        return;
+    case MeaningKind::Builtin: callBuiltin(*static_cast<const Builtin*>(n.target), s.args, n.display); return;
+    default: raiseNamed(errc::TypeMismatch, qs(n.display));
     }
-    raiseNamed(errc::TypeMismatch, qs(n.display));
 }
 
 std::vector<int32_t> Interpreter::bounds(const ExprList& exprs) {
@@ -484,9 +516,8 @@ std::vector<int32_t> Interpreter::bounds(const ExprList& exprs) {
 }
 
 void Interpreter::execDim(const DimStmt& s) {
-    Scope& scope = currentScope();
     for (const DimItem& item : s.items) {
-        Var& var = declare(scope, item.name);
+        Var& var = declare(item);
         if (!item.isArray) continue;
         std::vector<int32_t> upper = bounds(item.bounds);
         Value& slot = var.get();
@@ -497,10 +528,10 @@ void Interpreter::execDim(const DimStmt& s) {
 
 void Interpreter::execReDim(const ReDimStmt& s) {
     for (const DimItem& item : s.items) {
-        Var* var = findVar(item.name);
+        Var* var = findVar(item);
         if (!var) {
             if (optionExplicit_) raiseNamed(errc::Undefined, qs(item.display));
-            var = &declare(currentScope(), item.name);
+            var = &declare(item);
         }
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(item.display));
         std::vector<int32_t> upper = bounds(item.bounds);
@@ -527,7 +558,7 @@ void Interpreter::execReDim(const ReDimStmt& s) {
 void Interpreter::execConst(const ConstStmt& s) {
     for (const ConstItem& item : s.items) {
         Value v = eval(*item.value);
-        Var& var = declare(currentScope(), item.name);
+        Var& var = declare(item);
         var.alias = nullptr;
         var.element.reset();
         store(var.value, std::move(v));
@@ -536,7 +567,7 @@ void Interpreter::execConst(const ConstStmt& s) {
 }
 
 void Interpreter::execErase(const EraseStmt& s) {
-    Var* var = findVar(s.name);
+    Var* var = findVar(s);
     if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(s.display));
     Value& slot = var->get();
     const bool fixed = slot.rawArray()->fixedSize();
@@ -568,8 +599,8 @@ Flow Interpreter::execFor(const ForStmt& s) {
     const double end = numericOperand(eval(*s.to)).toDouble();
     const Value step = s.step ? numericOperand(eval(*s.step)) : Value::integer(1);
     const bool down = step.toDouble() < 0;
-    assignName(s.name, s.display, from);
-    Var* var = findVar(s.name);
+    assignName(s, from);
+    Var* var = findVar(s);
     for (;;) {
         tick();
         const double current = var->get().toDouble();
@@ -588,7 +619,7 @@ Flow Interpreter::execForEach(const ForEachStmt& s) {
     const auto items = collection.arrayPtr();
     for (size_t i = 0; i < items->size(); ++i) {
         tick();
-        assignName(s.name, s.display, items->at(i));
+        assignName(s, items->at(i));
         const Flow flow = execBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
@@ -659,41 +690,37 @@ Value Interpreter::eval(const Expr& e) {
 
 Value Interpreter::evalName(const NameExpr& e) {
     if (Var* var = findVar(e)) return var->get();
-    if (const auto p = findProc(e.name)) return callProcedure(*p, {}, e.display);
-    if (const auto it = objects_.find(e.name); it != objects_.end()) return Value::object(it->second);
-    if (const auto it = members_.find(e.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    switch (meaningOf(e, false)) {
+    case MeaningKind::Procedure: return callProcedure(*static_cast<const ProcDef*>(e.target), {}, e.display);
+    case MeaningKind::Object: return Value::object(*static_cast<const std::shared_ptr<ScriptObject>*>(e.target));
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(e.target);
         return invokeHost(*member.object, member.name, {});
     }
-    if (const Value* c = findBuiltinConstant(e.name)) return *c;
-    if (const Builtin* b = findBuiltin(e.name)) {
-        return invokeBuiltin(*b, {}, e.display);
+    case MeaningKind::Constant: return *static_cast<const Value*>(e.target);
+    case MeaningKind::Builtin: return invokeBuiltin(*static_cast<const Builtin*>(e.target), {}, e.display);
+    case MeaningKind::None: break;
     }
     if (optionExplicit_) raiseNamed(errc::Undefined, qs(e.display));
     return {};
 }
 
 Value Interpreter::evalCall(const CallExpr& e) {
-    if (e.generation != scopeGeneration_) {
-        // Procedures are not kept: one may be replaced while it runs, and the call holds it alive.
-        Var* var = findVar(e.name);
-        e.var = var && !var->isReturn ? var : nullptr;
-        e.builtin = !e.var && !findProc(e.name) && !members_.count(e.name) ? findBuiltin(e.name) : nullptr;
-        e.generation = scopeGeneration_;
-    }
-    if (e.var) {
-        Value& v = e.var->get();
+    // A function's own name inside it calls the function.
+    if (Var* var = findVar(e); var && !var->isReturn) {
+        Value& v = var->get();
         if (v.isArray()) return element(v, e.args, e.display);
         raiseNamed(errc::TypeMismatch, qs(e.display));
     }
-    if (e.builtin) return callBuiltin(*e.builtin, e.args, e.display);
-    if (const auto p = findProc(e.name)) return callProcedure(*p, e.args, e.display);
-    if (const auto it = members_.find(e.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    switch (meaningOf(e, true)) {
+    case MeaningKind::Builtin: return callBuiltin(*static_cast<const Builtin*>(e.target), e.args, e.display);
+    case MeaningKind::Procedure: return callProcedure(*static_cast<const ProcDef*>(e.target), e.args, e.display);
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(e.target);
         return invokeHost(*member.object, member.name, evalArgs(e.args));
     }
-    if (const Builtin* b = findBuiltin(e.name)) return callBuiltin(*b, e.args, e.display);
-    raiseNamed(errc::TypeMismatch, qs(e.display));
+    default: raiseNamed(errc::TypeMismatch, qs(e.display));
+    }
 }
 
 std::shared_ptr<ScriptObject> Interpreter::objectOf(const Expr& e) {
@@ -722,7 +749,7 @@ bool Interpreter::isLiteral(const Expr& e) {
     if (e.kind == ExprKind::Literal) return true;
     if (e.kind != ExprKind::Name) return false;
     const auto& n = static_cast<const NameExpr&>(e);
-    if (Var* var = findVar(n.name)) return var->isConst;
+    if (Var* var = findVar(n)) return var->isConst;
     return findBuiltinConstant(n.name) != nullptr;
 }
 
@@ -783,92 +810,93 @@ std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
     return out;
 }
 
-std::vector<int32_t> Interpreter::subscripts(const ExprList& args) {
-    std::vector<int32_t> out;
-    out.reserve(args.size());
+void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
     for (const ExprPtr& a : args) {
         if (a->kind == ExprKind::Missing) raise(errc::Subscript);
-        out.push_back(eval(*a).toLong());
+        Value spare;
+        out.push(operand(*a, spare).toLong());
     }
-    return out;
 }
 
 Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
-    const std::vector<int32_t> subs = subscripts(args);
+    Subscripts subs;
+    subscripts(args, subs);
     ArrayData* data = arrayValue.rawArray();
     if (!data) raiseNamed(errc::TypeMismatch, qs(display));
-    return data->at(data->flatIndex(subs));
+    return data->at(data->flatIndex(subs.view()));
 }
 
 // ---- calls ----
 
 Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
-    std::vector<Binding> bindings(args.size());
+    // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
+    CallSlots call(slots_, p);
     for (size_t i = 0; i < args.size(); ++i) {
-        const Expr& a = *args[i];
-        Binding& b = bindings[i];
-        if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
-        if (!p.params[i].byVal) {
-            if (a.kind == ExprKind::Name) {
-                const auto& n = static_cast<const NameExpr&>(a);
-                Var* var = findVar(n.name);
-                if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(currentScope(), n.name);
-                if (var && !var->isConst) {
-                    if (var->element) {
-                        b.element = var->element;
-                        b.elementIndex = var->elementIndex;
-                    } else {
-                        b.alias = &var->get();
-                    }
-                    continue;
-                }
-            } else if (a.kind == ExprKind::Call) {
-                const auto& c = static_cast<const CallExpr&>(a);
-                Var* var = findVar(c.name);
-                if (var && !var->isReturn && var->get().isArray()) {
-                    const std::vector<int32_t> subs = subscripts(c.args);
-                    auto data = var->get().arrayPtr();
-                    if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
-                    b.elementIndex = data->flatIndex(subs);
-                    b.element = std::move(data);
-                    continue;
-                }
-            }
-        }
-        b.value = eval(a);
+        const Param& param = p.params[i];
+        bindArgument(param, *args[i], call.vars[param.slot], display);
     }
-    return invokeProcedure(p, bindings);
+    return invokeProcedure(p, call.vars);
 }
 
-Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args) {
+void Interpreter::bindArgument(const Param& param, const Expr& a, Var& slot, const std::string& display) {
+    if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
+    if (!param.byVal) {
+        if (a.kind == ExprKind::Name) {
+            const auto& n = static_cast<const NameExpr&>(a);
+            Var* var = findVar(n);
+            if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(n);
+            if (var && !var->isConst) {
+                if (var->element) {
+                    slot.element = var->element;
+                    slot.elementIndex = var->elementIndex;
+                } else {
+                    slot.alias = &var->get();
+                }
+                return;
+            }
+        } else if (a.kind == ExprKind::Call) {
+            const auto& c = static_cast<const CallExpr&>(a);
+            Var* var = findVar(c);
+            if (var && !var->isReturn && var->get().isArray()) {
+                Subscripts subs;
+                subscripts(c.args, subs);
+                auto data = var->get().arrayPtr();
+                if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
+                slot.elementIndex = data->flatIndex(subs.view());
+                slot.element = std::move(data);
+                return;
+            }
+        }
+    }
+    slot.value = eval(a);
+}
+
+Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
     checkDepth();
     struct Depth {
         int& d;
         explicit Depth(int& depth) : d(depth) { ++d; }
         ~Depth() { --d; }
     } depth(depth_);
+    for (const Param& param : p.params) {
+        Var& v = vars[param.slot];
+        // A value passed in is the parameter's own: an array held elsewhere too is copied, as assignment copies.
+        if (!v.alias && !v.element && v.value.isArray() && v.value.sharesData())
+            v.value = Value::array(v.value.rawArray()->clone());
+        v.live = true;
+    }
+    if (p.returnSlot >= 0) {
+        vars[p.returnSlot].isReturn = true;
+        vars[p.returnSlot].live = true;
+    }
+    for (const int32_t local : p.localSlots) vars[local].live = true;
     Frame f;
     f.proc = &p;
-    for (size_t i = 0; i < p.params.size(); ++i) {
-        Var& v = f.locals[p.params[i].name];
-        Binding& b = args[i];
-        if (p.params[i].byVal) {
-            store(v.value, b.alias ? *b.alias : b.element ? b.element->at(b.elementIndex) : std::move(b.value));
-        } else if (b.alias) {
-            v.alias = b.alias;
-        } else if (b.element) {
-            v.element = std::move(b.element);
-            v.elementIndex = b.elementIndex;
-        } else {
-            store(v.value, std::move(b.value));
-        }
-    }
-    if (p.isFunction) f.locals[p.name].isReturn = true;
-    for (const std::string& name : p.locals) f.locals[name];
+    f.vars = vars;
     FrameScope scope(*this, f);
     execBlock(p.body);
-    if (p.isFunction) return std::move(f.locals[p.name].value);
+    if (p.isFunction) return std::move(vars[p.returnSlot].value);
     return {};
 }
 

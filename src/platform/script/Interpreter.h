@@ -27,16 +27,24 @@ struct Var {
     size_t elementIndex = 0;
     bool isConst = false;
     bool isReturn = false;  // a function's own name inside it
+    bool live = false;      // a procedure's slot: the variable has been declared or assigned in this call
     Value& get() {
         if (alias) return *alias;
         if (element) return element->at(elementIndex);
         return value;
     }
+    void reset() {
+        value = Value();
+        alias = nullptr;
+        element.reset();
+        elementIndex = 0;
+        isConst = isReturn = live = false;
+    }
 };
 
-// The variables of one frame or of global code by name. A procedure has a few, kept in the scope itself and
-// looked for one after another, so a call makes no allocation for them; past those the names are hashed. A variable
-// stays where it was made while the scope lives (by-reference arguments and remembered names point to it).
+// The variables of global code by name. The first few are kept in the scope itself and looked for one after
+// another; past those the names are hashed. A variable stays where it was made while the scope lives (by-reference
+// arguments and remembered names point to it).
 class Scope {
 public:
     Scope() = default;
@@ -73,18 +81,60 @@ private:
     std::unique_ptr<std::unordered_map<std::string, Var>> more_;
 };
 
+// The variables of the procedure calls under way, a block of slots for each call, taken and given back in turn.
+// They lie in chunks that never move while in use, so a by-reference parameter may point into its caller's, and a
+// call takes its slots without going to the heap once the chunks are there.
+class SlotStack {
+public:
+    // n variables, each as reset() leaves it.
+    Var* push(uint32_t n);
+    // Gives back the last block taken, resetting its variables.
+    void pop(Var* first, uint32_t n);
+
+private:
+    static constexpr uint32_t kChunk = 256;
+    struct Chunk {
+        std::unique_ptr<Var[]> vars;
+        uint32_t capacity = 0;
+        uint32_t used = 0;
+    };
+    std::vector<Chunk> chunks_;
+    size_t top_ = 0;
+};
+
 struct Frame {
     const ProcDef* proc = nullptr;  // null for global code
-    Scope locals;
+    Var* vars = nullptr;            // the procedure's variables, by the slots of its names
     bool resumeNext = false;
 };
 
-// An argument on its way into a procedure: a value, or the place it refers to.
-struct Binding {
-    Value value;
-    Value* alias = nullptr;
-    std::shared_ptr<ArrayData> element;
-    size_t elementIndex = 0;
+// An added object's method that scripts call by its name alone.
+struct GlobalMember {
+    std::shared_ptr<ScriptObject> object;
+    QString name;
+};
+
+// Subscripts of one element, on the stack up to a few dimensions.
+class Subscripts {
+public:
+    void push(int32_t s) {
+        if (size_ < kInline) {
+            inline_[size_++] = s;
+            return;
+        }
+        if (size_ == kInline) more_.assign(inline_, inline_ + kInline);
+        more_.push_back(s);
+        ++size_;
+    }
+    std::span<const int32_t> view() const {
+        return size_ <= kInline ? std::span<const int32_t>(inline_, size_) : std::span<const int32_t>(more_);
+    }
+
+private:
+    static constexpr size_t kInline = 8;
+    int32_t inline_[kInline];
+    size_t size_ = 0;
+    std::vector<int32_t> more_;
 };
 
 class Interpreter;
@@ -149,20 +199,19 @@ public:
 
 private:
     friend class ErrObject;
-    struct GlobalMember {
-        std::shared_ptr<ScriptObject> object;
-        QString name;
-    };
 
     Scope globals_;
     std::unordered_map<std::string, std::shared_ptr<const ProcDef>> procs_;
+    // Procedures a later definition replaced while code ran: names remember procedures by address, and a
+    // procedure may be replaced while it runs, so they stay until the outermost service call ends.
+    std::vector<std::shared_ptr<const ProcDef>> replaced_;
     std::unordered_map<std::string, std::shared_ptr<ScriptObject>> objects_;
     std::unordered_map<std::string, GlobalMember> members_;
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
-    std::vector<Frame*> frames_;
-    uint64_t scopeGeneration_ = 0;  // of the names the current frame sees
-    uint64_t declarations_ = 0;     // globals, procedures and global members added so far
+    Frame* frame_ = nullptr;
+    SlotStack slots_;
+    uint64_t globalGeneration_ = 0;  // of the global variables, procedures, objects and members added so far
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
@@ -185,10 +234,19 @@ private:
     };
     struct FrameScope {
         Interpreter& in;
-        uint64_t callerGeneration;
-        uint64_t callerDeclarations;
-        FrameScope(Interpreter& interpreter, Frame& frame);
-        ~FrameScope();
+        Frame* caller;
+        FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter), caller(interpreter.frame_) {
+            in.frame_ = &frame;
+        }
+        ~FrameScope() { in.frame_ = caller; }
+    };
+    // The slots of one call of a procedure.
+    struct CallSlots {
+        SlotStack& stack;
+        uint32_t count;
+        Var* vars;
+        CallSlots(SlotStack& s, const ProcDef& p) : stack(s), count(p.slotCount), vars(s.push(count)) {}
+        ~CallSlots() { stack.pop(vars, count); }
     };
 
     // A step: the budget is checked every 128 steps, and on the step past the step limit.
@@ -204,20 +262,27 @@ private:
     void checkDepth() const;
     void chargeOutput(const std::vector<Value>& args);
 
-    Frame& frame() { return *frames_.back(); }
-    Scope& currentScope() { return frame().proc ? frame().locals : globals_; }
-    Var* findVar(const std::string& name);
-    // The same, remembered in the name while the scopes stay as they are.
-    Var* findVar(const NameExpr& name);
-    // Starts a new generation of the names the current frame sees: a frame came, or one of its variables was
-    // declared. A caller's names stay as they were while its callee runs, unless the callee adds to what every
-    // frame sees (namesChanged).
-    void scopesChanged();
-    // A global variable, procedure or global member was added.
-    void namesChanged() {
-        ++declarations_;
-        scopesChanged();
+    Frame& frame() { return *frame_; }
+    // The variable a name written in the running code stands for: its procedure's own where that has been
+    // declared or assigned, else the global one; null when there is neither.
+    Var* findVar(const NameRef& ref) {
+        if (ref.slot >= 0) {
+            Var& local = frame_->vars[ref.slot];
+            if (local.live) return &local;
+        }
+        if (ref.globalGeneration != globalGeneration_) {
+            ref.global = globals_.find(ref.name);
+            ref.globalGeneration = globalGeneration_;
+        }
+        return ref.global;
     }
+    // The variable of the name in the running code's own scope, made Empty when there is none.
+    Var& declare(const NameRef& ref);
+    // A global variable, procedure, object or global member was added: what names found is looked for again.
+    void namesChanged();
+    // What a name that is no variable stands for, in ref.target: in a call (asCall) a procedure, a global member or
+    // a built-in function; as a value also an added object or a built-in constant.
+    MeaningKind meaningOf(const NameRef& ref, bool asCall);
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
@@ -249,17 +314,19 @@ private:
     std::shared_ptr<ScriptObject> objectOf(const Expr& e);
 
     std::vector<Value> evalArgs(const ExprList& args);
-    std::vector<int32_t> subscripts(const ExprList& args);
+    void subscripts(const ExprList& args, Subscripts& out);
     Value& element(Value& arrayValue, const ExprList& args, const std::string& display);
-    void assignName(const std::string& name, const std::string& display, Value v);
+    void assignName(const NameRef& ref, Value v);
     // name = name & text, appending to the variable's own string where nothing else holds it. False when the
     // statement is not of that form or the variable holds no string (nothing has run then).
     bool appendToName(const NameExpr& target, const Expr& value);
-    Var& declare(Scope& scope, const std::string& name);
     std::vector<int32_t> bounds(const ExprList& exprs);
 
     Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
-    Value invokeProcedure(const ProcDef& p, std::vector<Binding>& args);
+    // An argument into its parameter's slot: the place a variable or an array element is, or a value.
+    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display);
+    // Runs the procedure in its slots, its parameters bound.
+    Value invokeProcedure(const ProcDef& p, Var* vars);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
     Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
