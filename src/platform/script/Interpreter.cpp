@@ -104,34 +104,28 @@ Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::ma
 
 // ---- slots of procedure calls ----
 
-Var* SlotStack::push(uint32_t n) {
+Var* SlotStack::pushInNewChunk(uint32_t n) {
     if (n == 0) return nullptr;
-    for (;;) {
-        if (top_ == chunks_.size()) {
-            const uint32_t capacity = std::max(kChunk, n);
-            chunks_.push_back(Chunk{std::make_unique<Var[]>(capacity), capacity, 0});
-        }
-        Chunk& c = chunks_[top_];
-        if (c.capacity - c.used >= n) {
-            Var* first = c.vars.get() + c.used;
-            c.used += n;
-            return first;
-        }
-        if (c.used == 0) {
-            c.vars = std::make_unique<Var[]>(n);
-            c.capacity = n;
-            continue;
-        }
-        ++top_;
+    if (!chunks_.empty()) {
+        chunks_[top_].next = next_;
+        if (next_ != chunks_[top_].vars.get()) ++top_;
     }
+    if (top_ == chunks_.size()) chunks_.emplace_back();
+    Chunk& c = chunks_[top_];
+    // A chunk above the top one holds nothing: one too small for the block is made anew.
+    if (c.capacity < n) {
+        c.capacity = std::max(kChunk, n);
+        c.vars = std::make_unique<Var[]>(c.capacity);
+    }
+    next_ = c.vars.get() + n;
+    end_ = c.vars.get() + c.capacity;
+    return c.vars.get();
 }
 
-void SlotStack::pop(Var* first, uint32_t n) {
-    if (n == 0) return;
-    for (uint32_t i = 0; i < n; ++i) first[i].reset();
-    Chunk& c = chunks_[top_];
-    c.used -= n;
-    if (c.used == 0 && top_ > 0) --top_;
+void SlotStack::backToLastChunk() {
+    --top_;
+    next_ = chunks_[top_].next;
+    end_ = chunks_[top_].vars.get() + chunks_[top_].capacity;
 }
 
 Interpreter::~Interpreter() = default;
@@ -289,8 +283,7 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
 
 // ---- names ----
 
-MeaningKind Interpreter::meaningOf(const NameRef& ref, bool asCall) {
-    if (ref.meaningGeneration == globalGeneration_ && ref.meaningAsCall == asCall) return ref.meaning;
+MeaningKind Interpreter::findMeaning(const NameRef& ref, bool asCall) {
     ref.meaningGeneration = globalGeneration_;
     ref.meaningAsCall = asCall;
     ref.meaning = MeaningKind::None;
@@ -441,7 +434,9 @@ void Interpreter::execAssign(const AssignStmt& s) {
     switch (t.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(t);
-        if (!s.isSet && appendToName(n, *s.value)) return;
+        if (!s.isSet && s.value->kind == ExprKind::Binary &&
+            static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
+            return;
         Value v = eval(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (Var* var = findVar(n); var && !var->isConst) {
@@ -579,6 +574,17 @@ void Interpreter::execErase(const EraseStmt& s) {
 
 bool Interpreter::condition(const Expr& e, Pos pos) {
     try {
+        if (e.kind == ExprKind::Binary) {
+            // A comparison of two whole numbers gives its answer without a Boolean value in between.
+            const auto& b = static_cast<const BinaryExpr&>(e);
+            Value leftSpare, rightSpare;
+            const Value& x = leftOperand(b, leftSpare);
+            const Value& y = operand(*b.right, rightSpare);
+            if (x.isWhole() && y.isWhole() && b.op >= BinaryOp::Equal && b.op <= BinaryOp::GreaterEqual)
+                return compareWhole(b.op, x.rawInt(), y.rawInt());
+            const Value v = binary(b, x, y);
+            return !v.isNull() && v.toBool();
+        }
         const Value v = eval(e);
         // A Null condition is not true, and no error (as "If x = Null Then" never runs its block).
         return !v.isNull() && v.toBool();
@@ -608,7 +614,12 @@ Flow Interpreter::execFor(const ForStmt& s) {
         const Flow flow = execBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
-        store(var->get(), arithmetic(BinaryOp::Add, var->get(), step));
+        Value& counter = var->get();
+        if (counter.isWhole() && step.isWhole())
+            counter = wholeValue(int64_t(counter.rawInt()) + step.rawInt(),
+                                 counter.type() == Value::Type::Integer && step.type() == Value::Type::Integer);
+        else
+            store(counter, arithmetic(BinaryOp::Add, counter, step));
     }
     return Flow::Normal;
 }
@@ -754,9 +765,19 @@ bool Interpreter::isLiteral(const Expr& e) {
 }
 
 const Value& Interpreter::operand(const Expr& e, Value& spare) {
-    if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
-    if (e.kind == ExprKind::Name)
+    switch (e.kind) {
+    case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
+    case ExprKind::Name:
         if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+        break;
+    case ExprKind::Call: {
+        const auto& c = static_cast<const CallExpr&>(e);
+        if (Var* var = findVar(c); var && !var->isReturn && var->get().isArray())
+            return element(var->get(), c.args, c.display);
+        break;
+    }
+    default: break;
+    }
     spare = eval(e);
     return spare;
 }
@@ -765,11 +786,44 @@ bool Interpreter::onlyReads(const Expr& e) {
     return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
 }
 
+const Value& Interpreter::leftOperand(const BinaryExpr& e, Value& spare) {
+    const Value& a = operand(*e.left, spare);
+    // Read where it lies only when nothing the right operand runs could change it; else a copy, as evaluation
+    // gives (a number copies without touching the heap).
+    if (&a == &spare || onlyReads(*e.right)) return a;
+    spare = a;
+    return spare;
+}
+
 Value Interpreter::evalBinary(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
-    const Value& a = onlyReads(*e.right) ? operand(*e.left, leftSpare) : (leftSpare = eval(*e.left));
+    const Value& a = leftOperand(e, leftSpare);
     const Value& b = operand(*e.right, rightSpare);
+    return binary(e, a, b);
+}
+
+Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
+    if (a.isWhole() && b.isWhole()) {
+        // Integers and Longs, the common case, straight from the operands.
+        const int64_t x = a.rawInt(), y = b.rawInt();
+        const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+        switch (e.op) {
+        case BinaryOp::Add: return wholeValue(x + y, small);
+        case BinaryOp::Subtract: return wholeValue(x - y, small);
+        case BinaryOp::Multiply: return wholeValue(x * y, small);
+        case BinaryOp::Mod:
+            if (y != 0) return wholeValue(x % y, small);
+            break;
+        case BinaryOp::Equal:
+        case BinaryOp::NotEqual:
+        case BinaryOp::Less:
+        case BinaryOp::Greater:
+        case BinaryOp::LessEqual:
+        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, x, y));
+        default: break;
+        }
+    }
     switch (e.op) {
     case BinaryOp::Add:
     case BinaryOp::Subtract:
@@ -810,20 +864,27 @@ std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
     return out;
 }
 
+Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
+    if (args.size() == 1 && args[0]->kind != ExprKind::Missing) {
+        Value spare;
+        const int32_t sub = operand(*args[0], spare).toLong();
+        ArrayData* data = arrayValue.rawArray();
+        if (!data) raiseNamed(errc::TypeMismatch, qs(display));
+        return data->at(data->flatIndex(sub));
+    }
+    Subscripts subs;
+    subscripts(args, subs);
+    ArrayData* data = arrayValue.rawArray();
+    if (!data) raiseNamed(errc::TypeMismatch, qs(display));
+    return data->at(data->flatIndex(subs.view()));
+}
+
 void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
     for (const ExprPtr& a : args) {
         if (a->kind == ExprKind::Missing) raise(errc::Subscript);
         Value spare;
         out.push(operand(*a, spare).toLong());
     }
-}
-
-Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
-    Subscripts subs;
-    subscripts(args, subs);
-    ArrayData* data = arrayValue.rawArray();
-    if (!data) raiseNamed(errc::TypeMismatch, qs(display));
-    return data->at(data->flatIndex(subs.view()));
 }
 
 // ---- calls ----

@@ -34,9 +34,9 @@ struct Var {
         return value;
     }
     void reset() {
-        value = Value();
+        if (!value.isEmpty()) value = Value();
         alias = nullptr;
-        element.reset();
+        if (element) element.reset();
         elementIndex = 0;
         isConst = isReturn = live = false;
     }
@@ -87,19 +87,34 @@ private:
 class SlotStack {
 public:
     // n variables, each as reset() leaves it.
-    Var* push(uint32_t n);
+    Var* push(uint32_t n) {
+        if (size_t(end_ - next_) >= n) {
+            Var* first = next_;
+            next_ += n;
+            return first;
+        }
+        return pushInNewChunk(n);
+    }
     // Gives back the last block taken, resetting its variables.
-    void pop(Var* first, uint32_t n);
+    void pop(Var* first, uint32_t n) {
+        for (uint32_t i = 0; i < n; ++i) first[i].reset();
+        next_ = first;
+        if (n > 0 && first == chunks_[top_].vars.get() && top_ > 0) backToLastChunk();
+    }
 
 private:
     static constexpr uint32_t kChunk = 256;
     struct Chunk {
         std::unique_ptr<Var[]> vars;
         uint32_t capacity = 0;
-        uint32_t used = 0;
+        Var* next = nullptr;  // where the next block goes once this chunk is the top one again
     };
+    Var* pushInNewChunk(uint32_t n);
+    void backToLastChunk();
     std::vector<Chunk> chunks_;
     size_t top_ = 0;
+    Var* next_ = nullptr;
+    Var* end_ = nullptr;
 };
 
 struct Frame {
@@ -136,6 +151,25 @@ private:
     size_t size_ = 0;
     std::vector<int32_t> more_;
 };
+
+// A whole-number result: an Integer while both operands were Integers and it fits, then a Long, then a Double.
+inline Value wholeValue(int64_t r, bool small) {
+    if (small && r >= -32768 && r <= 32767) return Value::integer(int(r));
+    if (r >= INT32_MIN && r <= INT32_MAX) return Value::longValue(int32_t(r));
+    return Value::number(double(r));
+}
+
+// A comparison operator (Equal to GreaterEqual) on two whole numbers.
+inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
+    switch (op) {
+    case BinaryOp::Equal: return x == y;
+    case BinaryOp::NotEqual: return x != y;
+    case BinaryOp::Less: return x < y;
+    case BinaryOp::Greater: return x > y;
+    case BinaryOp::LessEqual: return x <= y;
+    default: return x >= y;
+    }
+}
 
 class Interpreter;
 using BuiltinFn = Value (*)(Interpreter&, std::span<Value> args);
@@ -265,15 +299,14 @@ private:
     Frame& frame() { return *frame_; }
     // The variable a name written in the running code stands for: its procedure's own where that has been
     // declared or assigned, else the global one; null when there is neither.
-    Var* findVar(const NameRef& ref) {
+    [[gnu::always_inline]] Var* findVar(const NameRef& ref) {
         if (ref.slot >= 0) {
             Var& local = frame_->vars[ref.slot];
             if (local.live) return &local;
         }
-        if (ref.globalGeneration != globalGeneration_) {
-            ref.global = globals_.find(ref.name);
-            ref.globalGeneration = globalGeneration_;
-        }
+        if (ref.globalGeneration == globalGeneration_) return ref.global;
+        ref.global = globals_.find(ref.name);
+        ref.globalGeneration = globalGeneration_;
         return ref.global;
     }
     // The variable of the name in the running code's own scope, made Empty when there is none.
@@ -282,7 +315,11 @@ private:
     void namesChanged();
     // What a name that is no variable stands for, in ref.target: in a call (asCall) a procedure, a global member or
     // a built-in function; as a value also an added object or a built-in constant.
-    MeaningKind meaningOf(const NameRef& ref, bool asCall);
+    MeaningKind meaningOf(const NameRef& ref, bool asCall) {
+        if (ref.meaningGeneration == globalGeneration_ && ref.meaningAsCall == asCall) return ref.meaning;
+        return findMeaning(ref, asCall);
+    }
+    MeaningKind findMeaning(const NameRef& ref, bool asCall);
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
@@ -310,6 +347,8 @@ private:
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
     Value evalBinary(const BinaryExpr& e);
+    // The operator of e on its operands' values.
+    Value binary(const BinaryExpr& e, const Value& a, const Value& b);
     bool isLiteral(const Expr& e);
     std::shared_ptr<ScriptObject> objectOf(const Expr& e);
 
@@ -334,6 +373,8 @@ private:
     const Value& operand(const Expr& e, Value& spare);
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
     bool onlyReads(const Expr& e);
+    // The left operand of e, before the right one is worked out.
+    const Value& leftOperand(const BinaryExpr& e, Value& spare);
 };
 
 }  // namespace script::detail

@@ -133,6 +133,10 @@ public:
     const Value& at(size_t index) const { return items_[index]; }
     // The position of an element from its subscripts; raises error 9 when one lies outside its bounds.
     size_t flatIndex(std::span<const int32_t> subscripts) const;
+    size_t flatIndex(int32_t subscript) const {
+        if (upper_.size() == 1 && subscript >= 0 && subscript <= upper_[0]) return size_t(subscript);
+        return flatIndex(std::span<const int32_t>(&subscript, 1));
+    }
     // A deep copy: arrays held in elements are copied too, as assignment copies an array in VBScript.
     std::shared_ptr<ArrayData> clone() const;
     const std::shared_ptr<Meter>& meter() const { return meter_; }
