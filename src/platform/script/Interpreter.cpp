@@ -382,7 +382,14 @@ Flow Interpreter::execBlock(const Block& block) {
         Flow flow;
         try {
             tick();
-            flow = exec(*s);
+            switch (s->kind) {
+            case StmtKind::Assign:
+                execAssign(static_cast<const AssignStmt&>(*s));
+                continue;
+            case StmtKind::If: flow = execIf(static_cast<const IfStmt&>(*s)); break;
+            case StmtKind::For: flow = execFor(static_cast<const ForStmt&>(*s)); break;
+            default: flow = exec(*s); break;
+            }
         } catch (ScriptError& e) {
             trap(e, s->pos);
             continue;
@@ -764,12 +771,8 @@ bool Interpreter::isLiteral(const Expr& e) {
     return findBuiltinConstant(n.name) != nullptr;
 }
 
-const Value& Interpreter::operand(const Expr& e, Value& spare) {
+const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
     switch (e.kind) {
-    case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
-    case ExprKind::Name:
-        if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
-        break;
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(e);
         if (Var* var = findVar(c); var && !var->isReturn && var->get().isArray())
@@ -782,28 +785,11 @@ const Value& Interpreter::operand(const Expr& e, Value& spare) {
     return spare;
 }
 
-bool Interpreter::onlyReads(const Expr& e) {
-    return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
-}
-
-const Value& Interpreter::leftOperand(const BinaryExpr& e, Value& spare) {
-    const Value& a = operand(*e.left, spare);
-    // Read where it lies only when nothing the right operand runs could change it; else a copy, as evaluation
-    // gives (a number copies without touching the heap).
-    if (&a == &spare || onlyReads(*e.right)) return a;
-    spare = a;
-    return spare;
-}
-
 Value Interpreter::evalBinary(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
     const Value& a = leftOperand(e, leftSpare);
     const Value& b = operand(*e.right, rightSpare);
-    return binary(e, a, b);
-}
-
-Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
     if (a.isWhole() && b.isWhole()) {
         // Integers and Longs, the common case, straight from the operands.
         const int64_t x = a.rawInt(), y = b.rawInt();
@@ -824,6 +810,10 @@ Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
         default: break;
         }
     }
+    return binary(e, a, b);
+}
+
+Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
     switch (e.op) {
     case BinaryOp::Add:
     case BinaryOp::Subtract:
@@ -900,7 +890,7 @@ Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const s
     return invokeProcedure(p, call.vars);
 }
 
-void Interpreter::bindArgument(const Param& param, const Expr& a, Var& slot, const std::string& display) {
+void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const std::string& display) {
     if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
     if (!param.byVal) {
         if (a.kind == ExprKind::Name) {

@@ -363,18 +363,38 @@ private:
 
     Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
     // An argument into its parameter's slot: the place a variable or an array element is, or a value.
-    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display);
+    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
+        if (arg.kind == ExprKind::Literal || arg.kind == ExprKind::Binary || (param.byVal && arg.kind != ExprKind::Missing))
+            slot.value = eval(arg);
+        else bindPlace(param, arg, slot, display);
+    }
+    void bindPlace(const Param& param, const Expr& arg, Var& slot, const std::string& display);
     // Runs the procedure in its slots, its parameters bound.
     Value invokeProcedure(const ProcDef& p, Var* vars);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
     Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
     // The value of an operand without a copy where it is a constant or a variable, else evaluated into spare.
-    const Value& operand(const Expr& e, Value& spare);
+    [[gnu::always_inline]] const Value& operand(const Expr& e, Value& spare) {
+        if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
+        if (e.kind == ExprKind::Name)
+            if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+        return otherOperand(e, spare);
+    }
+    const Value& otherOperand(const Expr& e, Value& spare);
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
-    bool onlyReads(const Expr& e);
+    bool onlyReads(const Expr& e) {
+        return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
+    }
     // The left operand of e, before the right one is worked out.
-    const Value& leftOperand(const BinaryExpr& e, Value& spare);
+    // Read where it lies only when nothing the right operand runs could change it; else a copy, as evaluation
+    // gives (a number copies without touching the heap).
+    [[gnu::always_inline]] const Value& leftOperand(const BinaryExpr& e, Value& spare) {
+        const Value& a = operand(*e.left, spare);
+        if (&a == &spare || onlyReads(*e.right)) return a;
+        spare = a;
+        return spare;
+    }
 };
 
 }  // namespace script::detail
