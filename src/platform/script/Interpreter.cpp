@@ -185,9 +185,10 @@ void Interpreter::checkBudget() {
 }
 
 void Interpreter::checkDepth() const {
-    const uintptr_t here = frameAddress();
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     const uintptr_t used = here > stackBase_ ? here - stackBase_ : stackBase_ - here;
-    if (depth_ >= limits.maxCallDepth || used > kMaxStackBytes) raise(errc::OutOfStack);
+    if (depth_ >= limits.maxCallDepth || used > kMaxStackBytes) [[unlikely]]
+        raise(errc::OutOfStack);
 }
 
 void Interpreter::chargeOutput(const std::vector<Value>& args) {
@@ -579,7 +580,7 @@ void Interpreter::execErase(const EraseStmt& s) {
     slot = Value::array(fixed ? makeArray(bounds, true) : makeArray({}, false));
 }
 
-bool Interpreter::condition(const Expr& e, Pos pos) {
+[[gnu::always_inline]] inline bool Interpreter::condition(const Expr& e, Pos pos) {
     try {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
@@ -700,7 +701,32 @@ Value Interpreter::eval(const Expr& e) {
         }
         return v;
     }
-    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
+    case ExprKind::Binary: {
+        // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        const Value* x = plainOperand(*b.left);
+        const Value* y = x ? plainOperand(*b.right) : nullptr;
+        if (y && x->isWhole() && y->isWhole()) {
+            const int64_t p = x->rawInt(), q = y->rawInt();
+            const bool small = x->type() == Value::Type::Integer && y->type() == Value::Type::Integer;
+            switch (b.op) {
+            case BinaryOp::Add: return wholeValue(p + q, small);
+            case BinaryOp::Subtract: return wholeValue(p - q, small);
+            case BinaryOp::Multiply: return wholeValue(p * q, small);
+            case BinaryOp::Mod:
+                if (q != 0) return wholeValue(p % q, small);
+                break;
+            case BinaryOp::Equal:
+            case BinaryOp::NotEqual:
+            case BinaryOp::Less:
+            case BinaryOp::Greater:
+            case BinaryOp::LessEqual:
+            case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(b.op, p, q));
+            default: break;
+            }
+        }
+        return evalBinary(b);
+    }
     case ExprKind::Missing: return {};
     }
     return {};
@@ -723,7 +749,7 @@ Value Interpreter::evalName(const NameExpr& e) {
     return {};
 }
 
-Value Interpreter::evalCall(const CallExpr& e) {
+[[gnu::always_inline]] inline Value Interpreter::evalCall(const CallExpr& e) {
     // A function's own name inside it calls the function.
     if (Var* var = findVar(e); var && !var->isReturn) {
         Value& v = var->get();
@@ -923,7 +949,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     slot.value = eval(a);
 }
 
-Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
+[[gnu::always_inline]] inline Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
     checkDepth();
     struct Depth {
         int& d;
@@ -933,7 +959,7 @@ Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
     for (const Param& param : p.params) {
         Var& v = vars[param.slot];
         // A value passed in is the parameter's own: an array held elsewhere too is copied, as assignment copies.
-        if (!v.alias && !v.element && v.value.isArray() && v.value.sharesData())
+        if (v.value.isArray() && !v.alias && !v.element && v.value.sharesData())
             v.value = Value::array(v.value.rawArray()->clone());
         v.live = true;
     }

@@ -293,7 +293,7 @@ private:
         if (limits.maxSteps > 0 && limits.maxSteps < nextCheck_) nextCheck_ = std::max(steps_ + 1, limits.maxSteps + 1);
     }
     // Error 28 when nesting nears the depth limit or the machine stack has been used up to a safe bound.
-    void checkDepth() const;
+    [[gnu::always_inline]] inline void checkDepth() const;
     void chargeOutput(const std::vector<Value>& args);
 
     Frame& frame() { return *frame_; }
@@ -382,6 +382,13 @@ private:
         return otherOperand(e, spare);
     }
     const Value& otherOperand(const Expr& e, Value& spare);
+    // A constant's value, or a variable's; null for any other expression.
+    [[gnu::always_inline]] const Value* plainOperand(const Expr& e) {
+        if (e.kind == ExprKind::Literal) return &static_cast<const LiteralExpr&>(e).value;
+        if (e.kind == ExprKind::Name)
+            if (Var* var = findVar(static_cast<const NameExpr&>(e))) return &var->get();
+        return nullptr;
+    }
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
     bool onlyReads(const Expr& e) {
         return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
