@@ -562,8 +562,7 @@ void Interpreter::execConst(const ConstStmt& s) {
     for (const ConstItem& item : s.items) {
         Value v = eval(*item.value);
         Var& var = declare(item);
-        var.alias = nullptr;
-        var.element.reset();
+        var.unbind();
         store(var.value, std::move(v));
         var.isConst = true;
     }
@@ -701,32 +700,7 @@ Value Interpreter::eval(const Expr& e) {
         }
         return v;
     }
-    case ExprKind::Binary: {
-        // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
-        const auto& b = static_cast<const BinaryExpr&>(e);
-        const Value* x = plainOperand(*b.left);
-        const Value* y = x ? plainOperand(*b.right) : nullptr;
-        if (y && x->isWhole() && y->isWhole()) {
-            const int64_t p = x->rawInt(), q = y->rawInt();
-            const bool small = x->type() == Value::Type::Integer && y->type() == Value::Type::Integer;
-            switch (b.op) {
-            case BinaryOp::Add: return wholeValue(p + q, small);
-            case BinaryOp::Subtract: return wholeValue(p - q, small);
-            case BinaryOp::Multiply: return wholeValue(p * q, small);
-            case BinaryOp::Mod:
-                if (q != 0) return wholeValue(p % q, small);
-                break;
-            case BinaryOp::Equal:
-            case BinaryOp::NotEqual:
-            case BinaryOp::Less:
-            case BinaryOp::Greater:
-            case BinaryOp::LessEqual:
-            case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(b.op, p, q));
-            default: break;
-            }
-        }
-        return evalBinary(b);
-    }
+    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
     case ExprKind::Missing: return {};
     }
     return {};
@@ -812,6 +786,32 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
 }
 
 Value Interpreter::evalBinary(const BinaryExpr& e) {
+    // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
+    const Value* x = plainOperand(*e.left);
+    const Value* y = x ? plainOperand(*e.right) : nullptr;
+    if (y && x->isWhole() && y->isWhole()) {
+        const int64_t p = x->rawInt(), q = y->rawInt();
+        const bool small = x->type() == Value::Type::Integer && y->type() == Value::Type::Integer;
+        switch (e.op) {
+        case BinaryOp::Add: return wholeValue(p + q, small);
+        case BinaryOp::Subtract: return wholeValue(p - q, small);
+        case BinaryOp::Multiply: return wholeValue(p * q, small);
+        case BinaryOp::Mod:
+            if (q != 0) return wholeValue(p % q, small);
+            break;
+        case BinaryOp::Equal:
+        case BinaryOp::NotEqual:
+        case BinaryOp::Less:
+        case BinaryOp::Greater:
+        case BinaryOp::LessEqual:
+        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, p, q));
+        default: break;
+        }
+    }
+    return evalOperator(e);
+}
+
+Value Interpreter::evalOperator(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
     const Value& a = leftOperand(e, leftSpare);
@@ -882,8 +882,8 @@ std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
 
 Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
     if (args.size() == 1 && args[0]->kind != ExprKind::Missing) {
-        Value spare;
-        const int32_t sub = operand(*args[0], spare).toLong();
+        const Value* plain = plainOperand(*args[0]);
+        const int32_t sub = plain ? plain->toLong() : eval(*args[0]).toLong();
         ArrayData* data = arrayValue.rawArray();
         if (!data) raiseNamed(errc::TypeMismatch, qs(display));
         return data->at(data->flatIndex(sub));
@@ -924,12 +924,8 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
             Var* var = findVar(n);
             if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(n);
             if (var && !var->isConst) {
-                if (var->element) {
-                    slot.element = var->element;
-                    slot.elementIndex = var->elementIndex;
-                } else {
-                    slot.alias = &var->get();
-                }
+                slot.place = var->place;
+                slot.element = var->element;
                 return;
             }
         } else if (a.kind == ExprKind::Call) {
@@ -940,7 +936,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
                 subscripts(c.args, subs);
                 auto data = var->get().arrayPtr();
                 if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
-                slot.elementIndex = data->flatIndex(subs.view());
+                slot.place = &data->at(data->flatIndex(subs.view()));
                 slot.element = std::move(data);
                 return;
             }
@@ -959,7 +955,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     for (const Param& param : p.params) {
         Var& v = vars[param.slot];
         // A value passed in is the parameter's own: an array held elsewhere too is copied, as assignment copies.
-        if (v.value.isArray() && !v.alias && !v.element && v.value.sharesData())
+        if (v.value.isArray() && !v.bound() && v.value.sharesData())
             v.value = Value::array(v.value.rawArray()->clone());
         v.live = true;
     }

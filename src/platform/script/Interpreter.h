@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,24 +21,29 @@ namespace script::detail {
 // How a statement ended: normally, or by an Exit that an enclosing loop or procedure takes.
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
+// A variable: its own value, or, for a by-reference parameter, the place of the variable or array element it was
+// bound to. It stays where it is made (places point into variables), so it is neither copied nor moved.
 struct Var {
+    Var() = default;
+    Var(const Var&) = delete;
+    Var& operator=(const Var&) = delete;
+
     Value value;
-    Value* alias = nullptr;               // a by-reference parameter bound to a variable
-    std::shared_ptr<ArrayData> element;   // a by-reference parameter bound to an array element
-    size_t elementIndex = 0;
+    Value* place = &value;               // where the variable's value is
+    std::shared_ptr<ArrayData> element;  // holds the array of an element a by-reference parameter is bound to
     bool isConst = false;
     bool isReturn = false;  // a function's own name inside it
     bool live = false;      // a procedure's slot: the variable has been declared or assigned in this call
-    Value& get() {
-        if (alias) return *alias;
-        if (element) return element->at(elementIndex);
-        return value;
+    Value& get() { return *place; }
+    bool bound() const { return place != &value; }
+    // Its own value again, Empty.
+    void unbind() {
+        place = &value;
+        if (element) element.reset();
     }
     void reset() {
         if (!value.isEmpty()) value = Value();
-        alias = nullptr;
-        if (element) element.reset();
-        elementIndex = 0;
+        unbind();
         isConst = isReturn = live = false;
     }
 };
@@ -65,7 +71,7 @@ public:
     Var& operator[](const std::string& name) {
         if (Var* var = find(name)) return *var;
         if (count_ < kKept) {
-            new (&at(count_)) Entry(name, Var());
+            new (&at(count_)) Entry(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
             return at(count_++).second;
         }
         if (!more_) more_ = std::make_unique<std::unordered_map<std::string, Var>>();
@@ -347,6 +353,7 @@ private:
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
     Value evalBinary(const BinaryExpr& e);
+    Value evalOperator(const BinaryExpr& e);
     // The operator of e on its operands' values.
     Value binary(const BinaryExpr& e, const Value& a, const Value& b);
     bool isLiteral(const Expr& e);

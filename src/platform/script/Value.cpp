@@ -177,7 +177,6 @@ std::u16string_view Value::rawString() const {
     return static_cast<const StringBox*>(p_.get())->text;
 }
 
-ArrayData* Value::rawArray() const { return type_ == Type::Array ? static_cast<ArrayData*>(p_.get()) : nullptr; }
 
 std::shared_ptr<ArrayData> Value::arrayPtr() const {
     if (type_ != Type::Array) return {};

@@ -79,7 +79,7 @@ public:
     int32_t rawInt() const { return i_; }
     double rawDouble() const { return d_; }
     std::u16string_view rawString() const;
-    ArrayData* rawArray() const;
+    ArrayData* rawArray() const { return type_ == Type::Array ? static_cast<ArrayData*>(p_.get()) : nullptr; }
     std::shared_ptr<ArrayData> arrayPtr() const;
     ScriptObject* rawObject() const;
     std::shared_ptr<ScriptObject> objectPtr() const;
