@@ -329,8 +329,8 @@ Var& Interpreter::declare(const NameRef& ref) {
     return globals_[ref.name];
 }
 
-void Interpreter::store(Value& slot, Value v) {
-    if (v.isArray() && v.sharesData()) v = Value::array(v.rawArray()->clone());
+void Interpreter::storeArray(Value& slot, Value v) {
+    if (v.sharesData()) v = Value::array(v.rawArray()->clone());
     slot = std::move(v);
 }
 
@@ -603,8 +603,8 @@ void Interpreter::execErase(const EraseStmt& s) {
 
 Flow Interpreter::execIf(const IfStmt& s) {
     for (const IfClause& c : s.clauses)
-        if (condition(*c.condition, c.pos)) return execBlock(c.body);
-    return execBlock(s.elseBody);
+        if (condition(*c.condition, c.pos)) return c.body.empty() ? Flow::Normal : execBlock(c.body);
+    return s.elseBody.empty() ? Flow::Normal : execBlock(s.elseBody);
 }
 
 Flow Interpreter::execFor(const ForStmt& s) {
@@ -777,8 +777,10 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
         const auto& c = static_cast<const CallExpr&>(e);
         if (Var* var = findVar(c); var && !var->isReturn && var->get().isArray())
             return element(var->get(), c.args, c.display);
-        break;
+        spare = evalCall(c);
+        return spare;
     }
+    case ExprKind::Binary: spare = evalBinary(static_cast<const BinaryExpr&>(e)); return spare;
     default: break;
     }
     spare = eval(e);

@@ -220,7 +220,11 @@ public:
     }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
-    void store(Value& slot, Value v);
+    void store(Value& slot, Value v) {
+        if (v.isArray()) storeArray(slot, std::move(v));
+        else slot = std::move(v);
+    }
+    void storeArray(Value& slot, Value v);
     std::shared_ptr<ArrayData> makeArray(std::vector<int32_t> upperBounds, bool fixedSize);
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText);
     int msgBox(const QString& prompt, int buttons, const QString& title);
