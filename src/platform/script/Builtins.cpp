@@ -16,7 +16,6 @@ namespace script::detail {
 
 namespace {
 
-using Args = std::span<Value>;
 
 bool given(Args a, size_t i) { return i < a.size() && !a[i].isEmpty(); }
 
@@ -552,7 +551,7 @@ Value fnVarType(Interpreter&, Args a) { return Value::integer(a[0].varType()); }
 
 Value fnArray(Interpreter& in, Args a) {
     auto array = in.makeArray({int32_t(a.size()) - 1}, false);
-    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), std::move(a[i]));
+    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), a[i]);
     return Value::array(std::move(array));
 }
 

@@ -206,6 +206,16 @@ void Interpreter::checkStringLength(int64_t length) const {
 
 Value Interpreter::makeString(std::u16string&& text) {
     checkStringLength(int64_t(text.size()));
+    // The texts of one Latin-1 character are made once and shared: a scan that takes one character at a time
+    // makes no string. No value changes a shared string, and it takes none of the run's memory.
+    if (text.size() == 1 && text[0] < 256) {
+        static const std::vector<Value>* const shared = [] {
+            auto* texts = new std::vector<Value>;
+            for (char16_t c = 0; c < 256; ++c) texts->push_back(Value::string(std::u16string(1, c)));
+            return texts;
+        }();
+        return (*shared)[text[0]];
+    }
     return Value::string(std::move(text), meter_);
 }
 
@@ -994,9 +1004,14 @@ Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const
 }
 
 Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std::string& display) {
-    // Most built-ins take a few arguments: those stay on the stack.
+    // Most built-ins take a few arguments: those stay on the stack. Constants and variables are read where they
+    // lie when no argument runs anything; otherwise each is evaluated in turn into a value of its own.
     constexpr size_t kOnStack = 4;
     if (args.size() <= kOnStack) {
+        const Value* items[kOnStack];
+        size_t plain = 0;
+        while (plain < args.size() && (items[plain] = plainOperand(*args[plain]))) ++plain;
+        if (plain == args.size()) return invokeBuiltin(b, Args(items, plain), display);
         struct OnStack {
             alignas(Value) unsigned char bytes[kOnStack * sizeof(Value)];
             Value* first = reinterpret_cast<Value*>(bytes);
@@ -1007,15 +1022,18 @@ Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std
         } values;
         for (const ExprPtr& a : args) {
             new (values.first + values.count) Value(eval(*a));
+            items[values.count] = values.first + values.count;
             ++values.count;
         }
-        return invokeBuiltin(b, std::span<Value>(values.first, values.count), display);
+        return invokeBuiltin(b, Args(items, values.count), display);
     }
-    std::vector<Value> values = evalArgs(args);
-    return invokeBuiltin(b, values, display);
+    const std::vector<Value> values = evalArgs(args);
+    std::vector<const Value*> items(values.size());
+    for (size_t i = 0; i < values.size(); ++i) items[i] = &values[i];
+    return invokeBuiltin(b, Args(items.data(), items.size()), display);
 }
 
-Value Interpreter::invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display) {
+Value Interpreter::invokeBuiltin(const Builtin& b, Args args, const std::string& display) {
     if (int(args.size()) < b.minArgs || (b.maxArgs >= 0 && int(args.size()) > b.maxArgs))
         raiseNamed(errc::WrongArguments, qs(display));
     return b.fn(*this, args);

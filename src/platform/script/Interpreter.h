@@ -177,8 +177,22 @@ inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     }
 }
 
+// The arguments of a built-in function, read where they lie.
+class Args {
+public:
+    Args() = default;
+    Args(const Value* const* items, size_t count) : items_(items), count_(count) {}
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Value& operator[](size_t i) const { return *items_[i]; }
+
+private:
+    const Value* const* items_ = nullptr;
+    size_t count_ = 0;
+};
+
 class Interpreter;
-using BuiltinFn = Value (*)(Interpreter&, std::span<Value> args);
+using BuiltinFn = Value (*)(Interpreter&, Args args);
 struct Builtin {
     const char* name;
     int minArgs;
@@ -384,7 +398,7 @@ private:
     Value invokeProcedure(const ProcDef& p, Var* vars);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
-    Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
+    Value invokeBuiltin(const Builtin& b, Args args, const std::string& display);
     // The value of an operand without a copy where it is a constant or a variable, else evaluated into spare.
     [[gnu::always_inline]] const Value& operand(const Expr& e, Value& spare) {
         if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
