@@ -696,24 +696,28 @@ Value Interpreter::eval(const Expr& e) {
     switch (e.kind) {
     case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
     case ExprKind::Name: return evalName(static_cast<const NameExpr&>(e));
-    case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
+    case ExprKind::Call: return evalCallOf(static_cast<const CallExpr&>(e));
     case ExprKind::Member: return evalMember(static_cast<const MemberExpr&>(e));
     case ExprKind::Index: return evalIndex(static_cast<const IndexExpr&>(e));
     case ExprKind::Paren: return eval(*static_cast<const ParenExpr&>(e).inner);
-    case ExprKind::Unary: {
-        const auto& u = static_cast<const UnaryExpr&>(e);
-        Value v = eval(*u.operand);
-        switch (u.op) {
-        case UnaryOp::Negate: return negate(v);
-        case UnaryOp::Not: return notOp(v);
-        case UnaryOp::Plus: return v;
-        }
-        return v;
-    }
+    case ExprKind::Unary: return evalUnary(static_cast<const UnaryExpr&>(e));
     case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
     case ExprKind::Missing: return {};
     }
     return {};
+}
+
+// Apart from eval, so that eval itself keeps nothing and hands each kind on.
+Value Interpreter::evalCallOf(const CallExpr& e) { return evalCall(e); }
+
+Value Interpreter::evalUnary(const UnaryExpr& u) {
+    Value v = eval(*u.operand);
+    switch (u.op) {
+    case UnaryOp::Negate: return negate(v);
+    case UnaryOp::Not: return notOp(v);
+    case UnaryOp::Plus: return v;
+    }
+    return v;
 }
 
 Value Interpreter::evalName(const NameExpr& e) {

@@ -367,6 +367,8 @@ private:
     Value eval(const Expr& e);
     bool condition(const Expr& e, Pos pos);
     Value evalName(const NameExpr& e);
+    Value evalCallOf(const CallExpr& e);
+    Value evalUnary(const UnaryExpr& e);
     Value evalCall(const CallExpr& e);
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
