@@ -473,6 +473,13 @@ void Interpreter::execAssign(const AssignStmt& s) {
         store(element(var->get(), c.args, c.display), std::move(v));
         return;
     }
+    default: assignOther(s); return;
+    }
+}
+
+void Interpreter::assignOther(const AssignStmt& s) {
+    const Expr& t = *s.target;
+    switch (t.kind) {
     case ExprKind::Member: {
         const auto& m = static_cast<const MemberExpr&>(t);
         const auto object = objectOf(*m.object);

@@ -353,6 +353,8 @@ private:
     Flow execBlock(const Block& block);
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
+    // An assignment to an object's member or to an element of an expression's array.
+    void assignOther(const AssignStmt& s);
     void execCall(const CallStmt& s);
     void execDim(const DimStmt& s);
     void execReDim(const ReDimStmt& s);
