@@ -618,7 +618,7 @@ void Interpreter::execErase(const EraseStmt& s) {
     }
 }
 
-Flow Interpreter::execIf(const IfStmt& s) {
+[[gnu::always_inline]] inline Flow Interpreter::execIf(const IfStmt& s) {
     for (const IfClause& c : s.clauses)
         if (condition(*c.condition, c.pos)) return c.body.empty() ? Flow::Normal : execBlock(c.body);
     return s.elseBody.empty() ? Flow::Normal : execBlock(s.elseBody);
@@ -708,7 +708,10 @@ Value Interpreter::eval(const Expr& e) {
     case ExprKind::Index: return evalIndex(static_cast<const IndexExpr&>(e));
     case ExprKind::Paren: return eval(*static_cast<const ParenExpr&>(e).inner);
     case ExprKind::Unary: return evalUnary(static_cast<const UnaryExpr&>(e));
-    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
+    }
     case ExprKind::Missing: return {};
     }
     return {};
@@ -801,7 +804,11 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
         spare = evalCall(c);
         return spare;
     }
-    case ExprKind::Binary: spare = evalBinary(static_cast<const BinaryExpr&>(e)); return spare;
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        spare = plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        return spare;
+    }
     default: break;
     }
     spare = eval(e);

@@ -375,6 +375,10 @@ private:
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
     Value evalBinary(const BinaryExpr& e);
+    // Both operands constants or names: evalBinary may take them straight.
+    static bool plainKinds(const BinaryExpr& e) {
+        return e.left->kind <= ExprKind::Name && e.right->kind <= ExprKind::Name;
+    }
     Value evalOperator(const BinaryExpr& e);
     // The operator of e on its operands' values.
     Value binary(const BinaryExpr& e, const Value& a, const Value& b);
