@@ -639,10 +639,10 @@ Flow Interpreter::execFor(const ForStmt& s) {
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
         Value& counter = var->get();
-        if (counter.isWhole() && step.isWhole())
-            counter = wholeValue(int64_t(counter.rawInt()) + step.rawInt(),
-                                 counter.type() == Value::Type::Integer && step.type() == Value::Type::Integer);
-        else
+        // A whole counter holds nothing on the heap: the next whole one goes straight in.
+        if (!counter.isWhole() || !step.isWhole() ||
+            !counter.setWhole(int64_t(counter.rawInt()) + step.rawInt(),
+                              counter.type() == Value::Type::Integer && step.type() == Value::Type::Integer))
             store(counter, arithmetic(BinaryOp::Add, counter, step));
     }
     return Flow::Normal;

@@ -397,9 +397,14 @@ private:
     Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
     // An argument into its parameter's slot: the place a variable or an array element is, or a value.
     void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
-        if (arg.kind == ExprKind::Literal || arg.kind == ExprKind::Binary || (param.byVal && arg.kind != ExprKind::Missing))
+        if (arg.kind == ExprKind::Binary) {
+            const auto& b = static_cast<const BinaryExpr&>(arg);
+            slot.value = plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        } else if (arg.kind == ExprKind::Literal || (param.byVal && arg.kind != ExprKind::Missing)) {
             slot.value = eval(arg);
-        else bindPlace(param, arg, slot, display);
+        } else {
+            bindPlace(param, arg, slot, display);
+        }
     }
     void bindPlace(const Param& param, const Expr& arg, Var& slot, const std::string& display);
     // Runs the procedure in its slots, its parameters bound.

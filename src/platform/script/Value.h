@@ -64,6 +64,19 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     // An Integer or a Long: rawInt() holds it.
     bool isWhole() const { return type_ == Type::Integer || type_ == Type::Long; }
+    // Makes an Integer or a Long hold a whole-number result (an Integer while small and it fits, then a Long);
+    // false, and nothing changed, when the result needs a Double.
+    bool setWhole(int64_t r, bool small) {
+        if (small && r >= -32768 && r <= 32767) {
+            type_ = Type::Integer;
+        } else if (r >= INT32_MIN && r <= INT32_MAX) {
+            type_ = Type::Long;
+        } else {
+            return false;
+        }
+        i_ = int32_t(r);
+        return true;
+    }
     // Whether another Value holds the same string, array or object (an array then has to be copied on assignment).
     bool sharesData() const { return p_.use_count() > 1; }
     // The storage of a string, array or object: tells whether two Values hold the same one.
