@@ -330,7 +330,7 @@ bool Interpreter::isKnownName(const std::string& name) const {
 
 Var& Interpreter::declare(const NameRef& ref) {
     if (frame_->proc) {
-        Var& local = frame_->vars[ref.slot];
+        Var& local = vars_[ref.slot];
         local.live = true;
         return local;
     }

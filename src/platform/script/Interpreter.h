@@ -42,7 +42,7 @@ struct Var {
         if (element) element.reset();
     }
     void reset() {
-        if (!value.isEmpty()) value = Value();
+        value.clear();
         unbind();
         isConst = isReturn = live = false;
     }
@@ -268,6 +268,7 @@ private:
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
     Frame* frame_ = nullptr;
+    Var* vars_ = nullptr;  // the current frame's variables
     SlotStack slots_;
     uint64_t globalGeneration_ = 0;  // of the global variables, procedures, objects and members added so far
     bool optionExplicit_ = false;
@@ -295,8 +296,12 @@ private:
         Frame* caller;
         FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter), caller(interpreter.frame_) {
             in.frame_ = &frame;
+            in.vars_ = frame.vars;
         }
-        ~FrameScope() { in.frame_ = caller; }
+        ~FrameScope() {
+            in.frame_ = caller;
+            in.vars_ = caller ? caller->vars : nullptr;
+        }
     };
     // The slots of one call of a procedure.
     struct CallSlots {
@@ -325,7 +330,7 @@ private:
     // declared or assigned, else the global one; null when there is neither.
     [[gnu::always_inline]] Var* findVar(const NameRef& ref) {
         if (ref.slot >= 0) {
-            Var& local = frame_->vars[ref.slot];
+            Var& local = vars_[ref.slot];
             if (local.live) return &local;
         }
         if (ref.globalGeneration == globalGeneration_) return ref.global;

@@ -64,6 +64,11 @@ public:
     bool isObject() const { return type_ == Type::Object; }
     // An Integer or a Long: rawInt() holds it.
     bool isWhole() const { return type_ == Type::Integer || type_ == Type::Long; }
+    // Empty again.
+    void clear() {
+        if (p_) p_.reset();
+        type_ = Type::Empty;
+    }
     // Makes an Integer or a Long hold a whole-number result (an Integer while small and it fits, then a Long);
     // false, and nothing changed, when the result needs a Double.
     bool setWhole(int64_t r, bool small) {
