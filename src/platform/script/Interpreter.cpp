@@ -910,7 +910,7 @@ std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
     return out;
 }
 
-Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
+Value& Interpreter::anyElement(Value& arrayValue, const ExprList& args, const std::string& display) {
     if (args.size() == 1 && args[0]->kind != ExprKind::Missing) {
         const Value* plain = plainOperand(*args[0]);
         const int32_t sub = plain ? plain->toLong() : eval(*args[0]).toLong();

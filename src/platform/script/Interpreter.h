@@ -392,7 +392,35 @@ private:
 
     std::vector<Value> evalArgs(const ExprList& args);
     void subscripts(const ExprList& args, Subscripts& out);
-    Value& element(Value& arrayValue, const ExprList& args, const std::string& display);
+    // The element of the array the subscripts name. One subscript of constants and variables holding whole
+    // numbers, with at most one + or - between them, is worked out in place; any other goes through evaluation.
+    [[gnu::always_inline]] Value& element(Value& arrayValue, const ExprList& args, const std::string& display) {
+        if (args.size() == 1) {
+            ArrayData* data = arrayValue.rawArray();
+            int64_t sub;
+            if (data && data->dimensions() == 1 && plainSubscript(*args[0], sub) && sub >= 0 &&
+                sub <= data->upperBound(0))
+                return data->at(size_t(sub));
+        }
+        return anyElement(arrayValue, args, display);
+    }
+    Value& anyElement(Value& arrayValue, const ExprList& args, const std::string& display);
+    [[gnu::always_inline]] bool plainSubscript(const Expr& a, int64_t& out) {
+        if (const Value* v = plainOperand(a)) {
+            if (!v->isWhole()) return false;
+            out = v->rawInt();
+            return true;
+        }
+        if (a.kind != ExprKind::Binary) return false;
+        const auto& b = static_cast<const BinaryExpr&>(a);
+        if (b.op != BinaryOp::Add && b.op != BinaryOp::Subtract) return false;
+        const Value* x = plainOperand(*b.left);
+        if (!x || !x->isWhole()) return false;
+        const Value* y = plainOperand(*b.right);
+        if (!y || !y->isWhole()) return false;
+        out = b.op == BinaryOp::Add ? int64_t(x->rawInt()) + y->rawInt() : int64_t(x->rawInt()) - y->rawInt();
+        return true;
+    }
     void assignName(const NameRef& ref, Value v);
     // name = name & text, appending to the variable's own string where nothing else holds it. False when the
     // statement is not of that form or the variable holds no string (nothing has run then).
