@@ -754,6 +754,10 @@ Value Interpreter::evalName(const NameExpr& e) {
         if (v.isArray()) return element(v, e.args, e.display);
         raiseNamed(errc::TypeMismatch, qs(e.display));
     }
+    return callNamed(e);
+}
+
+[[gnu::always_inline]] inline Value Interpreter::callNamed(const CallExpr& e) {
     switch (meaningOf(e, true)) {
     case MeaningKind::Builtin: return callBuiltin(*static_cast<const Builtin*>(e.target), e.args, e.display);
     case MeaningKind::Procedure: return callProcedure(*static_cast<const ProcDef*>(e.target), e.args, e.display);
@@ -799,9 +803,12 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
     switch (e.kind) {
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(e);
-        if (Var* var = findVar(c); var && !var->isReturn && var->get().isArray())
-            return element(var->get(), c.args, c.display);
-        spare = evalCall(c);
+        if (Var* var = findVar(c); var && !var->isReturn) {
+            Value& v = var->get();
+            if (v.isArray()) return element(v, c.args, c.display);
+            raiseNamed(errc::TypeMismatch, qs(c.display));
+        }
+        spare = callNamed(c);
         return spare;
     }
     case ExprKind::Binary: {

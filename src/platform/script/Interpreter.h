@@ -377,6 +377,8 @@ private:
     Value evalCallOf(const CallExpr& e);
     Value evalUnary(const UnaryExpr& e);
     Value evalCall(const CallExpr& e);
+    // A call of a name that is no variable: a procedure, a global member or a built-in.
+    Value callNamed(const CallExpr& e);
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
     Value evalBinary(const BinaryExpr& e);
