@@ -447,6 +447,18 @@ Flow Interpreter::exec(const Stmt& s) {
     return Flow::Normal;
 }
 
+// The value an assignment stores: eval, with the commonest kinds taken straight.
+[[gnu::always_inline]] inline Value Interpreter::assignedValue(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
+    }
+    case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
+    default: return eval(e);
+    }
+}
+
 void Interpreter::execAssign(const AssignStmt& s) {
     const Expr& t = *s.target;
     switch (t.kind) {
@@ -455,7 +467,7 @@ void Interpreter::execAssign(const AssignStmt& s) {
         if (!s.isSet && s.value->kind == ExprKind::Binary &&
             static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
             return;
-        Value v = eval(*s.value);
+        Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (Var* var = findVar(n); var && !var->isConst) {
             store(var->get(), std::move(v));
@@ -466,7 +478,7 @@ void Interpreter::execAssign(const AssignStmt& s) {
     }
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(t);
-        Value v = eval(*s.value);
+        Value v = assignedValue(*s.value);
         Var* var = findVar(c);
         if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));

@@ -358,6 +358,7 @@ private:
     Flow execBlock(const Block& block);
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
+    Value assignedValue(const Expr& e);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
     void execCall(const CallStmt& s);
