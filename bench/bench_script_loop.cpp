@@ -139,7 +139,8 @@ std::vector<Loop> loops() {
                        .arg(kFib),
                    fib(kFib)});
     out.push_back({QStringLiteral("%1 scans with Mid and InStr of a text of %2 words").arg(kScans).arg(kWords),
-                   QStringLiteral("Dim result\nSub Main()\ns = \"\"\nFor i = 1 To %1\n    s = s & (\"word\" & CStr(i Mod 10) & \" \")\n"
+                   QStringLiteral("Dim result\nSub Main()\ns = \"\"\nFor i = 1 To %1\n"
+                                  "    s = s & (\"word\" & CStr(i Mod 10) & \" \")\n"
                                   "Next\nn = 0\nFor r = 1 To %2\n    For i = 1 To Len(s)\n"
                                   "        If Mid(s, i, 1) = \" \" Then n = n + 1\n    Next\n"
                                   "    p = InStr(1, s, \"word7\")\n    Do While p > 0\n        n = n + 1\n"

@@ -37,7 +37,6 @@ struct LiteralExpr : Expr {
 };
 
 struct Var;
-struct ProcDef;
 
 // What a name that is no variable stands for: a procedure, an added object, a global member of one, a built-in
 // constant or a built-in function, or nothing.

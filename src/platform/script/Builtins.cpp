@@ -16,7 +16,6 @@ namespace script::detail {
 
 namespace {
 
-
 bool given(Args a, size_t i) { return i < a.size() && !a[i].isEmpty(); }
 
 std::u16string text(const Value& v) { return v.toText(); }

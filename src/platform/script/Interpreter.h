@@ -11,8 +11,8 @@
 #include <memory>
 #include <new>
 #include <span>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -467,9 +467,8 @@ private:
     bool onlyReads(const Expr& e) {
         return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
     }
-    // The left operand of e, before the right one is worked out.
-    // Read where it lies only when nothing the right operand runs could change it; else a copy, as evaluation
-    // gives (a number copies without touching the heap).
+    // The left operand of e, before the right one is worked out: read where it lies only when nothing the right
+    // operand runs could change it, else a copy, as evaluation gives (a number copies without touching the heap).
     [[gnu::always_inline]] const Value& leftOperand(const BinaryExpr& e, Value& spare) {
         const Value& a = operand(*e.left, spare);
         if (&a == &spare || onlyReads(*e.right)) return a;

@@ -552,9 +552,9 @@ private slots:
             return Value();
         });
         h.engine.AddObject(QStringLiteral("Definer"), definer, true);
-        QCOMPARE(h.run(crlf(QStringLiteral("Sub work(n)\nRedefine\nFor k = 1 To 2\nShow \"old \" & n & k\nNext\n"
-                                           "End Sub\nwork 1\nwork 2"))),
-                 QStringLiteral("old 11|old 12|new 2"));
+        h.engine.AddCode(crlf(QStringLiteral("Sub work(n)\nRedefine\nFor k = 1 To 2\nShow \"old \" & n & k\nNext\n"
+                                             "End Sub")));
+        QCOMPARE(h.run(crlf(QStringLiteral("work 1\nwork 2"))), QStringLiteral("old 11|old 12|new 2"));
     }
 
     // ---- errors: number, description, line and column ----
