@@ -312,6 +312,31 @@ private:
     std::vector<QPointer<QWidget>> closing_;
 };
 
+// The box that shows a run's translation. It is hidden, and laying out a long program's translation would cost
+// about as much as running it, so the text goes in when the box is shown.
+class TranslationBox : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    void setTranslation(const QString& text) {
+        pending_ = text;
+        if (isVisible()) fill();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        fill();
+        QTextEdit::showEvent(event);
+    }
+
+private:
+    void fill() {
+        if (!pending_) return;
+        setPlainText(*pending_);
+        pending_.reset();
+    }
+    std::optional<QString> pending_;
+};
+
 Programming::FileDialog fileDialogStandIn;
 Programming::PrintDialog printDialogStandIn;
 
@@ -379,7 +404,7 @@ void Programming::createControls(QWidget* client) {
     Label1->setStyleSheet(QStringLiteral("background: white; color: black; padding: 6px"));
     Label1->setFont(arial(11.25));
     placeTwips(Label1, 1560, 480, 10695, 9615);
-    ConvertProg = new QTextEdit(client);
+    ConvertProg = new TranslationBox(client);
     ConvertProg->setObjectName(QStringLiteral("ConvertProg"));
     ConvertProg->hide();
     InputLabel = new forms::ValueLabel(client, QStringLiteral("InputLabel"));
@@ -694,10 +719,10 @@ void Programming::RunButton_Click() {
     if (!RunProg || !ScriptControl1) return;
     RunProg->clear();
     const QString program = programText();
-    ConvertProg->clear();
     const QString code = TranslateProgram(program);
-    // The hidden box shows the translation; the engine gets the text itself, with its CR LF line ends.
-    ConvertProg->setPlainText(code);
+    // The hidden box shows the translation once it is shown; the engine gets the text itself, with its CR LF line
+    // ends.
+    static_cast<TranslationBox*>(ConvertProg.data())->setTranslation(code);
     script::ScriptControl& engine = *ScriptControl1;
     RunWatch watch(engine);
     engine.setPollHook([&watch] { watch.poll(); });

@@ -3,6 +3,7 @@
 #include "support/Fixture.h"
 
 #include "editors/BasicSamples.h"
+#include "editors/BasicTranslation.h"
 #include "editors/InputTextForm.h"
 #include "editors/ProgramFiles.h"
 #include "editors/Programming.h"
@@ -166,6 +167,26 @@ private slots:
         QCOMPARE(out.mid(0, 6), (QStringList{"", "11", "Hello World", "World Hello", "HELLO WORLD", "hello world"}));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")).match(out.value(6)).hasMatch());
         QVERIFY(fx->boxes.empty());
+    }
+
+    // The hidden box that shows the translation is filled when it is shown, not by every run.
+    void translationBoxFilledWhenShown() {
+        const QString first = crlf(QStringLiteral("START\nPRINT 1\nFINISH"));
+        const QString second = crlf(QStringLiteral("START\nLET A = 4\nPRINT A\nFINISH"));
+        const auto translation = [](const QString& program) {
+            QTextDocument document;
+            document.setPlainText(TranslateProgram(program));
+            return document.toPlainText();
+        };
+        QVERIFY(w->isVisible());
+        run(first);
+        QVERIFY(w->ConvertProg->isHidden());
+        QVERIFY(w->ConvertProg->document()->isEmpty());
+        w->ConvertProg->show();
+        QCOMPARE(w->ConvertProg->toPlainText(), translation(first));
+        run(second);
+        QCOMPARE(w->ConvertProg->toPlainText(), translation(second));
+        QCOMPARE(w->runText(), output(QStringLiteral("4")));
     }
 
     void runErrors_data() {

@@ -36,31 +36,38 @@ struct LiteralExpr : Expr {
     Value value;
 };
 
-// A name alone: a variable, a constant, or a procedure called without arguments.
 struct Var;
 
-struct NameExpr : Expr {
-    NameExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Name, p), name(std::move(n)), display(std::move(d)) {}
+// What a name that is no variable stands for: a procedure, an added object, a global member of one, a built-in
+// constant or a built-in function, or nothing.
+enum class MeaningKind : uint8_t { None, Procedure, Object, Member, Constant, Builtin };
+
+// A name written in the text. Inside a procedure it has a slot among the procedure's variables, given when the
+// procedure is parsed; the variable there is its own once declared or assigned, else the name means a global. What
+// it found among the globals and the other names is kept while no global name is added (the generation tells).
+struct NameRef {
+    NameRef() = default;
+    NameRef(std::string n, std::string d) : name(std::move(n)), display(std::move(d)) {}
     std::string name;  // lower case
     std::string display;
-    // The variable the name found last, and the generation of the interpreter's scopes it was found in.
-    mutable Var* var = nullptr;
-    mutable uint64_t varGeneration = 0;
+    int32_t slot = -1;  // -1 in global code
+    mutable Var* global = nullptr;
+    mutable uint64_t globalGeneration = 0;
+    mutable MeaningKind meaning = MeaningKind::None;
+    mutable bool meaningAsCall = false;  // found as a call's name, where added objects do not count
+    mutable const void* target = nullptr;
+    mutable uint64_t meaningGeneration = 0;
 };
 
-struct Builtin;
+// A name alone: a variable, a constant, or a procedure called without arguments.
+struct NameExpr : Expr, NameRef {
+    NameExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Name, p), NameRef(std::move(n), std::move(d)) {}
+};
 
 // name(arguments): an array element or a call.
-struct CallExpr : Expr {
-    CallExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Call, p), name(std::move(n)), display(std::move(d)) {}
-    std::string name;
-    std::string display;
+struct CallExpr : Expr, NameRef {
+    CallExpr(Pos p, std::string n, std::string d) : Expr(ExprKind::Call, p), NameRef(std::move(n), std::move(d)) {}
     ExprList args;
-    // What the name meant last (a variable, or a built-in no variable, procedure or global member hides), and the
-    // generation of the interpreter's names it was found in.
-    mutable Var* var = nullptr;
-    mutable const Builtin* builtin = nullptr;
-    mutable uint64_t generation = 0;
 };
 
 // object.member, with or without an argument list.
@@ -132,10 +139,8 @@ struct CallStmt : Stmt {
     ExprList args;
 };
 
-struct DimItem {
+struct DimItem : NameRef {
     Pos pos;
-    std::string name;
-    std::string display;
     bool isArray = false;  // with brackets, bounds or not
     ExprList bounds;
 };
@@ -151,9 +156,7 @@ struct ReDimStmt : Stmt {
     std::vector<DimItem> items;
 };
 
-struct ConstItem {
-    std::string name;
-    std::string display;
+struct ConstItem : NameRef {
     ExprPtr value;
 };
 
@@ -162,10 +165,8 @@ struct ConstStmt : Stmt {
     std::vector<ConstItem> items;
 };
 
-struct EraseStmt : Stmt {
+struct EraseStmt : Stmt, NameRef {
     EraseStmt(Pos p) : Stmt(StmtKind::Erase, p) {}
-    std::string name;
-    std::string display;
 };
 
 struct IfClause {
@@ -180,18 +181,14 @@ struct IfStmt : Stmt {
     Block elseBody;
 };
 
-struct ForStmt : Stmt {
+struct ForStmt : Stmt, NameRef {
     ForStmt(Pos p) : Stmt(StmtKind::For, p) {}
-    std::string name;
-    std::string display;
     ExprPtr from, to, step;
     Block body;
 };
 
-struct ForEachStmt : Stmt {
+struct ForEachStmt : Stmt, NameRef {
     ForEachStmt(Pos p) : Stmt(StmtKind::ForEach, p) {}
-    std::string name;
-    std::string display;
     ExprPtr collection;
     Block body;
 };
@@ -238,6 +235,7 @@ struct Param {
     std::string name;
     std::string display;
     bool byVal = false;
+    int32_t slot = 0;
 };
 
 struct ProcDef {
@@ -247,6 +245,9 @@ struct ProcDef {
     bool isFunction = false;
     std::vector<Param> params;
     std::vector<std::string> locals;  // names declared with Dim anywhere in the body
+    std::vector<int32_t> localSlots;  // their slots
+    int32_t returnSlot = -1;          // a function's own name
+    uint32_t slotCount = 0;           // every name the procedure writes has one
     Block body;
 };
 

@@ -16,11 +16,16 @@ namespace script::detail {
 
 namespace {
 
-using Args = std::span<Value>;
-
 bool given(Args a, size_t i) { return i < a.size() && !a[i].isEmpty(); }
 
 std::u16string text(const Value& v) { return v.toText(); }
+
+// The text of a value: a string read where it lies, anything else converted into spare.
+std::u16string_view textOf(const Value& v, std::u16string& spare) {
+    if (v.isString()) return v.rawString();
+    spare = v.toText();
+    return spare;
+}
 
 char16_t upperChar(char16_t c) {
     if (c >= u'a' && c <= u'z') return char16_t(c - 32);
@@ -48,12 +53,13 @@ int32_t nonNegative(const Value& v) {
 }
 
 // Searches one text for one needle again and again in linear time (Knuth-Morris-Pratt), so no text and needle
-// can make a search quadratic; text comparison upper-cases both once, not at every match.
+// can make a search quadratic. The text is read where it lies (it must outlive the finder), and only as far as the
+// match; text comparison upper-cases the needle once and each character of the text as it is read.
 class TextFinder {
 public:
-    TextFinder(std::u16string hay, std::u16string needle, bool ignoreCase)
-        : hay_(ignoreCase ? upperText(std::move(hay)) : std::move(hay)),
-          needle_(ignoreCase ? upperText(std::move(needle)) : std::move(needle)), fail_(needle_.size(), 0) {
+    TextFinder(std::u16string_view hay, std::u16string_view needle, bool ignoreCase)
+        : hay_(hay), needle_(ignoreCase ? upperText(std::u16string(needle)) : std::u16string(needle)),
+          fail_(needle_.size(), 0), ignoreCase_(ignoreCase) {
         for (size_t i = 1, k = 0; i < needle_.size(); ++i) {
             while (k > 0 && needle_[i] != needle_[k]) k = fail_[k - 1];
             if (needle_[i] == needle_[k]) ++k;
@@ -65,27 +71,29 @@ public:
         const size_t m = needle_.size();
         if (m == 0) return from <= hay_.size() ? from : std::u16string::npos;
         for (size_t i = from, k = 0; i < hay_.size(); ++i) {
-            while (k > 0 && hay_[i] != needle_[k]) k = fail_[k - 1];
-            if (hay_[i] == needle_[k] && ++k == m) return i + 1 - m;
+            const char16_t c = ignoreCase_ ? upperChar(hay_[i]) : hay_[i];
+            while (k > 0 && c != needle_[k]) k = fail_[k - 1];
+            if (c == needle_[k] && ++k == m) return i + 1 - m;
         }
         return std::u16string::npos;
     }
 
 private:
-    std::u16string hay_;
+    std::u16string_view hay_;
     std::u16string needle_;
     std::vector<size_t> fail_;
+    bool ignoreCase_;
 };
 
-size_t findText(const std::u16string& hay, const std::u16string& needle, size_t from, bool ignoreCase) {
+size_t findText(std::u16string_view hay, std::u16string_view needle, size_t from, bool ignoreCase) {
     return TextFinder(hay, needle, ignoreCase).find(from);
 }
 
 // The last match starting at or before from, found as the first match in the reversed texts.
-size_t rfindText(const std::u16string& hay, const std::u16string& needle, size_t from, bool ignoreCase) {
+size_t rfindText(std::u16string_view hay, std::u16string_view needle, size_t from, bool ignoreCase) {
     const size_t end = std::min(hay.size(), from + needle.size());
-    const TextFinder finder(std::u16string(hay.rbegin() + std::ptrdiff_t(hay.size() - end), hay.rend()),
-                            std::u16string(needle.rbegin(), needle.rend()), ignoreCase);
+    const std::u16string reversed(hay.rbegin() + std::ptrdiff_t(hay.size() - end), hay.rend());
+    const TextFinder finder(reversed, std::u16string(needle.rbegin(), needle.rend()), ignoreCase);
     const size_t q = finder.find(0);
     return q == std::u16string::npos ? q : end - needle.size() - q;
 }
@@ -294,25 +302,28 @@ Value fnLen(Interpreter&, Args a) {
 Value fnLeft(Interpreter& in, Args a) {
     if (a[0].isNull()) return a[0];
     const int32_t n = nonNegative(a[1]);
-    return in.makeString(text(a[0]).substr(0, size_t(n)));
+    std::u16string spare;
+    return in.makeString(std::u16string(textOf(a[0], spare).substr(0, size_t(n))));
 }
 
 Value fnRight(Interpreter& in, Args a) {
     if (a[0].isNull()) return a[0];
     const int32_t n = nonNegative(a[1]);
-    std::u16string s = text(a[0]);
-    return in.makeString(size_t(n) >= s.size() ? s : s.substr(s.size() - size_t(n)));
+    std::u16string spare;
+    const std::u16string_view s = textOf(a[0], spare);
+    return in.makeString(std::u16string(size_t(n) >= s.size() ? s : s.substr(s.size() - size_t(n))));
 }
 
 Value fnMid(Interpreter& in, Args a) {
     if (a[0].isNull()) return a[0];
     const int32_t start = a[1].toLong();
     if (start < 1) raise(errc::InvalidCall);
-    const std::u16string s = text(a[0]);
+    std::u16string spare;
+    const std::u16string_view s = textOf(a[0], spare);
     size_t length = std::u16string::npos;
     if (given(a, 2)) length = size_t(nonNegative(a[2]));
     if (size_t(start) > s.size()) return in.makeString({});
-    return in.makeString(s.substr(size_t(start) - 1, length));
+    return in.makeString(std::u16string(s.substr(size_t(start) - 1, length)));
 }
 
 Value fnInStr(Interpreter&, Args a) {
@@ -326,7 +337,9 @@ Value fnInStr(Interpreter&, Args a) {
     const Value& hay = a[first];
     const Value& needle = a[first + 1];
     if (hay.isNull() || needle.isNull()) return Value::null();
-    const std::u16string h = text(hay), n = text(needle);
+    std::u16string hs, ns;
+    const std::u16string_view h = textOf(hay, hs);
+    const std::u16string_view n = textOf(needle, ns);
     if (size_t(start) > h.size()) return Value::longValue(0);
     if (n.empty()) return Value::longValue(start);
     const size_t p = findText(h, n, size_t(start) - 1, a.size() == 4 && textCompareMode(a, 3));
@@ -335,7 +348,9 @@ Value fnInStr(Interpreter&, Args a) {
 
 Value fnInStrRev(Interpreter&, Args a) {
     if (a[0].isNull() || a[1].isNull()) return Value::null();
-    const std::u16string h = text(a[0]), n = text(a[1]);
+    std::u16string hs, ns;
+    const std::u16string_view h = textOf(a[0], hs);
+    const std::u16string_view n = textOf(a[1], ns);
     int32_t start = given(a, 2) ? a[2].toLong() : -1;
     if (start == 0 || start < -1) raise(errc::InvalidCall);
     if (start == -1) start = int32_t(h.size());
@@ -535,7 +550,7 @@ Value fnVarType(Interpreter&, Args a) { return Value::integer(a[0].varType()); }
 
 Value fnArray(Interpreter& in, Args a) {
     auto array = in.makeArray({int32_t(a.size()) - 1}, false);
-    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), std::move(a[i]));
+    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), a[i]);
     return Value::array(std::move(array));
 }
 

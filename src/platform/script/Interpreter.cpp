@@ -99,7 +99,33 @@ public:
 
 Interpreter::Interpreter() : err_(std::make_shared<ErrObject>()), meter_(std::make_shared<Meter>()) {
     objects_["err"] = err_;
-    scopesChanged();
+    namesChanged();
+}
+
+// ---- slots of procedure calls ----
+
+Var* SlotStack::pushInNewChunk(uint32_t n) {
+    if (n == 0) return nullptr;
+    if (!chunks_.empty()) {
+        chunks_[top_].next = next_;
+        if (next_ != chunks_[top_].vars.get()) ++top_;
+    }
+    if (top_ == chunks_.size()) chunks_.emplace_back();
+    Chunk& c = chunks_[top_];
+    // A chunk above the top one holds nothing: one too small for the block is made anew.
+    if (c.capacity < n) {
+        c.capacity = std::max(kChunk, n);
+        c.vars = std::make_unique<Var[]>(c.capacity);
+    }
+    next_ = c.vars.get() + n;
+    end_ = c.vars.get() + c.capacity;
+    return c.vars.get();
+}
+
+void SlotStack::backToLastChunk() {
+    --top_;
+    next_ = chunks_[top_].next;
+    end_ = chunks_[top_].vars.get() + chunks_[top_].capacity;
 }
 
 Interpreter::~Interpreter() = default;
@@ -132,25 +158,13 @@ Interpreter::Session::Session(Interpreter& interpreter) : in(interpreter) {
 
 Interpreter::Session::~Session() {
     if (--in.sessions_ > 0) --in.depth_;
+    else in.replaced_.clear();
 }
 
-Interpreter::FrameScope::FrameScope(Interpreter& interpreter, Frame& frame)
-    : in(interpreter), callerGeneration(interpreter.scopeGeneration_), callerDeclarations(interpreter.declarations_) {
-    in.frames_.push_back(&frame);
-    in.scopesChanged();
-}
-
-Interpreter::FrameScope::~FrameScope() {
-    in.frames_.pop_back();
-    // What the caller found is still there and still what its names mean, unless the callee added names.
-    if (!in.frames_.empty() && in.declarations_ == callerDeclarations) in.scopeGeneration_ = callerGeneration;
-    else in.scopesChanged();
-}
-
-void Interpreter::scopesChanged() {
+void Interpreter::namesChanged() {
     // Drawn from one counter for every engine, so a name shared by two engines never finds the other's variable.
     static std::atomic<uint64_t> generations{0};
-    scopeGeneration_ = ++generations;
+    globalGeneration_ = ++generations;
 }
 
 void Interpreter::checkBudget() {
@@ -171,9 +185,10 @@ void Interpreter::checkBudget() {
 }
 
 void Interpreter::checkDepth() const {
-    const uintptr_t here = frameAddress();
+    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     const uintptr_t used = here > stackBase_ ? here - stackBase_ : stackBase_ - here;
-    if (depth_ >= limits.maxCallDepth || used > kMaxStackBytes) raise(errc::OutOfStack);
+    if (depth_ >= limits.maxCallDepth || used > kMaxStackBytes) [[unlikely]]
+        raise(errc::OutOfStack);
 }
 
 void Interpreter::chargeOutput(const std::vector<Value>& args) {
@@ -191,6 +206,16 @@ void Interpreter::checkStringLength(int64_t length) const {
 
 Value Interpreter::makeString(std::u16string&& text) {
     checkStringLength(int64_t(text.size()));
+    // The texts of one Latin-1 character are made once and shared: a scan that takes one character at a time
+    // makes no string. No value changes a shared string, and it takes none of the run's memory.
+    if (text.size() == 1 && text[0] < 256) {
+        static const std::vector<Value>* const shared = [] {
+            auto* texts = new std::vector<Value>;
+            for (char16_t c = 0; c < 256; ++c) texts->push_back(Value::string(std::u16string(1, c)));
+            return texts;
+        }();
+        return (*shared)[text[0]];
+    }
     return Value::string(std::move(text), meter_);
 }
 
@@ -231,7 +256,11 @@ void Interpreter::addObject(const QString& name, std::shared_ptr<ScriptObject> o
 
 void Interpreter::run(const Program& program) {
     Session session(*this);
-    for (const auto& p : program.procedures) procs_[p->name] = p;
+    for (const auto& p : program.procedures) {
+        std::shared_ptr<const ProcDef>& slot = procs_[p->name];
+        if (slot) replaced_.push_back(std::move(slot));
+        slot = p;
+    }
     if (!program.procedures.empty()) namesChanged();
     if (program.optionExplicit) optionExplicit_ = true;
     Frame global;
@@ -258,29 +287,35 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
     if (args.size() != p->params.size()) raiseNamed(errc::WrongArguments, name);
     Frame global;
     FrameScope scope(*this, global);
-    std::vector<Binding> bindings(args.size());
-    for (size_t i = 0; i < args.size(); ++i) bindings[i].value = args[i];
-    return invokeProcedure(*p, bindings);
+    CallSlots call(slots_, *p);
+    for (size_t i = 0; i < args.size(); ++i) call.vars[p->params[i].slot].value = args[i];
+    return invokeProcedure(*p, call.vars);
 }
 
 // ---- names ----
 
-Var* Interpreter::findVar(const std::string& name) {
-    Frame& f = frame();
-    if (f.proc)
-        if (Var* var = f.locals.find(name)) return var;
-    return globals_.find(name);
-}
-
-Var* Interpreter::findVar(const NameExpr& name) {
-    if (name.var && name.varGeneration == scopeGeneration_) return name.var;
-    Var* var = findVar(name.name);
-    // Only a variable found is kept: a name not found yet may be declared by the next statement.
-    if (var) {
-        name.var = var;
-        name.varGeneration = scopeGeneration_;
+MeaningKind Interpreter::findMeaning(const NameRef& ref, bool asCall) {
+    ref.meaningGeneration = globalGeneration_;
+    ref.meaningAsCall = asCall;
+    ref.meaning = MeaningKind::None;
+    ref.target = nullptr;
+    if (const auto p = procs_.find(ref.name); p != procs_.end()) {
+        ref.meaning = MeaningKind::Procedure;
+        ref.target = p->second.get();
+    } else if (const auto o = asCall ? objects_.end() : objects_.find(ref.name); o != objects_.end()) {
+        ref.meaning = MeaningKind::Object;
+        ref.target = &o->second;
+    } else if (const auto m = members_.find(ref.name); m != members_.end()) {
+        ref.meaning = MeaningKind::Member;
+        ref.target = &m->second;
+    } else if (const Value* c = asCall ? nullptr : findBuiltinConstant(ref.name)) {
+        ref.meaning = MeaningKind::Constant;
+        ref.target = c;
+    } else if (const Builtin* b = findBuiltin(ref.name)) {
+        ref.meaning = MeaningKind::Builtin;
+        ref.target = b;
     }
-    return var;
+    return ref.meaning;
 }
 
 std::shared_ptr<const ProcDef> Interpreter::findProc(const std::string& name) const {
@@ -293,14 +328,19 @@ bool Interpreter::isKnownName(const std::string& name) const {
            findBuiltinConstant(name);
 }
 
-Var& Interpreter::declare(Scope& scope, const std::string& name) {
-    if (&scope == &globals_) namesChanged();
-    else scopesChanged();
-    return scope[name];
+Var& Interpreter::declare(const NameRef& ref) {
+    if (frame_->proc) {
+        Var& local = vars_[ref.slot];
+        local.live = true;
+        return local;
+    }
+    if (Var* var = globals_.find(ref.name)) return *var;
+    namesChanged();
+    return globals_[ref.name];
 }
 
-void Interpreter::store(Value& slot, Value v) {
-    if (v.isArray() && v.sharesData()) v = Value::array(v.rawArray()->clone());
+void Interpreter::storeArray(Value& slot, Value v) {
+    if (v.sharesData()) v = Value::array(v.rawArray()->clone());
     slot = std::move(v);
 }
 
@@ -310,34 +350,34 @@ bool Interpreter::appendToName(const NameExpr& target, const Expr& value) {
     if (join.op != BinaryOp::Concat || join.left->kind != ExprKind::Name ||
         static_cast<const NameExpr&>(*join.left).name != target.name)
         return false;
-    Var* var = findVar(target.name);
+    Var* var = findVar(target);
     if (!var || var->isConst || !var->get().isString()) return false;
     // The text as it was before the right side ran: should the right side change the variable, the joined text
     // is made from this one, as without the shortcut.
     Value before = var->get();
     Value tail = eval(*join.right);
-    var = findVar(target.name);
+    var = findVar(target);
     Value* slot = var && !var->isConst ? &var->get() : nullptr;
     if (!slot || slot->dataIdentity() != before.dataIdentity()) {
-        assignName(target.name, target.display, concat(before, tail));
+        assignName(target, concat(before, tail));
         return true;
     }
     const std::u16string text = tail.isNull() ? std::u16string() : tail.toText();
     checkStringLength(int64_t(before.rawString().size()) + int64_t(text.size()));
     before = Value();
-    if (!slot->appendInPlace(text)) assignName(target.name, target.display, concat(*slot, Value::string(text)));
+    if (!slot->appendInPlace(text)) assignName(target, concat(*slot, Value::string(text)));
     return true;
 }
 
-void Interpreter::assignName(const std::string& name, const std::string& display, Value v) {
-    if (Var* var = findVar(name)) {
-        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(display));
+void Interpreter::assignName(const NameRef& ref, Value v) {
+    if (Var* var = findVar(ref)) {
+        if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(ref.display));
         store(var->get(), std::move(v));
         return;
     }
-    if (isKnownName(name)) raiseNamed(errc::IllegalAssignment, qs(display));
-    if (optionExplicit_) raiseNamed(errc::Undefined, qs(display));
-    store(declare(currentScope(), name).get(), std::move(v));
+    if (isKnownName(ref.name)) raiseNamed(errc::IllegalAssignment, qs(ref.display));
+    if (optionExplicit_) raiseNamed(errc::Undefined, qs(ref.display));
+    store(declare(ref).get(), std::move(v));
 }
 
 // ---- statements ----
@@ -353,7 +393,14 @@ Flow Interpreter::execBlock(const Block& block) {
         Flow flow;
         try {
             tick();
-            flow = exec(*s);
+            switch (s->kind) {
+            case StmtKind::Assign:
+                execAssign(static_cast<const AssignStmt&>(*s));
+                continue;
+            case StmtKind::If: flow = execIf(static_cast<const IfStmt&>(*s)); break;
+            case StmtKind::For: flow = execFor(static_cast<const ForStmt&>(*s)); break;
+            default: flow = exec(*s); break;
+            }
         } catch (ScriptError& e) {
             trap(e, s->pos);
             continue;
@@ -400,30 +447,51 @@ Flow Interpreter::exec(const Stmt& s) {
     return Flow::Normal;
 }
 
+// The value an assignment stores: eval, with the commonest kinds taken straight.
+[[gnu::always_inline]] inline Value Interpreter::assignedValue(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
+    }
+    case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
+    default: return eval(e);
+    }
+}
+
 void Interpreter::execAssign(const AssignStmt& s) {
     const Expr& t = *s.target;
     switch (t.kind) {
     case ExprKind::Name: {
         const auto& n = static_cast<const NameExpr&>(t);
-        if (!s.isSet && appendToName(n, *s.value)) return;
-        Value v = eval(*s.value);
+        if (!s.isSet && s.value->kind == ExprKind::Binary &&
+            static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
+            return;
+        Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (Var* var = findVar(n); var && !var->isConst) {
             store(var->get(), std::move(v));
             return;
         }
-        assignName(n.name, n.display, std::move(v));
+        assignName(n, std::move(v));
         return;
     }
     case ExprKind::Call: {
         const auto& c = static_cast<const CallExpr&>(t);
-        Value v = eval(*s.value);
-        Var* var = findVar(c.name);
+        Value v = assignedValue(*s.value);
+        Var* var = findVar(c);
         if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(c.display));
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(c.display));
         store(element(var->get(), c.args, c.display), std::move(v));
         return;
     }
+    default: assignOther(s); return;
+    }
+}
+
+void Interpreter::assignOther(const AssignStmt& s) {
+    const Expr& t = *s.target;
+    switch (t.kind) {
     case ExprKind::Member: {
         const auto& m = static_cast<const MemberExpr&>(t);
         const auto object = objectOf(*m.object);
@@ -459,21 +527,17 @@ void Interpreter::execCall(const CallStmt& s) {
         return;
     }
     const auto& n = static_cast<const NameExpr&>(c);
-    if (Var* var = findVar(n.name); var && !var->isReturn) raiseNamed(errc::TypeMismatch, qs(n.display));
-    if (const auto p = findProc(n.name)) {
-        callProcedure(*p, s.args, n.display);
-        return;
-    }
-    if (const auto it = members_.find(n.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    if (Var* var = findVar(n); var && !var->isReturn) raiseNamed(errc::TypeMismatch, qs(n.display));
+    switch (meaningOf(n, true)) {
+    case MeaningKind::Procedure: callProcedure(*static_cast<const ProcDef*>(n.target), s.args, n.display); return;
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(n.target);
         invokeHost(*member.object, member.name, evalArgs(s.args));
         return;
     }
-    if (const Builtin* b = findBuiltin(n.name)) {
-        callBuiltin(*b, s.args, n.display);
-        return;
+    case MeaningKind::Builtin: callBuiltin(*static_cast<const Builtin*>(n.target), s.args, n.display); return;
+    default: raiseNamed(errc::TypeMismatch, qs(n.display));
     }
-    raiseNamed(errc::TypeMismatch, qs(n.display));
 }
 
 std::vector<int32_t> Interpreter::bounds(const ExprList& exprs) {
@@ -484,9 +548,8 @@ std::vector<int32_t> Interpreter::bounds(const ExprList& exprs) {
 }
 
 void Interpreter::execDim(const DimStmt& s) {
-    Scope& scope = currentScope();
     for (const DimItem& item : s.items) {
-        Var& var = declare(scope, item.name);
+        Var& var = declare(item);
         if (!item.isArray) continue;
         std::vector<int32_t> upper = bounds(item.bounds);
         Value& slot = var.get();
@@ -497,10 +560,10 @@ void Interpreter::execDim(const DimStmt& s) {
 
 void Interpreter::execReDim(const ReDimStmt& s) {
     for (const DimItem& item : s.items) {
-        Var* var = findVar(item.name);
+        Var* var = findVar(item);
         if (!var) {
             if (optionExplicit_) raiseNamed(errc::Undefined, qs(item.display));
-            var = &declare(currentScope(), item.name);
+            var = &declare(item);
         }
         if (var->isConst) raiseNamed(errc::IllegalAssignment, qs(item.display));
         std::vector<int32_t> upper = bounds(item.bounds);
@@ -527,16 +590,15 @@ void Interpreter::execReDim(const ReDimStmt& s) {
 void Interpreter::execConst(const ConstStmt& s) {
     for (const ConstItem& item : s.items) {
         Value v = eval(*item.value);
-        Var& var = declare(currentScope(), item.name);
-        var.alias = nullptr;
-        var.element.reset();
+        Var& var = declare(item);
+        var.unbind();
         store(var.value, std::move(v));
         var.isConst = true;
     }
 }
 
 void Interpreter::execErase(const EraseStmt& s) {
-    Var* var = findVar(s.name);
+    Var* var = findVar(s);
     if (!var || !var->get().isArray()) raiseNamed(errc::TypeMismatch, qs(s.display));
     Value& slot = var->get();
     const bool fixed = slot.rawArray()->fixedSize();
@@ -546,8 +608,19 @@ void Interpreter::execErase(const EraseStmt& s) {
     slot = Value::array(fixed ? makeArray(bounds, true) : makeArray({}, false));
 }
 
-bool Interpreter::condition(const Expr& e, Pos pos) {
+[[gnu::always_inline]] inline bool Interpreter::condition(const Expr& e, Pos pos) {
     try {
+        if (e.kind == ExprKind::Binary) {
+            // A comparison of two whole numbers gives its answer without a Boolean value in between.
+            const auto& b = static_cast<const BinaryExpr&>(e);
+            Value leftSpare, rightSpare;
+            const Value& x = leftOperand(b, leftSpare);
+            const Value& y = operand(*b.right, rightSpare);
+            if (x.isWhole() && y.isWhole() && b.op >= BinaryOp::Equal && b.op <= BinaryOp::GreaterEqual)
+                return compareWhole(b.op, x.rawInt(), y.rawInt());
+            const Value v = binary(b, x, y);
+            return !v.isNull() && v.toBool();
+        }
         const Value v = eval(e);
         // A Null condition is not true, and no error (as "If x = Null Then" never runs its block).
         return !v.isNull() && v.toBool();
@@ -557,10 +630,10 @@ bool Interpreter::condition(const Expr& e, Pos pos) {
     }
 }
 
-Flow Interpreter::execIf(const IfStmt& s) {
+[[gnu::always_inline]] inline Flow Interpreter::execIf(const IfStmt& s) {
     for (const IfClause& c : s.clauses)
-        if (condition(*c.condition, c.pos)) return execBlock(c.body);
-    return execBlock(s.elseBody);
+        if (condition(*c.condition, c.pos)) return c.body.empty() ? Flow::Normal : execBlock(c.body);
+    return s.elseBody.empty() ? Flow::Normal : execBlock(s.elseBody);
 }
 
 Flow Interpreter::execFor(const ForStmt& s) {
@@ -568,8 +641,8 @@ Flow Interpreter::execFor(const ForStmt& s) {
     const double end = numericOperand(eval(*s.to)).toDouble();
     const Value step = s.step ? numericOperand(eval(*s.step)) : Value::integer(1);
     const bool down = step.toDouble() < 0;
-    assignName(s.name, s.display, from);
-    Var* var = findVar(s.name);
+    assignName(s, from);
+    Var* var = findVar(s);
     for (;;) {
         tick();
         const double current = var->get().toDouble();
@@ -577,7 +650,12 @@ Flow Interpreter::execFor(const ForStmt& s) {
         const Flow flow = execBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
-        store(var->get(), arithmetic(BinaryOp::Add, var->get(), step));
+        Value& counter = var->get();
+        // A whole counter holds nothing on the heap: the next whole one goes straight in.
+        if (!counter.isWhole() || !step.isWhole() ||
+            !counter.setWhole(int64_t(counter.rawInt()) + step.rawInt(),
+                              counter.type() == Value::Type::Integer && step.type() == Value::Type::Integer))
+            store(counter, arithmetic(BinaryOp::Add, counter, step));
     }
     return Flow::Normal;
 }
@@ -588,7 +666,7 @@ Flow Interpreter::execForEach(const ForEachStmt& s) {
     const auto items = collection.arrayPtr();
     for (size_t i = 0; i < items->size(); ++i) {
         tick();
-        assignName(s.name, s.display, items->at(i));
+        assignName(s, items->at(i));
         const Flow flow = execBlock(s.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
@@ -637,63 +715,70 @@ Value Interpreter::eval(const Expr& e) {
     switch (e.kind) {
     case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
     case ExprKind::Name: return evalName(static_cast<const NameExpr&>(e));
-    case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
+    case ExprKind::Call: return evalCallOf(static_cast<const CallExpr&>(e));
     case ExprKind::Member: return evalMember(static_cast<const MemberExpr&>(e));
     case ExprKind::Index: return evalIndex(static_cast<const IndexExpr&>(e));
     case ExprKind::Paren: return eval(*static_cast<const ParenExpr&>(e).inner);
-    case ExprKind::Unary: {
-        const auto& u = static_cast<const UnaryExpr&>(e);
-        Value v = eval(*u.operand);
-        switch (u.op) {
-        case UnaryOp::Negate: return negate(v);
-        case UnaryOp::Not: return notOp(v);
-        case UnaryOp::Plus: return v;
-        }
-        return v;
+    case ExprKind::Unary: return evalUnary(static_cast<const UnaryExpr&>(e));
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
     }
-    case ExprKind::Binary: return evalBinary(static_cast<const BinaryExpr&>(e));
     case ExprKind::Missing: return {};
     }
     return {};
 }
 
+// Apart from eval, so that eval itself keeps nothing and hands each kind on.
+Value Interpreter::evalCallOf(const CallExpr& e) { return evalCall(e); }
+
+Value Interpreter::evalUnary(const UnaryExpr& u) {
+    Value v = eval(*u.operand);
+    switch (u.op) {
+    case UnaryOp::Negate: return negate(v);
+    case UnaryOp::Not: return notOp(v);
+    case UnaryOp::Plus: return v;
+    }
+    return v;
+}
+
 Value Interpreter::evalName(const NameExpr& e) {
     if (Var* var = findVar(e)) return var->get();
-    if (const auto p = findProc(e.name)) return callProcedure(*p, {}, e.display);
-    if (const auto it = objects_.find(e.name); it != objects_.end()) return Value::object(it->second);
-    if (const auto it = members_.find(e.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    switch (meaningOf(e, false)) {
+    case MeaningKind::Procedure: return callProcedure(*static_cast<const ProcDef*>(e.target), {}, e.display);
+    case MeaningKind::Object: return Value::object(*static_cast<const std::shared_ptr<ScriptObject>*>(e.target));
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(e.target);
         return invokeHost(*member.object, member.name, {});
     }
-    if (const Value* c = findBuiltinConstant(e.name)) return *c;
-    if (const Builtin* b = findBuiltin(e.name)) {
-        return invokeBuiltin(*b, {}, e.display);
+    case MeaningKind::Constant: return *static_cast<const Value*>(e.target);
+    case MeaningKind::Builtin: return invokeBuiltin(*static_cast<const Builtin*>(e.target), {}, e.display);
+    case MeaningKind::None: break;
     }
     if (optionExplicit_) raiseNamed(errc::Undefined, qs(e.display));
     return {};
 }
 
-Value Interpreter::evalCall(const CallExpr& e) {
-    if (e.generation != scopeGeneration_) {
-        // Procedures are not kept: one may be replaced while it runs, and the call holds it alive.
-        Var* var = findVar(e.name);
-        e.var = var && !var->isReturn ? var : nullptr;
-        e.builtin = !e.var && !findProc(e.name) && !members_.count(e.name) ? findBuiltin(e.name) : nullptr;
-        e.generation = scopeGeneration_;
-    }
-    if (e.var) {
-        Value& v = e.var->get();
+[[gnu::always_inline]] inline Value Interpreter::evalCall(const CallExpr& e) {
+    // A function's own name inside it calls the function.
+    if (Var* var = findVar(e); var && !var->isReturn) {
+        Value& v = var->get();
         if (v.isArray()) return element(v, e.args, e.display);
         raiseNamed(errc::TypeMismatch, qs(e.display));
     }
-    if (e.builtin) return callBuiltin(*e.builtin, e.args, e.display);
-    if (const auto p = findProc(e.name)) return callProcedure(*p, e.args, e.display);
-    if (const auto it = members_.find(e.name); it != members_.end()) {
-        const GlobalMember member = it->second;
+    return callNamed(e);
+}
+
+[[gnu::always_inline]] inline Value Interpreter::callNamed(const CallExpr& e) {
+    switch (meaningOf(e, true)) {
+    case MeaningKind::Builtin: return callBuiltin(*static_cast<const Builtin*>(e.target), e.args, e.display);
+    case MeaningKind::Procedure: return callProcedure(*static_cast<const ProcDef*>(e.target), e.args, e.display);
+    case MeaningKind::Member: {
+        const GlobalMember member = *static_cast<const GlobalMember*>(e.target);
         return invokeHost(*member.object, member.name, evalArgs(e.args));
     }
-    if (const Builtin* b = findBuiltin(e.name)) return callBuiltin(*b, e.args, e.display);
-    raiseNamed(errc::TypeMismatch, qs(e.display));
+    default: raiseNamed(errc::TypeMismatch, qs(e.display));
+    }
 }
 
 std::shared_ptr<ScriptObject> Interpreter::objectOf(const Expr& e) {
@@ -722,27 +807,88 @@ bool Interpreter::isLiteral(const Expr& e) {
     if (e.kind == ExprKind::Literal) return true;
     if (e.kind != ExprKind::Name) return false;
     const auto& n = static_cast<const NameExpr&>(e);
-    if (Var* var = findVar(n.name)) return var->isConst;
+    if (Var* var = findVar(n)) return var->isConst;
     return findBuiltinConstant(n.name) != nullptr;
 }
 
-const Value& Interpreter::operand(const Expr& e, Value& spare) {
-    if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
-    if (e.kind == ExprKind::Name)
-        if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
+    switch (e.kind) {
+    case ExprKind::Call: {
+        const auto& c = static_cast<const CallExpr&>(e);
+        if (Var* var = findVar(c); var && !var->isReturn) {
+            Value& v = var->get();
+            if (v.isArray()) return element(v, c.args, c.display);
+            raiseNamed(errc::TypeMismatch, qs(c.display));
+        }
+        spare = callNamed(c);
+        return spare;
+    }
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        spare = plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        return spare;
+    }
+    default: break;
+    }
     spare = eval(e);
     return spare;
 }
 
-bool Interpreter::onlyReads(const Expr& e) {
-    return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
+Value Interpreter::evalBinary(const BinaryExpr& e) {
+    // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
+    const Value* x = plainOperand(*e.left);
+    const Value* y = x ? plainOperand(*e.right) : nullptr;
+    if (y && x->isWhole() && y->isWhole()) {
+        const int64_t p = x->rawInt(), q = y->rawInt();
+        const bool small = x->type() == Value::Type::Integer && y->type() == Value::Type::Integer;
+        switch (e.op) {
+        case BinaryOp::Add: return wholeValue(p + q, small);
+        case BinaryOp::Subtract: return wholeValue(p - q, small);
+        case BinaryOp::Multiply: return wholeValue(p * q, small);
+        case BinaryOp::Mod:
+            if (q != 0) return wholeValue(p % q, small);
+            break;
+        case BinaryOp::Equal:
+        case BinaryOp::NotEqual:
+        case BinaryOp::Less:
+        case BinaryOp::Greater:
+        case BinaryOp::LessEqual:
+        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, p, q));
+        default: break;
+        }
+    }
+    return evalOperator(e);
 }
 
-Value Interpreter::evalBinary(const BinaryExpr& e) {
+Value Interpreter::evalOperator(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
-    const Value& a = onlyReads(*e.right) ? operand(*e.left, leftSpare) : (leftSpare = eval(*e.left));
+    const Value& a = leftOperand(e, leftSpare);
     const Value& b = operand(*e.right, rightSpare);
+    if (a.isWhole() && b.isWhole()) {
+        // Integers and Longs, the common case, straight from the operands.
+        const int64_t x = a.rawInt(), y = b.rawInt();
+        const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+        switch (e.op) {
+        case BinaryOp::Add: return wholeValue(x + y, small);
+        case BinaryOp::Subtract: return wholeValue(x - y, small);
+        case BinaryOp::Multiply: return wholeValue(x * y, small);
+        case BinaryOp::Mod:
+            if (y != 0) return wholeValue(x % y, small);
+            break;
+        case BinaryOp::Equal:
+        case BinaryOp::NotEqual:
+        case BinaryOp::Less:
+        case BinaryOp::Greater:
+        case BinaryOp::LessEqual:
+        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, x, y));
+        default: break;
+        }
+    }
+    return binary(e, a, b);
+}
+
+Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
     switch (e.op) {
     case BinaryOp::Add:
     case BinaryOp::Subtract:
@@ -783,92 +929,96 @@ std::vector<Value> Interpreter::evalArgs(const ExprList& args) {
     return out;
 }
 
-std::vector<int32_t> Interpreter::subscripts(const ExprList& args) {
-    std::vector<int32_t> out;
-    out.reserve(args.size());
-    for (const ExprPtr& a : args) {
-        if (a->kind == ExprKind::Missing) raise(errc::Subscript);
-        out.push_back(eval(*a).toLong());
+Value& Interpreter::anyElement(Value& arrayValue, const ExprList& args, const std::string& display) {
+    if (args.size() == 1 && args[0]->kind != ExprKind::Missing) {
+        const Value* plain = plainOperand(*args[0]);
+        const int32_t sub = plain ? plain->toLong() : eval(*args[0]).toLong();
+        ArrayData* data = arrayValue.rawArray();
+        if (!data) raiseNamed(errc::TypeMismatch, qs(display));
+        return data->at(data->flatIndex(sub));
     }
-    return out;
-}
-
-Value& Interpreter::element(Value& arrayValue, const ExprList& args, const std::string& display) {
-    const std::vector<int32_t> subs = subscripts(args);
+    Subscripts subs;
+    subscripts(args, subs);
     ArrayData* data = arrayValue.rawArray();
     if (!data) raiseNamed(errc::TypeMismatch, qs(display));
-    return data->at(data->flatIndex(subs));
+    return data->at(data->flatIndex(subs.view()));
+}
+
+void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
+    for (const ExprPtr& a : args) {
+        if (a->kind == ExprKind::Missing) raise(errc::Subscript);
+        Value spare;
+        out.push(operand(*a, spare).toLong());
+    }
 }
 
 // ---- calls ----
 
 Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
-    std::vector<Binding> bindings(args.size());
+    // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
+    CallSlots call(slots_, p);
     for (size_t i = 0; i < args.size(); ++i) {
-        const Expr& a = *args[i];
-        Binding& b = bindings[i];
-        if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
-        if (!p.params[i].byVal) {
-            if (a.kind == ExprKind::Name) {
-                const auto& n = static_cast<const NameExpr&>(a);
-                Var* var = findVar(n.name);
-                if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(currentScope(), n.name);
-                if (var && !var->isConst) {
-                    if (var->element) {
-                        b.element = var->element;
-                        b.elementIndex = var->elementIndex;
-                    } else {
-                        b.alias = &var->get();
-                    }
-                    continue;
-                }
-            } else if (a.kind == ExprKind::Call) {
-                const auto& c = static_cast<const CallExpr&>(a);
-                Var* var = findVar(c.name);
-                if (var && !var->isReturn && var->get().isArray()) {
-                    const std::vector<int32_t> subs = subscripts(c.args);
-                    auto data = var->get().arrayPtr();
-                    if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
-                    b.elementIndex = data->flatIndex(subs);
-                    b.element = std::move(data);
-                    continue;
-                }
-            }
-        }
-        b.value = eval(a);
+        const Param& param = p.params[i];
+        bindArgument(param, *args[i], call.vars[param.slot], display);
     }
-    return invokeProcedure(p, bindings);
+    return invokeProcedure(p, call.vars);
 }
 
-Value Interpreter::invokeProcedure(const ProcDef& p, std::vector<Binding>& args) {
+void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const std::string& display) {
+    if (a.kind == ExprKind::Missing) raiseNamed(errc::WrongArguments, qs(display));
+    if (!param.byVal) {
+        if (a.kind == ExprKind::Name) {
+            const auto& n = static_cast<const NameExpr&>(a);
+            Var* var = findVar(n);
+            if (!var && !isKnownName(n.name) && !optionExplicit_) var = &declare(n);
+            if (var && !var->isConst) {
+                slot.place = var->place;
+                slot.element = var->element;
+                return;
+            }
+        } else if (a.kind == ExprKind::Call) {
+            const auto& c = static_cast<const CallExpr&>(a);
+            Var* var = findVar(c);
+            if (var && !var->isReturn && var->get().isArray()) {
+                Subscripts subs;
+                subscripts(c.args, subs);
+                auto data = var->get().arrayPtr();
+                if (!data) raiseNamed(errc::TypeMismatch, qs(c.display));
+                slot.place = &data->at(data->flatIndex(subs.view()));
+                slot.element = std::move(data);
+                return;
+            }
+        }
+    }
+    slot.value = eval(a);
+}
+
+[[gnu::always_inline]] inline Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
     checkDepth();
     struct Depth {
         int& d;
         explicit Depth(int& depth) : d(depth) { ++d; }
         ~Depth() { --d; }
     } depth(depth_);
+    for (const Param& param : p.params) {
+        Var& v = vars[param.slot];
+        // A value passed in is the parameter's own: an array held elsewhere too is copied, as assignment copies.
+        if (v.value.isArray() && !v.bound() && v.value.sharesData())
+            v.value = Value::array(v.value.rawArray()->clone());
+        v.live = true;
+    }
+    if (p.returnSlot >= 0) {
+        vars[p.returnSlot].isReturn = true;
+        vars[p.returnSlot].live = true;
+    }
+    for (const int32_t local : p.localSlots) vars[local].live = true;
     Frame f;
     f.proc = &p;
-    for (size_t i = 0; i < p.params.size(); ++i) {
-        Var& v = f.locals[p.params[i].name];
-        Binding& b = args[i];
-        if (p.params[i].byVal) {
-            store(v.value, b.alias ? *b.alias : b.element ? b.element->at(b.elementIndex) : std::move(b.value));
-        } else if (b.alias) {
-            v.alias = b.alias;
-        } else if (b.element) {
-            v.element = std::move(b.element);
-            v.elementIndex = b.elementIndex;
-        } else {
-            store(v.value, std::move(b.value));
-        }
-    }
-    if (p.isFunction) f.locals[p.name].isReturn = true;
-    for (const std::string& name : p.locals) f.locals[name];
+    f.vars = vars;
     FrameScope scope(*this, f);
     execBlock(p.body);
-    if (p.isFunction) return std::move(f.locals[p.name].value);
+    if (p.isFunction) return std::move(vars[p.returnSlot].value);
     return {};
 }
 
@@ -891,9 +1041,14 @@ Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const
 }
 
 Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std::string& display) {
-    // Most built-ins take a few arguments: those stay on the stack.
+    // Most built-ins take a few arguments: those stay on the stack. Constants and variables are read where they
+    // lie when no argument runs anything; otherwise each is evaluated in turn into a value of its own.
     constexpr size_t kOnStack = 4;
     if (args.size() <= kOnStack) {
+        const Value* items[kOnStack];
+        size_t plain = 0;
+        while (plain < args.size() && (items[plain] = plainOperand(*args[plain]))) ++plain;
+        if (plain == args.size()) return invokeBuiltin(b, Args(items, plain), display);
         struct OnStack {
             alignas(Value) unsigned char bytes[kOnStack * sizeof(Value)];
             Value* first = reinterpret_cast<Value*>(bytes);
@@ -904,15 +1059,18 @@ Value Interpreter::callBuiltin(const Builtin& b, const ExprList& args, const std
         } values;
         for (const ExprPtr& a : args) {
             new (values.first + values.count) Value(eval(*a));
+            items[values.count] = values.first + values.count;
             ++values.count;
         }
-        return invokeBuiltin(b, std::span<Value>(values.first, values.count), display);
+        return invokeBuiltin(b, Args(items, values.count), display);
     }
-    std::vector<Value> values = evalArgs(args);
-    return invokeBuiltin(b, values, display);
+    const std::vector<Value> values = evalArgs(args);
+    std::vector<const Value*> items(values.size());
+    for (size_t i = 0; i < values.size(); ++i) items[i] = &values[i];
+    return invokeBuiltin(b, Args(items.data(), items.size()), display);
 }
 
-Value Interpreter::invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display) {
+Value Interpreter::invokeBuiltin(const Builtin& b, Args args, const std::string& display) {
     if (int(args.size()) < b.minArgs || (b.maxArgs >= 0 && int(args.size()) > b.maxArgs))
         raiseNamed(errc::WrongArguments, qs(display));
     return b.fn(*this, args);

@@ -12,6 +12,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,23 +21,36 @@ namespace script::detail {
 // How a statement ended: normally, or by an Exit that an enclosing loop or procedure takes.
 enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProc };
 
+// A variable: its own value, or, for a by-reference parameter, the place of the variable or array element it was
+// bound to. It stays where it is made (places point into variables), so it is neither copied nor moved.
 struct Var {
+    Var() = default;
+    Var(const Var&) = delete;
+    Var& operator=(const Var&) = delete;
+
     Value value;
-    Value* alias = nullptr;               // a by-reference parameter bound to a variable
-    std::shared_ptr<ArrayData> element;   // a by-reference parameter bound to an array element
-    size_t elementIndex = 0;
+    Value* place = &value;               // where the variable's value is
+    std::shared_ptr<ArrayData> element;  // holds the array of an element a by-reference parameter is bound to
     bool isConst = false;
     bool isReturn = false;  // a function's own name inside it
-    Value& get() {
-        if (alias) return *alias;
-        if (element) return element->at(elementIndex);
-        return value;
+    bool live = false;      // a procedure's slot: the variable has been declared or assigned in this call
+    Value& get() { return *place; }
+    bool bound() const { return place != &value; }
+    // Its own value again, Empty.
+    void unbind() {
+        place = &value;
+        if (element) element.reset();
+    }
+    void reset() {
+        value.clear();
+        unbind();
+        isConst = isReturn = live = false;
     }
 };
 
-// The variables of one frame or of global code by name. A procedure has a few, kept in the scope itself and
-// looked for one after another, so a call makes no allocation for them; past those the names are hashed. A variable
-// stays where it was made while the scope lives (by-reference arguments and remembered names point to it).
+// The variables of global code by name. The first few are kept in the scope itself and looked for one after
+// another; past those the names are hashed. A variable stays where it was made while the scope lives (by-reference
+// arguments and remembered names point to it).
 class Scope {
 public:
     Scope() = default;
@@ -57,7 +71,7 @@ public:
     Var& operator[](const std::string& name) {
         if (Var* var = find(name)) return *var;
         if (count_ < kKept) {
-            new (&at(count_)) Entry(name, Var());
+            new (&at(count_)) Entry(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
             return at(count_++).second;
         }
         if (!more_) more_ = std::make_unique<std::unordered_map<std::string, Var>>();
@@ -73,22 +87,112 @@ private:
     std::unique_ptr<std::unordered_map<std::string, Var>> more_;
 };
 
+// The variables of the procedure calls under way, a block of slots for each call, taken and given back in turn.
+// They lie in chunks that never move while in use, so a by-reference parameter may point into its caller's, and a
+// call takes its slots without going to the heap once the chunks are there.
+class SlotStack {
+public:
+    // n variables, each as reset() leaves it.
+    Var* push(uint32_t n) {
+        if (size_t(end_ - next_) >= n) {
+            Var* first = next_;
+            next_ += n;
+            return first;
+        }
+        return pushInNewChunk(n);
+    }
+    // Gives back the last block taken, resetting its variables.
+    void pop(Var* first, uint32_t n) {
+        for (uint32_t i = 0; i < n; ++i) first[i].reset();
+        next_ = first;
+        if (n > 0 && first == chunks_[top_].vars.get() && top_ > 0) backToLastChunk();
+    }
+
+private:
+    static constexpr uint32_t kChunk = 256;
+    struct Chunk {
+        std::unique_ptr<Var[]> vars;
+        uint32_t capacity = 0;
+        Var* next = nullptr;  // where the next block goes once this chunk is the top one again
+    };
+    Var* pushInNewChunk(uint32_t n);
+    void backToLastChunk();
+    std::vector<Chunk> chunks_;
+    size_t top_ = 0;
+    Var* next_ = nullptr;
+    Var* end_ = nullptr;
+};
+
 struct Frame {
     const ProcDef* proc = nullptr;  // null for global code
-    Scope locals;
+    Var* vars = nullptr;            // the procedure's variables, by the slots of its names
     bool resumeNext = false;
 };
 
-// An argument on its way into a procedure: a value, or the place it refers to.
-struct Binding {
-    Value value;
-    Value* alias = nullptr;
-    std::shared_ptr<ArrayData> element;
-    size_t elementIndex = 0;
+// An added object's method that scripts call by its name alone.
+struct GlobalMember {
+    std::shared_ptr<ScriptObject> object;
+    QString name;
+};
+
+// Subscripts of one element, on the stack up to a few dimensions.
+class Subscripts {
+public:
+    void push(int32_t s) {
+        if (size_ < kInline) {
+            inline_[size_++] = s;
+            return;
+        }
+        if (size_ == kInline) more_.assign(inline_, inline_ + kInline);
+        more_.push_back(s);
+        ++size_;
+    }
+    std::span<const int32_t> view() const {
+        return size_ <= kInline ? std::span<const int32_t>(inline_, size_) : std::span<const int32_t>(more_);
+    }
+
+private:
+    static constexpr size_t kInline = 8;
+    int32_t inline_[kInline];
+    size_t size_ = 0;
+    std::vector<int32_t> more_;
+};
+
+// A whole-number result: an Integer while both operands were Integers and it fits, then a Long, then a Double.
+inline Value wholeValue(int64_t r, bool small) {
+    if (small && r >= -32768 && r <= 32767) return Value::integer(int(r));
+    if (r >= INT32_MIN && r <= INT32_MAX) return Value::longValue(int32_t(r));
+    return Value::number(double(r));
+}
+
+// A comparison operator (Equal to GreaterEqual) on two whole numbers.
+inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
+    switch (op) {
+    case BinaryOp::Equal: return x == y;
+    case BinaryOp::NotEqual: return x != y;
+    case BinaryOp::Less: return x < y;
+    case BinaryOp::Greater: return x > y;
+    case BinaryOp::LessEqual: return x <= y;
+    default: return x >= y;
+    }
+}
+
+// The arguments of a built-in function, read where they lie.
+class Args {
+public:
+    Args() = default;
+    Args(const Value* const* items, size_t count) : items_(items), count_(count) {}
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Value& operator[](size_t i) const { return *items_[i]; }
+
+private:
+    const Value* const* items_ = nullptr;
+    size_t count_ = 0;
 };
 
 class Interpreter;
-using BuiltinFn = Value (*)(Interpreter&, std::span<Value> args);
+using BuiltinFn = Value (*)(Interpreter&, Args args);
 struct Builtin {
     const char* name;
     int minArgs;
@@ -130,7 +234,11 @@ public:
     }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
-    void store(Value& slot, Value v);
+    void store(Value& slot, Value v) {
+        if (v.isArray()) storeArray(slot, std::move(v));
+        else slot = std::move(v);
+    }
+    void storeArray(Value& slot, Value v);
     std::shared_ptr<ArrayData> makeArray(std::vector<int32_t> upperBounds, bool fixedSize);
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText);
     int msgBox(const QString& prompt, int buttons, const QString& title);
@@ -149,20 +257,20 @@ public:
 
 private:
     friend class ErrObject;
-    struct GlobalMember {
-        std::shared_ptr<ScriptObject> object;
-        QString name;
-    };
 
     Scope globals_;
     std::unordered_map<std::string, std::shared_ptr<const ProcDef>> procs_;
+    // Procedures a later definition replaced while code ran: names remember procedures by address, and a
+    // procedure may be replaced while it runs, so they stay until the outermost service call ends.
+    std::vector<std::shared_ptr<const ProcDef>> replaced_;
     std::unordered_map<std::string, std::shared_ptr<ScriptObject>> objects_;
     std::unordered_map<std::string, GlobalMember> members_;
     std::shared_ptr<ErrObject> err_;
     std::shared_ptr<Meter> meter_;
-    std::vector<Frame*> frames_;
-    uint64_t scopeGeneration_ = 0;  // of the names the current frame sees
-    uint64_t declarations_ = 0;     // globals, procedures and global members added so far
+    Frame* frame_ = nullptr;
+    Var* vars_ = nullptr;  // the current frame's variables
+    SlotStack slots_;
+    uint64_t globalGeneration_ = 0;  // of the global variables, procedures, objects and members added so far
     bool optionExplicit_ = false;
 
     int sessions_ = 0;
@@ -185,10 +293,23 @@ private:
     };
     struct FrameScope {
         Interpreter& in;
-        uint64_t callerGeneration;
-        uint64_t callerDeclarations;
-        FrameScope(Interpreter& interpreter, Frame& frame);
-        ~FrameScope();
+        Frame* caller;
+        FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter), caller(interpreter.frame_) {
+            in.frame_ = &frame;
+            in.vars_ = frame.vars;
+        }
+        ~FrameScope() {
+            in.frame_ = caller;
+            in.vars_ = caller ? caller->vars : nullptr;
+        }
+    };
+    // The slots of one call of a procedure.
+    struct CallSlots {
+        SlotStack& stack;
+        uint32_t count;
+        Var* vars;
+        CallSlots(SlotStack& s, const ProcDef& p) : stack(s), count(p.slotCount), vars(s.push(count)) {}
+        ~CallSlots() { stack.pop(vars, count); }
     };
 
     // A step: the budget is checked every 128 steps, and on the step past the step limit.
@@ -201,23 +322,33 @@ private:
         if (limits.maxSteps > 0 && limits.maxSteps < nextCheck_) nextCheck_ = std::max(steps_ + 1, limits.maxSteps + 1);
     }
     // Error 28 when nesting nears the depth limit or the machine stack has been used up to a safe bound.
-    void checkDepth() const;
+    [[gnu::always_inline]] inline void checkDepth() const;
     void chargeOutput(const std::vector<Value>& args);
 
-    Frame& frame() { return *frames_.back(); }
-    Scope& currentScope() { return frame().proc ? frame().locals : globals_; }
-    Var* findVar(const std::string& name);
-    // The same, remembered in the name while the scopes stay as they are.
-    Var* findVar(const NameExpr& name);
-    // Starts a new generation of the names the current frame sees: a frame came, or one of its variables was
-    // declared. A caller's names stay as they were while its callee runs, unless the callee adds to what every
-    // frame sees (namesChanged).
-    void scopesChanged();
-    // A global variable, procedure or global member was added.
-    void namesChanged() {
-        ++declarations_;
-        scopesChanged();
+    Frame& frame() { return *frame_; }
+    // The variable a name written in the running code stands for: its procedure's own where that has been
+    // declared or assigned, else the global one; null when there is neither.
+    [[gnu::always_inline]] Var* findVar(const NameRef& ref) {
+        if (ref.slot >= 0) {
+            Var& local = vars_[ref.slot];
+            if (local.live) return &local;
+        }
+        if (ref.globalGeneration == globalGeneration_) return ref.global;
+        ref.global = globals_.find(ref.name);
+        ref.globalGeneration = globalGeneration_;
+        return ref.global;
     }
+    // The variable of the name in the running code's own scope, made Empty when there is none.
+    Var& declare(const NameRef& ref);
+    // A global variable, procedure, object or global member was added: what names found is looked for again.
+    void namesChanged();
+    // What a name that is no variable stands for, in ref.target: in a call (asCall) a procedure, a global member or
+    // a built-in function; as a value also an added object or a built-in constant.
+    MeaningKind meaningOf(const NameRef& ref, bool asCall) {
+        if (ref.meaningGeneration == globalGeneration_ && ref.meaningAsCall == asCall) return ref.meaning;
+        return findMeaning(ref, asCall);
+    }
+    MeaningKind findMeaning(const NameRef& ref, bool asCall);
     std::shared_ptr<const ProcDef> findProc(const std::string& name) const;
     bool isKnownName(const std::string& name) const;
 
@@ -227,6 +358,9 @@ private:
     Flow execBlock(const Block& block);
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
+    Value assignedValue(const Expr& e);
+    // An assignment to an object's member or to an element of an expression's array.
+    void assignOther(const AssignStmt& s);
     void execCall(const CallStmt& s);
     void execDim(const DimStmt& s);
     void execReDim(const ReDimStmt& s);
@@ -241,32 +375,106 @@ private:
     Value eval(const Expr& e);
     bool condition(const Expr& e, Pos pos);
     Value evalName(const NameExpr& e);
+    Value evalCallOf(const CallExpr& e);
+    Value evalUnary(const UnaryExpr& e);
     Value evalCall(const CallExpr& e);
+    // A call of a name that is no variable: a procedure, a global member or a built-in.
+    Value callNamed(const CallExpr& e);
     Value evalMember(const MemberExpr& e);
     Value evalIndex(const IndexExpr& e);
     Value evalBinary(const BinaryExpr& e);
+    // Both operands constants or names: evalBinary may take them straight.
+    static bool plainKinds(const BinaryExpr& e) {
+        return e.left->kind <= ExprKind::Name && e.right->kind <= ExprKind::Name;
+    }
+    Value evalOperator(const BinaryExpr& e);
+    // The operator of e on its operands' values.
+    Value binary(const BinaryExpr& e, const Value& a, const Value& b);
     bool isLiteral(const Expr& e);
     std::shared_ptr<ScriptObject> objectOf(const Expr& e);
 
     std::vector<Value> evalArgs(const ExprList& args);
-    std::vector<int32_t> subscripts(const ExprList& args);
-    Value& element(Value& arrayValue, const ExprList& args, const std::string& display);
-    void assignName(const std::string& name, const std::string& display, Value v);
+    void subscripts(const ExprList& args, Subscripts& out);
+    // The element of the array the subscripts name. One subscript of constants and variables holding whole
+    // numbers, with at most one + or - between them, is worked out in place; any other goes through evaluation.
+    [[gnu::always_inline]] Value& element(Value& arrayValue, const ExprList& args, const std::string& display) {
+        if (args.size() == 1) {
+            ArrayData* data = arrayValue.rawArray();
+            int64_t sub;
+            if (data && data->dimensions() == 1 && plainSubscript(*args[0], sub) && sub >= 0 &&
+                sub <= data->upperBound(0))
+                return data->at(size_t(sub));
+        }
+        return anyElement(arrayValue, args, display);
+    }
+    Value& anyElement(Value& arrayValue, const ExprList& args, const std::string& display);
+    [[gnu::always_inline]] bool plainSubscript(const Expr& a, int64_t& out) {
+        if (const Value* v = plainOperand(a)) {
+            if (!v->isWhole()) return false;
+            out = v->rawInt();
+            return true;
+        }
+        if (a.kind != ExprKind::Binary) return false;
+        const auto& b = static_cast<const BinaryExpr&>(a);
+        if (b.op != BinaryOp::Add && b.op != BinaryOp::Subtract) return false;
+        const Value* x = plainOperand(*b.left);
+        if (!x || !x->isWhole()) return false;
+        const Value* y = plainOperand(*b.right);
+        if (!y || !y->isWhole()) return false;
+        out = b.op == BinaryOp::Add ? int64_t(x->rawInt()) + y->rawInt() : int64_t(x->rawInt()) - y->rawInt();
+        return true;
+    }
+    void assignName(const NameRef& ref, Value v);
     // name = name & text, appending to the variable's own string where nothing else holds it. False when the
     // statement is not of that form or the variable holds no string (nothing has run then).
     bool appendToName(const NameExpr& target, const Expr& value);
-    Var& declare(Scope& scope, const std::string& name);
     std::vector<int32_t> bounds(const ExprList& exprs);
 
     Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
-    Value invokeProcedure(const ProcDef& p, std::vector<Binding>& args);
+    // An argument into its parameter's slot: the place a variable or an array element is, or a value.
+    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
+        if (arg.kind == ExprKind::Binary) {
+            const auto& b = static_cast<const BinaryExpr&>(arg);
+            slot.value = plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        } else if (arg.kind == ExprKind::Literal || (param.byVal && arg.kind != ExprKind::Missing)) {
+            slot.value = eval(arg);
+        } else {
+            bindPlace(param, arg, slot, display);
+        }
+    }
+    void bindPlace(const Param& param, const Expr& arg, Var& slot, const std::string& display);
+    // Runs the procedure in its slots, its parameters bound.
+    Value invokeProcedure(const ProcDef& p, Var* vars);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
-    Value invokeBuiltin(const Builtin& b, std::span<Value> args, const std::string& display);
+    Value invokeBuiltin(const Builtin& b, Args args, const std::string& display);
     // The value of an operand without a copy where it is a constant or a variable, else evaluated into spare.
-    const Value& operand(const Expr& e, Value& spare);
+    [[gnu::always_inline]] const Value& operand(const Expr& e, Value& spare) {
+        if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
+        if (e.kind == ExprKind::Name)
+            if (Var* var = findVar(static_cast<const NameExpr&>(e))) return var->get();
+        return otherOperand(e, spare);
+    }
+    const Value& otherOperand(const Expr& e, Value& spare);
+    // A constant's value, or a variable's; null for any other expression.
+    [[gnu::always_inline]] const Value* plainOperand(const Expr& e) {
+        if (e.kind == ExprKind::Literal) return &static_cast<const LiteralExpr&>(e).value;
+        if (e.kind == ExprKind::Name)
+            if (Var* var = findVar(static_cast<const NameExpr&>(e))) return &var->get();
+        return nullptr;
+    }
     // Whether evaluating the expression only reads (it runs no procedure, built-in or host method).
-    bool onlyReads(const Expr& e);
+    bool onlyReads(const Expr& e) {
+        return e.kind == ExprKind::Literal || (e.kind == ExprKind::Name && findVar(static_cast<const NameExpr&>(e)));
+    }
+    // The left operand of e, before the right one is worked out: read where it lies only when nothing the right
+    // operand runs could change it, else a copy, as evaluation gives (a number copies without touching the heap).
+    [[gnu::always_inline]] const Value& leftOperand(const BinaryExpr& e, Value& spare) {
+        const Value& a = operand(*e.left, spare);
+        if (&a == &spare || onlyReads(*e.right)) return a;
+        spare = a;
+        return spare;
+    }
 };
 
 }  // namespace script::detail

@@ -4,6 +4,7 @@
 #include "platform/script/ScriptError.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace script::detail {
 
@@ -73,6 +74,7 @@ private:
     int inlineIf_ = 0;
     Program* program_ = nullptr;
     ProcDef* proc_ = nullptr;
+    std::unordered_map<std::string, int32_t> slots_;  // of the procedure being parsed, by name
     std::vector<char> loops_;  // 'F' For, 'D' Do, 'W' While, inside the current procedure or global code
 
     struct DepthGuard {
@@ -111,6 +113,20 @@ private:
         }
         e->height = h + 1;
         if (e->height > kMaxExpressionHeight) fail(errc::OutOfStack);
+        return e;
+    }
+
+    // The slot of a name among the variables of the procedure being parsed; -1 in global code.
+    int32_t slotOf(const std::string& name) {
+        if (!proc_) return -1;
+        const auto [it, added] = slots_.try_emplace(name, int32_t(proc_->slotCount));
+        if (added) ++proc_->slotCount;
+        return it->second;
+    }
+    template <typename T>
+    std::unique_ptr<T> named(Pos pos, const Token& n) {
+        auto e = std::make_unique<T>(pos, n.name, n.display);
+        e->slot = slotOf(e->name);
         return e;
     }
 
@@ -252,6 +268,7 @@ private:
             const Token& n = identifier();
             s->name = n.name;
             s->display = n.display;
+            s->slot = slotOf(s->name);
             return s;
         }
         case Kw::Stop: advance(); return std::make_unique<Stmt>(StmtKind::Nop, t.pos);
@@ -321,7 +338,7 @@ private:
     // name or name.member.member, without argument lists.
     ExprPtr nameChain() {
         const Token& n = identifier();
-        ExprPtr e = std::make_unique<NameExpr>(n.pos, n.name, n.display);
+        ExprPtr e = named<NameExpr>(n.pos, n);
         while (atOp(Op::Dot)) {
             advance();
             const Token& m = memberName();
@@ -341,6 +358,7 @@ private:
         if (target->kind == ExprKind::Name) {
             auto* n = static_cast<NameExpr*>(target.get());
             auto c = std::make_unique<CallExpr>(n->pos, n->name, n->display);
+            c->slot = n->slot;
             c->args = std::move(args);
             return measured(std::move(c));
         }
@@ -408,6 +426,7 @@ private:
                            (proc_->isFunction && item.name == proc_->name);
         if (clash) failAt(errc::NameRedefined, item.pos);
         names.push_back(item.name);
+        proc_->localSlots.push_back(item.slot);
     }
 
     DimItem dimItem(bool boundsRequired) {
@@ -416,6 +435,7 @@ private:
         const Token& n = identifier();
         item.name = n.name;
         item.display = n.display;
+        item.slot = slotOf(item.name);
         if (atOp(Op::LParen)) {
             item.isArray = true;
             advance();
@@ -461,7 +481,10 @@ private:
         auto s = std::make_unique<ConstStmt>(pos);
         for (;;) {
             const Token& n = identifier();
-            ConstItem item{n.name, n.display, nullptr};
+            ConstItem item;
+            item.name = n.name;
+            item.display = n.display;
+            item.slot = slotOf(item.name);
             expectOp(Op::Eq, errc::ExpectedEquals);
             item.value = expression();
             s->items.push_back(std::move(item));
@@ -541,6 +564,7 @@ private:
             const Token& n = identifier();
             s->name = n.name;
             s->display = n.display;
+            s->slot = slotOf(s->name);
             expectKw(Kw::In, errc::ExpectedIn);
             s->collection = expression();
             BlockScope scope(*this);
@@ -553,6 +577,7 @@ private:
         const Token& n = identifier();
         s->name = n.name;
         s->display = n.display;
+        s->slot = slotOf(s->name);
         expectOp(Op::Eq, errc::ExpectedEquals);
         s->from = expression();
         expectKw(Kw::To, errc::ExpectedTo);
@@ -752,11 +777,15 @@ private:
         }
         if (!atEndOfStatement()) fail(errc::ExpectedEndOfStatement);
         proc_ = p.get();
+        slots_.clear();
+        for (Param& param : p->params) param.slot = slotOf(param.name);
+        if (p->isFunction) p->returnSlot = slotOf(p->name);
         std::vector<char> outerLoops;
         outerLoops.swap(loops_);
         p->body = block();
         loops_.swap(outerLoops);
         proc_ = nullptr;
+        slots_.clear();
         if (!atKw(Kw::End)) fail(errc::ExpectedEnd);
         advance();
         expectKw(p->isFunction ? Kw::Function : Kw::Sub, p->isFunction ? errc::ExpectedFunction : errc::ExpectedSub);
@@ -907,11 +936,11 @@ private:
             advance();
             ExprPtr e;
             if (atOp(Op::LParen)) {
-                auto c = std::make_unique<CallExpr>(t.pos, t.name, t.display);
+                auto c = named<CallExpr>(t.pos, t);
                 c->args = argumentList();
                 e = measured(std::move(c));
             } else {
-                e = std::make_unique<NameExpr>(t.pos, t.name, t.display);
+                e = named<NameExpr>(t.pos, t);
             }
             return postfixTail(std::move(e));
         }

@@ -109,40 +109,6 @@ void Meter::charge(int64_t bytes) {
     used += bytes;
 }
 
-Value Value::null() {
-    Value v;
-    v.type_ = Type::Null;
-    return v;
-}
-
-Value Value::boolean(bool b) {
-    Value v;
-    v.type_ = Type::Boolean;
-    v.b_ = b;
-    return v;
-}
-
-Value Value::integer(int i) {
-    Value v;
-    v.type_ = Type::Integer;
-    v.i_ = i;
-    return v;
-}
-
-Value Value::longValue(int32_t i) {
-    Value v;
-    v.type_ = Type::Long;
-    v.i_ = i;
-    return v;
-}
-
-Value Value::number(double d) {
-    Value v;
-    v.type_ = Type::Double;
-    v.d_ = d;
-    return v;
-}
-
 Value Value::date(double serial) {
     if (!isDateSerial(serial)) raise(errc::Overflow);
     Value v;
@@ -211,7 +177,6 @@ std::u16string_view Value::rawString() const {
     return static_cast<const StringBox*>(p_.get())->text;
 }
 
-ArrayData* Value::rawArray() const { return type_ == Type::Array ? static_cast<ArrayData*>(p_.get()) : nullptr; }
 
 std::shared_ptr<ArrayData> Value::arrayPtr() const {
     if (type_ != Type::Array) return {};
@@ -225,7 +190,7 @@ std::shared_ptr<ScriptObject> Value::objectPtr() const {
     return std::static_pointer_cast<ScriptObject>(p_);
 }
 
-double Value::toDouble() const {
+double Value::convertToDouble() const {
     switch (type_) {
     case Type::Empty: return 0;
     case Type::Null: raise(errc::InvalidNull);
@@ -269,8 +234,7 @@ int Value::toInteger() const {
     return int(roundHalfEvenChecked(toDouble(), -32768.0, 32767.0));
 }
 
-int32_t Value::toLong() const {
-    if (type_ == Type::Integer || type_ == Type::Long) return i_;
+int32_t Value::convertToLong() const {
     return int32_t(roundHalfEvenChecked(toDouble(), -2147483648.0, 2147483647.0));
 }
 
@@ -363,7 +327,7 @@ ArrayData::~ArrayData() {
     if (meter_) meter_->release(int64_t(items_.size()) * int64_t(sizeof(Value)));
 }
 
-size_t ArrayData::flatIndex(const std::vector<int32_t>& subscripts) const {
+size_t ArrayData::flatIndex(std::span<const int32_t> subscripts) const {
     if (subscripts.size() != upper_.size() || items_.empty()) raise(errc::Subscript);
     size_t index = 0;
     for (size_t d = 0; d < upper_.size(); ++d) {

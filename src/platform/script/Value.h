@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,27 @@ public:
     enum class Type : uint8_t { Empty, Null, Boolean, Integer, Long, Double, Date, String, Array, Object };
 
     Value() = default;
-    static Value null();
-    static Value boolean(bool b);
-    static Value integer(int v);  // a 16-bit Integer; v must lie in -32768..32767
-    static Value longValue(int32_t v);
-    static Value number(double v);  // a Double
+    static Value null() { return Value(Type::Null); }
+    static Value boolean(bool b) {
+        Value v(Type::Boolean);
+        v.b_ = b;
+        return v;
+    }
+    static Value integer(int i) {  // a 16-bit Integer; i must lie in -32768..32767
+        Value v(Type::Integer);
+        v.i_ = i;
+        return v;
+    }
+    static Value longValue(int32_t i) {
+        Value v(Type::Long);
+        v.i_ = i;
+        return v;
+    }
+    static Value number(double d) {  // a Double
+        Value v(Type::Double);
+        v.d_ = d;
+        return v;
+    }
     static Value date(double serial);  // days since 30 December 1899, the time as the fraction
     static Value string(std::u16string text, const std::shared_ptr<Meter>& meter = {});
     static Value string(const QString& text);
@@ -45,6 +62,26 @@ public:
     bool isString() const { return type_ == Type::String; }
     bool isArray() const { return type_ == Type::Array; }
     bool isObject() const { return type_ == Type::Object; }
+    // An Integer or a Long: rawInt() holds it.
+    bool isWhole() const { return type_ == Type::Integer || type_ == Type::Long; }
+    // Empty again.
+    void clear() {
+        if (p_) p_.reset();
+        type_ = Type::Empty;
+    }
+    // Makes an Integer or a Long hold a whole-number result (an Integer while small and it fits, then a Long);
+    // false, and nothing changed, when the result needs a Double.
+    bool setWhole(int64_t r, bool small) {
+        if (small && r >= -32768 && r <= 32767) {
+            type_ = Type::Integer;
+        } else if (r >= INT32_MIN && r <= INT32_MAX) {
+            type_ = Type::Long;
+        } else {
+            return false;
+        }
+        i_ = int32_t(r);
+        return true;
+    }
     // Whether another Value holds the same string, array or object (an array then has to be copied on assignment).
     bool sharesData() const { return p_.use_count() > 1; }
     // The storage of a string, array or object: tells whether two Values hold the same one.
@@ -60,16 +97,22 @@ public:
     int32_t rawInt() const { return i_; }
     double rawDouble() const { return d_; }
     std::u16string_view rawString() const;
-    ArrayData* rawArray() const;
+    ArrayData* rawArray() const { return type_ == Type::Array ? static_cast<ArrayData*>(p_.get()) : nullptr; }
     std::shared_ptr<ArrayData> arrayPtr() const;
     ScriptObject* rawObject() const;
     std::shared_ptr<ScriptObject> objectPtr() const;
 
     // Conversions with VBScript's rules. They throw ScriptError: 13 type mismatch, 6 overflow, 94 invalid use of Null.
-    double toDouble() const;      // CDbl
+    double toDouble() const {     // CDbl
+        if (isWhole()) return i_;
+        if (type_ == Type::Double) return d_;
+        return convertToDouble();
+    }
     bool toBool() const;          // CBool
     int toInteger() const;        // CInt: rounded half to even, -32768..32767
-    int32_t toLong() const;       // CLng
+    int32_t toLong() const {      // CLng
+        return isWhole() ? i_ : convertToLong();
+    }
     std::u16string toText() const;  // CStr
     QString toQString() const;    // CStr as a QString
 
@@ -78,6 +121,10 @@ public:
     int varType() const;
 
 private:
+    explicit Value(Type t) : type_(t) {}
+    double convertToDouble() const;
+    int32_t convertToLong() const;
+
     Type type_ = Type::Empty;
     union {
         bool b_;
@@ -103,7 +150,11 @@ public:
     Value& at(size_t index) { return items_[index]; }
     const Value& at(size_t index) const { return items_[index]; }
     // The position of an element from its subscripts; raises error 9 when one lies outside its bounds.
-    size_t flatIndex(const std::vector<int32_t>& subscripts) const;
+    size_t flatIndex(std::span<const int32_t> subscripts) const;
+    size_t flatIndex(int32_t subscript) const {
+        if (upper_.size() == 1 && subscript >= 0 && subscript <= upper_[0]) return size_t(subscript);
+        return flatIndex(std::span<const int32_t>(&subscript, 1));
+    }
     // A deep copy: arrays held in elements are copied too, as assignment copies an array in VBScript.
     std::shared_ptr<ArrayData> clone() const;
     const std::shared_ptr<Meter>& meter() const { return meter_; }

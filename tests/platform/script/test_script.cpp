@@ -363,6 +363,14 @@ private slots:
             "Function f()\nx = \"new\"\nf = \"!\"\nEnd Function\nx = \"old\"\nShow x & f() & x", "old!new");
         row("number changed by the call on its right",
             "Function g()\nn = 5\ng = 1\nEnd Function\nn = 1\nShow n + g()\nn = 1\nShow n = g()", "2|True");
+        row("one-character texts stay apart",
+            "Sub Main()\na = Mid(\"xy\", 1, 1): b = a: b = b & \"z\": a = a & \"q\"\n"
+            "Show a & \" \" & b & \" \" & Mid(\"xy\", 1, 1)\nEnd Sub",
+            "xq xz x");
+        row("elements through a sum", "Sub Main()\nDim a(3)\ni = 2: a(i + 1) = 5: a(i - 1) = a(i + 1) + 1\n"
+            "Show a(3) & a(1) & \"[\" & a(i - 2) & \"]\"\nEnd Sub", "56[]");
+        row("built-in arguments in their order",
+            "Function f()\ns = \"zz\"\nf = 1\nEnd Function\ns = \"abc\"\nShow Mid(s, f(), 2) & s", "abzz");
     }
     void statements() {
         QFETCH(QString, code);
@@ -535,6 +543,20 @@ private slots:
                  output);
     }
 
+    // A procedure that a later definition replaces while it runs goes on to its end as it was.
+    void procedureReplacedWhileItRuns() {
+        Harness h;
+        auto definer = std::make_shared<HostObject>();
+        definer->addMethod(QStringLiteral("Redefine"), 0, 0, [&h](const std::vector<Value>&) {
+            h.engine.AddCode(crlf(QStringLiteral("Sub work(n)\nShow \"new \" & n\nEnd Sub")));
+            return Value();
+        });
+        h.engine.AddObject(QStringLiteral("Definer"), definer, true);
+        h.engine.AddCode(crlf(QStringLiteral("Sub work(n)\nRedefine\nFor k = 1 To 2\nShow \"old \" & n & k\nNext\n"
+                                             "End Sub")));
+        QCOMPARE(h.run(crlf(QStringLiteral("work 1\nwork 2"))), QStringLiteral("old 11|old 12|new 2"));
+    }
+
     // ---- errors: number, description, line and column ----
 
     void errors_data() {
@@ -563,6 +585,8 @@ private slots:
         row("chr out of range", "code", "x = Chr(300)", 5, "Invalid procedure call or argument", 1, 1);
         row("subscript", "code", "Dim a(2)\na(3) = 1", 9, "Subscript out of range", 2, 1);
         row("subscript reading", "code", "Dim a(2)\nx = 1 + a(-1)", 9, "Subscript out of range", 2, 1);
+        row("subscript through a sum", "code", "Sub s()\nDim a(2)\ni = 2\nx = a(i + 1)\nEnd Sub\ns", 9,
+            "Subscript out of range", 4, 1);
         row("negative bound", "code", "ReDim a(-2)", 9, "Subscript out of range", 1, 1);
         row("fixed array", "code", "Dim a(2)\nReDim a(3)", 10, "This array is fixed or temporarily locked", 2, 1);
         row("not an array", "code", "x = 5\ny = x(1)", 13, "Type mismatch: 'x'", 2, 1);
