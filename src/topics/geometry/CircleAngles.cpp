@@ -611,7 +611,7 @@ void CircleAngles::DrawCircleTheorem() {
     text(385, 205, u("B"), 6, 8, true);
     const QPointF left(400, 135), right(600, 135);
     lineTo(400, 135, 600, 135, 1);
-    const float n = float(whole(200 * std::cos(double(a * kDegreeFactor))));
+    const float n = float(whole(200 * double(kit::cosDegrees(a))));
     ray(0, 400, 135, n, a, 1);
     const QPointF apex = circlePoint(400, 135, n, a, kYScale);
     lineTo(float(apex.x()), float(apex.y()), 600, 135, 1);

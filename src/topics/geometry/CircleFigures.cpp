@@ -60,7 +60,7 @@ CyclicSide cyclicSide(float from, float to) {
     const int angle = int(floorOf(std::fabs(to - from)));
     // Half of a whole turn at most, whose sine is never below 0: its size keeps rounding at a full turn from going
     // below 0.
-    return {angle, int(floorOf(std::fabs(100 * std::sin(float(angle) / 2 * kDegreeFactor) * 2)))};
+    return {angle, int(floorOf(std::fabs(100 * kit::sinDegrees(float(angle) / 2) * 2)))};
 }
 
 QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale) {

@@ -2,6 +2,7 @@
 #include "topics/geometry/GeometryFigures.h"
 
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ TriangleFigure triangleFrom(TriangleKind kind, float drawn1, float drawn2, int a
     t.k = kind == TriangleKind::Congruent ? 320 / (drawn1 + drawn2 + float(a)) : 300 / (drawn1 + drawn2);
     t.s1 = drawn1 * t.k;
     t.s2 = drawn2 * t.k;
-    t.dx = std::cos(float(a) * kDegree) * t.s2;
+    t.dx = kit::cosDegrees(float(a)) * t.s2;
     t.h = std::sqrt(std::max(0.0f, t.s2 * t.s2 - t.dx * t.dx));
     const float run = t.s1 - t.dx;
     t.s3 = std::sqrt(run * run + t.h * t.h);
@@ -83,10 +84,10 @@ QuadrilateralFigure quadrilateralFrom(const std::array<float, 3>& drawn, int a, 
     q.s1 = drawn[0] * q.k;
     q.s2 = drawn[1] * q.k;
     q.s3 = drawn[2] * q.k;
-    q.dx = std::cos(float(a) * kDegree) * q.s2;
+    q.dx = kit::cosDegrees(float(a)) * q.s2;
     q.h = std::sqrt(std::max(0.0f, q.s2 * q.s2 - q.dx * q.dx));
     q.t = a + b - 180;
-    q.v = std::sin(float(q.t) * kDegree) * q.s3;
+    q.v = kit::sinDegrees(float(q.t)) * q.s3;
     q.w = std::sqrt(std::max(0.0f, q.s3 * q.s3 - q.v * q.v));
     q.e = q.h - std::fabs(q.v);
     q.o = q.s1 - (q.w + q.dx);
@@ -152,6 +153,18 @@ EnlargementDistances enlargementDistances(int factor) {
     return {d1, 250 - d1};
 }
 
+std::array<Ray, 12> enlargementRays(int factor) {
+    // Corners of the back outline, then the front's lower left corner.
+    constexpr int kCorners[12][2] = {{100, 120}, {150, 170}, {90, 175},  {110, 120}, {110, 130}, {120, 130},
+                                     {120, 140}, {130, 150}, {130, 140}, {140, 150}, {140, 160}, {150, 160}};
+    std::array<Ray, 12> rays;
+    for (size_t i = 0; i < rays.size(); ++i) {
+        const int x = kCorners[i][0], y = kCorners[i][1];
+        rays[i] = {x, y, kStairsImageX + (x - kStairsX) * factor, kStairsImageY + (y - kStairsY) * factor};
+    }
+    return rays;
+}
+
 Bearings bearings(int ax, int ay, int bx, int by, int cx, int cy) {
     auto distance = [](int dx, int dy) { return rounded(std::sqrt(double(dx) * dx + double(dy) * dy)); };
     return {distance(bx - ax, by - ay), distance(cx - bx, cy - by), distance(cx - ax, cy - ay)};
@@ -159,8 +172,8 @@ Bearings bearings(int ax, int ay, int bx, int by, int cx, int cy) {
 
 VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB) {
     VectorSum s;
-    s.x = lineA * std::sin((90 - angleA) * kDegree) + lineB * std::sin((90 + angleB) * kDegree);
-    s.y = lineA * std::cos((90 - angleA) * kDegree) - lineB * std::cos((90 + angleB) * kDegree);
+    s.x = lineA * kit::sinDegrees(90 - angleA) + lineB * kit::sinDegrees(90 + angleB);
+    s.y = lineA * kit::cosDegrees(90 - angleA) - lineB * kit::cosDegrees(90 + angleB);
     s.r = std::sqrt(s.x * s.x + s.y * s.y);
     // The direction the two sums give, in the half-open range the page has always shown.
     s.phase = std::atan2(s.y, s.x) / kDegree;

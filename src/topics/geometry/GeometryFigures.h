@@ -90,6 +90,14 @@ struct EnlargementDistances {
 };
 EnlargementDistances enlargementDistances(int factor);
 
+// The enlargement page's rays: each joins a corner of the staircase drawn from (90, 125) to the same corner of its
+// image drawn from (240, 50) with every length times the factor, so that all of them lie on lines through one centre.
+inline constexpr int kStairsX = 90, kStairsY = 125, kStairsImageX = 240, kStairsImageY = 50;
+struct Ray {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::array<Ray, 12> enlargementRays(int factor);
+
 // The distances of the bearings page between A, B and C, in whole miles.
 struct Bearings {
     int ab = 0, bc = 0, ca = 0;

@@ -408,14 +408,6 @@ const QString kStairs = QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10
                         QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5") +
                         QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
 
-// Object points of the staircase and the image points they join, as multiples of the scale factor from (240, 50).
-struct Join {
-    int fromX, fromY, kx, ky;
-};
-constexpr Join kJoins[] = {{100, 120, 0, 0},   {150, 170, 50, 50}, {90, 175, 0, 50},   {110, 120, 10, 0},
-                           {110, 130, 10, 10}, {120, 130, 20, 10}, {120, 140, 20, 20}, {130, 150, 30, 30},
-                           {130, 140, 30, 20}, {140, 150, 40, 30}, {140, 160, 40, 40}, {150, 160, 50, 40}};
-
 }  // namespace
 
 void drawEnlargement(int factor, int rayColour, bool imageLabelsRight) {
@@ -423,13 +415,13 @@ void drawEnlargement(int factor, int rayColour, bool imageLabelsRight) {
     text(450, 20, QStringLiteral("Scale factor = ") + N(float(K)), 4, 10, true);
     text(50, 100, QStringLiteral("Object."), 1, 8, true);
     text(190, 30, QStringLiteral("Image."), 2, 8, true);
-    commands(90, 125, QStringLiteral("C1") + kStairs);
+    commands(kStairsX, kStairsY, QStringLiteral("C1") + kStairs);
     text(70, 160, QStringLiteral("50"), 3);
     text(110, 175, QStringLiteral("50"), 3);
     // The image in the drawing colour the texts leave: black.
-    commands(240, 50, QStringLiteral("s") + drawing::IntegerText(K) + kStairs);
-    for (const Join& j : kJoins)
-        lineTo(kDotted, float(j.fromX), float(j.fromY), float(240 + j.kx * K), float(50 + j.ky * K), rayColour);
+    commands(kStairsImageX, kStairsImageY, QStringLiteral("s") + drawing::IntegerText(K) + kStairs);
+    for (const Ray& ray : enlargementRays(K))
+        lineTo(kDotted, float(ray.x1), float(ray.y1), float(ray.x2), float(ray.y2), rayColour);
     if (imageLabelsRight) {
         rightText(235, 50 + 40 * K, N(float(50 * K)), 3);
         rightText(280, 50 + 52 * K, N(float(50 * K)), 3);

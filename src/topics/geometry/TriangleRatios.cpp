@@ -343,7 +343,8 @@ void TriangleRatios::DrawPythagoreanTheorem() {
 void TriangleRatios::DrawRatioTriangle(int colour, bool angleGiven) {
     const auto angle = triangle::ratioAngle(OppositeSide, AdjacentSide);
     if (!angle) return;
-    // An angle the user gave stays as typed; one found from the sides is kept for the texts.
+    // An angle the user gave stays as typed (the legs worked from it give it back only to single precision); one
+    // found from the sides is kept for the texts.
     if (!angleGiven) TriangleAngle = *angle;
     float k = 0;
     if (!divideInto(k, 350, std::fabs(AdjacentSide) + std::fabs(OppositeSide))) return;
@@ -464,18 +465,25 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
         const auto legs = triangle::byCosine(HypotenuseSide, TriangleAngle);
         AdjacentSide = legs.adjacent;
         OppositeSide = legs.opposite;
-    } else {
+    }
+    // Tan 90° is infinite: no triangle has that angle beside its right angle, and the figure keeps its last sides.
+    bool infinite = false;
+    if (byTangent) {
         const float opposite = triangle::oppositeByTangent(AdjacentSide, TriangleAngle);
+        infinite = !std::isfinite(opposite) && AdjacentSide != 0;
         if (std::isfinite(opposite)) OppositeSide = opposite;
     }
     const bool adjacentResult = page == 5;
     const float result = adjacentResult ? AdjacentSide : OppositeSide;
-    text(30, 70, (adjacentResult ? QStringLiteral("adjacent = ") : QStringLiteral("opposite = ")) + L(result),
+    const QString resultText = infinite ? QStringLiteral("\u221E") : L(result);
+    text(30, 70, (adjacentResult ? QStringLiteral("adjacent = ") : QStringLiteral("opposite = ")) + resultText,
          adjacentResult ? kAdjacentColour : kOppositeColour, 8, true);
-    // A hypotenuse of 0 leaves no adjacent side: the upright line is drawn, the angle typed stays.
+    // The angle typed stays on every page that is given it: the legs found from it give it back only to the digits
+    // of single precision, and the working shows its function to fifteen. A hypotenuse of 0 leaves no adjacent
+    // side, and the upright line is drawn instead of the triangle.
     if (page == 5 && AdjacentSide == 0)
         verticalLine("adjacent", 205, kAdjacentColour, 150);
-    else
+    else if (!infinite)
         DrawRatioTriangle(colour, true);
 
     text(420, 340, QString::fromUtf8(row.rule), row.ruleColour, 8, true);
@@ -487,12 +495,18 @@ void TriangleRatios::DrawSidesFromAngle(int page) {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const double x = double(TriangleAngle) * triangle::kRadiansPerDegree;
-    const double value = page == 4 ? std::sin(x) : page == 5 ? std::cos(x) : std::tan(x);
+    const double x = double(TriangleAngle);
+    const double value = page == 4   ? triangle::sineOfDegrees(x)
+                         : page == 5 ? triangle::cosineOfDegrees(x)
+                                     : triangle::tangentOfDegrees(x);
     const QString head =
         QString::fromUtf8(row.ratio) + QStringLiteral(" (") + values::NumberText(TriangleAngle) + QStringLiteral(")");
-    text(10, 25, head + QStringLiteral(" = ") + values::GeneralText(value), c);
-    text(10, 60, head + QStringLiteral(" × ") + values::NumberText(given) + QStringLiteral(" = ") + L(result), c);
+    text(10, 25, head + (std::isfinite(value) ? QStringLiteral(" = ") + values::GeneralText(value) : QStringLiteral(" ") + infiniteResult()),
+         c);
+    text(10, 60,
+         head + QStringLiteral(" × ") + values::NumberText(given) +
+             (infinite ? QStringLiteral(" ") + infiniteResult() : QStringLiteral(" = ") + L(result)),
+         c);
 }
 
 void TriangleRatios::DrawTangentProperties() {

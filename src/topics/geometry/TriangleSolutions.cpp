@@ -3,7 +3,9 @@
 
 #include "topics/kit/Statements.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace topics::geometry::triangle {
 
@@ -39,12 +41,53 @@ Legs byCosine(float hypotenuse, float degrees) {
     return {otherLeg(hypotenuse, adjacent).value_or(0), adjacent};
 }
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The angle reduced to a quarter turn q (0 to 3) and an angle r in [0, 90) within it; the sine and cosine of r,
+// with those of 45° as the one correctly rounded value both share.
+struct Turn {
+    int quarter;
+    double sine, cosine;
+};
+Turn turnOf(double degrees) {
+    if (!std::isfinite(degrees))
+        return {0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    const int q = std::min(3, int(d / 90));
+    const double r = d - 90 * q;
+    if (r == 45) return {q, 0.70710678118654752, 0.70710678118654752};
+    return {q, std::sin(r * kPi / 180), std::cos(r * kPi / 180)};
+}
+
+}  // namespace
+
+double sineOfDegrees(double degrees) {
+    const Turn t = turnOf(degrees);
+    const double values[4] = {t.sine, t.cosine, -t.sine, -t.cosine};
+    return values[t.quarter] + 0.0;
+}
+
+double cosineOfDegrees(double degrees) {
+    const Turn t = turnOf(degrees);
+    const double values[4] = {t.cosine, -t.sine, -t.cosine, t.sine};
+    return values[t.quarter] + 0.0;
+}
+
+double tangentOfDegrees(double degrees) {
+    const double c = cosineOfDegrees(degrees);
+    if (c == 0 && std::isfinite(degrees)) return std::numeric_limits<double>::infinity();
+    return sineOfDegrees(degrees) / c;
+}
+
 float oppositeByTangent(float adjacent, float degrees) {
-    return float(double(adjacent) * std::tan(double(degrees) * kRadiansPerDegree));
+    return float(double(adjacent) * tangentOfDegrees(double(degrees)));
 }
 
 float tangentDistance(float radius, float degrees) {
-    return float(double(radius) / std::sin((90 - double(degrees)) * kRadiansPerDegree));
+    return float(double(radius) / double(kit::sinDegrees(90 - degrees)));
 }
 
 }  // namespace topics::geometry::triangle

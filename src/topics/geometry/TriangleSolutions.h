@@ -29,6 +29,12 @@ Legs byCosine(float hypotenuse, float degrees);
 // opposite = adjacent × Tan ø.
 float oppositeByTangent(float adjacent, float degrees);
 
+// Sin, Cos and Tan of an angle in degrees in double precision, for a working that shows all their digits: exact at
+// every whole multiple of 90° (Sin 90 is 1, Cos 90 is 0) and Tan infinite at an odd multiple of 90°.
+double sineOfDegrees(double degrees);
+double cosineOfDegrees(double degrees);
+double tangentOfDegrees(double degrees);
+
 // The distance from a circle's centre to the point where two tangents meet, the radii making ø with that line.
 float tangentDistance(float radius, float degrees);
 

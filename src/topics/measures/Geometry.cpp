@@ -8,6 +8,7 @@
 #include "drawing/Lines.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 #include "values/Formatting.h"
 
 #include <QPushButton>
@@ -201,7 +202,7 @@ struct Chord {
     int direction;
 };
 Chord copiedChord(float r, float t) {
-    const float c = float(double(r) * std::sin(double(t / 2 * drawing::kRadiansPerDegree)) * 2);
+    const float c = float(double(r) * double(kit::sinDegrees(t / 2)) * 2);
     return {c, int(vb::roundHalfEven(180 - (90 - double(t) / 2)))};
 }
 
@@ -552,7 +553,7 @@ void Geometry::BisectAnglePage() {
                       {150, sign * (m + 10), {}},
                       {150, 10, {}},
                       {150, -10, {}},
-                      {float(300 * std::cos(double(half) * double(drawing::kRadiansPerDegree))), half, {}}},
+                      {300 * kit::cosDegrees(half), half, {}}},
                      textRight, 122);
     QPoint A, B;
     drawSteps({

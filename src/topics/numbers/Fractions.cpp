@@ -380,10 +380,10 @@ void Fractions::MixedNumbersPage() {
         }
     }
     labels({{"Numbers with whole and fractional parts.", 20, 255},
-            {"Fractions are simplified by finding the Lowest", 20, 270},
-            {"Common Multiple for the numerator and the denominator.", 20, 285}},
+            {"Fractions are simplified by dividing by the Highest", 20, 270},
+            {"Common Factor of the numerator and the denominator.", 20, 285}},
            12, 8, true);
-    text(350, 180, QStringLiteral("See topic Lowest Common Multiple."), 8, 7);
+    text(350, 180, QStringLiteral("See topic Highest Common Factor."), 8, 7);
     exampleHeading(25, 210, QStringLiteral("Example."));
     exampleLine(25, 230, QStringLiteral("Decimal Number = 4.625"));
 }

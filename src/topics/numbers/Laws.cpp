@@ -18,7 +18,8 @@ namespace {
 using namespace kit;
 
 constexpr int kTopicNumber = 65;
-constexpr const char* kKind = "Integer No.";
+// The values may carry decimals (2.5 shows as 2.50): the decimal kind keeps the point as typed.
+constexpr const char* kKind = "Decimal No.";
 
 QString rounded(float value) {
     return values::DecimalText(value, -1);
@@ -124,9 +125,9 @@ const std::vector<LawPage>& lawPages() {
                      62,
                      90,
                      {{95, "a + b + c = c + b + a = a + c + b", 12}},
-                     {{120, "{a} + {b} + {c} = ", 2, Law::Sum, 9},
-                      {140, "{c} + {b} + {a} = ", 2, Law::Sum, 9},
-                      {160, "{a} + {c} + {b} = ", 2, Law::Sum, 9}}},
+                     {{110, "{a} + {b} + {c} = ", 2, Law::Sum, 9},
+                      {125, "{c} + {b} + {a} = ", 2, Law::Sum, 9},
+                      {140, "{a} + {c} + {b} = ", 2, Law::Sum, 9}}},
                     {"Multiplication.",
                      3,
                      162,
@@ -186,9 +187,12 @@ QString filledIn(const char* pattern, const QString& a, const QString& b, const 
 
 }  // namespace
 
-std::optional<float> lawAnswer(Law law, float a, float b, float c) {
-    float q = 0, r = 0;
-    std::optional<float> v;
+std::optional<double> lawAnswer(Law law, float fa, float fb, float fc) {
+    const double a = fa, b = fb, c = fc;
+    std::optional<double> v;
+    const auto quotient = [&v](double x, double y, double z) {
+        if (y != 0 && z != 0) v = x / y / z;
+    };
     switch (law) {
         case Law::Sum:
             v = a + b + c;
@@ -206,13 +210,13 @@ std::optional<float> lawAnswer(Law law, float a, float b, float c) {
             v = c - b - a;
             break;
         case Law::NestedQuotient:
-            if (divideInto(q, b, c) && divideInto(r, a, q)) v = r;
+            if (c != 0 && b / c != 0) v = a / (b / c);
             break;
         case Law::Quotient:
-            if (divideInto(q, a, b) && divideInto(r, q, c)) v = r;
+            quotient(a, b, c);
             break;
         case Law::ReversedQuotient:
-            if (divideInto(q, c, b) && divideInto(r, q, a)) v = r;
+            quotient(c, b, a);
             break;
         case Law::Distributive:
             v = (b + c) * a;
@@ -220,6 +224,15 @@ std::optional<float> lawAnswer(Law law, float a, float b, float c) {
     }
     if (v && !std::isfinite(*v)) return std::nullopt;
     return v;
+}
+
+QString lawAnswerText(double value) {
+    const double m = std::fabs(value);
+    // Single precision holds every digit below a million with the two decimals shown.
+    if (m < 1e6) return rounded(float(value));
+    QString t = m < 1e15 ? values::Format(m, QStringLiteral("0.00")) : values::GeneralText(m);
+    if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
+    return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
 }
 
 Laws::Laws()
@@ -280,7 +293,7 @@ void Laws::drawPage(int page) {
             int end = x;
             if (reveal) {
                 if (l.expansion) end += 5 + text(x + 5, l.y, filledIn(l.expansion, at, bt, ct), l.colour, 10, true);
-                if (const std::optional<float> v = lawAnswer(l.law, a, b, c)) answer = rounded(*v);
+                if (const std::optional<double> v = lawAnswer(l.law, a, b, c)) answer = lawAnswerText(*v);
             }
             text(end + 5, l.y, answer, l.answerColour, 10, true);
         }

@@ -20,8 +20,12 @@ enum class Law {
     ReversedQuotient,    // (c ÷ b) ÷ a
     Distributive,        // (b + c) × a
 };
-// The result in single precision; none for a division by zero or a result that is not finite.
-std::optional<float> lawAnswer(Law law, float a, float b, float c);
+// The result, worked in double precision so that a product of five-digit values keeps every digit; none for a
+// division by zero or a result that is not finite.
+std::optional<double> lawAnswer(Law law, float a, float b, float c);
+// An answer as the page writes it: two decimals as the values show, a negative in brackets; a value past the
+// digits of single precision as its exact digits, or in the general form beyond those of double precision.
+QString lawAnswerText(double value);
 
 class Laws : public kit::KitWindow {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The sums of the percentages window.
 #include "topics/numbers/PercentageSums.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace topics::numbers::percent {
@@ -36,9 +37,24 @@ YearTable yearlyTable(float start, float ratePercent, float years, Growth growth
     return table;
 }
 
+namespace {
+
+// The decimal a single-precision value was typed as (13.59, not 13.5900001525...), in double precision: the
+// difference of two close measurements then keeps the digits it has.
+double typedDecimal(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double d = value;
+    std::from_chars(text, end, d);
+    return d;
+}
+
+}  // namespace
+
 std::optional<float> percentError(float actual, float correct) {
     if (correct == 0) return std::nullopt;
-    const float e = (actual - correct) / correct * 100;
+    const double c = typedDecimal(correct);
+    const float e = float((typedDecimal(actual) - c) / c * 100);
     if (!std::isfinite(e)) return std::nullopt;
     return e;
 }

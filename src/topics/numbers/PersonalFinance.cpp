@@ -90,7 +90,10 @@ constexpr const char* kDecimal = "Positive Decimal No.";
 constexpr const char* kInteger = "Integer No.";
 constexpr float kPercentLimit = 100;
 
+// A sum of money to the penny: £0.00 is a sum like any other, and a negative sum has its sign before the pound sign.
 QString money(float value) {
+    if (value == 0) return vb::Chr(163) + QStringLiteral("0.00");
+    if (value < 0) return QStringLiteral("-") + values::MoneyText(-value);
     return values::MoneyText(value);
 }
 QString decimal(float value) {
@@ -99,13 +102,14 @@ QString decimal(float value) {
 QString number(float value) {
     return values::NumberText(value, 0);
 }
-// An overtime amount of 0 shows as "0.00" instead of the empty money text.
-QString overtime(float value) {
-    return value == 0 ? QStringLiteral("0.00") : money(value);
+// An exchange rate with the decimals it was given (1.2345), at least two (1.60): the worked line multiplies by it.
+QString rate(float value) {
+    if (values::Format(value, QStringLiteral("0.00")).toFloat() == value) return decimal(value);
+    return values::DecimalText(value, 0);
 }
-// A tax of 0 is stated as such rather than left as the empty money text.
-QString tax(float value) {
-    return value == 0 ? QStringLiteral("£0.00") : money(value);
+// Dollars and cents.
+QString usDollars(float value) {
+    return QStringLiteral("$") + values::Format(value, QStringLiteral("0.00"));
 }
 QString timesSign() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
@@ -150,7 +154,7 @@ const Page kPageTable[] = {
     {.title = "Foreign Currency Conversion.",
      .tools = kCalculationTools,
      .buttons = {{"£ Sterling", kMoney, &PF::SterlingAmount, money, 250},
-                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, decimal, 1.6f}},
+                 {"Exch. Rate", kDecimal, &PF::ExchangeRate, rate, 1.6f}},
      .yScale = 1,
      .calcboxHeight = 100},
     {.title = "Income Tax.",
@@ -319,11 +323,11 @@ void PersonalFinance::DrawWagesPage() {
     rightText(580, 270, "Normal weekly wage = basic Hours " + x + " normal hourly rate = " + money(w.normalWeekly), 12);
     rightText(580, 290,
               "Overtime at std. rate = standard overtime rate " + x + " hours " + x +
-                  " normal hourly rate = " + overtime(w.standardOvertime),
+                  " normal hourly rate = " + money(w.standardOvertime),
               2);
     rightText(580, 310,
               "Overtime at higher rate = higher overtime rate " + x + " hours " + x +
-                  " normal hourly rate = " + overtime(w.higherOvertime),
+                  " normal hourly rate = " + money(w.higherOvertime),
               5);
     const int totalWidth = rightText(580, 335, money(w.totalWeekly), 1);
     rightText(575 - totalWidth, 335, QStringLiteral("Total wage for week = "), 1);
@@ -338,9 +342,9 @@ void PersonalFinance::DrawWagesPage() {
     calc(100, "Normal weekly wage = " + decimal(BasicHours) + timesSign() + money(HourlyRate) + " = " +
                   money(w.normalWeekly));
     calc(125, "Overtime pay at standard rate = " + decimal(StdOvertimeRate) + timesSign() + decimal(StdOvertimeHours) +
-                  timesSign() + money(HourlyRate) + " = " + overtime(w.standardOvertime));
+                  timesSign() + money(HourlyRate) + " = " + money(w.standardOvertime));
     calc(150, "Overtime pay at higher rate = " + decimal(HighOvertimeRate) + timesSign() + decimal(HighOvertimeHours) +
-                  timesSign() + money(HourlyRate) + " = " + overtime(w.higherOvertime));
+                  timesSign() + money(HourlyRate) + " = " + money(w.higherOvertime));
     calc(175, "Total wage for week = " + number(w.normalWeekly) + " + " + number(w.standardOvertime) + " + " +
                   number(w.higherOvertime) + " = " + money(w.totalWeekly));
 }
@@ -413,13 +417,14 @@ void PersonalFinance::DrawCurrencyPage() {
     const float usd = finance::dollars(SterlingAmount, ExchangeRate);
     for (int y : {25, 115, 250}) separator(y, 10);
     line8(50, 50, "Currency in Sterling = " + money(SterlingAmount), 3);
-    line8(50, 75, "US dollar exchange rate " + decimal(ExchangeRate), 9);
-    line8(100, 150, "US Dollars = Sterling " + times() + " exchange rate = $" + decimal(usd), 4, 10);
-    fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), number(ExchangeRate), 0, 8,
-                 false, " = " + money(SterlingAmount));
+    line8(50, 75, "US dollar exchange rate " + rate(ExchangeRate), 9);
+    line8(100, 150, "US Dollars = Sterling " + times() + " exchange rate = " + usDollars(usd), 4, 10);
+    // No rate leaves nothing to divide the dollars by.
+    fractionLine(50, 300, "Check from US dollars back to sterling", "$" + number(usd), rate(ExchangeRate), 0, 8,
+                 false, ExchangeRate == 0 ? QStringLiteral(" ") + notWorked() : " = " + money(SterlingAmount));
 
     beginCalculation(*this);
-    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + number(ExchangeRate) + " = $" + decimal(usd));
+    calc(25, "US Dollars = " + number(SterlingAmount) + timesSign() + rate(ExchangeRate) + " = " + usDollars(usd));
 }
 
 void PersonalFinance::DrawIncomeTaxPage() {
@@ -439,24 +444,24 @@ void PersonalFinance::DrawIncomeTaxPage() {
     line8(70, 190, "Annual income = monthly income " + x + " 12 = " + money(AnnualIncome), 5);
     line8(70, 220, "Taxable income = annual income - personal allowance = " + money(t.taxable), 1);
     fractionLine(70, 250, "Tax @ " + low, "taxable income up to the lower tax band", "100", 12, 8, true,
-                 x + " lower tax rate = " + tax(t.lowerTax));
+                 x + " lower tax rate = " + money(t.lowerTax));
     fractionLine(70, 290, "Tax @ " + high, "taxable income above the lower tax band", "100", 2, 8, true,
-                 x + " Higher tax rate = " + tax(t.higherTax));
-    line8(70, 320, "Tax payable per annum = tax @ " + low + " + tax @ " + high + " = " + tax(t.payable), 0);
+                 x + " Higher tax rate = " + money(t.higherTax));
+    line8(70, 320, "Tax payable per annum = tax @ " + low + " + tax @ " + high + " = " + money(t.payable), 0);
     separator(360, 7);
 
     // Each tax line works with the part of the taxable income its rate applies to.
     beginCalculation(*this);
     calc(25,
          "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " + money(AnnualIncome));
-    calc(50, "Taxable income = " + number(AnnualIncome) + " -  " + number(finance::wholePence(Allowances)) + " = " +
+    calc(50, "Taxable income = " + number(AnnualIncome) + " - " + number(finance::wholePence(Allowances)) + " = " +
                  money(t.taxable));
     calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
-                        x + " " + number(LowTaxRate) + " = " + tax(t.lowerTax));
+                        x + " " + number(LowTaxRate) + " = " + money(t.lowerTax));
     const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);
     calculationFraction(120, "Tax @ " + high, higherBase, "100",
-                        x + " " + number(HighTaxRate) + " = " + tax(t.higherTax));
-    calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + tax(t.payable));
+                        x + " " + number(HighTaxRate) + " = " + money(t.higherTax));
+    calc(150, "Tax payable per annum = " + number(t.lowerTax) + " + " + number(t.higherTax) + " = " + money(t.payable));
 }
 
 }  // namespace topics::numbers

@@ -158,7 +158,8 @@ void Roots::SquareRootsPage() {
     exampleLine(425, 305, QStringLiteral("Sqr(27)"));
 
     beginCalculation(*this);
-    const QString r = N(root);
+    // The root with the digits the page shows: squared, it gives the number back (1.59 × 1.59 is only 2.53).
+    const QString r = values::GeneralText(root);
     text(10, 25, QStringLiteral("Check."), kCalculationColour);
     text(10, 50, QStringLiteral("= ") + r + timesSign() + r + QStringLiteral(" = ") + Nt, kCalculationColour);
 }
@@ -216,7 +217,8 @@ void Roots::CubeRootsPage() {
     // A negative number has no real cube root here: the side stays 0.
     float side = 0;
     if (number >= 0) side = float(std::pow(double(number), 1.0 / 3.0));
-    const QString st = N(side);
+    // The side with all its digits under the root: cubed, it gives the number back (1.36³ is only 2.52).
+    const QString st = values::GeneralText(side);
     const QString sideText = values::LengthText(side);
 
     squareRoot(300, 110, QString(), true, N(number), 2, 10);

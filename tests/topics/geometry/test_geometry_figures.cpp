@@ -253,6 +253,26 @@ private slots:
         QCOMPARE(d.d2, d2);
     }
 
+    // Every ray joins a corner to its own image, so all lie on lines through one centre: (15, 162.5) at factor 3.
+    void enlargementRaysMeetAtOneCentre_data() {
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::newRow("2") << 2 << -60.0 << 200.0;
+        QTest::newRow("3") << 3 << 15.0 << 162.5;
+        QTest::newRow("5") << 5 << 52.5 << 143.75;
+    }
+    void enlargementRaysMeetAtOneCentre() {
+        QFETCH(int, factor);
+        QFETCH(double, cx);
+        QFETCH(double, cy);
+        for (const Ray& r : enlargementRays(factor)) {
+            // The image point is the centre plus factor times the way from the centre to the corner.
+            QCOMPARE(double(r.x2), cx + factor * (r.x1 - cx));
+            QCOMPARE(double(r.y2), cy + factor * (r.y1 - cy));
+        }
+    }
+
     void bearingDistances() {
         const Bearings d = bearings(-80, -70, 100, 55, -170, -20);
         QCOMPARE(d.ab, 219);

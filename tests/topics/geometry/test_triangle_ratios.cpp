@@ -50,6 +50,41 @@ private slots:
         QVERIFY(qAbs(triangle::tangentDistance(1, 75) - 3.8637f) < 1e-3f);
     }
 
+    // The working of a side from the angle typed: the function's value in full is the textbook one (Sin 30° is 0.5,
+    // Cos 90° is 0), and Tan 90° is infinite, with no triangle to draw.
+    void sideFromAngle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("sin 30") << 4 << "30" << QStringList{u("Sin (30) = 0.5"), u("Sin (30) × 5 = 2.50cm")}
+                                << "opposite = 2.50cm";
+        QTest::newRow("sin 45") << 4 << "45" << QStringList{u("Sin (45) = 0.707106781186548")} << "opposite = 3.54cm";
+        QTest::newRow("sin 90") << 4 << "90" << QStringList{u("Sin (90) = 1"), u("Sin (90) × 5 = 5cm")}
+                                << "opposite = 5cm";
+        QTest::newRow("cos 30") << 5 << "30" << QStringList{u("Cos (30) = 0.866025403784439")} << "adjacent = 4.33cm";
+        QTest::newRow("cos 90") << 5 << "90" << QStringList{u("Cos (90) = 0"), u("Cos (90) × 5 = 0cm")}
+                                << "adjacent = 0cm";
+        QTest::newRow("tan 30") << 6 << "30" << QStringList{u("Tan (30) = 0.577350269189626")} << "opposite = 2.31cm";
+        QTest::newRow("tan 45") << 6 << "45" << QStringList{u("Tan (45) = 1"), u("Tan (45) × 4 = 4cm")}
+                                << "opposite = 4cm";
+        QTest::newRow("tan 90") << 6 << "90" << QStringList{u("Tan (90) = ∞"), u("Tan (90) × 4 = ∞")}
+                                << u("opposite = ∞");
+    }
+    void sideFromAngle() {
+        QFETCH(int, page);
+        QFETCH(QString, angle);
+        QFETCH(QStringList, calculation);
+        QFETCH(QString, result);
+        testsupport::ShellFixture fx(true);
+        TriangleRatios* w = open(page);
+        QVERIFY(pagecheck::enterValue(w, 1, angle));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        VERIFY_SHOWS(w->Picture1, result);
+        // The angle typed stays as it was typed.
+        QCOMPARE(w->TriangleAngle, angle.toFloat());
+    }
+
     void defaultPages_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("caption");

@@ -61,7 +61,9 @@ private slots:
                            u("Check. 5 ÷ 4 = 1.25")};
         QTest::newRow("mixed numbers") << 1 << "FRACTIONS:   Mixed Numbers." << QStringList{"Decimal No.=1.25"}
                                        << QStringList{"Expressed as a Mixed Number   1", "25", "100",
-                                                      "As a simplified Mixed Number   1", "4"};
+                                                      "As a simplified Mixed Number   1", "4",
+                                                      "Fractions are simplified by dividing by the Highest",
+                                                      "See topic Highest Common Factor."};
         QTest::newRow("addition")
             << 2 << "FRACTIONS:   Addition of Fractions." << QStringList{"n1=2", "d1=5", "n2=1", "d2=8"}
             << QStringList{

@@ -153,8 +153,15 @@ private slots:
         w->SelectButton[1]->click();
         auto* entry = dynamic_cast<values::InputForm*>(forms::FormRegistry::instance().existing("InputForm"));
         QVERIFY(entry && entry->isLoaded());
-        QCOMPARE(entry->model().heading(), QStringLiteral("Integer No."));
+        QCOMPARE(entry->model().heading(), QStringLiteral("Decimal No."));
         QCOMPARE(values::CurrentInputKind, QStringLiteral("Voltage."));
+        // A value with decimals is kept as typed, key by key: 2.5 shows as 2.50, not 25.
+        auto* box = entry->control<QLineEdit>(QStringLiteral("ActualValue"));
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("2.5"));
+        entry->control<QAbstractButton>(QStringLiteral("OKButton"))->click();
+        QCOMPARE(w->VariableB, 2.5f);
+        QVERIFY(texts(w->Picture1).contains(QStringLiteral("Variable b = 2.50")));
     }
 };
 

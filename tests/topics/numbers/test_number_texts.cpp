@@ -186,9 +186,39 @@ private slots:
         QFETCH(float, c);
         QFETCH(bool, valid);
         QFETCH(float, answer);
-        const std::optional<float> v = lawAnswer(Law(law), 12, 3, c);
+        const std::optional<double> v = lawAnswer(Law(law), 12, 3, c);
         QCOMPARE(v.has_value(), valid);
-        if (v) QCOMPARE(*v, answer);
+        if (v) QCOMPARE(float(*v), answer);
+    }
+
+    // What the revealed answer reads: 99999 cubed is 999970000299999, every digit of it.
+    void lawAnswerTexts_data() {
+        QTest::addColumn<int>("law");
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("c");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("defaults") << int(Law::Product) << 12.0f << 3.0f << 4.0f << "144";
+        QTest::newRow("cube of 99999") << int(Law::Product) << 99999.0f << 99999.0f << 99999.0f
+                                       << "999970000299999";
+        QTest::newRow("negative cube") << int(Law::Product) << -99999.0f << 99999.0f << 99999.0f
+                                       << "(-999970000299999)";
+        QTest::newRow("distributive of large values") << int(Law::Distributive) << 99999.0f << 99999.0f << 99999.0f
+                                                      << "19999600002";
+        QTest::newRow("a decimal value") << int(Law::Distributive) << 12.0f << 2.5f << 4.0f << "78";
+        QTest::newRow("a decimal product") << int(Law::Product) << 99999.0f << 99999.0f << 2.5f << "24999500002.50";
+        QTest::newRow("reversed difference") << int(Law::ReversedDifference) << 12.0f << 3.0f << 4.0f << "(-11)";
+        QTest::newRow("quotient") << int(Law::ReversedQuotient) << 12.0f << 3.0f << 4.0f << "0.11";
+    }
+    void lawAnswerTexts() {
+        QFETCH(int, law);
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, c);
+        QFETCH(QString, text);
+        const std::optional<double> v = lawAnswer(Law(law), a, b, c);
+        QVERIFY(v.has_value());
+        QCOMPARE(lawAnswerText(*v), text);
     }
 };
 

@@ -70,7 +70,9 @@ private slots:
         QCOMPARE(percent::wholePence(-0.125f), -0.13f);
         QCOMPARE(percent::wholePence(1e30f), 1e30f);
         QVERIFY(!percent::percentError(13.59f, 0));
-        QVERIFY(qAbs(*percent::percentError(13.59f, 13.5f) - 0.6666667f) < 1e-4f);
+        // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
+        QCOMPARE(*percent::percentError(13.59f, 13.5f), 0.6666667f);
+        QCOMPARE(*percent::percentError(10.35f, 10.26f), float((10.35 - 10.26) / 10.26 * 100));
         const float f = percent::systemFactor({0.8f, 0.95f, 0.75f, 0.89f});
         QCOMPARE(percent::operationalPercent(f), 50.73f);
         QCOMPARE(percent::operationalPercent(percent::systemFactor({1, 1, 1, 1})), 100.f);
@@ -116,7 +118,7 @@ private slots:
         QTest::newRow("percentage error")
             << 4 << "PERCENTAGES:   Percentage Error." << QStringList{"Actual Value=13.59cm", "Correct Value=13.50cm"}
             << QStringList{"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "13.59cm - 13.50cm",
-                           "Error. = 0.6666678%"}
+                           "Error. = 0.6666667%"}
             << QStringList{} << 7;
         QTest::newRow("compound interest") << 5 << "PERCENTAGES:   Compound Interest."
                                            << QStringList{u("Principal £=1000"), "Interest %=5.50", "Period years=5"}

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/numbers/PersonalFinance.h"
 
 using namespace pagecheck;
@@ -147,9 +148,9 @@ private slots:
                                                         u("End of year 8. = 15000 + 5400 = £20400.00")};
         QTest::newRow("currency") << 4 << "Foreign Currency Conversion."
                                   << QStringList{u("£ Sterling=£250.00"), "Exch. Rate=1.60"}
-                                  << QStringList{u("US Dollars = Sterling × exchange rate = $400"), "$400", "1.60",
+                                  << QStringList{u("US Dollars = Sterling × exchange rate = $400.00"), "$400", "1.60",
                                                  u("= £250.00")}
-                                  << QStringList{u("US Dollars = 250 × 1.60 = $400")};
+                                  << QStringList{u("US Dollars = 250 × 1.60 = $400.00")};
         QTest::newRow("income tax") << 5 << "Income Tax."
                                     << QStringList{u("Income =£1200.00"), u("Allowances=£4768.00"), "Low tax %=23",
                                                    u("Low tax band=£9200.00"), "High tax %=40"}
@@ -158,7 +159,7 @@ private slots:
                                                    u("× lower tax rate = £2116.00"), u("× Higher tax rate = £172.80"),
                                                    u("Tax payable per annum = tax @ 23% + tax @ 40% = £2288.80")}
                                     << QStringList{u("Annual income = 1200 × 12 = £14400.00"),
-                                                   u("Taxable income = 14400 -  4768 = £9632.00"),
+                                                   u("Taxable income = 14400 - 4768 = £9632.00"),
                                                    "9200",
                                                    u("× 23 = £2116.00"),
                                                    "9632 - 9200",
@@ -228,24 +229,31 @@ private slots:
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::newRow("no standard overtime")
             << 0 << 4 << "0"
-            << QStringList{u("Overtime at std. rate = standard overtime rate × hours × normal hourly rate = 0.00")}
-            << QStringList{u("Overtime pay at standard rate = 1.50 × 0 × £5.90 = 0.00"),
+            << QStringList{u("Overtime at std. rate = standard overtime rate × hours × normal hourly rate = £0.00")}
+            << QStringList{u("Overtime pay at standard rate = 1.50 × 0 × £5.90 = £0.00"),
                            u("Total wage for week = 221.25 + 0 + 59 = £280.25")};
         QTest::newRow("no deductions") << 0 << 1 << "0" << QStringList{}
                                        << QStringList{u("Nett monthly income = 1458.33 - 0 = £1458.33")};
         QTest::newRow("no vat") << 1 << 1 << "0"
-                                << QStringList{"VAT =", u("Total cost = Cost of product or service + VAT = £125.30")}
+                                << QStringList{u("VAT = £0.00"), u("Total cost = Cost of product or service + VAT = £125.30")}
                                 << QStringList{};
         QTest::newRow("negative months") << 2 << 3 << "-2"
-                                         << QStringList{u("Total of repayments = No. months × repayment = £-172.66")}
-                                         << QStringList{u("Total of repayments = (-2) × 86.33 = £-172.66")};
+                                         << QStringList{u("Total of repayments = No. months × repayment = -£172.66")}
+                                         << QStringList{u("Total of repayments = (-2) × 86.33 = -£172.66")};
         QTest::newRow("negative years") << 3 << 2 << "-1"
                                         << QStringList{u("End of year (-1). = principal + simple interest = £14325.00")}
                                         << QStringList{};
-        QTest::newRow("no exchange rate") << 4 << 1 << "0" << QStringList{"$0", u("= £250.00")} << QStringList{};
+        QTest::newRow("no exchange rate") << 4 << 1 << "0" << QStringList{u("US Dollars = Sterling × exchange rate = $0.00"), topics::kit::notWorked()}
+                                          << QStringList{u("US Dollars = 250 × 0 = $0.00")};
+        QTest::newRow("a rate of four decimals") << 4 << 1 << "1.2345" << QStringList{"US dollar exchange rate 1.2345"}
+                                                 << QStringList{u("US Dollars = 250 × 1.2345 = $308.63")};
+        QTest::newRow("no deposit") << 2 << 1 << "0" << QStringList{u("× percentage deposit = £0.00")}
+                                    << QStringList{u("× 0 = £0.00"), u("Credit price = 0 + 2071.92 = £2071.92")};
+        QTest::newRow("no years") << 3 << 2 << "0" << QStringList{u("= £0.00")}
+                                  << QStringList{u("End of year 0. = 15000 + 0 = £15000.00")};
         QTest::newRow("income below the allowance")
             << 5 << 0 << "300"
-            << QStringList{u("Taxable income = annual income - personal allowance = £-1168.00"),
+            << QStringList{u("Taxable income = annual income - personal allowance = -£1168.00"),
                            u("× lower tax rate = £0.00"), u("× Higher tax rate = £0.00"),
                            u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")}
             << QStringList{u("× 23 = £0.00"), u("× 40 = £0.00"), "Tax payable per annum = 0 + 0 = £0.00"};
