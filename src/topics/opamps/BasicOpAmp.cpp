@@ -420,7 +420,13 @@ void BasicOpAmp::DrawInputDifferencePage() {
          T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
-    text(10, 50, T("Voltage out = ") + N(d.difference) + T(" ") + times() + T(" 1.25 = ") + VoltageText(d.output),
+    // The stage's output change is the size of the difference times the gain, whichever input is the higher,
+    // and the supply rail holds it to 12 V.
+    const QString size = d.difference < 0 ? T("|-") + N(-d.difference) + T("|") : N(d.difference);
+    const float product = std::fabs(d.difference * 1.25f);
+    text(10, 50,
+         T("Voltage out = ") + size + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
+             (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
          kCalculationColour);
 }
 
