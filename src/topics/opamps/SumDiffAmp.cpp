@@ -521,7 +521,9 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     // The eighth series resistor is covered: seven 10k resistors join the eight nodes.
     box(362, 50, 60, 20, 15, true);
     draw([] { drawing::PrintSubSupText(15, 50, T("Vsub(REF)"), 4, 8, 0); });
-    text(20, 70, T("= ") + VoltageText(ReferenceVoltage), 4);
+    // The reference under its name, on a line of its own so that a long value stays clear of the frame.
+    text(20, 70, T("="), 4);
+    text(0, 84, VoltageText(ReferenceVoltage), 4);  // a two-digit reference clear of the frame
     dot(50, 65, 4);
     wires({{50, 65, "c0 r30"}, {360, 65, "c0 r50 d25"}, {410, 120, "c0 d15"}});
     box(402, 90, 16, 30, 0, false);

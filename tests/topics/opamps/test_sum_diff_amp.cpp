@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -235.29mV"}
                                      << QStringList{"10"};
         QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
-                                        << QStringList{"Vout = -6.02V", "= 12V"} << QStringList{"128"};
+                                        << QStringList{"Vout = -6.02V", "12V"} << QStringList{"128"};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);
