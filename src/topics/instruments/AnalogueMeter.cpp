@@ -124,6 +124,18 @@ void after(int end, int gap, int y, const QString& s, int colour, bool bold = fa
     text(end + gap, y, s, colour, 8, bold);
 }
 
+// The end of a multiplier's worked line. The movement alone reaches full scale at FSD x Ra, and a series
+// resistor can only add to that voltage: below it there is no multiplier to work out.
+QString multiplierTail(float rm) {
+    if (rm < 0) {
+        text(10, 55,
+             QStringLiteral("The voltage is below FSD ") + kit::times() + QStringLiteral(" Ra: no multiplier can give it."),
+             kCalculationColour);
+        return QStringLiteral(" < 0");
+    }
+    return QStringLiteral(" = ") + NumberText(rm) + QStringLiteral(" = ") + ResistanceText(rm);
+}
+
 }  // namespace
 
 AnalogueMeter::AnalogueMeter()
@@ -260,9 +272,7 @@ void AnalogueMeter::DrawVoltmeterPage() {
     const int calcEnd = fraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, NumberText(VoltageRange),
                                  NumberText(FsdCurrent), kCalculationColour);
     after(calcEnd, 10, 25,
-          QStringLiteral("- ") + NumberText(MeterResistance) + QStringLiteral(" = ") + NumberText(rm) +
-              QStringLiteral(" = ") + ResistanceText(rm),
-          kCalculationColour);
+          QStringLiteral("- ") + NumberText(MeterResistance) + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawAmmeterPage() {
@@ -338,10 +348,15 @@ void AnalogueMeter::DrawAmmeterPage() {
                                     : NumberText(CurrentRange) + QStringLiteral(" - ") + NumberText(FsdCurrent);
     const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, NumberText(FsdCurrent),
                                  denominator, kCalculationColour);
-    after(calcEnd, 10, 25,
-          times() + u' ' + NumberText(MeterResistance) + QStringLiteral(" = ") + NumberText(s.ohms) +
-              QStringLiteral(" = ") + ResistanceText(s.ohms),
-          kCalculationColour);
+    // A shunt only adds a path beside the coil, so it can raise the range above the FSD current but never lower
+    // it: a range below the FSD current has no shunt resistance to work out.
+    const QString tail = CurrentRange < FsdCurrent
+                             ? QString()
+                             : QStringLiteral(" = ") + NumberText(s.ohms) + QStringLiteral(" = ") + ResistanceText(s.ohms);
+    after(calcEnd, 10, 25, times() + u' ' + NumberText(MeterResistance) + tail, kCalculationColour);
+    if (CurrentRange < FsdCurrent)
+        text(10, 55, QStringLiteral("A shunt only raises the range: none gives one below the FSD."),
+             kCalculationColour);
 }
 
 void AnalogueMeter::DrawOhmmeterPage() {
@@ -419,9 +434,7 @@ void AnalogueMeter::DrawOhmmeterPage() {
     const int calcEnd = fraction(10, 25, QStringLiteral("Rm"), true, NumberText(VoltageRange), NumberText(FsdCurrent),
                                  kCalculationColour);
     after(calcEnd, 10, 25,
-          QStringLiteral("- ") + NumberText(MeterResistance) + QStringLiteral(" = ") + NumberText(rm) +
-              QStringLiteral(" = ") + ResistanceText(rm),
-          kCalculationColour);
+          QStringLiteral("- ") + NumberText(MeterResistance) + multiplierTail(rm), kCalculationColour);
 }
 
 void AnalogueMeter::DrawMeterLoadingPage() {

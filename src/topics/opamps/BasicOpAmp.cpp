@@ -213,7 +213,7 @@ void BasicOpAmp::DrawInvertingPage() {
             {450, 160, T("Rin = ") + ResistanceText(rin), 2, true},
             {450, 180, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 200, T("Gain (Av) = ") + N(s.gain), 1, true},
-            {25, 170, T("Vin = ") + VoltageText(vin), 4},
+            {25, 192, T("Vin = ") + VoltageText(vin), 4},  // below the widest input wave
             {500, 60, T("Vout = ") + VoltageText(-s.magnitude), 9}});
     DrawInputWaveform(50, 130, s.inputAmplitude, 4);
     DrawInvertedWaveform(440, 90, s.outputAmplitude, 9);
@@ -289,7 +289,7 @@ void BasicOpAmp::DrawNonInverting2Page() {
             {450, 190, T("Rf = ") + ResistanceText(rf), 5, true},
             {450, 210, T("Gain Av = ") + roundedDecimal(s.gain), 1, true},
             {30, 100, T("Vin = ") + VoltageText(vin), 4},
-            {350, 100, T("Vout = ") + VoltageText(s.output), 9}});
+            {333, 100, T("Vout = ") + VoltageText(s.output), 9}});  // clear of the output wave's axis
     commands(40, 170, T("C0 U35 D70 U35 R50"));
     sineCurve(40, 170, s.inputAmplitude, 5, 45, 8);
     commands(430, 90, T("C0 U50 D100 U50 R50"));
@@ -408,7 +408,7 @@ void BasicOpAmp::DrawInputDifferencePage() {
     if (d.clamped && firstDrawOfChange())
         messageWhileDrawing(T("The output is restricted to 12V by the supply rail."), T("Output clamped."));
     text(350, 285, T("Difference V1 and V2 = ") + VoltageText(d.difference), 9);
-    verticalDimension(482, 244, 66, 2, false, VoltageText(d.output), false, true);
+    verticalDimension(482, 244, 66, 2, true, VoltageText(d.output), false, true);
     text(350, 300, T("Output Voltage = ") + VoltageText(d.output), 2);
     smallDots(0, {{60, 35}, {110, 35}, {219, 35}, {389, 35}, {110, 247}, {230, 247},
                                  {302, 247}, {389, 95}, {302, 171}});
@@ -420,7 +420,13 @@ void BasicOpAmp::DrawInputDifferencePage() {
          T("Difference = ") + N(InputVoltageA) + T(" - ") + N(InputVoltageB) + T(" = ") + N(d.difference) + T(" = ") +
              VoltageText(d.difference),
          kCalculationColour);
-    text(10, 50, T("Voltage out = ") + N(d.difference) + T(" ") + times() + T(" 1.25 = ") + VoltageText(d.output),
+    // The stage's output change is the size of the difference times the gain, whichever input is the higher,
+    // and the supply rail holds it to 12 V.
+    const QString size = d.difference < 0 ? T("|-") + N(-d.difference) + T("|") : N(d.difference);
+    const float product = std::fabs(d.difference * 1.25f);
+    text(10, 50,
+         T("Voltage out = ") + size + T(" ") + times() + T(" 1.25 = ") + VoltageText(product) +
+             (d.clamped ? T(", held to ") + VoltageText(d.output) + T(" by the rail") : QString()),
          kCalculationColour);
 }
 

@@ -258,7 +258,10 @@ void SumDiffAmp::DrawDifferenceAmplifierPage() {
     beginCalculation(*this);
     const int calcEnd =
         fraction(10, 25, s.negative ? T("Vout = -(") : T("Vout = "), false, N(rf), N(r), kCalculationColour);
-    const QString bracket = T(" ") + times() + T(" (") + N(std::fabs(va)) + T(" -") + N(std::fabs(vb));
+    // Vout = Rf/R x (Vb - Va): written as -(Rf/R x (Va - Vb)) when Va is the higher, so the bracket is never
+    // negative and the sign stands in front.
+    const float higher = s.negative ? std::fabs(va) : std::fabs(vb), lower = s.negative ? std::fabs(vb) : std::fabs(va);
+    const QString bracket = T(" ") + times() + T(" (") + N(higher) + T(" - ") + N(lower);
     text(calcEnd + 10, 25,
          s.negative ? bracket + T(")) = -") + N(magnitude) + T(" = -") + VoltageText(magnitude)
                     : bracket + T(") = ") + N(magnitude) + T(" = ") + VoltageText(magnitude),
@@ -518,7 +521,9 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     // The eighth series resistor is covered: seven 10k resistors join the eight nodes.
     box(362, 50, 60, 20, 15, true);
     draw([] { drawing::PrintSubSupText(15, 50, T("Vsub(REF)"), 4, 8, 0); });
-    text(20, 70, T("= ") + VoltageText(ReferenceVoltage), 4);
+    // The reference under its name, on a line of its own so that a long value stays clear of the frame.
+    text(20, 70, T("="), 4);
+    text(0, 84, VoltageText(ReferenceVoltage), 4);  // a two-digit reference clear of the frame
     dot(50, 65, 4);
     wires({{50, 65, "c0 r30"}, {360, 65, "c0 r50 d25"}, {410, 120, "c0 d15"}});
     box(402, 90, 16, 30, 0, false);
@@ -543,13 +548,15 @@ void SumDiffAmp::DrawResistorLadderDacPage() {
     text(70, 260, T("(MSB)"), 5);
     text(350, 260, T("(LSB)"), 5);
     text(185, 265, T("Data inputs"), 12);
-    text(450, 210, T("Vout = -") + VoltageText(dac.vout), 9);
+    // A zero output carries no sign.
+    const QString minus = dac.vout != 0 ? T("-") : QString();
+    text(450, 210, T("Vout = ") + minus + VoltageText(dac.vout), 9);
     fraction(420, 260, T("Vout = -Vsub(REF) ") + times(), false, T("Dequiv"), T("255"), 9);
 
     beginCalculation(*this);
     const int end = fraction(10, 30, T("Vout = -") + VoltageText(ReferenceVoltage) + T(" ") + times(), false,
                              QString::number(dac.value), T("255"), kCalculationColour);
-    text(end + 10, 30, T(" = -") + VoltageText(dac.vout), kCalculationColour);
+    text(end + 10, 30, T(" = ") + minus + VoltageText(dac.vout), kCalculationColour);
 }
 
 }  // namespace topics::opamps

@@ -112,10 +112,13 @@ private slots:
         QTest::addColumn<bool>("connect");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("shunt of a range below FSD")
+            << 1 << 2 << "0.00005" << false << QStringList{}
+            << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."};
         QTest::newRow("shunt of a range equal to FSD")
             << 1 << 2 << "0.0001" << false << QStringList{"0.10R"} << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
         QTest::newRow("wiper below Ra x FSD")
-            << 2 << 2 << "0.05" << false << QStringList{"= 500R"} << QStringList{"- 1000 = (-500) = 500R"};
+            << 2 << 2 << "0.05" << false << QStringList{"= 500R"} << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")};
         QTest::newRow("loading at 20k per volt")
             << 3 << 2 << "20000" << true
             << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3",

@@ -123,6 +123,36 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
+    // The worked lines at values other than the defaults: each number of a line follows from the one before.
+    void workedAtValues_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("difference negative: its size times the gain")
+            << 4 << 0 << "0.1" << QStringList{QStringLiteral("Voltage out = |-1.10| \u00d7 1.25 = 1.38V")};
+        QTest::newRow("difference positive") << 4 << 1 << "0.3"
+                                             << QStringList{QStringLiteral("Voltage out = 2 \u00d7 1.25 = 2.50V")};
+    }
+    void workedAtValues() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, value);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(page);
+        QVERIFY(opamptest::enter(w, button, value));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculationTexts);
+    }
+    void clampedDifferenceIsWorkedBeforeTheRail() {
+        testsupport::ShellFixture fx(true);
+        BasicOpAmp* w = openPage(4);
+        QVERIFY(opamptest::enter(w, 1, "2"));
+        QVERIFY(opamptest::enter(w, 0, "12"));
+        VERIFY_SHOWS_ALL(w->Calcbox, QStringList{QStringLiteral(
+                                         "Voltage out = 10 \u00d7 1.25 = 12.50V, held to 12V by the rail")});
+    }
+
     void entryLimits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");

@@ -48,7 +48,7 @@ private slots:
                                                    "Voltage Vb=200mV"}
                                     << QStringList{"R = 10k",    "Rf = 10k",      "Va = 600mV",
                                                    "Vb = 200mV", "Vout = -400mV", "Note: R = Ra = Rb."}
-                                    << QStringList{"Vout = -(", x.trimmed() + " (0.60 -0.20)) = -0.40 = -400mV"};
+                                    << QStringList{"Vout = -(", x.trimmed() + " (0.60 - 0.20)) = -0.40 = -400mV"};
         QTest::newRow("summing") << 1 << "Summing Amplifier."
                                  << QStringList{"Resistor R1,2,3=10k", "Resistor Rf=10k", "Voltage V1=1.10V",
                                                 "Voltage V2=2.20V", "Voltage V3=3.30V"}
@@ -106,10 +106,10 @@ private slots:
         QTest::addColumn<QStringList>("pictureTexts");
         QTest::addColumn<QStringList>("calculationTexts");
         QTest::newRow("difference swapped") << 0 << QStringList{"2", "0.2", "3", "0.6"} << QStringList{"Vout = 400mV"}
-                                            << QStringList{QStringLiteral("\u00d7 (0.20 -0.60) = 0.40 = 400mV")};
+                                            << QStringList{QStringLiteral("\u00d7 (0.60 - 0.20) = 0.40 = 400mV")};
         QTest::newRow("difference equal")
             << 0 << QStringList{"3", "0.6"} << QStringList{"Vout = 0" + kMicro + "V"}
-            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 -0.60) = 0 = 0\u00b5V")};
+            << QStringList{"Vout =", QStringLiteral("\u00d7 (0.60 - 0.60) = 0 = 0\u00b5V")};
         QTest::newRow("summing unclamped") << 1 << QStringList{"1", "100000", "2", "12", "3", "12", "4", "12"}
                                            << QStringList{"Vout = -360V", "Gain av = 10"} << QStringList{};
         QTest::newRow("integrator 2V") << 2 << QStringList{"0", "2"} << QStringList{"Vin = -2V", "Vout = 2V"}
@@ -128,12 +128,15 @@ private slots:
                                         << QStringList{"Input resistors are open circuit or very high resistance."};
         QTest::newRow("ladder all ones") << 4 << QStringList{"1", "11111111"} << QStringList{"Vout = -6V"}
                                          << QStringList{"255", "= -6V"};
-        QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = -0" + kMicro + "V"}
-                                     << QStringList{"= -0" + kMicro + "V"};
+        QTest::newRow("ladder zero") << 4 << QStringList{"1", "0"} << QStringList{"Vout = 0" + kMicro + "V"}
+                                     << QStringList{"= 0" + kMicro + "V"};
+        QTest::newRow("difference Va the higher") << 0 << QStringList{"2", "3", "3", "1"}
+                                                  << QStringList{"Vout = -2V"}
+                                                  << QStringList{QStringLiteral("\u00d7 (3 - 1)) = -2 = -2V")};
         QTest::newRow("ladder 1010") << 4 << QStringList{"1", "1010"} << QStringList{"Vout = -235.29mV"}
                                      << QStringList{"10"};
         QTest::newRow("ladder 12V MSB") << 4 << QStringList{"0", "12", "1", "10000000"}
-                                        << QStringList{"Vout = -6.02V", "= 12V"} << QStringList{"128"};
+                                        << QStringList{"Vout = -6.02V", "12V"} << QStringList{"128"};
     }
     void enteredValuesRedraw() {
         QFETCH(int, page);
