@@ -134,7 +134,7 @@ const TheoryNotes kNotes[] = {
      "Eight planes of VRAM give every pixel eight bits, a value from 0 to 255 that sets its brightness.",
      "The top left pixel is worked as an example. Press Refresh to see new values, and Next Colour to show the "
      "shades in another colour.",
-     "255 shades take eight times the memory of the monochrome screen."},
+     "256 shades (eight bits) take eight times the memory of the monochrome screen."},
     {"A colour monitor needs three VRAM matrices, one each for red, green and blue, with eight planes in each.",
      "The eye integrates the light of each triad: red and green give yellow, all three full give white, and all "
      "three off leave the screen blank.",

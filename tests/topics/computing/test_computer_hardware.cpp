@@ -285,6 +285,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
+        // Eight bits a pixel give 2^8 = 256 levels, 0 to 255.
+        if (page == 5) QVERIFY(shell::TheoryText4.startsWith(QStringLiteral("256 shades (eight bits)")));
         for (const auto& s : w->Slider1) QCOMPARE(s->isHidden(), page != 2);
         QCOMPARE(pagecheck::visibleButtons(w).size(), page == 7 ? 6 : 0);
         QCOMPARE(w->Picture1->toolTip().isEmpty(), page != 0 && page != 9 && page != 10);
