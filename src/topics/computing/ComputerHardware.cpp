@@ -152,8 +152,8 @@ const TheoryNotes kNotes[] = {
      "fragmented, slowing access; the table also helps to recover data."},
     {"A CD-ROM holds about 650 Mbytes and a DVD several gigabytes. Writeable disks use a dye layer that the laser "
      "changes.",
-     "The data lie on one spiral track of pits and land. The laser is focused on the track: light falling on a pit "
-     "is reflected back in focus, light on land is dispersed.",
+     "The data lie on one spiral track of pits and land. The laser is focused on the track: light falling on the "
+     "land is reflected back in focus, light on a pit is dispersed.",
      "The output follows the transitions between pit and land, not the levels themselves: a change gives a 1, no "
      "change a 0.",
      "The explanation is simplified; the real encoding of the data on the track is more elaborate."},

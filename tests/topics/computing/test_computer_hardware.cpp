@@ -579,6 +579,24 @@ private slots:
         QCOMPARE(drawn(w->Picture1), frame);
     }
 
+    // The land under the beam reflects the laser back to the mirror; a pit disperses it.
+    void landReflectsTheBeam() {
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(8);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, "mirror surface from the land.");
+        VERIFY_SHOWS(w->Picture1, "Light falling on a pit");
+        w->TrackLevels = {};
+        w->Form_Resize();
+        const qsizetype onLand = drawn(w->Picture1).size();
+        w->TrackLevels[6] = 1;
+        w->Form_Resize();
+        const qsizetype onPit = drawn(w->Picture1).size();
+        QVERIFY(onLand > onPit);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("light falling on the land is reflected back in focus")));
+    }
+
     void timersStartAndStop() {
         testsupport::ShellFixture fx(true);
         ComputerHardware* w = openAt(3);
