@@ -43,8 +43,12 @@ int pointerAt(int address) {
 }
 
 int signedDisplacement(int displacementByte) {
-    const int distance = displacementByte & 0x7F;
-    return (displacementByte & 0x80) != 0 ? -distance : distance;
+    const int byte = displacementByte & 0xFF;
+    return byte >= 0x80 ? byte - 0x100 : byte;
+}
+
+int64_t branchTarget(int64_t branchAddress, int displacementByte) {
+    return branchAddress + BranchLength + signedDisplacement(displacementByte);
 }
 
 void pushAccumulator(bool& pushStarted) {
@@ -72,11 +76,13 @@ void storeEnteredByte(int offset) {
 void branchIfZero(int displacementByte) {
     ShowAccumulator();
     if (ZeroFlag != 0) {
-        MemoryAddress = sum(MemoryAddress, signedDisplacement(displacementByte));
+        MemoryAddress = sum(branchTarget(MemoryAddress, displacementByte), 0);
         if (MemoryAddress < 0) MemoryAddress = 0;
+        ProgramCounter = MemoryAddress;
+    } else {
+        ProgramCounter = sum(MemoryAddress, BranchLength);
     }
     ShowMemoryTable();
-    ProgramCounter = sum(MemoryAddress, 1);
     ShowProgramCounter();
 }
 

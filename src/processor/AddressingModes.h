@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace processor {
 
@@ -16,8 +17,12 @@ QString enteredByte();
 // The pointer at a: the text of cell a + 1 followed by cell a, valued. When either cell lies outside memory the
 // text stays empty and the pointer reads 0 (so a JMP through 2710h lands at 0000h).
 int pointerAt(int address);
-// Sign and magnitude: the low seven bits are the distance, bit 7 makes it negative (86h is -6, 80h is 0).
+// A branch instruction's length: the opcode and the displacement byte.
+constexpr int BranchLength = 2;
+// The displacement byte in two's complement: 00h to 7Fh forward 0 to 127, 80h to FFh back 128 to 1 (FAh is -6).
 int signedDisplacement(int displacementByte);
+// Where a taken branch goes: counted from the instruction after the branch (its address + 2).
+int64_t branchTarget(int64_t branchAddress, int displacementByte);
 
 // The implied page's PHA: the first push of the window's life writes at 01FFh, every later one lowers the pointer
 // first, so StackPointer holds the cell last written. A push that would go below address 0 writes nothing and
@@ -28,8 +33,8 @@ void pushAccumulator(bool& pushStarted);
 void storeAccumulator();
 // A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), left out outside memory.
 void storeEnteredByte(int offset);
-// BEQ of the relative page: the accumulator display sets Z; when Z is set the displacement moves MemoryAddress,
-// stopping at 0; then, taken or not, ProgramCounter = MemoryAddress + 1.
+// BEQ of the relative page: the accumulator display sets Z; when Z is set MemoryAddress and ProgramCounter move to
+// the branch target (stopping at 0), else ProgramCounter goes on to the next instruction, MemoryAddress + 2.
 void branchIfZero(int displacementByte);
 // LDA zpage: the accumulator from the cell at MemoryAddress (kept as it was outside memory).
 void loadZeroPage();

@@ -326,9 +326,9 @@ private slots:
         row("STA beyond memory", "store A", "MA=2711 A=AB", "MA=2711", "MT");
         row("upper byte", "store upper byte", "MA=400 entry=5", "M0401=05", "MT");
         row("upper byte beyond memory", "store upper byte", "MA=2710 entry=5", "M2710=00", "MT");
-        row("BEQ taken", "BEQ 86h", "A=00 Z=1 MA=1234", "MA=122E PC=122F", "A MT PC");
-        row("BEQ not taken", "BEQ 86h", "A=01 Z=0 MA=1234", "MA=1234 PC=1235", "A MT PC");
-        row("BEQ stops at 0", "BEQ 86h", "A=00 Z=1 MA=3", "MA=0 PC=1", "A MT PC");
+        row("BEQ taken", "BEQ 86h", "A=00 Z=1 MA=1234", "MA=11BC PC=11BC", "A MT PC");
+        row("BEQ not taken", "BEQ 86h", "A=01 Z=0 MA=1234", "MA=1234 PC=1236", "A MT PC");
+        row("BEQ stops at 0", "BEQ 86h", "A=00 Z=1 MA=3", "MA=0 PC=0", "A MT PC");
         row("LDA zpage", "LDA zpage", "MA=90 M0090=12 A=FF N=1", "A=12 N=0 Z=0", "MT A");
         row("JMP indirect", "JMP (addr)", "MA=400 M0400=00 M0401=05", "MA=500", "MT");
         row("JMP through the last cell", "JMP (addr)", "MA=2710 M2710=12", "MA=0", "MT");

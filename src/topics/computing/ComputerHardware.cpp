@@ -134,7 +134,7 @@ const TheoryNotes kNotes[] = {
      "Eight planes of VRAM give every pixel eight bits, a value from 0 to 255 that sets its brightness.",
      "The top left pixel is worked as an example. Press Refresh to see new values, and Next Colour to show the "
      "shades in another colour.",
-     "255 shades take eight times the memory of the monochrome screen."},
+     "256 shades (eight bits) take eight times the memory of the monochrome screen."},
     {"A colour monitor needs three VRAM matrices, one each for red, green and blue, with eight planes in each.",
      "The eye integrates the light of each triad: red and green give yellow, all three full give white, and all "
      "three off leave the screen blank.",
@@ -152,8 +152,8 @@ const TheoryNotes kNotes[] = {
      "fragmented, slowing access; the table also helps to recover data."},
     {"A CD-ROM holds about 650 Mbytes and a DVD several gigabytes. Writeable disks use a dye layer that the laser "
      "changes.",
-     "The data lie on one spiral track of pits and land. The laser is focused on the track: light falling on a pit "
-     "is reflected back in focus, light on land is dispersed.",
+     "The data lie on one spiral track of pits and land. The laser is focused on the track: light falling on the "
+     "land is reflected back in focus, light on a pit is dispersed.",
      "The output follows the transitions between pit and land, not the levels themselves: a change gives a 1, no "
      "change a 0.",
      "The explanation is simplified; the real encoding of the data on the track is more elaborate."},

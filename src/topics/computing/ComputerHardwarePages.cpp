@@ -522,8 +522,8 @@ void ComputerHardware::DrawCdRomPage() {
 void ComputerHardware::drawCdRomFrame() {
     text(250, 20, QStringLiteral("CD-ROM/DVD (label side)."), 2, 10, true);
     labels({{"Laser light is reflected back to", 20, 110},
-            {"mirror surface from a pit.", 20, 125},
-            {"Light falling on the land", 20, 140},
+            {"mirror surface from the land.", 20, 125},
+            {"Light falling on a pit", 20, 140},
             {"is dispersed.", 20, 155}},
            0);
     labels({{"Focused laser light passes", 320, 110}, {"through the mirror.", 320, 125}}, 12);
@@ -541,11 +541,12 @@ void ComputerHardware::drawCdRomFrame() {
         text(x - 5, 50, step ? QStringLiteral("1") : QStringLiteral("0"), 0);
     }
     for (int i = 1; i <= 20; ++i) text(10 * i + 375, 255, digit(TrackLevels[size_t(i)]), 1);
-    const bool pit = TrackLevels[6] == 1;
+    // Level 1 is a pit, set back from the laser below; the land (level 0) under the beam reflects it back.
+    const bool reflected = TrackLevels[6] == 0;
     circle(-4, 260, 280, 55, 12, 1, radians(65), radians(115));
     circle(-4, 260, 70, 100 + 2 * drawing::ZoomStep, 12, 1, radians(255), radians(285));
     box(235, 148, 50, 92, 12, true);
-    if (pit) {
+    if (reflected) {
         circle(-4, 440, 195, 80, 14, 1, radians(175), radians(185));
         box(257, 70, 7, 125, 14, true);
     } else {
@@ -561,7 +562,7 @@ void ComputerHardware::drawCdRomFrame() {
     line(0, 415, 148, -120, 0, 8);
     line(0, 185, 238, 40, 0, 8);
     line(0, 415, 155, -40, 20, 8);
-    if (pit) {
+    if (reflected) {
         box(257, 70, 7, 80, 14, true);
         box(257, 192, 100, 7, 14, true);
     }

@@ -89,7 +89,7 @@ const PageText texts[] = {
      "(page 1.) for this example the top of stack address is made 01FFh. Stack address is then decremented."},
     {"Data. LDA #AAh : RAM Address 01CD. RAM available 0000h - 2710h = 10K.",
      "To access a particular RAM location. For example ", "addressing memory mapped peripherals."},
-    {"Data. addr = 1234h : LDA #00h : Displ = 7F to 8Fh : RAM available 0000h - 2710h = 10K.",
+    {"Data. addr = 1234h : LDA #00h : Displ = 06h or FAh : RAM available 0000h - 2710h = 10K.",
      "Branch to address (program counter + displacement) set by ", "BEQ instruction if Z (zero flag) is set."},
     {"Data. Zero page address 90h. RAM available 0000h - 2710h = 10K. 00d - FFh include Random Data.",
      "Subset of absolute addressing. The address specified is only 8 bits wide. Upper",
@@ -146,11 +146,12 @@ const Theory theory[] = {
      "Absolute instructions occupy three bytes: the operation code followed by the low byte and then the high byte "
      "of the sixteen bit address.",
      "", ""},
-    {"Branch instructions use a displacement whose most significant bit chooses between a forward and a backward "
-     "jump.",
-     "Relative addressing instructions occupy two bytes.",
+    {"Branch instructions use a displacement in two's complement whose most significant bit chooses between a "
+     "forward and a backward jump: 00h to 7Fh jump forwards up to 127, 80h to FFh backwards up to 128.",
+     "Relative addressing instructions occupy two bytes. The displacement is counted from the instruction after the "
+     "branch, so the new location is the branch's address + 2 + the displacement.",
      "The page shows the memory locations as decimal values together with the resulting hexadecimal address. Try "
-     "example displacements beginning with 7 or 8 to jump forwards or backwards.",
+     "the displacements 06h to jump six forwards and FAh to jump six backwards.",
      "NOTE: this will only work if the accumulator is 00h, thereby setting the Z(ero) flag in the Status "
      "Register."},
     {"Memory is divided into pages of 256 bytes each.",
@@ -400,14 +401,14 @@ void AddressingModes::DrawRelativeMode() {
     vb::skip(ShowProgramCounter);
     drawDescription(Relative);
     const int displacement = signedDisplacement(DisplacementByte);
-    const int64_t target = int64_t(MemoryAddress) + displacement;
+    const int64_t target = branchTarget(MemoryAddress, DisplacementByte);
     vb::skip([] { drawing::DrawLine(0, 25, 210, drawing::Relative, 420, 50, 15, drawing::kFilledBox); });
     vb::skip([&] { print(25, 210, QStringLiteral("RAM address = ") + decimal(MemoryAddress) + u'd', 1); });
     vb::skip([&] { print(25, 225, QStringLiteral("displacement = ") + decimal(displacement) + u'd', 1); });
     vb::skip([&] {
         print(25, 240,
               QStringLiteral("New location = ") + decimal(MemoryAddress) + QStringLiteral(" + ") +
-                  decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
+                  decimal(BranchLength) + QStringLiteral(" + ") + decimal(displacement) + QStringLiteral(" = ") + decimal(target) + QStringLiteral("d = ") +
                   hex(target) + u'h',
               1);
     });

@@ -438,8 +438,8 @@ void Alu::TheoryButton() {
          "into Register A, add Register A to the accumulator, then store the result in the accumulator.",
          "The first value reaches the accumulator along the data bus, the second goes to Register A, and the adder "
          "sends the result back to the accumulator, ready for the next instruction.",
-         "An 8-bit register holds at most 255. A larger result cannot be held: the ninth bit is a carry, the result "
-         "is an overflow and it sets the overflow flag, leaving the accumulator with the sum less 256."},
+         "An 8-bit register holds at most 255. A larger result cannot be held: it overflows the register, the ninth "
+         "bit is a carry out and sets the carry flag, leaving the accumulator with the sum less 256."},
     };
     showPageTheory(kNotes);
 }

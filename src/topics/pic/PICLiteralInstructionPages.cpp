@@ -215,7 +215,7 @@ const LiteralPage* literalPage(int page) {
                                    "OR",
                                    440};
     static const LiteralPage movlw{"MOVLW",
-                                   "MOVELW  k",
+                                   "MOVLW   k",
                                    "00xx",
                                    {"The eight bit literal k is loaded into W",
                                     "register. The don't cares will assemble as 0's", nullptr, nullptr},
@@ -392,7 +392,7 @@ void drawReturnPage(const LiteralRegisters& m, bool fromInterrupt) {
         kit::box(320, 100, 160, 60, 4, true);
         kit::box(320, 100, 160, 60, 12, false);
         kit::text(330, 105, QStringLiteral("INTCON Register."), 12, 8, false, drawing::Underlined);
-        kit::text(370, 122, QStringLiteral("GIE = ") + m.StatusPD, 12, 10, true);
+        kit::text(370, 122, QStringLiteral("GIE = ") + m.GlobalInterrupt, 12, 10, true);
         kit::text(332, 142, QStringLiteral("(Global Interrupt Enable.)"), 12, 8);
         drawExample(returnExample("RETFIE"));
         stackDiagram(Rgb(125, 126, 33), 11, 15);

@@ -220,6 +220,7 @@ void PICLiteralInstructions::pageWrites(int page) {
 void PICLiteralInstructions::SelectButton_Click(int index) {
     Registers.StatusTO = QStringLiteral("0");
     Registers.StatusPD = QStringLiteral("0");
+    Registers.GlobalInterrupt = QStringLiteral("0");
     PicInstructionWindow::SelectButton_Click(index);
 }
 

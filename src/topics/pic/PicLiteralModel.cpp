@@ -28,14 +28,14 @@ void clearWatchdog(LiteralRegisters& m, bool powerDown) {
 }
 
 // RETURN and RETFIE: the popped entry becomes the program counter and the address literal. A pop that reads no
-// entry (a pointer another window left outside the stack) leaves both and empties the stack.
+// entry (a pointer another window left outside the stack) leaves both and empties the stack. Neither changes a
+// status bit.
 void returnFromStack(LiteralRegisters& m) {
     if (const std::optional<QString> top = processor::PopPicStack()) {
         const int value = values::HexValue(*top);
         processor::ProgramCounter = value;
         m.LiteralAddress = vb::Trim(*top).isEmpty() ? QString(3, u' ') : lastHexDigits(value, 3);
     }
-    m.StatusPD = bit(processor::StackPointer != 0);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::optional<EntryMessage> enterLiteralAddress(LiteralRegisters& m, const QStri
 }
 
 void loadStack(LiteralRegisters& m, const QString& entry) {
-    m.StatusPD = bit(false);
+    m.GlobalInterrupt = bit(false);
     processor::PushPicStack(entry);
 }
 
@@ -117,6 +117,10 @@ void executeLiteralInstruction(LiteralRegisters& m, int instruction) {
             processor::ProgramCounter = literalAddressValue(m);
             break;
         case RETFIE:
+            // Leaving the interrupt routine enables interrupts again.
+            returnFromStack(m);
+            m.GlobalInterrupt = bit(true);
+            break;
         case RETURN:
             returnFromStack(m);
             break;

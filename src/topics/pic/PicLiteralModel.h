@@ -42,6 +42,7 @@ struct LiteralRegisters {
     QString StatusC = QStringLiteral("0");
     QString StatusTO = QStringLiteral("0");
     QString StatusPD = QStringLiteral("0");
+    QString GlobalInterrupt = QStringLiteral("0");  // INTCON's GIE
     QString WatchdogTimer = QStringLiteral("2B");
     QString WatchdogPrescaler = QStringLiteral("18");
 };
@@ -52,7 +53,7 @@ QString enteredText(const QString& entry, int width);
 // An address entry: up to 3FFh it becomes the address literal (its first three characters); above it, or beyond
 // any number, the address keeps its value and the message is returned.
 std::optional<EntryMessage> enterLiteralAddress(LiteralRegisters& m, const QString& entry);
-// "Load Stack": PD clears and the entered text is pushed onto the return stack.
+// "Load Stack", as an interrupt enters its routine: GIE clears and the entered text is pushed onto the return stack.
 void loadStack(LiteralRegisters& m, const QString& entry);
 
 // The address literal's value.

@@ -98,8 +98,9 @@ const TheoryNotes kNotes[] = {
      "The mean is the average of all the values. With a narrow range of values (0 to 9) two or more values often "
      "share the highest count, and each of them is then a valid mode.",
      "The median is the middle value of an ordered set, or the average of the two middle values when the count is "
-     "even. Two calculations are shown: the simple one holds only for a distribution symmetrical about the mean, the "
-     "second, more accurate one also for a moderately skewed distribution."},
+     "even. Two calculations are shown: the middle value of the sorted data, which is the median itself, and an "
+     "estimate from the mode and the mean, Median = (Mode + 2 × Mean) / 3, which holds for a moderately skewed "
+     "distribution."},
     {"Many measured events, when plotted, take the shape of a 'Normal Distribution' curve: 68% of the outcomes lie "
      "within \u00b11 standard deviation (SD), 95% within \u00b12 SDs and 99% within \u00b13 SDs.",
      "The graph is a calculated normal distribution curve, bell-shaped, with the 1, 2 and 3 SD ranges marked.",

@@ -196,7 +196,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
     }
     const Averages a = frequencyAverages(counts);
     fractionThen(420, 250, T("Mean"), true, blank(a.sumFX), blank(a.sumF), 0, T(" = ") + blank(a.mean));
-    text(420, 275, T("Median = ") + NumberText(a.estimatedMedian), 0);
+    // The median is the middle of the sorted data; the estimate from mode and mean is the calculation's second way.
+    text(420, 275, T("Median = ") + blank(middleMedian(std::span<const int16_t>(DataValues.data() + 1, 100))), 0);
     text(420, 300, T("Mode = ") + blank(a.mode), 0);
     const QString by = times();
     fraction(-20, 250, T("Mean "), true,
@@ -230,7 +231,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
             break;
         }
         case 2: {
-            text(10, 5, T("Median (data is symmetrical about mean)."), c);
+            text(10, 5, T("Median (the middle of the sorted data)."), c);
             text(260, 15, T("Sorted Data."), c);
             for (int p = 1; p <= 100; ++p)
                 text(20 * ((p - 1) / 10) + 201, 12 * ((p - 1) % 10) + 32, blank(int(sorted[size_t(p - 1)])), c);
@@ -242,7 +243,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
             fractionThen(10, 60, T("Average"), true, blank(v50) + T(" + ") + blank(v51), T("2"), c,
                          T(" = ") + blank(median));
             text(10, 85, T("Median = ") + blank(median), c);
-            text(10, 160, T("or when some skew shows in the distribution."), c);
+            text(10, 160, T("or estimated from mode and mean (moderate skew)."), c);
             fraction(10, 190, T("Median"), true, T("Mode + (2 ") + by + T(" Mean)"), T("3"), c);
             fractionThen(10, 220, QString(), true, blank(a.mode) + T(" + (2 ") + by + T(" ") + blank(a.mean) + T(")"),
                          T("3"), c, T("= ") + NumberText(a.estimatedMedian));

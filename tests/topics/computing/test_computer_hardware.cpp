@@ -285,6 +285,8 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, shown);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText4.isEmpty());
+        // Eight bits a pixel give 2^8 = 256 levels, 0 to 255.
+        if (page == 5) QVERIFY(shell::TheoryText4.startsWith(QStringLiteral("256 shades (eight bits)")));
         for (const auto& s : w->Slider1) QCOMPARE(s->isHidden(), page != 2);
         QCOMPARE(pagecheck::visibleButtons(w).size(), page == 7 ? 6 : 0);
         QCOMPARE(w->Picture1->toolTip().isEmpty(), page != 0 && page != 9 && page != 10);
@@ -575,6 +577,24 @@ private slots:
         w->Form_Resize();
         QVERIFY(w->TrackLevels == track);
         QCOMPARE(drawn(w->Picture1), frame);
+    }
+
+    // The land under the beam reflects the laser back to the mirror; a pit disperses it.
+    void landReflectsTheBeam() {
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(8);
+        QVERIFY(w);
+        VERIFY_SHOWS(w->Picture1, "mirror surface from the land.");
+        VERIFY_SHOWS(w->Picture1, "Light falling on a pit");
+        w->TrackLevels = {};
+        w->Form_Resize();
+        const qsizetype onLand = drawn(w->Picture1).size();
+        w->TrackLevels[6] = 1;
+        w->Form_Resize();
+        const qsizetype onPit = drawn(w->Picture1).size();
+        QVERIFY(onLand > onPit);
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("light falling on the land is reflected back in focus")));
     }
 
     void timersStartAndStop() {

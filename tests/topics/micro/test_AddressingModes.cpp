@@ -51,11 +51,22 @@ private slots:
                                      << "FEh";
         QTest::newRow("absolute STA") << 2 << Entries{{1, "0400"}, {0, "12"}} << 1 << 0x400 << "12" << 0x400 << "12"
                                       << "0400";
-        QTest::newRow("BEQ taken") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "86"}} << 1 << 0x122E << "00" << -1 << ""
+        // The displacement is two's complement, counted from the instruction after the two-byte branch.
+        QTest::newRow("BEQ taken") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "FA"}} << 1 << 0x1230 << "00" << -1 << ""
                                    << "displacement = (-6)d";
-        QTest::newRow("BEQ not taken") << 3 << Entries{{0, "01"}, {1, "1234"}, {2, "86"}} << 1 << 0x1234 << "01" << -1
+        QTest::newRow("BEQ not taken") << 3 << Entries{{0, "01"}, {1, "1234"}, {2, "FA"}} << 1 << 0x1234 << "01" << -1
                                        << ""
-                                       << "New location = 4660 + (-6) = 4654d = 122Eh";
+                                       << "New location = 4660 + 2 + (-6) = 4656d = 1230h";
+        QTest::newRow("BEQ 06h forward") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "06"}} << 1 << 0x123C << "00"
+                                         << -1 << ""
+                                         << "New location = 4660 + 2 + 6 = 4668d = 123Ch";
+        QTest::newRow("BEQ 86h is 122 back") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "86"}} << 1 << 0x11BC << "00"
+                                             << -1 << ""
+                                             << "New location = 4660 + 2 + (-122) = 4540d = 11BCh";
+        QTest::newRow("BEQ 7Fh") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "7F"}} << 1 << 0x12B5 << "00" << -1 << ""
+                                 << "displacement = 127d";
+        QTest::newRow("BEQ 80h") << 3 << Entries{{0, "00"}, {1, "1234"}, {2, "80"}} << 1 << 0x11B6 << "00" << -1 << ""
+                                 << "displacement = (-128)d";
         QTest::newRow("absolute indexed by Y")
             << 5 << Entries{{1, "10"}, {2, "0400"}, {0, "12"}} << 0 << 0x410 << "12" << 0x410 << "12"
             << "Effective Addr = 16 + 1024 = 1040d";
@@ -136,15 +147,26 @@ private slots:
         QCOMPARE(w->InputLabel[0]->caption(), QStringLiteral("007Bh"));
     }
 
-    void branchSetsTheProgramCounterAfterTheTarget() {
+    // A taken branch puts the target in the program counter; one not taken goes on past its two bytes.
+    void branchSetsTheProgramCounter_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("memoryAddress");
+        QTest::addColumn<int>("programCounter");
+        QTest::newRow("taken, stops at 0") << "00" << "0003" << 0 << 0;
+        QTest::newRow("not taken") << "01" << "0003" << 3 << 5;
+    }
+    void branchSetsTheProgramCounter() {
+        QFETCH(QString, a);
+        QFETCH(QString, address);
         testsupport::ShellFixture fx(true);
         auto* w = openPage(3);
-        QVERIFY(microtest::enter(w, 0, QStringLiteral("00")));
-        QVERIFY(microtest::enter(w, 1, QStringLiteral("0003")));
-        QVERIFY(microtest::enter(w, 2, QStringLiteral("86")));
+        QVERIFY(microtest::enter(w, 0, a));
+        QVERIFY(microtest::enter(w, 1, address));
+        QVERIFY(microtest::enter(w, 2, QStringLiteral("F0")));
         QVERIFY(microtest::click(w, 0));
-        QCOMPARE(MemoryAddress, 0);
-        QCOMPARE(ProgramCounter, 1);
+        QTEST(MemoryAddress, "memoryAddress");
+        QTEST(ProgramCounter, "programCounter");
     }
 
     void addressesBeyondTheLimitAreRefused_data() {

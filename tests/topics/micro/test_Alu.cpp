@@ -5,6 +5,7 @@
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/micro/Alu.h"
 
@@ -235,6 +236,17 @@ private slots:
         pagecheck::verifyLimitedEntry(fx, w, button, entry, label, message);
         QCOMPARE(w->InputLabel[size_t(button)]->caption(), label);
         QCOMPARE(int(button == 0 ? w->AccumulatorValue : w->RegisterAValue), label.toInt());
+    }
+
+    // An unsigned sum beyond 255 carries out of bit 7: the carry flag records it (the overflow flag is the
+    // signed one).
+    void theoryNamesTheCarryFlag() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<Alu>(QStringLiteral("Alu"), 1);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY(notes.contains(QStringLiteral("sets the carry flag")));
+        QVERIFY(!notes.contains(QStringLiteral("overflow flag")));
     }
 
     void negativeAndUnholdableEntries() {

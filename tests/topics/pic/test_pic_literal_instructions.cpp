@@ -135,6 +135,14 @@ private slots:
         VERIFY_SHOWS_ALL(w->Picture1, {"Carry = 1", "Digit Carry = 1", "Zero = 0"});
     }
 
+    void movlwSyntaxNamesTheInstruction() {
+        testsupport::ShellFixture fx(true);
+        PICLiteralInstructions* w = openPage(7);
+        QVERIFY(w);
+        QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("MOVLW   k")));
+        QVERIFY(!pagecheck::showsPart(w->Picture1, QStringLiteral("MOVELW")));
+    }
+
     void callAndReturnThroughTheStack() {
         testsupport::ShellFixture fx(true);
         PICLiteralInstructions* w = openPage(3);
@@ -170,12 +178,14 @@ private slots:
         QCOMPARE(w->Registers.LiteralAddress, QStringLiteral("01D"));
         QCOMPARE(processor::StackPointer, 2);
         QCOMPARE(w->Registers.WRegister, QStringLiteral("0D"));
+        // Inside the interrupt routine GIE is clear; RETFIE sets it, whatever is left on the stack.
         w = openPage(8);
+        VERIFY_SHOWS(w->Picture1, "GIE = 0");
+        execute(w);
         VERIFY_SHOWS(w->Picture1, "GIE = 1");
         execute(w);
-        execute(w);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("001h"));
-        VERIFY_SHOWS(w->Picture1, "GIE = 0");
+        VERIFY_SHOWS(w->Picture1, "GIE = 1");
         // The empty stack pops the empty entry.
         execute(w);
         QCOMPARE(programCounterShown(w->Picture1), QStringLiteral("000h"));

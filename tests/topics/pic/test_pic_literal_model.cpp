@@ -187,7 +187,7 @@ private slots:
         QTest::addColumn<int>("pc");
         QTest::addColumn<int>("sp");
         QTest::addColumn<QString>("address");
-        QTest::addColumn<QString>("pd");
+        QTest::addColumn<QString>("gie");
         QTest::addColumn<QStringList>("levels");
         const QStringList empty(8, QString());
         QStringList one = empty;
@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("RETURN on the empty stack") << QStringList{"pc=5", "RETURN"} << 0 << 0 << "   "
                                                    << "0" << empty;
         QTest::newRow("RETFIE from a pointer left at 1FFh") << QStringList{"pc=5", "sp=1FF", "RETFIE"} << 5 << 0 << "08"
-                                                            << "0" << empty;
+                                                            << "1" << empty;
         QTest::newRow("RETURN from a negative pointer") << QStringList{"pc=5", "sp=-1", "RETURN"} << 5 << 0 << "08"
                                                         << "0" << empty;
         QTest::newRow("CALL from a pointer left at 1FFh") << QStringList{"sp=1FF", "CALL"} << 8 << 1 << "08"
@@ -235,7 +235,9 @@ private slots:
         QTEST(processor::ProgramCounter, "pc");
         QTEST(processor::StackPointer, "sp");
         QTEST(m.LiteralAddress, "address");
-        QTEST(m.StatusPD, "pd");
+        QTEST(m.GlobalInterrupt, "gie");
+        // A call or a return changes no status bit.
+        QCOMPARE(m.StatusTO + m.StatusPD, QStringLiteral("00"));
         QTEST(levels(), "levels");
         QCOMPARE(processor::PicStackEntry(0), QStringLiteral("    "));
     }

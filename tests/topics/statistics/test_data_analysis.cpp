@@ -242,6 +242,21 @@ private slots:
 
     // Every slice's angle stands outside the pie, whichever way its slice points, and no slice drawn later covers
     // it: each label is drawn after the last slice, in a place the pie's disc does not reach.
+    // The median shown is the middle of the data (the 50th and 51st of 100 sorted values), not the estimate.
+    void medianIsTheMiddleValue() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(0);
+        QVERIFY(w);
+        std::vector<int> v(w->DataValues.begin() + 1, w->DataValues.begin() + 101);
+        std::sort(v.begin(), v.end());
+        const double median = (v[49] + v[50]) / 2.0;
+        const QStringList texts = pagecheck::texts(w->Picture1);
+        const auto line = std::find_if(texts.begin(), texts.end(),
+                                       [](const QString& t) { return t.startsWith(QStringLiteral("Median = ")); });
+        QVERIFY(line != texts.end());
+        QCOMPARE(line->mid(9).trimmed(), values::NumberText(median));
+    }
+
     void pieAnglesStandOutsideThePie() {
         testsupport::ShellFixture fx(true);
         DataAnalysis* w = openAt(2);
