@@ -167,7 +167,7 @@ private slots:
                                      << "";
         QTest::newRow("common emitter") << 4 << "Common Emitter Amplifier." << 15 << QStringList{"R1", "R2", "R3", "R4"}
                                         << "Output = 6.59V"
-                                        << "Emitter V = 1.57 - 0.6 = 0.965 = 965.22mV";
+                                        << "Emitter V = 1.565 - 0.6 = 0.965 = 965.22mV";
         QTest::newRow("stabilisation") << 5 << "Bias and Stabilisation." << 31 << QStringList{"Vs", "VBE", "Gain hFE"}
                                        << "Vs = 12V"
                                        << "Voltage biasing with emitter feedback.";
