@@ -181,6 +181,36 @@ void junctions(std::initializer_list<int> xs) {
     }
 }
 
+// A worked text's value, its brackets round a negative number taken off.
+double shownValue(QString text) {
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return text.toDouble();
+}
+
+// The two factors of a worked product, each with the decimals the product as shown needs: their worked-line texts
+// first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
+// first as well, until the factors as shown multiply to the product as shown.
+std::pair<QString, QString> factorsFor(float first, float second, float product) {
+    const double shown = shownValue(N(product));
+    const auto decimals = [](const QString& t) {
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const auto matches = [&](const QString& a, const QString& b) {
+        return shownValue(N(float(shownValue(a) * shownValue(b)))) == shown;
+    };
+    const QString firstText = N(first), secondText = N(second);
+    for (int more = 0; more <= 5; ++more) {
+        const QString a = more == 0 ? firstText : QString::number(double(first), 'f', decimals(firstText) + more);
+        if (matches(a, secondText)) return {a, secondText};
+        for (int d = 3; d <= 7; ++d) {
+            const QString b = QString::number(double(second), 'f', d);
+            if (matches(a, b)) return {a, b};
+        }
+    }
+    return {firstText, secondText};
+}
+
 QString resistorLine(float r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
@@ -334,13 +364,16 @@ void Attenuators::DrawCascadingStages() {
         fraction(10, y, QStringLiteral("Stage ") + stage + QStringLiteral(" n = "), false, N(gains[s]),
                  QStringLiteral("20"), col);
         text(after(10), y, QStringLiteral(" = ") + N(c.exponent[s]), col);
+        // The stage input and ratio carry the digits their output line needs to give the output as shown.
+        const auto [in, ratio] = std::isfinite(c.output[s]) ? factorsFor(input, c.ratio[s], c.output[s])
+                                                            : std::pair{N(input), N(c.ratio[s])};
         text(10, y + 25, QStringLiteral("Gain/Loss stage ") + stage + QStringLiteral(" = 10"), col);
         text(penX(), y + 20, N(c.exponent[s]), col);
-        if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + N(c.ratio[s]), col);
+        if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + ratio, col);
         if (std::isfinite(c.output[s]))
             text(10, y + 50,
-                 QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + N(input) + QStringLiteral(" ") +
-                     times() + QStringLiteral(" ") + N(c.ratio[s]) + QStringLiteral(" = ") + N(c.output[s]) +
+                 QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + in + QStringLiteral(" ") +
+                     times() + QStringLiteral(" ") + ratio + QStringLiteral(" = ") + N(c.output[s]) +
                      QStringLiteral(" = ") + VoltageText(c.output[s]),
                  col);
         input = c.output[s];
@@ -392,6 +425,8 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                      c);
             if (finite({n.R2}))
                 text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
+            else if (std::isinf(n.R2))
+                text(after(10), 125, infiniteResult(), c);
         }
     } else {
         squareRoot(10, 25, QStringLiteral("Ro"), true,
@@ -517,6 +552,7 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
             fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
             if (finite({n.R2})) text(after(10), 130, resistorLine(n.R2), c);
+            else if (std::isinf(n.R2)) text(after(10), 130, QStringLiteral(" ") + infiniteResult(), c);
         }
     } else {
         rootFraction(10, 30, QStringLiteral("Ro"), true,
