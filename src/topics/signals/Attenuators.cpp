@@ -187,6 +187,16 @@ double shownValue(QString text) {
     return text.toDouble();
 }
 
+// A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
+// to seven) until the line worked from it as shown (work gives the result's text) reads as the result shown.
+template <typename Work>
+QString digitsFor(float value, const QString& shownResult, Work work) {
+    QString text = N(value);
+    for (int decimals = 3; decimals <= 7 && shownValue(work(shownValue(text))) != shownValue(shownResult); ++decimals)
+        text = QString::number(double(value), 'f', decimals);
+    return text;
+}
+
 // The two factors of a worked product, each with the decimals the product as shown needs: their worked-line texts
 // first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
 // first as well, until the factors as shown multiply to the product as shown.
@@ -435,15 +445,20 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                    c);
         if (finite({n.Ro})) {
             text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
-            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + N(n.Ro),
-                     N(n.Ro) + QStringLiteral(" - ") + N(n.R1), c);
+            // Ro carries the digits the ratio needs to give N as shown.
+            const QString roText = digitsFor(n.Ro, decimalRounded(n.N), [&](double v) {
+                return decimalRounded(float((shownValue(N(n.R1)) + v) / (v - shownValue(N(n.R1)))));
+            });
+            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + roText,
+                     roText + QStringLiteral(" - ") + N(n.R1), c);
             if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
         }
         const float log = n.N > 0 ? float(std::log(double(n.N)) / std::log(10.0)) : 0;
         if (finite({log, n.dB}))
             text(10, 85,
-                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + N(log) + QStringLiteral(" = ") +
-                     decimalRounded(n.dB) + QStringLiteral("dB"),
+                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") +
+                     digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(float(20 * v)); }) +
+                     QStringLiteral(" = ") + decimalRounded(n.dB) + QStringLiteral("dB"),
                  c);
     }
     backToPicture(*this);

@@ -702,6 +702,10 @@ private slots:
                            "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " +
                                dec(tAnalysis.dB) + "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
+        // A small shunt arm: the log and Ro carry the digits that give the attenuation and N as shown.
+        QTest::newRow("symmetrical T, impedance with a small R2")
+            << 2 << false << given << QStringList{} << 1 << "1"
+            << QStringList{"dB attenuation = 20 " + ::times() + " 3.3015 = 66.03dB"};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
             // N = 10^0.75 = 5.62341 to the four decimals its two-decimal resistors need.
