@@ -619,22 +619,41 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
+    // S carries the digits both shunt arm lines need to give their resistors as shown.
+    QString sText = N(n.S);
+    if (finite({n.N, n.S, n.R1, n.R3})) {
+        const double ratioShown = shownValue(ratioText(n.N)), n2 = ratioShown * ratioShown;
+        const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
+            return N(float(double(SourceImpedance) * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
+        });
+        const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
+            return N(float(double(LoadImpedance) * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
+        });
+        sText = forR3.size() > forR1.size() ? forR3 : forR1;
+    }
     rootFraction(10, 90, QStringLiteral("S"), true, N(SourceImpedance), N(LoadImpedance), c);
-    if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + N(n.S), c);
+    if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + sText, c);
     squareRoot(10, 120, QStringLiteral("P"), true,
                N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
-    if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
+    // P carries the digits the series arm's line needs to give R2 as shown.
+    QString pText = N(n.P);
+    if (finite({n.N, n.P, n.R2})) {
+        const double ratioShown = shownValue(ratioText(n.N));
+        pText = digitsFor(n.P, N(n.R2),
+                          [&](double v) { return N(float(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
+    }
+    if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
     const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
         fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
                  false, shunt,
                  ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
-                     QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                     QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
                  c);
         if (finite({n.R1})) text(after(10), 150, resistorLine(n.R1), c);
     }
     if (finite({n.N, n.P})) {
-        fraction(10, 190, QStringLiteral("R2"), true, N(n.P), QStringLiteral("2"), c);
+        fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c);
         text(after(5), 190, x, c);
         fraction(penX(), 190, QString(), false, shunt, ratio, c);
         if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
@@ -643,7 +662,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
                  false, shunt,
                  ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
-                     divide() + QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                     divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
                  c);
         if (finite({n.R3})) text(after(10), 225, resistorLine(n.R3), c);
     }

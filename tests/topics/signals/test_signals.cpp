@@ -732,8 +732,14 @@ private slots:
             << 4 << true << design
             << QStringList{" = 5.6234", resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
             << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
+        // S and P carry the digits their resistor lines need: 100 x 99 / (100 - 20 x 1.4142 + 1) = 136.15.
+        QTest::newRow("asymmetrical pi, S and P digits")
+            << 5 << false << asymmetrical << QStringList{"= 1.4142"} << 2 << "20"
+            << QStringList{"= 1.4142", "= 70.711", "10\u00b2 - (2 " + ::times() + " 10 " + ::times() + " 1.4142) + 1",
+                           "= 136.15 = " + values::ResistanceText(136.15f), "= 350.02 = " + values::ResistanceText(350.02f),
+                           "= 56.99 = " + values::ResistanceText(56.99f)};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
-                                         << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1),
+                                         << QStringList{" = 1.4142", " = " + num(pi.P), resistorTail(pi.R1),
                                                         resistorTail(pi.R2), resistorTail(pi.R3)}
                                          << 0 << "50"
                                          << QStringList{" = " + num(1), resistorTail(piEqual.R1),
