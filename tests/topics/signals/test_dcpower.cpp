@@ -308,7 +308,7 @@ private slots:
         w->ResistanceR3 = 470;
         w->results();
         QVERIFY(texts(w->Calcbox).contains(QStringLiteral("59.98")));
-        QVERIFY(texts(w->Calcbox).contains(" = 2.40 = " + values::PowerText(2.40f)));
+        QVERIFY2(texts(w->Calcbox).contains("= 2.40 = " + values::PowerText(2.40f)), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
         // The series page shows its own default current again.
         w = openPower(3);
         QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02f));
