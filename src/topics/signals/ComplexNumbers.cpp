@@ -316,8 +316,15 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(cosDegrees(PhaseAngle)),
-                  sinText = decimalRounded(sinDegrees(PhaseAngle));
+    // The cosine and sine keep their two decimals where those give r and j as shown, else carry the digits needed.
+    const QString v = decimalRounded(PolarAmplitude);
+    const double amplitude = shownValue(v);
+    const auto factor = [&](float value, float result) {
+        const QString two = decimalRounded(value);
+        if (shownValue(N(float(amplitude * shownValue(two)))) == shownValue(N(result))) return two;
+        return digitsFor(value, result, [&](double k) { return amplitude * k; });
+    };
+    const QString cosText = factor(cosDegrees(PhaseAngle), r.real), sinText = factor(sinDegrees(PhaseAngle), r.imaginary);
     text(10, 15,
          QStringLiteral("r = V * Cos ") + angleSign() + QStringLiteral(" = ") + v + x() + cosText +
              QStringLiteral(" = ") + rText,

@@ -459,6 +459,29 @@ private slots:
         checkDirection(w->Picture1, 5, -205);
     }
 
+    // r = V cos ø with the cosine's digits that give r as shown: 6.20 x 0.707 = 4.38 (0.71 would give 4.40).
+    void polarToRectangularFactors_data() {
+        QTest::addColumn<float>("amplitude");
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QString>("rLine");
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        QTest::newRow("defaults") << 6.2f << 45.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
+        QTest::newRow("-135") << 10.0f << -135.0f << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
+        QTest::newRow("90") << 6.2f << 90.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = .0";
+    }
+    void polarToRectangularFactors() {
+        QFETCH(float, amplitude);
+        QFETCH(float, angle);
+        QFETCH(QString, rLine);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(0);
+        QVERIFY(w);
+        w->PolarAmplitude = amplitude;
+        w->PhaseAngle = angle;
+        w->results();
+        QVERIFY2(texts(w->Calcbox).contains(rLine), qPrintable(texts(w->Calcbox).join('|')));
+    }
+
     // L = 5.40 / (2 x 3.1416 x 12) = 71.62 mH as shown; with 3.14 it would be 71.66 mH.
     void circuitValuesCarryTheDigitsOfPi() {
         testsupport::ShellFixture fx(true);
