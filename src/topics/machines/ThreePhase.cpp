@@ -31,6 +31,17 @@ QString T(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// A worked factor with the decimals its shown result needs: its worked-line text first, then one decimal more at a
+// time (up to seven) until the result worked from the factor as shown reads as the result shown.
+template <typename Work>
+QString factorDigits(float factor, const QString& shownResult, Work work) {
+    const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && value(N(float(work(value(text))))) != value(shownResult); ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
 constexpr int kRed = 12, kYellow = 14, kBlue = 9, kWhite = 15;
 
 const ValueButton kLineV{"Line V", "Positive Voltage.", &ThreePhase::SupplyVoltage, values::VoltageText};
@@ -624,13 +635,15 @@ void ThreePhase::BalancedStarLoadPage() {
                  T(" = ") + N(s.phaseVolts) + T(" = ") + phaseV);
     fractionThen(10, 90, T("Phase Current"), true, N(s.phaseVolts), N(LoadResistance), c,
                  T(" = ") + N(s.phaseCurrent) + T(" = ") + phaseI);
+    // The current and the phase power carry the digits their products need to give the powers as shown.
+    const QString amps = factorDigits(s.phaseCurrent, N(s.phasePower),
+                                      [&](double i) { return i * i * double(LoadResistance); });
+    const QString watts = factorDigits(s.phasePower, N(s.totalPower), [](double p) { return 3 * p; });
     text(10, 115,
-         T("Power in single phase = ") + N(s.phaseCurrent) + squared() + T(" ") + times() + T(" ") +
-             N(LoadResistance) + T(" = ") + N(s.phasePower) + T(" = ") + single,
+         T("Power in single phase = ") + amps + squared() + T(" ") + times() + T(" ") + N(LoadResistance) +
+             T(" = ") + N(s.phasePower) + T(" = ") + single,
          c);
-    text(10, 140,
-         T("Total 3-phase power = 3 ") + times() + T(" ") + N(s.phasePower) + T(" = ") + N(s.totalPower) + T(" = ") +
-             total,
+    text(10, 140, T("Total 3-phase power = 3 ") + times() + T(" ") + watts + T(" = ") + N(s.totalPower) + T(" = ") + total,
          c);
 }
 

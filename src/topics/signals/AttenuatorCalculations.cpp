@@ -2,6 +2,7 @@
 #include "topics/signals/AttenuatorCalculations.h"
 
 #include <cmath>
+#include <limits>
 
 namespace topics::signalcircuits {
 
@@ -53,6 +54,8 @@ Network symmetricalTDesign(float ro, float db) {
     ratio(n, db);
     if (auto q = quotient(n.N - 1, n.N + 1)) n.R1 = *q * ro;
     if (auto q = quotient(2 * n.N, n.N * n.N - 1)) n.R2 = *q * ro;
+    // No attenuation: the series arms vanish and the shunt arm is an open circuit.
+    else n.R2 = std::numeric_limits<float>::infinity();
     return n;
 }
 
@@ -86,6 +89,8 @@ Network symmetricalPiDesign(float ro, float db) {
     ratio(n, db);
     if (auto q = quotient(n.N * n.N - 1, 2 * n.N)) n.R1 = *q * ro;
     if (auto q = quotient(n.N + 1, n.N - 1)) n.R2 = *q * ro;
+    // No attenuation: the series arm vanishes and the shunt arms are open circuits.
+    else n.R2 = std::numeric_limits<float>::infinity();
     return n;
 }
 

@@ -181,6 +181,46 @@ void junctions(std::initializer_list<int> xs) {
     }
 }
 
+// A worked text's value, its brackets round a negative number taken off.
+double shownValue(QString text) {
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return text.toDouble();
+}
+
+// A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
+// to seven) until the line worked from it as shown (work gives the result's text) reads as the result shown.
+template <typename Work>
+QString digitsFor(float value, const QString& shownResult, Work work) {
+    QString text = N(value);
+    for (int decimals = 3; decimals <= 7 && shownValue(work(shownValue(text))) != shownValue(shownResult); ++decimals)
+        text = QString::number(double(value), 'f', decimals);
+    return text;
+}
+
+// The two factors of a worked product, each with the decimals the product as shown needs: their worked-line texts
+// first, then one decimal more at a time on the second (up to seven), and where that is not enough one more on the
+// first as well, until the factors as shown multiply to the product as shown.
+std::pair<QString, QString> factorsFor(float first, float second, float product) {
+    const double shown = shownValue(N(product));
+    const auto decimals = [](const QString& t) {
+        const qsizetype point = t.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const auto matches = [&](const QString& a, const QString& b) {
+        return shownValue(N(float(shownValue(a) * shownValue(b)))) == shown;
+    };
+    const QString firstText = N(first), secondText = N(second);
+    for (int more = 0; more <= 5; ++more) {
+        const QString a = more == 0 ? firstText : QString::number(double(first), 'f', decimals(firstText) + more);
+        if (matches(a, secondText)) return {a, secondText};
+        for (int d = 3; d <= 7; ++d) {
+            const QString b = QString::number(double(second), 'f', d);
+            if (matches(a, b)) return {a, b};
+        }
+    }
+    return {firstText, secondText};
+}
+
 QString resistorLine(float r) {
     return QStringLiteral(" = ") + N(r) + QStringLiteral(" = ") + ResistanceText(r);
 }
@@ -334,13 +374,16 @@ void Attenuators::DrawCascadingStages() {
         fraction(10, y, QStringLiteral("Stage ") + stage + QStringLiteral(" n = "), false, N(gains[s]),
                  QStringLiteral("20"), col);
         text(after(10), y, QStringLiteral(" = ") + N(c.exponent[s]), col);
+        // The stage input and ratio carry the digits their output line needs to give the output as shown.
+        const auto [in, ratio] = std::isfinite(c.output[s]) ? factorsFor(input, c.ratio[s], c.output[s])
+                                                            : std::pair{N(input), N(c.ratio[s])};
         text(10, y + 25, QStringLiteral("Gain/Loss stage ") + stage + QStringLiteral(" = 10"), col);
         text(penX(), y + 20, N(c.exponent[s]), col);
-        if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + N(c.ratio[s]), col);
+        if (std::isfinite(c.ratio[s])) text(after(10), y + 25, QStringLiteral(" = ") + ratio, col);
         if (std::isfinite(c.output[s]))
             text(10, y + 50,
-                 QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + N(input) + QStringLiteral(" ") +
-                     times() + QStringLiteral(" ") + N(c.ratio[s]) + QStringLiteral(" = ") + N(c.output[s]) +
+                 QStringLiteral("Output stage ") + stage + QStringLiteral(" = ") + in + QStringLiteral(" ") +
+                     times() + QStringLiteral(" ") + ratio + QStringLiteral(" = ") + N(c.output[s]) +
                      QStringLiteral(" = ") + VoltageText(c.output[s]),
                  col);
         input = c.output[s];
@@ -392,6 +435,8 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                      c);
             if (finite({n.R2}))
                 text(after(10), 125, QStringLiteral("= ") + N(n.R2) + QStringLiteral(" = ") + ResistanceText(n.R2), c);
+            else if (std::isinf(n.R2))
+                text(after(10), 125, infiniteResult(), c);
         }
     } else {
         squareRoot(10, 25, QStringLiteral("Ro"), true,
@@ -400,15 +445,20 @@ void Attenuators::DrawSymmetricalTAttenuator() {
                    c);
         if (finite({n.Ro})) {
             text(afterOffsetPen(10), 25, QStringLiteral("= ") + ResistanceText(n.Ro), c);
-            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + N(n.Ro),
-                     N(n.Ro) + QStringLiteral(" - ") + N(n.R1), c);
+            // Ro carries the digits the ratio needs to give N as shown.
+            const QString roText = digitsFor(n.Ro, decimalRounded(n.N), [&](double v) {
+                return decimalRounded(float((shownValue(N(n.R1)) + v) / (v - shownValue(N(n.R1)))));
+            });
+            fraction(10, 55, QStringLiteral("Amount of attenuation N"), true, N(n.R1) + QStringLiteral(" + ") + roText,
+                     roText + QStringLiteral(" - ") + N(n.R1), c);
             if (finite({n.N})) text(after(10), 55, QStringLiteral("= ") + decimalRounded(n.N), c);
         }
         const float log = n.N > 0 ? float(std::log(double(n.N)) / std::log(10.0)) : 0;
         if (finite({log, n.dB}))
             text(10, 85,
-                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") + N(log) + QStringLiteral(" = ") +
-                     decimalRounded(n.dB) + QStringLiteral("dB"),
+                 QStringLiteral("dB attenuation = 20 ") + x + QStringLiteral(" ") +
+                     digitsFor(log, decimalRounded(n.dB), [](double v) { return decimalRounded(float(20 * v)); }) +
+                     QStringLiteral(" = ") + decimalRounded(n.dB) + QStringLiteral("dB"),
                  c);
     }
     backToPicture(*this);
@@ -517,6 +567,7 @@ void Attenuators::DrawSymmetricalPiAttenuator() {
             fraction(10, 130, QStringLiteral("R2 = ") + N(ro) + QStringLiteral(" ") + x + QStringLiteral(" "), false,
                      ratio + QStringLiteral(" + 1"), ratio + QStringLiteral(" - 1"), c);
             if (finite({n.R2})) text(after(10), 130, resistorLine(n.R2), c);
+            else if (std::isinf(n.R2)) text(after(10), 130, QStringLiteral(" ") + infiniteResult(), c);
         }
     } else {
         rootFraction(10, 30, QStringLiteral("Ro"), true,
@@ -568,22 +619,41 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     ratioLines(QStringLiteral("n = "), QStringLiteral("N = (antilog) 10"), QStringLiteral(" = "), AttenuationDb, n);
+    // S carries the digits both shunt arm lines need to give their resistors as shown.
+    QString sText = N(n.S);
+    if (finite({n.N, n.S, n.R1, n.R3})) {
+        const double ratioShown = shownValue(ratioText(n.N)), n2 = ratioShown * ratioShown;
+        const QString forR1 = digitsFor(n.S, N(n.R1), [&](double v) {
+            return N(float(double(SourceImpedance) * (n2 - 1) / (n2 - 2 * ratioShown * v + 1)));
+        });
+        const QString forR3 = digitsFor(n.S, N(n.R3), [&](double v) {
+            return N(float(double(LoadImpedance) * (n2 - 1) / (n2 - 2 * ratioShown / v + 1)));
+        });
+        sText = forR3.size() > forR1.size() ? forR3 : forR1;
+    }
     rootFraction(10, 90, QStringLiteral("S"), true, N(SourceImpedance), N(LoadImpedance), c);
-    if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + N(n.S), c);
+    if (finite({n.S})) text(afterOffsetPen(10), 90, QStringLiteral(" = ") + sText, c);
     squareRoot(10, 120, QStringLiteral("P"), true,
                N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" ") + N(LoadImpedance), c);
-    if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + N(n.P), c);
+    // P carries the digits the series arm's line needs to give R2 as shown.
+    QString pText = N(n.P);
+    if (finite({n.N, n.P, n.R2})) {
+        const double ratioShown = shownValue(ratioText(n.N));
+        pText = digitsFor(n.P, N(n.R2),
+                          [&](double v) { return N(float(v / 2 * (ratioShown * ratioShown - 1) / ratioShown)); });
+    }
+    if (finite({n.P})) text(afterOffsetPen(10), 120, QStringLiteral(" = ") + pText, c);
     const QString ratio = ratioText(n.N), shunt = ratio + sq + QStringLiteral(" - 1");
     if (finite({n.N, n.S})) {
         fraction(10, 150, QStringLiteral("R1 = ") + N(SourceImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
                  false, shunt,
                  ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") + x +
-                     QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                     QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
                  c);
         if (finite({n.R1})) text(after(10), 150, resistorLine(n.R1), c);
     }
     if (finite({n.N, n.P})) {
-        fraction(10, 190, QStringLiteral("R2"), true, N(n.P), QStringLiteral("2"), c);
+        fraction(10, 190, QStringLiteral("R2"), true, pText, QStringLiteral("2"), c);
         text(after(5), 190, x, c);
         fraction(penX(), 190, QString(), false, shunt, ratio, c);
         if (finite({n.R2})) text(after(10), 190, resistorLine(n.R2), c);
@@ -592,7 +662,7 @@ void Attenuators::DrawAsymmetricalPiAttenuator() {
         fraction(10, 225, QStringLiteral("R3 = ") + N(LoadImpedance) + QStringLiteral(" ") + x + QStringLiteral(" "),
                  false, shunt,
                  ratio + sq + QStringLiteral(" - (2 ") + x + QStringLiteral(" ") + ratio + QStringLiteral(" ") +
-                     divide() + QStringLiteral(" ") + N(n.S) + QStringLiteral(") + 1"),
+                     divide() + QStringLiteral(" ") + sText + QStringLiteral(") + 1"),
                  c);
         if (finite({n.R3})) text(after(10), 225, resistorLine(n.R3), c);
     }

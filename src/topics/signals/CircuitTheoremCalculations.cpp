@@ -126,7 +126,8 @@ PowerTransfer powerTransfer(float vs, float rs, float rload) {
     }
     take(t.Pact, sq(t.I) * double(rload));
     take(t.Imax, vs / rs);
-    take(t.Pmax, sq(t.Imax) * double(rs));
+    // The most power the source can give a load: into a load equal to Rs, Vs² / (4 × Rs).
+    take(t.Pmax, sq(vs) / (4 * double(rs)));
     return t;
 }
 

@@ -170,6 +170,22 @@ QString eq(float v, QString (*unit)(float)) {
     return QStringLiteral(" = ") + N(v) + QStringLiteral(" = ") + unit(v);
 }
 
+// A worked text's value, its brackets round a negative number taken off.
+double shownValue(QString text) {
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
+}
+
+// A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
+// to seven) until the line worked from it as shown (work) reads as the result shown.
+template <typename Work>
+QString digitsFor(float value, float result, Work work) {
+    const double shown = shownValue(N(result));
+    QString text = N(value);
+    for (int decimals = 3; decimals <= 7 && shownValue(N(float(work(shownValue(text))))) != shown; ++decimals)
+        text = QString::number(double(value), 'f', decimals);
+    return text;
+}
+
 QString by(const QString& a, const QString& b) {
     return a + QStringLiteral(" ") + times() + QStringLiteral(" ") + b;
 }
@@ -500,9 +516,13 @@ void CircuitTheorems::DrawConstantVoltageSource() {
     text(10, 85, QStringLiteral("or"), c);
     fraction(10, 115, QStringLiteral("Iload"), true, N(Vs), plus(N(Rs), N(Rload)), c);
     then(115, eq(s.Iq, CurrentText), c);
-    text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), N(s.Iq)) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
+    // The load current and voltage carry the digits the lines they are used in need to give their results as shown.
+    const double rload = shownValue(N(Rload)), vs = shownValue(N(Vs));
+    const QString iload = digitsFor(s.Iq, s.Vload, [&](double i) { return rload * i; });
+    const QString vload = digitsFor(s.Vload, s.Vrs, [&](double v) { return vs - v; });
+    text(10, 145, QStringLiteral("Vload = ") + by(N(Rload), iload) + QStringLiteral(" = ") + VoltageText(s.Vload), c);
     text(10, 175,
-         QStringLiteral("Voltage appearing across Rs = ") + N(Vs) + QStringLiteral(" - ") + N(s.Vload) +
+         QStringLiteral("Voltage appearing across Rs = ") + N(Vs) + QStringLiteral(" - ") + vload +
              eq(s.Vrs, VoltageText),
          c);
 }
@@ -806,7 +826,9 @@ void CircuitTheorems::DrawNortonTheorem() {
     fraction(10, 150, thevenin(" Rsub(TH) = "), false, by(N(R1), N(R2)), plus(N(R1), N(R2)), c);
     then(150, n.divided ? QStringLiteral(" + ") + N(R3) + eq(n.Rn, ResistanceText) : failed, c);
     if (!n.divided || !n.supplied) return;
-    fraction(10, 185, QStringLiteral("V(ef) = ") + N(n.In) + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
+    const double rn = shownValue(N(n.Rn)), rl = shownValue(N(Rload));
+    const QString in = digitsFor(n.In, n.Vef, [&](double i) { return i * rn * rl / (rn + rl); });
+    fraction(10, 185, QStringLiteral("V(ef) = ") + in + QStringLiteral(" ") + x, false, by(N(n.Rn), N(Rload)),
              plus(N(n.Rn), N(Rload)), c);
     then(185, n.loaded ? eq(n.Vef, VoltageText) : failed, c);
     if (!n.loaded) return;
@@ -840,8 +862,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
     then(230, QStringLiteral(" = ") + CurrentText(t.Imax), 4);
     then(230, QStringLiteral("(when Rload = 0)"), 8);
     text(300, 260,
-         QStringLiteral("Max Available Power = Imax") + sq + QStringLiteral(" ") + x + QStringLiteral(" Rs = ") +
-             PowerText(t.Pmax),
+         QStringLiteral("Max Available Power = Vs") + sq + QStringLiteral(" ") + divide() + QStringLiteral(" (4 ") + x +
+             QStringLiteral(" Rs) = ") + PowerText(t.Pmax),
          5);
 
     beginCalculation(*this);
@@ -856,8 +878,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer() {
     fraction(10, 80, QStringLiteral("Imax"), true, N(Vs), N(Rs), c);
     then(80, eq(t.Imax, CurrentText), c);
     text(10, 110,
-         QStringLiteral("Max Available Power = ") + N(t.Imax) + QStringLiteral(" ") + sq + QStringLiteral(" ") + x +
-             QStringLiteral(" ") + N(Rs) + eq(t.Pmax, PowerText),
+         QStringLiteral("Max Available Power = ") + N(Vs) + sq + QStringLiteral(" ") + divide() + QStringLiteral(" (4 ") +
+             x + QStringLiteral(" ") + N(Rs) + QStringLiteral(")") + eq(t.Pmax, PowerText),
          c);
 
     // The graph window: a heading line on its picture, then the chart of the sweep.

@@ -207,6 +207,26 @@ std::span<const TheoryNotes> ComplexNumbers::theoryNotes() const {
     return kNotes;
 }
 
+namespace {
+
+// A worked text's value, its brackets round a negative number taken off.
+double shownValue(QString text) {
+    return text.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble();
+}
+
+// A worked value with the decimals its line needs: its worked-line text first, then one decimal more at a time (up
+// to seven) until the line worked from it as shown (work) reads as the result shown.
+template <typename Work>
+QString digitsFor(double value, float result, Work work) {
+    const double shown = shownValue(N(result));
+    QString text = N(float(value));
+    for (int decimals = 3; decimals <= 7 && shownValue(N(float(work(shownValue(text))))) != shown; ++decimals)
+        text = QString::number(value, 'f', decimals);
+    return text;
+}
+
+}  // namespace
+
 void ComplexNumbers::presetDefaults(int page) {
     PolarAmplitude = 6.2f;
     PhaseAngle = 45;
@@ -296,8 +316,15 @@ void ComplexNumbers::DrawPolarToRectangular() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString v = decimalRounded(PolarAmplitude), cosText = decimalRounded(cosDegrees(PhaseAngle)),
-                  sinText = decimalRounded(sinDegrees(PhaseAngle));
+    // The cosine and sine keep their two decimals where those give r and j as shown, else carry the digits needed.
+    const QString v = decimalRounded(PolarAmplitude);
+    const double amplitude = shownValue(v);
+    const auto factor = [&](float value, float result) {
+        const QString two = decimalRounded(value);
+        if (shownValue(N(float(amplitude * shownValue(two)))) == shownValue(N(result))) return two;
+        return digitsFor(value, result, [&](double k) { return amplitude * k; });
+    };
+    const QString cosText = factor(cosDegrees(PhaseAngle), r.real), sinText = factor(sinDegrees(PhaseAngle), r.imaginary);
     text(10, 15,
          QStringLiteral("r = V * Cos ") + angleSign() + QStringLiteral(" = ") + v + x() + cosText +
              QStringLiteral(" = ") + rText,
@@ -556,7 +583,11 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     fraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-             QStringLiteral("2") + x() + N(kCircuitPi) + x() + N(F) + x() + N(Cf), c);
+             QStringLiteral("2") + x() +
+                 digitsFor(kCircuitPi, s.Xc,
+                           [&](double pi) { return 1 / (2 * pi * shownValue(N(F)) * shownValue(N(Cf))); }) +
+                 x() + N(F) + x() + N(Cf),
+             c);
     text(after(10), 25, QStringLiteral(" = ") + N(s.Xc) + QStringLiteral(" = ") + ResistanceText(s.Xc), c);
     squareRoot(10, 55, QStringLiteral("Z = "), false, N(s.Xc) + squared() + QStringLiteral(" + ") + N(R) + squared(),
                c);
@@ -566,12 +597,17 @@ void ComplexNumbers::DrawRcSeriesComplex() {
     text(after(10), 85, QStringLiteral(" ) = ") + AngleText(-s.phi), c);
     fraction(10, 115, QStringLiteral("I"), true, N(V), N(s.Z), c);
     text(after(10), 115, QStringLiteral(" = ") + N(s.I) + QStringLiteral(" = ") + CurrentText(s.I), c);
+    // The current carries the digits the resistor's voltage needs; Xc then those the capacitor's voltage needs.
+    const QString amps = digitsFor(s.I, s.Vr, [&](double i) { return i * shownValue(N(R)); });
     text(10, 145,
-         QStringLiteral("Vr = ") + N(s.I) + x() + N(R) + QStringLiteral(" = ") + N(s.Vr) + QStringLiteral(" = ") +
+         QStringLiteral("Vr = ") + amps + x() + N(R) +
+             QStringLiteral(" = ") + N(s.Vr) + QStringLiteral(" = ") +
              VoltageText(s.Vr),
          c);
     text(10, 180,
-         QStringLiteral("Vc = ") + N(s.I) + x() + N(s.Xc) + QStringLiteral(" = ") + N(s.Vc) + QStringLiteral(" = ") +
+         QStringLiteral("Vc = ") + amps + x() +
+             digitsFor(s.Xc, s.Vc, [&](double xc) { return shownValue(amps) * xc; }) + QStringLiteral(" = ") +
+             N(s.Vc) + QStringLiteral(" = ") +
              VoltageText(s.Vc),
          c);
 }
@@ -622,7 +658,14 @@ void ComplexNumbers::DrawCircuitFromComplex() {
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString w = QStringLiteral("2") + x() + N(kCircuitPi) + x() + N(F);
+    // π carries the digits the line needs to give L or C as shown.
+    const double f = shownValue(N(F)), xv = shownValue(N(cc.X));
+    const QString w =
+        QStringLiteral("2") + x() +
+        // Compared in mH and µF, the units their value texts show them in.
+        (cc.inductive ? digitsFor(kCircuitPi, cc.L * 1e3f, [&](double pi) { return 1e3 * xv / (2 * pi * f); })
+                      : digitsFor(kCircuitPi, cc.C * 1e6f, [&](double pi) { return 1e6 / (2 * pi * f * xv); })) +
+        x() + N(F);
     if (cc.inductive) {
         fraction(10, 25, QStringLiteral("L"), true, N(cc.X), w, c);
         text(after(10), 25, QStringLiteral(" = ") + N(cc.L) + QStringLiteral(" = ") + InductanceText(cc.L), c);

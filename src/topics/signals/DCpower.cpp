@@ -385,7 +385,14 @@ void DCpower::DrawParallelResistorPower() {
         fraction(10, y, QStringLiteral("P") + QString::number(n + 1), true, nv2, N(ohms[n]), c);
         text(after(10), y, QStringLiteral(" = ") + N(p.power[n]) + QStringLiteral(" = ") + PowerText(p.power[n]), c);
     }
-    fraction(10, 120, QStringLiteral("Total P"), true, nv2, N(p.parallel), c);
+    // The parallel resistance carries the digits the total's line needs to give the total as shown.
+    const auto value = [](QString t) { return t.remove(QLatin1Char('(')).remove(QLatin1Char(')')).toDouble(); };
+    QString parallel = N(p.parallel);
+    for (int decimals = 3; decimals <= 7 && value(N(float(value(N(v)) * value(N(v)) / value(parallel)))) !=
+                                                value(N(p.total));
+         ++decimals)
+        parallel = QString::number(double(p.parallel), 'f', decimals);
+    fraction(10, 120, QStringLiteral("Total P"), true, nv2, parallel, c);
     text(after(10), 120, QStringLiteral(" = ") + N(p.total) + QStringLiteral(" = ") + PowerText(p.total), c);
 }
 

@@ -109,7 +109,7 @@ const kit::TheoryNotes kTheory[] = {
      "Both silicon and germanium at absolute zero temperature (-273\xc2\xb0"
      "C) will become perfect insulators. At "
      "room temperature some bonds break and free electrons appear."},
-    {"Pure silicon is an insulator. Doping it with an impurity that adds an electron gives N-type material; one "
+    {"Pure silicon is a very poor conductor, with only a few free electrons at room temperature. Doping it with an impurity that adds an electron gives N-type material; one "
      "that leaves an electron deficiency gives P-type material.",
      "N-type: pentavalent impurities (phosphorus, arsenic, antimony) give free electrons, which are the majority "
      "carriers.",

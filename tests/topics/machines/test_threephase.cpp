@@ -260,8 +260,8 @@ private slots:
         QTest::newRow("balanced star")
             << 2 << "Adding a 3-phase Balanced Star Load." << QStringList{"Line V", "Load R"}
             << QStringList{"415V", "65R"} << QStringList{"239.61V", "= 3.69A", "Vry line = 415V"}
-            << QStringList{"Power in single phase = 3.69\u00b2 " + x + " 65 = 883.26 = 883.26W",
-                           "Total 3-phase power = 3 " + x + " 883.26 = 2649.77 = 2.65kW"}
+            << QStringList{"Power in single phase = 3.68627\u00b2 " + x + " 65 = 883.26 = 883.26W",
+                           "Total 3-phase power = 3 " + x + " 883.257 = 2649.77 = 2.65kW"}
             << 15;
         QTest::newRow("unbalanced star")
             << 3 << "Unbalanced 3-phase Star Load." << QStringList{"Line V", "Load Pr", "Load Py", "Load Pb"}
@@ -381,6 +381,37 @@ private slots:
         QVERIFY(openPage(2));
         QCOMPARE(w->LoadResistance, 65.0f);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"415V", "65R"}));
+    }
+
+    // The star load's power lines: the current and the phase power carry the digits that give the powers shown.
+    void starPowerLines_data() {
+        QTest::addColumn<float>("lineVolts");
+        QTest::addColumn<float>("ohms");
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QString>("total");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("415V 65R") << 415.0f << 65.0f << "3.68627\u00b2" + x + "65 = 883.26 = 883.26W"
+                                  << "3" + x + "883.257 = 2649.77 = 2.65kW";
+        QTest::newRow("240V 10R") << 240.0f << 10.0f << "13.8568\u00b2" + x + "10 = 1920.11 = 1.92kW"
+                                  << "3" + x + "1920.113 = 5760.34 = 5.76kW";
+        QTest::newRow("415V 1R") << 415.0f << 1.0f << "239.60739\u00b2" + x + "1 = 57411.70 = 57.41kW"
+                                 << "3" + x + "57411.703 = 172235.11 = 172.24kW";
+        QTest::newRow("24V 1k") << 24.0f << 1000.0f << "0.01386\u00b2" + x + "1000 = 0.192 = 192.01mW"
+                                << "3" + x + "0.192 = 0.576 = 576.03mW";
+    }
+    void starPowerLines() {
+        QFETCH(float, lineVolts);
+        QFETCH(float, ohms);
+        QFETCH(QString, single);
+        QFETCH(QString, total);
+        testsupport::ShellFixture fx(true);
+        ThreePhase* w = openPage(2);
+        QVERIFY(w);
+        w->SupplyVoltage = lineVolts;
+        w->LoadResistance = ohms;
+        w->results();
+        VERIFY_SHOWS(w->Calcbox, "Power in single phase = " + single);
+        VERIFY_SHOWS(w->Calcbox, "Total 3-phase power = " + total);
     }
 
     void zeroValuesShowInfinity_data() {

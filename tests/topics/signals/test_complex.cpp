@@ -459,6 +459,39 @@ private slots:
         checkDirection(w->Picture1, 5, -205);
     }
 
+    // r = V cos ø with the cosine's digits that give r as shown: 6.20 x 0.707 = 4.38 (0.71 would give 4.40).
+    void polarToRectangularFactors_data() {
+        QTest::addColumn<float>("amplitude");
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QString>("rLine");
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        QTest::newRow("defaults") << 6.2f << 45.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0.707 = 4.38";
+        QTest::newRow("-135") << 10.0f << -135.0f << "r = V * Cos " + vb::Chr(248) + " = 10" + x + "(-0.707) = (-7.07)";
+        QTest::newRow("90") << 6.2f << 90.0f << "r = V * Cos " + vb::Chr(248) + " = 6.20" + x + "0 = .0";
+    }
+    void polarToRectangularFactors() {
+        QFETCH(float, amplitude);
+        QFETCH(float, angle);
+        QFETCH(QString, rLine);
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(0);
+        QVERIFY(w);
+        w->PolarAmplitude = amplitude;
+        w->PhaseAngle = angle;
+        w->results();
+        QVERIFY2(texts(w->Calcbox).contains(rLine), qPrintable(texts(w->Calcbox).join('|')));
+    }
+
+    // L = 5.40 / (2 x 3.1416 x 12) = 71.62 mH as shown; with 3.14 it would be 71.66 mH.
+    void circuitValuesCarryTheDigitsOfPi() {
+        testsupport::ShellFixture fx(true);
+        ComplexNumbers* w = openComplex(7);
+        QVERIFY(w);
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        QVERIFY2(texts(w->Calcbox).contains("2" + x + "3.1416" + x + "12"), qPrintable(texts(w->Calcbox).join('|')));
+        QVERIFY(texts(w->Calcbox).join(QLatin1Char('|')).contains("= 0.0716 = 71.62mH"));
+    }
+
     void rcSeriesPage() {
         testsupport::ShellFixture fx(true);
         ComplexNumbers* w = openComplex(6);
@@ -467,8 +500,13 @@ private slots:
         QVERIFY(pic.contains("-32.28" + deg()));
         const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035f, 12);
         QVERIFY(pic.contains("(" + values::VoltageText(s.Vr) + ")"));
-        QVERIFY(
-            texts(w->Calcbox).contains("Vc = 1.41 " + vb::Chr(215) + " 37.89 = 53.40 = " + values::VoltageText(s.Vc)));
+        // The factors carry the digits their results need: 1/(2 x 3.142 x 12 x .00035) = 37.89, 1.4092 x 60 = 84.55,
+        // 1.4092 x 37.894 = 53.40 (3.14 would give 37.91, and 1.41 x 37.89 is 53.42).
+        const QStringList calc = texts(w->Calcbox);
+        const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
+        QVERIFY2(calc.contains("2" + x + "3.142" + x + "12" + x + ".00035"), qPrintable(calc.join('|')));
+        QVERIFY(calc.contains("Vr = 1.4092" + x + "60 = 84.55 = " + values::VoltageText(s.Vr)));
+        QVERIFY(calc.contains("Vc = 1.4092" + x + "37.894 = 53.40 = " + values::VoltageText(s.Vc)));
         // The voltage triangle: Vr 91.9 across, -jVc 58.1 down on the screen.
         const auto vr = vectorFrom(w->Picture1, {220, 150 * 1.28f}, 6);
         QVERIFY(vr && qAbs(vr->dx() - 91.9) < 0.1 && vr->dy() == 0);

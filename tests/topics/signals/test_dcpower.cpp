@@ -300,6 +300,15 @@ private slots:
         QVERIFY(pic.contains("Total Power = " + values::PowerText(165)));
         QCOMPARE(w->CurrentI, 1.0f);
         QVERIFY(texts(w->Calcbox).contains("= 165 = " + values::PowerText(165)));
+        // 30² / 5.4545 gives the 165 shown (30² / 5.45 would be 165.14).
+        QVERIFY2(texts(w->Calcbox).contains(QStringLiteral("5.4545")), qPrintable(texts(w->Calcbox).join('|')));
+        w->VoltageV = 12;
+        w->ResistanceR1 = 100;
+        w->ResistanceR2 = 220;
+        w->ResistanceR3 = 470;
+        w->results();
+        QVERIFY(texts(w->Calcbox).contains(QStringLiteral("59.98")));
+        QVERIFY2(texts(w->Calcbox).contains("= 2.40 = " + values::PowerText(2.40f)), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
         // The series page shows its own default current again.
         w = openPower(3);
         QCOMPARE(w->InputLabel[0]->caption(), values::CurrentText(0.02f));

@@ -558,6 +558,44 @@ private slots:
         QCOMPARE(flat.output[2], 2.0f);
     }
 
+    // Each stage's output line: its input and ratio carry the digits that give the output as shown.
+    void cascadedStageLines_data() {
+        QTest::addColumn<float>("vin");
+        QTest::addColumn<QList<float>>("gains");
+        QTest::addColumn<QStringList>("lines");
+        const QString x = QStringLiteral(" \u00d7 ");
+        QTest::newRow("defaults") << 25.36f << QList<float>{5, -6, -12}
+                                  << QStringList{"Output stage 1. = 25.36" + x + "1.7783 = 45.10 = 45.10V",
+                                                 "Output stage 2. = 45.10" + x + "0.501 = 22.60 = 22.60V",
+                                                 "Output stage 3. = 22.60" + x + "0.2512 = 5.68 = 5.68V"};
+        QTest::newRow("1V") << 1.0f << QList<float>{5, -6, -12}
+                            << QStringList{"Output stage 2. = 1.778" + x + "0.501 = 0.891 = 891.25mV",
+                                           "Output stage 3. = 0.891" + x + "0.251 = 0.224 = 223.87mV"};
+        QTest::newRow("three -3dB stages") << 12.0f << QList<float>{-3, -3, -3}
+                                           << QStringList{"Output stage 1. = 12" + x + "0.708 = 8.50 = 8.50V",
+                                                          "Output stage 2. = 8.495" + x + "0.708 = 6.01 = 6.01V",
+                                                          "Output stage 3. = 6.01" + x + "0.708 = 4.26 = 4.26V"};
+        QTest::newRow("-40dB") << 1.0f << QList<float>{20, -40, 3}
+                               << QStringList{"Output stage 2. = 10" + x + "0.01 = 0.100 = 100mV",
+                                              "Output stage 3. = 0.100" + x + "1.41 = 0.141 = 141.25mV"};
+        QTest::newRow("no gain") << 25.36f << QList<float>{0, 0, 0}
+                                 << QStringList{"Output stage 3. = 25.36" + x + "1 = 25.36 = 25.36V"};
+    }
+    void cascadedStageLines() {
+        QFETCH(float, vin);
+        QFETCH(QList<float>, gains);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        Attenuators* w = openAttenuators(1);
+        QVERIFY(w);
+        w->InputVoltage = vin;
+        w->Stage1Gain = gains[0];
+        w->Stage2Gain = gains[1];
+        w->Stage3Gain = gains[2];
+        w->results();
+        for (const QString& l : lines) QVERIFY2(texts(w->Calcbox).contains(l), qPrintable(l));
+    }
+
     void attenuatorPagesDrawAndKeepTheirFrame() {
         testsupport::ShellFixture fx(true);
         Attenuators* w = openAttenuators(0);
@@ -597,7 +635,9 @@ private slots:
         const float x = std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("T design 15dB") << 0 << 50.0f << 0.0f << 15.0f
                                        << QList<float>{34.90f, 18.36f, x, x, 5.623f, x, x, x};
-        QTest::newRow("T design 0dB") << 0 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, 1, x, x, x};
+        // No attenuation: a through connection, with no series resistance and an open shunt arm.
+        const float open = std::numeric_limits<float>::infinity();
+        QTest::newRow("T design 0dB") << 0 << 50.0f << 0.0f << 0.0f << QList<float>{0, open, x, x, 1, x, x, x};
         QTest::newRow("T analysis") << 1 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 2000, 3, 9.542f, x, x};
         QTest::newRow("asymmetrical T 15dB")
             << 2 << 100.0f << 50.0f << 15.0f << QList<float>{80.56f, 25.97f, 27.30f, x, 5.623f, x, x, x};
@@ -609,7 +649,7 @@ private slots:
             << 2 << 75.0f << 75.0f << 10.0f << QList<float>{38.96f, 52.70f, 38.96f, x, x, x, x, x};
         QTest::newRow("pi design 15dB") << 3 << 50.0f << 0.0f << 15.0f
                                         << QList<float>{136.14f, 71.63f, x, x, 5.623f, x, x, x};
-        QTest::newRow("pi design 0dB") << 3 << 50.0f << 0.0f << 0.0f << QList<float>{0, 0, x, x, x, x, x, x};
+        QTest::newRow("pi design 0dB") << 3 << 50.0f << 0.0f << 0.0f << QList<float>{0, open, x, x, x, x, x, x};
         QTest::newRow("pi analysis") << 4 << 1000.0f << 1500.0f << 0.0f << QList<float>{x, x, x, 750, x, x, x, x};
         QTest::newRow("asymmetrical pi 15dB")
             << 5 << 100.0f << 50.0f << 15.0f << QList<float>{183.18f, 192.53f, 62.06f, x, 5.623f, x, 1.414f, 70.71f};
@@ -630,7 +670,9 @@ private slots:
         const auto n = network(kind, a, b, db);
         const float got[] = {n.R1, n.R2, n.R3, n.Ro, n.N, n.dB, n.S, n.P};
         for (qsizetype k = 0; k < expected.size(); ++k)
-            if (!std::isnan(expected[k]))
+            if (std::isinf(expected[k]))
+                QVERIFY2(got[k] == expected[k], qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
+            else if (!std::isnan(expected[k]))
                 QVERIFY2(qAbs(got[k] - expected[k]) <= 0.01f + 1e-4f * qAbs(expected[k]),
                          qPrintable(QStringLiteral("value %1: %2").arg(k).arg(double(got[k]))));
     }
@@ -660,6 +702,10 @@ private slots:
                            "dB attenuation = 20 " + ::times() + " " + num(tAnalysis.dB / 20) + " = " +
                                dec(tAnalysis.dB) + "dB"}
             << 1 << "4000" << QStringList{"= " + values::ResistanceText(3000), "= " + dec(2)};
+        // A small shunt arm: the log and Ro carry the digits that give the attenuation and N as shown.
+        QTest::newRow("symmetrical T, impedance with a small R2")
+            << 2 << false << given << QStringList{} << 1 << "1"
+            << QStringList{"dB attenuation = 20 " + ::times() + " 3.3015 = 66.03dB"};
         QTest::newRow("symmetrical T, resistors")
             << 2 << true << design
             // N = 10^0.75 = 5.62341 to the four decimals its two-decimal resistors need.
@@ -667,12 +713,14 @@ private slots:
                            "= " + num(tDesign.R1) + " = " + values::ResistanceText(tDesign.R1),
                            "= " + num(tDesign.R2) + " = " + values::ResistanceText(tDesign.R2)}
             << 1 << "20" << QStringList{"= " + num(tDesign20.R1) + " = " + values::ResistanceText(tDesign20.R1)};
-        // At 0 dB the resistors cannot be formed: they show 0 and their symbols no value.
+        // At 0 dB the series arms are 0 and the shunt arms open circuits: their division by N² - 1 or N - 1 = 0
+        // ends in an infinite result, and the symbols show no value.
         QTest::newRow("symmetrical T, resistors at 0 dB")
             << 2 << true << design << QStringList{} << 1 << "0"
-            << QStringList{"= " + dec(1), "= 0 = " + values::ResistanceText(0)};
+            << QStringList{"= " + dec(1), "= 0 = " + values::ResistanceText(0), "= \u221E"};
         QTest::newRow("symmetrical pi, resistors at 0 dB")
-            << 4 << true << design << QStringList{} << 1 << "0" << QStringList{" = " + dec(1), resistorTail(0)};
+            << 4 << true << design << QStringList{} << 1 << "0"
+            << QStringList{" = " + dec(1), resistorTail(0), "= \u221E"};
         QTest::newRow("asymmetrical T") << 3 << false << asymmetrical
                                         << QStringList{"= 5.6234", resistorTail(t.R1), resistorTail(t.R2),
                                                        resistorTail(t.R3)}
@@ -684,8 +732,14 @@ private slots:
             << 4 << true << design
             << QStringList{" = 5.6234", resistorTail(piDesign.R1), resistorTail(piDesign.R2)} << 1 << "20"
             << QStringList{resistorTail(piDesign20.R1), resistorTail(piDesign20.R2)};
+        // S and P carry the digits their resistor lines need: 100 x 99 / (100 - 20 x 1.4142 + 1) = 136.15.
+        QTest::newRow("asymmetrical pi, S and P digits")
+            << 5 << false << asymmetrical << QStringList{"= 1.4142"} << 2 << "20"
+            << QStringList{"= 1.4142", "= 70.711", "10\u00b2 - (2 " + ::times() + " 10 " + ::times() + " 1.4142) + 1",
+                           "= 136.15 = " + values::ResistanceText(136.15f), "= 350.02 = " + values::ResistanceText(350.02f),
+                           "= 56.99 = " + values::ResistanceText(56.99f)};
         QTest::newRow("asymmetrical pi") << 5 << false << asymmetrical
-                                         << QStringList{" = " + num(pi.S), " = " + num(pi.P), resistorTail(pi.R1),
+                                         << QStringList{" = 1.4142", " = " + num(pi.P), resistorTail(pi.R1),
                                                         resistorTail(pi.R2), resistorTail(pi.R3)}
                                          << 0 << "50"
                                          << QStringList{" = " + num(1), resistorTail(piEqual.R1),

@@ -156,7 +156,9 @@ private slots:
         QCOMPARE(t.step, 5.0f);
         QVERIFY(near(t.Pact, 1.23f, 0.01f));
         QVERIFY(near(t.Imax, 5.95f, 0.01f));
-        QVERIFY(near(t.Pmax, 148.81f, 0.01f));
+        // The most a load can take, with RL = Rs: 25² / (4 × 4.2) W, the peak of the sweep.
+        QVERIFY(near(t.Pmax, 37.20f, 0.01f));
+        QVERIFY(near(powerTransfer(12, 8, 8).Pmax, 4.5f, 1e-4f));
         QCOMPARE(t.L[0], 0.0f);
         QCOMPARE(t.L[1], 0.0f);
         QCOMPARE(t.L[2], 5.0f);
@@ -317,6 +319,27 @@ private slots:
         w->AlternateCircuit = false;
     }
 
+    // Worked lines whose factors carry the digits their shown results need, and the most power a load can take.
+    void factorsGiveTheResultsShown_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("line");
+        const QString x = cross();
+        QTest::newRow("load voltage") << 2 << "Vload = 500 " + x + " 0.04958 = " + values::VoltageText(24.79f);
+        QTest::newRow("source drop") << 2 << "Voltage appearing across Rs = 25 - 24.792 = 0.208 = " +
+                                                 values::VoltageText(0.20825f);
+        QTest::newRow("Norton load voltage") << 6 << "V(ef) = 0.001613 " + x;
+        QTest::newRow("max available power")
+            << 7 << "Max Available Power = 25\u00b2 \u00f7 (4 " + x + " 4.20) = 37.20 = " + values::PowerText(37.2f);
+    }
+    void factorsGiveTheResultsShown() {
+        QFETCH(int, page);
+        QFETCH(QString, line);
+        testsupport::ShellFixture fx(true);
+        CircuitTheorems* w = open(page);
+        QVERIFY(w);
+        QVERIFY2(texts(w->Calcbox).contains(line), qPrintable(texts(w->Calcbox).join(QLatin1Char('|'))));
+    }
+
     void workedLinesAtDefaultsAndAfterAChange_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("line");
@@ -326,7 +349,8 @@ private slots:
         const auto tail = [](float v, QString (*unit)(float)) { return "= " + num(v) + " = " + unit(v); };
         const VoltageSource s = voltageSource(25, 4.2f, 500), half = voltageSource(25, 4.2f, 4.2f);
         QTest::newRow("voltage source") << 2 << tail(s.Is, values::CurrentText) << 2 << "4.2"
-                                        << "Vload = " + num(4.2f) + " " + cross() + " " + num(half.Iq) + " = " +
+                                        // The load current with the digits that give 12.50 V: 4.20 x 2.976.
+                                        << "Vload = " + num(4.2f) + " " + cross() + " 2.976 = " +
                                                values::VoltageText(half.Vload);
         const CurrentGenerator g = currentGenerator(0.3f, 0.25f, 500), none = currentGenerator(0, 0.25f, 500);
         QTest::newRow("current generator") << 3

@@ -258,6 +258,9 @@ private slots:
             QVERIFY(!shell::TheoryText1.isEmpty());
             QVERIFY(!shell::TheoryText3.isEmpty());
         }
+        // Pure silicon conducts a little at room temperature: only at absolute zero is it an insulator.
+        openPage(7)->TheoryButton();
+        QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("Pure silicon is a very poor conductor, with only a few free electrons at room temperature.")));
         openPage(6)->TheoryButton();
         QVERIFY(shell::TheoryText4.startsWith(QStringLiteral("Both silicon and germanium at absolute zero temperature (-273\u00b0C) will become perfect insulators")));
     }
