@@ -63,8 +63,8 @@ const Element kElements[] = {
 const kit::TheoryNotes kTheory[] = {
     {"All matter is made of atoms arranged in a three-dimensional lattice. An atom has a central nucleus of protons "
      "and neutrons, orbited by electrons.",
-     "Hydrogen is the simplest atom: one proton and one electron. The number of electrons an atom has decides what "
-     "material it is. Each orbit is called a shell, and the shells are lettered K, L, M and N outwards from the "
+     "Hydrogen is the simplest atom: one proton and one electron. The number of protons an atom has (its atomic "
+     "number) decides what element it is. Each orbit is called a shell, and the shells are lettered K, L, M and N outwards from the "
      "nucleus.",
      "Electrons carry a negative charge and protons a positive charge. A neutral atom has equal numbers of each, so "
      "the charges balance.",
@@ -82,7 +82,8 @@ const kit::TheoryNotes kTheory[] = {
      "Only the outer 'valence electrons' take part in conduction, so the atom can be simplified to a diagram of its "
      "valence electrons alone.",
      nullptr},
-    {"Silicon is crystalline and, in the form of glass, an insulator: it has no free electrons.",
+    {"Pure silicon is crystalline and a very poor conductor: at room temperature it has very few free electrons "
+     "(as silica, in glass, it is an insulator).",
      "Silicon semiconductors are made by adding a tiny amount of impurity, which gives either extra free electrons "
      "or a deficiency of electrons.",
      "Extra electrons give a current of electrons; a deficiency gives a current carried by 'holes'. This is the "

@@ -261,6 +261,12 @@ private slots:
         // Pure silicon conducts a little at room temperature: only at absolute zero is it an insulator.
         openPage(7)->TheoryButton();
         QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("Pure silicon is a very poor conductor, with only a few free electrons at room temperature.")));
+        // The number of protons decides the element; pure silicon is no insulator either on the silicon page.
+        openPage(0)->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("The number of protons an atom has (its atomic number)")));
+        QVERIFY(!shell::TheoryText2.contains(QStringLiteral("number of electrons an atom has decides")));
+        openPage(3)->TheoryButton();
+        QVERIFY(shell::TheoryText1.startsWith(QStringLiteral("Pure silicon is crystalline and a very poor conductor")));
         openPage(6)->TheoryButton();
         QVERIFY(shell::TheoryText4.startsWith(QStringLiteral("Both silicon and germanium at absolute zero temperature (-273\u00b0C) will become perfect insulators")));
     }
