@@ -421,9 +421,10 @@ void ACmeasurement::FrequencyPage() {
 
     beginCalculation(*this);
     fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), N(t), kCalculationColour);
-    if (haveFrequency)
-        text(penX() + 10, 25, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f),
-             kCalculationColour);
+    // A period of zero is a frequency without bound.
+    text(penX() + 10, 25,
+         haveFrequency ? QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f) : infiniteResult(),
+         kCalculationColour);
 }
 
 void ACmeasurement::PeriodPage() {

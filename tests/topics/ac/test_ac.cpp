@@ -30,10 +30,12 @@ const QString kTimes = QStringLiteral("\u00d7");
 
 using pagecheck::u;
 
-// No text of the page shows a value that is not a number.
+// No text of the page shows a value that is not a number; a worked line may end in the words "= ∞" of a quantity
+// that is infinite in the physics.
 void verifyFinite(shell::TopicWindow* w) {
     for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
-        QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?"),
+        QVERIFY2(t == u("= ∞") ||
+                     (!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?")),
                  qPrintable(t));
     for (const picture::DrawOp& op : w->Picture1->drawLog())
         for (const QPointF& p : {op.p1, op.p2})
@@ -297,6 +299,8 @@ private slots:
         for (const QString& t : drawn) QVERIFY2(!t.startsWith("Frequency ="), qPrintable(t));
         QVERIFY(drawn.contains("One Cycle"));
         QVERIFY(!texts(w->Calcbox).isEmpty());
+        // An infinite frequency: the worked line says so and shows no number after its division.
+        QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
         verifyFinite(w);
         QVERIFY(fx.boxes.empty());
     }
@@ -318,6 +322,8 @@ private slots:
         QVERIFY(!findText(w->Picture1, resultText));
         QVERIFY(findText(w->Picture1, u("Current = 0µA")));
         QVERIFY(!texts(w->Calcbox).contains("= 500 = 500R"));
+        // No current: the opposition to it is infinite, an open circuit.
+        QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
         const float kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
         QCOMPARE(kept[page], 500.0f);
