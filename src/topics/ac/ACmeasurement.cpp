@@ -208,8 +208,8 @@ void ACmeasurement::TheoryButton() {
             showTheory(std::array<const char*, 4>{
                 "This is a further view of the sine wave, in which its frequency is to be found. The amplitude is "
                 "measured on the vertical scale and time on the horizontal scale.",
-                "The frequency is the number of complete waveforms in one second. The period, the length of one "
-                "cycle, is also called the signal wavelength.",
+                "The frequency is the number of complete waveforms in one second. The period is the time of one "
+                "cycle; the wavelength is the distance the wave travels in that time.",
                 "The frequency is the reciprocal of the period t: a period of 25ms gives 1/.025 = 40Hz.",
                 "Does a higher frequency give more or fewer cycles per second?"});
             break;

@@ -145,4 +145,12 @@ QString factorText(float factor, float other, float product) {
     return text;
 }
 
+QString factorText(float factor, float result, float (*worked)(float, float), float other) {
+    const QString shown = N(result);
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && N(worked(float(text.toDouble()), other)) != shown; ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
 }  // namespace topics::ac

@@ -432,6 +432,25 @@ private slots:
         QVERIFY(w->Trigger[0]->isHidden());
     }
 
+    // The divisions are read with the digits the frequency needs: 1 / (TIME/DIV x divisions) as shown gives the
+    // frequency as shown, over several exercises.
+    void oscilloscopeFrequencyFromItsShownFactors() {
+        testsupport::ShellFixture fx(true, 3);
+        auto* w = openPosition(kTheory + 6);
+        for (int round = 0; round < 8; ++round) {
+            const QStringList calc = texts(w->Calcbox);
+            const int at = int(calc.indexOf("Frequency ="));
+            QVERIFY(at >= 0 && at + 3 < calc.size());
+            const QStringList factors = calc[at + 2].split(u(" × "));
+            QCOMPARE(factors.size(), 2);
+            const double worked = 1 / (factors[0].toDouble() * factors[1].toDouble());
+            const QString result = calc[at + 3].section(QLatin1Char(' '), 1, 1);
+            QVERIFY2(topics::kit::N(float(worked)) == result, qPrintable(calc.join('|')));
+            QVERIFY(calc.contains("No div's complete cycle = " + factors[1]));
+            w->Trigger[0]->click();
+        }
+    }
+
     void oscilloscopeRepeatsUnderItsSeed() {
         float first = 0;
         {
@@ -466,6 +485,10 @@ private slots:
                 QVERIFY2(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty(), qPrintable(w->Caption()));
                 QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
             }
+        // The period is a time, the wavelength a distance.
+        openPosition(kMeasurement + 5)->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
+        QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
     }
 };
 
