@@ -422,9 +422,8 @@ void ACtheory::CurrentPhasorsPage() {
                        QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
                    kCalculationColour);
     text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
-    fraction(10, 160, QStringLiteral("Resultant Phase = tansup(-1)"), false, nia + QStringLiteral(" + ") + nib,
-             N(ra) + QStringLiteral(" + ") + N(rb), kCalculationColour);
-    text(penX() + 10, 160, QStringLiteral(" = ") + AngleText(PhaseAngle), kCalculationColour);
+    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), float(ia + ib), float(ra + rb),
+                    PhaseAngle);
 }
 
 void ACtheory::newScopeExercise() {

@@ -106,9 +106,25 @@ void combiningCalculation(float first, float second, float phaseDegrees, const S
     text(end + 10, 85,
          QStringLiteral(" = ") + N(sum.magnitude) + (unit ? QStringLiteral(" = ") + unit(sum.magnitude) : QString()),
          kCalculationColour);
-    fraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(sum.quadrature), N(sum.inPhase),
+    phaseWorkedLine(120, N(sum.quadrature), N(sum.inPhase), sum.quadrature, sum.inPhase, sum.phase);
+}
+
+void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, float quadrature, float inPhase,
+                     float phase) {
+    if (inPhase != 0) {
+        fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
+                 kCalculationColour);
+        text(penX() + 10, y, QStringLiteral(" = ") + values::AngleText(phase), kCalculationColour);
+    } else if (quadrature != 0) {
+        text(10, y,
+             QStringLiteral("Resultant Phase = tan\u207b\u00b9(") + (quadrature < 0 ? QStringLiteral("-") : QString()) +
+                 QStringLiteral("\u221e) = ") + values::AngleText(phase),
              kCalculationColour);
-    text(penX() + 10, 120, QStringLiteral(" = ") + values::AngleText(sum.phase), kCalculationColour);
+    } else {
+        fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
+                 kCalculationColour);
+        text(penX() + 10, y, notWorked(), kCalculationColour);
+    }
 }
 
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour) {

@@ -86,6 +86,12 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
 void combiningCalculation(float first, float second, float phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit);
 
+// The worked resultant phase at (10, y): tan⁻¹(numerator / denominator) = phase. With no in-phase part the
+// quotient is unbounded: the line reads tan⁻¹(±∞) = ±90°, or, with no quadrature part either, the sum has no
+// direction and the line says it cannot be worked.
+void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, float quadrature, float inPhase,
+                     float phase);
+
 // The symbols the AC pages draw with, as skipping statements.
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour);
 void phasorSum(int x, int y, float size, float magnitude1, float magnitude2, float angle1, float angle2,

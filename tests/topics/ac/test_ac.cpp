@@ -31,10 +31,10 @@ const QString kTimes = QStringLiteral("\u00d7");
 using pagecheck::u;
 
 // No text of the page shows a value that is not a number; a worked line may end in the words "= ∞" of a quantity
-// that is infinite in the physics.
+// that is infinite in the physics, or take the angle of an unbounded quotient, tan⁻¹(±∞).
 void verifyFinite(shell::TopicWindow* w) {
     for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
-        QVERIFY2(t == u("= ∞") ||
+        QVERIFY2(t == u("= ∞") || t.contains(u("tan⁻¹(∞) = ")) || t.contains(u("tan⁻¹(-∞) = ")) ||
                      (!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?")),
                  qPrintable(t));
     for (const picture::DrawOp& op : w->Picture1->drawLog())
@@ -357,6 +357,33 @@ private slots:
         QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
         QTest::newRow("current phasors") << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
     }
+    // The worked phase shows no number after a division by zero: an unbounded quotient is written as tan⁻¹(±∞), and
+    // a sum with no parts at all has no direction.
+    void workedPhaseWithNoInPhaseSum_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"}
+                                            << u("Resultant Phase = tan⁻¹(∞) =  90°");
+        QTest::newRow("phasors at +90 and -90") << kTheory + 5 << QStringList{"1:90", "3:-90"}
+                                                << u("Resultant Phase = tan⁻¹(-∞) = -90°");
+        QTest::newRow("phasors of no current") << kTheory + 5 << QStringList{"0:0", "2:0"}
+                                               << u("cannot be worked: division by zero");
+    }
+    void workedPhaseWithNoInPhaseSum() {
+        QFETCH(int, position);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(worked), qPrintable(calc.join('|')));
+        for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("= 0°")), qPrintable(t));
+        verifyFinite(w);
+    }
+
     void phaseWithNoInPhaseSum() {
         QFETCH(int, position);
         QFETCH(QStringList, entries);
