@@ -77,7 +77,7 @@ const TheoryNotes kTheory[] = {
      "impedance.",
      nullptr},
     {"The RCL series circuit combines the RC and RL series circuits. The voltages across Xc and XL are at "
-     "180\u00b0 to each other, in phase opposition, so they cancel.",
+     "180\u00b0 to each other, in phase opposition, so the smaller cancels part of the larger.",
      "A positive resultant phase angle means the circuit behaves inductively, with the current lagging the "
      "voltage; a negative one means the current leads the voltage, as in a mainly capacitive circuit.",
      nullptr, nullptr},
@@ -124,8 +124,9 @@ void result(int x, int y, const QString& s) {
 
 SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
     SeriesImpedance s;
+    // The reactance is worked from w as the page shows it (2 x 3.14 x F).
     assignFinite(s.w, hertz * kTwoPiRounded);
-    assignFinite(s.reactance, 1 / (kTwoPi * hertz * farads));
+    assignFinite(s.reactance, 1 / (s.w * farads));
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
     return s;
@@ -134,7 +135,7 @@ SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
 SeriesImpedance rlSeriesImpedance(float ohms, float henries, float hertz) {
     SeriesImpedance s;
     assignFinite(s.w, hertz * kTwoPiRounded);
-    assignFinite(s.reactance, kTwoPi * hertz * henries);
+    assignFinite(s.reactance, s.w * henries);
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
     return s;
@@ -492,8 +493,15 @@ void Impedance::parallelPage(bool inductive) {
                       N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
-    result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
-           inductive ? QStringLiteral(" = -") + angle(s.phase).trimmed() : QStringLiteral(" = ") + angle(s.phase));
+    if (inductive) {
+        // The current lags: the angle is minus the inverse tangent of IL over IR.
+        const int end = 10 + text(10, py, phi() + QStringLiteral(" = "), k);
+        result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
+               QStringLiteral(") = -") + angle(s.phase).trimmed());
+    } else {
+        result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
+               QStringLiteral(" = ") + angle(s.phase));
+    }
 }
 
 // ---- Page 5: RCL in parallel ----
@@ -644,14 +652,18 @@ void Impedance::AdmittancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
+    // Y is written with the digits its reciprocal needs, so 1 / Y as shown gives Z as shown.
+    QString yText = N(s.y);
+    for (int decimals = 4; decimals <= 9 && s.y != 0 && N(float(1 / yText.toDouble())) != N(s.z); ++decimals)
+        yText = QString::number(double(s.y), 'f', decimals);
     result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), N(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
     result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), N(s.xc), k), 50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
     result(squareRoot(10, 80, QStringLiteral("Admittance (Y)"), true,
                       N(s.g) + squared() + QStringLiteral(" + ") + N(s.bc) + squared(), k),
-           80, QStringLiteral(" = ") + N(s.y) + QStringLiteral(" = ") + values::ConductanceText(s.y));
-    result(fraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), N(s.y), k), 110,
+           80, QStringLiteral(" = ") + yText + QStringLiteral(" = ") + values::ConductanceText(s.y));
+    result(fraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), yText, k), 110,
            QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
 }
 
