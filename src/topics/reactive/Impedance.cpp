@@ -2,6 +2,9 @@
 // admittance of the RC parallel circuit.
 #include "topics/reactive/Impedance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/Context.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
@@ -380,7 +383,14 @@ void Impedance::RclSeriesImpedancePage() {
     value(450, 280, QStringLiteral("Impedance Z = ") + values::ResistanceText(s.z), 4);
     value(450, 295, QStringLiteral("Phase Angle = ") + phi() + QStringLiteral(" ") + angle(s.phase), 1);
 
-    phasorDiagram(50, 120, 200, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
+    // The phasors share 200 units, but no more than the room above the axis (to the picture's top) takes for XL and
+    // below it (to the formulas) for Xc.
+    float phasorSize = 200;
+    if (const float total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
+        if (s.xl > 0) phasorSize = std::min(phasorSize, 109 * total / s.xl);
+        if (s.xc > 0) phasorSize = std::min(phasorSize, 36 * total / s.xc);
+    }
+    phasorDiagram(50, 120, phasorSize, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
                   QStringLiteral("R"), QStringLiteral("Z"));
 
     value(50, 180, QStringLiteral("w = 2") + x + QStringLiteral("pi") + x + QStringLiteral("F"), 9);
@@ -557,7 +567,15 @@ void Impedance::RclParallelImpedancePage() {
         y += 15;
     }
 
-    phasorDiagram(340, 240, 180, s.ic, s.il, s.ir, 5, 4, 12, 1, QStringLiteral("IC"), QStringLiteral("IL"),
+    // The phasors share 180 units, but no more than the room above the axis takes for IC, below it (to the
+    // picture's foot) for IL and to its right for IR.
+    float phasorSize = 180;
+    if (const float total = std::fabs(s.ic) + std::fabs(s.il) + std::fabs(s.ir); total > 0) {
+        if (s.ic > 0) phasorSize = std::min(phasorSize, 119 * total / s.ic);
+        if (s.il > 0) phasorSize = std::min(phasorSize, 50 * total / s.il);
+        if (s.ir > 0) phasorSize = std::min(phasorSize, 100 * total / s.ir);  // clear of the values on the right
+    }
+    phasorDiagram(340, 240, phasorSize, s.ic, s.il, s.ir, 5, 4, 12, 1, QStringLiteral("IC"), QStringLiteral("IL"),
                   QStringLiteral("IR"), QStringLiteral("I"));
 
     // The formulas stand close enough that the root sign's tick of the last ends above the picture's foot.
