@@ -725,13 +725,20 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString change = N(i2) + QStringLiteral(" - ") + N(i1);
+    // M is a magnitude: the change of current is written as the formula's I1 - I2 for a falling current, the
+    // larger current first for a rising one, so the worked quotient is the positive M it gives.
+    const QString change = i1 >= i2 ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
     const int w = text(2500, 30, N(e2), k);
     text(10, 25, QStringLiteral("M = "), k);
     const int p = fraction(50, 35, QString(), false, change, N(t), k);
     lineTo(float(p), 24, 50, 24, k);
     text(cint(50 - w / 2.0 + (p - 50) / 2.0), 10, N(e2), k);
-    text(p + 10, 20, QStringLiteral(" = ") + N(mutual) + QStringLiteral(" = ") + values::InductanceText(mutual), k);
+    // No change of current (or no time for it) leaves nothing to divide by.
+    text(p + 10, 20,
+         i1 == i2 || t == 0
+             ? notWorked()
+             : QStringLiteral(" = ") + N(mutual) + QStringLiteral(" = ") + values::InductanceText(mutual),
+         k);
     if (mutual != 0) {
         text(10, 55, QStringLiteral("Check."), k);
         const int start = 10 + text(10, 80, QStringLiteral("E2 = "), k);

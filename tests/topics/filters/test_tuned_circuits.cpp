@@ -60,7 +60,7 @@ private slots:
                                    << QStringList{"= 5.31kHz"};
         QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15 << QStringList{"20mV", "5mA", "2mA", "1ms"}
                                   << QStringList{"E2 = 20mV", "I1 = 5mA", "I2 = 2mA", "t = 1ms", "M = 6.67mH"}
-                                  << QStringList{"0.002 - 0.005", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
+                                  << QStringList{"0.005 - 0.002", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
         QTest::newRow("selectivity")
             << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
             << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",
@@ -190,6 +190,11 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
         QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
+        QVERIFY(findText(w->Calcbox, "cannot be worked: division by zero"));
+        // A rising current: the change is written larger first, so the quotient is the positive M shown.
+        QVERIFY(pagecheck::enterValue(w, 1, "0.001"));
+        QVERIFY(findText(w->Calcbox, "0.005 - 0.001"));
+        QVERIFY(findText(w->Calcbox, "= 0.005 = 5mH"));
     }
 
     void acceptorQ_data() {
