@@ -44,15 +44,22 @@ private slots:
         QTest::newRow("resonance") << 0 << "Tuned Circuit at Resonance." << 15 << QStringList{c, "3mH"}
                                    << QStringList{"Resonate f = 9.19kHz", "w = 57727.55", "Xc = 173.23R",
                                                   "XL = 173.18R"}
-                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "9187.63 = 57727.55",
+                                   // Pi carries the digits each result needs: the frequency is worked with 3.142, w
+                                   // with the full pi.
+                                   << QStringList{"w = 2" + kTimes + "3.1415927" + kTimes + "9187.63 = 57727.55",
+                                                  "2" + kTimes + "3.142 " + kTimes.trimmed() + "    0.003" + kTimes + "1E-07",
                                                   "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
         QTest::newRow("series") << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
                                 << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R",
                                                "Impedance Z = 250R"}
-                                << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R"};
+                                << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R", "2" + kTimes + "3.141593 " + kTimes.trimmed(),
+                                               "XL = 2" + kTimes + "3.14159" + kTimes + "9188.81" + kTimes +
+                                                   "0.003 = 173.21 = 173.21R"};
         QTest::newRow("parallel") << 2 << "Parallel Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
                                   << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
-                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23"};
+                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23",
+                                                 "XL = 2" + kTimes + "3.1416" + kTimes + "9187.63" + kTimes +
+                                                     "0.003 = 173.18 = 173.18R"};
         QTest::newRow("Q") << 3 << "Finding the Q of a Tuned Circuit." << 15 << QStringList{"250R", c, "3mH"}
                            << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"} << QStringList{"= 0.69"};
         QTest::newRow("bandwidth") << 4 << "Tuned Circuit Bandwidth." << 31 << QStringList{"100R", c, "3mH"}
