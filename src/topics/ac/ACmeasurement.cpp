@@ -285,8 +285,7 @@ void ACmeasurement::amplitudePage(int page) {
                  kCalculationColour);
             text(10, 50,
                  QStringLiteral("Peak-to-Peak = ") + factorText(value[Peak], 2, value[PeakToPeak]) +
-                     QStringLiteral(" ") + x +
-                     QStringLiteral(" 2 = ") + N(value[PeakToPeak]) + QStringLiteral(" = ") +
+                     QStringLiteral(" ") + x + QStringLiteral(" 2 = ") + N(value[PeakToPeak]) + QStringLiteral(" = ") +
                      VoltageText(value[PeakToPeak]),
                  kCalculationColour);
             break;

@@ -422,8 +422,8 @@ void ACtheory::CurrentPhasorsPage() {
                        QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
                    kCalculationColour);
     text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
-    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), float(ia + ib), float(ra + rb),
-                    PhaseAngle);
+    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), float(ia + ib),
+                    float(ra + rb), PhaseAngle);
 }
 
 void ACtheory::newScopeExercise() {
@@ -475,8 +475,8 @@ void ACtheory::OscilloscopePage() {
     const float divisions = period / td, dv = (lowest - 130) / 20;
     text(10, 25, QStringLiteral("TIME/DIV = ") + N(td), kCalculationColour);
     // The divisions are read with the digits the frequency worked from them needs.
-    const QString divisionsText =
-        factorText(divisions, 1 / period, [](float d, float t) { return 1 / (d * t); }, td);
+    const QString divisionsText = factorText(
+        divisions, 1 / period, [](float d, float t) { return 1 / (d * t); }, td);
     text(10, 50, QStringLiteral("No div's complete cycle = ") + divisionsText, kCalculationColour);
     fraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
              N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + divisionsText, kCalculationColour);

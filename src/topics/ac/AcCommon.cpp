@@ -16,13 +16,11 @@ namespace topics::ac {
 
 void layOutAcPanel(shell::TopicWindow& window) {
     // Value buttons 1500 twips apart on pale yellow labels; triggers in the lower row from the right.
-    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1455, 375}, {7500, 600, 1455, 375},
-                                                {6000, 600, 1455, 375}, {4500, 600, 1455, 375},
-                                                {3000, 600, 1455, 375}, {1500, 600, 1455, 375}};
-    kit::layOutValuePanel(window, {.pitch = 1500,
-                                   .triggers = kTriggers,
-                                   .labelColour = QColor(255, 255, 192),
-                                   .calcboxColour = std::nullopt});
+    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1455, 375}, {7500, 600, 1455, 375}, {6000, 600, 1455, 375},
+                                                {4500, 600, 1455, 375}, {3000, 600, 1455, 375}, {1500, 600, 1455, 375}};
+    kit::layOutValuePanel(
+        window,
+        {.pitch = 1500, .triggers = kTriggers, .labelColour = QColor(255, 255, 192), .calcboxColour = std::nullopt});
 }
 
 QString frequencyText(float hertz) {

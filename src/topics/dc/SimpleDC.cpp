@@ -85,7 +85,10 @@ QString resultTail(float result, const QString& unitText) {
 }  // namespace
 
 SimpleDC::SimpleDC()
-    : KitWindow({.name = "SimpleDC", .topicNumber = kTopicNumber, .heading = "SIMPLE DC CIRCUITS", .triggers = 3,
+    : KitWindow({.name = "SimpleDC",
+                 .topicNumber = kTopicNumber,
+                 .heading = "SIMPLE DC CIRCUITS",
+                 .triggers = 3,
                  .inputs = 4}) {}
 
 std::span<const Page> SimpleDC::pages() const {

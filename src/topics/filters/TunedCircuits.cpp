@@ -110,8 +110,8 @@ const kit::TheoryNotes kTheory[] = {
      "or frequency selection.",
      nullptr},
     {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
-     "large R (above 100 megohms) makes the impedance at resonance very high, yet it always stays below R because "
-     "the branches are in parallel.",
+     "large R (above 100 megohms) makes the impedance at resonance very high: there the currents of L and C "
+     "cancel, so Z equals R, and away from resonance it falls below R.",
      "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
@@ -414,12 +414,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
     const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"), N(r.w) + m + N(c), k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
-    const int d = text(
-        50, 115,
-        QStringLiteral("2") + m +
-            piText([&](double pi) { return 1 / (2 * pi * std::sqrt(shownL * shownC)); }, r.f) +
-            QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c),
-        k);
+    const int d = text(50, 115,
+                       QStringLiteral("2") + m +
+                           piText([&](double pi) { return 1 / (2 * pi * std::sqrt(shownL * shownC)); }, r.f) +
+                           QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c),
+                       k);
     line(0, 50, 110, float(d), 0, k);
     text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
     text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);

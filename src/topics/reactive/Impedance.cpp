@@ -588,11 +588,10 @@ void Impedance::RclParallelImpedancePage() {
              8, 8, true);
     // Z's fraction bar spans its root, with the numerator centred over it.
     value(50, 272, QStringLiteral("Z = "), 9);
-    const int rootEnd =
-        squareRoot(70, 289, QString(), false,
-                   QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
-                       squared() + x + QStringLiteral("(XL - Xc)") + squared(),
-                   9, 8, true);
+    const int rootEnd = squareRoot(70, 289, QString(), false,
+                                   QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() +
+                                       QStringLiteral(" + R") + squared() + x + QStringLiteral("(XL - Xc)") + squared(),
+                                   9, 8, true);
     const QString product = QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc");
     const int productWidth = text(1200, 1, product, 9, 8, true);
     value(vb::cint((75 + rootEnd) / 2.0 - productWidth / 2.0), 263, product, 9);

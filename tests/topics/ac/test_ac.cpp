@@ -65,8 +65,7 @@ private slots:
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
                               << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
-                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"),
-                                             "= 70.72 = 70.72V", "1.414"}
+                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.72 = 70.72V", "1.414"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -164,7 +163,8 @@ private slots:
                                          << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
                                          << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
                                          << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"), u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
+                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"),
+                                                        u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
                                                         u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
                                                         u("= -32.23°")}
                                          << 200 << 15;
@@ -363,12 +363,12 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("entries");  // button:value
         QTest::addColumn<QString>("worked");
-        QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"}
-                                            << u("Resultant Phase = tan⁻¹(∞) =  90°");
-        QTest::newRow("phasors at +90 and -90") << kTheory + 5 << QStringList{"1:90", "3:-90"}
-                                                << u("Resultant Phase = tan⁻¹(-∞) = -90°");
-        QTest::newRow("phasors of no current") << kTheory + 5 << QStringList{"0:0", "2:0"}
-                                               << u("cannot be worked: division by zero");
+        QTest::newRow("combining currents")
+            << kTheory + 1 << QStringList{"0:0", "2:90"} << u("Resultant Phase = tan⁻¹(∞) =  90°");
+        QTest::newRow("phasors at +90 and -90")
+            << kTheory + 5 << QStringList{"1:90", "3:-90"} << u("Resultant Phase = tan⁻¹(-∞) = -90°");
+        QTest::newRow("phasors of no current")
+            << kTheory + 5 << QStringList{"0:0", "2:0"} << u("cannot be worked: division by zero");
     }
     void workedPhaseWithNoInPhaseSum() {
         QFETCH(int, position);

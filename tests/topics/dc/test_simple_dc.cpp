@@ -1,6 +1,6 @@
 // The simple DC circuits window: defaults and worked calculations of each page, value entry, the switch button.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "support/Fixture.h"
 #include "support/PageChecks.h"

@@ -46,15 +46,15 @@ private slots:
                                                   "XL = 173.18R"}
                                    // Pi carries the digits each result needs: the frequency is worked with 3.142, w
                                    // with the full pi.
-                                   << QStringList{"w = 2" + kTimes + "3.1415927" + kTimes + "9187.63 = 57727.55",
-                                                  "2" + kTimes + "3.142 " + kTimes.trimmed() + "    0.003" + kTimes + "1E-07",
-                                                  "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
-        QTest::newRow("series") << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
-                                << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R",
-                                               "Impedance Z = 250R"}
-                                << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R", "2" + kTimes + "3.141593 " + kTimes.trimmed(),
-                                               "XL = 2" + kTimes + "3.14159" + kTimes + "9188.81" + kTimes +
-                                                   "0.003 = 173.21 = 173.21R"};
+                                   << QStringList{
+                                          "w = 2" + kTimes + "3.1415927" + kTimes + "9187.63 = 57727.55",
+                                          "2" + kTimes + "3.142 " + kTimes.trimmed() + "    0.003" + kTimes + "1E-07",
+                                          "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
+        QTest::newRow("series")
+            << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
+            << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R", "Impedance Z = 250R"}
+            << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R", "2" + kTimes + "3.141593 " + kTimes.trimmed(),
+                           "XL = 2" + kTimes + "3.14159" + kTimes + "9188.81" + kTimes + "0.003 = 173.21 = 173.21R"};
         QTest::newRow("parallel") << 2 << "Parallel Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
                                   << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
                                   << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23",
@@ -99,6 +99,9 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(shell::TheoryText4.isEmpty());
+        // With ideal L and C the rejector's impedance at resonance is R itself, as the page works it.
+        if (page == 2)
+            QVERIFY(shell::TheoryText1.contains("cancel, so Z equals R, and away from resonance it falls below R."));
     }
 
     // The Q page's edge frequencies each stand under their own markers (x 300 to 308 and 332 to 340), either side
