@@ -208,8 +208,8 @@ void ACmeasurement::TheoryButton() {
             showTheory(std::array<const char*, 4>{
                 "This is a further view of the sine wave, in which its frequency is to be found. The amplitude is "
                 "measured on the vertical scale and time on the horizontal scale.",
-                "The frequency is the number of complete waveforms in one second. The period, the length of one "
-                "cycle, is also called the signal wavelength.",
+                "The frequency is the number of complete waveforms in one second. The period is the time of one "
+                "cycle; the wavelength is the distance the wave travels in that time.",
                 "The frequency is the reciprocal of the period t: a period of 25ms gives 1/.025 = 40Hz.",
                 "Does a higher frequency give more or fewer cycles per second?"});
             break;
@@ -285,8 +285,7 @@ void ACmeasurement::amplitudePage(int page) {
                  kCalculationColour);
             text(10, 50,
                  QStringLiteral("Peak-to-Peak = ") + factorText(value[Peak], 2, value[PeakToPeak]) +
-                     QStringLiteral(" ") + x +
-                     QStringLiteral(" 2 = ") + N(value[PeakToPeak]) + QStringLiteral(" = ") +
+                     QStringLiteral(" ") + x + QStringLiteral(" 2 = ") + N(value[PeakToPeak]) + QStringLiteral(" = ") +
                      VoltageText(value[PeakToPeak]),
                  kCalculationColour);
             break;
@@ -421,9 +420,10 @@ void ACmeasurement::FrequencyPage() {
 
     beginCalculation(*this);
     fraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), N(t), kCalculationColour);
-    if (haveFrequency)
-        text(penX() + 10, 25, QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f),
-             kCalculationColour);
+    // A period of zero is a frequency without bound.
+    text(penX() + 10, 25,
+         haveFrequency ? QStringLiteral(" = ") + N(f) + QStringLiteral(" = ") + frequencyText(f) : infiniteResult(),
+         kCalculationColour);
 }
 
 void ACmeasurement::PeriodPage() {

@@ -422,9 +422,8 @@ void ACtheory::CurrentPhasorsPage() {
                        QStringLiteral(" + (") + nia + QStringLiteral(" + ") + nib + QStringLiteral(")") + squared(),
                    kCalculationColour);
     text(end + 10, 130, QStringLiteral(" = ") + CurrentText(resultant), kCalculationColour);
-    fraction(10, 160, QStringLiteral("Resultant Phase = tansup(-1)"), false, nia + QStringLiteral(" + ") + nib,
-             N(ra) + QStringLiteral(" + ") + N(rb), kCalculationColour);
-    text(penX() + 10, 160, QStringLiteral(" = ") + AngleText(PhaseAngle), kCalculationColour);
+    phaseWorkedLine(160, nia + QStringLiteral(" + ") + nib, N(ra) + QStringLiteral(" + ") + N(rb), float(ia + ib),
+                    float(ra + rb), PhaseAngle);
 }
 
 void ACtheory::newScopeExercise() {
@@ -475,16 +474,20 @@ void ACtheory::OscilloscopePage() {
     beginCalculation(*this);
     const float divisions = period / td, dv = (lowest - 130) / 20;
     text(10, 25, QStringLiteral("TIME/DIV = ") + N(td), kCalculationColour);
-    text(10, 50, QStringLiteral("No div's complete cycle = ") + N(divisions), kCalculationColour);
+    // The divisions are read with the digits the frequency worked from them needs.
+    const QString divisionsText = factorText(
+        divisions, 1 / period, [](float d, float t) { return 1 / (d * t); }, td);
+    text(10, 50, QStringLiteral("No div's complete cycle = ") + divisionsText, kCalculationColour);
     fraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-             N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(divisions), kCalculationColour);
+             N(td) + QStringLiteral(" ") + times() + QStringLiteral(" ") + divisionsText, kCalculationColour);
     text(penX() + 5, 75, QStringLiteral(" = ") + N(1 / period) + QStringLiteral(" = ") + frequencyText(1 / period),
          kCalculationColour);
     text(10, 100, QStringLiteral("VOLTS/DIV = ") + N(vd), kCalculationColour);
-    text(10, 125, QStringLiteral("No Vertical Divisions = ") + N(2 * dv), kCalculationColour);
+    const QString verticalText = factorText(2 * dv, vd, 2 * dv * vd);
+    text(10, 125, QStringLiteral("No Vertical Divisions = ") + verticalText, kCalculationColour);
     text(10, 150,
          QStringLiteral("Peak-to-Peak Amplitude = ") + N(vd) + QStringLiteral(" ") + times() + QStringLiteral(" ") +
-             N(2 * dv) + QStringLiteral(" = ") + VoltageText(2 * dv * vd),
+             verticalText + QStringLiteral(" = ") + VoltageText(2 * dv * vd),
          kCalculationColour);
 }
 

@@ -16,13 +16,11 @@ namespace topics::ac {
 
 void layOutAcPanel(shell::TopicWindow& window) {
     // Value buttons 1500 twips apart on pale yellow labels; triggers in the lower row from the right.
-    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1455, 375}, {7500, 600, 1455, 375},
-                                                {6000, 600, 1455, 375}, {4500, 600, 1455, 375},
-                                                {3000, 600, 1455, 375}, {1500, 600, 1455, 375}};
-    kit::layOutValuePanel(window, {.pitch = 1500,
-                                   .triggers = kTriggers,
-                                   .labelColour = QColor(255, 255, 192),
-                                   .calcboxColour = std::nullopt});
+    static const kit::PanelPlace kTriggers[] = {{9000, 600, 1455, 375}, {7500, 600, 1455, 375}, {6000, 600, 1455, 375},
+                                                {4500, 600, 1455, 375}, {3000, 600, 1455, 375}, {1500, 600, 1455, 375}};
+    kit::layOutValuePanel(
+        window,
+        {.pitch = 1500, .triggers = kTriggers, .labelColour = QColor(255, 255, 192), .calcboxColour = std::nullopt});
 }
 
 QString frequencyText(float hertz) {
@@ -106,9 +104,25 @@ void combiningCalculation(float first, float second, float phaseDegrees, const S
     text(end + 10, 85,
          QStringLiteral(" = ") + N(sum.magnitude) + (unit ? QStringLiteral(" = ") + unit(sum.magnitude) : QString()),
          kCalculationColour);
-    fraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, N(sum.quadrature), N(sum.inPhase),
+    phaseWorkedLine(120, N(sum.quadrature), N(sum.inPhase), sum.quadrature, sum.inPhase, sum.phase);
+}
+
+void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, float quadrature, float inPhase,
+                     float phase) {
+    if (inPhase != 0) {
+        fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
+                 kCalculationColour);
+        text(penX() + 10, y, QStringLiteral(" = ") + values::AngleText(phase), kCalculationColour);
+    } else if (quadrature != 0) {
+        text(10, y,
+             QStringLiteral("Resultant Phase = tan\u207b\u00b9(") + (quadrature < 0 ? QStringLiteral("-") : QString()) +
+                 QStringLiteral("\u221e) = ") + values::AngleText(phase),
              kCalculationColour);
-    text(penX() + 10, 120, QStringLiteral(" = ") + values::AngleText(sum.phase), kCalculationColour);
+    } else {
+        fraction(10, y, QStringLiteral("Resultant Phase = tansup(-1)"), false, numerator, denominator,
+                 kCalculationColour);
+        text(penX() + 10, y, notWorked(), kCalculationColour);
+    }
 }
 
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour) {
@@ -141,6 +155,14 @@ QString factorText(float factor, float other, float product) {
     const QString shown = N(product);
     QString text = N(factor);
     for (int decimals = 3; decimals <= 7 && N(float(text.toDouble() * double(other))) != shown; ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
+QString factorText(float factor, float result, float (*worked)(float, float), float other) {
+    const QString shown = N(result);
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && N(worked(float(text.toDouble()), other)) != shown; ++decimals)
         text = QString::number(double(factor), 'f', decimals);
     return text;
 }

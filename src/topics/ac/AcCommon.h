@@ -29,11 +29,9 @@ QString frequencyText(float hertz);
 // one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
 QString factorText(float factor, float other, float product);
 
-
 // A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
 // one decimal more at a time (up to seven) until the factor as shown, put through worked, gives the shown result.
 QString factorText(float factor, float result, float (*worked)(float, float), float other);
-
 
 // A range limit of a value button: the pages it holds on, the button, the largest magnitude.
 struct PageLimit {
@@ -85,6 +83,12 @@ void combiningFormulas(const QString& quadrature, const QString& inPhase, const 
 // given) and the resultant phase; a and b name the parts.
 void combiningCalculation(float first, float second, float phaseDegrees, const SineSum& sum, const QString& a,
                           const QString& b, const QString& combinedName, Formatter unit);
+
+// The worked resultant phase at (10, y): tan⁻¹(numerator / denominator) = phase. With no in-phase part the
+// quotient is unbounded: the line reads tan⁻¹(±∞) = ±90°, or, with no quadrature part either, the sum has no
+// direction and the line says it cannot be worked.
+void phaseWorkedLine(int y, const QString& numerator, const QString& denominator, float quadrature, float inPhase,
+                     float phase);
 
 // The symbols the AC pages draw with, as skipping statements.
 void phaseWaveform(int x, int y, float amplitude, int kind, int colour);

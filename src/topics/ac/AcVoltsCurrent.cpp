@@ -239,9 +239,11 @@ void AcVoltsCurrent::componentPage(int page) {
 
     beginCalculation(*this);
     fraction(10, 25, name, true, N(Voltage), N(Current), kCalculationColour);
-    if (haveResult)
-        text(penX() + 10, 25, QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + ResistanceText(result),
-             kCalculationColour);
+    // With no current the opposition to it is infinite (an open circuit).
+    text(penX() + 10, 25,
+         haveResult ? QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + ResistanceText(result)
+                    : infiniteResult(),
+         kCalculationColour);
 }
 
 void AcVoltsCurrent::SeriesRclPage() {

@@ -240,7 +240,7 @@ void OhmsLaw::TheoryButton() {
     shell::TheoryText4.clear();
     if (page() < kGraphlessPage) {
         shell::TheoryText1 = QStringLiteral(
-            "A simple DC circuit is a current source, the battery, connected across a resistor. The electromotive "
+            "A simple DC circuit is a voltage source, the battery, connected across a resistor. The electromotive "
             "force of the battery drives electrons out of its negative terminal, round the circuit and back to its "
             "positive terminal.");
         shell::TheoryText2 = QStringLiteral(

@@ -13,6 +13,8 @@
 #include "values/ValueEntry.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace topics::dc {
@@ -62,9 +64,18 @@ using values::ResistanceText;
 using values::VoltageText;
 
 // "name = a × b = result = unit text", the product lines of the worked calculations.
-QString productLine(const QString& name, float a, float b, float result, const QString& unitText) {
-    return name + N(a) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") +
-           N(result) + QStringLiteral(" = ") + unitText;
+// a is written as given: a factor carries the digits its product needs (factorText).
+QString productLine(const QString& name, const QString& a, float b, float result, const QString& unitText) {
+    return name + a + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(b) + QStringLiteral(" = ") + N(result) +
+           QStringLiteral(" = ") + unitText;
+}
+
+// The current of a product line, written once with the digits each of its products needs.
+QString sharedFactor(float I, std::initializer_list<std::pair<float, float>> products) {
+    QString amps = N(I);
+    for (const auto& [other, product] : products)
+        if (const QString needed = factorText(I, other, product); needed.size() > amps.size()) amps = needed;
+    return amps;
 }
 
 QString resultTail(float result, const QString& unitText) {
@@ -74,7 +85,10 @@ QString resultTail(float result, const QString& unitText) {
 }  // namespace
 
 SimpleDC::SimpleDC()
-    : KitWindow({.name = "SimpleDC", .topicNumber = kTopicNumber, .heading = "SIMPLE DC CIRCUITS", .triggers = 3,
+    : KitWindow({.name = "SimpleDC",
+                 .topicNumber = kTopicNumber,
+                 .heading = "SIMPLE DC CIRCUITS",
+                 .triggers = 3,
                  .inputs = 4}) {}
 
 std::span<const Page> SimpleDC::pages() const {
@@ -207,10 +221,12 @@ void SimpleDC::ThreeResistorsSeriesPage() {
          QStringLiteral("Total Resistance = ") + N(R1) + QStringLiteral(" + ") + N(R2) + QStringLiteral(" + ") + N(R3) +
              resultTail(Rt, ResistanceText(Rt)),
          c);
-    calculationFraction(50, QStringLiteral("I"), N(V), N(Rt), resultTail(I, CurrentText(I)));
-    text(10, 75, productLine(QStringLiteral("VR1 = "), I, R1, VR1, VoltageText(VR1)), c);
-    text(10, 100, productLine(QStringLiteral("VR2 = "), I, R2, VR2, VoltageText(VR2)), c);
-    text(10, 125, productLine(QStringLiteral("VR3 = "), I, R3, VR3, VoltageText(VR3)), c);
+    const QString amps = sharedFactor(I, {{R1, VR1}, {R2, VR2}, {R3, VR3}});
+    calculationFraction(50, QStringLiteral("I"), N(V), N(Rt),
+                        QStringLiteral(" = ") + amps + QStringLiteral(" = ") + CurrentText(I));
+    text(10, 75, productLine(QStringLiteral("VR1 = "), amps, R1, VR1, VoltageText(VR1)), c);
+    text(10, 100, productLine(QStringLiteral("VR2 = "), amps, R2, VR2, VoltageText(VR2)), c);
+    text(10, 125, productLine(QStringLiteral("VR3 = "), amps, R3, VR3, VoltageText(VR3)), c);
 }
 
 void SimpleDC::TwoParallelResistorsPage() {
@@ -295,8 +311,9 @@ void SimpleDC::PotentialDividerPage() {
 
     beginCalculation(*this);
     calculationFraction(25, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rb),
-                        resultTail(I, CurrentText(I)));
-    text(10, 50, productLine(QStringLiteral("Vout = "), I, Rb, Vout, VoltageText(Vout)), kCalculationColour);
+                        QStringLiteral(" = ") + sharedFactor(I, {{Rb, Vout}}) + QStringLiteral(" = ") + CurrentText(I));
+    text(10, 50, productLine(QStringLiteral("Vout = "), sharedFactor(I, {{Rb, Vout}}), Rb, Vout, VoltageText(Vout)),
+         kCalculationColour);
 }
 
 void SimpleDC::LoadedPotentialDividerPage() {
@@ -343,8 +360,9 @@ void SimpleDC::LoadedPotentialDividerPage() {
     calculationFraction(30, QStringLiteral("Rx"), N(Rb) + QStringLiteral(" ") + times() + QStringLiteral(" ") + N(RL),
                         N(Rb) + QStringLiteral(" + ") + N(RL), resultTail(Rx, ResistanceText(Rx)));
     calculationFraction(60, QStringLiteral("I"), N(V), N(Ra) + QStringLiteral(" + ") + N(Rx),
-                        resultTail(I, CurrentText(I)));
-    text(10, 90, productLine(QStringLiteral("Vout = "), I, Rx, Vout, VoltageText(Vout)), kCalculationColour);
+                        QStringLiteral(" = ") + sharedFactor(I, {{Rx, Vout}}) + QStringLiteral(" = ") + CurrentText(I));
+    text(10, 90, productLine(QStringLiteral("Vout = "), sharedFactor(I, {{Rx, Vout}}), Rx, Vout, VoltageText(Vout)),
+         kCalculationColour);
     calculationFraction(120, QStringLiteral("Iout"), N(Vout), N(RL), resultTail(Iout, CurrentText(Iout)));
 }
 

@@ -42,6 +42,17 @@ constexpr double kSelectivityTwoPi = 6.28;
 // The applied voltage of the charted series circuit.
 constexpr float kChartVolts = 100;
 
+// Pi as a worked line writes it: NumberText's 3.14 first, then one decimal more at a time (3.142, 3.1416, ...)
+// until the line's result worked from pi as shown (worked) reads as the result shown.
+template <typename Worked>
+QString piText(Worked worked, float shown) {
+    const QString target = N(shown);
+    QString text = N(kPi);
+    for (int decimals = 3; decimals <= 7 && N(float(worked(text.toDouble()))) != target; ++decimals)
+        text = QString::number(double(kPi), 'f', decimals);
+    return text;
+}
+
 QString frequencyText(float hertz) {
     return values::FrequencyText(hertz, 0);
 }
@@ -99,8 +110,8 @@ const kit::TheoryNotes kTheory[] = {
      "or frequency selection.",
      nullptr},
     {"The parallel tuned circuit, a rejector, has a high impedance at resonance and a low one elsewhere. A very "
-     "large R (above 100 megohms) makes the impedance at resonance very high, yet it always stays below R because "
-     "the branches are in parallel.",
+     "large R (above 100 megohms) makes the impedance at resonance very high: there the currents of L and C "
+     "cancel, so Z equals R, and away from resonance it falls below R.",
      "At resonance Xc and XL cancel because they are in antiphase, at 180\u00b0 phase opposition.", nullptr, nullptr},
     {"Q is the factor by which a series tuned circuit magnifies the applied signal. At resonance XL equals Xc, "
      "and Q = XL / R, where R is the series loss resistance.",
@@ -391,7 +402,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    text(10, 25, QStringLiteral("w = 2") + m + N(kPi) + m + N(r.f) + QStringLiteral(" = ") + N(r.w), k);
+    const double shownF = N(r.f).toDouble(), shownL = N(l).toDouble(), shownC = N(c).toDouble();
+    text(10, 25,
+         QStringLiteral("w = 2") + m + piText([&](double pi) { return 2 * pi * shownF; }, r.w) + m + N(r.f) +
+             QStringLiteral(" = ") + N(r.w),
+         k);
     text(10, 50,
          QStringLiteral("XL = ") + N(r.w) + m + N(l) + QStringLiteral(" = ") + N(r.xl) + QStringLiteral(" = ") +
              values::ResistanceText(r.xl),
@@ -399,9 +414,11 @@ void TunedCircuits::TunedCircuitResonancePage() {
     const int end = fraction(10, 75, QStringLiteral("Xc"), true, QStringLiteral("1"), N(r.w) + m + N(c), k);
     text(end + 10, 75, QStringLiteral("= ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, 105, QStringLiteral("f = "), k);
-    const int d = text(
-        50, 115,
-        QStringLiteral("2") + m + N(kPi) + QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c), k);
+    const int d = text(50, 115,
+                       QStringLiteral("2") + m +
+                           piText([&](double pi) { return 1 / (2 * pi * std::sqrt(shownL * shownC)); }, r.f) +
+                           QStringLiteral(" ") + times() + QStringLiteral("    ") + N(l) + m + N(c),
+                       k);
     line(0, 50, 110, float(d), 0, k);
     text(50 + d + 10, 105, QStringLiteral("= ") + N(r.f) + QStringLiteral(" = ") + frequencyText(r.f), k);
     text(cint(d / 2.0 + 50), 95, QStringLiteral("1"), k);
@@ -418,7 +435,9 @@ void resonanceCalculation(float f, float c, float l, int oneY) {
     const int k = kCalculationColour;
     const QString m = x();
     text(10, 25, QStringLiteral("f = "), k);
-    const int start = 40 + text(40, 30, QStringLiteral("2") + m + N(kPi) + m, k);
+    const double shownC = N(c).toDouble(), shownL = N(l).toDouble();
+    const QString pi = piText([&](double p) { return 1 / (2 * p * std::sqrt(shownC * shownL)); }, f);
+    const int start = 40 + text(40, 30, QStringLiteral("2") + m + pi + m, k);
     const int p = squareRoot(start + 10, 30, QString(), false, N(c) + m + N(l), k);
     lineTo(40, 25, float(p), 25, k);
     text(cint((p - 40) / 2.0 + 45), oneY, QStringLiteral("1"), k);
@@ -429,7 +448,9 @@ void resonanceCalculation(float f, float c, float l, int oneY) {
 void reactanceCalculation(const Resonance& r, float c, float l, int xcY, int xlY) {
     const int k = kCalculationColour;
     const QString m = x();
-    const QString twoPiF = QStringLiteral("2") + m + N(kPi) + m + N(r.f) + m;
+    const double shownF = N(r.f).toDouble(), shownC = N(c).toDouble();
+    const QString pi = piText([&](double p) { return 1 / (2 * p * shownF * shownC); }, r.xc);
+    const QString twoPiF = QStringLiteral("2") + m + pi + m + N(r.f) + m;
     const int end = fraction(10, xcY, QStringLiteral("Xc"), true, QStringLiteral("1"), twoPiF + N(c), k);
     text(end + 10, xcY, QStringLiteral(" = ") + N(r.xc) + QStringLiteral(" = ") + values::ResistanceText(r.xc), k);
     text(10, xlY,
@@ -725,13 +746,20 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString change = N(i2) + QStringLiteral(" - ") + N(i1);
+    // M is a magnitude: the change of current is written as the formula's I1 - I2 for a falling current, the
+    // larger current first for a rising one, so the worked quotient is the positive M it gives.
+    const QString change = i1 >= i2 ? N(i1) + QStringLiteral(" - ") + N(i2) : N(i2) + QStringLiteral(" - ") + N(i1);
     const int w = text(2500, 30, N(e2), k);
     text(10, 25, QStringLiteral("M = "), k);
     const int p = fraction(50, 35, QString(), false, change, N(t), k);
     lineTo(float(p), 24, 50, 24, k);
     text(cint(50 - w / 2.0 + (p - 50) / 2.0), 10, N(e2), k);
-    text(p + 10, 20, QStringLiteral(" = ") + N(mutual) + QStringLiteral(" = ") + values::InductanceText(mutual), k);
+    // No change of current (or no time for it) leaves nothing to divide by.
+    text(p + 10, 20,
+         i1 == i2 || t == 0
+             ? notWorked()
+             : QStringLiteral(" = ") + N(mutual) + QStringLiteral(" = ") + values::InductanceText(mutual),
+         k);
     if (mutual != 0) {
         text(10, 55, QStringLiteral("Check."), k);
         const int start = 10 + text(10, 80, QStringLiteral("E2 = "), k);

@@ -2,6 +2,9 @@
 // admittance of the RC parallel circuit.
 #include "topics/reactive/Impedance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "drawing/Context.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
@@ -77,7 +80,7 @@ const TheoryNotes kTheory[] = {
      "impedance.",
      nullptr},
     {"The RCL series circuit combines the RC and RL series circuits. The voltages across Xc and XL are at "
-     "180\u00b0 to each other, in phase opposition, so they cancel.",
+     "180\u00b0 to each other, in phase opposition, so the smaller cancels part of the larger.",
      "A positive resultant phase angle means the circuit behaves inductively, with the current lagging the "
      "voltage; a negative one means the current leads the voltage, as in a mainly capacitive circuit.",
      nullptr, nullptr},
@@ -124,8 +127,9 @@ void result(int x, int y, const QString& s) {
 
 SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
     SeriesImpedance s;
+    // The reactance is worked from w as the page shows it (2 x 3.14 x F).
     assignFinite(s.w, hertz * kTwoPiRounded);
-    assignFinite(s.reactance, 1 / (kTwoPi * hertz * farads));
+    assignFinite(s.reactance, 1 / (s.w * farads));
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
     return s;
@@ -134,7 +138,7 @@ SeriesImpedance rcSeriesImpedance(float ohms, float farads, float hertz) {
 SeriesImpedance rlSeriesImpedance(float ohms, float henries, float hertz) {
     SeriesImpedance s;
     assignFinite(s.w, hertz * kTwoPiRounded);
-    assignFinite(s.reactance, kTwoPi * hertz * henries);
+    assignFinite(s.reactance, s.w * henries);
     assignFinite(s.z, std::sqrt(ohms * ohms + s.reactance * s.reactance));
     if (ohms != 0) assignFinite(s.phase, degreesFromTangent(s.reactance / ohms));
     return s;
@@ -379,7 +383,14 @@ void Impedance::RclSeriesImpedancePage() {
     value(450, 280, QStringLiteral("Impedance Z = ") + values::ResistanceText(s.z), 4);
     value(450, 295, QStringLiteral("Phase Angle = ") + phi() + QStringLiteral(" ") + angle(s.phase), 1);
 
-    phasorDiagram(50, 120, 200, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
+    // The phasors share 200 units, but no more than the room above the axis (to the picture's top) takes for XL and
+    // below it (to the formulas) for Xc.
+    float phasorSize = 200;
+    if (const float total = std::fabs(s.xl) + std::fabs(s.xc) + std::fabs(r); total > 0) {
+        if (s.xl > 0) phasorSize = std::min(phasorSize, 109 * total / s.xl);
+        if (s.xc > 0) phasorSize = std::min(phasorSize, 36 * total / s.xc);
+    }
+    phasorDiagram(50, 120, phasorSize, s.xl, s.xc, r, 12, 5, 6, 4, QStringLiteral("XL"), QStringLiteral("Xc"),
                   QStringLiteral("R"), QStringLiteral("Z"));
 
     value(50, 180, QStringLiteral("w = 2") + x + QStringLiteral("pi") + x + QStringLiteral("F"), 9);
@@ -492,8 +503,15 @@ void Impedance::parallelPage(bool inductive) {
                       N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
-    result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
-           inductive ? QStringLiteral(" = -") + angle(s.phase).trimmed() : QStringLiteral(" = ") + angle(s.phase));
+    if (inductive) {
+        // The current lags: the angle is minus the inverse tangent of IL over IR.
+        const int end = 10 + text(10, py, phi() + QStringLiteral(" = "), k);
+        result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
+               QStringLiteral(") = -") + angle(s.phase).trimmed());
+    } else {
+        result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
+               QStringLiteral(" = ") + angle(s.phase));
+    }
 }
 
 // ---- Page 5: RCL in parallel ----
@@ -549,7 +567,15 @@ void Impedance::RclParallelImpedancePage() {
         y += 15;
     }
 
-    phasorDiagram(340, 240, 180, s.ic, s.il, s.ir, 5, 4, 12, 1, QStringLiteral("IC"), QStringLiteral("IL"),
+    // The phasors share 180 units, but no more than the room above the axis takes for IC, below it (to the
+    // picture's foot) for IL and to its right for IR.
+    float phasorSize = 180;
+    if (const float total = std::fabs(s.ic) + std::fabs(s.il) + std::fabs(s.ir); total > 0) {
+        if (s.ic > 0) phasorSize = std::min(phasorSize, 119 * total / s.ic);
+        if (s.il > 0) phasorSize = std::min(phasorSize, 50 * total / s.il);
+        if (s.ir > 0) phasorSize = std::min(phasorSize, 100 * total / s.ir);  // clear of the values on the right
+    }
+    phasorDiagram(340, 240, phasorSize, s.ic, s.il, s.ir, 5, 4, 12, 1, QStringLiteral("IC"), QStringLiteral("IL"),
                   QStringLiteral("IR"), QStringLiteral("I"));
 
     // The formulas stand close enough that the root sign's tick of the last ends above the picture's foot.
@@ -562,11 +588,10 @@ void Impedance::RclParallelImpedancePage() {
              8, 8, true);
     // Z's fraction bar spans its root, with the numerator centred over it.
     value(50, 272, QStringLiteral("Z = "), 9);
-    const int rootEnd =
-        squareRoot(70, 289, QString(), false,
-                   QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() + QStringLiteral(" + R") +
-                       squared() + x + QStringLiteral("(XL - Xc)") + squared(),
-                   9, 8, true);
+    const int rootEnd = squareRoot(70, 289, QString(), false,
+                                   QStringLiteral("XL") + squared() + x + QStringLiteral("Xc") + squared() +
+                                       QStringLiteral(" + R") + squared() + x + QStringLiteral("(XL - Xc)") + squared(),
+                                   9, 8, true);
     const QString product = QStringLiteral("R") + x + QStringLiteral("XL") + x + QStringLiteral("Xc");
     const int productWidth = text(1200, 1, product, 9, 8, true);
     value(vb::cint((75 + rootEnd) / 2.0 - productWidth / 2.0), 263, product, 9);
@@ -644,14 +669,18 @@ void Impedance::AdmittancePage() {
 
     beginCalculation(*this);
     const int k = kCalculationColour;
+    // Y is written with the digits its reciprocal needs, so 1 / Y as shown gives Z as shown.
+    QString yText = N(s.y);
+    for (int decimals = 4; decimals <= 9 && s.y != 0 && N(float(1 / yText.toDouble())) != N(s.z); ++decimals)
+        yText = QString::number(double(s.y), 'f', decimals);
     result(fraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), N(r), k), 20,
            QStringLiteral(" = ") + N(s.g) + QStringLiteral(" = ") + values::ConductanceText(s.g));
     result(fraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), N(s.xc), k), 50,
            QStringLiteral(" = ") + N(s.bc) + QStringLiteral(" = ") + values::ConductanceText(s.bc));
     result(squareRoot(10, 80, QStringLiteral("Admittance (Y)"), true,
                       N(s.g) + squared() + QStringLiteral(" + ") + N(s.bc) + squared(), k),
-           80, QStringLiteral(" = ") + N(s.y) + QStringLiteral(" = ") + values::ConductanceText(s.y));
-    result(fraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), N(s.y), k), 110,
+           80, QStringLiteral(" = ") + yText + QStringLiteral(" = ") + values::ConductanceText(s.y));
+    result(fraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), yText, k), 110,
            QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
 }
 

@@ -226,7 +226,8 @@ void ReactanceTwin::reactancePage() {
     }
 
     beginCalculation(*this);
-    const QString worked = QStringLiteral("2") + by + QStringLiteral("3.142") + by + N(f) + by + N(v);
+    // The worked line writes pi as the reactance is worked with it, so its factors give its result.
+    const QString worked = QStringLiteral("2") + by + QStringLiteral("3.1416") + by + N(f) + by + N(v);
     if (capacitive)
         calculationFraction(25, name, QStringLiteral("1"), worked, QStringLiteral("= ") + reactance);
     else

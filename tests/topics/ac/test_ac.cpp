@@ -30,10 +30,12 @@ const QString kTimes = QStringLiteral("\u00d7");
 
 using pagecheck::u;
 
-// No text of the page shows a value that is not a number.
+// No text of the page shows a value that is not a number; a worked line may end in the words "= ∞" of a quantity
+// that is infinite in the physics, or take the angle of an unbounded quotient, tan⁻¹(±∞).
 void verifyFinite(shell::TopicWindow* w) {
     for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
-        QVERIFY2(!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?"),
+        QVERIFY2(t == u("= ∞") || t.contains(u("tan⁻¹(∞) = ")) || t.contains(u("tan⁻¹(-∞) = ")) ||
+                     (!t.contains("nan", Qt::CaseInsensitive) && !t.contains(QChar(0x221e)) && !t.contains("?")),
                  qPrintable(t));
     for (const picture::DrawOp& op : w->Picture1->drawLog())
         for (const QPointF& p : {op.p1, op.p2})
@@ -63,8 +65,7 @@ private slots:
         QTest::newRow("peak") << kMeasurement + 1 << "AC MEASUREMENTS:   Peak Voltage." << QStringList{"Peak Value"}
                               << QStringList{"100V"}
                               << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
-                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"),
-                                             "= 70.72 = 70.72V", "1.414"}
+                              << QStringList{u("Peak-to-Peak = 100 × 2 = 200 = 200V"), "= 70.72 = 70.72V", "1.414"}
                               << 148 << 15;
         QTest::newRow("peak-to-peak") << kMeasurement + 2 << "AC MEASUREMENTS:   Peak - Peak Voltage."
                                       << QStringList{"Peak-to-Peak"} << QStringList{"100V"}
@@ -162,7 +163,8 @@ private slots:
                                          << QStringList{"Current Ia", u("Ia Phase.ø"), "Current Ib", u("Ib Phase ø")}
                                          << QStringList{"8.20mA", u(" 45°"), "12.50mA", u("-72°")}
                                          << QStringList{"Resultant = 11.42mA", u("Phase = -32.23°"), "Current Ia."}
-                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"), u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
+                                         << QStringList{u("ra = 0.0082 × Cos 45 = 0.00580"),
+                                                        u("ib = 0.0125 × Sin (-72) = (-0.0119)"),
                                                         u("ia = 0.0082 × Sin 45 = 0.00580"), "= 11.42mA",
                                                         u("= -32.23°")}
                                          << 200 << 15;
@@ -297,6 +299,8 @@ private slots:
         for (const QString& t : drawn) QVERIFY2(!t.startsWith("Frequency ="), qPrintable(t));
         QVERIFY(drawn.contains("One Cycle"));
         QVERIFY(!texts(w->Calcbox).isEmpty());
+        // An infinite frequency: the worked line says so and shows no number after its division.
+        QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
         verifyFinite(w);
         QVERIFY(fx.boxes.empty());
     }
@@ -318,6 +322,8 @@ private slots:
         QVERIFY(!findText(w->Picture1, resultText));
         QVERIFY(findText(w->Picture1, u("Current = 0µA")));
         QVERIFY(!texts(w->Calcbox).contains("= 500 = 500R"));
+        // No current: the opposition to it is infinite, an open circuit.
+        QVERIFY(texts(w->Calcbox).contains(u("= ∞")));
         auto* avc = dynamic_cast<topics::ac::AcVoltsCurrent*>(w);
         const float kept[] = {avc->Resistance, avc->CapacitiveReactance, avc->InductiveReactance};
         QCOMPARE(kept[page], 500.0f);
@@ -351,6 +357,33 @@ private slots:
         QTest::newRow("combining currents") << kTheory + 1 << QStringList{"0:0", "2:90"} << "Resultant Phase = ";
         QTest::newRow("current phasors") << kTheory + 5 << QStringList{"1:90", "3:90"} << "Phase = ";
     }
+    // The worked phase shows no number after a division by zero: an unbounded quotient is written as tan⁻¹(±∞), and
+    // a sum with no parts at all has no direction.
+    void workedPhaseWithNoInPhaseSum_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("entries");  // button:value
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("combining currents")
+            << kTheory + 1 << QStringList{"0:0", "2:90"} << u("Resultant Phase = tan⁻¹(∞) =  90°");
+        QTest::newRow("phasors at +90 and -90")
+            << kTheory + 5 << QStringList{"1:90", "3:-90"} << u("Resultant Phase = tan⁻¹(-∞) = -90°");
+        QTest::newRow("phasors of no current")
+            << kTheory + 5 << QStringList{"0:0", "2:0"} << u("cannot be worked: division by zero");
+    }
+    void workedPhaseWithNoInPhaseSum() {
+        QFETCH(int, position);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(position);
+        for (const QString& e : entries)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        const QStringList calc = texts(w->Calcbox);
+        QVERIFY2(calc.contains(worked), qPrintable(calc.join('|')));
+        for (const QString& t : calc) QVERIFY2(!t.contains(QStringLiteral("= 0°")), qPrintable(t));
+        verifyFinite(w);
+    }
+
     void phaseWithNoInPhaseSum() {
         QFETCH(int, position);
         QFETCH(QStringList, entries);
@@ -426,6 +459,25 @@ private slots:
         QVERIFY(w->Trigger[0]->isHidden());
     }
 
+    // The divisions are read with the digits the frequency needs: 1 / (TIME/DIV x divisions) as shown gives the
+    // frequency as shown, over several exercises.
+    void oscilloscopeFrequencyFromItsShownFactors() {
+        testsupport::ShellFixture fx(true, 3);
+        auto* w = openPosition(kTheory + 6);
+        for (int round = 0; round < 8; ++round) {
+            const QStringList calc = texts(w->Calcbox);
+            const int at = int(calc.indexOf("Frequency ="));
+            QVERIFY(at >= 0 && at + 3 < calc.size());
+            const QStringList factors = calc[at + 2].split(u(" × "));
+            QCOMPARE(factors.size(), 2);
+            const double worked = 1 / (factors[0].toDouble() * factors[1].toDouble());
+            const QString result = calc[at + 3].section(QLatin1Char(' '), 1, 1);
+            QVERIFY2(topics::kit::N(float(worked)) == result, qPrintable(calc.join('|')));
+            QVERIFY(calc.contains("No div's complete cycle = " + factors[1]));
+            w->Trigger[0]->click();
+        }
+    }
+
     void oscilloscopeRepeatsUnderItsSeed() {
         float first = 0;
         {
@@ -460,6 +512,10 @@ private slots:
                 QVERIFY2(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty(), qPrintable(w->Caption()));
                 QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
             }
+        // The period is a time, the wavelength a distance.
+        openPosition(kMeasurement + 5)->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains("The period is the time of one cycle; the wavelength is the distance"));
+        QVERIFY(!shell::TheoryText2.contains("also called the signal wavelength"));
     }
 };
 

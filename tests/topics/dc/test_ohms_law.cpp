@@ -172,6 +172,8 @@ private slots:
         auto* w = openPosition(kFirstPosition);
         w->TheoryButton();
         QVERIFY(!shell::TheoryText4.isEmpty());
+        // A battery keeps a voltage across its terminals: it is a voltage source.
+        QVERIFY(shell::TheoryText1.startsWith("A simple DC circuit is a voltage source, the battery,"));
         QCOMPARE(shell::theoryWindow()->Caption(), w->Caption());
         w = openPosition(kFirstPosition + 3);
         w->TheoryButton();

@@ -1,6 +1,6 @@
 // The simple DC circuits window: defaults and worked calculations of each page, value entry, the switch button.
-#include "support/TestMain.h"
 #include <QtTest>
+#include "support/TestMain.h"
 
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -80,6 +80,33 @@ private slots:
         QCOMPARE(w->InputLabel[3]->caption(), QStringLiteral("430R"));
         QVERIFY(findText(w->Picture1, "Total R = 1k"));
         QVERIFY(findText(w->Picture1, "I = 6.30mA"));
+    }
+
+    // The current is written with the digits its products need, so each product line gives its voltage as shown.
+    void currentCarriesTheDigitsOfItsProducts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("calculationTexts");
+        QTest::newRow("series at 1V") << 0 << QStringList{"1"}
+                                      << QStringList{"= 0.0012658 = 1.27mA",
+                                                     QStringLiteral("VR2 = 0.0012658 \u00d7 470 = 0.595 = 594.94mV")};
+        QTest::newRow("series 12V 1k 2.2k 4.7k")
+            << 0 << QStringList{"12", "1000", "2200", "4700"}
+            << QStringList{QStringLiteral("VR3 = 0.00152 \u00d7 4700 = 7.14 = 7.14V")};
+        QTest::newRow("divider 10V 1k 1k") << 2 << QStringList{"10", "1000", "1000"}
+                                           << QStringList{QStringLiteral("Vout = 0.005 \u00d7 1000 = 5 = 5V")};
+        QTest::newRow("loaded 12V 1k 1k 1k") << 3 << QStringList{"12", "1000", "1000", "1000"}
+                                             << QStringList{QStringLiteral("Vout = 0.008 \u00d7 500 = 4 = 4V")};
+    }
+    void currentCarriesTheDigitsOfItsProducts() {
+        QFETCH(int, page);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, calculationTexts);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(kFirstPosition + page);
+        for (int i = 0; i < values.size(); ++i) QVERIFY(pagecheck::enterValue(w, i, values[i]));
+        const QStringList calc = pagecheck::texts(w->Calcbox);
+        for (const QString& t : calculationTexts) QVERIFY2(calc.contains(t), qPrintable(t + " in " + calc.join('|')));
     }
 
     void dividerOutputIsAFifth() {

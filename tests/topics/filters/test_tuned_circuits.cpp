@@ -44,15 +44,22 @@ private slots:
         QTest::newRow("resonance") << 0 << "Tuned Circuit at Resonance." << 15 << QStringList{c, "3mH"}
                                    << QStringList{"Resonate f = 9.19kHz", "w = 57727.55", "Xc = 173.23R",
                                                   "XL = 173.18R"}
-                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "9187.63 = 57727.55",
-                                                  "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
-        QTest::newRow("series") << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
-                                << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R",
-                                               "Impedance Z = 250R"}
-                                << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R"};
+                                   // Pi carries the digits each result needs: the frequency is worked with 3.142, w
+                                   // with the full pi.
+                                   << QStringList{
+                                          "w = 2" + kTimes + "3.1415927" + kTimes + "9187.63 = 57727.55",
+                                          "2" + kTimes + "3.142 " + kTimes.trimmed() + "    0.003" + kTimes + "1E-07",
+                                          "= 9187.63 = 9.19kHz", "= 173.23 = 173.23R"};
+        QTest::newRow("series")
+            << 1 << "Series Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
+            << QStringList{"Resonate Freq = 9.19kHz", "Xc = 173.21R", "XL = 173.21R", "Impedance Z = 250R"}
+            << QStringList{"= 9188.81 = 9.19kHz", "= 250 = 250R", "2" + kTimes + "3.141593 " + kTimes.trimmed(),
+                           "XL = 2" + kTimes + "3.14159" + kTimes + "9188.81" + kTimes + "0.003 = 173.21 = 173.21R"};
         QTest::newRow("parallel") << 2 << "Parallel Circuit at Resonance." << 15 << QStringList{"250R", c, "3mH"}
                                   << QStringList{"Xc = 173.23R", "XL = 173.18R", "Impedance Z = 250R"}
-                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23"};
+                                  << QStringList{"= 250 = 250R", "250" + kTimes + "173.18" + kTimes + "173.23",
+                                                 "XL = 2" + kTimes + "3.1416" + kTimes + "9187.63" + kTimes +
+                                                     "0.003 = 173.18 = 173.18R"};
         QTest::newRow("Q") << 3 << "Finding the Q of a Tuned Circuit." << 15 << QStringList{"250R", c, "3mH"}
                            << QStringList{"f = 9.19kHz", "Q Factor = 0.69", "70.7% Q = 100"} << QStringList{"= 0.69"};
         QTest::newRow("bandwidth") << 4 << "Tuned Circuit Bandwidth." << 31 << QStringList{"100R", c, "3mH"}
@@ -60,7 +67,7 @@ private slots:
                                    << QStringList{"= 5.31kHz"};
         QTest::newRow("coupling") << 5 << "Coupling Tuned Circuits." << 15 << QStringList{"20mV", "5mA", "2mA", "1ms"}
                                   << QStringList{"E2 = 20mV", "I1 = 5mA", "I2 = 2mA", "t = 1ms", "M = 6.67mH"}
-                                  << QStringList{"0.002 - 0.005", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
+                                  << QStringList{"0.005 - 0.002", "= 0.00667 = 6.67mH", "Check.", "= 0.02 = 20mV"};
         QTest::newRow("selectivity")
             << 6 << "Selectivity." << 7 << QStringList{"100R", c, "25mH", "10R", "1" + kMicro + "F", "250mH"}
             << QStringList{"Series Acceptor = 3.18kHz",    "Z = 100R", "Q Factor = 5",  "Bandwidth = 636.94Hz",
@@ -92,6 +99,9 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(shell::TheoryText4.isEmpty());
+        // With ideal L and C the rejector's impedance at resonance is R itself, as the page works it.
+        if (page == 2)
+            QVERIFY(shell::TheoryText1.contains("cancel, so Z equals R, and away from resonance it falls below R."));
     }
 
     // The Q page's edge frequencies each stand under their own markers (x 300 to 308 and 332 to 340), either side
@@ -190,6 +200,11 @@ private slots:
         QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
         QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
+        QVERIFY(findText(w->Calcbox, "cannot be worked: division by zero"));
+        // A rising current: the change is written larger first, so the quotient is the positive M shown.
+        QVERIFY(pagecheck::enterValue(w, 1, "0.001"));
+        QVERIFY(findText(w->Calcbox, "0.005 - 0.001"));
+        QVERIFY(findText(w->Calcbox, "= 0.005 = 5mH"));
     }
 
     void acceptorQ_data() {

@@ -6,6 +6,8 @@
 #include "ReactiveTests.h"
 #include "contents/GroupTable.h"
 #include "support/Fixture.h"
+#include "support/PageChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/reactive/Impedance.h"
 #include "values/ValueEntry.h"
 
@@ -49,19 +51,19 @@ private slots:
                                                   "C = 100" + kMicro + "F",
                                                   "Frequency = 50Hz",
                                                   "w = 314",
-                                                  "Xc = 31.83R",
-                                                  "Impedance Z = 104.94R",
-                                                  "Phase Angle -17.66" + kDegree,
-                                                  "31.83R"}
-                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.83 = 31.83R",
-                                                  "= 104.94 = 104.94R", ") = -17.66" + kDegree};
+                                                  "Xc = 31.85R",
+                                                  "Impedance Z = 104.95R",
+                                                  "Phase Angle -17.67" + kDegree,
+                                                  "31.85R"}
+                                   << QStringList{"w = 2" + kTimes + "3.14" + kTimes + "50 = 314", "= 31.85 = 31.85R",
+                                                  "= 104.95 = 104.95R", ") = -17.67" + kDegree};
         QTest::newRow("RL series") << 1 << "RL Series Impedance."
                                    << QStringList{"Resistor R", "Inductor L", "Frequency F"}
                                    << QStringList{"100R", "500mH", "50Hz"}
-                                   << QStringList{"L = 500mH", "XL = 157.08R", "Impedance Z = 186.21R",
-                                                  "Phase Angle " + kPhi + " 57.52" + kDegree}
-                                   << QStringList{"XL = 314" + kTimes + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
-                                                  "= 57.52" + kDegree};
+                                   << QStringList{"L = 500mH", "XL = 157R", "Impedance Z = 186.14R",
+                                                  "Phase Angle " + kPhi + " 57.51" + kDegree}
+                                   << QStringList{"XL = 314" + kTimes + "0.50 = 157 = 157R", "= 186.14 = 186.14R",
+                                                  "= 57.51" + kDegree};
         QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
                                     << QStringList{"Resistor R", "Capacitor C", "Inductor L", "Frequency F"}
                                     << QStringList{"100R", "100" + kMicro + "F", "500mH", "50Hz"}
@@ -86,7 +88,7 @@ private slots:
                                      << QStringList{"50V", "100R", "500mH", "50Hz"}
                                      << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
                                                     "Phase " + kPhi + " = -32.49" + kDegree}
-                                     << QStringList{"= 0.318 = 318.47mA", "= 84.34 = 84.34R", "= -32.49" + kDegree};
+                                     << QStringList{"= 0.318 = 318.47mA", "= 84.34 = 84.34R", ") = -32.49" + kDegree};
         QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                       << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
                                                      "Frequency F"}
@@ -104,7 +106,7 @@ private slots:
         QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance." << rcf << rcfLabels
                                     << QStringList{"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS",
                                                    "= 31.40mS",   "= 32.95mS",   "= 30.35R"}
-                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.40mS", "= 0.0330 = 32.95mS",
+                                    << QStringList{"= 0.01 = 10mS", "= 0.0314 = 31.40mS", "= 0.03295 = 32.95mS",
                                                    "= 30.35 = 30.35R"};
     }
     void pagesAtTheDefaults() {
@@ -127,6 +129,29 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty());
         QVERIFY(!shell::TheoryText2.isEmpty());
+        // In series, XL and Xc in opposition subtract: the smaller cancels only part of the larger.
+        if (page == 2) QVERIFY(shell::TheoryText1.endsWith("so the smaller cancels part of the larger."));
+    }
+
+    // Admittance is written with the digits its reciprocal needs: 1 / Y as shown gives Z as shown.
+    void admittanceCarriesTheDigitsOfItsReciprocal_data() {
+        QTest::addColumn<QStringList>("values");  // button:value
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("defaults") << QStringList{} << "= 30.35 = 30.35R";
+        QTest::newRow("1 Hz") << QStringList{"2:1"} << "= 99.80 = 99.80R";
+    }
+    void admittanceCarriesTheDigitsOfItsReciprocal() {
+        QFETCH(QStringList, values);
+        QFETCH(QString, worked);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPosition(impedanceFirst() + 6);
+        for (const QString& e : values)
+            QVERIFY(pagecheck::enterValue(w, e.section(':', 0, 0).toInt(), e.section(':', 1)));
+        const QStringList calc = reactivetest::texts(w->Calcbox);
+        const int at = int(calc.indexOf("Impedance (Z) ="));
+        QVERIFY(at >= 0 && at + 3 < calc.size());
+        QCOMPARE(topics::kit::N(float(1 / calc[at + 2].toDouble())), calc[at + 3].section(QLatin1Char(' '), 1, 1));
+        QCOMPARE(calc[at + 3], worked);
     }
 
     void seriesFigures_data() {
@@ -144,9 +169,10 @@ private slots:
         const auto s = topics::reactive::rclSeriesImpedance(100, farads, 0.5f, 50);
         QVERIFY2(near(s.z, z), qPrintable(QString::number(s.z)));
         QVERIFY2(near(s.phase, phase), qPrintable(QString::number(s.phase)));
-        // The two constants of 2 pi are kept apart: the RCL series page works with 6.28, the RC page with 2 pi.
+        // The series pages work their reactances from w as shown, 2 x 3.14 x F = 314.
         QVERIFY(near(s.w, 314));
-        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4f, 50).reactance, 31.83));
+        QVERIFY(near(topics::reactive::rcSeriesImpedance(100, 1e-4f, 50).reactance, 1 / 0.0314));
+        QVERIFY(near(topics::reactive::rlSeriesImpedance(100, 0.5f, 50).reactance, 157));
     }
 
     void parallelFigures_data() {

@@ -222,7 +222,7 @@ private slots:
                            "XL = 15.71k",
                            "pi = 3.142",
                            "XL = 2 " + kTimes + " pi " + kTimes + " freq " + kTimes + " L"}
-            << QStringList{"XL = 2 " + kTimes + " 3.142 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
+            << QStringList{"XL = 2 " + kTimes + " 3.1416 " + kTimes + " 10000 " + kTimes + " 0.25 = 15.71k"}
             << QStringList{"Inductance = 250mH", "Reactance @ 10kHz = 15.71k", "Max Reactance = 157.08k",
                            "Freq. range = 0.001Hz to 100kHz", "Min Reactance = 0.002R"}
             << 4 << 1 << "100" << QStringList{"XL = 157.08R"};

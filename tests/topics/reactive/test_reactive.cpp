@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QString>("changedText");
         QTest::newRow("reactance") << 0 << "Capacitor Reactance."
                                    << QStringList{"C = 1" + kMicro + "F", "Frequency = 1kHz", "Xc = 159.15R"}
-                                   << QStringList{"2 " + kTimes + " 3.142 " + kTimes + " 1000 " + kTimes + " 1E-06",
+                                   << QStringList{"2 " + kTimes + " 3.1416 " + kTimes + " 1000 " + kTimes + " 1E-06",
                                                   "= 159.15R"}
                                    << 1 << "2000" << "Frequency = 2kHz";
         QTest::newRow("series") << 1 << "Capacitors in Series."
