@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawing/Context.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/ReactiveDrawing.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -503,14 +504,19 @@ void Impedance::parallelPage(bool inductive) {
                       N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
+    // The two currents with the digits the angle needs (tan⁻¹(0.3185 / 0.50) = 32.49°).
+    const auto currents = workedFactors<2>(
+        {s.ix, s.ir}, [](const std::array<double, 2>& v) { return std::atan(v[0] / v[1]) * 57.29577951308232; },
+        std::fabs(s.phase));
     if (inductive) {
         // The current lags: the angle is minus the inverse tangent of IL over IR.
         const int end = 10 + text(10, py, phi() + QStringLiteral(" = "), k);
-        result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
-               QStringLiteral(") = -") + angle(s.phase).trimmed());
+        result(fraction(end + 10, py, QStringLiteral("-(tansup(-1)"), false, currents.texts[0], currents.texts[1], k),
+               py, QStringLiteral(") = -") + angle(s.phase).trimmed());
     } else {
-        result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, N(s.ix), N(s.ir), k), py,
-               QStringLiteral(" = ") + angle(s.phase));
+        result(fraction(10, py, phi() + QStringLiteral(" = tansup(-1)"), false, currents.texts[0], currents.texts[1],
+                        k),
+               py, QStringLiteral(" = ") + angle(s.phase));
     }
 }
 

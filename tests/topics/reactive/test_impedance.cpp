@@ -88,7 +88,7 @@ private slots:
                                      << QStringList{"50V", "100R", "500mH", "50Hz"}
                                      << QStringList{"XL = 157R", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
                                                     "Phase " + kPhi + " = -32.49" + kDegree}
-                                     << QStringList{"= 0.318 = 318.47mA", "= 84.34 = 84.34R", ") = -32.49" + kDegree};
+                                     << QStringList{"= 0.318 = 318.47mA", "0.31847", "= 84.34 = 84.34R", ") = -32.49" + kDegree};
         QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
                                       << QStringList{"Voltage V", "Resistor R", "Capacitor C", "Inductor L",
                                                      "Frequency F"}
