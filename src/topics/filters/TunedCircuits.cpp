@@ -732,7 +732,9 @@ void TunedCircuits::CouplingTunedCircuitsPage() {
     value(450, 105, QStringLiteral("I2 = ") + values::CurrentText(i2), 6);
     value(450, 120, QStringLiteral("t = ") + values::TimeText(t), 9);
     const float mutual = mutualInductance(e2, i1, i2, t);
-    value(450, 135, QStringLiteral("M = ") + values::InductanceText(mutual), 4);
+    // No change of current (or no time for it) leaves M unworked: the label shows no value for it.
+    const bool mutualWorked = !(i1 == i2 || t == 0);
+    value(450, 135, QStringLiteral("M = ") + (mutualWorked ? values::InductanceText(mutual) : QStringLiteral("cannot be worked")), 4);
 
     text(10, 217, QStringLiteral("Mutual Inductance."), 4, 8, true, 1);
     value(10, 250, QStringLiteral("M = "), 4);

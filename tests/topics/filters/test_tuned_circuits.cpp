@@ -196,9 +196,10 @@ private slots:
         QCOMPARE(t->CurrentI2, 0.005f);
         QCOMPARE(pagecheck::visibleLabels(w), (QStringList{"20mV", "9mA", "5mA", "1ms"}));
         QVERIFY(findText(w->Picture1, "M = 5mH"));
-        // Equal currents give no rate of change: M stays 0 and the check is left out.
+        // Equal currents give no rate of change: M cannot be worked, shows no value, and the check is left out.
         QVERIFY(pagecheck::enterValue(w, 1, "0.005"));
-        QVERIFY(findText(w->Picture1, "M = 0" + kMicro + "H"));
+        QVERIFY(findText(w->Picture1, "M = cannot be worked"));
+        QVERIFY(!findText(w->Picture1, "M = 0" + kMicro + "H"));
         QVERIFY(!findText(w->Calcbox, "Check."));
         QVERIFY(findText(w->Calcbox, "cannot be worked: division by zero"));
         // A rising current: the change is written larger first, so the quotient is the positive M shown.
