@@ -504,9 +504,9 @@ void Impedance::parallelPage(bool inductive) {
                       N(r) + squared() + QStringLiteral(" + ") + N(s.reactance) + squared(), k),
            zy, QStringLiteral(" = ") + N(s.z) + QStringLiteral(" = ") + values::ResistanceText(s.z));
     const int py = inductive ? 160 : 155;
-    // The two currents with the digits the angle needs (tan⁻¹(0.3185 / 0.50) = 32.49°).
+    // The two currents with the digits the angle needs (tan⁻¹(0.31847 / 0.50) = 32.49°).
     const auto currents = workedFactors<2>(
-        {s.ix, s.ir}, [](const std::array<double, 2>& v) { return std::atan(v[0] / v[1]) * 57.29577951308232; },
+        {s.ix, s.ir}, [](const std::array<double, 2>& shown) { return std::atan(shown[0] / shown[1]) * 57.29577951308232; },
         std::fabs(s.phase));
     if (inductive) {
         // The current lags: the angle is minus the inverse tangent of IL over IR.

@@ -661,7 +661,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     const int end = fraction(10, 25, T("Base V"), true, T("12"), N(ResistorR1) + T(" + ") + N(ResistorR2), c9);
     text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.base) + T(" = ") + VoltageText(c.base), c9);
     // The base voltage with the digits the emitter voltage needs (1.565 - 0.6 = 0.965).
-    const auto base = workedFactors<1>({c.base}, [](const std::array<double, 1>& v) { return v[0] - 0.6; }, c.emitter);
+    const auto base = workedFactors<1>({c.base}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, c.emitter);
     text(10, 50, T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(c.emitter) + T(" = ") + VoltageText(c.emitter),
          c9);
     if (!c.hasCurrent) return;
@@ -670,7 +670,7 @@ void TransistorConfigurations::CommonEmitterPage() {
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
     const float r3 = ResistorR3;
     const auto current = workedFactors<1>(
-        {c.emitterCurrent}, [r3](const std::array<double, 1>& v) { return 12 - v[0] * double(r3); }, c.output);
+        {c.emitterCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * double(r3); }, c.output);
     text(10, 100, T("Collector V = 12 - (") + current.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);
     text(penX() + 1, 100, T(") = ") + N(c.output) + T(" = ") + VoltageText(c.output), c9);
 }
