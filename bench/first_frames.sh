@@ -16,19 +16,11 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QTWEBENGINE_DISABLE_SANDB
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
 # Milliseconds of one first opening, as bench_first_opening prints them.
 opening() { "$build/bench/bench_first_opening" "$@" 2>/dev/null | sed -n 's/.* paint \([0-9.]*\) ms .*/\1/p'; }
 
-# Nanoseconds of one whole process.
-wall() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $((end - start))
-}
 
 # first_opening TARGET LABEL BUDGET [--cold]: the median of RUNS first openings against the budget.
 first_opening() {

@@ -46,16 +46,8 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export HOME="$out/home"
 mkdir -p "$HOME"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$(dirname "${BASH_SOURCE[0]}")/timing.sh"
 
-# Nanoseconds of one whole process.
-wall() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $((end - start))
-}
 
 # report LABEL FILE: the median ratio in FILE against the 1.2 budget, and every pair's.
 report() {

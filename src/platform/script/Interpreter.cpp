@@ -839,23 +839,8 @@ Value Interpreter::evalBinary(const BinaryExpr& e) {
     const Value* x = plainOperand(*e.left);
     const Value* y = x ? plainOperand(*e.right) : nullptr;
     if (y && x->isWhole() && y->isWhole()) {
-        const int64_t p = x->rawInt(), q = y->rawInt();
-        const bool small = x->type() == Value::Type::Integer && y->type() == Value::Type::Integer;
-        switch (e.op) {
-        case BinaryOp::Add: return wholeValue(p + q, small);
-        case BinaryOp::Subtract: return wholeValue(p - q, small);
-        case BinaryOp::Multiply: return wholeValue(p * q, small);
-        case BinaryOp::Mod:
-            if (q != 0) return wholeValue(p % q, small);
-            break;
-        case BinaryOp::Equal:
-        case BinaryOp::NotEqual:
-        case BinaryOp::Less:
-        case BinaryOp::Greater:
-        case BinaryOp::LessEqual:
-        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, p, q));
-        default: break;
-        }
+        Value result;
+        if (wholeOperation(e.op, *x, *y, result)) return result;
     }
     return evalOperator(e);
 }
@@ -867,23 +852,8 @@ Value Interpreter::evalOperator(const BinaryExpr& e) {
     const Value& b = operand(*e.right, rightSpare);
     if (a.isWhole() && b.isWhole()) {
         // Integers and Longs, the common case, straight from the operands.
-        const int64_t x = a.rawInt(), y = b.rawInt();
-        const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
-        switch (e.op) {
-        case BinaryOp::Add: return wholeValue(x + y, small);
-        case BinaryOp::Subtract: return wholeValue(x - y, small);
-        case BinaryOp::Multiply: return wholeValue(x * y, small);
-        case BinaryOp::Mod:
-            if (y != 0) return wholeValue(x % y, small);
-            break;
-        case BinaryOp::Equal:
-        case BinaryOp::NotEqual:
-        case BinaryOp::Less:
-        case BinaryOp::Greater:
-        case BinaryOp::LessEqual:
-        case BinaryOp::GreaterEqual: return Value::boolean(compareWhole(e.op, x, y));
-        default: break;
-        }
+        Value result;
+        if (wholeOperation(e.op, a, b, result)) return result;
     }
     return binary(e, a, b);
 }

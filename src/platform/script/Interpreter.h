@@ -177,6 +177,29 @@ inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     }
 }
 
+// An operator on two whole-number operands (Integers or Longs) worked without the general steps: false for one that
+// needs them (the other operators, Mod by zero), leaving result alone.
+inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
+    const int64_t x = a.rawInt(), y = b.rawInt();
+    const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+    switch (op) {
+    case BinaryOp::Add: result = wholeValue(x + y, small); return true;
+    case BinaryOp::Subtract: result = wholeValue(x - y, small); return true;
+    case BinaryOp::Multiply: result = wholeValue(x * y, small); return true;
+    case BinaryOp::Mod:
+        if (y == 0) return false;
+        result = wholeValue(x % y, small);
+        return true;
+    case BinaryOp::Equal:
+    case BinaryOp::NotEqual:
+    case BinaryOp::Less:
+    case BinaryOp::Greater:
+    case BinaryOp::LessEqual:
+    case BinaryOp::GreaterEqual: result = Value::boolean(compareWhole(op, x, y)); return true;
+    default: return false;
+    }
+}
+
 // The arguments of a built-in function, read where they lie.
 class Args {
 public:

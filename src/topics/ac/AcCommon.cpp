@@ -151,20 +151,4 @@ void inductorH(int x, int y, int colour) {
     vb::skip([&] { drawing::symbols::HorizontalInductorSymbol(x, y, name, colour, 0); });
 }
 
-QString factorText(float factor, float other, float product) {
-    const QString shown = N(product);
-    QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(float(text.toDouble() * double(other))) != shown; ++decimals)
-        text = QString::number(double(factor), 'f', decimals);
-    return text;
-}
-
-QString factorText(float factor, float result, float (*worked)(float, float), float other) {
-    const QString shown = N(result);
-    QString text = N(factor);
-    for (int decimals = 3; decimals <= 7 && N(worked(float(text.toDouble()), other)) != shown; ++decimals)
-        text = QString::number(double(factor), 'f', decimals);
-    return text;
-}
-
 }  // namespace topics::ac

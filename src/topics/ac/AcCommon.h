@@ -5,6 +5,7 @@
 
 #include "topics/kit/Statements.h"
 #include "topics/kit/TopicKit.h"
+#include "topics/kit/WorkedFactors.h"
 
 #include <QString>
 #include <span>
@@ -24,14 +25,6 @@ void layOutAcPanel(shell::TopicWindow& window);
 
 // The frequency formatter with its precision flag off, as a label formatter.
 QString frequencyText(float hertz);
-
-// A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
-// one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
-QString factorText(float factor, float other, float product);
-
-// A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
-// one decimal more at a time (up to seven) until the factor as shown, put through worked, gives the shown result.
-QString factorText(float factor, float result, float (*worked)(float, float), float other);
 
 // A range limit of a value button: the pages it holds on, the button, the largest magnitude.
 struct PageLimit {

@@ -76,4 +76,23 @@ WorkedFactors<Count> workedFactors(const std::array<float, Count>& factors, Op o
     return out;
 }
 
+// A factor of a worked line's product with the decimals the shown product needs: its worked-line text first, then
+// one decimal more at a time (up to seven) until the factor as shown times the other gives the product as shown.
+inline QString factorText(float factor, float other, float product) {
+    const QString shown = N(product);
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && N(float(text.toDouble() * double(other))) != shown; ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
+// The same for a result worked from the factor and another value by worked.
+inline QString factorText(float factor, float result, float (*worked)(float, float), float other) {
+    const QString shown = N(result);
+    QString text = N(factor);
+    for (int decimals = 3; decimals <= 7 && N(worked(float(text.toDouble()), other)) != shown; ++decimals)
+        text = QString::number(double(factor), 'f', decimals);
+    return text;
+}
+
 }  // namespace topics::kit
