@@ -81,8 +81,8 @@ const std::array<const char*, 4> kTheory[] = {
      "The final carry is discarded, which leaves the binary result.", nullptr},
     {"Computers work with very large and very small numbers; since a 16-bit register holds only -32768 to +32767, "
      "floating-point numbers are used, with a mantissa and an exponent as on a calculator.",
-     "The same method works in binary, except that negative values are held in twos complement (inverted, then one "
-     "added); the mantissa becomes a fractional binary number; \"floating point\" means that the binary point always "
+     "The same method works in binary, with the exponent a power of two, except that negative values are held in "
+     "twos complement (inverted, then one added); the mantissa becomes a fractional binary number; \"floating point\" means that the binary point always "
      "floats to the front of the number; negative values are best avoided while learning the topic.",
      "Normalisation stores floating-point numbers most efficiently: the mantissa's leading zeros are removed by "
      "shifting it left by that many places, and the exponent is reduced by the same number.",
@@ -417,10 +417,15 @@ void BinaryArithmetic::DrawFloatingPoint() {
     // The pen x PrintSubSupText leaves includes the picture's x offset, which the next text adds again.
     const int after = subSupText(30, 130, powerOfTen(f.signText, f.normalMantissa, f.normalExponent), 8);
     text(after + 10, 130, T(" = ") + f.signText + f.ordinary, 8, 8, true);
-    text(120, 170, T("Convert mantissa and exponent to binary and add sign bits."), 0);
+    const int binaryEnd =
+        30 + text(30, 150, T("Binary floating point mantissa = ") + f.binaryMantissa, 4, 8, true);
+    text(binaryEnd + 2, 150, T(", exponent = ") + QString::number(f.binaryExponent), 1, 8, true);
+    text(120, 170, T("Write the number in binary, move the binary point to the front and add sign bits."), 0);
 
-    const auto registerRow = [&](int y0, const QString& mantissaSign, const QString& mantissa,
-                                 const QString& exponentSign, const QString& exponent) {
+    // An exponent that does not fit its field leaves the field's cells empty.
+    const auto registerRow = [&](int y0, const FloatRegister& r) {
+        const QString& mantissa = r.mantissaBits;
+        const QString& exponent = r.exponentBits;
         for (int i = 1; i <= 16; ++i) {
             const int x = i <= 10 ? 121 + 20 * (i - 1) : 320 + 20 * (i - 11);
             const int colour = i == 1 ? 11 : i <= 10 ? 10 : i == 11 ? 14 : 13;
@@ -430,14 +435,14 @@ void BinaryArithmetic::DrawFloatingPoint() {
         smallDot(140, y0 + 10, 0);
         box(121, y0, 320, 20, 0, false);
         const int y = y0 + 3;
-        text(126, y, mantissaSign, 0, 8, true);
+        text(126, y, r.mantissaSign, 0, 8, true);
         for (int k = 1; k <= 9 && k <= mantissa.size(); ++k)
             text(20 * k + 128, y, QString(mantissa.at(k - 1)), 0, 8, true);
-        text(326, y, exponentSign, 0, 8, true);
+        text(326, y, r.exponentSign, 0, 8, true);
         for (int k = 1; k <= 5 && k <= exponent.size(); ++k)
             text(20 * k + 328, y, QString(exponent.at(k - 1)), 0, 8, true);
     };
-    registerRow(190, f.mantissaSign, f.mantissaBits, f.exponentSign, f.exponentBits);
+    registerRow(190, f.first);
     commands(146, 214, T("c0 f5 r75 f5 e5 r75 e5"));
     text(190, 225, T("Mantissa 10-bits"), 4);
     text(160, 238, T("(Fractional 2's complement)"), 4);
@@ -455,7 +460,13 @@ void BinaryArithmetic::DrawFloatingPoint() {
     arrowUp(330, 215, 0, 6);
 
     text(120, 275, T("Normalised."), 0);
-    registerRow(290, f.mantissaSign, f.normalMantissaBits, f.normalSign, f.normalExponentBits);
+    registerRow(290, f.normal);
+    const FloatRegister& unfit = f.normal.fits ? f.first : f.normal;
+    if (!unfit.fits) {
+        const QString note = (f.normal.fits ? T("Before normalising, the exponent ") : T("The exponent ")) +
+                             QString::number(unfit.exponent) + T(" does not fit the 6-bit exponent (-32 to 31).");
+        text(215, 275, note, 12);
+    }
 }
 
 }  // namespace topics::datastructures

@@ -31,10 +31,21 @@ QString twosOf(const QString& bits) {
     return out.right(bits.size());
 }
 
-// The exponent register's five digits of a whole power of ten, in twos complement when it is negative.
-QString exponentBits(int e) {
-    const QString bits = values::BinaryText(QString::number(e), 5);
-    return e < 0 ? twosOf(bits) : bits;
+// The 6-bit exponent field of a floating-point register: integer twos complement.
+constexpr int kLowestExponent = -32;
+constexpr int kHighestExponent = 31;
+constexpr int kMantissaDigits = 9;
+
+// The first digits of the binary fraction of f (0 <= f < 1), truncated; exact in double precision.
+QString truncatedFraction(double f, int digits) {
+    QString out;
+    for (int i = 0; i < digits; ++i) {
+        f *= 2;
+        const bool one = f >= 1;
+        out += one ? u'1' : u'0';
+        if (one) f -= 1;
+    }
+    return out;
 }
 
 }  // namespace
@@ -200,6 +211,22 @@ QString FractionBits(float value) {
     return fractionDigits(float(vb::Val(shown.mid(dot))), 16);
 }
 
+FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exponent) {
+    FloatRegister r;
+    r.mantissaBits = magnitudeBits;
+    // A value that keeps no digit is zero, which has no sign.
+    negative = negative && magnitudeBits.contains(u'1');
+    r.mantissaSign = negative ? QStringLiteral("1") : QStringLiteral("0");
+    if (negative) r.mantissaBits = twosOf(magnitudeBits);
+    r.exponent = exponent;
+    r.fits = exponent >= kLowestExponent && exponent <= kHighestExponent;
+    if (r.fits) {
+        r.exponentSign = exponent < 0 ? QStringLiteral("1") : QStringLiteral("0");
+        r.exponentBits = padBits(QString::number(exponent & 31, 2), 5);
+    }
+    return r;
+}
+
 FloatingPoint floatingPoint(double mantissa, float exponent) {
     FloatingPoint f;
     float m = float(mantissa);
@@ -221,21 +248,38 @@ FloatingPoint floatingPoint(double mantissa, float exponent) {
     f.normalMantissa = values::GeneralText(m);
     f.normalExponent = withoutBlanks(values::PlainText(e));
 
-    f.mantissaSign = mantissa < 0 ? QStringLiteral("1") : QStringLiteral("0");
-    f.exponentSign = e < 0 ? QStringLiteral("1") : QStringLiteral("0");
-    f.mantissaBits = (FractionBits(m) + QStringLiteral("0000000000")).left(9);
-    if (mantissa < 0) f.mantissaBits = twosOf(f.mantissaBits);
-    f.exponentBits = exponentBits(e);
-
-    QString shifted = f.mantissaBits;
-    while (shifted.startsWith(u'0') && f.shifted <= shifted.size()) {
-        shifted = shifted.mid(1) + u'0';
-        ++f.shifted;
+    // The number the decimal texts show, read from its digits so that 2.56 x 10^2 is 256 exactly.
+    const double magnitude = QString(f.mantissaText + u'e' + f.exponentText).toDouble();
+    const bool negative = !f.signText.isEmpty();
+    f.value = negative ? -magnitude : magnitude;
+    if (!(magnitude > 0) || !std::isfinite(magnitude)) {
+        // Zero is held as all zeros; it has no normalised form.
+        f.first = f.normal = floatRegister(false, QString(kMantissaDigits, u'0'), 0);
+        f.binaryMantissa = QStringLiteral("0");
+        f.binaryExponent = 0;
+        return f;
     }
-    f.normalMantissaBits = shifted;
-    f.normalisedExponent = e - f.shifted;
-    f.normalSign = f.normalisedExponent < 0 ? QStringLiteral("1") : QStringLiteral("0");
-    f.normalExponentBits = exponentBits(f.normalisedExponent);
+    int power = 0;
+    const double fraction = std::frexp(magnitude, &power);  // 0.5 <= fraction < 1
+    const QString digits = truncatedFraction(fraction, kMantissaDigits);
+    if (power >= 1) {
+        f.first = floatRegister(negative, digits, power);
+    } else {
+        // Below 1 the point is already at the front: the leading zeros stay in the mantissa.
+        f.first = floatRegister(negative, (QString(-power, u'0') + digits).left(kMantissaDigits), 0);
+    }
+    f.normal = floatRegister(negative, digits, power);
+    // A negative mantissa is normalised when its first digit differs from the sign bit: -0.1 x 2^e in twos
+    // complement, 1.100000000, becomes 1.000000000 x 2^(e-1), which is -1 x 2^(e-1).
+    if (f.normal.mantissaSign == u'1' && f.normal.mantissaBits.startsWith(u'1')) {
+        FloatRegister shifted = floatRegister(false, f.normal.mantissaBits.mid(1) + u'0', power - 1);
+        shifted.mantissaSign = QStringLiteral("1");
+        f.normal = shifted;
+    }
+    f.binaryExponent = power;
+    QString shown = digits;
+    while (shown.endsWith(u'0')) shown.chop(1);
+    f.binaryMantissa = f.signText + QStringLiteral("0.") + shown;
     return f;
 }
 

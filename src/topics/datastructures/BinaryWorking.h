@@ -83,20 +83,38 @@ struct SubtractionWork {
 };
 SubtractionWork binarySubtraction(float a, float b);
 
-// The floating-point page's working for a mantissa and a power-of-ten exponent.
+// A 16-bit floating-point register: a mantissa of a sign bit and nine fraction digits (fractional twos
+// complement, the binary point after the sign bit) and an exponent of a sign bit and five digits (integer twos
+// complement, -32 to 31), holding mantissa x 2^exponent.
+struct FloatRegister {
+    QString mantissaSign, mantissaBits;  // "0" or "1", nine digits
+    int exponent = 0;                    // the power of two
+    bool fits = true;                    // whether the exponent lies in -32 ... 31
+    QString exponentSign, exponentBits;  // "0" or "1", five digits; both empty when the exponent does not fit
+};
+
+// The floating-point page's working for a mantissa and a power-of-ten exponent: the decimal number in standard and
+// ordinary form, its decimal normalisation, and the same number as binary floating point, m x 2^e.
 struct FloatingPoint {
     QString signText;  // "-" for a negative mantissa, else empty
     QString mantissaText, exponentText;
     QString ordinary;                        // the ordinary form's bare text, without the sign
     QString normalMantissa, normalExponent;  // after decimal normalisation
     int exponent = 0;                        // the decimal exponent after normalisation
-    QString mantissaSign, exponentSign;
-    QString mantissaBits, exponentBits;  // nine and five digits, first register
-    int shifted = 0;
-    int normalisedExponent = 0;
-    QString normalSign;
-    QString normalMantissaBits, normalExponentBits;  // second register
+    double value = 0;                        // the number the texts show
+    // The number in binary with the binary point moved to the front of its whole-number digits (a number below 1
+    // keeps its point and the exponent 0), nine fraction digits kept.
+    FloatRegister first;
+    // Normalised: the mantissa's leading digits that repeat the sign bit shifted out, the exponent lowered by as
+    // many places; the digits shifted in are the number's own further binary digits.
+    FloatRegister normal;
+    // The number as sign and magnitude m x 2^e with 0.5 <= m < 1, m's nine digits as the register keeps them
+    // without trailing zeros ("-0.110101"; zero is "0" with the exponent 0).
+    QString binaryMantissa;
+    int binaryExponent = 0;
 };
+// The register of a signed mantissa's nine truncated fraction digits (magnitude below 1) and a power of two.
+FloatRegister floatRegister(bool negative, const QString& magnitudeBits, int exponent);
 // FractionBits: the binary digits, at most 16, of the fraction of a value below 1 as its rounded label text shows it.
 QString FractionBits(float value);
 FloatingPoint floatingPoint(double mantissa, float exponent);

@@ -69,7 +69,10 @@ private slots:
                                                        "Ordinary form = 233678000000",
                                                        "Decimal floating point mantissa = 0.233678",
                                                        ", exponent = 12",
+                                                       "Binary floating point mantissa = 0.110110011",
+                                                       ", exponent = 38",
                                                        "Normalised.",
+                                                       "The exponent 38 does not fit the 6-bit exponent (-32 to 31).",
                                                        "Mantissa 10-bits",
                                                        "(Integer 2's complement)"};
     }
@@ -92,13 +95,57 @@ private slots:
         testsupport::ShellFixture fx(true);
         BinaryArithmetic* w = openAt(6);
         QVERIFY(w);
-        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), QStringLiteral("0001110101001100"));
-        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), QStringLiteral("0111010100001010"));
+        // 233678000000 is 0.110110011 x 2^38: the exponent's cells stay empty.
+        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), QStringLiteral("0110110011"));
+        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), QStringLiteral("0110110011"));
         w = openAt(4);
         QCOMPARE(rowAt(w->Picture1, 170, 200, 300), QStringLiteral("100100000"));
         QCOMPARE(rowAt(w->Picture1, 185, 200, 300), QStringLiteral("11111111"));
         w = openAt(2);
         QCOMPARE(rowAt(w->Picture1, 255, 260, 350), QStringLiteral("110101001"));
+    }
+
+    // The registers hold the number as m x 2^e: the first with the binary point moved to the front of the number's
+    // digits, the second normalised.
+    void floatingPointRegisters_data() {
+        QTest::addColumn<QString>("mantissa");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("normalised");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("13.25 = 0.110101 x 2^4")
+            << "13.25" << "0" << "0110101000000100" << "0110101000000100"
+            << QStringList{"Binary floating point mantissa = 0.110101", ", exponent = 4"} << "does not fit";
+        QTest::newRow("0.1 = 0.110011001 x 2^-3")
+            << "0.1" << "0" << "0000110011000000" << "0110011001111101"
+            << QStringList{"Binary floating point mantissa = 0.110011001", ", exponent = -3"} << "does not fit";
+        QTest::newRow("-13.25 in twos complement")
+            << "-13.25" << "0" << "1001011000000100" << "1001011000000100"
+            << QStringList{"Binary floating point mantissa = -0.110101"} << "does not fit";
+        QTest::newRow("zero") << "0" << "0" << "0000000000000000" << "0000000000000000"
+                              << QStringList{"Binary floating point mantissa = 0", ", exponent = 0"} << "does not fit";
+        QTest::newRow("1E-12 too small")
+            << "1" << "-12" << "0000000000000000" << "0100011001"
+            << QStringList{", exponent = -39", "The exponent -39 does not fit the 6-bit exponent (-32 to 31)."}
+            << "Convert mantissa";
+    }
+    void floatingPointRegisters() {
+        QFETCH(QString, mantissa);
+        QFETCH(QString, exponent);
+        QFETCH(QString, first);
+        QFETCH(QString, normalised);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        BinaryArithmetic* w = openAt(6);
+        QVERIFY(w);
+        QVERIFY(pagecheck::typeValue(w, 0, mantissa));
+        QVERIFY(pagecheck::typeValue(w, 1, exponent));
+        QCOMPARE(rowAt(w->Picture1, 193, 120, 440), first);
+        QCOMPARE(rowAt(w->Picture1, 293, 120, 440), normalised);
+        VERIFY_SHOWS_ALL(w->Picture1, shown);
+        for (const picture::DrawOp* op : w->Picture1->texts()) QVERIFY2(!op->text.contains(absent), qPrintable(op->text));
     }
 
     void limits_data() {

@@ -1,5 +1,6 @@
 // The binary working of the binary-arithmetic pages, worked on digit texts without widgets.
 #include <QtTest>
+#include <cmath>
 #include "support/TestMain.h"
 
 #include "topics/datastructures/BinaryWorking.h"
@@ -238,6 +239,8 @@ private slots:
 
     void defaultCarriesShowBlanks() { QCOMPARE(binarySubtraction(251, 37).result.carries, QStringLiteral("11111 11")); }
 
+    // Binary floating point m x 2^e: a sign bit and nine fraction digits of fractional twos complement, a sign
+    // bit and five digits of integer twos complement (-32 to 31); "- -" marks an exponent that does not fit.
     void floatingPoint_data() {
         QTest::addColumn<double>("mantissa");
         QTest::addColumn<float>("exponent");
@@ -246,24 +249,62 @@ private slots:
         QTest::addColumn<int>("e");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("binary");  // the normalised mantissa and its power of two
+        // 233678000000 = 0.85007... x 2^38: 38 is beyond the exponent's 31.
         QTest::newRow("defaults") << 233.678 << 9.0f << "233678000000"
-                                  << "0.233678" << 12 << "0 001110101 0 01100"
-                                  << "0 111010100 0 01010";
+                                  << "0.233678" << 12 << "0 110110011 - -"
+                                  << "0 110110011 - -"
+                                  << "0.110110011 38";
         QTest::newRow("negative mantissa") << -233.678 << 9.0f << "233678000000"
-                                           << "0.233678" << 12 << "1 110001011 0 01100"
-                                           << "1 110001011 0 01100";
+                                           << "0.233678" << 12 << "1 001001101 - -"
+                                           << "1 001001101 - -"
+                                           << "-0.110110011 38";
+        // 2.33678E-10 = 0.5018 x 2^-31: kept unnormalised below 1, every digit is lost.
         QTest::newRow("negative exponent") << 233.678 << -12.0f << "2.33678E-10"
-                                           << "0.233678" << -9 << "0 001110101 1 10111"
-                                           << "0 111010100 1 10101";
+                                           << "0.233678" << -9 << "0 000000000 0 00000"
+                                           << "0 100000000 1 00001"
+                                           << "0.1 -31";
         QTest::newRow("a tenth") << 0.1 << 0.0f << "0.1"
                                  << "0.1" << 0 << "0 000110011 0 00000"
-                                 << "0 110011000 1 11101";
+                                 << "0 110011001 1 11101"
+                                 << "0.110011001 -3";
+        QTest::newRow("minus a tenth") << -0.1 << 0.0f << "0.1"
+                                       << "0.1" << 0 << "1 111001101 0 00000"
+                                       << "1 001100111 1 11101"
+                                       << "-0.110011001 -3";
+        QTest::newRow("13.25 = 1101.01") << 13.25 << 0.0f << "13.25"
+                                         << "0.1325" << 2 << "0 110101000 0 00100"
+                                         << "0 110101000 0 00100"
+                                         << "0.110101 4";
+        QTest::newRow("-13.25") << -13.25 << 0.0f << "13.25"
+                                << "0.1325" << 2 << "1 001011000 0 00100"
+                                << "1 001011000 0 00100"
+                                << "-0.110101 4";
+        // -0.5 is 1.1 x 2^0; normalised, its first digit differs from the sign bit: 1.0 x 2^-1.
+        QTest::newRow("minus a half") << -0.5 << 0.0f << "0.5"
+                                      << "0.5" << 0 << "1 100000000 0 00000"
+                                      << "1 000000000 1 11111"
+                                      << "-0.1 0";
         QTest::newRow("rounds to one") << 999.7 << 0.0f << "999.7"
-                                       << "0.9997" << 3 << "0 000000000 0 00011"
-                                       << "0 000000000 1 11001";
+                                       << "0.9997" << 3 << "0 111110011 0 01010"
+                                       << "0 111110011 0 01010"
+                                       << "0.111110011 10";
         QTest::newRow("zero") << 0.0 << 0.0f << "0"
                               << "0" << 0 << "0 000000000 0 00000"
-                              << "0 000000000 1 10110";
+                              << "0 000000000 0 00000"
+                              << "0 0";
+        QTest::newRow("too small: 2^-39") << 1.0 << -12.0f << "1E-12"
+                                          << "0.1" << -11 << "0 000000000 0 00000"
+                                          << "0 100011001 - -"
+                                          << "0.100011001 -39";
+        QTest::newRow("largest exponent 31") << 2.0 << 9.0f << "2000000000"
+                                             << "0.2" << 10 << "0 111011100 0 11111"
+                                             << "0 111011100 0 11111"
+                                             << "0.1110111 31";
+        QTest::newRow("256 exactly") << 2.56 << 2.0f << "256"
+                                     << "0.256" << 3 << "0 100000000 0 01001"
+                                     << "0 100000000 0 01001"
+                                     << "0.1 9";
     }
     void floatingPoint() {
         QFETCH(double, mantissa);
@@ -273,13 +314,31 @@ private slots:
         QFETCH(int, e);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(QString, binary);
         const FloatingPoint f = topics::datastructures::floatingPoint(mantissa, exponent);
         QCOMPARE(f.ordinary, ordinary);
         QCOMPARE(f.normalMantissa, normal);
         QCOMPARE(f.exponent, e);
-        QCOMPARE(QStringList({f.mantissaSign, f.mantissaBits, f.exponentSign, f.exponentBits}).join(' '), first);
-        QCOMPARE(QStringList({f.mantissaSign, f.normalMantissaBits, f.normalSign, f.normalExponentBits}).join(' '),
-                 second);
+        const auto cells = [](const FloatRegister& r) {
+            return QStringList({r.mantissaSign, r.mantissaBits, r.fits ? r.exponentSign : QStringLiteral("-"),
+                                r.fits ? r.exponentBits : QStringLiteral("-")})
+                .join(' ');
+        };
+        QCOMPARE(cells(f.first), first);
+        QCOMPARE(cells(f.normal), second);
+        QCOMPARE(f.binaryMantissa + u' ' + QString::number(f.binaryExponent), binary);
+        // What the registers hold is the number, its magnitude cut after nine binary digits.
+        for (const FloatRegister* r : {&f.first, &f.normal}) {
+            QCOMPARE(r->fits, !r->exponentBits.isEmpty());
+            bool ok = false;
+            const double m = -double(r->mantissaSign == u'1') + r->mantissaBits.toInt(&ok, 2) / 512.0;
+            QVERIFY(ok);
+            const double held = std::ldexp(m, r->exponent);
+            QVERIFY2(std::fabs(held) <= std::fabs(f.value) && (held == 0 || (held < 0) == (f.value < 0)),
+                     qPrintable(QString::number(held)));
+            if (r == &f.normal)
+                QVERIFY(std::fabs(f.value - held) < std::ldexp(1.0, f.binaryExponent - 9) || f.value == 0);
+        }
     }
 
     void fractionBitsOfTheRoundedLabel() {
