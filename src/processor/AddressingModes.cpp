@@ -75,7 +75,11 @@ void storeEnteredByte(int offset) {
 
 void branchIfZero(int displacementByte) {
     ShowAccumulator();
-    if (ZeroFlag != 0) {
+    executeBranch(ZeroFlag != 0, displacementByte);
+}
+
+void executeBranch(bool taken, int displacementByte) {
+    if (taken) {
         MemoryAddress = sum(branchTarget(MemoryAddress, displacementByte), 0);
         if (MemoryAddress < 0) MemoryAddress = 0;
         ProgramCounter = MemoryAddress;

@@ -33,8 +33,11 @@ void pushAccumulator(bool& pushStarted);
 void storeAccumulator();
 // A byte entered into the cell at MemoryAddress + offset (0, or 1 for the upper byte), left out outside memory.
 void storeEnteredByte(int offset);
-// BEQ of the relative page: the accumulator display sets Z; when Z is set MemoryAddress and ProgramCounter move to
-// the branch target (stopping at 0), else ProgramCounter goes on to the next instruction, MemoryAddress + 2.
+// A branch at MemoryAddress: taken, MemoryAddress and ProgramCounter move to the branch target (stopping at 0);
+// not taken, ProgramCounter goes on to the next instruction, MemoryAddress + 2. The memory table and the program
+// counter are redrawn.
+void executeBranch(bool taken, int displacementByte);
+// BEQ of the relative page: the accumulator display sets Z, then the branch is taken when Z is set.
 void branchIfZero(int displacementByte);
 // LDA zpage: the accumulator from the cell at MemoryAddress (kept as it was outside memory).
 void loadZeroPage();

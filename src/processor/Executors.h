@@ -61,7 +61,8 @@ void NOPsub();
 
 // ---- Instruction set 3 ----
 
-// Rows 1 to 8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. A branch taken adds BranchOffset to MemoryAddress.
+// Rows 1 to 8: BCC, BCS, BEQ, BMI, BNE, BPL, BVC, BVS. A branch taken goes to MemoryAddress + 2 + BranchOffset,
+// the program counter with it; one not taken leaves the program counter at the next instruction.
 void Branchsub();
 // Rows 1 to 4: CLC, CLD, CLI, CLV; then ProgramCounter + 1.
 void ClearFlagsub();

@@ -2,13 +2,12 @@
 #include "processor/Operands.h"
 
 #include "platform/vb/Vb.h"
+#include "processor/AddressingModes.h"
 #include "processor/HexText.h"
 #include "processor/Processor.h"
 
 namespace processor {
 
-using detail::binaryText;
-using detail::binaryValue;
 using detail::hexValue;
 using detail::lastDigits;
 
@@ -38,10 +37,7 @@ void ReadImmediateOperand() {
 
 void ReadBranchOffset() {
     OperandText = entry(2);
-    // Sign and magnitude, not two's complement: 86h is 6 back and 80h is no move at all.
-    const QString bits = binaryText(operandValue(), 8);
-    BranchOffset = int(binaryValue(bits.mid(1)));
-    if (bits[0] == u'1') BranchOffset = -BranchOffset;
+    BranchOffset = signedDisplacement(operandValue());
 }
 
 void AbsoluteAddress() {

@@ -11,7 +11,7 @@ namespace processor {
 void ReadWordOperand();       // OperandText = 4 characters
 void ReadByteOperand();       // OperandText = 2 characters
 void ReadImmediateOperand();  // OperandText = 2 characters; ProgramCounter + 2
-void ReadBranchOffset();      // OperandText = 2 characters; BranchOffset by sign and magnitude
+void ReadBranchOffset();      // OperandText = 2 characters; BranchOffset in two's complement
 
 void AbsoluteAddress();   // MemoryAddress = word operand; + 3
 void AbsoluteXAddress();  // X + word operand, not limited; + 3

@@ -20,7 +20,7 @@ extern int ProgramCounter;
 extern int MemoryAddress;
 // The operand as entered: four digits for an address, two for a byte.
 extern QString OperandText;
-// Sign-and-magnitude displacement of a relative branch, -127 to +127.
+// The displacement of a relative branch, its byte read in two's complement: -128 to +127.
 extern int BranchOffset;
 // The selected row of the addressing-mode table (or the instruction of a multi-instruction page).
 extern int AddressingMode;

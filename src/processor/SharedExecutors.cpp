@@ -1,5 +1,6 @@
 // The arithmetic, compare and logic routines, and the executors of branches, flags, stack and transfers.
 #include "platform/vb/Vb.h"
+#include "processor/AddressingModes.h"
 #include "processor/Executors.h"
 #include "processor/HexText.h"
 
@@ -104,9 +105,8 @@ void Branchsub() {
     case 8: taken = OverflowFlag == 1; break;
     default: break;
     }
-    // The target may fall below 0 or beyond memory; the table then highlights no row or shows empty rows.
-    if (taken) MemoryAddress = vb::checkedInt32(double(int64_t(MemoryAddress) + BranchOffset));
-    ShowMemoryTable();
+    // Counted from the instruction after the branch; a target beyond memory shows empty rows.
+    executeBranch(taken, BranchOffset);
 }
 
 void ClearFlagsub() {

@@ -174,10 +174,11 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("offset");
         QTest::newRow("forward") << "06" << 6;
-        QTest::newRow("back") << "86" << -6;
-        QTest::newRow("F0") << "F0" << -112;
-        QTest::newRow("minus zero") << "80" << 0;
-        QTest::newRow("furthest back") << "FF" << -127;
+        QTest::newRow("back six") << "FA" << -6;
+        QTest::newRow("86h") << "86" << -122;
+        QTest::newRow("F0") << "F0" << -16;
+        QTest::newRow("furthest back") << "80" << -128;
+        QTest::newRow("one back") << "FF" << -1;
         QTest::newRow("furthest forward") << "7F" << 127;
     }
     void branchOffset() {
@@ -271,15 +272,15 @@ private slots:
 
     void instructionSet3_data() {
         columns();
-        row("BEQ taken", "Branch", "row=3 Z=1 MA=1234 off=-6 PC=2", "MA=122E PC=2", "MT");
-        row("BNE not taken", "Branch", "row=5 Z=1 MA=1234 off=-6", "MA=1234", "MT");
-        row("BCC", "Branch", "row=1 C=0 MA=1234 off=6", "MA=123A", "MT");
-        row("BCS not taken", "Branch", "row=2 C=0 MA=1234 off=6", "MA=1234", "MT");
-        row("BMI", "Branch", "row=4 N=1 MA=1234 off=-127", "MA=11B5", "MT");
-        row("BPL", "Branch", "row=6 N=0 MA=10 off=6", "MA=16", "MT");
-        row("BVC", "Branch", "row=7 V=0 MA=10 off=6", "MA=16", "MT");
-        row("BVS", "Branch", "row=8 V=1 MA=10 off=6", "MA=16", "MT");
-        row("branch below 0", "Branch", "row=3 Z=1 MA=3 off=-6", "MA=-3", "MT");
+        row("BEQ taken", "Branch", "row=3 Z=1 MA=1234 off=-6 PC=2", "MA=1230 PC=1230", "MT PC");
+        row("BNE not taken", "Branch", "row=5 Z=1 MA=1234 off=-6 PC=2", "MA=1234 PC=1236", "MT PC");
+        row("BCC", "Branch", "row=1 C=0 MA=1234 off=6", "MA=123C PC=123C", "MT PC");
+        row("BCS not taken", "Branch", "row=2 C=0 MA=1234 off=6", "MA=1234 PC=1236", "MT PC");
+        row("BMI", "Branch", "row=4 N=1 MA=1234 off=-128", "MA=11B6 PC=11B6", "MT PC");
+        row("BPL", "Branch", "row=6 N=0 MA=10 off=127", "MA=91 PC=91", "MT PC");
+        row("BVC", "Branch", "row=7 V=0 MA=10 off=6", "MA=18 PC=18", "MT PC");
+        row("BVS", "Branch", "row=8 V=1 MA=10 off=6", "MA=18 PC=18", "MT PC");
+        row("branch stops at 0", "Branch", "row=3 Z=1 MA=3 off=-6", "MA=0 PC=0", "MT PC");
         row("CLC", "ClearFlag", "row=1 C=1 PC=0", "C=0 PC=1", "PC");
         row("CLV", "ClearFlag", "row=4 V=1 D=1 PC=0", "V=0 D=1 PC=1", "PC");
         row("clear on an empty row", "ClearFlag", "row=6 C=1 V=1 PC=0", "C=1 V=1 PC=1", "PC");

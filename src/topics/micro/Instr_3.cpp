@@ -57,7 +57,7 @@ const Page catalogue[] = {
       {"BVS", "70", "BVS. Branch if overflow set."}},
      "",
      "",
-     "addr 1234h : displacement = #06h or #86h",
+     "addr 1234h : displacement = #06h or #FAh",
      {{{1, 2}, "Reset Carry", Flag::Carry},
       {{3, 5}, "Reset Zero", Flag::Zero},
       {{4, 6}, "Reset Sign", Flag::Negative},
@@ -200,8 +200,9 @@ const Theory theory[] = {
      "and Overflow.",
      "Select the instruction address and then load the displacement. The displacement (+) forward or (-) backwards "
      "is determined by the most significant bit of the equivalent binary number.",
-     "The example of #06h sets the leftmost bit to a binary 0 and #86h to a binary 1, the 06 is then a jump forward "
-     "or backwards by six, or any other value you choose."},
+     "The displacement is a two's complement byte counted from the instruction after the branch (its address + 2): "
+     "#06h, leftmost bit 0, jumps forward by six and #FAh, leftmost bit 1, backwards by six, or any other value you "
+     "choose from 80h (back 128) to 7Fh (forward 127)."},
     {"CLC, CLD, CLI and CLV clear the Carry, Decimal, Interrupt and Overflow flags of the status register.",
      "To demonstrate the effect we have provided a manual set/reset for each flag.",
      "Each flag would normally be cleared by executing that particular instruction in your program code.", ""},

@@ -39,11 +39,23 @@ private slots:
         QTest::addColumn<int>("address");  // MemoryAddress, -1 unchecked
         QTest::addColumn<QString>("x");
 
-        // Choosing the branch page's row sets its flag and clears the page's other flags.
-        QTest::newRow("BEQ taken") << 0 << 3 << Entries{{0, "1234"}, {1, "86"}} << Clicks{0} << "0000010" << 2 << 0x1FF
-                                   << 0x122E << "04";
-        QTest::newRow("BEQ after Reset Zero")
-            << 0 << 3 << Entries{{0, "1234"}, {1, "86"}} << Clicks{1, 0} << "0000000" << 2 << 0x1FF << 0x1234 << "04";
+        // Choosing the branch page's row sets its flag and clears the page's other flags. The displacement is a
+        // two's complement byte counted from the next instruction, 1234h + 2; a branch not taken goes on there.
+        const auto branch = [](const char* name, int row, const char* displacement, const Clicks& clicks,
+                               const char* flags, int target, int address) {
+            QTest::newRow(name) << 0 << row << Entries{{0, "1234"}, {1, displacement}} << clicks << flags << target
+                                << 0x1FF << address << "04";
+        };
+        branch("BEQ 86h taken: back 122", 3, "86", {0}, "0000010", 0x11BC, 0x11BC);
+        branch("BEQ 86h after Reset Zero: not taken", 3, "86", {1, 0}, "0000000", 0x1236, 0x1234);
+        branch("BEQ 06h taken: forward 6", 3, "06", {0}, "0000010", 0x123C, 0x123C);
+        branch("BEQ FAh taken: back 6", 3, "FA", {0}, "0000010", 0x1230, 0x1230);
+        branch("BEQ 80h taken: back 128", 3, "80", {0}, "0000010", 0x11B6, 0x11B6);
+        branch("BEQ 7Fh taken: forward 127", 3, "7F", {0}, "0000010", 0x12B5, 0x12B5);
+        branch("BNE FAh with Z set: not taken", 5, "FA", {0}, "0000010", 0x1236, 0x1234);
+        branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
+        branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
+        branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
         QTest::newRow("BRK twice advances once")
             << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 0} << "0010000" << 0x1236 << 0x1FF << -1 << "04";
         QTest::newRow("BRK after Reset Break")
