@@ -86,13 +86,15 @@ void MicroTiming::diagramFrame() {
 }
 
 void MicroTiming::clockPeriod(int x, bool high) {
+    // The 2 MHz period: rising at x + 15, falling at x + 30.
     commands(x, 255, QStringLiteral("c1 r15 u15 r15 d15 r15"));
     oneZeroBox(480, 110, 4, !high);
     oneZeroBox(480, 155, 4, high);
+    // The flip-flop's clock input is falling-edge triggered (its bubble): the 1 MHz output toggles at x + 30.
     if (high)
-        commands(x - 15, 275, QStringLiteral("c4 r30 d15 r30"));
+        commands(x, 275, QStringLiteral("c4 r30 d15 r15"));
     else
-        commands(x - 15, 290, QStringLiteral("c4 br30 u15 r30"));
+        commands(x, 290, QStringLiteral("c4 r30 u15 r15"));
 }
 
 void MicroTiming::Timer1_Timer() {
@@ -176,8 +178,10 @@ void MicroTiming::drawResetPage() {
     commands(324, 145, QStringLiteral("c15 r7 d10 nr3 l5 u10"));
     drawing::symbols::InverterSymbol(402, 150);
     commands(444, 145, QStringLiteral("c15 r8 d10 nr3 l5 u10"));
-    text(530, 105, QStringLiteral("Reset"), 5, 8, false, drawing::Overbar);
-    text(530, 134, QStringLiteral("Reset"), 6);
+    // The first inverter's output is high while the capacitor is below the threshold: an active-high Reset; the
+    // second inverts it again into the active-low NOT Reset.
+    text(530, 105, QStringLiteral("Reset"), 6);
+    text(530, 134, QStringLiteral("Reset"), 5, 8, false, drawing::Overbar);
     drawing::symbols::VerticalCapacitorSymbol(200, 190, QStringLiteral("1"), 9, 100e-6f);
     resistorV(210, 80, QStringLiteral("1"), 4, 15000);
     labels({{"D1", 117, 100}, {"k", 155, 88}, {"a", 155, 118}}, 8);

@@ -5,6 +5,8 @@
 #include "MicroTestSupport.h"
 #include "support/Fixture.h"
 #include "topics/micro/MicroTiming.h"
+#include "drawing/Context.h"
+#include "platform/picture/PictureBox.h"
 
 using topics::micro::MicroTiming;
 
@@ -56,6 +58,54 @@ private slots:
         QCOMPARE(int(w->ClockWaveX), start + 30);
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(w->Timer2->Enabled());
+    }
+
+    void halfClockTogglesOnFallingEdges() {
+        // The flip-flop's clock input carries a bubble: its output changes where the 2 MHz clock falls.
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MicroTiming>(QStringLiteral("MicroTiming"), 0);
+        QVERIFY(w);
+        for (int i = 0; i < 5; ++i) {
+            w->Timer2->fire();
+            w->Timer1->fire();
+        }
+        const QColor clock = drawing::colourOf(1), half = drawing::colourOf(4);
+        QList<double> falling, rising, toggles;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.p1.x() != op.p2.x() || op.p1.x() < 200) continue;
+            if (op.p1.y() < 238 * 1.28 || op.p2.y() > 295 * 1.28) continue;
+            if (op.colour == clock) (op.p2.y() > op.p1.y() ? falling : rising) << op.p1.x();
+            if (op.colour == half) toggles << op.p1.x();
+        }
+        QVERIFY(toggles.size() >= 4);
+        for (double x : toggles) QVERIFY2(falling.contains(x) && !rising.contains(x), qPrintable(QString::number(x)));
+    }
+
+    // Reset is active high, NOT Reset active low: both assert while S1 holds the capacitor below the threshold, and
+    // neither while it stands charged.
+    void resetOutputsAssertWithTheSwitchClosed() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<MicroTiming>(QStringLiteral("MicroTiming"), 1);
+        QVERIFY(w);
+        for (int press = 0; press < 2; ++press) {
+            const bool closed = w->SwitchOpen == 0;
+            const QColor plainColour = drawing::colourOf(6);
+            double labelY = -1;
+            QMap<double, QString> tags;  // y -> level shown on the two output lines
+            for (const picture::DrawOp* op : w->Picture1->texts()) {
+                if (op->text == QLatin1String("Reset") && op->colour == plainColour) labelY = op->p1.y();
+                if ((op->text == u'0' || op->text == u'1') && op->p1.x() >= 460) tags.insert(op->p1.y(), op->text);
+            }
+            QVERIFY(labelY > 0);
+            QCOMPARE(tags.size(), 2);
+            const double resetY = std::fabs(tags.firstKey() - labelY) < std::fabs(tags.lastKey() - labelY)
+                                      ? tags.firstKey()
+                                      : tags.lastKey();
+            QCOMPARE(tags.value(resetY), closed ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(tags.value(resetY == tags.firstKey() ? tags.lastKey() : tags.firstKey()),
+                     closed ? QStringLiteral("0") : QStringLiteral("1"));
+            QVERIFY(microtest::click(w, 0));
+        }
     }
 
     void resetSwitchFollowsItsButton() {
