@@ -400,7 +400,7 @@ void Instructions::ControlSignalsPage() {
         line(0, 150, y + 5, 50, 0, 1);
         arrowRight(200, y + 5, 1, 7);
     }
-    labels({{"e.g. RAM", 480, 141}, {"e.g. Input/", 480, 155}, {"Ouput Port.", 500, 167}}, 8, 7);
+    labels({{"e.g. RAM", 480, 141}, {"e.g. Input/", 480, 155}, {"Output Port.", 500, 167}}, 8, 7);
     commands(220, 105, QStringLiteral("c4 f10 d25 f10 g10 d25 g10"));
     text(250, 145, QStringLiteral("Control Bus."), 4, 8, true);
     line(0, 385, 200, 50, 0, 1);
@@ -418,9 +418,10 @@ void Instructions::ControlSignalsPage() {
     if (bannerShown_) statusBanner(bannerRead_, bannerRam_);
 }
 
-// The clock's phase drawn: its tag, the falling-edge arrow and the pulse, light blue up to the phase reached.
+// The clock's phase drawn: the pulse light blue over the edge just reached, the falling-edge arrow, and the tag of
+// the level after that edge (0 after the falling edge, 1 after the rising one).
 void Instructions::clockStep(bool phase) {
-    oneZeroBox(460, 174, 9, !phase);
+    oneZeroBox(460, 174, 9, phase);
     const int arrowColour = phase ? 15 : 9;
     arrowDown(155, 275, arrowColour, 8);
     commands(105, 285,

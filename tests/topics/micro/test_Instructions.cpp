@@ -186,7 +186,8 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Input/Output Port."));
         QCOMPARE(shownAt(w, 460, 114, kControlScale).text, QStringLiteral("0"));
         QCOMPARE(shownAt(w, 460, 129, kControlScale).text, QStringLiteral("1"));
-        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("1"));
+        // After the falling edge the clock is low.
+        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("0"));
 
         // The choices wait for the next falling edge.
         QVERIFY(microtest::click(w, 0));
@@ -198,7 +199,8 @@ private slots:
         w->Timer2_Timer();
         QVERIFY(!w->ClockPhase);
         QCOMPARE(shownAt(w, 50, 20, kControlScale).text, QStringLiteral("Writing"));
-        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("0"));
+        // The rising edge leaves it high, and acts on nothing.
+        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("1"));
         w->Timer1_Timer();
         w->Timer2_Timer();
         const Shown banner = shownAt(w, 50, 20, kControlScale);
@@ -208,6 +210,8 @@ private slots:
         QCOMPARE(shownAt(w, 460, 114, kControlScale).text, QStringLiteral("1"));
         QCOMPARE(shownAt(w, 460, 144, kControlScale).text, QStringLiteral("1"));
         QCOMPARE(shownAt(w, 460, 159, kControlScale).text, QStringLiteral("0"));
+        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("0"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Output Port."));
     }
 
     void clockButtonAndRedrawsLeaveTheTimers() {
@@ -230,7 +234,7 @@ private slots:
         QCOMPARE(w->ClockPhase, phase);
         QVERIFY(w->ReadSelected && !w->RamSelected);
         QCOMPARE(shownAt(w, 50, 20, kControlScale).text, QStringLiteral("Writing"));
-        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("1"));
+        QCOMPARE(shownAt(w, 460, 174, kControlScale).text, QStringLiteral("0"));
 
         // Choosing the page again opens it as first drawn, its two choices kept.
         w = microtest::openPage<Instructions>(QStringLiteral("Instructions"), 2);
