@@ -24,7 +24,7 @@ int enabledLatch(bool a0, bool a1) {
 }
 
 ControlLines controlDecode(bool readWrite, bool chipEnable) {
-    return {readWrite && !chipEnable, !readWrite && !chipEnable};
+    return {.write = !readWrite && !chipEnable, .read = readWrite && !chipEnable};
 }
 
 QString cappedAddress(const QString& hex) {

@@ -15,7 +15,8 @@ QString hexDigits(int64_t value);
 
 // The enabled latch of the memory-cell page, counted from the left (0 the first), for address lines A1 A0.
 int enabledLatch(bool a0, bool a1);
-// The control decoder: write at logic 1 for R/W 1 and CE 0, read for R/W 0 and CE 0.
+// The control decoder of an R/W-bar line and an active-low chip enable: read at logic 1 for R/W 1 and CE 0, write
+// for R/W 0 and CE 0.
 struct ControlLines {
     bool write = false;
     bool read = false;

@@ -150,10 +150,13 @@ void MemoryAddressing::DrawCellAddressingPage() {
     line(0, 5, 38, 500, 0, 9);
     text(190, 42, QStringLiteral("Data Bus."), 9, 8, true);
     DrawAndGateLeft(160, 6);
-    commands(461, 154, QStringLiteral("c6 nr95 bd12 c12 r20 d18 r30 br9 m+20,-8 d16 m-20,-8 br20 r15"));
+    commands(461, 154, QStringLiteral("c6 br44 nr51 bl44 bd12 c12 r20 d18 r30 br9 m+20,-8 d16 m-20,-8 br20 r15"));
     circle(515, 184, 4, 12);
-    commands(497, 154, QStringLiteral("c6 d5 r10 m-10,+15 m-10,-15 r10 bd22 d15 l36"));
-    circle(497, 177, 4, 6);
+    // R/W-bar: high reads, so the read gate takes it as it is and the write gate through an inverter.
+    commands(505, 154, QStringLiteral("c6 l3 bu5 d10 m-12,-5 m+12,-5"));
+    circle(486, 154, 4, 6);
+    commands(482, 154, QStringLiteral("c6 l2"));
+    commands(505, 154, QStringLiteral("c6 d42 l44"));
     labels({{"00", 405, 208}, {"01", 405, 233}, {"10", 405, 258}, {"11", 405, 283}}, 8);
     wires({{461, 214,
             "c4 r30 br9 m+20,-8 d16 m-20,-8 br20 r35 bl68 d50 l25 br18 bu14 u23 bd12 r48 u25 d75 l68 bu50 r30"}});
@@ -174,7 +177,7 @@ void MemoryAddressing::DrawCellAddressingPage() {
     text(380, 300, QStringLiteral("Address Decode."), 0);
     ShowAddressDecode();
     ShowControlDecode();
-    smallDots(6, {{178, 161}, {288, 161}, {398, 161}, {497, 154}});
+    smallDots(6, {{178, 161}, {288, 161}, {398, 161}, {505, 154}});
     smallDots(12, {{481, 184}, {134, 191}, {244, 191}, {354, 191}});
     smallDots(1, {{480, 251}, {568, 251}, {568, 276}});
     DrawAndGateLeft(190, 12);

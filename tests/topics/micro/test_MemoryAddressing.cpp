@@ -31,14 +31,15 @@ private slots:
     void toggles_data() {
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("after set-up") << QList<int>{} << "0001 01";
-        QTest::newRow("A0") << QList<int>{0} << "0010 01";
-        QTest::newRow("A0 then A1") << QList<int>{0, 1} << "1000 01";
-        QTest::newRow("A1") << QList<int>{1} << "0100 01";
-        QTest::newRow("A0 twice") << QList<int>{0, 0} << "0001 01";
-        QTest::newRow("R/W writes") << QList<int>{2} << "0001 10";
+        // R/W-bar starts at 0, a write; CE-bar at 0 enables the chip.
+        QTest::newRow("after set-up") << QList<int>{} << "0001 10";
+        QTest::newRow("A0") << QList<int>{0} << "0010 10";
+        QTest::newRow("A0 then A1") << QList<int>{0, 1} << "1000 10";
+        QTest::newRow("A1") << QList<int>{1} << "0100 10";
+        QTest::newRow("A0 twice") << QList<int>{0, 0} << "0001 10";
+        QTest::newRow("R/W 1 reads") << QList<int>{2} << "0001 01";
         QTest::newRow("R/W then CE") << QList<int>{2, 3} << "0001 00";
-        QTest::newRow("CE on a read") << QList<int>{3} << "0001 00";
+        QTest::newRow("CE on a write") << QList<int>{3} << "0001 00";
     }
     void toggles() {
         QFETCH(QList<int>, presses);
@@ -58,10 +59,10 @@ private slots:
         QVERIFY(w);
         for (int t : {0, 2}) QVERIFY(microtest::click(w, t));
         w->Form_Resize();
-        QCOMPARE(decoded(w), QStringLiteral("0010 10"));
+        QCOMPARE(decoded(w), QStringLiteral("0010 01"));
         QCOMPARE(levelAt(w, 535, 216), QStringLiteral("1"));
         w = microtest::openPage<MemoryAddressing>(QStringLiteral("MemoryAddressing"), 0);
-        QCOMPARE(decoded(w), QStringLiteral("0001 01"));
+        QCOMPARE(decoded(w), QStringLiteral("0001 10"));
         QCOMPARE(w->LevelRW, int16_t(0));
         VERIFY_SHOWS(w->Picture1, "Address Decode.");
         const picture::DrawOp* label = pagecheck::findText(w->Picture1, "Address Decode.");
