@@ -84,8 +84,9 @@ const std::array<const char*, 4> kTheory[] = {
      "The same method works in binary, with the exponent a power of two, except that negative values are held in "
      "twos complement (inverted, then one added); the mantissa becomes a fractional binary number; \"floating point\" means that the binary point always "
      "floats to the front of the number; negative values are best avoided while learning the topic.",
-     "Normalisation stores floating-point numbers most efficiently: the mantissa's leading zeros are removed by "
-     "shifting it left by that many places, and the exponent is reduced by the same number.",
+     "Normalisation stores floating-point numbers most efficiently: the mantissa's leading zeros (the leading ones "
+     "of a negative mantissa) are removed by shifting it left by that many places, and the exponent is reduced by "
+     "the same number; a normalised mantissa starts 0.1 or 1.0.",
      "Follow the process through and compare it with a calculator. Calculators do not usually handle fractional "
      "binary numbers, so these are worked by hand or with the decimal-to-binary topic."},
 };

@@ -221,6 +221,8 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
         QCOMPARE(!shell::TheoryText4.isEmpty(), fourth);
+        // Binary floating point counts its exponent in powers of two.
+        if (page == 6) QVERIFY(shell::TheoryText2.contains(QStringLiteral("the exponent a power of two")));
     }
 };
 
