@@ -282,6 +282,10 @@ QString NumberText(float value, int fullForm) {
 QString WorkedText(float value) {
     const QString text = NumberText(value, 0);
     const float m = std::fabs(value);
+    // Below 0.0005 the general form would carry a single's seventh digit, its last-place noise (8.999999E-05 for a
+    // product that means 9E-05): six significant figures, still enough for the line's result (1.1988E-06 x 10M),
+    // and the leading zero every other worked number has (0.00022, not .00022).
+    if (std::isfinite(m) && m > 0.0f && m < 0.0005f) return bracketed(value < 0, generalOf(double(m), 6, false));
     if (!std::isfinite(m) || m >= 1.0f || m < 0.0005f) return text;
     // The value as the seven-digit general form reads it, so that a float's last-place noise (0.0040000002 for
     // 0.02² × 10) counts as the 0.004 it denotes.

@@ -378,6 +378,10 @@ private slots:
         row("worked negative", "WorkedText", -0.0498f, 0, false, "(-0.0498)");
         row("worked exact 0.5", "WorkedText", 0.5f, 0, false, "0.50");
         row("worked exact 0.05", "WorkedText", 0.05f, 0, false, "0.05");
+        row("worked 0.00022 has its leading zero", "WorkedText", 0.00022f, 0, false, "0.00022");
+        row("worked 9E-05 without the last-place noise", "WorkedText", 0.0009f * 0.1f, 0, false, "9E-05");
+        row("worked 1.1988E-06 keeps six figures", "WorkedText", 12.0f / 10010000.0f, 0, false, "1.1988E-06");
+        row("worked small negative", "WorkedText", -0.0001f, 0, false, "(-0.0001)");
         row("worked float noise is exact", "WorkedText", 0.02f * 0.02f * 10, 0, false, "0.004");
         row("worked 0.0005", "WorkedText", 0.0005f, 0, false, "0.0005");
         row("worked above one", "WorkedText", 7.996f, 0, false, "8");

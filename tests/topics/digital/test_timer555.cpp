@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calcbox");
         // C1 as the worked lines write it.
-        const QString c = values::NumberText(1e-4f, 0);
+        const QString c = values::WorkedText(1e-4f);
         QTest::newRow("astable defaults")
             << 0 << -1 << ""
             << QStringList{"Output frequency = 2.86Hz", "t2 = 0.7 " + x() + " VR1 " + x() + " C1", "1k", "2k"}
@@ -118,7 +118,7 @@ private slots:
             << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + c + " = 220ms"};
         QTest::newRow("monostable after C1 of 10uF")
             << 2 << 1 << "10" << QStringList{"Time t = 22ms", "C1 = 10" + QString(QChar(0xb5)) + "F"}
-            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::NumberText(1e-5f, 0) + " = 22ms"};
+            << QStringList{"t = 1.1 " + x() + " 2000 " + x() + " " + values::WorkedText(1e-5f) + " = 22ms"};
     }
     void pagesShowTheirResultsAndCalculations() {
         QFETCH(int, page);

@@ -52,7 +52,7 @@ private slots:
                                     << QStringList{"Resistor R4=10k", "Capacitor C1=220" + kMicro + "F"}
                                     << QStringList{"+12V", "Triangular input wave, across C1.",
                                                    "Op-Amp squarewave output.", "Time Constant = R4" + x + "C1"}
-                                    << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
+                                    << QStringList{"Time Constant = 10000" + x + "0.00022 = 2.20 = 2.20s"} << 15
                                     << QString();
         QTest::newRow("schmitt") << 1 << "Schmitt Trigger." << QStringList{"Inverting Input V=6V"}
                                  << QStringList{"6V", "8V", "+8V", "+4V", "Schmitt Trigger Threshold.", kNoChange}
@@ -65,7 +65,7 @@ private slots:
                                      << QStringList{"Resistor R1=10k", "Capacitor C1=220" + kMicro + "F"}
                                      << QStringList{"3.15V", "0V",        "5V",
                                                     "LP1",   "t = 2.20s", "Voltage at inverting (-) input."}
-                                     << QStringList{"Time Constant = 10000" + x + ".00022 = 2.20 = 2.20s"} << 15
+                                     << QStringList{"Time Constant = 10000" + x + "0.00022 = 2.20 = 2.20s"} << 15
                                      << "Press S1";
         QTest::newRow("light comparator, dark")
             << 4 << "Light Sensitive Comparator." << QStringList{}

@@ -58,7 +58,7 @@ private slots:
                                                 "I3 = 330" + kMicro + "A",
                                                 "Sum I = 660" + kMicro + "A",
                                                 "Vout = -6.60V"}
-                                 << QStringList{"Sum I = .00011 + .00022 + .00033 = 660" + kMicro + "A", "= 1",
+                                 << QStringList{"Sum I = 0.00011 + 0.00022 + 0.00033 = 660" + kMicro + "A", "= 1",
                                                 "= (-6.60) = -6.60V"};
         QTest::newRow("integrator") << 2 << "Integrator Amplifier."
                                     << QStringList{"Voltage Vin=500mV", "Resistor R1=10k",

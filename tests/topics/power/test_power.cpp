@@ -409,7 +409,7 @@ private slots:
         QTest::newRow("defaults") << "" << "" << "Time Delay = 270ms"
                                   << "Time Delay = 27000" + x + "1E-05 = 0.27 = 270ms";
         QTest::newRow("minutes") << "1000000" << "100" << "Time Delay = 1.67mins"
-                                 << "Time Delay = 1000000" + x + ".0001 = 100 = 1.67mins";
+                                 << "Time Delay = 1000000" + x + "0.0001 = 100 = 1.67mins";
         QTest::newRow("magnitude") << "-1000" << "" << "Time Delay = 10ms" << "Time Delay = 1000" + x + "1E-05 = 0.01 = 10ms";
     }
     void timeDelay() {

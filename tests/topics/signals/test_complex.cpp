@@ -500,11 +500,11 @@ private slots:
         QVERIFY(pic.contains("-32.28" + deg()));
         const auto s = topics::signalcircuits::rcSeries(100, 60, 0.00035f, 12);
         QVERIFY(pic.contains("(" + values::VoltageText(s.Vr) + ")"));
-        // The factors carry the digits their results need: 1/(2 x 3.142 x 12 x .00035) = 37.89, 1.4092 x 60 = 84.55,
+        // The factors carry the digits their results need: 1/(2 x 3.142 x 12 x 0.00035) = 37.89, 1.4092 x 60 = 84.55,
         // 1.4092 x 37.894 = 53.40 (3.14 would give 37.91, and 1.41 x 37.89 is 53.42).
         const QStringList calc = texts(w->Calcbox);
         const QString x = QStringLiteral(" ") + vb::Chr(215) + QStringLiteral(" ");
-        QVERIFY2(calc.contains("2" + x + "3.142" + x + "12" + x + ".00035"), qPrintable(calc.join('|')));
+        QVERIFY2(calc.contains("2" + x + "3.142" + x + "12" + x + "0.00035"), qPrintable(calc.join('|')));
         QVERIFY(calc.contains("Vr = 1.4092" + x + "60 = 84.55 = " + values::VoltageText(s.Vr)));
         QVERIFY(calc.contains("Vc = 1.4092" + x + "37.894 = 53.40 = " + values::VoltageText(s.Vc)));
         // The voltage triangle: Vr 91.9 across, -jVc 58.1 down on the screen.

@@ -117,7 +117,7 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("+I = ") + values::CurrentText(i));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Forward Bias = ") + values::VoltageText(0.0005f).trimmed());
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Diode Resistance = ") + values::ResistanceText(0.0005f / i));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::NumberText(i, 0) + QStringLiteral(" = ") +
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= ") + values::WorkedText(i) + QStringLiteral(" = ") +
                                      values::CurrentText(i));
         QCOMPARE(shell::ToolbarMask(40), 15);
         // A value entered here lasts until the page is chosen again.

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(w->trigger(1)->isHidden() && w->trigger(2)->isHidden());
         QVERIFY(pagecheck::visibleButtons(w).isEmpty());
         QCOMPARE(shell::ToolbarMask(45), 15);
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 1.198801E-06 \u00d7 10000000 = 11.99V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("A. Voltage Out = 1.1988E-06 \u00d7 10000000 = 11.99V"));
         transistortest::click(w, 0);
         QVERIFY(w->LightOrHot);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("Dark"));
