@@ -182,6 +182,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
+        // The currents are worked in mA: no 4E-05 in a worked line.
+        QTest::newRow("principle") << 1 << QStringList{}
+                                   << QStringList{"IE = 2 + 0.04 = 2.04mA", "IC = 2.04 - 0.04 = 2mA",
+                                                  "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"};
         QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.99",
                                                               "Current gain = 101", "Emitter current = 1.01mA"}
                                         << QStringList{"= 100", "= 0.99", "= 101"};
