@@ -204,7 +204,10 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping neg peaks."));
         w = openPage(4);
         clickTimes(w, 1, 6);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = (-3)V"));
+        // A label reads as the other gate labels do: -3V, not the bracketed (-3) of a worked substitution.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = -3V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= -3V"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("(-3)"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("ID = 1mA"));
         w = openPage(5);
         clickTimes(w, 0, 2);
