@@ -1106,7 +1106,7 @@ CascadeTexts cascadeTexts(const CascadeAnalysis& a, float v1) {
             ResistanceText(a.rl),   roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
             AmpsPerVoltText(a.yo1), ResistanceText(a.ro1), ResistanceText(a.zo1), VoltageText(a.v2),
             AmpsPerVoltText(a.yo2), ResistanceText(a.ro2), ResistanceText(a.z),   roundedDecimal(a.ai),
-            roundedDecimal(a.av),   VoltageText(-a.v3)};
+            roundedDecimal(a.av),   VoltageText(a.v3)};
 }
 
 void title(int x, int y, const QString& s) {
@@ -1204,7 +1204,8 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
     static constexpr std::array<const char*, kCascadeStages> kNextView = {"TR1 Analysis", "TR2 Analysis",
                                                                           "Overall Analysis", "Operation"};
     if (QPushButton* b = trigger(0)) b->setText(T(kNextView[size_t(stage)]));
-    // The output's text as the drawing shows it (from -V3), and as the formula lines compute it.
+    // The output as the formula lines compute it: the follower does not invert, so V3 keeps the sign of V2, in
+    // antiphase with V1.
     const QString v3Computed = VoltageText(a.v3);
     switch (stage) {
         case 0:

@@ -382,6 +382,19 @@ private slots:
         QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
     }
 
+    // The emitter follower passes V2 on without inverting it: V3 = V2 x Av2 is negative like V2, on the drawing
+    // and in every line that names it.
+    void cascadeOutputKeepsItsSign() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        QVERIFY(w);
+        for (const QString& t : {QStringLiteral("V3 = -49.35mV"), QStringLiteral("V3 = V2 \u00d7 Av2 = -49.35mV"),
+                                 QStringLiteral("or   V3 = V1 \u00d7 Av1 \u00d7 Av2 = -49.35mV")})
+            VERIFY_SHOWS(w->Picture1, t);
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 49.35mV"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0498) \u00d7 0.991 = (-0.0493) = -49.35mV"));
+    }
+
     void cascadeViews() {
         testsupport::ShellFixture fx(true);
         W* w = openPage(8);
