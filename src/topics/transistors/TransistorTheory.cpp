@@ -568,11 +568,11 @@ void TransistorTheory::OperatingConditionsPage() {
     text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
                      CurrentText(CollectorCurrent), kCalculationColour);
     // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector.
-    const QString result = p.saturated ? N(float(10.5 - double(CollectorResistor) * double(CollectorCurrent))) +
-                                             T(" < 0: saturated, the collector is clamped to 0V")
-                                       : VoltageText(vc);
+    const QString result =
+        p.saturated ? N(float(10.5 - double(CollectorResistor) * double(CollectorCurrent))) + T(" < 0:") : VoltageText(vc);
     text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
                      N(CollectorCurrent) + T(") = ") + result, kCalculationColour);
+    if (p.saturated) text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
 }
 
 void TransistorTheory::SwitchPage() {

@@ -354,8 +354,8 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
         // The worked line gives the formula's value, below zero, before the clamp: 10.5 - 3300 x 0.009 = -19.2.
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.00900) = (-19.20) < 0: "
-                                                "saturated, the collector is clamped to 0V"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.00900) = (-19.20) < 0:"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("saturated, the collector is clamped to 0V."));
         w->results();
         w->Form_Resize();
         QCOMPARE(int(fx.boxes.size()), 1);
