@@ -687,9 +687,9 @@ void TransistorConfigurations::CommonEmitterPage() {
     text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.base) + T(" = ") + VoltageText(c.base), c9);
     // The base voltage with the digits the emitter voltage needs (1.565 - 0.6 = 0.965).
     if (c.cutOff) {
-        text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 < 0: the base is below 0.6V, the transistor is cut off."),
+        text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 < 0: the base is below 0.6V,"), c9);
+        text(10, 75, T("the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = ") + VoltageText(c.output),
              c9);
-        text(10, 75, T("Emitter I = 0, so Collector V = 12 - 0 = ") + VoltageText(c.output), c9);
         return;
     }
     const auto base = workedFactors<1>({c.base}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, c.emitter);
