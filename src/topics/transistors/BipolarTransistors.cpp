@@ -150,8 +150,9 @@ const ValueRow kValueRows[] = {
     {pageBit(4), 0, 0, "Voltage Vcc", &W::SupplyVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,
      {atMost(15)}},
     {pageBit(4), 0, 1, "Speaker Zload", &W::SpeakerImpedance, nullptr, ResistanceText, "Resistance.", Read::Strict},
+    // The supply is never below VCE, as VCE is never above it: the efficiency then stays within the class A 50 %.
     {pageBit(6), 0, 0, "Vcc", &W::SupplyVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,
-     {atMost(20)}},
+     {atMost(20), atLeastValueOf(&W::CollectorEmitterVoltage)}},
     {pageBit(6), 0, 1, "Amplifier I", &W::AmplifierCurrent, nullptr, CurrentText, "Current.", Read::Strict,
      {atLeastValueOf(&W::CollectorCurrent)}},
     {pageBit(6), 0, 2, "VCE", &W::CollectorEmitterVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,

@@ -297,6 +297,9 @@ private slots:
                                       << "SpeakerImpedance" << 8.0 << "";
         QTest::newRow("power Vcc") << 6 << 0 << "25"
                                    << "SupplyVoltage" << 20.0 << kRestricted + "20V";
+        // A supply below VCE would give an efficiency above 100 %: the supply is held at VCE, as VCE at the supply.
+        QTest::newRow("power Vcc below VCE") << 6 << 0 << "3"
+                                             << "SupplyVoltage" << 6.0 << kGreater + "6V";
         QTest::newRow("VCE above the supply") << 6 << 2 << "14"
                                               << "CollectorEmitterVoltage" << 12.0 << kRestricted + "12V";
         QTest::newRow("IC above the amplifier") << 6 << 3 << "6"
