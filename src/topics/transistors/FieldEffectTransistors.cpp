@@ -338,7 +338,8 @@ void FieldEffectTransistors::JfetPage() {
     box(244, 85, 5, 110, 6, true);
     box(331, 85, 5, 110, 6, true);
     commands(243, 140, T("C0 L10 D80 R113 U100 L10"));
-    battery(193, 197, 1, true);
+    // The gate supply reverse-biases the gate junction: its negative terminal faces the gate, as -VGG says.
+    battery(193, 197, 1, false);
     battery(420, 115, 4, true);
     commands(243, 140, T("C0 L50 D60 BD10 D55 R227 U108 BU42 U75 L130 D35 BD132 D58"));
     static const Label kTerminals[] = {{230, 30, "Drain", 9},   {255, 50, "ID", 9},  {290, 25, "VDD", 1},
