@@ -310,7 +310,7 @@ const Layout kSimplifyingExample2{
      {380, 193, "(B . C)", 2},
      {50, 240, "Result = (A + B) . (A + C)", 4},
      {89, 255, "= (A . B) + (A . C) + A + (B . C)", 4},
-     {300, 255, "A . A = A : Theorem 3a", 0},
+     {300, 255, "Multiply out: Theorem 9a, A . A = A : Theorem 3a", 0},
      {89, 270, "= A . (B + 1 + C) + (B . C)", 4},
      {300, 270, "Reduce variable A by factorising.", 0},
      {89, 285, "= A + (B . C)", 4},
@@ -334,7 +334,8 @@ constexpr Gate kNot = Gate::Xor;
 constexpr PostulateGate kPostulateGates[] = {
     {25, Gate::And, "0", "0"}, {55, Gate::Or, "1", "1"},  {85, Gate::And, "0", "1"},  {115, Gate::Or, "1", "0"},
     {145, Gate::And, "1", "0"}, {175, Gate::Or, "0", "1"}, {205, Gate::And, "1", "1"}, {235, Gate::Or, "0", "0"},
-    {270, kNot, "0", nullptr},  {300, kNot, "1", nullptr},
+    // 5a (0 = NOT 1) inverts a 1, 5b (1 = NOT 0) a 0.
+    {270, kNot, "1", nullptr},  {300, kNot, "0", nullptr},
 };
 
 }  // namespace
@@ -547,7 +548,7 @@ void BooleanAlgebra::drawDeMorganSimplifying() {
     const int x1 = penX() + 5;
     barredText(x1, 60, QStringLiteral("(A . B) + B"), 9, false, " _____", "___________");
     barredText(x1 - 12, 75, QStringLiteral("= (A . B) . B"), 9, false, "   _____    _", "   _____");
-    text(200, 75, QStringLiteral("Change NOR to NAND invert variables : DeMorgan's Theorem."), 0);
+    text(200, 75, QStringLiteral("Change NOR to AND invert variables : DeMorgan's Theorem."), 0);
     barredText(79, 90, QStringLiteral("= (A . B) . B"), 9, false, "            _");
     text(200, 90, QStringLiteral("Cancel double negation. : Theorem 8."), 0);
     text(79, 105, QStringLiteral("= A . 0"), 9);

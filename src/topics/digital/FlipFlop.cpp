@@ -49,6 +49,9 @@ constexpr std::array<std::array<const char*, 3>, 7> kTriggerCaptions = {{
 
 constexpr int kBar = drawing::Overbar;
 
+// Where the clocked pages write that their latch holds: clear of the Q labels at x 498.
+constexpr int kHoldTextX = 410;
+
 void gate(GateSymbol symbol, int x, int y) {
     draw([&] { symbol(x, y); });
 }
@@ -111,19 +114,21 @@ void blockSymbol(const BlockSymbol& s, int x, int y) {
     text(x - 15, y + 52, QString::fromUtf8(s.caption), s.captionColour, 8, false);
 }
 
+// The clocked RS and D pages draw gated latches, which follow their inputs while the clock is 1: their symbols'
+// clock pins have no edge triangle. The T type flip-flop changes once per pulse, so its pin has one.
 const BlockSymbol kClkRs{13, {{5, 8, "R", 11}, {7, 21, "Clk", 11}, {5, 35, "S", 11}}, 14,
-                         "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15 BU4 F4 G4", "Clk-R-S symbol.", 0};
+                         "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0};
 const BlockSymbol kTType{13, {{7, 21, "T", 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
                          "T Type symbol.", 8};
 const BlockSymbol kDType{11, {{5, 8, "D", 9}, {7, 21, "Clk", 9}}, 12,
-                         "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4", "D Type symbol.", 8};
+                         "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15", "D Type symbol.", 8};
 
-// The outputs and feedback wires of the latch behind a clocked page's steering gates: unknown ("?") until the
-// steering gates set or reset it.
-void clockedOutputs(bool known, bool q, bool notQ, int colour) {
-    if (!known) {
-        text(445, 60, QStringLiteral("?"), colour, 8, true);
-        text(445, 182, QStringLiteral("?"), colour, 8, true);
+// The outputs and feedback wires of the latch behind a clocked page's steering gates. While the steering gates
+// neither set nor reset it (the clock at 0, or S = R = 0) the latch holds its state, as on the latch pages.
+void clockedOutputs(bool holds, bool q, bool notQ, int colour) {
+    if (holds) {
+        text(kHoldTextX, 55, QStringLiteral("No change"), 8, 8, false);
+        text(kHoldTextX, 182, QStringLiteral("Opposite to Q"), 8, 8, false);
         return;
     }
     oneZeroBox(445, 60, colour, q);
@@ -297,7 +302,7 @@ void FlipFlop::ClockedRsPageDrawing() {
     levelBox(50, 120, 4, clock);
     oneZeroBox(280, 47, 4, clock && r);
     oneZeroBox(280, 193, 4, clock && s);
-    clockedOutputs(clock && (s || r), s && !r, r && !s, 4);
+    clockedOutputs(!(clock && (s || r)), s && !r, r && !s, 4);
 }
 
 void FlipFlop::DTypePageDrawing() {
@@ -328,7 +333,7 @@ void FlipFlop::DTypePageDrawing() {
     levelBox(80, 75, 1, clock);
     oneZeroBox(280, 47, 1, !(d && clock));
     oneZeroBox(280, 193, 1, !(!d && clock));
-    clockedOutputs(clock, d, !d, 1);
+    clockedOutputs(!clock, d, !d, 1);
 }
 
 void FlipFlop::TTypePageDrawing() {
@@ -631,13 +636,16 @@ void FlipFlop::TheoryButton() {
          "timing."},
         {"Adding the two AND gates to the R-S flip-flop enables timing of the flip-flop event. The S and R inputs "
          "are accepted only while the clock is at logic 1.",
-         "The symbol indicates timing on the leading 'positive' going edge of the clock pulse.",
+         "The clock input is level sensitive: while the clock is at logic 1 the outputs follow S and R, and while it "
+         "is at logic 0 they hold their last state. The symbol therefore has no edge triangle on its clock input; "
+         "that mark belongs to an edge-triggered flip-flop.",
          "The circuit still has the indeterminate state problems associated with the simple flip-flop, which can be "
          "overcome using more sophisticated devices such as the J-K design.",
          nullptr},
         {"The D type flip-flop, also known as a data latch will store or memorise the logic condition applied to "
          "the D input.",
-         "The operational rule for this device is, Q goes to D on the application of a clock pulse.",
+         "The operational rule for this device is, Q goes to D on the application of a clock pulse. While the clock "
+         "is at logic 1 Q follows D, and when the clock returns to 0 Q keeps the value D had at that moment.",
          "The logic condition on the D input is inverted and applied to the reset NAND gate.", nullptr},
         {"The T type flip-flop will frequently be found in counter stages, where it acts as a divide by two binary "
          "circuit. Each toggle pulse changes the state of the outputs: watch Q.",

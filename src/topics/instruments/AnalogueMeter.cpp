@@ -136,6 +136,16 @@ QString multiplierTail(float rm) {
     return QStringLiteral(" = ") + NumberText(rm) + QStringLiteral(" = ") + ResistanceText(rm);
 }
 
+// The picture's resistor carries only a value that can exist: none where the working finds no multiplier or shunt.
+float drawnValue(float ohms) {
+    return ohms < 0 ? 0 : ohms;
+}
+
+// The picture's result beside its formula: a resistance, or the working's words where none can give the range.
+QString pictureResult(float ohms) {
+    return ohms < 0 ? QStringLiteral("< 0: no multiplier can give it.") : QStringLiteral("= ") + ResistanceText(ohms);
+}
+
 }  // namespace
 
 AnalogueMeter::AnalogueMeter()
@@ -229,11 +239,11 @@ void AnalogueMeter::DrawVoltmeterPage() {
 
     const float rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
     keepMultiplier(rm);
-    resistorH(220, 75, QStringLiteral("m"), 6, rm);
+    resistorH(220, 75, QStringLiteral("m"), 6, drawnValue(rm));
     const int end = fraction(340, 160, QStringLiteral("Resistance multiplier Rm"), true, QStringLiteral("V"),
                              QStringLiteral("FSD"), 6, 8, true);
     after(end, 10, 160, QStringLiteral("- Ra"), 6, true);
-    text(410, 180, QStringLiteral("= ") + ResistanceText(rm), 6, 8, true);
+    text(410, 180, pictureResult(rm), 6, 8, true);
 
     text(10, 10, QStringLiteral("Rm = Required multiplier resistance."), 6);
     text(10, 30, QStringLiteral("Ra = Meter resistance."), 9);
@@ -301,7 +311,8 @@ void AnalogueMeter::DrawAmmeterPage() {
     text(50, 95, CurrentText(CurrentRange), 1);
 
     const Shunt s = shuntResistance(CurrentRange, FsdCurrent, MeterResistance);
-    resistorH(165, 140, QStringLiteral("s"), 12, s.ohms);
+    // No value on the shunt where none is needed (the range is the FSD) or none can give the range.
+    resistorH(165, 140, QStringLiteral("s"), 12, std::isfinite(s.ohms) ? drawnValue(s.ohms) : 0);
     const int end = fraction(20, 180, QStringLiteral("Resistance shunt Rs"), true, QStringLiteral("FSD"),
                              QStringLiteral("I - FSD"), 12, 8, true);
     after(end, 10, 180, times() + QStringLiteral(" Ra"), 12, true);
@@ -343,19 +354,23 @@ void AnalogueMeter::DrawAmmeterPage() {
         smallDot(p.x(), p.y(), 0);
 
     beginCalculation(*this);
-    const QString denominator = s.difference == 1
-                                    ? QStringLiteral("1")
-                                    : NumberText(CurrentRange) + QStringLiteral(" - ") + NumberText(FsdCurrent);
+    const QString denominator = NumberText(CurrentRange) + QStringLiteral(" - ") + NumberText(FsdCurrent);
     const int calcEnd = fraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, NumberText(FsdCurrent),
                                  denominator, kCalculationColour);
     // A shunt only adds a path beside the coil, so it can raise the range above the FSD current but never lower
-    // it: a range below the FSD current has no shunt resistance to work out.
-    const QString tail = CurrentRange < FsdCurrent
-                             ? QString()
-                             : QStringLiteral(" = ") + NumberText(s.ohms) + QStringLiteral(" = ") + ResistanceText(s.ohms);
+    // it: a range below the FSD current has no shunt resistance to work out. At the FSD itself the shunt would
+    // carry no current: an open circuit, the meter alone is the range.
+    const bool atFsd = s.difference == 0;
+    const QString tail = CurrentRange < FsdCurrent ? QString()
+                         : atFsd                   ? u' ' + infiniteResult()
+                                                   : QStringLiteral(" = ") + NumberText(s.ohms) + QStringLiteral(" = ") +
+                                           ResistanceText(s.ohms);
     after(calcEnd, 10, 25, times() + u' ' + NumberText(MeterResistance) + tail, kCalculationColour);
     if (CurrentRange < FsdCurrent)
         text(10, 55, QStringLiteral("A shunt only raises the range: none gives one below the FSD."),
+             kCalculationColour);
+    else if (atFsd)
+        text(10, 55, QStringLiteral("The range is the FSD: the meter alone gives it, no shunt is needed."),
              kCalculationColour);
 }
 
@@ -408,8 +423,8 @@ void AnalogueMeter::DrawOhmmeterPage() {
 
     const float rm = multiplierResistance(VoltageRange, FsdCurrent, MeterResistance);
     keepMultiplier(rm);
-    resistorH(160, 87, QStringLiteral("m"), 4, rm);
-    text(350, 170, QStringLiteral("= ") + ResistanceText(rm), 4, 8, true);
+    resistorH(160, 87, QStringLiteral("m"), 4, drawnValue(rm));
+    text(350, 170, pictureResult(rm), 4, 8, true);
 
     // The meter in use.
     drawMeterFace({{300, 265}, "Resistance", 30, 5, 0, true, true, true});

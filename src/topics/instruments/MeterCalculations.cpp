@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,14 +60,22 @@ constexpr int kCapacitanceDraws = 8;
 
 float multiplierResistance(float volts, float fsd, float ra) {
     if (fsd == 0) return kInfinite;
-    const float rm = volts / fsd - ra;
+    const float ratio = volts / fsd;
+    float rm = ratio - ra;
+    // A difference below the single-precision resolution of its terms is the rounding of V / FSD, not a
+    // resistance: a range of exactly FSD x Ra needs no multiplier.
+    if (std::fabs(rm) <= 4 * std::numeric_limits<float>::epsilon() * std::max(std::fabs(ratio), std::fabs(ra))) rm = 0;
     return std::isnan(rm) ? kInfinite : rm;
 }
 
 Shunt shuntResistance(float range, float fsd, float ra) {
     Shunt s;
     s.difference = range - fsd;
-    if (s.difference == 0) s.difference = 1;
+    // At the FSD itself no current is left for a shunt: it is an open circuit.
+    if (s.difference == 0) {
+        s.ohms = kInfinite;
+        return s;
+    }
     s.ohms = quotient(fsd, s.difference) * ra;
     if (!std::isfinite(s.ohms)) s.ohms = 0;
     return s;

@@ -15,7 +15,7 @@ namespace topics::instruments {
 // full-scale current is 0 or the quotient overflows.
 float multiplierResistance(float volts, float fsd, float ra);
 
-// The shunt of an ammeter range: Rs = FSD / (I - FSD) * Ra, where a difference of exactly 0 counts as 1.
+// The shunt of an ammeter range: Rs = FSD / (I - FSD) * Ra, infinite (no shunt) where the range is the FSD.
 struct Shunt {
     float difference = 0;
     float ohms = 0;

@@ -150,8 +150,9 @@ const ValueRow kValueRows[] = {
     {pageBit(4), 0, 0, "Voltage Vcc", &W::SupplyVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,
      {atMost(15)}},
     {pageBit(4), 0, 1, "Speaker Zload", &W::SpeakerImpedance, nullptr, ResistanceText, "Resistance.", Read::Strict},
+    // The supply is never below VCE, as VCE is never above it: the efficiency then stays within the class A 50 %.
     {pageBit(6), 0, 0, "Vcc", &W::SupplyVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,
-     {atMost(20)}},
+     {atMost(20), atLeastValueOf(&W::CollectorEmitterVoltage)}},
     {pageBit(6), 0, 1, "Amplifier I", &W::AmplifierCurrent, nullptr, CurrentText, "Current.", Read::Strict,
      {atLeastValueOf(&W::CollectorCurrent)}},
     {pageBit(6), 0, 2, "VCE", &W::CollectorEmitterVoltage, nullptr, VoltageText, "Positive Voltage.", Read::Magnitude,
@@ -1106,7 +1107,7 @@ CascadeTexts cascadeTexts(const CascadeAnalysis& a, float v1) {
             ResistanceText(a.rl),   roundedDecimal(a.ai1), ResistanceText(a.ri1), roundedDecimal(a.av1),
             AmpsPerVoltText(a.yo1), ResistanceText(a.ro1), ResistanceText(a.zo1), VoltageText(a.v2),
             AmpsPerVoltText(a.yo2), ResistanceText(a.ro2), ResistanceText(a.z),   roundedDecimal(a.ai),
-            roundedDecimal(a.av),   VoltageText(-a.v3)};
+            roundedDecimal(a.av),   VoltageText(a.v3)};
 }
 
 void title(int x, int y, const QString& s) {
@@ -1204,7 +1205,8 @@ void BipolarTransistors::DrawCascadedAmplifierPage() {
     static constexpr std::array<const char*, kCascadeStages> kNextView = {"TR1 Analysis", "TR2 Analysis",
                                                                           "Overall Analysis", "Operation"};
     if (QPushButton* b = trigger(0)) b->setText(T(kNextView[size_t(stage)]));
-    // The output's text as the drawing shows it (from -V3), and as the formula lines compute it.
+    // The output as the formula lines compute it: the follower does not invert, so V3 keeps the sign of V2, in
+    // antiphase with V1.
     const QString v3Computed = VoltageText(a.v3);
     switch (stage) {
         case 0:

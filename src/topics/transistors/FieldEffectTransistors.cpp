@@ -338,7 +338,8 @@ void FieldEffectTransistors::JfetPage() {
     box(244, 85, 5, 110, 6, true);
     box(331, 85, 5, 110, 6, true);
     commands(243, 140, T("C0 L10 D80 R113 U100 L10"));
-    battery(193, 197, 1, true);
+    // The gate supply reverse-biases the gate junction: its negative terminal faces the gate, as -VGG says.
+    battery(193, 197, 1, false);
     battery(420, 115, 4, true);
     commands(243, 140, T("C0 L50 D60 BD10 D55 R227 U108 BU42 U75 L130 D35 BD132 D58"));
     static const Label kTerminals[] = {{230, 30, "Drain", 9},   {255, 50, "ID", 9},  {290, 25, "VDD", 1},
@@ -526,10 +527,13 @@ void FieldEffectTransistors::transferValues(const BiasPoint& p, QPoint gateAt, Q
     arc(373, 229, 50 + drawing::ZoomStep * 0.5f, 12, 270, 315);
     line(0, 408, 258, 40, -50, 12);
     captionSteps("Increase VGS", "Decrease VGS");
-    text(gateAt.x(), gateAt.y(), T("VGS = ") + N(p.gateVolts) + T("V"), 4);
-    text(drainAt.x(), drainAt.y(), T("ID = ") + N(p.drainMilliamps) + T("mA"), 1);
-    text(legendX, 230, T("= ") + N(p.gateVolts) + T("V"), 4);
-    text(460, 230, T("= ") + N(p.drainMilliamps) + T("mA"), 1);
+    // Labels, not worked lines: a negative VGS reads -0.50V, without the brackets of a substituted value.
+    const auto label = [](float v) { return v < 0 ? T("-") + values::NumberText(-v) : values::NumberText(v); };
+    const QString gate = label(p.gateVolts) + T("V"), drain = label(p.drainMilliamps) + T("mA");
+    text(gateAt.x(), gateAt.y(), T("VGS = ") + gate, 4);
+    text(drainAt.x(), drainAt.y(), T("ID = ") + drain, 1);
+    text(legendX, 230, T("= ") + gate, 4);
+    text(460, 230, T("= ") + drain, 1);
     line(2, float(420 + p.marker), 270, 0, -60, 4);
     outputCycle(420, 135);
 }

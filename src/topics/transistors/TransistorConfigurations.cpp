@@ -38,6 +38,11 @@ constexpr int kStabilisationPage = 5;
 constexpr float kJunctionDrop = 0.6f;
 constexpr float kCommonEmitterSupply = 12;
 
+// A voltage of a cut-off or saturated stage: exactly 0 reads 0V.
+QString stageVolts(float v) {
+    return v == 0 ? QStringLiteral("0V") : values::VoltageText(v);
+}
+
 QString T(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -157,7 +162,8 @@ picture::PictureBox* graphPicture() {
 // ---- Arithmetic ----
 
 float emitterFollowerOutput(float inputVolts) {
-    return float(double(inputVolts) - kJunctionDrop);
+    // Below the junction drop the transistor is cut off: no emitter current, and the output rests at 0V.
+    return std::max(0.0f, float(double(inputVolts) - kJunctionDrop));
 }
 
 float inputImpedance(float gain, float emitterResistor) {
@@ -193,12 +199,26 @@ QString distortionWord(BiasDistortion d) {
 CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, float r4) {
     CommonEmitterConditions c;
     c.base = float(double(r2) * (kCommonEmitterSupply / (double(r1) + double(r2))));
+    // A base below the junction drop leaves the transistor cut off: no current, the collector at the supply.
+    if (double(c.base) < kJunctionDrop) {
+        c.cutOff = true;
+        c.hasCurrent = true;
+        c.collectorEmitter = float(kCommonEmitterSupply);
+        c.output = float(kCommonEmitterSupply);
+        return c;
+    }
     c.emitter = float(double(c.base) - kJunctionDrop);
     const std::optional<float> ie = quotient(c.emitter, r4);
     c.hasCurrent = ie.has_value();
     c.emitterCurrent = ie.value_or(0);
     c.collectorResistorVolts = float(double(c.emitterCurrent) * double(r3));
     c.collectorEmitter = float(kCommonEmitterSupply - (double(c.collectorResistorVolts) + double(c.emitter)));
+    // The collector cannot fall below the emitter: the transistor saturates, VCE is about 0 and R3 takes the rest.
+    if (c.collectorEmitter < 0) {
+        c.saturated = true;
+        c.collectorEmitter = 0;
+        c.collectorResistorVolts = float(kCommonEmitterSupply - double(c.emitter));
+    }
     c.output = float(double(c.collectorEmitter) + double(c.emitter));
     return c;
 }
@@ -413,11 +433,16 @@ void TransistorConfigurations::EmitterFollowerPage() {
     earth(224, 217);
     smallDot(224, 217, 0);
     verticalDimension(145, 213, 37, 4, true, VoltageText(BiasInputVoltage), false, true);
-    verticalDimension(403, 213, 17, 1, true, VoltageText(vout), false, true);
+    verticalDimension(403, 213, 17, 1, true, stageVolts(vout), false, true);
     text(20, 290, T("Vout = Vin - 0.6"), 1, 10, true);
 
     beginCalculation(*this);
-    text(10, 25, T("Vout = ") + N(BiasInputVoltage) + T(" - 0.6 = ") + VoltageText(vout), kCalculationColour);
+    if (double(BiasInputVoltage) < kJunctionDrop)
+        text(10, 25,
+             T("Vout = ") + N(BiasInputVoltage) + T(" - 0.6 < 0: the transistor is cut off, Vout = ") + stageVolts(vout),
+             kCalculationColour);
+    else
+        text(10, 25, T("Vout = ") + N(BiasInputVoltage) + T(" - 0.6 = ") + stageVolts(vout), kCalculationColour);
 }
 
 void TransistorConfigurations::InputImpedancePage() {
@@ -632,18 +657,18 @@ void TransistorConfigurations::CommonEmitterPage() {
     resistorV(130, 67, T("1"), 6, ResistorR1);
     resistorV(130, 170, T("2"), 6, ResistorR2);
     text(155, 135, VoltageText(c.base), 6);
-    verticalDimension(400, 247, 31, 2, true, VoltageText(c.emitter), false, true);
+    verticalDimension(400, 247, 31, 2, true, stageVolts(c.emitter), false, true);
     line(0, 390, 169, 20, 0, 8);
     line(0, 390, 248, 20, 0, 8);
     resistorV(269, 191, T("4"), 5, ResistorR4);
-    if (c.hasCurrent) text(280, 180, T("Ie = ") + CurrentText(c.emitterCurrent), 1);
+    if (c.hasCurrent) text(280, 180, T("Ie = ") + (c.cutOff ? T("0A") : CurrentText(c.emitterCurrent)), 1);
     resistorV(269, 67, T("3"), 12, ResistorR3);
     if (c.hasCurrent) {
-        verticalDimension(400, 120, 27, 12, true, VoltageText(c.collectorResistorVolts), false, true);
+        verticalDimension(400, 120, 27, 12, true, stageVolts(c.collectorResistorVolts), false, true);
     }
     for (int y : {50, 120, 169}) line(0, 390, float(y), 20, 0, 8);
     if (c.hasCurrent) {
-        verticalDimension(400, 169, 17, 9, true, VoltageText(c.collectorEmitter), false, true);
+        verticalDimension(400, 169, 17, 9, true, stageVolts(c.collectorEmitter), false, true);
         text(420, 110, T("Output = ") + VoltageText(c.output), 4);
     }
     for (auto [x, y] : {std::pair{130, 50}, {269, 50}, {269, 120}, {130, 150}, {130, 247}, {269, 247}})
@@ -661,6 +686,12 @@ void TransistorConfigurations::CommonEmitterPage() {
     const int end = fraction(10, 25, T("Base V"), true, T("12"), N(ResistorR1) + T(" + ") + N(ResistorR2), c9);
     text(end + 10, 25, x + T(" ") + N(ResistorR2) + T(" = ") + N(c.base) + T(" = ") + VoltageText(c.base), c9);
     // The base voltage with the digits the emitter voltage needs (1.565 - 0.6 = 0.965).
+    if (c.cutOff) {
+        text(10, 50, T("Emitter V = ") + N(c.base) + T(" - 0.6 < 0: the base is below 0.6V,"), c9);
+        text(10, 75, T("the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = ") + VoltageText(c.output),
+             c9);
+        return;
+    }
     const auto base = workedFactors<1>({c.base}, [](const std::array<double, 1>& shown) { return shown[0] - 0.6; }, c.emitter);
     text(10, 50, T("Emitter V = ") + base.texts[0] + T(" - 0.6 = ") + N(c.emitter) + T(" = ") + VoltageText(c.emitter),
          c9);
@@ -669,6 +700,14 @@ void TransistorConfigurations::CommonEmitterPage() {
     text(currentEnd + 10, 75, T(" = ") + N(c.emitterCurrent) + T(" = ") + CurrentText(c.emitterCurrent), c9);
     // The current with the digits the collector voltage needs (12 - 0.0009652 × 5600 = 6.59).
     const float r3 = ResistorR3;
+    if (c.saturated) {
+        // 12 - IE × R3 would fall below the emitter: the collector stops at the emitter's voltage.
+        const float unclamped = float(12 - double(c.emitterCurrent) * double(r3));
+        text(10, 100, T("Collector V = 12 - (") + N(c.emitterCurrent) + T(" ") + x + T(" ") + N(ResistorR3), c9);
+        text(penX() + 1, 100, T(") = ") + N(unclamped) + T(", below the Emitter V:"), c9);
+        text(10, 125, T("the transistor is saturated, VCE = 0 and Collector V = ") + VoltageText(c.output), c9);
+        return;
+    }
     const auto current = workedFactors<1>(
         {c.emitterCurrent}, [r3](const std::array<double, 1>& shown) { return 12 - shown[0] * double(r3); }, c.output);
     text(10, 100, T("Collector V = 12 - (") + current.texts[0] + T(" ") + x + T(" ") + N(ResistorR3), c9);

@@ -13,7 +13,7 @@ namespace topics::transistors {
 
 // ---- Arithmetic of the pages ----
 
-// The emitter follower's output, 0.6V below its input.
+// The emitter follower's output, 0.6V below its input; 0V while the input is below the drop (cut off).
 float emitterFollowerOutput(float inputVolts);
 // The input impedance (hFE + 1) × Re.
 float inputImpedance(float gain, float emitterResistor);
@@ -28,8 +28,9 @@ BiasDistortion biasDistortion(float biasVolts);
 // The word the page writes beside the output ("Clipped", "Saturated" or none).
 QString distortionWord(BiasDistortion d);
 
-// The common-emitter stage on 12V from its divider R1, R2, collector resistor R3 and emitter resistor R4. Nothing is
-// clamped; a zero R4 leaves the emitter current out.
+// The common-emitter stage on 12V from its divider R1, R2, collector resistor R3 and emitter resistor R4. A base
+// below the 0.6V junction drop cuts the transistor off (no current, the collector at 12V); a collector that would
+// fall below the emitter saturates it (VCE 0); a zero R4 leaves the emitter current out.
 struct CommonEmitterConditions {
     float base = 0;
     float emitter = 0;
@@ -38,6 +39,8 @@ struct CommonEmitterConditions {
     float collectorEmitter = 0;
     float output = 0;  // collector, VCE + VE
     bool hasCurrent = false;
+    bool cutOff = false;
+    bool saturated = false;
 };
 CommonEmitterConditions commonEmitterConditions(float r1, float r2, float r3, float r4);
 

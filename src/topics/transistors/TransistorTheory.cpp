@@ -429,10 +429,17 @@ void TransistorTheory::PrinciplePage() {
     text(200, 305, T("Note: use of upper case characters to signify DC conditions."), 0);
 
     beginCalculation(*this);
-    const QString ic = N(CollectorCurrent), ib = N(BaseCurrent), ie = N(EmitterCurrent);
-    text(10, 25, T("IE = ") + ic + T(" + ") + ib + T(" = ") + CurrentText(EmitterCurrent), kCalculationColour);
-    text(10, 50, T("IC = ") + ie + T(" - ") + ib + T(" = ") + CurrentText(CollectorCurrent), kCalculationColour);
-    text(10, 75, T("IB = ") + ie + T(" - ") + ic + T(" = ") + CurrentText(BaseCurrent), kCalculationColour);
+    // The currents are worked in mA, as a teacher writes them: 2 + 0.04, not 0.002 + 4E-05.
+    const auto mA = [](float amps) { return N(float(double(amps) * 1000)); };
+    const QString ic = mA(CollectorCurrent), ib = mA(BaseCurrent), ie = mA(EmitterCurrent);
+    // The result in mA, then in the unit the picture shows where that differs (0.04mA = 40µA).
+    const auto result = [](const QString& inMa, float amps) {
+        const QString shown = CurrentText(amps);
+        return inMa + T("mA") + (shown == inMa + T("mA") ? QString() : T(" = ") + shown);
+    };
+    text(10, 25, T("IE = ") + ic + T(" + ") + ib + T(" = ") + result(ie, EmitterCurrent), kCalculationColour);
+    text(10, 50, T("IC = ") + ie + T(" - ") + ib + T(" = ") + result(ic, CollectorCurrent), kCalculationColour);
+    text(10, 75, T("IB = ") + ie + T(" - ") + ic + T(" = ") + result(ib, BaseCurrent), kCalculationColour);
     if (level > 0) calculationFraction(100, T("Current Amplification hsub(FE)"), ic, ib, T("= 50"));
 }
 
@@ -560,8 +567,12 @@ void TransistorTheory::OperatingConditionsPage() {
                                     T("= ") + CurrentText(BaseCurrent));
     text(10, 50, T("Collector current IC = ") + N(p.base.value_or(0)) + T(" ") + x + T(" 100 = ") +
                      CurrentText(CollectorCurrent), kCalculationColour);
+    // Saturated, the formula's value lies below zero: the line shows it, then the clamped collector.
+    const QString result =
+        p.saturated ? N(float(10.5 - double(CollectorResistor) * double(CollectorCurrent))) + T(" < 0:") : VoltageText(vc);
     text(10, 75, T("Collector voltage = 10.5 - (") + N(CollectorResistor) + T(" ") + x + T(" ") +
-                     N(CollectorCurrent) + T(") = ") + VoltageText(vc), kCalculationColour);
+                     N(CollectorCurrent) + T(") = ") + result, kCalculationColour);
+    if (p.saturated) text(10, 100, T("saturated, the collector is clamped to 0V."), kCalculationColour);
 }
 
 void TransistorTheory::SwitchPage() {

@@ -204,6 +204,40 @@ private slots:
         QVERIFY(!all.contains(QStringLiteral("= (A + B) . (1 + A)")));
     }
 
+    // Each working line stands with the law it uses, in order: multiplying out is the distributive rule, and
+    // De Morgan's theorem turns a NOR into an AND of the inverted inputs (not a NAND).
+    void workingStepsNameTheirLaws_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("Boolean example 2")
+            << int(BooleanAlgebra::BooleanSimplifyingPage)
+            << QStringList{"= (A . B) + (A . C) + A + (B . C)", "Multiply out: Theorem 9a, A . A = A : Theorem 3a",
+                           "= A . (B + 1 + C) + (B . C)", "Reduce variable A by factorising.", "= A + (B . C)",
+                           "B + 1 + C = 1."}
+            << "A . A = A : Theorem 3a";
+        QTest::newRow("De Morgan example 1")
+            << int(BooleanAlgebra::DeMorganSimplifyingPage)
+            << QStringList{"Change NOR to AND invert variables : DeMorgan's Theorem.",
+                           "Cancel double negation. : Theorem 8.", "B . B  = 0 : Theorem 6a.", "A . 0  = 0 : Theorem 5a."}
+            << "Change NOR to NAND invert variables : DeMorgan's Theorem.";
+    }
+    void workingStepsNameTheirLaws() {
+        QFETCH(int, page);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, absent);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<BooleanAlgebra>("BooleanAlgebra", page);
+        QVERIFY(w);
+        const QStringList all = texts(w);
+        qsizetype from = 0;
+        for (const QString& step : steps) {
+            from = all.indexOf(step, from);
+            QVERIFY2(from >= 0, qPrintable(step));
+        }
+        QVERIFY(!all.contains(absent));
+    }
+
     void triggersNameTheNextLevel() {
         testsupport::ShellFixture fx(true);
         auto* w = openPage<BooleanAlgebra>("BooleanAlgebra", BooleanAlgebra::CommutativeAssociativePage);
@@ -231,7 +265,9 @@ private slots:
         // The ten gates at x 280 with their fixed levels; the inverters at y 270 and 300.
         QString shownOutputs;
         for (int y : {25, 55, 85, 115, 145, 175, 205, 235, 270, 300}) shownOutputs += at(w, 320, y - 6);
-        QCOMPARE(shownOutputs, QStringLiteral("0101011010"));
+        // Postulate 5a (0 = NOT 1) inverts a 1 to 0, 5b (1 = NOT 0) a 0 to 1.
+        QCOMPARE(shownOutputs, QStringLiteral("0101011001"));
+        QCOMPARE(at(w, 280 - 53, 270 - 7) + at(w, 280 - 53, 300 - 7), QStringLiteral("10"));
         // Any index inverts it there, and the levels are left alone.
         w->Trigger_Click(2);
         QVERIFY(!w->GatesShown);

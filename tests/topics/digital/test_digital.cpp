@@ -515,12 +515,17 @@ private slots:
         QTest::addColumn<bool>("c");
         QTest::addColumn<QString>("q");
         QTest::addColumn<QString>("notQ");
-        QTest::newRow("RS clock low") << 2 << true << false << false << "?" << "?";
-        QTest::newRow("RS clock high, hold") << 2 << false << false << true << "?" << "?";
+        // A gated latch holds whenever its steering gates pass neither S nor R: the clock at 0, or S = R = 0.
+        const QString hold = QStringLiteral("No change"), opposite = QStringLiteral("Opposite to Q");
+        QTest::newRow("RS clock low") << 2 << true << false << false << hold << opposite;
+        QTest::newRow("RS clock low, R") << 2 << false << true << false << hold << opposite;
+        QTest::newRow("RS clock low, both") << 2 << true << true << false << hold << opposite;
+        QTest::newRow("RS clock high, hold") << 2 << false << false << true << hold << opposite;
         QTest::newRow("RS set") << 2 << true << false << true << "1" << "0";
         QTest::newRow("RS reset") << 2 << false << true << true << "0" << "1";
         QTest::newRow("RS both") << 2 << true << true << true << "0" << "0";
-        QTest::newRow("D clock low") << 3 << true << false << false << "?" << "?";
+        QTest::newRow("D clock low") << 3 << true << false << false << hold << opposite;
+        QTest::newRow("D 0, clock low") << 3 << false << false << false << hold << opposite;
         QTest::newRow("D 1") << 3 << true << true << false << "1" << "0";
         QTest::newRow("D 0") << 3 << false << true << false << "0" << "1";
     }
@@ -538,10 +543,47 @@ private slots:
         if (a != w->InputA) QVERIFY(click(w, 0));
         if (b != w->InputB) QVERIFY(click(w, 1));
         if (c != w->InputC) QVERIFY(click(w, 2));
-        QCOMPARE(lastTextAt(w, 445, 60, 50, 1.28), q);
-        QCOMPARE(lastTextAt(w, 445, 182, 50, 1.28), notQ);
+        // Levels stand at the outputs; the hold texts to their left, clear of the Q labels.
+        const bool level = q.size() == 1;
+        const int x = level ? 445 : 410;
+        QCOMPARE(lastTextAt(w, x, level ? 60 : 55, 50, 1.28), q);
+        QCOMPARE(lastTextAt(w, x, 182, 50, 1.28), notQ);
+        QVERIFY(!texts(w).contains(QStringLiteral("?")));
         // The picture keeps its origin 5 units down.
         QCOMPARE(w->Picture1->ScaleTop(), 5.0);
+    }
+
+    // The gated latches of the clocked RS and D pages follow their inputs while the clock is 1: their symbols have
+    // no edge triangle on the clock pin, and their theory says the clock is level sensitive. The T type flip-flop
+    // changes once per pulse and keeps its triangle.
+    void flipFlopClockSymbols_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QPoint>("symbol");
+        QTest::addColumn<int>("triangleLines");
+        QTest::newRow("clocked RS") << int(FlipFlop::ClockedRsPage) << QPoint(440, 220) << 0;
+        QTest::newRow("D type") << int(FlipFlop::DTypePage) << QPoint(340, 220) << 0;
+        QTest::newRow("T type") << int(FlipFlop::TTypePage) << QPoint(340, 220) << 2;
+    }
+    void flipFlopClockSymbols() {
+        QFETCH(int, page);
+        QFETCH(QPoint, symbol);
+        QFETCH(int, triangleLines);
+        testsupport::ShellFixture fx(true);
+        auto* w = openPage<FlipFlop>("FlipFlop", page);
+        QVERIFY(w);
+        // The triangle is two slanting strokes inside the symbol's box.
+        const QRectF box(symbol.x() + 50 - 1, symbol.y() * 1.28 - 1, 52, 50 * 1.28 + 2);
+        int slanting = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() != op.p2.x() && op.p1.y() != op.p2.y() &&
+                box.contains(op.p1) && box.contains(op.p2))
+                ++slanting;
+        QCOMPARE(slanting, triangleLines);
+        if (page == FlipFlop::ClockedRsPage) {
+            w->TheoryButton();
+            QVERIFY(shell::TheoryText2.contains(QStringLiteral("level sensitive")));
+            QVERIFY(!shell::TheoryText2.contains(QStringLiteral("edge of the clock pulse")));
+        }
     }
 
     void flipFlopTTypePulseTogglesOnce() {

@@ -112,22 +112,39 @@ private slots:
         QTest::addColumn<bool>("connect");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
+        QTest::addColumn<QStringList>("notShown");
+        // Where the working finds no multiplier or shunt, the page labels none: no resistor value, no result.
+        const QString noMultiplier = QStringLiteral("< 0: no multiplier can give it.");
         QTest::newRow("shunt of a range below FSD")
             << 1 << 2 << "0.00005" << false << QStringList{}
-            << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."};
+            << QStringList{kTimes + " 1000", "A shunt only raises the range: none gives one below the FSD."}
+            << QStringList{"100R", "-100R"};
+        // At the FSD the shunt carries nothing: an open circuit, and the meter alone is the range.
         QTest::newRow("shunt of a range equal to FSD")
-            << 1 << 2 << "0.0001" << false << QStringList{"0.10R"} << QStringList{"1", kTimes + " 1000 = 0.10 = 0.10R"};
+            << 1 << 2 << "0.0001" << false << QStringList{}
+            << QStringList{".0001 - .0001", kTimes + " 1000 = \u221e",
+                           "The range is the FSD: the meter alone gives it, no shunt is needed."}
+            << QStringList{"0.10R", "1"};
         QTest::newRow("wiper below Ra x FSD")
-            << 2 << 2 << "0.05" << false << QStringList{"= 500R"} << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")};
+            << 2 << 2 << "0.05" << false << QStringList{noMultiplier} << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")}
+            << QStringList{"= 500R", "500R"};
+        QTest::newRow("voltage range below Ra x FSD")
+            << 0 << 2 << "0.05" << false << QStringList{noMultiplier}
+            << QStringList{"- 1000 < 0", QStringLiteral("The voltage is below FSD \u00d7 Ra: no multiplier can give it.")}
+            << QStringList{"= 500R", "500R"};
+        // A range of exactly FSD x Ra needs a multiplier of 0: the meter alone.
+        QTest::newRow("voltage range equal to Ra x FSD")
+            << 0 << 2 << "0.1" << false << QStringList{"= 0R"} << QStringList{"- 1000 = 0 = 0R"}
+            << QStringList{noMultiplier};
         QTest::newRow("loading at 20k per volt")
             << 3 << 2 << "20000" << true
             << QStringList{"With meter connected, Vout = 59.82V", "Percentage error = 0.3",
                            "Effective meter resistance = 2M"}
-            << QStringList{kTimes + " 100 = 0.3"};
+            << QStringList{kTimes + " 100 = 0.3"} << QStringList{};
         QTest::newRow("overload unclamped at 200k")
-            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"};
+            << 4 << 1 << "200000" << false << QStringList{"= 497.51mV"} << QStringList{"= 0.50 = 497.51mV"} << QStringList{};
         QTest::newRow("overload clamped at 20V on 1k")
-            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{};
+            << 4 << 0 << "20" << false << QStringList{"Diode D1 conducts.", "= 1.82V"} << QStringList{} << QStringList{};
     }
     void entriesRecompute() {
         QFETCH(int, page);
@@ -136,6 +153,7 @@ private slots:
         QFETCH(bool, connect);
         QFETCH(QStringList, picture);
         QFETCH(QStringList, calculation);
+        QFETCH(QStringList, notShown);
         testsupport::ShellFixture fx(true);
         AnalogueMeter* w = openPage(page);
         QVERIFY(w);
@@ -143,6 +161,8 @@ private slots:
         if (connect) w->Trigger[0]->click();
         QCOMPARE(missingFrom(w->Picture1, picture), QString());
         QCOMPARE(missingFrom(w->Calcbox, calculation), QString());
+        const QStringList drawn = texts(w->Picture1) + texts(w->Calcbox);
+        for (const QString& t : notShown) QVERIFY2(!drawn.contains(t), qPrintable(t));
     }
 
     void unclampedOverloadShowsNoDiodeTexts() {

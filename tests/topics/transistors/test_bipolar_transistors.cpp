@@ -297,6 +297,9 @@ private slots:
                                       << "SpeakerImpedance" << 8.0 << "";
         QTest::newRow("power Vcc") << 6 << 0 << "25"
                                    << "SupplyVoltage" << 20.0 << kRestricted + "20V";
+        // A supply below VCE would give an efficiency above 100 %: the supply is held at VCE, as VCE at the supply.
+        QTest::newRow("power Vcc below VCE") << 6 << 0 << "3"
+                                             << "SupplyVoltage" << 6.0 << kGreater + "6V";
         QTest::newRow("VCE above the supply") << 6 << 2 << "14"
                                               << "CollectorEmitterVoltage" << 12.0 << kRestricted + "12V";
         QTest::newRow("IC above the amplifier") << 6 << 3 << "6"
@@ -380,6 +383,19 @@ private slots:
         QVERIFY(fx.boxes.empty());
         w = openPage(3);
         QVERIFY(near(w->CollectorCurrent, 0.034, 1e-6));
+    }
+
+    // The emitter follower passes V2 on without inverting it: V3 = V2 x Av2 is negative like V2, on the drawing
+    // and in every line that names it.
+    void cascadeOutputKeepsItsSign() {
+        testsupport::ShellFixture fx(true);
+        W* w = openPage(8);
+        QVERIFY(w);
+        for (const QString& t : {QStringLiteral("V3 = -49.35mV"), QStringLiteral("V3 = V2 \u00d7 Av2 = -49.35mV"),
+                                 QStringLiteral("or   V3 = V1 \u00d7 Av1 \u00d7 Av2 = -49.35mV")})
+            VERIFY_SHOWS(w->Picture1, t);
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("= 49.35mV"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("V3 = (-0.0498) \u00d7 0.991 = (-0.0493) = -49.35mV"));
     }
 
     void cascadeViews() {

@@ -204,7 +204,10 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Clipping neg peaks."));
         w = openPage(4);
         clickTimes(w, 1, 6);
-        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = (-3)V"));
+        // A label reads as the other gate labels do: -3V, not the bracketed (-3) of a worked substitution.
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("VGS = -3V"));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("= -3V"));
+        VERIFY_NOT_SHOWS_PART(w->Picture1, QStringLiteral("(-3)"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("ID = 1mA"));
         w = openPage(5);
         clickTimes(w, 0, 2);
@@ -213,6 +216,26 @@ private slots:
     }
 
     // Set-up restores the gate voltage, the bias and the automatic-bias values; the rest lasts the run.
+    // An n-channel JFET works with its gate junction reverse biased: the gate supply's negative terminal faces the
+    // gate (above it), its positive terminal the source line below; the drain supply has its positive at the top.
+    void jfetGateSupplyPolarity() {
+        testsupport::ShellFixture fx(true);
+        FieldEffectTransistors* w = openPage(0);
+        QVERIFY(w);
+        double plusY = -1, minusY = -1, drainPlusY = -1, drainMinusY = -1;
+        for (const picture::DrawOp* op : w->Picture1->texts()) {
+            const double x = op->p1.x();
+            double* gate = op->text == u"+" ? &plusY : op->text == u"-" ? &minusY : nullptr;
+            double* drain = op->text == u"+" ? &drainPlusY : op->text == u"-" ? &drainMinusY : nullptr;
+            if (gate && std::abs(x - (203 + 60)) < 2) *gate = op->p1.y();
+            if (drain && std::abs(x - (430 + 60)) < 2) *drain = op->p1.y();
+        }
+        QVERIFY(plusY > 0 && minusY > 0);
+        QVERIFY2(minusY < plusY, "the gate supply's - terminal faces the gate");
+        QVERIFY(drainPlusY > 0 && drainMinusY > 0);
+        QVERIFY2(drainPlusY < drainMinusY, "the drain supply's + terminal faces the drain");
+    }
+
     void whatSetUpRestores() {
         testsupport::ShellFixture fx(true);
         FieldEffectTransistors* w = openPage(0);

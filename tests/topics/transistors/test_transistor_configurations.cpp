@@ -41,7 +41,9 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::addColumn<double>("tolerance");
         QTest::newRow("follower output") << double(emitterFollowerOutput(3.2f)) << 2.6 << 1e-6;
-        QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5f)) << -0.1 << 1e-6;
+        // Below the junction drop the follower is cut off: its output rests at 0V.
+        QTest::newRow("follower below the drop") << double(emitterFollowerOutput(0.5f)) << 0.0 << 0.0;
+        QTest::newRow("follower at the drop") << double(emitterFollowerOutput(0.6f)) << 0.0 << 1e-6;
         QTest::newRow("input impedance") << double(inputImpedance(100, 1000)) << 101000.0 << 1e-3;
         const CommonEmitterConditions c = commonEmitterConditions(100000, 15000, 5600, 1000);
         QTest::newRow("CE base") << double(c.base) << 12.0 * 15000 / 115000 << 1e-6;
@@ -50,10 +52,20 @@ private slots:
         QTest::newRow("CE across R3") << double(c.collectorResistorVolts) << 5.40522 << 1e-4;
         QTest::newRow("CE VCE") << double(c.collectorEmitter) << 5.62957 << 1e-4;
         QTest::newRow("CE output") << double(c.output) << 6.59478 << 1e-4;
-        // Too small an R2 puts the base under the junction drop: negative emitter volts, output above the supply.
+        // Too small an R2 puts the base under the junction drop: the transistor is cut off, no current flows and
+        // the collector stands at the supply.
         const CommonEmitterConditions low = commonEmitterConditions(100000, 4000, 5600, 1000);
-        QTest::newRow("low bias current") << double(low.emitterCurrent) << (12.0 * 4000 / 104000 - 0.6) / 1000 << 1e-8;
-        QTest::newRow("low bias output") << double(low.output) << 12 - (12.0 * 4000 / 104000 - 0.6) * 5.6 << 1e-4;
+        QTest::newRow("low bias cut off") << double(low.cutOff) << 1.0 << 0.0;
+        QTest::newRow("low bias current") << double(low.emitterCurrent) << 0.0 << 0.0;
+        QTest::newRow("low bias emitter") << double(low.emitter) << 0.0 << 0.0;
+        QTest::newRow("low bias output") << double(low.output) << 12.0 << 0.0;
+        // Too large an R3 would pull the collector below the emitter: the transistor saturates, VCE 0.
+        const CommonEmitterConditions high = commonEmitterConditions(100000, 15000, 20000, 1000);
+        QTest::newRow("large R3 saturated") << double(high.saturated) << 1.0 << 0.0;
+        QTest::newRow("large R3 VCE") << double(high.collectorEmitter) << 0.0 << 0.0;
+        QTest::newRow("large R3 output") << double(high.output) << 0.96522 << 1e-5;
+        QTest::newRow("large R3 across R3") << double(high.collectorResistorVolts) << 12 - 0.96522 << 1e-4;
+        QTest::newRow("default not saturated") << double(c.saturated || c.cutOff) << 0.0 << 0.0;
         const BiasCurrents b = biasCurrents(12, 0.65f, 100);
         QTest::newRow("IE divider") << double(b.dividerFeedback) << 5.35 / (225e6 / 3.03e6 + 2700) << 1e-8;
         QTest::newRow("IE collector feedback") << double(b.collectorFeedback) << 11.35 * 101 / 602700 << 1e-8;
@@ -275,6 +287,42 @@ private slots:
         // A later set-up restores every default.
         w = openPage(0);
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Vout = 3.20 - 0.6 = 2.60V"));
+    }
+
+    // Cut off and saturated stages as the page works them: a follower below 0.6V gives 0V, a base below 0.6V
+    // leaves the collector at 12V, a collector that would fall below the emitter stops at it.
+    void cutOffAndSaturation_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("follower cut off") << 0 << 0 << "0.3" << "0V"
+                                          << QStringList{"Vout = 0.30 - 0.6 < 0: the transistor is cut off, Vout = 0V"};
+        QTest::newRow("follower at the drop") << 0 << 0 << "0.6" << "0V" << QStringList{"Vout = 0.60 - 0.6 = 0V"};
+        QTest::newRow("CE cut off by a small R2")
+            << 4 << 1 << "1" << "Output = 12V"
+            << QStringList{"Emitter V = .0001199988 - 0.6 < 0: the base is below 0.6V,",
+                           "the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = 12V"};
+        QTest::newRow("CE saturated by a large R3")
+            << 4 << 2 << "20000" << "Output = 965.22mV"
+            << QStringList{"the transistor is saturated, VCE = 0 and Collector V = 965.22mV"};
+    }
+    void cutOffAndSaturation() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        TransistorConfigurations* w = openPage(page);
+        QVERIFY(testsupport::enterThroughValueEntry(w->SelectButton[size_t(button)], entry));
+        VERIFY_SHOWS(w->Picture1, picture);
+        for (const QString& line : calculation) VERIFY_SHOWS(w->Calcbox, line);
+        // The picture shows no voltage beyond the rails: nothing negative.
+        for (const QString& t : pagecheck::texts(w->Picture1))
+            QVERIFY2(!t.startsWith(u'-') && !t.contains(QStringLiteral("= -")) && !t.contains(QStringLiteral("(-")),
+                     qPrintable(t));
     }
 
     void levelShiftSwitch() {

@@ -182,6 +182,10 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
+        // The currents are worked in mA: no 4E-05 in a worked line.
+        QTest::newRow("principle") << 1 << QStringList{}
+                                   << QStringList{"IE = 2 + 0.04 = 2.04mA", "IC = 2.04 - 0.04 = 2mA",
+                                                  "IB = 2.04 - 2 = 0.04mA = 40" + QString(QChar(0xb5)) + "A"};
         QTest::newRow("configurations") << 2 << QStringList{"Current gain = 100", "Current gain = 0.99",
                                                               "Current gain = 101", "Emitter current = 1.01mA"}
                                         << QStringList{"= 100", "= 0.99", "= 101"};
@@ -349,6 +353,9 @@ private slots:
         // The collector is drawn clamped at zero volts (the formatter writes zero in its smallest unit).
         VERIFY_SHOWS(w->Picture1, QStringLiteral("VC = 0") + QChar(0xb5) + QStringLiteral("V"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("Collector current = 9mA"));
+        // The worked line gives the formula's value, below zero, before the clamp: 10.5 - 3300 x 0.009 = -19.2.
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Collector voltage = 10.5 - (3300 \u00d7 0.00900) = (-19.20) < 0:"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("saturated, the collector is clamped to 0V."));
         w->results();
         w->Form_Resize();
         QCOMPARE(int(fx.boxes.size()), 1);
