@@ -302,7 +302,7 @@ private slots:
         QTest::newRow("follower at the drop") << 0 << 0 << "0.6" << "0V" << QStringList{"Vout = 0.60 - 0.6 = 0V"};
         QTest::newRow("CE cut off by a small R2")
             << 4 << 1 << "1" << "Output = 12V"
-            << QStringList{"Emitter V = .0001199988 - 0.6 < 0: the base is below 0.6V,",
+            << QStringList{"Emitter V = 0.000119999 - 0.6 < 0: the base is below 0.6V,",
                            "the transistor is cut off. Emitter I = 0, so Collector V = 12 - 0 = 12V"};
         QTest::newRow("CE saturated by a large R3")
             << 4 << 2 << "20000" << "Output = 965.22mV"
