@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStyle>
@@ -703,6 +704,8 @@ void GraphEditor::refreshChartView() {
         MSChart1->setGeometry(twipsRect(0, 0, 10695, 7935));
         MSChart1->setFrameShape(QFrame::NoFrame);
         MSChart1->setRenderHint(QPainter::Antialiasing);
+        // The chart's few items are all drawn at every paint: a spatial index of them only costs its upkeep.
+        MSChart1->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         // Beneath the keypad frame and the notes, as when it was made first.
         MSChart1->lower();
         MSChart1->setVisible(!DummyTrig1);

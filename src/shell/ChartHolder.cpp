@@ -53,12 +53,26 @@ public:
     QRectF boundingRect() const override { return chart_->plotArea().adjusted(-2, -2, 2, 2); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         painter->setRenderHint(QPainter::Antialiasing, false);
+        // On screen, drawn at whole pixels, a solid line one pixel wide along a pixel row or column is that row or
+        // column of pixels: filled as a rectangle, without the cost of stroking.
+        const QTransform& t = painter->worldTransform();
+        const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                                 t.dy() == std::floor(t.dy());
         for (QGraphicsLineItem* line : gridLines()) {
             const QLineF l(mapFromItem(line, line->line().p1()), mapFromItem(line, line->line().p2()));
             // A line up the chart belongs to the horizontal axis' grid, a line across it to the vertical axis'.
-            painter->setPen(l.dx() == 0 ? up_ : across_);
+            const QPen& pen = l.dx() == 0 ? up_ : across_;
             const auto pixel = [](double v) { return std::floor(v) + 0.5; };
-            painter->drawLine(QLineF(pixel(l.x1()), pixel(l.y1()), pixel(l.x2()), pixel(l.y2())));
+            const QLineF p(pixel(l.x1()), pixel(l.y1()), pixel(l.x2()), pixel(l.y2()));
+            if (wholePixels && (p.dx() == 0 || p.dy() == 0) && pen.style() == Qt::SolidLine && pen.widthF() <= 1 &&
+                pen.brush().style() == Qt::SolidPattern) {
+                painter->fillRect(QRectF(std::min(p.x1(), p.x2()) - 0.5, std::min(p.y1(), p.y2()) - 0.5,
+                                         std::fabs(p.dx()) + 1, std::fabs(p.dy()) + 1),
+                                  pen.color());
+                continue;
+            }
+            painter->setPen(pen);
+            painter->drawLine(p);
         }
     }
 

@@ -58,13 +58,16 @@ void loadGlyphs(const QFont& font) {
     for (int eighth = 0; eighth < 8; ++eighth) painter.drawText(QPointF(eighth / 8.0, 20), text);
 }
 
+// A chart of the size and the x labels the graph editor opens on: the chart library keeps every label text it has
+// measured, so the window that opens on a chart first finds its measures ready.
 void renderFirstChart() {
     drawing::ChartModel model;
-    model.rowCount = 3;
+    model.rowCount = 200;
     model.columnCount = 1;
-    model.xTitle = QStringLiteral("x");
-    model.data = {{QStringLiteral("1"), 1.0}, {QStringLiteral("2"), 2.0}, {QStringLiteral("3"), 3.0}};
-    renderChart(model, QSize(320, 240));
+    model.xTitle = QStringLiteral("Range x = x1 to x2");
+    model.categoryScale = {false, 20, 20, true};
+    for (int i = -100; i < 100; ++i) model.data.push_back({QString::number(i), 400.0 * i});
+    renderChart(model, QSize(713, 529));
 }
 
 // The fonts in the order they are loaded, one piece each; the chart is the last piece.
