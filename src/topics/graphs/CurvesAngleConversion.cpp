@@ -3,11 +3,13 @@
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include "drawing/Context.h"
+#include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -35,15 +37,18 @@ Resultant combineSines(float a, float b, float theta) {
     if (!values::divideInto(r.s, 80, std::fabs(a) + std::fabs(b))) return r;
     r.As = a * r.s;
     r.Bs = b * r.s;
-    const float t = theta * kDegreesToRadians;
-    r.Y = r.As * std::sin(t);
-    r.X = r.As * std::cos(t) + r.Bs;
+    r.Y = r.As * kit::sinDegrees(theta);
+    r.X = r.As * kit::cosDegrees(theta) + r.Bs;
     r.Rs = std::sqrt(r.Y * r.Y + r.X * r.X);
     r.scaled = values::divideInto(r.R, r.Rs, r.s);
     float ratio = 0;
     if (values::divideInto(ratio, r.Y, r.X)) {
         r.phi = std::atan(ratio) / kDegreesToRadians;
         r.angled = true;
+    } else if (r.Y != 0) {
+        // No horizontal component: the ratio is infinite and the resultant stands at right angles to B.
+        r.phi = r.Y > 0 ? 90.0f : -90.0f;
+        r.upright = true;
     }
     return r;
 }
@@ -85,6 +90,11 @@ QString number(float value) {
 }
 QString twoPlaces(float value) {
     return values::Format(value, QStringLiteral("0.00"));
+}
+// A factor of a worked product with the digits the product needs; a negative one in brackets, as the numbers are.
+QString signedFactor(float factor, float other, float product) {
+    const QString digits = factorText(std::fabs(factor), std::fabs(other), std::fabs(product));
+    return factor < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 QString timesSign() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
@@ -319,22 +329,24 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     }
 
     beginCalculation(*this);
-    const float t = phase * curves::kDegreesToRadians;
+    // The sine, cosine or tangent carries the digits that its product with the amplitude needs for the result.
     const QString first = " = " + QString::fromLatin1(c.name) + "(" + number(phase) + ")" + " " + x + " ";
     switch (curve) {
         case Curve::Sine:
             text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + number(std::sin(t)) + timesSign() + number(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::sinDegrees(phase), peak, v) + timesSign() + number(peak),
+                 kLightBlue);
             text(10, 65, " = " + number(v) + "cm", kLightBlue);
             break;
         case Curve::Cosine:
             text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + twoPlaces(std::cos(t)) + timesSign() + twoPlaces(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::cosDegrees(phase), peak, v) + timesSign() + twoPlaces(peak),
+                 kLightBlue);
             text(10, 65, " = " + values::LengthText(v), kLightBlue);
             break;
         case Curve::Tangent:
             text(10, 15, first + "10", kLightBlue);
-            text(10, 40, " = " + number(std::tan(t)) + timesSign() + "10", kLightBlue);
+            text(10, 40, " = " + signedFactor(v / 10, 10, v) + timesSign() + "10", kLightBlue);
             text(10, 65, " = " + values::LengthText(v), kLightBlue);
             break;
     }
@@ -362,7 +374,11 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
 
     const curves::Resultant r = curves::combineSines(A, B, theta);
     text(350, 80, "Resultant Amplitude = " + values::LengthText(r.R), 2, 8, true);
-    text(350, 100, "Resultant angle. = " + angle(r.phi), kLightBlue, 8, true);
+    // With no resultant at all its angle cannot be worked (0 over 0).
+    text(350, 100,
+         r.angled || r.upright ? "Resultant angle. = " + angle(r.phi)
+                               : QStringLiteral("Resultant angle cannot be worked."),
+         kLightBlue, 8, true);
 
     // The three curves are plotted at whole units of height.
     sineChain({50, 130, 90, 2, 4, r.As, 12, true});
@@ -393,6 +409,12 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     const int rootEnd =
         squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
     text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);
+    if (r.upright) {
+        // a over a b of 0 is infinite: the angle is its limit, and no number follows a division by zero.
+        const QString limit = "Resultant angle = tansup(-1)(" + QString(QChar(0x221E)) + ") = " + angle(r.phi);
+        draw([&] { drawing::PrintSubSupText(10, 90, limit, kLightBlue, 8, 0); });
+        return;
+    }
     const int barEnd = fraction(10, 90, inverseTan, false, a, b, kLightBlue);
     text(barEnd + 5, 90, ") = " + angle(r.phi), kLightBlue);
 }

@@ -98,7 +98,7 @@ private slots:
 
     void noAmplitudesNoScale() {
         const curves::Resultant r = curves::combineSines(0, 0, 45);
-        QVERIFY(!r.scaled && !r.angled);
+        QVERIFY(!r.scaled && !r.angled && !r.upright);
         QCOMPARE(r.s, 0.0f);
         QCOMPARE(r.R, 0.0f);
         QCOMPARE(r.phi, 0.0f);
@@ -133,7 +133,7 @@ private slots:
                               << QStringList{"Peak amplitude = 75cm", u("angle ø =  45°"),
                                              u("Amplitude at  45° = 53.03cm"),
                                              u("Instantaneous values of y = Sin(ø) × peak amplitude.")}
-                              << QStringList{u("= Sin(45) × 75"), u("= 0.71 × 75"), "= 53.03cm"};
+                              << QStringList{u("= Sin(45) × 75"), u("= 0.707 × 75"), "= 53.03cm"};
         QTest::newRow("combined") << 1 << "Combining Sine Curves."
                                   << QStringList{"Sine Curve A=5cm", "Sine Curve B=10cm", u("angle A, B= 45°")}
                                   << QStringList{"Sine Curve A. Amplitude = 5cm", "Resultant Amplitude = 13.99cm",
@@ -147,7 +147,7 @@ private slots:
                                                  "13.54"};
         QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"Peak Amplitude=75cm", u("Phase angle= 45°")}
                                 << QStringList{"Peak amplitude = 75cm", u("Amplitude at  45° = 53.03cm")}
-                                << QStringList{u("= Cos(45) × 75"), u("= 0.71 × 75.00"), "= 53.03cm"};
+                                << QStringList{u("= Cos(45) × 75"), u("= 0.707 × 75.00"), "= 53.03cm"};
         QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{u("Phase angle= 45°")}
                                  << QStringList{"Y Scale = 10", u("Amplitude at  45° = 10cm")}
                                  << QStringList{u("= Tan(45) × 10"), u("= 1 × 10"), "= 10cm"};
@@ -177,6 +177,66 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
         QCOMPARE(sectors(w->Picture1), page >= 4 ? 1 : 0);
+    }
+
+    // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
+    // a negative value keeps its brackets.
+    void workedProducts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("sine at 180") << 0 << 1 << "180" << QStringList{u("= Sin(180) × 75"), u("= 0 × 75"), "= 0cm"};
+        QTest::newRow("sine at 270") << 0 << 1 << "270"
+                                     << QStringList{u("= (-1) × 75"), "= (-75)cm", u("Amplitude at  270° = (-75)cm")};
+        QTest::newRow("cosine at 90") << 2 << 1 << "90" << QStringList{u("= 0 × 75.00"), "= 0cm"};
+        QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
+        QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
+    }
+    void workedProducts() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, angle);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(typeValue(w, button, angle));
+        QStringList all = texts(w->Calcbox);
+        all += texts(w->Picture1);
+        for (const QString& line : lines) QVERIFY2(all.contains(line), qPrintable(line + " in " + all.join('|')));
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("E-")));
+    }
+
+    // With B at 0 and 90° between them the resultant has no horizontal part: its angle is tan⁻¹ of an infinite
+    // ratio, 90°, written with no number after a division by zero; with no amplitudes there is no angle at all.
+    void resultantWithoutHorizontalPart_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("upright") << QStringList{"5", "0", "90"}
+                                 << QStringList{"Resultant Amplitude = 5cm", u("Resultant angle. =  90°")}
+                                 << QStringList{u("Instantaneous Amplitude b = (Cos(90) × 5 ) + 0 = 0.00"),
+                                                u("(∞) =  90°")};
+        QTest::newRow("nothing") << QStringList{"0", "0", "45"}
+                                 << QStringList{"Resultant Amplitude = 0cm", "Resultant angle cannot be worked."}
+                                 << QStringList{};
+    }
+    void resultantWithoutHorizontalPart() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        const curves::Resultant r =
+            curves::combineSines(entries[0].toFloat(), entries[1].toFloat(), entries[2].toFloat());
+        QVERIFY(!r.angled);
+        QCOMPARE(r.upright, !calculation.isEmpty());
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(1);
+        for (int i = 0; i < 3; ++i) QVERIFY(typeValue(w, i, entries[i]));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        // No fraction over the b of 0.00.
+        QVERIFY(!shows(w->Calcbox, QStringLiteral("0.00")));
+        if (calculation.isEmpty()) QVERIFY(texts(w->Calcbox).isEmpty());
     }
 
     void limits_data() {
