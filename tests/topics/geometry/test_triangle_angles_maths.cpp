@@ -94,7 +94,8 @@ private slots:
         QTest::newRow("locus") << 5 << "Locus or Loci." << QStringList{} << 7
                                << QStringList{"A", "B", "Locus", "object equidistant between two fixed points."}
                                << QStringList{}
-                               << "The locus or loci is the distance between two fixed points and a moving object.";
+                               << "A locus (plural loci) is the path of all the points that obey a rule: here the path "
+                                  "of a moving object that stays the same distance from two fixed points.";
         QTest::newRow("enlargement") << 6 << "Enlargement." << QStringList{"Scale UP", "Scale DOWN"} << 7
                                      << QStringList{"Scale factor = 3", "Object.", "Image.", "50", "150"}
                                      << QStringList{} << "";
