@@ -150,7 +150,8 @@ int scaleAfter(int factor, bool up) {
 
 EnlargementDistances enlargementDistances(int factor) {
     const int d1 = rounded(250.0 / (factor + 1));
-    return {d1, 250 - d1};
+    const float exact = float(250.0 / (factor + 1));
+    return {d1, 250 - d1, exact, 250 - exact};
 }
 
 std::array<Ray, 12> enlargementRays(int factor) {

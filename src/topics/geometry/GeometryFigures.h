@@ -87,6 +87,8 @@ int scaleAfter(int factor, bool up);
 // The negative scale factor page: d1 from the object to the centre of enlargement, d2 from there to the image.
 struct EnlargementDistances {
     int d1 = 0, d2 = 0;
+    // The distances themselves, as the page writes them: their ratio is the scale factor.
+    float exact1 = 0, exact2 = 0;
 };
 EnlargementDistances enlargementDistances(int factor);
 

@@ -461,8 +461,9 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     lineTo(kDotted, float(ox + dist.d1), 100, float(ox + dist.d1), 200, 5);
     horizontalDimension(ox, 200, r(dist.d1 / 2.0 - 1), 6, QStringLiteral("d1"), true, true);
     horizontalDimension(float(ox + dist.d1), 200, r(dist.d2 / 2.0 - 1), 6, QStringLiteral("d2"), true, true);
-    text(20, 245, QStringLiteral("Distance d1 = ") + N(float(dist.d1)) + distanceUnit, 6);
-    text(20, 260, QStringLiteral("Distance d2 = ") + N(float(dist.d2)) + distanceUnit, 6);
+    // The distances are written as they are, not as drawn to the nearest unit, so that d2 over d1 is the factor.
+    text(20, 245, QStringLiteral("Distance d1 = ") + N(dist.exact1) + distanceUnit, 6);
+    text(20, 260, QStringLiteral("Distance d2 = ") + N(dist.exact2) + distanceUnit, 6);
     labels({{"A negative scale factor results in an inverted", 50, 320},
             {"image about a central point on the object.", 50, 335}},
            6, 8, true);
@@ -472,8 +473,8 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
              6, 8, true);
 
     beginCalculation(window);
-    fractionThen(10, 30, QStringLiteral("Scale factor = -"), false, N(float(dist.d2)), N(float(dist.d1)),
-                 kCalculationColour, QStringLiteral(" = -") + N(float(K)));
+    fractionThen(10, 30, QStringLiteral("Scale factor = -"), false, N(dist.exact2), N(dist.exact1), kCalculationColour,
+                 QStringLiteral(" = -") + N(float(K)));
 }
 
 }  // namespace topics::geometry

@@ -265,9 +265,10 @@ private slots:
         const picture::DrawOp* factor = findText(w->Picture1, QStringLiteral("Scale factor = (-3)"));
         QVERIFY(factor);
         QCOMPARE(factor->p1.x(), 375.0);
-        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62", "Distance d2 = 188", "60", "80", "180", "240"});
-        VERIFY_SHOWS_ALL(w->Calcbox, {"188", "62", "= -3"});
-        const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("188"));
+        // 187.50 over 62.50 is the factor 3 the line ends in.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62.50", "Distance d2 = 187.50", "60", "80", "180", "240"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"187.50", "62.50", "= -3"});
+        const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("187.50"));
         QVERIFY(numerator->p1.x() < 200);
         QCOMPARE(drawing::XOffset, 0);
     }

@@ -101,8 +101,9 @@ private slots:
                                      << QStringList{} << "";
         QTest::newRow("negative scale factor")
             << 7 << "Negative Scale Factor." << QStringList{"Scale UP", "Scale DOWN"} << 15
-            << QStringList{"Scale factor = (-3)", "Distance d1 = 62 cm", "Distance d2 = 188 cm", "180", "240"}
-            << QStringList{"188", "62", "= -3"} << "Apply a negative scale factor and the image turns upside down.";
+            << QStringList{"Scale factor = (-3)", "Distance d1 = 62.50 cm", "Distance d2 = 187.50 cm", "180", "240"}
+            << QStringList{"187.50", "62.50", "= -3"}
+            << "Apply a negative scale factor and the image turns upside down.";
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -181,7 +182,7 @@ private slots:
             // Drawn 75 units to the right.
             QTest::newRow(tag + "negative scale factor")
                 << w << topic << 7 << height << 2
-                << (maths ? QStringLiteral("Distance d1 = 62 cm") : QStringLiteral("Distance d1 = 62")) << false
+                << (maths ? QStringLiteral("Distance d1 = 62.50 cm") : QStringLiteral("Distance d1 = 62.50")) << false
                 << QPointF(95, 245) << false << QPointF(170, 120) << (maths ? 8 : 6) << -1.0;
         }
     }
