@@ -3,7 +3,6 @@
 #include "topics/graphs/CurvesAngleConversion.h"
 
 #include "drawing/Context.h"
-#include "drawing/Equations.h"
 #include "drawing/Lines.h"
 #include "platform/picture/PictureBox.h"
 #include "platform/vb/Vb.h"
@@ -410,9 +409,8 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
         squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
     text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);
     if (r.upright) {
-        // a over a b of 0 is infinite: the angle is its limit, and no number follows a division by zero.
-        const QString limit = "Resultant angle = tansup(-1)(" + QString(QChar(0x221E)) + ") = " + angle(r.phi);
-        draw([&] { drawing::PrintSubSupText(10, 90, limit, kLightBlue, 8, 0); });
+        // a over a b of 0 cannot be formed: the angle is a right angle, said in words.
+        text(10, 90, "Resultant angle = " + angle(r.phi) + ", at right angles to B as b is 0", kLightBlue);
         return;
     }
     const int barEnd = fraction(10, 90, inverseTan, false, a, b, kLightBlue);

@@ -286,8 +286,8 @@ void SlopeTranslation::GradientPage(bool negative) {
     }
     const int textColour = negative ? 12 : 2;
     if (g || upright) {
-        // A level line's gradient of 0 carries no sign.
-        const QString plus = upright || g->n != 0 ? QStringLiteral("+") : QString();
+        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity.
+        const QString plus = !upright && g->n != 0 ? QStringLiteral("+") : QString();
         if (negative)
             text(30, 70, QStringLiteral("Negative gradient = ") + gradientText, 12, 10, true);
         else
@@ -326,11 +326,14 @@ void SlopeTranslation::GradientPage(bool negative) {
                                : notWorked());
     }
     if (g || upright) {
-        const QString tangent = upright ? QStringLiteral("(") + gradientText + QStringLiteral(")") : gradientText;
-        const QString angle = negative ? QStringLiteral("Angle of slope (depression) = tansup(-1)") + tangent +
-                                             QStringLiteral(" = ") + angleText
-                                       : QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradientText +
-                                             QStringLiteral(") = ") + angleText;
+        // An upright line's angle is a right angle, said in words: no number follows the division by zero.
+        const QString angle = upright ? (negative ? QStringLiteral("Angle of slope (depression) = ")
+                                                  : QStringLiteral("Angle of slope (elevation) = ")) +
+                                            angleText + QStringLiteral(", as the line is upright")
+                              : negative ? QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradientText +
+                                               QStringLiteral(" = ") + angleText
+                                         : QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradientText +
+                                               QStringLiteral(") = ") + angleText;
         draw([&] { drawing::PrintSubSupText(10, 50, angle, kCalculationColour, 8, 0); });
     }
 }

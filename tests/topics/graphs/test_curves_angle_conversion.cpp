@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("upright") << QStringList{"5", "0", "90"}
                                  << QStringList{"Resultant Amplitude = 5cm", u("Resultant angle. =  90°")}
                                  << QStringList{u("Instantaneous Amplitude b = (Cos(90) × 5 ) + 0 = 0.00"),
-                                                u("(∞) =  90°")};
+                                                u("Resultant angle =  90°, at right angles to B as b is 0")};
         QTest::newRow("nothing") << QStringList{"0", "0", "45"}
                                  << QStringList{"Resultant Amplitude = 0cm", "Resultant angle cannot be worked."}
                                  << QStringList{};

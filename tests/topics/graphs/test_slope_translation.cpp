@@ -261,10 +261,12 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QStringList>("picture");
         QTest::addColumn<QStringList>("calculation");
-        QTest::newRow("elevation") << 0 << "15" << QStringList{u("Positive Gradient n = +∞"), u("(Gradient) =  90°")}
-                                   << QStringList{u("= ∞"), u("(∞) =  90°")};
+        QTest::newRow("elevation") << 0 << "15" << QStringList{u("Positive Gradient n = ∞"), u("(Gradient) =  90°")}
+                                   << QStringList{u("= ∞"),
+                                                  u("Angle of slope (elevation) =  90°, as the line is upright")};
         QTest::newRow("depression") << 1 << "15" << QStringList{u("Negative gradient = -∞"), u("Gradient = -90°")}
-                                    << QStringList{u(") = -∞"), u("(-∞) = -90°")};
+                                    << QStringList{u(") = -∞"),
+                                                   u("Angle of slope (depression) = -90°, as the line is upright")};
         QTest::newRow("elevation, nothing at all")
             << 0 << "0" << QStringList{} << QStringList{"cannot be worked: division by zero"};
         QTest::newRow("depression, nothing at all")
@@ -284,6 +286,9 @@ private slots:
         QVERIFY(!shows(w->Picture1, QStringLiteral("C")));
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        // An infinity only ends a worked line, as "= ∞".
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.contains(QChar(0x221E)) || t.endsWith(u("= ∞")) || t.endsWith(u("= -∞")), qPrintable(t));
         const bool angled = !picture.isEmpty();
         QCOMPARE(showsPart(w->Picture1, QStringLiteral("Angle of slope")), angled);
         QCOMPARE(showsPart(w->Calcbox, QStringLiteral("Angle of slope")), angled);
