@@ -236,13 +236,15 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
     constexpr float x0 = 200, y0 = 230;
     const Point v3 = apex(t, x0, y0);
     const std::array<int, 3> inside{t.a, t.b, t.c};
+    // The external column stands a gap clear of the internal heading.
+    constexpr int kExternalX = 595;
     text(520, 30, QStringLiteral("Internal."), 12, 8, true);
-    text(580, 30, QStringLiteral("External."), 1, 8, true);
+    text(kExternalX, 30, QStringLiteral("External."), 1, 8, true);
     for (int i = 0; i < 3; ++i) {
         const int y = 50 + 30 * i;
         text(520, y, QString(QChar(u'a' + i)) + QStringLiteral("."), 2, 8, true);
         text(540, y, deg(inside[size_t(i)]), 12, 8, true);
-        text(580, y, deg(180 - inside[size_t(i)]), 1, 8, true);
+        text(kExternalX, y, deg(180 - inside[size_t(i)]), 1, 8, true);
     }
 
     // Inside arcs light red, the outside ones blue; the apex's exterior angle is split at its horizontal.

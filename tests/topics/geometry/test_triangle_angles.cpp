@@ -257,6 +257,16 @@ private slots:
         QVERIFY(w->Picture2->isHidden());
     }
 
+    // The external column's heading stands a gap clear of "Internal.", which is about 60 units wide.
+    void exteriorColumnsStandApart() {
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(3);
+        const picture::DrawOp* internal = findText(w->Picture1, QStringLiteral("Internal."));
+        const picture::DrawOp* external = findText(w->Picture1, QStringLiteral("External."));
+        QVERIFY(internal && external);
+        QVERIFY(external->p1.x() - internal->p1.x() >= 70);
+    }
+
     // Page 7 draws 75 units further right; its calculation box is not shifted.
     void negativeScaleFactorIsShifted() {
         testsupport::ShellFixture fx(true);
