@@ -58,6 +58,26 @@ float resultantLag(float theta, const Resultant& r) {
     return theta - std::atan2(r.Y, r.X) / kDegreesToRadians;
 }
 
+std::array<QString, 2> componentTexts(const Resultant& r) {
+    if (!r.scaled) return {};
+    const float a = r.Y / r.s, b = r.X / r.s;
+    std::array<QString, 2> texts;
+    for (int decimals = 2; decimals <= 5; ++decimals) {
+        // Rounded once, half away from zero, from each value's shortest decimal.
+        texts = {QString::number(kit::worked_detail::roundedTo(a, decimals), 'f', decimals),
+                 QString::number(kit::worked_detail::roundedTo(b, decimals), 'f', decimals)};
+        const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
+        // Against the texts the page shows: the amplitude as a length, the angle as an angle.
+        const bool amplitude =
+            values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))) == values::LengthText(r.R);
+        const bool angle = !r.angled || shownB == 0 ||
+                           values::AngleText(float(std::atan(shownA / shownB) / double(kDegreesToRadians))) ==
+                               values::AngleText(r.phi);
+        if (amplitude && angle) break;
+    }
+    return texts;
+}
+
 float degreesToRadians(float degrees) {
     return float(double(degrees) / kDegreesPerRadian);
 }
@@ -398,7 +418,8 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     beginCalculation(*this);
     // Without a scale the components cannot be shown unscaled: those lines are left out.
     if (!r.scaled) return;
-    const QString a = twoPlaces(r.Y / r.s), b = twoPlaces(r.X / r.s);
+    const std::array<QString, 2> components = curves::componentTexts(r);
+    const QString a = components[0], b = components[1];
     text(10, 15, "Instantaneous Amplitude a = Sin(" + number(theta) + ") " + x + " " + number(A) + " = " + a,
          kLightBlue);
     text(10, 40,

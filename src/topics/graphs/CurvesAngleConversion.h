@@ -3,6 +3,9 @@
 
 #include "topics/kit/TopicKit.h"
 
+#include <QString>
+#include <array>
+
 namespace topics::graphs {
 
 // The calculations of the pages, free of any widget.
@@ -28,6 +31,9 @@ struct Resultant {
 Resultant combineSines(float a, float b, float theta);
 // How far the resultant lags curve A, in degrees: where it is drawn so that it is the sum of the two curves.
 float resultantLag(float theta, const Resultant& r);
+// The two components a and b as the worked lines write them: two decimals, or as many more (up to five) as the
+// amplitude √(a² + b²) and the angle tan⁻¹(a / b) worked from the written values need to come out as shown.
+std::array<QString, 2> componentTexts(const Resultant& r);
 
 float degreesToRadians(float degrees);
 float radiansToDegrees(float radians);

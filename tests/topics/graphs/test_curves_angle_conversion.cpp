@@ -5,6 +5,10 @@
 
 #include "support/PageChecks.h"
 #include "topics/graphs/CurvesAngleConversion.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
 
 using namespace pagecheck;
 using topics::graphs::CurvesAngleConversion;
@@ -96,6 +100,34 @@ private slots:
         }
     }
 
+    // The components carry the decimals that make √(a² + b²) and tan⁻¹(a / b), worked from them as written, come
+    // out as the page shows them: 3.54 and 13.54 would give 14.00 and 14.65.
+    void componentDigits_data() {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("theta");
+        QTest::addColumn<QString>("componentA");
+        QTest::addColumn<QString>("componentB");
+        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << QString("3.536") << QString("13.536");
+        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << QString("0.00") << QString("15.00");
+        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << QString("5.00") << QString("10.00");
+        QTest::newRow("no B at the limit") << 5.0f << 0.0f << 90.0f << QString("5.00") << QString("0.00");
+        QTest::newRow("large, in metres") << 500.0f << 1000.0f << 45.0f << QString("353.55") << QString("1353.55");
+    }
+    void componentDigits() {
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, theta);
+        QFETCH(QString, componentA);
+        QFETCH(QString, componentB);
+        const curves::Resultant r = curves::combineSines(a, b, theta);
+        const std::array<QString, 2> texts = curves::componentTexts(r);
+        QCOMPARE(texts[0], componentA);
+        QCOMPARE(texts[1], componentB);
+        const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
+        QCOMPARE(values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
+    }
+
     void noAmplitudesNoScale() {
         const curves::Resultant r = curves::combineSines(0, 0, 45);
         QVERIFY(!r.scaled && !r.angled && !r.upright);
@@ -139,12 +171,12 @@ private slots:
                                   << QStringList{"Sine Curve A. Amplitude = 5cm", "Resultant Amplitude = 13.99cm",
                                                  u("Resultant angle. = 14.64°"),
                                                  u("Instantaneous Amplitude a = Sin(ø) × A")}
-                                  << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5 = 3.54"),
-                                                 u("Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.54"),
+                                  << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5 = 3.536"),
+                                                 u("Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.536"),
                                                  "= 13.99cm",
                                                  u(") = 14.64°"),
-                                                 "3.54",
-                                                 "13.54"};
+                                                 "3.536",
+                                                 "13.536"};
         QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"Peak Amplitude=75cm", u("Phase angle= 45°")}
                                 << QStringList{"Peak amplitude = 75cm", u("Amplitude at  45° = 53.03cm")}
                                 << QStringList{u("= Cos(45) × 75"), u("= 0.707 × 75.00"), "= 53.03cm"};
