@@ -497,7 +497,12 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
                                     QStringLiteral("57.3"), kLightBlue);
         text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
     } else {
-        const int width = text(10, 25, "Degrees = " + number(AngleRadians) + " " + x + " 57.3", kLightBlue);
+        // The radians carry the digits their product with 57.3 needs.
+        const int width =
+            text(10, 25,
+                 "Degrees = " + signedFactor(AngleRadians, float(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
+                     " 57.3",
+                 kLightBlue);
         text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -24,6 +25,19 @@ std::optional<Gradient> gradient(float distance, float height) {
     const float n = height / distance;
     if (!std::isfinite(n)) return std::nullopt;
     return Gradient{n, float(std::atan(n) / drawing::kRadiansPerDegree)};
+}
+
+QString workedGradient(float n) {
+    const auto angleOf = [](double gradient) {
+        return values::AngleText(float(std::atan(gradient) / drawing::kRadiansPerDegree));
+    };
+    const QString shownAngle = angleOf(double(n));
+    QString text = kit::rounded(n);
+    for (int decimals = 3; decimals <= 5 && angleOf(kit::worked_detail::valueOf(text)) != shownAngle; ++decimals) {
+        const QString digits = QString::number(kit::worked_detail::roundedTo(std::fabs(n), decimals), 'f', decimals);
+        text = n < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+    }
+    return text;
 }
 
 std::optional<TriangleScale> triangleScale(float distance, float height) {
@@ -314,6 +328,8 @@ void SlopeTranslation::GradientPage(bool negative) {
     text(25, 145, negative ? QStringLiteral("height = 75m") : QStringLiteral("height = 30m"), 8, 8);
 
     beginCalculation(*this);
+    // The worked gradient carries the digits its angle needs.
+    if (g) gradientText = slope::workedGradient(negative ? -g->n : g->n);
     // Over a distance of 0 the gradient is infinite, or with no height either it cannot be worked.
     if (negative) {
         fractionThen(10, 25, QStringLiteral("Gradient = -("), false, N(bc), N(ab), kCalculationColour,

@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("cosine at 90") << 2 << 1 << "90" << QStringList{u("= 0 × 75.00"), "= 0cm"};
         QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
         QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
+        QTest::newRow("radians with three decimals")
+            << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 57.3"), u("= 70.71°")};
     }
     void workedProducts() {
         QFETCH(int, page);

@@ -55,6 +55,22 @@ private slots:
         QVERIFY(near(t->dx + t->dy, 400, 0.01));
     }
 
+    // The worked gradient carries the digits that its angle, worked from it as written, needs: tan⁻¹(0.43) is
+    // 23.27°, not the 23.20° of 3 over 7.
+    void workedGradients_data() {
+        QTest::addColumn<float>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("defaults") << 0.75f << "0.75";
+        QTest::newRow("three in seven") << 3.0f / 7 << "0.4286";
+        QTest::newRow("three in seven down") << -3.0f / 7 << "(-0.4286)";
+        QTest::newRow("steep") << 100.0f << "100";
+    }
+    void workedGradients() {
+        QFETCH(float, n);
+        QFETCH(QString, text);
+        QCOMPARE(slope::workedGradient(n), text);
+    }
+
     void noDistanceNoGradient() {
         QVERIFY(!slope::gradient(0, 15));
         QVERIFY(!slope::gradient(0, 0));
