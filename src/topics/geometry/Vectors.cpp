@@ -248,7 +248,10 @@ void Vectors::DrawVectorParallelogram() {
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
     lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);
-    text(420, 300, QStringLiteral("Phase = ") + AngleText(sum.phase), 9, 8, true);
+    // A resultant of no length points no way: its phase cannot be worked.
+    text(420, 300,
+         sum.r == 0 ? QStringLiteral("Phase cannot be worked.") : QStringLiteral("Phase = ") + AngleText(sum.phase), 9,
+         8, true);
 
     labels({{"The bearing length and angle", -50, 335},
             {"may be found by drawing a parallelogram.", -50, 355},

@@ -124,7 +124,7 @@ private slots:
                                           << "Phase = 221.19°" << true << true;
         // Cancelling vectors: O to B points down to the left, where the example would stand.
         QTest::newRow("cancelling") << QStringList{"50", "30", "50", "210"} << "Resultant line = 0cm"
-                                    << "Phase =  0°" << false << true;
+                                    << "Phase cannot be worked." << false << true;
     }
     void parallelogram() {
         QFETCH(QStringList, entries);
@@ -157,7 +157,7 @@ private slots:
         Vectors* w = open(1);
         QVERIFY(enterValue(w, 0, QStringLiteral("0")));
         QVERIFY(enterValue(w, 2, QStringLiteral("0")));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Resultant line = 0cm", "Phase =  0°", "Resultant line."});
+        VERIFY_SHOWS_ALL(w->Picture1, {"Resultant line = 0cm", "Phase cannot be worked.", "Resultant line."});
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             QVERIFY(std::isfinite(op.p1.x()) && std::isfinite(op.p1.y()));
             QVERIFY(std::isfinite(op.p2.x()) && std::isfinite(op.p2.y()));
