@@ -317,7 +317,10 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
                              : curve == Curve::Cosine ? a * std::cos(t)
                                                       : 10 * std::tan(t);
         const float x = float(100 + 2 * i), y = 140 - height;
-        lineTo(px, py, x, y, i == 1 ? c.firstColour : c.colour);
+        // The tangent has no value at 90° and 270°: its branches are not joined across them.
+        const int from = 4 * (i - 1), to = 4 * i;
+        const bool acrossAsymptote = curve == Curve::Tangent && ((from < 90 && to > 90) || (from < 270 && to > 270));
+        if (!acrossAsymptote) lineTo(px, py, x, y, i == 1 ? c.firstColour : c.colour);
         px = x;
         py = y;
     }

@@ -273,6 +273,22 @@ private slots:
         if (calculation.isEmpty()) QVERIFY(texts(w->Calcbox).isEmpty());
     }
 
+    // The tangent has no value at 90° and 270°: no line joins its branches across them.
+    void tangentBranchesStayApart() {
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(3);
+        int lines = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The curve's own lines: not the axes and guides, which are vertical.
+            if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
+            ++lines;
+            const double above = 140 * 1.28 - std::min(op.p1.y(), op.p2.y());
+            const double below = std::max(op.p1.y(), op.p2.y()) - 140 * 1.28;
+            QVERIFY2(above < 100 || below < 100, qPrintable(QString::number(op.p1.x())));
+        }
+        QVERIFY(lines > 80);
+    }
+
     void limits_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("button");
