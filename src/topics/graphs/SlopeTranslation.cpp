@@ -284,7 +284,9 @@ void SlopeTranslation::GradientPage(bool negative) {
         // The angle at A, with its symbol beside the end of an invisible bisector.
         const float theta = g->degrees;
         if (negative)
-            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), radians(360));
+            // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
+            // just short of it.
+            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), 6.283185f);
         else
             circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
         lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);

@@ -236,6 +236,11 @@ private slots:
         SlopeTranslation* w = open(page);
         QVERIFY2(showsPart(w->Picture1, angle), qPrintable(joined(w->Picture1)));
         QVERIFY2(showsPart(w->Calcbox, angle), qPrintable(joined(w->Calcbox)));
+        // The angle at A is marked by its arc, on the depression as on the elevation.
+        int arcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 40 && op.start != op.end) ++arcs;
+        QCOMPARE(arcs, 1);
     }
 
     void limits_data() {
