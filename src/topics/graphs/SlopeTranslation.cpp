@@ -2,6 +2,7 @@
 #include "topics/graphs/SlopeTranslation.h"
 
 #include "drawing/Arrows.h"
+#include "drawing/Context.h"
 #include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
@@ -367,8 +368,21 @@ void SlopeTranslation::CoordinatesPage() {
     line(2, o.x, float(p.y()), kSquare * x, 0, 1);
     line(2, float(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
     smallDot(rounded(p.x()), rounded(p.y()), 12);
-    text(rounded(p.x() + 5), rounded(p.y() - 10), pair(dec(x), dec(y)), 12, 8);
-    for (const auto& [lx, ly, letter] : {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {450, 225, "D"}})
+    // The point's name stands to its right, or to its left where it would run into the quadrant letter D.
+    const QString name = pair(dec(x), dec(y));
+    double width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(8.0 + double(drawing::ZoomStep)), false);
+        width = drawing::textWidth(name);
+    });
+    constexpr int kLetterDX = 450, kLetterDY = 225;
+    const bool onD = p.x() + 5 + width > kLetterDX && p.y() - 10 + 12 > kLetterDY;
+    if (onD)
+        rightText(rounded(p.x() - 5), rounded(p.y() - 10), name, 12, 8);
+    else
+        text(rounded(p.x() + 5), rounded(p.y() - 10), name, 12, 8);
+    for (const auto& [lx, ly, letter] :
+         {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {kLetterDX, kLetterDY, "D"}})
         text(lx, ly, QString::fromLatin1(letter), 8, 12, true, drawing::Underlined);
     text(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12, 8,
          true);
