@@ -774,12 +774,18 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         int colour;
     };
     const Corner corners[] = {{PositionA, "A", 12}, {PositionB, "B", 2}, {PositionC, "C", 9}, {PositionD, "D", 4}};
-    QPointF points[4];
+    QPointF points[4], letters[4];
     for (int i = 0; i < 4; ++i) {
         const double a = double(corners[i].position * kDegreeFactor);
         ray(0, 500, 135, 100, corners[i].position, 11, true);
         points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
-        text(whole(points[i].x()), whole(points[i].y()), u(corners[i].letter), corners[i].colour, 8, true);
+        // A corner at the same place as one before it has its letter a line lower, so both can be read.
+        QPointF letterAt = points[i];
+        for (int j = 0; j < i; ++j)
+            if (std::fabs(letterAt.x() - letters[j].x()) < 10 && std::fabs(letterAt.y() - letters[j].y()) < 10)
+                letterAt.setY(letters[j].y() + 10);
+        letters[i] = letterAt;
+        text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);
         if (i > 0)
             lineTo(float(points[i - 1].x()), float(points[i - 1].y()), float(points[i].x()), float(points[i].y()), 4);
     }
