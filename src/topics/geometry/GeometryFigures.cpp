@@ -201,7 +201,7 @@ bool vectorMeetsBox(Point origin, const DrawnVector& v, float left, float top, f
         if (inside(origin.x + t * dx, origin.y + t * dy)) return true;
     }
     // The name: its box overlaps the block's.
-    const float nameLeft = v.tip.x + 5, nameTop = v.tip.y - 5, nameHeight = 12;
+    const float nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
     return nameLeft <= left + width && nameLeft + v.nameWidth >= left && nameTop <= top + height &&
            nameTop + nameHeight >= top;
 }

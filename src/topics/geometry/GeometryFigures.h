@@ -117,10 +117,11 @@ VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB);
 // The tip of a vector of drawn length at angle from (x, y), as the angled line leaves it.
 Point vectorTip(float x, float y, int length, float angle);
 
-// A drawn vector from an origin to its tip, and the name printed from (tip.x + 5, tip.y - 5) with a width.
+// A drawn vector from an origin to its tip, and its name printed from (tip.x + 5, nameY) with a width.
 struct DrawnVector {
     Point tip;
     float nameWidth = 0;
+    float nameY = 0;
 };
 // Whether a vector's line or its name runs into a box (left, top, width, height).
 bool vectorMeetsBox(Point origin, const DrawnVector& v, float left, float top, float width, float height);

@@ -244,7 +244,15 @@ void Vectors::DrawVectorParallelogram() {
         draw([&] { length = vb::cint(double(v.length) * double(sum.scale)); });
         lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
         tips[i] = vectorTip(kOriginX, kOriginY, length, v.angle);
-        drawn[i] = {tips[i], float(text(int(tips[i].x) + 5, int(tips[i].y) - 5, QString::fromUtf8(v.name), v.colour))};
+        // A name that would stand on an earlier one (vectors the same way) goes a line lower.
+        int nameY = int(tips[i].y) - 5;
+        for (size_t j = 0; j < i; ++j) {
+            const float earlierY = drawn[j].nameY;
+            if (std::fabs(float(nameY) - earlierY) < 12 && tips[i].x + 5 < drawn[j].tip.x + 5 + drawn[j].nameWidth &&
+                drawn[j].tip.x + 5 < tips[i].x + 5 + 100)
+                nameY = int(earlierY) + 14;
+        }
+        drawn[i] = {tips[i], float(text(int(tips[i].x) + 5, nameY, QString::fromUtf8(v.name), v.colour)), float(nameY)};
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
     lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);
