@@ -166,6 +166,8 @@ void parallelLine(int y, int colour) {
 }  // namespace
 
 AngleName angleName(int degrees) {
+    // An acute angle is a turn of more than 0; no turn at all is no acute angle.
+    if (degrees <= 0) return {QStringLiteral("0") + degree() + QStringLiteral(" is no turn at all."), {}};
     if (degrees < 90) return {QStringLiteral("An 'acute angle' is less than 90") + degree(), {}};
     if (degrees == 90) return {QStringLiteral("A 'right angle' is equal to 90") + degree(), {}};
     if (degrees < 180)

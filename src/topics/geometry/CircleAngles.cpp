@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace topics::geometry {
@@ -425,7 +426,7 @@ void CircleAngles::DrawChord() {
     const int w = text(20, 265, u("Length of Chord = Sin("), 5, 8, true);
     fractionThen(20 + w - 1, 265, {}, false, phi(), u("2"), 5, u(") \xc3\x97 Radius \xc3\x97 2"), true, 5, true);
     texts({{20, 285, 6, 0, "A line drawn across any two points of a circle, the"},
-           {20, 300, 6, 0, "length of which is usually less then the diameter."},
+           {20, 300, 6, 0, "length of which is usually less than the diameter."},
            {20, 110, 8, 1, "Example."},
            {20, 130, 8, 2, "Radius (a) = 1.5cm"},
            {20, 145, 8, 2, "angle (b) = 42.5\xc2\xb0"},
@@ -638,23 +639,14 @@ void CircleAngles::DrawCircleTheorem() {
 
 namespace {
 
-// The points of the circumference and subtended angle pages: the vertex at 0 degrees, and the start and end.
-struct AnglePoints {
-    QPointF vertex, start, end;
-};
-
-// The radii to the vertex and to the start and end as entered, whichever is the larger.
-AnglePoints anglePoints(float start, float end, float radius, int vertexColour, int radiusColour) {
-    ray(0, 500, 135, radius, 0, vertexColour);
-    ray(0, 500, 135, radius, start, radiusColour);
-    ray(0, 500, 135, radius, end, radiusColour);
-    AnglePoints p{circlePoint(500, 135, radius, 0, kYScale), circlePoint(500, 135, radius, start, kYScale),
-                  circlePoint(500, 135, radius, end, kYScale)};
-    text(whole(p.start.x() + 10), whole(p.start.y() - 5), u("Start angle."), 4);
-    text(whole(p.end.x() + 10), whole(p.end.y() - 5), u("End angle."), 2);
-    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.start.x()), float(p.start.y()), 4);
-    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.end.x()), float(p.end.y()), 4);
-    return p;
+// The size of a plain text at size 8 as the picture prints it, in page units.
+QSizeF plainSize(const QString& s) {
+    QSizeF size;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(8.0 + double(drawing::ZoomStep)), false);
+        size = QSizeF(drawing::textWidth(s), drawing::textHeight(s) / double(drawing::YScale));
+    });
+    return size;
 }
 
 // The axes through the centre and their degree labels.
@@ -663,13 +655,46 @@ struct Axes {
     int verticalInset;
     QPoint zero, ninety, oneEighty, twoSeventy;
 };
-void axes(const Axes& a) {
+// The axes, and the boxes their labels take.
+std::vector<QRectF> axes(const Axes& a) {
     line(0, 500 - a.halfWidth, 135, 2 * a.halfWidth, 0, 11);
     line(0, 500, 135 - a.halfWidth + float(a.verticalInset), 0, 2 * a.halfWidth - float(2 * a.verticalInset), 11);
-    labels({{a.zero.x(), a.zero.y(), u("0") + degree(), 1},
-            {a.ninety.x(), a.ninety.y(), u("90") + degree(), 1},
-            {a.oneEighty.x(), a.oneEighty.y(), u("180") + degree(), 1},
-            {a.twoSeventy.x(), a.twoSeventy.y(), u("270") + degree(), 1}});
+    const std::pair<QPoint, QString> labelled[] = {{a.zero, u("0") + degree()},
+                                                   {a.ninety, u("90") + degree()},
+                                                   {a.oneEighty, u("180") + degree()},
+                                                   {a.twoSeventy, u("270") + degree()}};
+    std::vector<QRectF> taken;
+    for (const auto& [at, label] : labelled) {
+        text(at.x(), at.y(), label, 1);
+        taken.emplace_back(QPointF(at), plainSize(label));
+    }
+    return taken;
+}
+
+// The points of the circumference and subtended angle pages: the vertex at 0 degrees, and the start and end.
+struct AnglePoints {
+    QPointF vertex, start, end;
+};
+
+// The radii to the vertex and to the start and end as entered, whichever is the larger. Their names stand clear of
+// the axis labels and of each other, where the two points lie close together or on an axis.
+AnglePoints anglePoints(float start, float end, float radius, int vertexColour, int radiusColour,
+                        std::vector<QRectF> taken) {
+    ray(0, 500, 135, radius, 0, vertexColour);
+    ray(0, 500, 135, radius, start, radiusColour);
+    ray(0, 500, 135, radius, end, radiusColour);
+    AnglePoints p{circlePoint(500, 135, radius, 0, kYScale), circlePoint(500, 135, radius, start, kYScale),
+                  circlePoint(500, 135, radius, end, kYScale)};
+    for (const auto& [point, name, colour] :
+         {std::tuple{p.start, u("Start angle."), 4}, std::tuple{p.end, u("End angle."), 2}}) {
+        const QSizeF size = plainSize(name);
+        const QPointF at = labelPlace(point, size, taken);
+        text(whole(at.x()), whole(at.y()), name, colour);
+        taken.emplace_back(at, size);
+    }
+    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.start.x()), float(p.start.y()), 4);
+    lineTo(float(p.vertex.x()), float(p.vertex.y()), float(p.end.x()), float(p.end.y()), 4);
+    return p;
 }
 
 void circumferenceFraction(float start, float end) {
@@ -684,17 +709,17 @@ void CircleAngles::DrawCircumferenceAngle() {
     circle(0, 500, 135, 115, 0);
     fillOff();
     const float v = 115 * 1.05f / kYScale;
-    axes({v,
-          5,
-          {whole(500 + v + 25), 130},
-          {495, whole(135 - v - 10)},
-          {whole(500 - v - 50), 130},
-          {490, whole(135 + v)}});
+    const std::vector<QRectF> axisLabels = axes({v,
+                                                 5,
+                                                 {whole(500 + v + 25), 130},
+                                                 {495, whole(135 - v - 10)},
+                                                 {whole(500 - v - 50), 130},
+                                                 {490, whole(135 + v)}});
     // The entered start and end stay as typed; the working takes the smaller from the larger.
     const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
     text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
     text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
-    const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12);
+    const AnglePoints p = anglePoints(StartAngle, EndAngle, 115, 12, 12, axisLabels);
     arc30(p.vertex, 4, 90 + s / 2, 90 + e / 2);
     text(whole(p.vertex.x() - 10), whole(p.vertex.y() - 5), phi(), 1);
     const float c = (e - s) / 2;
@@ -713,14 +738,15 @@ void CircleAngles::DrawSubtendedAngle() {
     circle(0, 500, 135, 100, 0);
     fillOff();
     const float w = 100 * 1.2f / kYScale;
-    axes({w, 15, {whole(500 + w + 15), 125}, {495, whole(135 - w)}, {whole(500 - w - 35), 130}, {490, whole(135 + w)}});
+    const std::vector<QRectF> axisLabels = axes(
+        {w, 15, {whole(500 + w + 15), 125}, {495, whole(135 - w)}, {whole(500 - w - 35), 130}, {490, whole(135 + w)}});
     const float s = std::min(StartAngle, EndAngle), e = std::max(StartAngle, EndAngle);
     const float subtended = e - s;
     text(20, 50, u("Start angle ") + S(StartAngle) + degree(), 4, 8, true);
     text(20, 75, u("End angle ") + S(EndAngle) + degree(), 2, 8, true);
     text(20, 100, u("Subtended angle = ") + S(subtended) + degree(), 12, 8, true);
     text(20, 125, u("Subtended angle is ") + u(angleClass(subtended)) + u("."), 12, 8, true);
-    const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15);
+    const AnglePoints p = anglePoints(StartAngle, EndAngle, 100, 11, 15, axisLabels);
     lineTo(500, 135, float(p.start.x()), float(p.start.y()), 3);
     lineTo(500, 135, float(p.end.x()), float(p.end.y()), 3);
     circle(0, 500, 135, 30, 12, 1, arcRadians(s), arcRadians(e));
@@ -748,12 +774,18 @@ void CircleAngles::DrawCyclicQuadrilaterals() {
         int colour;
     };
     const Corner corners[] = {{PositionA, "A", 12}, {PositionB, "B", 2}, {PositionC, "C", 9}, {PositionD, "D", 4}};
-    QPointF points[4];
+    QPointF points[4], letters[4];
     for (int i = 0; i < 4; ++i) {
         const double a = double(corners[i].position * kDegreeFactor);
         ray(0, 500, 135, 100, corners[i].position, 11, true);
         points[i] = QPointF(std::nearbyint(500 + 100 * std::cos(a)), std::nearbyint(135 - 100 * std::sin(a) / kYScale));
-        text(whole(points[i].x()), whole(points[i].y()), u(corners[i].letter), corners[i].colour, 8, true);
+        // A corner at the same place as one before it has its letter a line lower, so both can be read.
+        QPointF letterAt = points[i];
+        for (int j = 0; j < i; ++j)
+            if (std::fabs(letterAt.x() - letters[j].x()) < 10 && std::fabs(letterAt.y() - letters[j].y()) < 10)
+                letterAt.setY(letters[j].y() + 10);
+        letters[i] = letterAt;
+        text(whole(letterAt.x()), whole(letterAt.y()), u(corners[i].letter), corners[i].colour, 8, true);
         if (i > 0)
             lineTo(float(points[i - 1].x()), float(points[i - 1].y()), float(points[i].x()), float(points[i].y()), 4);
     }

@@ -58,14 +58,26 @@ ArcAngles arcAngles(float start, float end) {
 
 CyclicSide cyclicSide(float from, float to) {
     const int angle = int(floorOf(std::fabs(to - from)));
-    // Half of a whole turn at most, whose sine is never below 0: its size keeps rounding at a full turn from going
-    // below 0.
-    return {angle, int(floorOf(std::fabs(100 * kit::sinDegrees(float(angle) / 2) * 2)))};
+    // Half of a whole turn at most, whose sine is never below 0. The chord is rounded to the nearest centimetre, so
+    // that the sine of the half angle times 100 times 2 gives the length shown.
+    return {angle, int(std::lround(std::fabs(100 * kit::sinDegrees(float(angle) / 2) * 2)))};
 }
 
 QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale) {
     const double a = double(angle * kDegreeFactor);
     return {std::nearbyint(cx + radius * std::cos(a)), std::nearbyint(cy * yScale - radius * std::sin(a)) / yScale};
+}
+
+QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken) {
+    const double line = size.height() + 2;
+    const QPointF offsets[] = {
+        {10, -5}, {10, -5 + line}, {10, -5 - line}, {10, -5 + 2 * line}, {-10 - size.width(), -5}};
+    for (const QPointF& offset : offsets) {
+        const QRectF box(point + offset, size);
+        if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(box); }))
+            return point + offset;
+    }
+    return point + offsets[0];
 }
 
 RandomArc segmentArc(const std::function<float()>& next, float minimumWidth) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <functional>
+#include <vector>
 
 namespace topics::geometry {
 
@@ -37,7 +40,7 @@ struct ArcAngles {
 ArcAngles arcAngles(float start, float end);
 
 // A side of a quadrilateral inscribed in a circle of radius 100 between two positions in degrees: the whole degrees
-// between them (whichever comes first) and the chord across them in whole centimetres.
+// between them (whichever comes first) and the chord across them to the nearest centimetre.
 struct CyclicSide {
     int angle;
     int chord;
@@ -47,6 +50,11 @@ CyclicSide cyclicSide(float from, float to);
 // The point of a circle about (cx, cy) at an angle in degrees, as a line drawn from the centre ends: x rounded,
 // y rounded on the scaled picture and taken back to page units.
 QPointF circlePoint(float cx, float cy, float radius, float angle, float yScale);
+
+// Where a point's label of the given size goes: 10 right and 5 above the point, or, where that box would cover a
+// label already placed, the first clear one of one line lower, one line higher, two lines lower and to the left of
+// the point; the first place when none is clear.
+QPointF labelPlace(QPointF point, QSizeF size, const std::vector<QRectF>& taken);
 
 // A random arc: its radius, start and end in degrees.
 struct RandomArc {

@@ -150,7 +150,8 @@ int scaleAfter(int factor, bool up) {
 
 EnlargementDistances enlargementDistances(int factor) {
     const int d1 = rounded(250.0 / (factor + 1));
-    return {d1, 250 - d1};
+    const float exact = float(250.0 / (factor + 1));
+    return {d1, 250 - d1, exact, 250 - exact};
 }
 
 std::array<Ray, 12> enlargementRays(int factor) {
@@ -186,6 +187,34 @@ VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB) {
 Point vectorTip(float x, float y, int length, float angle) {
     const float theta = angle * kDegree;
     return {float(rounded(x + float(length) * std::cos(theta))), float(rounded(y - float(length) * std::sin(theta)))};
+}
+
+bool vectorMeetsBox(Point origin, const DrawnVector& v, float left, float top, float width, float height) {
+    const auto inside = [&](float x, float y) {
+        return x >= left && x <= left + width && y >= top && y <= top + height;
+    };
+    // The line, a point every unit or so along it.
+    const float dx = v.tip.x - origin.x, dy = v.tip.y - origin.y;
+    const int steps = std::max(1, int(std::ceil(std::hypot(dx, dy))));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        if (inside(origin.x + t * dx, origin.y + t * dy)) return true;
+    }
+    // The name: its box overlaps the block's.
+    const float nameLeft = v.tip.x + 5, nameTop = v.nameY, nameHeight = 12;
+    return nameLeft <= left + width && nameLeft + v.nameWidth >= left && nameTop <= top + height &&
+           nameTop + nameHeight >= top;
+}
+
+int exampleTop(Point origin, const std::array<DrawnVector, 3>& vectors) {
+    constexpr float kLeft = 20, kWidth = 110, kHeight = 94;
+    const auto met = [&](int top) {
+        return std::any_of(vectors.begin(), vectors.end(), [&](const DrawnVector& v) {
+            return vectorMeetsBox(origin, v, kLeft, float(top - 2), kWidth, kHeight);
+        });
+    };
+    constexpr int kBelow = 175, kAbove = 20;
+    return met(kBelow) && !met(kAbove) ? kAbove : kBelow;
 }
 
 }  // namespace topics::geometry

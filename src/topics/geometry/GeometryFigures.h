@@ -87,6 +87,8 @@ int scaleAfter(int factor, bool up);
 // The negative scale factor page: d1 from the object to the centre of enlargement, d2 from there to the image.
 struct EnlargementDistances {
     int d1 = 0, d2 = 0;
+    // The distances themselves, as the page writes them: their ratio is the scale factor.
+    float exact1 = 0, exact2 = 0;
 };
 EnlargementDistances enlargementDistances(int factor);
 
@@ -114,5 +116,17 @@ struct VectorSum {
 VectorSum vectorSum(float lineA, float angleA, float lineB, float angleB);
 // The tip of a vector of drawn length at angle from (x, y), as the angled line leaves it.
 Point vectorTip(float x, float y, int length, float angle);
+
+// A drawn vector from an origin to its tip, and its name printed from (tip.x + 5, nameY) with a width.
+struct DrawnVector {
+    Point tip;
+    float nameWidth = 0;
+    float nameY = 0;
+};
+// Whether a vector's line or its name runs into a box (left, top, width, height).
+bool vectorMeetsBox(Point origin, const DrawnVector& v, float left, float top, float width, float height);
+// The first line of the parallelogram page's example block, five lines 20 apart at x 20: its place under the axis
+// (175), or above it (20) when the vectors or their names would run into it there and not above.
+int exampleTop(Point origin, const std::array<DrawnVector, 3>& vectors);
 
 }  // namespace topics::geometry

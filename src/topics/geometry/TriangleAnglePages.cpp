@@ -236,13 +236,15 @@ void drawExteriorAngles(shell::TopicWindow& window, const TriangleFigure& t) {
     constexpr float x0 = 200, y0 = 230;
     const Point v3 = apex(t, x0, y0);
     const std::array<int, 3> inside{t.a, t.b, t.c};
+    // The external column stands a gap clear of the internal heading.
+    constexpr int kExternalX = 595;
     text(520, 30, QStringLiteral("Internal."), 12, 8, true);
-    text(580, 30, QStringLiteral("External."), 1, 8, true);
+    text(kExternalX, 30, QStringLiteral("External."), 1, 8, true);
     for (int i = 0; i < 3; ++i) {
         const int y = 50 + 30 * i;
         text(520, y, QString(QChar(u'a' + i)) + QStringLiteral("."), 2, 8, true);
         text(540, y, deg(inside[size_t(i)]), 12, 8, true);
-        text(580, y, deg(180 - inside[size_t(i)]), 1, 8, true);
+        text(kExternalX, y, deg(180 - inside[size_t(i)]), 1, 8, true);
     }
 
     // Inside arcs light red, the outside ones blue; the apex's exterior angle is split at its horizontal.
@@ -461,8 +463,9 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
     lineTo(kDotted, float(ox + dist.d1), 100, float(ox + dist.d1), 200, 5);
     horizontalDimension(ox, 200, r(dist.d1 / 2.0 - 1), 6, QStringLiteral("d1"), true, true);
     horizontalDimension(float(ox + dist.d1), 200, r(dist.d2 / 2.0 - 1), 6, QStringLiteral("d2"), true, true);
-    text(20, 245, QStringLiteral("Distance d1 = ") + N(float(dist.d1)) + distanceUnit, 6);
-    text(20, 260, QStringLiteral("Distance d2 = ") + N(float(dist.d2)) + distanceUnit, 6);
+    // The distances are written as they are, not as drawn to the nearest unit, so that d2 over d1 is the factor.
+    text(20, 245, QStringLiteral("Distance d1 = ") + N(dist.exact1) + distanceUnit, 6);
+    text(20, 260, QStringLiteral("Distance d2 = ") + N(dist.exact2) + distanceUnit, 6);
     labels({{"A negative scale factor results in an inverted", 50, 320},
             {"image about a central point on the object.", 50, 335}},
            6, 8, true);
@@ -472,8 +475,8 @@ void drawNegativeScaleFactor(shell::TopicWindow& window, int factor, int rayColo
              6, 8, true);
 
     beginCalculation(window);
-    fractionThen(10, 30, QStringLiteral("Scale factor = -"), false, N(float(dist.d2)), N(float(dist.d1)),
-                 kCalculationColour, QStringLiteral(" = -") + N(float(K)));
+    fractionThen(10, 30, QStringLiteral("Scale factor = -"), false, N(dist.exact2), N(dist.exact1), kCalculationColour,
+                 QStringLiteral(" = -") + N(float(K)));
 }
 
 }  // namespace topics::geometry

@@ -93,10 +93,12 @@ std::array<QString, 4> theory(int page) {
                                    "eight times the area of one of the eight triangles drawn from its centre."),
                     QString(), QString()};
         case 5:
-            return {QStringLiteral("The locus or loci is the distance between two fixed points and a moving object."),
-                    QStringLiteral("At any instant along the object path the object is the same distance from the "
-                                   "fixed points A and B."),
-                    QString(), QString()};
+            return {
+                QStringLiteral("A locus (plural loci) is the path of all the points that obey a rule: here the path "
+                               "of a moving object that stays the same distance from two fixed points."),
+                QStringLiteral("At any instant along the object path the object is the same distance from the "
+                               "fixed points A and B."),
+                QString(), QString()};
         case 6:
             return {QStringLiteral("Enlargement or reduction applies a scale factor to all of the object's "
                                    "measurements."),

@@ -69,9 +69,9 @@ const Page kPages[] = {
 
 const TheoryNotes kTheory[] = {
     {"A vector is a line representing a distance between two points e.g. A to B.",
-     "A bearing is the distance calculated from two other vector lines drawn graphically on a scale of x horizontal "
-     "and y vertical coordinates. The resulting distance C to A can also be found through the use of simple "
-     "matrices.",
+     "A bearing is the direction of one point from another, measured clockwise from north. The distance C to A is "
+     "calculated from two other vector lines drawn graphically on a scale of x horizontal and y vertical "
+     "coordinates, and can also be found through the use of simple matrices.",
      "The top row representing the x distances and the bottom row the y distances.", nullptr},
     {"A vector parallelogram is a useful way of graphically determining the bearing.",
      "Equal and opposite vectors will cancel, whilst those with the same phase angle will add together.", nullptr,
@@ -136,7 +136,8 @@ void Vectors::drawPage(int page) {
 
 void Vectors::DrawBearings() {
     captionPage();
-    const QPoint a(kCentreX + Ax, kCentreY + Ay), b(kCentreX + Bx, kCentreY + By), c(kCentreX + Cx, kCentreY + Cy);
+    // As on any x-y chart, y counts upwards from the centre.
+    const QPoint a(kCentreX + Ax, kCentreY - Ay), b(kCentreX + Bx, kCentreY - By), c(kCentreX + Cx, kCentreY - Cy);
 
     // The chart: its shadow, the white face, its outline and the axes through the centre.
     box(0, 45, 15, 500, 250, 8, drawing::kFilledBox);
@@ -144,7 +145,7 @@ void Vectors::DrawBearings() {
     box(0, 40, 10, 500, 250, 13, drawing::kBox);
     lineTo(40, kCentreY, 540, kCentreY, 13);
     lineTo(kCentreX, 10, kCentreX, 260, 13);
-    for (int v = -kYLimit; v <= kYLimit; v += 20) draw([&] { drawing::PrintTextRight(35, v + 130, S(v), 8, 7, 0); });
+    for (int v = -kYLimit; v <= kYLimit; v += 20) draw([&] { drawing::PrintTextRight(35, 130 - v, S(v), 8, 7, 0); });
     for (int u = -kXLimit; u <= kXLimit; u += 30) text(int(vb::roundHalfEven(0.99 * u + 288)), 268, S(u), 8, 7);
     text(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, true);
 
@@ -159,7 +160,7 @@ void Vectors::DrawBearings() {
             {475, 340, QStringLiteral("C  x = ") + G(Cx) + QStringLiteral(" , y = ") + G(Cy), 2},
             {-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6},
             {-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2},
-            {-50, 360, QStringLiteral("The bearing is distance from C to A"), 2},
+            {-50, 360, QStringLiteral("The distance C to A is the length of the vector sum AB + BC."), 2},
             {-50, 380, QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
              6}},
            true);
@@ -236,26 +237,40 @@ void Vectors::DrawVectorParallelogram() {
     const Drawn vectors[] = {
         {LineOA, AngleOA, 12, "O to A."}, {LineOB, AngleOB, 5, "O to B."}, {sum.r, sum.phase, 9, "Resultant line."}};
     Point tips[3];
+    std::array<DrawnVector, 3> drawn;
     for (size_t i = 0; i < 3; ++i) {
         const Drawn& v = vectors[i];
         int length = 0;
         draw([&] { length = vb::cint(double(v.length) * double(sum.scale)); });
         lineAtAngle(int(kOriginX), int(kOriginY), length, v.angle, v.colour, true);
         tips[i] = vectorTip(kOriginX, kOriginY, length, v.angle);
-        text(int(tips[i].x) + 5, int(tips[i].y) - 5, QString::fromUtf8(v.name), v.colour);
+        // A name that would stand on an earlier one (vectors the same way) goes a line lower.
+        int nameY = int(tips[i].y) - 5;
+        for (size_t j = 0; j < i; ++j) {
+            const float earlierY = drawn[j].nameY;
+            if (std::fabs(float(nameY) - earlierY) < 12 && tips[i].x + 5 < drawn[j].tip.x + 5 + drawn[j].nameWidth &&
+                drawn[j].tip.x + 5 < tips[i].x + 5 + 100)
+                nameY = int(earlierY) + 14;
+        }
+        drawn[i] = {tips[i], float(text(int(tips[i].x) + 5, nameY, QString::fromUtf8(v.name), v.colour)), float(nameY)};
     }
     lineTo(kDotted, tips[0].x, tips[0].y, tips[2].x, tips[2].y, 6);
     lineTo(kDotted, tips[1].x, tips[1].y, tips[2].x, tips[2].y, 6);
-    text(420, 300, QStringLiteral("Phase = ") + AngleText(sum.phase), 9, 8, true);
+    // A resultant of no length points no way: its phase cannot be worked.
+    text(420, 300,
+         sum.r == 0 ? QStringLiteral("Phase cannot be worked.") : QStringLiteral("Phase = ") + AngleText(sum.phase), 9,
+         8, true);
 
     labels({{"The bearing length and angle", -50, 335},
             {"may be found by drawing a parallelogram.", -50, 355},
             {"Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", -50, 375}},
            3, 8, true);
-    text(20, 175, QStringLiteral("Example."), 8, 8, false, drawing::Underlined);
-    labels({{"Line O to A 25cm", 20, 195}, {"Line O to B 25cm", 20, 235}}, 8);
-    text(20, 215, QStringLiteral("angle O'A  45") + degree(), 8);
-    text(20, 255, QStringLiteral("angle O'B  -45") + degree(), 8);
+    // The example stands clear of the vectors: under the axis, or above it when they point down to the left.
+    const int top = exampleTop({kOriginX, kOriginY}, drawn);
+    text(20, top, QStringLiteral("Example."), 8, 8, false, drawing::Underlined);
+    labels({{"Line O to A 25cm", 20, top + 20}, {"Line O to B 25cm", 20, top + 60}}, 8);
+    text(20, top + 40, QStringLiteral("angle O'A  45") + degree(), 8);
+    text(20, top + 80, QStringLiteral("angle O'B  -45") + degree(), 8);
 }
 
 void Vectors::Picture1_DragDrop(QWidget*, double, double) {

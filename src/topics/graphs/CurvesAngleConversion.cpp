@@ -8,6 +8,7 @@
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -35,15 +36,18 @@ Resultant combineSines(float a, float b, float theta) {
     if (!values::divideInto(r.s, 80, std::fabs(a) + std::fabs(b))) return r;
     r.As = a * r.s;
     r.Bs = b * r.s;
-    const float t = theta * kDegreesToRadians;
-    r.Y = r.As * std::sin(t);
-    r.X = r.As * std::cos(t) + r.Bs;
+    r.Y = r.As * kit::sinDegrees(theta);
+    r.X = r.As * kit::cosDegrees(theta) + r.Bs;
     r.Rs = std::sqrt(r.Y * r.Y + r.X * r.X);
     r.scaled = values::divideInto(r.R, r.Rs, r.s);
     float ratio = 0;
     if (values::divideInto(ratio, r.Y, r.X)) {
         r.phi = std::atan(ratio) / kDegreesToRadians;
         r.angled = true;
+    } else if (r.Y != 0) {
+        // No horizontal component: the ratio is infinite and the resultant stands at right angles to B.
+        r.phi = r.Y > 0 ? 90.0f : -90.0f;
+        r.upright = true;
     }
     return r;
 }
@@ -52,6 +56,26 @@ float resultantLag(float theta, const Resultant& r) {
     if (!r.scaled) return 0;
     // The resultant's angle is measured from B, which lags A by theta; atan2 keeps a zero b (B of 0 at 90°) right.
     return theta - std::atan2(r.Y, r.X) / kDegreesToRadians;
+}
+
+std::array<QString, 2> componentTexts(const Resultant& r) {
+    if (!r.scaled) return {};
+    const float a = r.Y / r.s, b = r.X / r.s;
+    std::array<QString, 2> texts;
+    for (int decimals = 2; decimals <= 5; ++decimals) {
+        // Rounded once, half away from zero, from each value's shortest decimal.
+        texts = {QString::number(kit::worked_detail::roundedTo(a, decimals), 'f', decimals),
+                 QString::number(kit::worked_detail::roundedTo(b, decimals), 'f', decimals)};
+        const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
+        // Against the texts the page shows: the amplitude as a length, the angle as an angle.
+        const bool amplitude =
+            values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))) == values::LengthText(r.R);
+        const bool angle = !r.angled || shownB == 0 ||
+                           values::AngleText(float(std::atan(shownA / shownB) / double(kDegreesToRadians))) ==
+                               values::AngleText(r.phi);
+        if (amplitude && angle) break;
+    }
+    return texts;
 }
 
 float degreesToRadians(float degrees) {
@@ -85,6 +109,11 @@ QString number(float value) {
 }
 QString twoPlaces(float value) {
     return values::Format(value, QStringLiteral("0.00"));
+}
+// A factor of a worked product with the digits the product needs; a negative one in brackets, as the numbers are.
+QString signedFactor(float factor, float other, float product) {
+    const QString digits = factorText(std::fabs(factor), std::fabs(other), std::fabs(product));
+    return factor < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 QString timesSign() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
@@ -288,7 +317,10 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
                              : curve == Curve::Cosine ? a * std::cos(t)
                                                       : 10 * std::tan(t);
         const float x = float(100 + 2 * i), y = 140 - height;
-        lineTo(px, py, x, y, i == 1 ? c.firstColour : c.colour);
+        // The tangent has no value at 90° and 270°: its branches are not joined across them.
+        const int from = 4 * (i - 1), to = 4 * i;
+        const bool acrossAsymptote = curve == Curve::Tangent && ((from < 90 && to > 90) || (from < 270 && to > 270));
+        if (!acrossAsymptote) lineTo(px, py, x, y, i == 1 ? c.firstColour : c.colour);
         px = x;
         py = y;
     }
@@ -319,22 +351,24 @@ void CurvesAngleConversion::DrawSingleCurvePage(Curve curve) {
     }
 
     beginCalculation(*this);
-    const float t = phase * curves::kDegreesToRadians;
+    // The sine, cosine or tangent carries the digits that its product with the amplitude needs for the result.
     const QString first = " = " + QString::fromLatin1(c.name) + "(" + number(phase) + ")" + " " + x + " ";
     switch (curve) {
         case Curve::Sine:
             text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + number(std::sin(t)) + timesSign() + number(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::sinDegrees(phase), peak, v) + timesSign() + number(peak),
+                 kLightBlue);
             text(10, 65, " = " + number(v) + "cm", kLightBlue);
             break;
         case Curve::Cosine:
             text(10, 15, first + number(peak), kLightBlue);
-            text(10, 40, " = " + twoPlaces(std::cos(t)) + timesSign() + twoPlaces(peak), kLightBlue);
+            text(10, 40, " = " + signedFactor(kit::cosDegrees(phase), peak, v) + timesSign() + twoPlaces(peak),
+                 kLightBlue);
             text(10, 65, " = " + values::LengthText(v), kLightBlue);
             break;
         case Curve::Tangent:
             text(10, 15, first + "10", kLightBlue);
-            text(10, 40, " = " + number(std::tan(t)) + timesSign() + "10", kLightBlue);
+            text(10, 40, " = " + signedFactor(v / 10, 10, v) + timesSign() + "10", kLightBlue);
             text(10, 65, " = " + values::LengthText(v), kLightBlue);
             break;
     }
@@ -362,7 +396,11 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
 
     const curves::Resultant r = curves::combineSines(A, B, theta);
     text(350, 80, "Resultant Amplitude = " + values::LengthText(r.R), 2, 8, true);
-    text(350, 100, "Resultant angle. = " + angle(r.phi), kLightBlue, 8, true);
+    // With no resultant at all its angle cannot be worked (0 over 0).
+    text(350, 100,
+         r.angled || r.upright ? "Resultant angle. = " + angle(r.phi)
+                               : QStringLiteral("Resultant angle cannot be worked."),
+         kLightBlue, 8, true);
 
     // The three curves are plotted at whole units of height.
     sineChain({50, 130, 90, 2, 4, r.As, 12, true});
@@ -383,7 +421,8 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     beginCalculation(*this);
     // Without a scale the components cannot be shown unscaled: those lines are left out.
     if (!r.scaled) return;
-    const QString a = twoPlaces(r.Y / r.s), b = twoPlaces(r.X / r.s);
+    const std::array<QString, 2> components = curves::componentTexts(r);
+    const QString a = components[0], b = components[1];
     text(10, 15, "Instantaneous Amplitude a = Sin(" + number(theta) + ") " + x + " " + number(A) + " = " + a,
          kLightBlue);
     text(10, 40,
@@ -393,6 +432,11 @@ void CurvesAngleConversion::DrawCombinedSinesPage() {
     const int rootEnd =
         squareRoot(10, 65, QStringLiteral("Resultant Amplitude"), true, a + sq + " + " + b + sq, kLightBlue, 8, false);
     text(rootEnd + 10, 65, " = " + values::LengthText(r.R), kLightBlue);
+    if (r.upright) {
+        // a over a b of 0 cannot be formed: the angle is a right angle, said in words.
+        text(10, 90, "Resultant angle = " + angle(r.phi) + ", at right angles to B as b is 0", kLightBlue);
+        return;
+    }
     const int barEnd = fraction(10, 90, inverseTan, false, a, b, kLightBlue);
     text(barEnd + 5, 90, ") = " + angle(r.phi), kLightBlue);
 }
@@ -456,7 +500,12 @@ void CurvesAngleConversion::DrawConversionPage(bool toRadians) {
                                     QStringLiteral("57.3"), kLightBlue);
         text(barEnd + 10, 25, "= " + decimal(AngleRadians), kLightBlue);
     } else {
-        const int width = text(10, 25, "Degrees = " + number(AngleRadians) + " " + x + " 57.3", kLightBlue);
+        // The radians carry the digits their product with 57.3 needs.
+        const int width =
+            text(10, 25,
+                 "Degrees = " + signedFactor(AngleRadians, float(curves::kDegreesPerRadian), AngleDegrees) + " " + x +
+                     " 57.3",
+                 kLightBlue);
         text(10 + width + 10, 25, "= " + angle(AngleDegrees), kLightBlue);
     }
 }

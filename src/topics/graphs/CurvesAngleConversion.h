@@ -3,6 +3,9 @@
 
 #include "topics/kit/TopicKit.h"
 
+#include <QString>
+#include <array>
+
 namespace topics::graphs {
 
 // The calculations of the pages, free of any widget.
@@ -19,14 +22,18 @@ float tangentValue(float degrees);
 
 // Two sine curves A and B, B shifted by theta degrees, added into their resultant, at a drawing scale that makes the
 // two drawn amplitudes 80 units together. With both amplitudes 0 there is no scale and no resultant (scaled false);
-// with no horizontal component there is no angle (angled false). Both then stay 0.
+// with no horizontal component the ratio of the components cannot be formed (angled false): the angle is then 90°,
+// tan⁻¹ of an infinite ratio (upright), or, with no resultant at all, none (phi stays 0).
 struct Resultant {
     float s = 0, As = 0, Bs = 0, Y = 0, X = 0, Rs = 0, R = 0, phi = 0;
-    bool scaled = false, angled = false;
+    bool scaled = false, angled = false, upright = false;
 };
 Resultant combineSines(float a, float b, float theta);
 // How far the resultant lags curve A, in degrees: where it is drawn so that it is the sum of the two curves.
 float resultantLag(float theta, const Resultant& r);
+// The two components a and b as the worked lines write them: two decimals, or as many more (up to five) as the
+// amplitude √(a² + b²) and the angle tan⁻¹(a / b) worked from the written values need to come out as shown.
+std::array<QString, 2> componentTexts(const Resultant& r);
 
 float degreesToRadians(float degrees);
 float radiansToDegrees(float radians);

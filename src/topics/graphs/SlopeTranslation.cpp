@@ -2,11 +2,13 @@
 #include "topics/graphs/SlopeTranslation.h"
 
 #include "drawing/Arrows.h"
+#include "drawing/Context.h"
 #include "drawing/Equations.h"
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
@@ -24,6 +26,19 @@ std::optional<Gradient> gradient(float distance, float height) {
     const float n = height / distance;
     if (!std::isfinite(n)) return std::nullopt;
     return Gradient{n, float(std::atan(n) / drawing::kRadiansPerDegree)};
+}
+
+QString workedGradient(float n) {
+    const auto angleOf = [](double gradient) {
+        return values::AngleText(float(std::atan(gradient) / drawing::kRadiansPerDegree));
+    };
+    const QString shownAngle = angleOf(double(n));
+    QString text = kit::rounded(n);
+    for (int decimals = 3; decimals <= 5 && angleOf(kit::worked_detail::valueOf(text)) != shownAngle; ++decimals) {
+        const QString digits = QString::number(kit::worked_detail::roundedTo(std::fabs(n), decimals), 'f', decimals);
+        text = n < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+    }
+    return text;
 }
 
 std::optional<TriangleScale> triangleScale(float distance, float height) {
@@ -245,6 +260,9 @@ void SlopeTranslation::GradientPage(bool negative) {
     text(30, 30, QStringLiteral("distance AB = ") + values::LengthText(ab), distanceColour, 10, true);
     text(30, 50, QStringLiteral("height BC = ") + values::LengthText(bc), heightColour, 10, true);
     const std::optional<slope::Gradient> g = slope::gradient(ab, bc);
+    // A height over no distance stands the line on end: its gradient is infinite and its angle a right angle.
+    const bool upright = !g && ab == 0 && bc != 0;
+    const QString infinity(QChar(0x221E));
     const slope::TriangleScale t = slope::triangleScale(ab, bc).value_or(slope::TriangleScale{});
     const float dx = t.dx, dy = t.dy;
 
@@ -267,7 +285,9 @@ void SlopeTranslation::GradientPage(bool negative) {
         // The angle at A, with its symbol beside the end of an invisible bisector.
         const float theta = g->degrees;
         if (negative)
-            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), radians(360));
+            // 360° in single-precision radians lands just past a full turn, which the arc refuses: the arc ends
+            // just short of it.
+            circle(0, 350, ay, 40, 6, 1, radians(360 - theta), 6.283185f);
         else
             circle(0, 350, ay, 40, 6, 1, radians(1), radians(theta));
         lineAtAngle(350, rounded(ay), 20, negative ? -theta / 2 : theta / 2, 15, false);
@@ -277,12 +297,18 @@ void SlopeTranslation::GradientPage(bool negative) {
         }
     }
 
+    if (upright) {
+        gradientText = (negative ? QStringLiteral("-") : QString()) + infinity;
+        angleText = values::AngleText(negative ? -90.0f : 90.0f);
+    }
     const int textColour = negative ? 12 : 2;
-    if (g) {
+    if (g || upright) {
+        // A level line's gradient of 0 carries no sign, nor does an upright one's infinity.
+        const QString plus = !upright && g->n != 0 ? QStringLiteral("+") : QString();
         if (negative)
             text(30, 70, QStringLiteral("Negative gradient = ") + gradientText, 12, 10, true);
         else
-            text(30, 70, QStringLiteral("Positive Gradient n = +") + gradientText, 2, 10, true);
+            text(30, 70, QStringLiteral("Positive Gradient n = ") + plus + gradientText, 2, 10, true);
     }
     text(20, 235, QStringLiteral("Gradient is the slope of line (AC) expressed as n."), textColour, 8, true);
     text(20, 250,
@@ -295,7 +321,7 @@ void SlopeTranslation::GradientPage(bool negative) {
     else
         fraction(20, 280, QStringLiteral("Gradient"), true, QStringLiteral("height BC"), QStringLiteral("distance AB"),
                  2, 8, true);
-    if (g) {
+    if (g || upright) {
         const QString rule = negative ? QStringLiteral("Angle of slope = tansup(-1)Gradient = ")
                                       : QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ");
         draw([&] { drawing::PrintSubSupText(20, 300, rule + angleText, negative ? 5 : 4, 8, -1); });
@@ -305,18 +331,28 @@ void SlopeTranslation::GradientPage(bool negative) {
     text(25, 145, negative ? QStringLiteral("height = 75m") : QStringLiteral("height = 30m"), 8, 8);
 
     beginCalculation(*this);
+    // The worked gradient carries the digits its angle needs.
+    if (g) gradientText = slope::workedGradient(negative ? -g->n : g->n);
+    // Over a distance of 0 the gradient is infinite, or with no height either it cannot be worked.
     if (negative) {
         fractionThen(10, 25, QStringLiteral("Gradient = -("), false, N(bc), N(ab), kCalculationColour,
-                     g ? QStringLiteral(") = ") + gradientText : QStringLiteral(")"), false, 5);
+                     g || upright ? QStringLiteral(") = ") + gradientText : QStringLiteral(") ") + notWorked(), false,
+                     5);
     } else {
         fractionThen(10, 25, QStringLiteral("Gradient"), true, N(bc), N(ab), kCalculationColour,
-                     g ? QStringLiteral("= ") + gradientText : QString());
+                     g         ? QStringLiteral("= ") + gradientText
+                     : upright ? infiniteResult()
+                               : notWorked());
     }
-    if (g) {
-        const QString angle = negative ? QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradientText +
-                                             QStringLiteral(" = ") + angleText
-                                       : QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradientText +
-                                             QStringLiteral(") = ") + angleText;
+    if (g || upright) {
+        // An upright line's angle is a right angle, said in words: no number follows the division by zero.
+        const QString angle = upright ? (negative ? QStringLiteral("Angle of slope (depression) = ")
+                                                  : QStringLiteral("Angle of slope (elevation) = ")) +
+                                            angleText + QStringLiteral(", as the line is upright")
+                              : negative ? QStringLiteral("Angle of slope (depression) = tansup(-1)") + gradientText +
+                                               QStringLiteral(" = ") + angleText
+                                         : QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + gradientText +
+                                               QStringLiteral(") = ") + angleText;
         draw([&] { drawing::PrintSubSupText(10, 50, angle, kCalculationColour, 8, 0); });
     }
 }
@@ -332,8 +368,21 @@ void SlopeTranslation::CoordinatesPage() {
     line(2, o.x, float(p.y()), kSquare * x, 0, 1);
     line(2, float(p.x()), o.y, 0, -kSquare * y / kYScale, 1);
     smallDot(rounded(p.x()), rounded(p.y()), 12);
-    text(rounded(p.x() + 5), rounded(p.y() - 10), pair(dec(x), dec(y)), 12, 8);
-    for (const auto& [lx, ly, letter] : {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {450, 225, "D"}})
+    // The point's name stands to its right, or to its left where it would run into the quadrant letter D.
+    const QString name = pair(dec(x), dec(y));
+    double width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), vb::cint(8.0 + double(drawing::ZoomStep)), false);
+        width = drawing::textWidth(name);
+    });
+    constexpr int kLetterDX = 450, kLetterDY = 225;
+    const bool onD = p.x() + 5 + width > kLetterDX && p.y() - 10 + 12 > kLetterDY;
+    if (onD)
+        rightText(rounded(p.x() - 5), rounded(p.y() - 10), name, 12, 8);
+    else
+        text(rounded(p.x() + 5), rounded(p.y() - 10), name, 12, 8);
+    for (const auto& [lx, ly, letter] :
+         {std::tuple{450, 15, "A"}, {130, 15, "B"}, {130, 225, "C"}, {kLetterDX, kLetterDY, "D"}})
         text(lx, ly, QString::fromLatin1(letter), 8, 12, true, drawing::Underlined);
     text(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12, 8,
          true);
@@ -347,14 +396,18 @@ void SlopeTranslation::LineSlopePage() {
          {std::tuple{10, "x1 = ", x1, 2}, {35, "y1 = ", y1, 2}, {60, "x2 = ", x2, 1}, {85, "y2 = ", y2, 1}})
         text(490, y, QString::fromLatin1(name) + dec(v), colour, 10, true);
     const slope::LineSlope s = slope::lineSlope(x1, y1, x2, y2);
-    const QString sign = s.rising ? QStringLiteral("+") : QStringLiteral("-");
+    // A level line's slope of 0 carries no sign; an upright one's is infinite, and two equal points give none.
+    const QString sign = s.slope && *s.slope == 0 ? QString() : s.rising ? QStringLiteral("+") : QStringLiteral("-");
+    const bool upright = !s.slope && s.rise != 0;
     const Origin o{296, 130.1f};
     const QPointF p1 = o.at(x1, y1), p2 = o.at(x2, y2);
     text(rounded(p1.x() + 5), rounded(p1.y() - 10), pair(dec(x1), dec(y1)), 2, 8);
     text(rounded(p2.x() + 5), rounded(p2.y() - 10), pair(dec(x2), dec(y2)), 1, 8);
     lineTo(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()), 12);
-    // A vertical line has no slope number.
-    if (s.slope) text(430, 275, QStringLiteral("Slope of line = ") + sign + dec(*s.slope), 12, 10, true);
+    if (s.slope)
+        text(430, 275, QStringLiteral("Slope of line = ") + sign + dec(*s.slope), 12, 10, true);
+    else if (upright)
+        text(430, 275, QStringLiteral("Slope of line = ") + QChar(0x221E), 12, 10, true);
     text(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8, true);
     text(20, 295, QStringLiteral("Slope = distances y1 to y2 ") + vb::Chr(247) + QStringLiteral(" x1 to x2"), 6, 8,
          true);
@@ -371,6 +424,9 @@ void SlopeTranslation::LineSlopePage() {
     if (s.slope)
         fractionThen(10, 75, QStringLiteral("Slope = ") + sign, false, N(s.rise), N(s.run), kCalculationColour,
                      QStringLiteral(" = ") + sign + dec(*s.slope));
+    else
+        fractionThen(10, 75, QStringLiteral("Slope = "), false, N(s.rise), N(s.run), kCalculationColour,
+                     QStringLiteral(" ") + (upright ? infiniteResult() : notWorked()));
 }
 
 slope::Box SlopeTranslation::boxPage(int sizeColour, QPointF origin) {
@@ -476,8 +532,8 @@ void SlopeTranslation::TheoryButton() {
                                     "counter-clockwise from the upper right.")};
             break;
         case 3:
-            notes = {QStringLiteral("The slope of a line is a ratio of distance on the x or horizontal axis to the y "
-                                    "or vertical axis."),
+            notes = {QStringLiteral("The slope of a line is a ratio of distance on the y or vertical axis to the x "
+                                    "or horizontal axis."),
                      QStringLiteral("Enter the values x1, y1, x2 and y2. A positive slope of 2 means twice the "
                                     "vertical distance for every unit of horizontal travel."),
                      QStringLiteral("The page shows the principle on coordinates drawn to scale, and the calculation "

@@ -5,6 +5,7 @@
 #include "topics/kit/TopicKit.h"
 
 #include <QPointF>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,9 @@ struct Gradient {
     float n = 0, degrees = 0;
 };
 std::optional<Gradient> gradient(float distance, float height);
+// A gradient as the worked lines write it: two decimals, or as many more (up to five) as its angle tan⁻¹ worked
+// from the written value needs to come out as shown; a negative one in brackets.
+QString workedGradient(float n);
 
 // The scale that makes distance and height span 400 units together, and the two drawn lengths; none when both
 // are 0.

@@ -30,7 +30,8 @@ private slots:
         const QString acute = u("An 'acute angle' is less than 90°");
         const QString obtuse = u("An 'obtuse angle' is more than 90°");
         const QString reflex = u("A 'reflex angle' is more than 180°");
-        QTest::newRow("0") << 0 << acute << QString();
+        QTest::newRow("0") << 0 << u("0° is no turn at all.") << QString();
+        QTest::newRow("1") << 1 << acute << QString();
         QTest::newRow("89") << 89 << acute << QString();
         QTest::newRow("90") << 90 << u("A 'right angle' is equal to 90°") << QString();
         QTest::newRow("91") << 91 << obtuse << u("but less than 180°");
@@ -80,7 +81,7 @@ private slots:
                                        << QStringList{u("Angle shown is  45°"), u("An 'acute angle' is less than 90°"),
                                                       u("0°"), u("270°"), "An angle is an amount of turn."};
         QTest::newRow("names 0") << 0 << "Angle Names." << 0 << 360 << 45 << 0 << names
-                                 << QStringList{u("Angle shown is  0°"), u("An 'acute angle' is less than 90°")};
+                                 << QStringList{u("Angle shown is  0°"), u("0° is no turn at all.")};
         QTest::newRow("names 360") << 0 << "Angle Names." << 0 << 360 << 45 << 360 << names
                                    << QStringList{u("Angle shown is  360°"), u("360° is the same as 0°.")};
         const QString opposite = u("Adjust angle 'a' between 20° and 75°");

@@ -90,11 +90,11 @@ private slots:
         QTest::addColumn<float>("to");
         QTest::addColumn<int>("angle");
         QTest::addColumn<int>("chord");
-        QTest::newRow("A to B") << 35.0f << 105.0f << 70 << 114;
-        QTest::newRow("B to C") << 105.0f << 173.0f << 68 << 111;
-        QTest::newRow("C to D") << 173.0f << 264.0f << 91 << 142;
-        QTest::newRow("D to A") << 35.0f << 264.0f << 229 << 181;
-        QTest::newRow("out of order") << 105.0f << 35.0f << 70 << 114;
+        QTest::newRow("A to B") << 35.0f << 105.0f << 70 << 115;
+        QTest::newRow("B to C") << 105.0f << 173.0f << 68 << 112;
+        QTest::newRow("C to D") << 173.0f << 264.0f << 91 << 143;
+        QTest::newRow("D to A") << 35.0f << 264.0f << 229 << 182;
+        QTest::newRow("out of order") << 105.0f << 35.0f << 70 << 115;
         QTest::newRow("fractional") << 35.9f << 105.2f << 69 << 113;
         QTest::newRow("fractional out of order") << 105.2f << 35.9f << 69 << 113;
         QTest::newRow("equal") << 90.0f << 90.0f << 0 << 0;
@@ -108,6 +108,49 @@ private slots:
         const CyclicSide side = cyclicSide(from, to);
         QCOMPARE(side.angle, angle);
         QCOMPARE(side.chord, chord);
+    }
+
+    // A point's name goes 10 right and 5 above it, or to the first clear place below, above or to its left.
+    void labelPlaces_data() {
+        QTest::addColumn<QList<QRectF>>("taken");
+        QTest::addColumn<QPointF>("place");
+        const QSizeF size(60, 10);
+        QTest::newRow("clear") << QList<QRectF>{} << QPointF(110, 95);
+        QTest::newRow("on a label") << QList<QRectF>{{QPointF(110, 95), size}} << QPointF(110, 107);
+        QTest::newRow("on two") << QList<QRectF>{{QPointF(110, 95), size}, {QPointF(110, 107), size}}
+                                << QPointF(110, 83);
+        QTest::newRow("hemmed in") << QList<QRectF>{{QPointF(105, 70), QSizeF(70, 70)}} << QPointF(30, 95);
+    }
+    void labelPlaces() {
+        QFETCH(QList<QRectF>, taken);
+        QFETCH(QPointF, place);
+        QCOMPARE(labelPlace({100, 100}, {60, 10}, std::vector<QRectF>(taken.begin(), taken.end())), place);
+    }
+
+    // Start and end on the same point, and on the 0 degree axis label: every name of the picture stands clear.
+    void namesAtOnePoint_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("circumference, 0 and 360") << 10 << "0"
+                                                  << "360";
+        QTest::newRow("subtended, 0 and 360") << 11 << "0"
+                                              << "360";
+        QTest::newRow("subtended, equal") << 11 << "90"
+                                          << "90";
+    }
+    void namesAtOnePoint() {
+        QFETCH(int, page);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        testsupport::ShellFixture fx(true);
+        CircleAngles* w = open(page);
+        QVERIFY(pagecheck::typeValue(w, 0, start));
+        QVERIFY(pagecheck::typeValue(w, 1, end));
+        const picture::DrawOp* s = pagecheck::findText(w->Picture1, u("Start angle."));
+        const picture::DrawOp* e = pagecheck::findText(w->Picture1, u("End angle."));
+        QVERIFY(s && e);
+        QVERIFY(std::fabs(s->p1.y() - e->p1.y()) >= 10 || std::fabs(s->p1.x() - e->p1.x()) >= 60);
     }
 
     // A narrow arc is drawn again until it is wide enough; a generator that never gives one ends on the fixed arc.
@@ -146,7 +189,8 @@ private slots:
                               << QStringList{u("Area =  3.141593 ×  55 ×  55"), u("= 9503.32cm²")} << "Equation Editor"
                               << 15;
         QTest::newRow("chord") << 2 << "Chord of a Circle." << QStringList{"Radius=25cm", u("Angle= 35°")}
-                               << QStringList{"Radius  = 25cm", u("angle ø =  35°"), "Length of chord = 15.04cm"}
+                               << QStringList{"Radius  = 25cm", u("angle ø =  35°"), "Length of chord = 15.04cm",
+                                              "length of which is usually less than the diameter."}
                                << QStringList{"Length of Chord = Sin(", "35", u(") × 25 × 2 = 15.04cm")}
                                << "Equation Editor" << 15;
         QTest::newRow("theorem") << 9 << "Circle Theorem." << QStringList{u("angle a= 48°")}
@@ -167,9 +211,9 @@ private slots:
         QTest::newRow("cyclic") << 12 << "Cyclic Quadrilaterals."
                                 << QStringList{u("Position A= 35°"), u("Position B= 105°"), u("Position C= 173°"),
                                                u("Position D= 264°")}
-                                << QStringList{"Circle Radius = 1m", "Distance A to B 1.14m", "Distance B to C 1.11m",
-                                               "Distance C to D 1.42m", "Distance D to A 1.81m"}
-                                << QStringList{"70", "229", u(") × 100 × 2 = 1.14m"), u(") × 100 × 2 = 1.81m")}
+                                << QStringList{"Circle Radius = 1m", "Distance A to B 1.15m", "Distance B to C 1.12m",
+                                               "Distance C to D 1.43m", "Distance D to A 1.82m"}
+                                << QStringList{"70", "229", u(") × 100 × 2 = 1.15m"), u(") × 100 × 2 = 1.82m")}
                                 << "Equation Editor" << 15;
         QTest::newRow("tangent") << 3 << "Tangent of a Circle." << QStringList{}
                                  << QStringList{"A line drawn which touches one point on the circle."} << QStringList{}
@@ -314,8 +358,8 @@ private slots:
         CircleAngles* w = open(12);
         QVERIFY(pagecheck::typeValue(w, 0, u("105")));
         QVERIFY(pagecheck::typeValue(w, 1, u("35")));
-        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.14m", "Distance B to C 1.86m"}));
-        VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.14m"));
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Distance A to B 1.15m", "Distance B to C 1.87m"}));
+        VERIFY_SHOWS(w->Calcbox, u(") × 100 × 2 = 1.15m"));
     }
 
     // Every set-up restores the defaults, whatever another page used or stored.

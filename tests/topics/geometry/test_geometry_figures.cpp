@@ -238,19 +238,27 @@ private slots:
         QTest::addColumn<int>("factor");
         QTest::addColumn<int>("d1");
         QTest::addColumn<int>("d2");
-        QTest::newRow("1") << 1 << 125 << 125;
-        QTest::newRow("2") << 2 << 83 << 167;
-        QTest::newRow("3: a half goes to even") << 3 << 62 << 188;
-        QTest::newRow("4") << 4 << 50 << 200;
-        QTest::newRow("5") << 5 << 42 << 208;
+        QTest::addColumn<double>("exact1");
+        QTest::newRow("1") << 1 << 125 << 125 << 125.0;
+        QTest::newRow("2") << 2 << 83 << 167 << 83.333;
+        QTest::newRow("3: a half goes to even") << 3 << 62 << 188 << 62.5;
+        QTest::newRow("4") << 4 << 50 << 200 << 50.0;
+        QTest::newRow("5") << 5 << 42 << 208 << 41.667;
     }
     void enlargement() {
         QFETCH(int, factor);
         QFETCH(int, d1);
         QFETCH(int, d2);
+        QFETCH(double, exact1);
         const EnlargementDistances d = enlargementDistances(factor);
         QCOMPARE(d.d1, d1);
         QCOMPARE(d.d2, d2);
+        // The written distances give the scale factor as their ratio, to the two decimals a page shows.
+        QVERIFY(std::fabs(d.exact1 - exact1) < 0.001);
+        QVERIFY(std::fabs(d.exact1 + d.exact2 - 250) < 0.001);
+        const double shown1 = std::round(double(d.exact1) * 100) / 100,
+                     shown2 = std::round(double(d.exact2) * 100) / 100;
+        QVERIFY(std::fabs(shown2 / shown1 - factor) < 0.005);
     }
 
     // Every ray joins a corner to its own image, so all lie on lines through one centre: (15, 162.5) at factor 3.

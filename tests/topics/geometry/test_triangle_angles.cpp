@@ -75,7 +75,8 @@ private slots:
                                  << "An octagon is an eight sided figure.";
         QTest::newRow("locus") << 5 << "Locus or Loci." << QStringList{} << 7 << false
                                << "object equidistant between two fixed points."
-                               << "The locus or loci is the distance between two fixed points and a moving object.";
+                               << "A locus (plural loci) is the path of all the points that obey a rule: here the path "
+                                  "of a moving object that stays the same distance from two fixed points.";
         QTest::newRow("enlargement") << 6 << "Enlargement." << QStringList{"Scale UP", "Scale DOWN"} << 7 << false
                                      << "Scale factor = 3"
                                      << "";
@@ -256,6 +257,16 @@ private slots:
         QVERIFY(w->Picture2->isHidden());
     }
 
+    // The external column's heading stands a gap clear of "Internal.", which is about 60 units wide.
+    void exteriorColumnsStandApart() {
+        testsupport::ShellFixture fx(true);
+        TriangleAngles* w = open(3);
+        const picture::DrawOp* internal = findText(w->Picture1, QStringLiteral("Internal."));
+        const picture::DrawOp* external = findText(w->Picture1, QStringLiteral("External."));
+        QVERIFY(internal && external);
+        QVERIFY(external->p1.x() - internal->p1.x() >= 70);
+    }
+
     // Page 7 draws 75 units further right; its calculation box is not shifted.
     void negativeScaleFactorIsShifted() {
         testsupport::ShellFixture fx(true);
@@ -264,9 +275,10 @@ private slots:
         const picture::DrawOp* factor = findText(w->Picture1, QStringLiteral("Scale factor = (-3)"));
         QVERIFY(factor);
         QCOMPARE(factor->p1.x(), 375.0);
-        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62", "Distance d2 = 188", "60", "80", "180", "240"});
-        VERIFY_SHOWS_ALL(w->Calcbox, {"188", "62", "= -3"});
-        const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("188"));
+        // 187.50 over 62.50 is the factor 3 the line ends in.
+        VERIFY_SHOWS_ALL(w->Picture1, {"Distance d1 = 62.50", "Distance d2 = 187.50", "60", "80", "180", "240"});
+        VERIFY_SHOWS_ALL(w->Calcbox, {"187.50", "62.50", "= -3"});
+        const picture::DrawOp* numerator = findText(w->Calcbox, QStringLiteral("187.50"));
         QVERIFY(numerator->p1.x() < 200);
         QCOMPARE(drawing::XOffset, 0);
     }

@@ -94,14 +94,16 @@ private slots:
         QTest::newRow("locus") << 5 << "Locus or Loci." << QStringList{} << 7
                                << QStringList{"A", "B", "Locus", "object equidistant between two fixed points."}
                                << QStringList{}
-                               << "The locus or loci is the distance between two fixed points and a moving object.";
+                               << "A locus (plural loci) is the path of all the points that obey a rule: here the path "
+                                  "of a moving object that stays the same distance from two fixed points.";
         QTest::newRow("enlargement") << 6 << "Enlargement." << QStringList{"Scale UP", "Scale DOWN"} << 7
                                      << QStringList{"Scale factor = 3", "Object.", "Image.", "50", "150"}
                                      << QStringList{} << "";
         QTest::newRow("negative scale factor")
             << 7 << "Negative Scale Factor." << QStringList{"Scale UP", "Scale DOWN"} << 15
-            << QStringList{"Scale factor = (-3)", "Distance d1 = 62 cm", "Distance d2 = 188 cm", "180", "240"}
-            << QStringList{"188", "62", "= -3"} << "Apply a negative scale factor and the image turns upside down.";
+            << QStringList{"Scale factor = (-3)", "Distance d1 = 62.50 cm", "Distance d2 = 187.50 cm", "180", "240"}
+            << QStringList{"187.50", "62.50", "= -3"}
+            << "Apply a negative scale factor and the image turns upside down.";
     }
     void defaultPages() {
         QFETCH(int, page);
@@ -180,7 +182,7 @@ private slots:
             // Drawn 75 units to the right.
             QTest::newRow(tag + "negative scale factor")
                 << w << topic << 7 << height << 2
-                << (maths ? QStringLiteral("Distance d1 = 62 cm") : QStringLiteral("Distance d1 = 62")) << false
+                << (maths ? QStringLiteral("Distance d1 = 62.50 cm") : QStringLiteral("Distance d1 = 62.50")) << false
                 << QPointF(95, 245) << false << QPointF(170, 120) << (maths ? 8 : 6) << -1.0;
         }
     }

@@ -49,9 +49,22 @@ private slots:
         QVERIFY(first && second && third);
         QVERIFY(first->p1.x() < second->p1.x() && second->p1.x() < third->p1.x());
         QVERIFY(third->p1.x() + 30 < 449);
+        // y counts upwards, as on any x-y chart: A (y -70) stands below the x axis, B (y +55) above it.
+        const picture::DrawOp* letterA = findText(w->Picture1, QStringLiteral("A"));
+        const picture::DrawOp* letterB = findText(w->Picture1, QStringLiteral("B"));
+        const picture::DrawOp* top = findText(w->Picture1, QStringLiteral("120"));
+        const picture::DrawOp* bottom = findText(w->Picture1, QStringLiteral("-120"));
+        QVERIFY(letterA && letterB && top && bottom);
+        QVERIFY(letterA->p1.y() > 135 && letterB->p1.y() < 135);
+        QVERIFY(top->p1.y() < bottom->p1.y());
+        // A bearing is a direction; the page works the distance C to A.
+        VERIFY_SHOWS(w->Picture1, "The distance C to A is the length of the vector sum AB + BC.");
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("bearing is distance")));
         w->TheoryButton();
         QCOMPARE(shell::TheoryText1,
                  QStringLiteral("A vector is a line representing a distance between two points e.g. A to B."));
+        QVERIFY(shell::TheoryText2.startsWith(
+            QStringLiteral("A bearing is the direction of one point from another, measured clockwise from north.")));
     }
 
     void limitedEntries_data() {
@@ -100,14 +113,18 @@ private slots:
         QTest::addColumn<QString>("resultant");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("exampleAbove");
         QTest::newRow("defaults") << QStringList{} << "Resultant line = 62.99cm"
-                                  << "Phase = 7.47°" << false;
+                                  << "Phase = 7.47°" << false << false;
         QTest::newRow("worked example") << QStringList{"25", "45", "25", "-45"} << "Resultant line = 35.36cm"
-                                        << "Phase =  0°" << false;
+                                        << "Phase =  0°" << false << false;
         QTest::newRow("into the left half") << QStringList{"100", "150", "75", "170"} << "Resultant line = 1.72m"
-                                            << "Phase = 158.56°" << true;
+                                            << "Phase = 158.56°" << true << false;
         QTest::newRow("down to the left") << QStringList{"100", "200", "75", "250"} << "Resultant line = 1.59m"
-                                          << "Phase = 221.19°" << true;
+                                          << "Phase = 221.19°" << true << true;
+        // Cancelling vectors: O to B points down to the left, where the example would stand.
+        QTest::newRow("cancelling") << QStringList{"50", "30", "50", "210"} << "Resultant line = 0cm"
+                                    << "Phase cannot be worked." << false << true;
     }
     void parallelogram() {
         QFETCH(QStringList, entries);
@@ -125,7 +142,12 @@ private slots:
         // The resultant's name stands past its tip, on the side of the origin its sums point to.
         const picture::DrawOp* name = findText(w->Picture1, QStringLiteral("Resultant line."));
         QVERIFY(name);
-        QCOMPARE(name->p1.x() < 225 + 60, left);
+        if (QTest::currentDataTag() != QByteArray("cancelling")) QCOMPARE(name->p1.x() < 225 + 60, left);
+        // The example block stands clear of the vectors and their names.
+        QFETCH(bool, exampleAbove);
+        const picture::DrawOp* example = findText(w->Picture1, QStringLiteral("Example."));
+        QVERIFY(example);
+        QCOMPARE(example->p1.y() < 145, exampleAbove);
         QVERIFY(texts(w->Calcbox).isEmpty());
         QVERIFY(fx.boxes.empty());
     }
@@ -135,7 +157,7 @@ private slots:
         Vectors* w = open(1);
         QVERIFY(enterValue(w, 0, QStringLiteral("0")));
         QVERIFY(enterValue(w, 2, QStringLiteral("0")));
-        VERIFY_SHOWS_ALL(w->Picture1, {"Resultant line = 0cm", "Phase =  0°", "Resultant line."});
+        VERIFY_SHOWS_ALL(w->Picture1, {"Resultant line = 0cm", "Phase cannot be worked.", "Resultant line."});
         for (const picture::DrawOp& op : w->Picture1->drawLog()) {
             QVERIFY(std::isfinite(op.p1.x()) && std::isfinite(op.p1.y()));
             QVERIFY(std::isfinite(op.p2.x()) && std::isfinite(op.p2.y()));

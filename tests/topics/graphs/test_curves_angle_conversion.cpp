@@ -5,6 +5,10 @@
 
 #include "support/PageChecks.h"
 #include "topics/graphs/CurvesAngleConversion.h"
+#include "values/Formatting.h"
+#include "values/Units.h"
+
+#include <cmath>
 
 using namespace pagecheck;
 using topics::graphs::CurvesAngleConversion;
@@ -96,9 +100,37 @@ private slots:
         }
     }
 
+    // The components carry the decimals that make √(a² + b²) and tan⁻¹(a / b), worked from them as written, come
+    // out as the page shows them: 3.54 and 13.54 would give 14.00 and 14.65.
+    void componentDigits_data() {
+        QTest::addColumn<float>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<float>("theta");
+        QTest::addColumn<QString>("componentA");
+        QTest::addColumn<QString>("componentB");
+        QTest::newRow("defaults") << 5.0f << 10.0f << 45.0f << QString("3.536") << QString("13.536");
+        QTest::newRow("in phase") << 5.0f << 10.0f << 0.0f << QString("0.00") << QString("15.00");
+        QTest::newRow("at the limit") << 5.0f << 10.0f << 90.0f << QString("5.00") << QString("10.00");
+        QTest::newRow("no B at the limit") << 5.0f << 0.0f << 90.0f << QString("5.00") << QString("0.00");
+        QTest::newRow("large, in metres") << 500.0f << 1000.0f << 45.0f << QString("353.55") << QString("1353.55");
+    }
+    void componentDigits() {
+        QFETCH(float, a);
+        QFETCH(float, b);
+        QFETCH(float, theta);
+        QFETCH(QString, componentA);
+        QFETCH(QString, componentB);
+        const curves::Resultant r = curves::combineSines(a, b, theta);
+        const std::array<QString, 2> texts = curves::componentTexts(r);
+        QCOMPARE(texts[0], componentA);
+        QCOMPARE(texts[1], componentB);
+        const double shownA = texts[0].toDouble(), shownB = texts[1].toDouble();
+        QCOMPARE(values::LengthText(float(std::sqrt(shownA * shownA + shownB * shownB))), values::LengthText(r.R));
+    }
+
     void noAmplitudesNoScale() {
         const curves::Resultant r = curves::combineSines(0, 0, 45);
-        QVERIFY(!r.scaled && !r.angled);
+        QVERIFY(!r.scaled && !r.angled && !r.upright);
         QCOMPARE(r.s, 0.0f);
         QCOMPARE(r.R, 0.0f);
         QCOMPARE(r.phi, 0.0f);
@@ -133,21 +165,21 @@ private slots:
                               << QStringList{"Peak amplitude = 75cm", u("angle ø =  45°"),
                                              u("Amplitude at  45° = 53.03cm"),
                                              u("Instantaneous values of y = Sin(ø) × peak amplitude.")}
-                              << QStringList{u("= Sin(45) × 75"), u("= 0.71 × 75"), "= 53.03cm"};
+                              << QStringList{u("= Sin(45) × 75"), u("= 0.707 × 75"), "= 53.03cm"};
         QTest::newRow("combined") << 1 << "Combining Sine Curves."
                                   << QStringList{"Sine Curve A=5cm", "Sine Curve B=10cm", u("angle A, B= 45°")}
                                   << QStringList{"Sine Curve A. Amplitude = 5cm", "Resultant Amplitude = 13.99cm",
                                                  u("Resultant angle. = 14.64°"),
                                                  u("Instantaneous Amplitude a = Sin(ø) × A")}
-                                  << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5 = 3.54"),
-                                                 u("Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.54"),
+                                  << QStringList{u("Instantaneous Amplitude a = Sin(45) × 5 = 3.536"),
+                                                 u("Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.536"),
                                                  "= 13.99cm",
                                                  u(") = 14.64°"),
-                                                 "3.54",
-                                                 "13.54"};
+                                                 "3.536",
+                                                 "13.536"};
         QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"Peak Amplitude=75cm", u("Phase angle= 45°")}
                                 << QStringList{"Peak amplitude = 75cm", u("Amplitude at  45° = 53.03cm")}
-                                << QStringList{u("= Cos(45) × 75"), u("= 0.71 × 75.00"), "= 53.03cm"};
+                                << QStringList{u("= Cos(45) × 75"), u("= 0.707 × 75.00"), "= 53.03cm"};
         QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{u("Phase angle= 45°")}
                                  << QStringList{"Y Scale = 10", u("Amplitude at  45° = 10cm")}
                                  << QStringList{u("= Tan(45) × 10"), u("= 1 × 10"), "= 10cm"};
@@ -177,6 +209,84 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText2.isEmpty());
         QCOMPARE(sectors(w->Picture1), page >= 4 ? 1 : 0);
+    }
+
+    // The worked product's factor carries the digits its result needs, a quarter turn's sine or cosine is exact, and
+    // a negative value keeps its brackets.
+    void workedProducts_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("sine at 180") << 0 << 1 << "180" << QStringList{u("= Sin(180) × 75"), u("= 0 × 75"), "= 0cm"};
+        QTest::newRow("sine at 270") << 0 << 1 << "270"
+                                     << QStringList{u("= (-1) × 75"), "= (-75)cm", u("Amplitude at  270° = (-75)cm")};
+        QTest::newRow("cosine at 90") << 2 << 1 << "90" << QStringList{u("= 0 × 75.00"), "= 0cm"};
+        QTest::newRow("cosine at 150") << 2 << 1 << "150" << QStringList{u("= (-0.866) × 75.00"), "= (-64.95)cm"};
+        QTest::newRow("tangent at 80") << 3 << 0 << "80" << QStringList{u("= 5.671 × 10"), "= 56.71cm"};
+        QTest::newRow("radians with three decimals")
+            << 5 << 0 << "1.234" << QStringList{u("Degrees = 1.234 × 57.3"), u("= 70.71°")};
+    }
+    void workedProducts() {
+        QFETCH(int, page);
+        QFETCH(int, button);
+        QFETCH(QString, angle);
+        QFETCH(QStringList, lines);
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(page);
+        QVERIFY(typeValue(w, button, angle));
+        QStringList all = texts(w->Calcbox);
+        all += texts(w->Picture1);
+        for (const QString& line : lines) QVERIFY2(all.contains(line), qPrintable(line + " in " + all.join('|')));
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("E-")));
+    }
+
+    // With B at 0 and 90° between them the resultant has no horizontal part: its angle is tan⁻¹ of an infinite
+    // ratio, 90°, written with no number after a division by zero; with no amplitudes there is no angle at all.
+    void resultantWithoutHorizontalPart_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("upright") << QStringList{"5", "0", "90"}
+                                 << QStringList{"Resultant Amplitude = 5cm", u("Resultant angle. =  90°")}
+                                 << QStringList{u("Instantaneous Amplitude b = (Cos(90) × 5 ) + 0 = 0.00"),
+                                                u("Resultant angle =  90°, at right angles to B as b is 0")};
+        QTest::newRow("nothing") << QStringList{"0", "0", "45"}
+                                 << QStringList{"Resultant Amplitude = 0cm", "Resultant angle cannot be worked."}
+                                 << QStringList{};
+    }
+    void resultantWithoutHorizontalPart() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        const curves::Resultant r =
+            curves::combineSines(entries[0].toFloat(), entries[1].toFloat(), entries[2].toFloat());
+        QVERIFY(!r.angled);
+        QCOMPARE(r.upright, !calculation.isEmpty());
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(1);
+        for (int i = 0; i < 3; ++i) QVERIFY(typeValue(w, i, entries[i]));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        // No fraction over the b of 0.00.
+        QVERIFY(!shows(w->Calcbox, QStringLiteral("0.00")));
+        if (calculation.isEmpty()) QVERIFY(texts(w->Calcbox).isEmpty());
+    }
+
+    // The tangent has no value at 90° and 270°: no line joins its branches across them.
+    void tangentBranchesStayApart() {
+        testsupport::ShellFixture fx(true);
+        CurvesAngleConversion* w = open(3);
+        int lines = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            // The curve's own lines: not the axes and guides, which are vertical.
+            if (op.kind != picture::DrawOp::Line || op.p1.x() == op.p2.x()) continue;
+            ++lines;
+            const double above = 140 * 1.28 - std::min(op.p1.y(), op.p2.y());
+            const double below = std::max(op.p1.y(), op.p2.y()) - 140 * 1.28;
+            QVERIFY2(above < 100 || below < 100, qPrintable(QString::number(op.p1.x())));
+        }
+        QVERIFY(lines > 80);
     }
 
     void limits_data() {

@@ -55,6 +55,22 @@ private slots:
         QVERIFY(near(t->dx + t->dy, 400, 0.01));
     }
 
+    // The worked gradient carries the digits that its angle, worked from it as written, needs: tan⁻¹(0.43) is
+    // 23.27°, not the 23.20° of 3 over 7.
+    void workedGradients_data() {
+        QTest::addColumn<float>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("defaults") << 0.75f << "0.75";
+        QTest::newRow("three in seven") << 3.0f / 7 << "0.4286";
+        QTest::newRow("three in seven down") << -3.0f / 7 << "(-0.4286)";
+        QTest::newRow("steep") << 100.0f << "100";
+    }
+    void workedGradients() {
+        QFETCH(float, n);
+        QFETCH(QString, text);
+        QCOMPARE(slope::workedGradient(n), text);
+    }
+
     void noDistanceNoGradient() {
         QVERIFY(!slope::gradient(0, 15));
         QVERIFY(!slope::gradient(0, 0));
@@ -89,17 +105,44 @@ private slots:
         QVERIFY2(near(*s.slope, expected, 1e-6), qPrintable(QString::number(*s.slope)));
     }
 
-    void verticalLineHasNoSlope() {
-        const slope::LineSlope s = slope::lineSlope(5, -6, 5, 6);
-        QVERIFY(!s.slope);
-        QCOMPARE(s.rise, 12.0f);
-        QCOMPARE(s.run, 0.0f);
+    // An upright line's slope is infinite, two equal points give none to work, and a level line's 0 has no sign.
+    void slopesWithoutARun_data() {
+        QTest::addColumn<QString>("x2");
+        QTest::addColumn<QString>("y2");
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("worked");
+        QTest::addColumn<QString>("horizontal");
+        QTest::newRow("upright") << "5"
+                                 << "6" << u("Slope of line = ∞") << u("= ∞") << "Horizontal distance = 5 to 5 = 0";
+        QTest::newRow("one point twice") << "5"
+                                         << "-6" << QString() << "cannot be worked: division by zero"
+                                         << "Horizontal distance = 5 to 5 = 0";
+        QTest::newRow("level") << "-3"
+                               << "-6"
+                               << "Slope of line = 0"
+                               << "= 0"
+                               << "Horizontal distance = (-3) to 5 = 8";
+    }
+    void slopesWithoutARun() {
+        QFETCH(QString, x2);
+        QFETCH(QString, y2);
+        QFETCH(QString, slope);
+        QFETCH(QString, worked);
+        QFETCH(QString, horizontal);
+        const slope::LineSlope s = slope::lineSlope(5, -6, x2.toFloat(), y2.toFloat());
+        QCOMPARE(bool(s.slope), x2 != QStringLiteral("5"));
         testsupport::ShellFixture fx(true);
         SlopeTranslation* w = open(3);
-        QVERIFY(typeValue(w, 2, QStringLiteral("5")));
-        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Slope of line")));
-        VERIFY_SHOWS(w->Calcbox, QStringLiteral("Horizontal distance = 5 to 5 = 0"));
-        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("Slope =")));
+        QVERIFY(typeValue(w, 2, x2));
+        QVERIFY(typeValue(w, 3, y2));
+        if (slope.isEmpty())
+            QVERIFY(!showsPart(w->Picture1, QStringLiteral("Slope of line")));
+        else
+            VERIFY_SHOWS(w->Picture1, slope);
+        VERIFY_SHOWS_ALL(w->Calcbox, {horizontal, worked});
+        // No number follows a division by zero, and a zero has no sign.
+        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("+0")) && !showsPart(w->Calcbox, QStringLiteral("-0")));
+        QVERIFY(!showsPart(w->Picture1, QStringLiteral("+0")) && !showsPart(w->Picture1, QStringLiteral("-0")));
     }
 
     void boxes() {
@@ -193,6 +236,11 @@ private slots:
         SlopeTranslation* w = open(page);
         QVERIFY2(showsPart(w->Picture1, angle), qPrintable(joined(w->Picture1)));
         QVERIFY2(showsPart(w->Calcbox, angle), qPrintable(joined(w->Calcbox)));
+        // The angle at A is marked by its arc, on the depression as on the elevation.
+        int arcs = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Circle && op.radius == 40 && op.start != op.end) ++arcs;
+        QCOMPARE(arcs, 1);
     }
 
     void limits_data() {
@@ -227,15 +275,29 @@ private slots:
         verifyLimitedEntry(fx, open(page), button, entry, label, message);
     }
 
-    void zeroDistanceLeavesOutGradient_data() {
+    // A height over no distance is an upright line: an infinite gradient at 90°; with no height either the
+    // gradient cannot be worked. No triangle is drawn, and no number follows the division by zero.
+    void zeroDistance_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("height");
-        QTest::newRow("elevation") << 0 << "15";
-        QTest::newRow("depression, nothing at all") << 1 << "0";
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("elevation") << 0 << "15" << QStringList{u("Positive Gradient n = ∞"), u("(Gradient) =  90°")}
+                                   << QStringList{u("= ∞"),
+                                                  u("Angle of slope (elevation) =  90°, as the line is upright")};
+        QTest::newRow("depression") << 1 << "15" << QStringList{u("Negative gradient = -∞"), u("Gradient = -90°")}
+                                    << QStringList{u(") = -∞"),
+                                                   u("Angle of slope (depression) = -90°, as the line is upright")};
+        QTest::newRow("elevation, nothing at all")
+            << 0 << "0" << QStringList{} << QStringList{"cannot be worked: division by zero"};
+        QTest::newRow("depression, nothing at all")
+            << 1 << "0" << QStringList{} << QStringList{") cannot be worked: division by zero"};
     }
-    void zeroDistanceLeavesOutGradient() {
+    void zeroDistance() {
         QFETCH(int, page);
         QFETCH(QString, height);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         SlopeTranslation* w = open(page);
         QVERIFY(typeValue(w, 1, height));
@@ -243,11 +305,34 @@ private slots:
         QVERIFY(showsPart(w->Picture1, QStringLiteral("distance AB = ")));
         QVERIFY(shows(w->Picture1, QStringLiteral("Gradient is the slope of line (AC) expressed as n.")));
         QVERIFY(!shows(w->Picture1, QStringLiteral("C")));
-        QVERIFY(!showsPart(w->Picture1, QStringLiteral("radient n")));
-        QVERIFY(!showsPart(w->Picture1, QStringLiteral("gradient = ")));
-        QVERIFY(!showsPart(w->Picture1, QStringLiteral("Angle of slope")));
-        QVERIFY(!showsPart(w->Calcbox, QStringLiteral("Angle of slope")));
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        // An infinity only ends a worked line, as "= ∞".
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
+            QVERIFY2(!t.contains(QChar(0x221E)) || t.endsWith(u("= ∞")) || t.endsWith(u("= -∞")), qPrintable(t));
+        const bool angled = !picture.isEmpty();
+        QCOMPARE(showsPart(w->Picture1, QStringLiteral("Angle of slope")), angled);
+        QCOMPARE(showsPart(w->Calcbox, QStringLiteral("Angle of slope")), angled);
         QVERIFY(!showsPart(w->Calcbox, QStringLiteral("= (")));
+    }
+
+    // The slope is the vertical distance over the horizontal one, as the page works it.
+    void slopeTheoryIsRiseOverRun() {
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(3);
+        w->TheoryButton();
+        QCOMPARE(shell::TheoryText1,
+                 QStringLiteral("The slope of a line is a ratio of distance on the y or vertical axis "
+                                "to the x or horizontal axis."));
+    }
+
+    // A level line's gradient of 0 carries no sign.
+    void levelGradient() {
+        testsupport::ShellFixture fx(true);
+        SlopeTranslation* w = open(0);
+        QVERIFY(typeValue(w, 1, QStringLiteral("0")));
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Positive Gradient n = 0"));
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("= 0"));
     }
 
     void everyChoiceRestoresTheDefaults() {
