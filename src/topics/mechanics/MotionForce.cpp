@@ -790,27 +790,36 @@ void MotionForce::MomentumPage() {
     }
     text(350, 30, T("Mass = ") + MassText(Mass), 9, 10, true);
 
-    // A time of 0 defines neither the velocity nor the acceleration, nor what is built from them.
+    // In no time a distance gives an infinite velocity and a change of speed an infinite acceleration (0 over 0
+    // cannot be worked); the momentum and the force built from an infinite one are infinite too, for a mass.
     const Momentum m = momentum(Distance, TimeTaken, InitialSpeed, FinalSpeed, Mass);
+    const bool fastest = !m.velocity && Distance != 0, sudden = !m.acceleration && FinalSpeed != InitialSpeed;
+    const QString infinite = T(" ") + infiniteResult();
     if (m.force) WorkForce = *m.force;
     if (m.velocity) text(210, 110, T("Velocity = ") + VelocityText(*m.velocity), 4, 8, true);
+    // Beside the velocity's fraction the short form of the words leaves room for the distance's formula.
     formula(-20, 215, T("Velocity m/s"), T("Distance covered"), T("Time taken"), 4,
-            equalsText(m.velocity, VelocityText));
+            m.velocity || fastest ? workedText(m.velocity, VelocityText, fastest) : T(" cannot be worked"));
     text(300, 215, T("Distance covered = velocity ") + times() + T(" time = ") + LengthText(Distance), 6);
     text(-20, 240,
          T("Momentum = Mass ") + times() + T(" Velocity") +
-             (m.momentum ? T(" = ") + MassText(*m.momentum) + T(" m/s") : QString()),
+             (m.momentum                  ? T(" = ") + MassText(*m.momentum) + T(" m/s")
+              : fastest && Mass != 0      ? infinite
+                                          : QString()),
          1);
     const QString accelerationName = T("Acceleration a  (m/s") + squared() + T(")");
     formula(-20, 265, accelerationName, T("Final speed - Initial speed"), T("Time taken"), 5,
-            equalsText(m.acceleration, VelocityText, squared()));
+            workedText(m.acceleration, VelocityText, sudden, squared()));
     const int end = textThen(-20, 290, T("Force (N) = Mass (kg) ") + times() + T(" a (m/s") + squared() + T(")"), 12,
-                             m.force ? T(" = ") + ForceText(WorkForce) : QString(), 12);
+                             m.force                 ? T(" = ") + ForceText(WorkForce)
+                             : sudden && Mass != 0   ? infinite
+                                                     : QString(),
+                             12);
     text(end + 20, 290, T("measurement of force is the Newton (N)"), 8);
 
     beginCalculation(*this);
     formula(10, 30, T("Velocity m/s"), N(Distance), N(TimeTaken), kCalculationColour,
-            equalsText(m.velocity, VelocityText));
+            workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
         text(10, 60,
              T("Distance covered = ") + N(*m.velocity) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
@@ -823,7 +832,7 @@ void MotionForce::MomentumPage() {
                  kCalculationColour);
     }
     formula(10, 120, accelerationName, N(FinalSpeed) + T(" - ") + N(InitialSpeed), N(TimeTaken), kCalculationColour,
-            equalsText(m.acceleration, VelocityText, squared()));
+            workedText(m.acceleration, VelocityText, sudden, squared()));
     if (m.acceleration)
         textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
                  kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);

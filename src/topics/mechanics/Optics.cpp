@@ -160,7 +160,7 @@ const TheoryNotes kNotes[] = {
     {"Reflection is shown here in two dimensions instead of three, as if the mirror were seen from the side.",
      "The angle of incidence (ø) and the angle of reflection (ø') are equal. Both are measured from the normal "
      "(perpendicular) line to the surface at the point where the ray strikes it.",
-     "A surface that is not flat, or is rough, reflects the light in many directions: the light is defused.",
+     "A surface that is not flat, or is rough, reflects the light in many directions: the light is diffused.",
      "An angle of incidence of 45° turns the beam through 90°. Two mirrors at 45° in a tube make a periscope, which "
      "sees over an obstruction."},
     {"Consider a simple object (red ball) in front of a plane mirror. Its image lies as far behind the mirror as the "
@@ -582,7 +582,7 @@ void Optics::DrawReflection() {
     arrowRight(642, 240, 10, 6);
     arrowUp(612, 290, 10, 8);
     text(580, 362, QStringLiteral("Periscope."), 10);
-    text(180, 340, QStringLiteral("Angle of refection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
+    text(180, 340, QStringLiteral("Angle of reflection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
          15);
 }
 
@@ -867,8 +867,8 @@ void Optics::DrawTotalInternalReflection() {
     centredText(p.x(), 35, QStringLiteral("Normal"), 13);
     lineTo(2, float(p.x()), 50, float(p.x()), 250, 13);
     text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
-    fractionThen(430, 350, QStringLiteral("Critial Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
-                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.80"));
+    fractionThen(430, 350, QStringLiteral("Critical Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
+                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.81"));
     text(430, 380, phi() + QStringLiteral("c for glass to air approx 42") + degree(), 15);
 }
 
@@ -938,8 +938,17 @@ void Optics::DrawPrisms() {
     centredText(normal.x(), normal.y() - 15, QStringLiteral("Normal"), 11);
     ray(x, 100, 210, 11, false, 2);
     arc(float(x.x()), float(x.y()), 35, 12, 150 + p.inside, 210);
-    ray(x, 150, p.emerging, 10, true);
-    arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+    if (!p.reflected) {
+        ray(x, 150, p.emerging, 10, true);
+        arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+        return;
+    }
+    // Beyond the critical angle the right face reflects the ray down to the base, where it leaves the glass.
+    float down = 0;
+    draw([&] { down = (270 - float(x.y())) / std::cos(p.inside * k); });
+    const QPoint base = ray(x, down, p.downward, 12, true);
+    ray(base, 60, p.fromBase, 10, true);
+    text(x.x() + 22, x.y() + 2, QStringLiteral("Total internal reflection."), 12);
 }
 
 // ---- Page 8 ----

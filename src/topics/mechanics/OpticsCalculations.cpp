@@ -82,9 +82,16 @@ PrismRay prismRay(float incidence) {
     const float dy = 161 - (161 + (p.inside - 60) * 3.3f);
     p.length = std::sqrt(dx * dx + dy * dy);
     p.exitSine = std::sin(std::fabs(p.inside - 60) * k) / (1 / kGlassIndex);
-    // With x^2 + 1 under the root the emerging direction exists at every angle the slider gives.
-    const float x = p.exitSine;
-    p.emerging = std::atan(x / std::sqrt(x * x + 1)) / k - 60;
+    // Out through the right face, bent away from its outward normal (30 degrees) to the angle of emergence.
+    if (const std::optional<float> e = arcsineDegrees(p.exitSine)) {
+        p.emerging = 30 - *e;
+    } else {
+        // Mirrored in the right face (along 120 degrees), the ray goes down at r1 from the base's normal and leaves
+        // the base bent away from it.
+        p.reflected = true;
+        p.downward = 270 - p.inside;
+        p.fromBase = 270 - arcsineDegrees(std::sin(p.inside * k) * kGlassIndex).value_or(90);
+    }
     p.valid = true;
     return p;
 }

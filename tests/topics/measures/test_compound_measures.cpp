@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("speed") << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
                                << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.",
                                               "a / (b / 3600)"}
-                               << QStringList{"125", "3.49", "= 35.83 = 35.83mph"};
+                               << QStringList{"125", "3.489", "= 35.83 = 35.83mph"};
         QTest::newRow("distance") << 4 << "Distance." << QStringList{"Speed=65mph", "Time=41.67mins"}
                                   << QStringList{"T = 41.67mins", u("D = S × T = 45.14miles"), "1 minute = 60 seconds"}
                                   << QStringList{u("D = 65 × (2500 / 3600) = 45.14 = 45.14miles")};
@@ -82,6 +82,30 @@ private slots:
         QVERIFY(texts(w->Calcbox).contains(calculationPart));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A worked line's shown factors give its shown result: a rounded factor carries the digits the result needs.
+    void workedFactorsGiveTheResult_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("mass") << 1 << "1.255" << "8.4" << QStringList{u("M = 1.255 × 8.40 = 10.54 = 10.54g")};
+        QTest::newRow("volume") << 2 << "10" << "2.565"
+                                << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
+        QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};
+        QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
+    }
+    void workedFactorsGiveTheResult() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(page);
+        QVERIFY(enter(w, 0, first));
+        QVERIFY(enter(w, 1, second));
+        VERIFY_TEXTS(w->Calcbox, calculation);
     }
 
     void valueChangeAndDefaults() {

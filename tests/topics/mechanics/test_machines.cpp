@@ -17,6 +17,7 @@
 
 #include <QSlider>
 #include <cmath>
+#include <optional>
 
 using namespace topics::mechanics;
 using pagecheck::findText;
@@ -328,6 +329,43 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("= 500")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("256 ") + x + QStringLiteral(" 0"));
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("1cm")));
+    }
+
+    // A component of nothing has no length: its label stands beside the object's square (x 130 to 170, y 236 to
+    // 276 on the picture), the upright one above it, the level one and a resultant of nothing to its right.
+    void zeroComponentLabelsClearTheObject_data() {
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QStringList>("rightOfIt");
+        QTest::addColumn<QStringList>("aboveIt");
+        QTest::newRow("no vertical") << "150" << "0" << QStringList{} << QStringList{"Vertical Component 0N"};
+        QTest::newRow("no horizontal") << "0" << "50" << QStringList{"Horizontal Component 0N"} << QStringList{};
+        QTest::newRow("neither") << "0" << "0" << QStringList{"Horizontal Component 0N", "Resultant 0N"}
+                                 << QStringList{"Vertical Component 0N"};
+    }
+    void zeroComponentLabelsClearTheObject() {
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        QFETCH(QStringList, rightOfIt);
+        QFETCH(QStringList, aboveIt);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(13);
+        QVERIFY(pagecheck::enterValue(w, 0, horizontal));
+        QVERIFY(pagecheck::enterValue(w, 1, vertical));
+        const auto placed = [&](const QString& start) {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text.startsWith(start)) return std::optional(op.p1);
+            return std::optional<QPointF>();
+        };
+        for (const QString& label : rightOfIt) {
+            const auto at = placed(label);
+            QVERIFY2(at && at->x() >= 172 && at->y() > 220 && at->y() < 290, qPrintable(label));
+        }
+        for (const QString& label : aboveIt) {
+            const auto at = placed(label);
+            QVERIFY2(at && at->y() + 14 <= 236, qPrintable(label));
+        }
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
     void undefinedResultsLeftOut_data() {

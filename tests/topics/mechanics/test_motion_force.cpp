@@ -524,11 +524,6 @@ private slots:
                                << QStringList{"Velocity m/s =", "Now expressed algebraically as change",
                                               "Acceleration (a) m/s\u00b2 ="}
                                << QStringList{};
-        QTest::newRow("momentum") << 4
-                                  << QStringList{"Momentum = Mass " + x + " Velocity",
-                                                 "Force (N) = Mass (kg) " + x + " a (m/s\u00b2)",
-                                                 "measurement of force is the Newton (N)"}
-                                  << QStringList{"Velocity = 40m/s"};
     }
     void noTimeLeavesTheResultsOut() {
         QFETCH(int, page);
@@ -545,6 +540,47 @@ private slots:
         QCOMPARE(results(w->Picture1), QStringList{});
         QCOMPARE(results(w->Calcbox), QStringList{});
         QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Momentum")));
+        QCOMPARE(w->WorkForce, force);
+    }
+
+    // The momentum page in no time: a distance gives an infinite velocity and momentum, a change of speed an
+    // infinite acceleration and force; nothing over nothing cannot be worked, and no worked line uses a number for
+    // what failed.
+    void momentumInNoTime_data() {
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("finalSpeed");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral("\u00d7"), inf = QStringLiteral("= \u221e");
+        const QString momentum = "Momentum = Mass " + x + " Velocity", force = "Force (N) = Mass (kg) " + x + " a (m/s\u00b2)";
+        QTest::newRow("a distance and a change of speed")
+            << "20000" << "3500" << QStringList{momentum + " " + inf, force, inf, inf, inf}
+            << QStringList{inf, inf};
+        QTest::newRow("no distance") << "0" << "3500" << QStringList{momentum, "cannot be worked", inf, inf}
+                                     << QStringList{topics::kit::notWorked(), inf};
+        QTest::newRow("no change of speed") << "20000" << "1500" << QStringList{momentum + " " + inf, force, inf}
+                                            << QStringList{inf, topics::kit::notWorked()};
+    }
+    void momentumInNoTime() {
+        QFETCH(QString, distance);
+        QFETCH(QString, finalSpeed);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        MotionForce* w = openPage(4);
+        QVERIFY(pagecheck::enterValue(w, 0, distance));
+        QVERIFY(pagecheck::enterValue(w, 3, finalSpeed));
+        const float force = w->WorkForce;
+        QVERIFY(pagecheck::enterValue(w, 1, "0"));
+        QVERIFY(fx.boxes.empty());
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Velocity = 40m/s")));
+        QStringList worked;
+        for (const QString& t : pagecheck::texts(w->Calcbox))
+            if (t.startsWith(u'=') || t == topics::kit::notWorked()) worked << t;
+        QCOMPARE(worked, calculation);
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Momentum")));
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Force")));
         QCOMPARE(w->WorkForce, force);
     }
 

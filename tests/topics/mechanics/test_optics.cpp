@@ -78,22 +78,32 @@ private slots:
         QCOMPARE(angle(m.second - m.first), QStringLiteral("6.38°"));
     }
 
+    // The ray meets the right face at 60 - r1 from its normal: below the critical angle it leaves bent away from the
+    // normal, at or beyond it the face reflects it down to the base, which it leaves at i from the base's normal.
     void prismEmergence_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<double>("inside");
-        QTest::addColumn<double>("emerging");
-        QTest::newRow("first position") << 150 << 16.36 << -24.3;
-        QTest::newRow("lowest") << 50 << 5.54 << -22.3;
-        QTest::newRow("highest") << 255 << 26.77 << -27.6;
+        QTest::addColumn<bool>("reflected");
+        QTest::addColumn<double>("direction");  // the emerging ray's, or the ray's leaving the base
+        QTest::newRow("lowest: reflected") << 50 << 5.54 << true << 261.67;
+        QTest::newRow("first position: reflected") << 150 << 16.36 << true << 245.0;
+        QTest::newRow("just inside the critical angle") << 168 << 18.24 << false << -57.49;
+        QTest::newRow("emerging") << 200 << 21.49 << false << -39.06;
+        QTest::newRow("highest") << 255 << 26.77 << false << -25.29;
     }
     void prismEmergence() {
         QFETCH(int, slider);
         QFETCH(double, inside);
-        QFETCH(double, emerging);
+        QFETCH(bool, reflected);
+        QFETCH(double, direction);
         const optics::PrismRay p = optics::prismRay(float(slider) / 6);
         QVERIFY(p.valid);
         QVERIFY2(near(p.inside, inside, 0.01), qPrintable(QString::number(p.inside)));
-        QVERIFY2(near(p.emerging, emerging, 0.05), qPrintable(QString::number(p.emerging)));
+        QCOMPARE(p.reflected, reflected);
+        const float shown = reflected ? p.fromBase : p.emerging;
+        QVERIFY2(near(shown, direction, 0.01), qPrintable(QString::number(shown)));
+        // Mirrored in the right face the ray goes down at r1 from the base's normal.
+        if (reflected) QVERIFY(near(p.downward, 270 - inside, 0.01));
         if (slider == 150) QCOMPARE(vb::cint(p.length), 151);
     }
 
@@ -160,7 +170,7 @@ private slots:
                                                    phi + "'",
                                                    "Normal",
                                                    "Periscope.",
-                                                   "Angle of refection " + phi + "' = Angle of incidence " + phi}
+                                                   "Angle of reflection " + phi + "' = Angle of incidence " + phi}
                                     << QStringList{};
         QTest::newRow("refraction") << 4 << "Refraction." << QStringList{"Angle i=" + angle(45), "n=1.5"}
                                     << QStringList{"Incident ray " + phi + "i " + angle(45),
@@ -187,7 +197,7 @@ private slots:
                                            << QStringList{"Apparent distance =", "25", "1.30", "= 19.23cm"};
         QTest::newRow("total internal reflection")
             << 6 << "Total Internal Reflection." << QStringList{}
-            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.80",
+            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.81",
                            phi + "c for glass to air approx 42°"}
             << QStringList{};
     }
