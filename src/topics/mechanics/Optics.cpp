@@ -936,7 +936,8 @@ void Optics::DrawPrisms() {
     arc(283, 161, 35, 12, 330, 330 + p.inside);
     const QPoint normal = ray(x, 100, 30, 11, false, 2);
     centredText(normal.x(), normal.y() - 15, QStringLiteral("Normal"), 11);
-    ray(x, 100, 210, 11, false, 2);
+    // Inside the glass the normal stops at the base, clear of the prism's name below it.
+    ray(x, std::min(100.0f, 2 * float(270 - x.y())), 210, 11, false, 2);
     arc(float(x.x()), float(x.y()), 35, 12, 150 + p.inside, 210);
     if (!p.reflected) {
         ray(x, 150, p.emerging, 10, true);
@@ -1078,12 +1079,25 @@ void Optics::DrawLenses() {
         const char* text;
         int x;
     };
-    static constexpr Mark kMarks[] = {{"2f", 140}, {"F2", 240}, {"F1", 440}, {"2f", 540}};
-    for (const Mark& m : kMarks) centredText(m.x, 310, QString::fromLatin1(m.text), 11);
-
     // Object and image on one line through the lens centre: moving the slider right brings the object closer.
     const optics::LensPositions l = optics::lensPositions(s, Slider1 ? Slider1->maximum() : kLensSliderMaximum);
     const QPoint centre(340, 300);
+    // The focal length that puts this image of this object (1/f = 1/u + 1/v along the axis) and its points F and 2f
+    // either side of the lens. On the object's side the names stand below the axis, on the image's side above it
+    // and after the point, clear of the rays that meet the axis there. A lens of almost no focal length has its
+    // points too close together to name.
+    const float f = optics::focalLength(l);
+    if (f >= 30) {
+        const Mark marks[] = {{"2f", vb::cint(340 - 2 * f)}, {"F2", vb::cint(340 - f)}, {"F1", vb::cint(340 + f)},
+                              {"2f", vb::cint(340 + 2 * f)}};
+        for (const Mark& m : marks) {
+            line(0, float(m.x), 296, 0, 8, 11);
+            if (m.x < 340)
+                centredText(m.x, 310, QString::fromLatin1(m.text), 11);
+            else
+                text(m.x + 4, 283, QString::fromLatin1(m.text), 11);
+        }
+    }
     const QPoint o = ray(centre, l.object, 170, 14);
     lineTo(float(o.x()), float(o.y()), float(o.x()), 300, 12);
     const QPoint im = ray(centre, l.image, -10, 15);
@@ -1103,7 +1117,14 @@ void Optics::DrawLenses() {
         rightText(kLensLeft - 4, o.y() - 18, objectName, 12);
     const float sc = float(s) / 100;
     const QPoint lens = ray(o, float(340 - o.x()) - 2.7f * sc - 7, 0, 11, true);
-    const QPoint through = ray(lens, 4.7f * sc + 16, -(3 - sc) * 3, 14);
+    // The ray parallel to the axis leaves the lens on the line from the image back through F1.
+    QPoint through = pointAt(lens, 4.7f * sc + 16, -(3 - sc) * 3);
+    draw([&] {
+        const float focus = 340 + f, run = float(im.x()) - focus;
+        if (f > 0 && std::fabs(run) > 0.5f)
+            through.setY(vb::cint(300 + (float(through.x()) - focus) * (float(im.y()) - 300) / run));
+    });
+    lineTo(float(lens.x()), float(lens.y()), float(through.x()), float(through.y()), 14);
     lineTo(float(through.x()), float(through.y()), float(im.x()), float(im.y()), 13);
     arrowDown(im.x(), im.y(), 10, 6);
     centredText(im.x(), im.y() + 5, QStringLiteral("Image"), 10);

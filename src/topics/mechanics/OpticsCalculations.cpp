@@ -3,6 +3,7 @@
 
 #include "drawing/DiagramPieces.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,13 @@ Illumination illumination(int heightSlider, int intensitySlider, int distanceSli
 
 LensPositions lensPositions(int slider, int maximum) {
     return {float(maximum - slider) * 0.75f, float(slider) * 0.75f};
+}
+
+float focalLength(const LensPositions& l) {
+    const float along = kit::cosDegrees(10);
+    const float u = l.object * along, v = l.image * along;
+    if (u <= 0 || v <= 0) return 0;
+    return u * v / (u + v);
 }
 
 }  // namespace topics::mechanics::optics

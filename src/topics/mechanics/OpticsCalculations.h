@@ -79,4 +79,8 @@ struct LensPositions {
 };
 LensPositions lensPositions(int slider, int maximum);
 
+// The focal length of the lens that forms the image at v of the object at u, both drawn 10 degrees off the axis:
+// 1/f = 1/u + 1/v with the distances along the axis (0 when either is 0).
+float focalLength(const LensPositions& l);
+
 }  // namespace topics::mechanics::optics

@@ -4,6 +4,7 @@
 
 #include "drawing/Context.h"
 #include "drawing/DiagramPieces.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -105,6 +106,47 @@ private slots:
         // Mirrored in the right face the ray goes down at r1 from the base's normal.
         if (reflected) QVERIFY(near(p.downward, 270 - inside, 0.01));
         if (slider == 150) QCOMPARE(vb::cint(p.length), 151);
+    }
+
+    // The lens's focal length is the one that forms this image of this object, 1/f = 1/u + 1/v along the axis, and
+    // its points F and 2f are named there: the default object stands at 2f and its image, as large, at 2f beyond.
+    void lensFocalPoints_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("focal");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("object at 2f") << 200 << 73.86 << true;
+        QTest::newRow("object beyond 2f") << 100 << 55.40 << true;
+        QTest::newRow("object between F and 2f") << 300 << 55.40 << true;
+        QTest::newRow("image at the lens") << 0 << 0.0 << false;
+        QTest::newRow("almost no focal length") << 30 << 20.50 << false;
+    }
+    void lensFocalPoints() {
+        QFETCH(int, slider);
+        QFETCH(double, focal);
+        QFETCH(bool, named);
+        const optics::LensPositions l = optics::lensPositions(slider, 400);
+        const float f = optics::focalLength(l);
+        QVERIFY2(near(f, focal, 0.01), qPrintable(QString::number(f)));
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(9);
+        w->Slider1->setValue(slider);
+        const picture::DrawOp* f1 = findText(w->Picture1, QStringLiteral("F1"));
+        const picture::DrawOp* f2 = findText(w->Picture1, QStringLiteral("F2"));
+        QCOMPARE(f1 != nullptr, named);
+        QCOMPARE(f2 != nullptr, named);
+        if (!named) return;
+        // F1 is named just after its point, F2 centred under its own.
+        QVERIFY2(near(f1->p1.x(), 340 + focal + 4, 1), qPrintable(QString::number(f1->p1.x())));
+        picture::PictureBox* p = w->Picture1;
+        p->FontName = f2->fontName;
+        p->FontSize = f2->fontSize;
+        p->FontBold = f2->bold;
+        QVERIFY(near(f2->p1.x() + p->TextWidth(f2->text) / 2, 340 - focal, 1.5));
+        if (slider == 200) {
+            const double along = std::cos(10 * M_PI / 180);
+            QVERIFY(near(l.object * along, 2 * focal, 0.05) && near(l.image * along, 2 * focal, 0.05));
+        }
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
     void illumination_data() {
