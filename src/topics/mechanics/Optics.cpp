@@ -6,12 +6,14 @@
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/OpticsCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace topics::mechanics {
@@ -960,7 +962,7 @@ void Optics::DrawIllumination() {
     const int height = useSlider(Slider1);
     text(210, 365, QStringLiteral("Vertical d"), 15);
     const int intensity = useSlider(Slider2);
-    text(35, 365, QStringLiteral("Luminance Intensity (cd)"), 15);
+    text(35, 365, QStringLiteral("Luminous Intensity (cd)"), 15);
     const int distance = useSlider(Slider3);
     const optics::Illumination e = optics::illumination(height, intensity, distance);
 
@@ -999,7 +1001,7 @@ void Optics::DrawIllumination() {
     const QString eq = DecimalText(e.sideLux, -1);
     const QString cosPhi = QStringLiteral("Cos ") + phi();
     const QString h2 = QStringLiteral("h") + sq();
-    fractionThen(320, 350, QStringLiteral("Illuminance EP (lux)"), true, QStringLiteral("Luminance Intensity (cd)"),
+    fractionThen(320, 350, QStringLiteral("Illuminance EP (lux)"), true, QStringLiteral("Luminous Intensity (cd)"),
                  QStringLiteral("d") + sq(), 15, QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
     fractionThen(500, 75, QStringLiteral("Illuminance EQ"), true, QStringLiteral("cd"), h2, 15,
                  cosPhi + QStringLiteral(" lx"), false, 5);
@@ -1009,19 +1011,32 @@ void Optics::DrawIllumination() {
     text(penX() + 5, 168, times() + QStringLiteral(" ") + cosPhi, 15);
     text(610, 195, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), 15);
 
+    // Each worked line's factors carry the digits its result needs.
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString dNumber = values::NumberText(e.distance), h2Number = values::NumberText(e.slantSquared);
-    calculationFraction(25, QStringLiteral("Illuminance EP (lux)"), values::NumberText(e.intensity), dNumber + sq(),
+    using One = std::array<double, 1>;
+    using Two = std::array<double, 2>;
+    const double cd = e.intensity;
+    const QString cdNumber = N(e.intensity);
+    const auto direct = workedFactors<1>({e.distance}, [cd](const One& f) { return cd / (f[0] * f[0]); }, e.directLux);
+    calculationFraction(25, QStringLiteral("Illuminance EP (lux)"), cdNumber, direct.texts[0] + sq(),
                         QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
+    const auto slant = workedFactors<2>(
+        {e.distance, e.xMetres}, [](const Two& f) { return f[0] * f[0] + f[1] * f[1]; }, e.slantSquared);
     text(10, 55,
-         h2 + QStringLiteral(" = ") + dNumber + sq() + QStringLiteral(" + ") + values::NumberText(e.xMetres) + sq() +
-             QStringLiteral(" = ") + h2Number,
+         h2 + QStringLiteral(" = ") + slant.texts[0] + sq() + QStringLiteral(" + ") + slant.texts[1] + sq() +
+             QStringLiteral(" = ") + N(e.slantSquared),
          c);
-    draw([&] { drawing::PrintFractionOverRoot(10, 85, 8, cosPhi, c, -1, dNumber, h2Number, 0); });
-    text(penX() + 10, 85, QStringLiteral(" = ") + values::NumberText(e.cosine), c);
-    fraction(10, 135, QStringLiteral("EQ"), true, values::NumberText(e.intensity), h2Number, c);
-    text(penX() + 5, 135, times() + QStringLiteral(" ") + values::NumberText(e.cosine), c);
+    const auto cosine = workedFactors<2>(
+        {e.distance, e.slantSquared}, [](const Two& f) { return f[0] / std::sqrt(f[1]); }, e.cosine);
+    draw([&] {
+        drawing::PrintFractionOverRoot(10, 85, 8, cosPhi, c, -1, cosine.texts[0], cosine.texts[1], 0);
+    });
+    text(penX() + 10, 85, QStringLiteral(" = ") + N(e.cosine), c);
+    const auto side = workedFactors<2>(
+        {e.slantSquared, e.cosine}, [cd](const Two& f) { return cd / f[0] * f[1]; }, e.sideLux);
+    fraction(10, 135, QStringLiteral("EQ"), true, cdNumber, side.texts[0], c);
+    text(penX() + 5, 135, times() + QStringLiteral(" ") + side.texts[1], c);
     text(penX() + 10, 135, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), c);
 }
 

@@ -149,6 +149,33 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // The illumination's worked lines: each factor with the digits its line's result needs, so that the factors
+    // as shown give the result as shown.
+    void illuminationWorkedLines_data() {
+        QTest::addColumn<QList<int>>("sliders");
+        QTest::addColumn<QStringList>("calculation");
+        const QString sq = QStringLiteral("\u00b2"), x = QStringLiteral("\u00d7");
+        QTest::newRow("first positions")
+            << QList<int>{150, 125, 150}
+            << QStringList{"4.70588" + sq, "= 56.45 lx", "h" + sq + " = 4.70588" + sq + " + 3.26797" + sq + " = 32.82",
+                           "4.706", "32.825", "= 0.821", x + " 0.8214", "= 31.28 lx"};
+        QTest::newRow("low lamp, far point")
+            << QList<int>{100, 200, 255}
+            << QStringList{"3.1373" + sq, "= 203.20 lx", "h" + sq + " = 3.137" + sq + " + 5.556" + sq + " = 40.71",
+                           "3.14", "40.71", "= 0.492", "40.707", x + " 0.4917", "= 24.16 lx"};
+    }
+    void illuminationWorkedLines() {
+        QFETCH(QList<int>, sliders);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(8);
+        w->Slider1->setValue(sliders[0]);
+        w->Slider2->setValue(sliders[1]);
+        w->Slider3->setValue(sliders[2]);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Luminous Intensity (cd)"));
+    }
+
     void illumination_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("intensity");
