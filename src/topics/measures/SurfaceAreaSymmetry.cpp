@@ -347,7 +347,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         lineTo(400, 230, 400 - R, base, 9);
         lineTo(400, 230, 400 + R, base, 9);
         horizontalDimension(400 - R, base - R / 2, whole(R - 1), 4, QStringLiteral("d"), true, true);
-        text(whole(400 - R), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
+        // The name stands left of the slant height's line, clear of the cone's side.
+        rightText(whole(395 - 0.6f * R - 6), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
         lineTo(395, 230, 395 - R, base, 2);
         if (angled) {
             // Laid flat: the sector and its angle mark; beyond a full turn the sector is the whole circle.
