@@ -237,10 +237,9 @@ void Machines::DrawParallelogramPage() {
     captionPage();
     legend();
     const QString x = times();
-    const float k = drawing::kRadiansPerDegree;
-    const double a = double(ForceAAngle) * double(k), b = double(ForceBAngle) * double(k);
-    const float ha = float(ForceA * std::cos(a)), va = float(ForceA * std::sin(a));
-    const float hb = float(ForceB * std::cos(b)), vb = float(ForceB * std::sin(b));
+    // Exact at every multiple of 90 degrees: a force along an axis has no component across it.
+    const float ha = ForceA * kit::cosDegrees(ForceAAngle), va = ForceA * kit::sinDegrees(ForceAAngle);
+    const float hb = ForceB * kit::cosDegrees(ForceBAngle), vb = ForceB * kit::sinDegrees(ForceBAngle);
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();

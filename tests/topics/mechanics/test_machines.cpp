@@ -368,6 +368,32 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // Forces along the axes have no component across them: the worked components are exact zeros.
+    void quarterTurnComponentsAreExact_data() {
+        QTest::addColumn<QString>("angleA");
+        QTest::addColumn<QString>("angleB");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("up and back") << "90" << "180"
+                                     << QStringList{"hcA = 7.50 " + x + " Cos 90 = 0", "hcB = 5 " + x + " Cos 180 = (-5)",
+                                                    "vcA = 7.50 " + x + " Sin 90 = 7.50", "vcB = 5 " + x + " Sin 180 = 0",
+                                                    "= 9.01N", "= 123.69\u00b0"};
+        QTest::newRow("down and forward") << "270" << "360"
+                                          << QStringList{"hcA = 7.50 " + x + " Cos 270 = 0",
+                                                         "vcB = 5 " + x + " Sin 360 = 0", "= 9.01N"};
+    }
+    void quarterTurnComponentsAreExact() {
+        QFETCH(QString, angleA);
+        QFETCH(QString, angleB);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        QVERIFY(pagecheck::enterValue(w, 1, angleA));
+        QVERIFY(pagecheck::enterValue(w, 3, angleB));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        for (const QString& t : pagecheck::texts(w->Calcbox)) QVERIFY2(!t.contains(u'E'), qPrintable(t));
+    }
+
     void undefinedResultsLeftOut_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QList<int>>("indices");
