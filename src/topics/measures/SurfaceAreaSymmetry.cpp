@@ -322,6 +322,9 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     float theta = 0, ratio = 0;
     const bool angled = divideInto(ratio, r, s) && std::isfinite(ratio * 360);
     if (angled) theta = ratio * 360;
+    // The slant height runs from the base's edge to the apex, so it is never shorter than the radius: there is no such
+    // cone, and no sector of more than a whole turn.
+    const bool noCone = angled && r > s;
     float k = 0;
     const bool scaled = drawingScale(k, 150, {r, s});
     const float R = r * k, S = k * s;
@@ -350,8 +353,8 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         // The name stands left of the slant height's line, clear of the cone's side.
         rightText(whole(395 - 0.6f * R - 6), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
         lineTo(395, 230, 395 - R, base, 2);
-        if (angled) {
-            // Laid flat: the sector and its angle mark; beyond a full turn the sector is the whole circle.
+        if (angled && !noCone) {
+            // Laid flat: the sector and its angle mark; a slant height equal to the radius lays flat as a whole circle.
             line(0, 120, 135, S, 0, 9);
             if (theta >= 360) {
                 circle(0, 120, 135, S, 9, 0);
@@ -365,7 +368,10 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         }
     }
 
-    if (angled) text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
+    if (noCone)
+        text(-25, 160, QStringLiteral("No cone: slant height < radius"), 12, 8, true);
+    else if (angled)
+        text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
     textLines({{-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(C), 9},
                {-25, 200, QStringLiteral("base area  = ") + AreaText(B), 5},
                {-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(T), 1}},
@@ -394,7 +400,9 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     using Two = std::array<double, 2>;
     fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, N(r), N(s), kCalculationColour,
                  QStringLiteral(" ") + times() + QStringLiteral(" 360") +
-                     (angled ? QStringLiteral(" = ") + AngleText(theta) : QString()));
+                     (noCone   ? QStringLiteral(": no cone has a slant height shorter than its radius")
+                      : angled ? QStringLiteral(" = ") + AngleText(theta)
+                               : QString()));
     // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
     const auto inShownUnit = [](float area) { return double(area >= 10000.0f ? 10000 : 1); };
     const double cUnit = inShownUnit(C), bUnit = inShownUnit(B), tUnit = inShownUnit(T);

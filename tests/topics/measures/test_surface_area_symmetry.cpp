@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/measures/SurfaceAreaSymmetry.h"
 #include "values/ValueEntry.h"
@@ -155,18 +156,34 @@ private slots:
         QCOMPARE(shownValueButtons(w), (QStringList{"Slant height=1m", "Diameter=75cm"}));
     }
 
-    // A diameter more than twice the slant height: the texts show the angle beyond a full turn, the sector and its
-    // mark are whole circles.
-    void sectorBeyondAFullTurn() {
+    // The slant height runs from the base's edge to the apex, never shorter than the radius: with a radius of the
+    // slant height the cone lays flat as a whole circle, with a longer one there is no cone and no sector (not a
+    // sector of 450 degrees).
+    void sectorOfAFullTurnAtMost_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("pictureAngle");
+        QTest::addColumn<QString>("calculationAngle");
+        QTest::addColumn<int>("sectorCircles");
+        QTest::newRow("radius of the slant height")
+            << "200" << u("Sector angle =  360°") << u("× 360 =  360°") << 2;
+        QTest::newRow("radius beyond the slant height")
+            << "250" << u("No cone: slant height < radius")
+            << u("× 360: no cone has a slant height shorter than its radius") << 0;
+    }
+    void sectorOfAFullTurnAtMost() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, pictureAngle);
+        QFETCH(QString, calculationAngle);
+        QFETCH(int, sectorCircles);
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
-        QVERIFY(enter(w, 1, QStringLiteral("250")));
-        VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle =  450°")}));
+        QVERIFY(enter(w, 1, diameter));
+        VERIFY_TEXTS(w->Picture1, (QStringList{pictureAngle}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{calculationAngle}));
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
-        QCOMPARE(sector.size(), 2);
-        const double s = 150 * 100 / 225.0;
-        QVERIFY(near(sector[0].radius, s, 0.001) && near(sector[1].radius, 0.3 * s, 0.001));
+        QCOMPARE(int(sector.size()), sectorCircles);
         for (const picture::DrawOp& op : sector) QVERIFY(op.start == 0 && op.end == 0);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Sector")), QStringList{});
     }
 
     // A length of 0: no division reaches a coordinate, the parts that depend on the failed value are left out and
