@@ -293,11 +293,6 @@ int textThen(int x, int y, const QString& first, int colour, const QString& next
     return end + gap + text(end + gap, y, next, nextColour);
 }
 
-// " = " and a value, or nothing when the value is not defined.
-QString equalsText(const std::optional<float>& value, QString (*format)(float), const QString& unit = {}) {
-    return value ? T(" = ") + format(*value) + unit : QString();
-}
-
 // " = " and a value; where a division by zero left it undefined, "= ∞" for a non-zero quantity over zero (infinite)
 // and words for 0 over 0.
 QString workedText(const std::optional<float>& value, QString (*format)(float), bool infinite,
@@ -576,9 +571,13 @@ void MotionForce::SpeedPage() {
     line(0, 530, 85, 0, 25, 0);
     horizontalDimension(105, 110, 210, 6, T("Distance covered"), false, true);
 
-    // A time of 0 defines neither the velocity nor the acceleration: their results are left out.
+    // In no time a distance gives an infinite velocity and a change of speed an infinite acceleration; 0 over 0
+    // cannot be worked.
     const SpeedChange s = speedChange(Distance, TimeTaken, InitialSpeed, FinalSpeed);
-    const QString velocity = equalsText(s.velocity, VelocityText);
+    const bool fastest = !s.velocity && Distance != 0, sudden = !s.rate && FinalSpeed != InitialSpeed;
+    // Beside the velocity's fractions the short form of the words leaves room for the speed's formula.
+    const QString velocity =
+        s.velocity || fastest ? workedText(s.velocity, VelocityText, fastest) : T(" cannot be worked");
     formula(-25, 140, T("Velocity m/s"), T("Distance covered (s)"), T("Time taken (t)"), 1, velocity, true);
     text(-25, 170, T("Now expressed algebraically as change"), 0);
     formula(-25, 200, T("Velocity (v) m/s "), T("ds"), T("dt"), 4, velocity, true);
@@ -587,7 +586,7 @@ void MotionForce::SpeedPage() {
     text(380, 190, T("displacement is a defined direction"), 0);
     draw([] { drawing::DrawSeparatorLine(230, 9); });
 
-    QString rate;
+    QString rate = workedText(std::nullopt, VelocityText, sudden);
     if (s.rate) rate = (s.decelerating ? T(" = -") : T(" = ")) + VelocityText(*s.rate) + squared();
     if (s.decelerating) {
         formula(-25, 245, T("Deceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
@@ -603,8 +602,9 @@ void MotionForce::SpeedPage() {
 
     beginCalculation(*this);
     formula(10, 25, T("Velocity"), N(Distance), N(TimeTaken), kCalculationColour,
-            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity) : QString());
-    QString rateResult;
+            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity)
+                       : workedText(s.velocity, VelocityText, fastest));
+    QString rateResult = rate;
     if (s.rate)
         rateResult = s.decelerating ? T(" = ") + N(-*s.rate) + T(" = -") + VelocityText(*s.rate) + squared()
                                     : T(" = ") + N(*s.rate) + T(" = ") + VelocityText(*s.rate) + squared();
