@@ -556,7 +556,17 @@ void Optics::DrawReflection() {
     const QPoint source = pointAt(m, 240, float(incident));
     LightSourceSymbol(float(source.x()), float(source.y()), 14);
     const QPoint in = ray(m, 150, float(incident), 14);
-    text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
+    // Near the normal the two rays' names would meet across it: each stays on its own side.
+    const auto nameWidth = [](const QString& name) {
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            width = drawing::textWidth(name);
+        });
+        return vb::cint(width);
+    };
+    const QString incidentName = QStringLiteral("Incident ray"), reflectedName = QStringLiteral("Reflected ray");
+    text(std::min(in.x() - 40, m.x() - 4 - nameWidth(incidentName)), in.y() - 15, incidentName, 14);
     const QPoint head = pointAt(m, 50, float(incident));
     draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(incident - 23), 14, 7); });
     int half = 90;
@@ -568,7 +578,7 @@ void Optics::DrawReflection() {
     int reflected = 90;
     draw([&] { reflected = vb::cint(90 - a); });
     const QPoint out = ray(m, 150, float(reflected), 11, true);
-    text(out.x() - 40, out.y() - 15, QStringLiteral("Reflected ray"), 11);
+    text(std::max(out.x() - 40, m.x() + 4), out.y() - 15, reflectedName, 11);
     draw([&] { half = vb::cint(90 - a / 2); });
     const QPoint phiOut = pointAt(m, 20, float(half));
     text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
