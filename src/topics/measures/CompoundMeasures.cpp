@@ -287,10 +287,18 @@ void CompoundMeasures::compoundPage(int page) {
     text(360, 80, u8(row.firstLabel) + kButtons[page][0].format(a), row.firstColour, 10, true);
     text(360, 105, u8(row.secondLabel) + kButtons[page][1].format(b), row.secondColour, 10, true);
     const QString letter = u8(row.letters[0]), first = u8(row.letters[1]), second = u8(row.letters[2]);
-    const QString shown = found ? QStringLiteral(" = ") + resultText(result) : QString();
+    // A division by nothing: a distance at no speed or in no time is infinite, a mass over no volume or density
+    // cannot be worked, and neither can nothing over nothing.
+    const bool divides = row.operation == Operation::Divide;
+    const QString failed = divides && (page == 3 || page == 5) && a != 0 ? infiniteResult() : notWorked();
+    const bool infinite = failed == infiniteResult();
+    // The picture's large letters leave room for the short form of the words.
+    const QString shown = found      ? QStringLiteral(" = ") + resultText(result)
+                          : infinite ? QStringLiteral(" ") + failed
+                                     : QStringLiteral(" cannot be worked");
     if (row.operation == Operation::Divide) {
         const int end = fraction(360, 160, letter, true, first, second, row.resultColour, 10, true);
-        if (found) text(end + 10, 160, shown, row.resultColour, 10, true);
+        text(end + 10, 160, shown, row.resultColour, 10, true);
     } else {
         text(360, 160, letter + " = " + first + " " + times() + " " + second + shown, row.resultColour, 10, true);
     }
@@ -325,7 +333,7 @@ void CompoundMeasures::compoundPage(int page) {
         worked);
     const QString& firstFactor = factors.texts[0];
     const QString& secondFactor = factors.texts[1];
-    const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : QString();
+    const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : failed;
     switch (page) {
         case 1:
             text(10, 30,

@@ -6,6 +6,7 @@
 #include "MeasuresTestSupport.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/OhmsLaw.h"
+#include "topics/kit/Statements.h"
 #include "topics/measures/CompoundMeasures.h"
 
 using namespace measurestest;
@@ -55,31 +56,38 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
-    void zeroDivisorLeavesTheResultOut_data() {
+    // A divisor of 0: no number follows the division. A distance at no speed or in no time is infinite; a mass over
+    // no volume or no density cannot be worked.
+    void zeroDivisorSaysWhatHappened_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("calculationPart");
-        QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0";
-        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0";
-        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0";
+        QTest::addColumn<QString>("said");
+        const QString words = topics::kit::notWorked(), inf = u("= ∞");
+        QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0" << words;
+        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0" << words;
+        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0" << inf;
         QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
-                                          << "0";
+                                          << "0" << inf;
     }
-    void zeroDivisorLeavesTheResultOut() {
+    void zeroDivisorSaysWhatHappened() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, given);
         QFETCH(QString, calculationPart);
+        QFETCH(QString, said);
         testsupport::ShellFixture fx(true);
         CompoundMeasures* w = open(page);
         QVERIFY(enter(w, index, QStringLiteral("0")));
         QVERIFY2(texts(w->Picture1).contains(given), qPrintable(texts(w->Picture1).join('|')));
+        // No result after the division: only the given values carry numbers.
         for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
-            QVERIFY2(!t.startsWith(QStringLiteral(" = ")) && !t.startsWith(QStringLiteral("= ")) &&
-                         !t.contains(QStringLiteral("nan")) && !t.contains(u("∞")),
+            QVERIFY2(!t.contains(QRegularExpression(QStringLiteral("^ *= [0-9]"))) && !t.contains(QStringLiteral("nan")),
                      qPrintable(t));
         QVERIFY(texts(w->Calcbox).contains(calculationPart));
+        QVERIFY(texts(w->Calcbox).contains(said));
+        QVERIFY(texts(w->Picture1).contains(said == u("= ∞") ? said : QStringLiteral("cannot be worked")));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(fx.boxes.empty());
     }
