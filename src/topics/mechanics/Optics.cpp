@@ -654,12 +654,37 @@ void Optics::DrawPlaneMirror() {
     const QPoint r1 = mirrorRay(p1, 350 + d, 100, m.first, 11, 350 - d);
     const QPoint r2 = mirrorRay(p2, 350 + d, 100, m.second, 14, 350 - d);
     if (!TriggerState) {
-        draw([&] { text(vb::cint(350 + d), 120, QStringLiteral("Incident ray angle i = ") + AngleText(m.first), 11); });
-        draw([&] {
-            text(vb::cint(350 + d), 135, QStringLiteral("Incident ray angle i' = ") + AngleText(m.second), 14);
-        });
-        text(r1.x() + 5, r1.y() - 5, QStringLiteral("Reflected ray r ") + AngleText(m.first), 11);
-        text(r2.x() + 5, r2.y() - 5, QStringLiteral("Reflected ray r' ") + AngleText(m.second), 14);
+        // Far from the mirror the texts end at the picture's right edge; rays that strike the mirror together have
+        // their names one under the other.
+        const auto inside = [](int x, const QString& label) {
+            int kept = x;
+            draw([&] {
+                drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+                const double room = drawing::picture().ScaleWidth() - 4 - drawing::textWidth(label) - drawing::XOffset;
+                kept = std::min(x, vb::cint(room));
+            });
+            return kept;
+        };
+        // A reflected ray's name moved left of the ray's end goes above the ray, which falls to the right, and above
+        // the other name where the two would meet.
+        const auto reflectedName = [&](QPoint end, int y, const QString& label, int colour, int clearOf) {
+            const int x = inside(end.x() + 5, label);
+            const bool moved = x < end.x() + 5;
+            int at = moved ? y - 22 : y;
+            if (at - clearOf < (moved ? 30 : 15)) at = std::min(at, clearOf - 15);
+            text(x, at, label, colour);
+            return at;
+        };
+        const QString incident1 = QStringLiteral("Incident ray angle i = ") + AngleText(m.first),
+                      incident2 = QStringLiteral("Incident ray angle i' = ") + AngleText(m.second),
+                      reflected1 = QStringLiteral("Reflected ray r ") + AngleText(m.first),
+                      reflected2 = QStringLiteral("Reflected ray r' ") + AngleText(m.second);
+        int objectSide = 350;
+        draw([&] { objectSide = vb::cint(350 + d); });
+        text(inside(objectSide, incident1), 120, incident1, 11);
+        text(inside(objectSide, incident2), 135, incident2, 14);
+        const int first = reflectedName(r1, r1.y() - 5, reflected1, 11, -100);
+        reflectedName(r2, std::max(r2.y() - 5, r1.y() + 10), reflected2, 14, first);
         const auto angleMarks = [](QPoint at, float angle, int colour, const char* in, const char* out, bool down) {
             const QPoint pi = pointAt(at, 20, angle / 2), po = pointAt(at, 20, -angle / 2);
             text(pi.x(), pi.y() - 8, QString::fromLatin1(in), colour);

@@ -149,6 +149,31 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // The plane mirror's ray names stay inside the picture and clear of each other and of their rays, however far
+    // the object stands and however close the two rays strike.
+    void mirrorRayNamesClear_data() {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("first positions") << 150 << 125;
+        QTest::newRow("object far") << 255 << 125;
+        QTest::newRow("rays together") << 150 << 0;
+        QTest::newRow("far and together") << 255 << 0;
+    }
+    void mirrorRayNamesClear() {
+        QFETCH(int, distance);
+        QFETCH(int, gap);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(3);
+        w->Slider1->setValue(distance);
+        w->Slider2->setValue(gap);
+        QStringList faults;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            if (f.contains(QStringLiteral("ray")) || f.startsWith(QStringLiteral("outside"))) faults << f;
+        QCOMPARE(faults, QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Reflected ray r " + angle(optics::mirrorRays(distance, gap).first),
+                                                   "Reflected ray r' " + angle(optics::mirrorRays(distance, gap).second)}));
+    }
+
     // The illumination's worked lines: each factor with the digits its line's result needs, so that the factors
     // as shown give the result as shown.
     void illuminationWorkedLines_data() {
