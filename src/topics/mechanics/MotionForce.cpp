@@ -586,7 +586,7 @@ void MotionForce::SpeedPage() {
     text(380, 190, T("displacement is a defined direction"), 0);
     draw([] { drawing::DrawSeparatorLine(230, 9); });
 
-    QString rate = workedText(std::nullopt, VelocityText, sudden);
+    QString rate = sudden ? workedText(std::nullopt, VelocityText, true) : T(" cannot be worked");
     if (s.rate) rate = (s.decelerating ? T(" = -") : T(" = ")) + VelocityText(*s.rate) + squared();
     if (s.decelerating) {
         formula(-25, 245, T("Deceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
@@ -604,7 +604,7 @@ void MotionForce::SpeedPage() {
     formula(10, 25, T("Velocity"), N(Distance), N(TimeTaken), kCalculationColour,
             s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity)
                        : workedText(s.velocity, VelocityText, fastest));
-    QString rateResult = rate;
+    QString rateResult = workedText(std::nullopt, VelocityText, sudden);
     if (s.rate)
         rateResult = s.decelerating ? T(" = ") + N(-*s.rate) + T(" = -") + VelocityText(*s.rate) + squared()
                                     : T(" = ") + N(*s.rate) + T(" = ") + VelocityText(*s.rate) + squared();

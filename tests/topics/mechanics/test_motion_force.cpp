@@ -531,7 +531,7 @@ private slots:
             << 0 << "20000" << "3500"
             << QStringList{"Velocity m/s =", "Now expressed algebraically as change", "Acceleration (a) m/s\u00b2 =", inf}
             << QStringList{inf, inf};
-        QTest::newRow("speed: neither") << 0 << "0" << "1500" << QStringList{"cannot be worked", words}
+        QTest::newRow("speed: neither") << 0 << "0" << "1500" << QStringList{"cannot be worked"}
                                         << QStringList{words, words};
         QTest::newRow("momentum: a distance and a change of speed")
             << 4 << "20000" << "3500"
