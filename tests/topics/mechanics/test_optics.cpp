@@ -13,6 +13,9 @@
 #include "values/Formatting.h"
 #include "values/Units.h"
 
+#include <cmath>
+#include <numbers>
+
 using topics::mechanics::Optics;
 using namespace pagecheck;
 namespace optics = topics::mechanics::optics;
@@ -143,7 +146,7 @@ private slots:
         p->FontBold = f2->bold;
         QVERIFY(near(f2->p1.x() + p->TextWidth(f2->text) / 2, 340 - focal, 1.5));
         if (slider == 200) {
-            const double along = std::cos(10 * M_PI / 180);
+            const double along = std::cos(10 * std::numbers::pi / 180);
             QVERIFY(near(l.object * along, 2 * focal, 0.05) && near(l.image * along, 2 * focal, 0.05));
         }
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
