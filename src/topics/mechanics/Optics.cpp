@@ -571,8 +571,16 @@ void Optics::DrawReflection() {
     draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(incident - 23), 14, 7); });
     int half = 90;
     draw([&] { half = vb::cint(a / 2 + 90); });
-    const QPoint phiIn = pointAt(m, 20, float(half));
-    text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
+    // Between a steep ray and the normal there is no room for the angle's sign: it stands beside the arc's end,
+    // outside the ray.
+    const bool steep = a < 30;
+    if (steep) {
+        const QPoint arcEnd = pointAt(m, 35, float(incident));
+        rightText(arcEnd.x() - 4, arcEnd.y() - 6, phi(), 14);
+    } else {
+        const QPoint phiIn = pointAt(m, 20, float(half));
+        text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
+    }
     arc(300, 250, 35, 14, 90, float(incident));
 
     int reflected = 90;
@@ -580,8 +588,13 @@ void Optics::DrawReflection() {
     const QPoint out = ray(m, 150, float(reflected), 11, true);
     text(std::max(out.x() - 40, m.x() + 4), out.y() - 15, reflectedName, 11);
     draw([&] { half = vb::cint(90 - a / 2); });
-    const QPoint phiOut = pointAt(m, 20, float(half));
-    text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
+    if (steep) {
+        const QPoint arcEnd = pointAt(m, 35, float(reflected));
+        text(arcEnd.x() + 4, arcEnd.y() - 6, phi() + QStringLiteral("'"), 11);
+    } else {
+        const QPoint phiOut = pointAt(m, 20, float(half));
+        text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
+    }
     arc(300, 250, 35, 11, float(reflected), 90);
 
     // The periscope: in at the lower left, up the tube, out at the upper right.

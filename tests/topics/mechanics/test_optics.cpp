@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
+    // The reflection page's names and angle signs stay clear of the rays and the normal at every angle it takes.
+    void reflectionLabelsClear_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("smallest") << "10";
+        QTest::newRow("steep") << "20";
+        QTest::newRow("default") << "45";
+        QTest::newRow("largest") << "70";
+    }
+    void reflectionLabelsClear() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(2);
+        QVERIFY(enterValue(w, 0, angle));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Incident ray", "Reflected ray", phi, phi + "'"}));
+    }
+
     // The plane mirror's ray names stay inside the picture and clear of each other and of their rays, however far
     // the object stands and however close the two rays strike.
     void mirrorRayNamesClear_data() {
