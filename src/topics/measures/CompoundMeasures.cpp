@@ -7,6 +7,7 @@
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Units.h"
 
 #include <array>
@@ -51,8 +52,8 @@ const Page kPages[] = {
 const TheoryNotes kMassNotes = {
     "Compound measures are measures with two or more variables. Cover the resultant in the formula triangle and the "
     "triangle exposes the formula to use.",
-    "Density is the mass contained within a volume, commonly called the weight: a piece of lead is much heavier than "
-    "a block of plastic of the same size. It is measured in grams per centimetre cubed (g/cm\xc2\xb3) and found by "
+    "Density is the mass contained within each unit of volume, how heavy a material is for its size: a piece of "
+    "lead is much heavier than a block of plastic of the same size. It is measured in grams per centimetre cubed (g/cm\xc2\xb3) and found by "
     "dividing the mass by the volume.",
     "Mass is the quantity of matter in an object, measured in grams. It is the product of the density and the "
     "volume.",
@@ -286,10 +287,18 @@ void CompoundMeasures::compoundPage(int page) {
     text(360, 80, u8(row.firstLabel) + kButtons[page][0].format(a), row.firstColour, 10, true);
     text(360, 105, u8(row.secondLabel) + kButtons[page][1].format(b), row.secondColour, 10, true);
     const QString letter = u8(row.letters[0]), first = u8(row.letters[1]), second = u8(row.letters[2]);
-    const QString shown = found ? QStringLiteral(" = ") + resultText(result) : QString();
+    // A division by nothing: a distance at no speed or in no time is infinite, a mass over no volume or density
+    // cannot be worked, and neither can nothing over nothing.
+    const bool divides = row.operation == Operation::Divide;
+    const QString failed = divides && (page == 3 || page == 5) && a != 0 ? infiniteResult() : notWorked();
+    const bool infinite = failed == infiniteResult();
+    // The picture's large letters leave room for the short form of the words.
+    const QString shown = found      ? QStringLiteral(" = ") + resultText(result)
+                          : infinite ? QStringLiteral(" ") + failed
+                                     : QStringLiteral(" cannot be worked");
     if (row.operation == Operation::Divide) {
         const int end = fraction(360, 160, letter, true, first, second, row.resultColour, 10, true);
-        if (found) text(end + 10, 160, shown, row.resultColour, 10, true);
+        text(end + 10, 160, shown, row.resultColour, 10, true);
     } else {
         text(360, 160, letter + " = " + first + " " + times() + " " + second + shown, row.resultColour, 10, true);
     }
@@ -309,25 +318,37 @@ void CompoundMeasures::compoundPage(int page) {
         text(350, 300, QStringLiteral("Total distance travelled = average speed ") + times() + " time taken", 4);
     }
 
-    // The worked line; its result part is left out when there is no result.
+    // The worked line; its result part is left out when there is no result. Its factors carry the digits the
+    // result needs (125 / 3.489 = 35.83, not 125 / 3.49).
     beginCalculation(*this);
-    const QString tail =
-        found ? QStringLiteral("= ") + N(page == 5 ? hours : result) + " = " + resultText(result) : QString();
+    using Two = std::array<double, 2>;
+    const float worked = page == 5 ? hours : result;
+    const auto factors = workedFactors<2>(
+        {a, page == 3 ? shownDivisor : b},
+        [page](const Two& f) {
+            if (page == 1) return f[0] * f[1];
+            if (page == 4) return f[0] * (f[1] / 3600);
+            return f[0] / f[1];
+        },
+        worked);
+    const QString& firstFactor = factors.texts[0];
+    const QString& secondFactor = factors.texts[1];
+    const QString tail = found ? QStringLiteral("= ") + N(worked) + " = " + resultText(result) : failed;
     switch (page) {
         case 1:
             text(10, 30,
-                 "M = " + N(a) + " " + times() + " " + N(b) +
+                 "M = " + firstFactor + " " + times() + " " + secondFactor +
                      (found ? " = " + N(result) + " = " + MassText(result) : ""),
                  kCalculationColour);
             break;
         case 4:
             text(10, 30,
-                 "D = " + N(a) + " " + times() + " (" + N(b) + " / 3600)" +
+                 "D = " + firstFactor + " " + times() + " (" + secondFactor + " / 3600)" +
                      (found ? " = " + N(result) + " = " + DistanceText(result) : ""),
                  kCalculationColour);
             break;
         default:
-            calculationFraction(30, letter, N(a), N(shownDivisor), tail);
+            calculationFraction(30, letter, firstFactor, secondFactor, tail);
             break;
     }
 }

@@ -107,7 +107,8 @@ const TheoryNotes kTheory[] = {
      "30\xc2\xb0.",
      nullptr},
     {"The semicircle shown extends to 180\xc2\xb0. That is made up of three chords each representing 60\xc2\xb0.",
-     "With E to F as the base of a triangle, two arcs form point G exactly at the middle of the second chord. "
+     "With E to F as the base of a triangle, two arcs form point G, and the line from P through G crosses the "
+     "second chord exactly at its middle. "
      "Therefore 60 + (60 \xc3\xb7 2) enables the 90\xc2\xb0 to be accurately drawn.",
      "Bisecting the 90\xc2\xb0 angle will result in the 45\xc2\xb0 angle.", nullptr},
 };

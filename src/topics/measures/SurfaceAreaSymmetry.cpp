@@ -5,6 +5,7 @@
 #include "drawing/Context.h"
 #include "drawing/Lines.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -126,6 +127,26 @@ int penPageY() {
 // A line from the pen to an absolute point.
 void lineFromPenTo(float x, float y, int colour) {
     draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, x, y, colour, drawing::kLine); });
+}
+
+// A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
+// line's result needs, and the other factors with theirs. op takes pi and the other factors' shown values.
+template <size_t Count>
+struct PiLine {
+    QString pi;
+    WorkedFactors<Count> rest;
+};
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<float, Count>& rest, Op op, float result) {
+    static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
+    PiLine<Count> line;
+    for (const char* text : kPiTexts) {
+        const double pi = QString::fromLatin1(text).toDouble();
+        line.pi = QString::fromLatin1(text);
+        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
+        if (N(float(op(pi, line.rest.shown))) == N(result)) break;
+    }
+    return line;
 }
 
 // ---- The outlines of the solids, read back from the pen ----
@@ -301,6 +322,9 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
     float theta = 0, ratio = 0;
     const bool angled = divideInto(ratio, r, s) && std::isfinite(ratio * 360);
     if (angled) theta = ratio * 360;
+    // The slant height runs from the base's edge to the apex, so it is never shorter than the radius: there is no such
+    // cone, and no sector of more than a whole turn.
+    const bool noCone = angled && r > s;
     float k = 0;
     const bool scaled = drawingScale(k, 150, {r, s});
     const float R = r * k, S = k * s;
@@ -326,10 +350,11 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         lineTo(400, 230, 400 - R, base, 9);
         lineTo(400, 230, 400 + R, base, 9);
         horizontalDimension(400 - R, base - R / 2, whole(R - 1), 4, QStringLiteral("d"), true, true);
-        text(whole(400 - R), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
+        // The name stands left of the slant height's line, clear of the cone's side.
+        rightText(whole(395 - 0.6f * R - 6), whole(230 - 0.6f * S), QStringLiteral("slant height"), 2);
         lineTo(395, 230, 395 - R, base, 2);
-        if (angled) {
-            // Laid flat: the sector and its angle mark; beyond a full turn the sector is the whole circle.
+        if (angled && !noCone) {
+            // Laid flat: the sector and its angle mark; a slant height equal to the radius lays flat as a whole circle.
             line(0, 120, 135, S, 0, 9);
             if (theta >= 360) {
                 circle(0, 120, 135, S, 9, 0);
@@ -343,7 +368,10 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
         }
     }
 
-    if (angled) text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
+    if (noCone)
+        text(-25, 160, QStringLiteral("No cone: slant height < radius"), 12, 8, true);
+    else if (angled)
+        text(-25, 160, QStringLiteral("Sector angle = ") + AngleText(theta), 12, 8, true);
     textLines({{-25, 180, QStringLiteral("Curved Surface Area  = ") + AreaText(C), 9},
                {-25, 200, QStringLiteral("base area  = ") + AreaText(B), 5},
                {-25, 220, QStringLiteral("Total Surface Area  = ") + AreaText(T), 1}},
@@ -366,18 +394,34 @@ void SurfaceAreaSymmetry::ConeSurfacePage() {
                    QStringLiteral("(c") + x() + QStringLiteral("(d / 2)^2) + (c") + x() + QStringLiteral("(d / 2)") +
                        x() + QStringLiteral("a)")}});
 
+    // The worked lines write pi and the other factors with the digits their results need.
     beginCalculation(*this);
+    using One = std::array<double, 1>;
+    using Two = std::array<double, 2>;
     fractionThen(10, 15, QStringLiteral("Sector angle ") + phi(), true, N(r), N(s), kCalculationColour,
                  QStringLiteral(" ") + times() + QStringLiteral(" 360") +
-                     (angled ? QStringLiteral(" = ") + AngleText(theta) : QString()));
+                     (noCone   ? QStringLiteral(": no cone has a slant height shorter than its radius")
+                      : angled ? QStringLiteral(" = ") + AngleText(theta)
+                               : QString()));
+    // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
+    const auto inShownUnit = [](float area) { return double(area >= 10000.0f ? 10000 : 1); };
+    const double cUnit = inShownUnit(C), bUnit = inShownUnit(B), tUnit = inShownUnit(T);
+    const auto curved = piLine<2>(
+        {r, s}, [cUnit](double pi, const Two& f) { return pi * f[0] * f[1] / cUnit; }, float(C / cUnit));
     text(10, 40,
-         QStringLiteral("Surface Area of Cone  3.142") + x() + N(r) + x() + N(s) + QStringLiteral(" = ") + AreaText(C),
+         QStringLiteral("Surface Area of Cone  ") + curved.pi + x() + curved.rest.texts[0] + x() +
+             curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(C),
          kCalculationColour);
-    const int width = text(10, 65, QStringLiteral("Area of Base = 3.142") + x() + N(r) + squared(), kCalculationColour);
+    const auto base = piLine<1>(
+        {r}, [bUnit](double pi, const One& f) { return pi * f[0] * f[0] / bUnit; }, float(B / bUnit));
+    const int width = text(10, 65, QStringLiteral("Area of Base = ") + base.pi + x() + base.rest.texts[0] + squared(),
+                           kCalculationColour);
     text(10 + width + 10, 65, QStringLiteral(" = ") + AreaText(B), kCalculationColour);
+    const auto total =
+        workedFactors<2>({B, C}, [tUnit](const Two& f) { return (f[0] + f[1]) / tUnit; }, float(T / tUnit));
     text(10, 90,
-         QStringLiteral("Total Surface Area = ") + N(B) + QStringLiteral(" + ") + N(C) + QStringLiteral(" = ") +
-             AreaText(T),
+         QStringLiteral("Total Surface Area = ") + total.texts[0] + QStringLiteral(" + ") + total.texts[1] +
+             QStringLiteral(" = ") + AreaText(T),
          kCalculationColour);
 }
 
@@ -420,8 +464,13 @@ void SurfaceAreaSymmetry::SphereSurfacePage() {
                   {-60, 230, QStringLiteral("4") + x() + QStringLiteral("c") + x() + QStringLiteral("(d / 2)^2")}});
 
     beginCalculation(*this);
+    using One = std::array<double, 1>;
+    // An area of a square metre or more is shown in square metres: its factors need only the digits of that text.
+    const double unit = A >= 10000.0f ? 10000 : 1;
+    const auto sphere =
+        piLine<1>({r}, [unit](double pi, const One& f) { return 4 * pi * f[0] * f[0] / unit; }, float(A / unit));
     text(10, 25,
-         QStringLiteral("Surface Area =  4") + x() + QStringLiteral("3.142") + x() + N(r) + squared() +
+         QStringLiteral("Surface Area =  4") + x() + sphere.pi + x() + sphere.rest.texts[0] + squared() +
              QStringLiteral(" = ") + AreaText(A),
          kCalculationColour);
 }

@@ -193,10 +193,15 @@ void Machines::DrawResolutionPage() {
     // The two components share 300 units, but the upright one stays within the 200 units above the object, so its
     // label and the resultant's stay inside the picture.
     const float scale = std::min(scaleOf(300, ForceA + ForceB), ForceB > 0 ? scaleOf(200, ForceB) : 300.0f);
-    vectorTo(0, 150, 200, scale * ForceA, 0, 2, true,
-             T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0));
-    vectorTo(0, 150, 200, scale * ForceB, 90, 1, true,
-             T("Vertical Component ") + ForceText(ForceB) + T(" @ ") + AngleText(90));
+    // A component of nothing has no length: its label goes beside the object, not on it (the upright one above
+    // it, the level one to its right, the resultant of nothing below that).
+    const QString horizontalLabel = T("Horizontal Component ") + ForceText(ForceA) + T(" @ ") + AngleText(0);
+    const QString verticalLabel = T("Vertical Component ") + ForceText(ForceB) + T(" @ ") + AngleText(90);
+    const bool noHorizontal = vb::cint(scale * ForceA) == 0, noVertical = vb::cint(scale * ForceB) == 0;
+    vectorTo(0, 150, 200, scale * ForceA, 0, 2, true, noHorizontal ? QString() : horizontalLabel);
+    vectorTo(0, 150, 200, scale * ForceB, 90, 1, true, noVertical ? QString() : verticalLabel);
+    if (noHorizontal) text(175, 186, horizontalLabel, 2);
+    if (noVertical) centredText(150, vb::cint(200 - 20 / drawing::YScale - 18), verticalLabel, 1);
     const MachinesResultant r = machinesResultant(ForceA, ForceB);
     const float drawn = std::hypot(scale * ForceA, scale * ForceB);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();
@@ -205,9 +210,12 @@ void Machines::DrawResolutionPage() {
     const QString resultantLabel = T("Resultant ") + ForceText(r.force) + at;
     const bool level = r.angle && ForceB == 0;
     const bool steep = r.angle && !level && *r.angle > 75;
-    const QPointF end =
-        vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true, level || steep ? QString() : resultantLabel);
-    if (steep)
+    const bool nothing = noHorizontal && noVertical;
+    const QPointF end = vectorTo(0, 150, 200, drawn, drawnAngle(r), 12, true,
+                                 level || steep || nothing ? QString() : resultantLabel);
+    if (nothing)
+        text(175, 203, resultantLabel, 12);
+    else if (steep)
         text(vb::cint(150 + scale * ForceA + 10), vb::cint(200 - scale * ForceB / drawing::YScale + 10), resultantLabel,
              12);
     else if (level)
@@ -229,10 +237,9 @@ void Machines::DrawParallelogramPage() {
     captionPage();
     legend();
     const QString x = times();
-    const float k = drawing::kRadiansPerDegree;
-    const double a = double(ForceAAngle) * double(k), b = double(ForceBAngle) * double(k);
-    const float ha = float(ForceA * std::cos(a)), va = float(ForceA * std::sin(a));
-    const float hb = float(ForceB * std::cos(b)), vb = float(ForceB * std::sin(b));
+    // Exact at every multiple of 90 degrees: a force along an axis has no component across it.
+    const float ha = ForceA * kit::cosDegrees(ForceAAngle), va = ForceA * kit::sinDegrees(ForceAAngle);
+    const float hb = ForceB * kit::cosDegrees(ForceBAngle), vb = ForceB * kit::sinDegrees(ForceBAngle);
     const drawing::ForceSum sum = drawing::parallelogramSum(ForceA, ForceB, ForceAAngle, ForceBAngle);
     const MachinesResultant r = machinesResultant(sum.horizontal, sum.vertical);
     const QString at = r.angle ? T(" @ ") + angleOf(r) : QString();

@@ -293,11 +293,6 @@ int textThen(int x, int y, const QString& first, int colour, const QString& next
     return end + gap + text(end + gap, y, next, nextColour);
 }
 
-// " = " and a value, or nothing when the value is not defined.
-QString equalsText(const std::optional<float>& value, QString (*format)(float), const QString& unit = {}) {
-    return value ? T(" = ") + format(*value) + unit : QString();
-}
-
 // " = " and a value; where a division by zero left it undefined, "= ∞" for a non-zero quantity over zero (infinite)
 // and words for 0 over 0.
 QString workedText(const std::optional<float>& value, QString (*format)(float), bool infinite,
@@ -576,9 +571,13 @@ void MotionForce::SpeedPage() {
     line(0, 530, 85, 0, 25, 0);
     horizontalDimension(105, 110, 210, 6, T("Distance covered"), false, true);
 
-    // A time of 0 defines neither the velocity nor the acceleration: their results are left out.
+    // In no time a distance gives an infinite velocity and a change of speed an infinite acceleration; 0 over 0
+    // cannot be worked.
     const SpeedChange s = speedChange(Distance, TimeTaken, InitialSpeed, FinalSpeed);
-    const QString velocity = equalsText(s.velocity, VelocityText);
+    const bool fastest = !s.velocity && Distance != 0, sudden = !s.rate && FinalSpeed != InitialSpeed;
+    // Beside the velocity's fractions the short form of the words leaves room for the speed's formula.
+    const QString velocity =
+        s.velocity || fastest ? workedText(s.velocity, VelocityText, fastest) : T(" cannot be worked");
     formula(-25, 140, T("Velocity m/s"), T("Distance covered (s)"), T("Time taken (t)"), 1, velocity, true);
     text(-25, 170, T("Now expressed algebraically as change"), 0);
     formula(-25, 200, T("Velocity (v) m/s "), T("ds"), T("dt"), 4, velocity, true);
@@ -587,7 +586,7 @@ void MotionForce::SpeedPage() {
     text(380, 190, T("displacement is a defined direction"), 0);
     draw([] { drawing::DrawSeparatorLine(230, 9); });
 
-    QString rate;
+    QString rate = sudden ? workedText(std::nullopt, VelocityText, true) : T(" cannot be worked");
     if (s.rate) rate = (s.decelerating ? T(" = -") : T(" = ")) + VelocityText(*s.rate) + squared();
     if (s.decelerating) {
         formula(-25, 245, T("Deceleration na (m/s") + squared() + T(")"), T("Change of velocity"),
@@ -603,8 +602,9 @@ void MotionForce::SpeedPage() {
 
     beginCalculation(*this);
     formula(10, 25, T("Velocity"), N(Distance), N(TimeTaken), kCalculationColour,
-            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity) : QString());
-    QString rateResult;
+            s.velocity ? T(" = ") + N(*s.velocity) + T(" = ") + VelocityText(*s.velocity)
+                       : workedText(s.velocity, VelocityText, fastest));
+    QString rateResult = workedText(std::nullopt, VelocityText, sudden);
     if (s.rate)
         rateResult = s.decelerating ? T(" = ") + N(-*s.rate) + T(" = -") + VelocityText(*s.rate) + squared()
                                     : T(" = ") + N(*s.rate) + T(" = ") + VelocityText(*s.rate) + squared();
@@ -790,27 +790,36 @@ void MotionForce::MomentumPage() {
     }
     text(350, 30, T("Mass = ") + MassText(Mass), 9, 10, true);
 
-    // A time of 0 defines neither the velocity nor the acceleration, nor what is built from them.
+    // In no time a distance gives an infinite velocity and a change of speed an infinite acceleration (0 over 0
+    // cannot be worked); the momentum and the force built from an infinite one are infinite too, for a mass.
     const Momentum m = momentum(Distance, TimeTaken, InitialSpeed, FinalSpeed, Mass);
+    const bool fastest = !m.velocity && Distance != 0, sudden = !m.acceleration && FinalSpeed != InitialSpeed;
+    const QString infinite = T(" ") + infiniteResult();
     if (m.force) WorkForce = *m.force;
     if (m.velocity) text(210, 110, T("Velocity = ") + VelocityText(*m.velocity), 4, 8, true);
+    // Beside the velocity's fraction the short form of the words leaves room for the distance's formula.
     formula(-20, 215, T("Velocity m/s"), T("Distance covered"), T("Time taken"), 4,
-            equalsText(m.velocity, VelocityText));
+            m.velocity || fastest ? workedText(m.velocity, VelocityText, fastest) : T(" cannot be worked"));
     text(300, 215, T("Distance covered = velocity ") + times() + T(" time = ") + LengthText(Distance), 6);
     text(-20, 240,
          T("Momentum = Mass ") + times() + T(" Velocity") +
-             (m.momentum ? T(" = ") + MassText(*m.momentum) + T(" m/s") : QString()),
+             (m.momentum                  ? T(" = ") + MassText(*m.momentum) + T(" m/s")
+              : fastest && Mass != 0      ? infinite
+                                          : QString()),
          1);
     const QString accelerationName = T("Acceleration a  (m/s") + squared() + T(")");
     formula(-20, 265, accelerationName, T("Final speed - Initial speed"), T("Time taken"), 5,
-            equalsText(m.acceleration, VelocityText, squared()));
+            workedText(m.acceleration, VelocityText, sudden, squared()));
     const int end = textThen(-20, 290, T("Force (N) = Mass (kg) ") + times() + T(" a (m/s") + squared() + T(")"), 12,
-                             m.force ? T(" = ") + ForceText(WorkForce) : QString(), 12);
+                             m.force                 ? T(" = ") + ForceText(WorkForce)
+                             : sudden && Mass != 0   ? infinite
+                                                     : QString(),
+                             12);
     text(end + 20, 290, T("measurement of force is the Newton (N)"), 8);
 
     beginCalculation(*this);
     formula(10, 30, T("Velocity m/s"), N(Distance), N(TimeTaken), kCalculationColour,
-            equalsText(m.velocity, VelocityText));
+            workedText(m.velocity, VelocityText, fastest));
     if (m.velocity) {
         text(10, 60,
              T("Distance covered = ") + N(*m.velocity) + T(" ") + times() + T(" ") + N(TimeTaken) + T(" = ") +
@@ -823,7 +832,7 @@ void MotionForce::MomentumPage() {
                  kCalculationColour);
     }
     formula(10, 120, accelerationName, N(FinalSpeed) + T(" - ") + N(InitialSpeed), N(TimeTaken), kCalculationColour,
-            equalsText(m.acceleration, VelocityText, squared()));
+            workedText(m.acceleration, VelocityText, sudden, squared()));
     if (m.acceleration)
         textThen(10, 150, T("Force (N) = ") + N(Mass / 1000) + T(" ") + times() + T(" ") + N(*m.acceleration / 100),
                  kCalculationColour, m.force ? T(" = ") + ForceText(WorkForce) : QString(), kCalculationColour);

@@ -6,12 +6,14 @@
 #include "shell/Framework.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "topics/mechanics/OpticsCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace topics::mechanics {
@@ -160,7 +162,7 @@ const TheoryNotes kNotes[] = {
     {"Reflection is shown here in two dimensions instead of three, as if the mirror were seen from the side.",
      "The angle of incidence (ø) and the angle of reflection (ø') are equal. Both are measured from the normal "
      "(perpendicular) line to the surface at the point where the ray strikes it.",
-     "A surface that is not flat, or is rough, reflects the light in many directions: the light is defused.",
+     "A surface that is not flat, or is rough, reflects the light in many directions: the light is diffused.",
      "An angle of incidence of 45° turns the beam through 90°. Two mirrors at 45° in a tube make a periscope, which "
      "sees over an obstruction."},
     {"Consider a simple object (red ball) in front of a plane mirror. Its image lies as far behind the mirror as the "
@@ -554,22 +556,45 @@ void Optics::DrawReflection() {
     const QPoint source = pointAt(m, 240, float(incident));
     LightSourceSymbol(float(source.x()), float(source.y()), 14);
     const QPoint in = ray(m, 150, float(incident), 14);
-    text(in.x() - 40, in.y() - 15, QStringLiteral("Incident ray"), 14);
+    // Near the normal the two rays' names would meet across it: each stays on its own side.
+    const auto nameWidth = [](const QString& name) {
+        double width = 0;
+        draw([&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+            width = drawing::textWidth(name);
+        });
+        return vb::cint(width);
+    };
+    const QString incidentName = QStringLiteral("Incident ray"), reflectedName = QStringLiteral("Reflected ray");
+    text(std::min(in.x() - 40, m.x() - 4 - nameWidth(incidentName)), in.y() - 15, incidentName, 14);
     const QPoint head = pointAt(m, 50, float(incident));
     draw([&] { drawing::DrawArrowheadAtAngle(head.x(), head.y(), float(incident - 23), 14, 7); });
     int half = 90;
     draw([&] { half = vb::cint(a / 2 + 90); });
-    const QPoint phiIn = pointAt(m, 20, float(half));
-    text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
+    // Between a steep ray and the normal there is no room for the angle's sign: it stands beside the arc's end,
+    // outside the ray.
+    const bool steep = a < 30;
+    if (steep) {
+        const QPoint arcEnd = pointAt(m, 35, float(incident));
+        rightText(arcEnd.x() - 4, arcEnd.y() - 6, phi(), 14);
+    } else {
+        const QPoint phiIn = pointAt(m, 20, float(half));
+        text(phiIn.x() - 5, phiIn.y() - 15, phi(), 14);
+    }
     arc(300, 250, 35, 14, 90, float(incident));
 
     int reflected = 90;
     draw([&] { reflected = vb::cint(90 - a); });
     const QPoint out = ray(m, 150, float(reflected), 11, true);
-    text(out.x() - 40, out.y() - 15, QStringLiteral("Reflected ray"), 11);
+    text(std::max(out.x() - 40, m.x() + 4), out.y() - 15, reflectedName, 11);
     draw([&] { half = vb::cint(90 - a / 2); });
-    const QPoint phiOut = pointAt(m, 20, float(half));
-    text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
+    if (steep) {
+        const QPoint arcEnd = pointAt(m, 35, float(reflected));
+        text(arcEnd.x() + 4, arcEnd.y() - 6, phi() + QStringLiteral("'"), 11);
+    } else {
+        const QPoint phiOut = pointAt(m, 20, float(half));
+        text(phiOut.x() - 3, phiOut.y() - 15, phi() + QStringLiteral("'"), 11);
+    }
     arc(300, 250, 35, 11, float(reflected), 90);
 
     // The periscope: in at the lower left, up the tube, out at the upper right.
@@ -582,7 +607,7 @@ void Optics::DrawReflection() {
     arrowRight(642, 240, 10, 6);
     arrowUp(612, 290, 10, 8);
     text(580, 362, QStringLiteral("Periscope."), 10);
-    text(180, 340, QStringLiteral("Angle of refection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
+    text(180, 340, QStringLiteral("Angle of reflection ") + phi() + QStringLiteral("' = Angle of incidence ") + phi(),
          15);
 }
 
@@ -642,12 +667,37 @@ void Optics::DrawPlaneMirror() {
     const QPoint r1 = mirrorRay(p1, 350 + d, 100, m.first, 11, 350 - d);
     const QPoint r2 = mirrorRay(p2, 350 + d, 100, m.second, 14, 350 - d);
     if (!TriggerState) {
-        draw([&] { text(vb::cint(350 + d), 120, QStringLiteral("Incident ray angle i = ") + AngleText(m.first), 11); });
-        draw([&] {
-            text(vb::cint(350 + d), 135, QStringLiteral("Incident ray angle i' = ") + AngleText(m.second), 14);
-        });
-        text(r1.x() + 5, r1.y() - 5, QStringLiteral("Reflected ray r ") + AngleText(m.first), 11);
-        text(r2.x() + 5, r2.y() - 5, QStringLiteral("Reflected ray r' ") + AngleText(m.second), 14);
+        // Far from the mirror the texts end at the picture's right edge; rays that strike the mirror together have
+        // their names one under the other.
+        const auto inside = [](int x, const QString& label) {
+            int kept = x;
+            draw([&] {
+                drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+                const double room = drawing::picture().ScaleWidth() - 4 - drawing::textWidth(label) - drawing::XOffset;
+                kept = std::min(x, vb::cint(room));
+            });
+            return kept;
+        };
+        // A reflected ray's name moved left of the ray's end goes above the ray, which falls to the right, and above
+        // the other name where the two would meet.
+        const auto reflectedName = [&](QPoint end, int y, const QString& label, int colour, int clearOf) {
+            const int x = inside(end.x() + 5, label);
+            const bool moved = x < end.x() + 5;
+            int at = moved ? y - 22 : y;
+            if (at - clearOf < (moved ? 30 : 15)) at = std::min(at, clearOf - 15);
+            text(x, at, label, colour);
+            return at;
+        };
+        const QString incident1 = QStringLiteral("Incident ray angle i = ") + AngleText(m.first),
+                      incident2 = QStringLiteral("Incident ray angle i' = ") + AngleText(m.second),
+                      reflected1 = QStringLiteral("Reflected ray r ") + AngleText(m.first),
+                      reflected2 = QStringLiteral("Reflected ray r' ") + AngleText(m.second);
+        int objectSide = 350;
+        draw([&] { objectSide = vb::cint(350 + d); });
+        text(inside(objectSide, incident1), 120, incident1, 11);
+        text(inside(objectSide, incident2), 135, incident2, 14);
+        const int first = reflectedName(r1, r1.y() - 5, reflected1, 11, -100);
+        reflectedName(r2, std::max(r2.y() - 5, r1.y() + 10), reflected2, 14, first);
         const auto angleMarks = [](QPoint at, float angle, int colour, const char* in, const char* out, bool down) {
             const QPoint pi = pointAt(at, 20, angle / 2), po = pointAt(at, 20, -angle / 2);
             text(pi.x(), pi.y() - 8, QString::fromLatin1(in), colour);
@@ -867,8 +917,8 @@ void Optics::DrawTotalInternalReflection() {
     centredText(p.x(), 35, QStringLiteral("Normal"), 13);
     lineTo(2, float(p.x()), 50, float(p.x()), 250, 13);
     text(430, 320, QStringLiteral("Symbol for Refractive Index is n"), 15);
-    fractionThen(430, 350, QStringLiteral("Critial Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
-                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.80"));
+    fractionThen(430, 350, QStringLiteral("Critical Angle ") + phi() + QStringLiteral("c = Sin sup(-1)"), false,
+                 QStringLiteral("Air n"), QStringLiteral("Glass n"), 15, QStringLiteral(" = 41.81"));
     text(430, 380, phi() + QStringLiteral("c for glass to air approx 42") + degree(), 15);
 }
 
@@ -936,10 +986,20 @@ void Optics::DrawPrisms() {
     arc(283, 161, 35, 12, 330, 330 + p.inside);
     const QPoint normal = ray(x, 100, 30, 11, false, 2);
     centredText(normal.x(), normal.y() - 15, QStringLiteral("Normal"), 11);
-    ray(x, 100, 210, 11, false, 2);
+    // Inside the glass the normal stops at the base, clear of the prism's name below it.
+    ray(x, std::min(100.0f, 2 * float(270 - x.y())), 210, 11, false, 2);
     arc(float(x.x()), float(x.y()), 35, 12, 150 + p.inside, 210);
-    ray(x, 150, p.emerging, 10, true);
-    arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+    if (!p.reflected) {
+        ray(x, 150, p.emerging, 10, true);
+        arc(float(x.x()), float(x.y()), 35, 10, 360 + p.emerging, 30);
+        return;
+    }
+    // Beyond the critical angle the right face reflects the ray down to the base, where it leaves the glass.
+    float down = 0;
+    draw([&] { down = (270 - float(x.y())) / std::cos(p.inside * k); });
+    const QPoint base = ray(x, down, p.downward, 12, true);
+    ray(base, 60, p.fromBase, 10, true);
+    text(x.x() + 22, x.y() + 2, QStringLiteral("Total internal reflection."), 12);
 }
 
 // ---- Page 8 ----
@@ -950,7 +1010,7 @@ void Optics::DrawIllumination() {
     const int height = useSlider(Slider1);
     text(210, 365, QStringLiteral("Vertical d"), 15);
     const int intensity = useSlider(Slider2);
-    text(35, 365, QStringLiteral("Luminance Intensity (cd)"), 15);
+    text(35, 365, QStringLiteral("Luminous Intensity (cd)"), 15);
     const int distance = useSlider(Slider3);
     const optics::Illumination e = optics::illumination(height, intensity, distance);
 
@@ -989,7 +1049,7 @@ void Optics::DrawIllumination() {
     const QString eq = DecimalText(e.sideLux, -1);
     const QString cosPhi = QStringLiteral("Cos ") + phi();
     const QString h2 = QStringLiteral("h") + sq();
-    fractionThen(320, 350, QStringLiteral("Illuminance EP (lux)"), true, QStringLiteral("Luminance Intensity (cd)"),
+    fractionThen(320, 350, QStringLiteral("Illuminance EP (lux)"), true, QStringLiteral("Luminous Intensity (cd)"),
                  QStringLiteral("d") + sq(), 15, QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
     fractionThen(500, 75, QStringLiteral("Illuminance EQ"), true, QStringLiteral("cd"), h2, 15,
                  cosPhi + QStringLiteral(" lx"), false, 5);
@@ -999,19 +1059,32 @@ void Optics::DrawIllumination() {
     text(penX() + 5, 168, times() + QStringLiteral(" ") + cosPhi, 15);
     text(610, 195, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), 15);
 
+    // Each worked line's factors carry the digits its result needs.
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const QString dNumber = values::NumberText(e.distance), h2Number = values::NumberText(e.slantSquared);
-    calculationFraction(25, QStringLiteral("Illuminance EP (lux)"), values::NumberText(e.intensity), dNumber + sq(),
+    using One = std::array<double, 1>;
+    using Two = std::array<double, 2>;
+    const double cd = e.intensity;
+    const QString cdNumber = N(e.intensity);
+    const auto direct = workedFactors<1>({e.distance}, [cd](const One& f) { return cd / (f[0] * f[0]); }, e.directLux);
+    calculationFraction(25, QStringLiteral("Illuminance EP (lux)"), cdNumber, direct.texts[0] + sq(),
                         QStringLiteral(" = ") + ep + QStringLiteral(" lx"));
+    const auto slant = workedFactors<2>(
+        {e.distance, e.xMetres}, [](const Two& f) { return f[0] * f[0] + f[1] * f[1]; }, e.slantSquared);
     text(10, 55,
-         h2 + QStringLiteral(" = ") + dNumber + sq() + QStringLiteral(" + ") + values::NumberText(e.xMetres) + sq() +
-             QStringLiteral(" = ") + h2Number,
+         h2 + QStringLiteral(" = ") + slant.texts[0] + sq() + QStringLiteral(" + ") + slant.texts[1] + sq() +
+             QStringLiteral(" = ") + N(e.slantSquared),
          c);
-    draw([&] { drawing::PrintFractionOverRoot(10, 85, 8, cosPhi, c, -1, dNumber, h2Number, 0); });
-    text(penX() + 10, 85, QStringLiteral(" = ") + values::NumberText(e.cosine), c);
-    fraction(10, 135, QStringLiteral("EQ"), true, values::NumberText(e.intensity), h2Number, c);
-    text(penX() + 5, 135, times() + QStringLiteral(" ") + values::NumberText(e.cosine), c);
+    const auto cosine = workedFactors<2>(
+        {e.distance, e.slantSquared}, [](const Two& f) { return f[0] / std::sqrt(f[1]); }, e.cosine);
+    draw([&] {
+        drawing::PrintFractionOverRoot(10, 85, 8, cosPhi, c, -1, cosine.texts[0], cosine.texts[1], 0);
+    });
+    text(penX() + 10, 85, QStringLiteral(" = ") + N(e.cosine), c);
+    const auto side = workedFactors<2>(
+        {e.slantSquared, e.cosine}, [cd](const Two& f) { return cd / f[0] * f[1]; }, e.sideLux);
+    fraction(10, 135, QStringLiteral("EQ"), true, cdNumber, side.texts[0], c);
+    text(penX() + 5, 135, times() + QStringLiteral(" ") + side.texts[1], c);
     text(penX() + 10, 135, QStringLiteral(" = ") + eq + QStringLiteral(" lx"), c);
 }
 
@@ -1069,12 +1142,25 @@ void Optics::DrawLenses() {
         const char* text;
         int x;
     };
-    static constexpr Mark kMarks[] = {{"2f", 140}, {"F2", 240}, {"F1", 440}, {"2f", 540}};
-    for (const Mark& m : kMarks) centredText(m.x, 310, QString::fromLatin1(m.text), 11);
-
     // Object and image on one line through the lens centre: moving the slider right brings the object closer.
     const optics::LensPositions l = optics::lensPositions(s, Slider1 ? Slider1->maximum() : kLensSliderMaximum);
     const QPoint centre(340, 300);
+    // The focal length that puts this image of this object (1/f = 1/u + 1/v along the axis) and its points F and 2f
+    // either side of the lens. On the object's side the names stand below the axis, on the image's side above it
+    // and after the point, clear of the rays that meet the axis there. A lens of almost no focal length has its
+    // points too close together to name.
+    const float f = optics::focalLength(l);
+    if (f >= 30) {
+        const Mark marks[] = {{"2f", vb::cint(340 - 2 * f)}, {"F2", vb::cint(340 - f)}, {"F1", vb::cint(340 + f)},
+                              {"2f", vb::cint(340 + 2 * f)}};
+        for (const Mark& m : marks) {
+            line(0, float(m.x), 296, 0, 8, 11);
+            if (m.x < 340)
+                centredText(m.x, 310, QString::fromLatin1(m.text), 11);
+            else
+                text(m.x + 4, 283, QString::fromLatin1(m.text), 11);
+        }
+    }
     const QPoint o = ray(centre, l.object, 170, 14);
     lineTo(float(o.x()), float(o.y()), float(o.x()), 300, 12);
     const QPoint im = ray(centre, l.image, -10, 15);
@@ -1094,7 +1180,14 @@ void Optics::DrawLenses() {
         rightText(kLensLeft - 4, o.y() - 18, objectName, 12);
     const float sc = float(s) / 100;
     const QPoint lens = ray(o, float(340 - o.x()) - 2.7f * sc - 7, 0, 11, true);
-    const QPoint through = ray(lens, 4.7f * sc + 16, -(3 - sc) * 3, 14);
+    // The ray parallel to the axis leaves the lens on the line from the image back through F1.
+    QPoint through = pointAt(lens, 4.7f * sc + 16, -(3 - sc) * 3);
+    draw([&] {
+        const float focus = 340 + f, run = float(im.x()) - focus;
+        if (f > 0 && std::fabs(run) > 0.5f)
+            through.setY(vb::cint(300 + (float(through.x()) - focus) * (float(im.y()) - 300) / run));
+    });
+    lineTo(float(lens.x()), float(lens.y()), float(through.x()), float(through.y()), 14);
     lineTo(float(through.x()), float(through.y()), float(im.x()), float(im.y()), 13);
     arrowDown(im.x(), im.y(), 10, 6);
     centredText(im.x(), im.y() + 5, QStringLiteral("Image"), 10);

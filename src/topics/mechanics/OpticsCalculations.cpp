@@ -3,6 +3,7 @@
 
 #include "drawing/DiagramPieces.h"
 #include "platform/vb/Vb.h"
+#include "topics/kit/Statements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +83,16 @@ PrismRay prismRay(float incidence) {
     const float dy = 161 - (161 + (p.inside - 60) * 3.3f);
     p.length = std::sqrt(dx * dx + dy * dy);
     p.exitSine = std::sin(std::fabs(p.inside - 60) * k) / (1 / kGlassIndex);
-    // With x^2 + 1 under the root the emerging direction exists at every angle the slider gives.
-    const float x = p.exitSine;
-    p.emerging = std::atan(x / std::sqrt(x * x + 1)) / k - 60;
+    // Out through the right face, bent away from its outward normal (30 degrees) to the angle of emergence.
+    if (const std::optional<float> e = arcsineDegrees(p.exitSine)) {
+        p.emerging = 30 - *e;
+    } else {
+        // Mirrored in the right face (along 120 degrees), the ray goes down at r1 from the base's normal and leaves
+        // the base bent away from it.
+        p.reflected = true;
+        p.downward = 270 - p.inside;
+        p.fromBase = 270 - arcsineDegrees(std::sin(p.inside * k) * kGlassIndex).value_or(90);
+    }
     p.valid = true;
     return p;
 }
@@ -111,6 +119,13 @@ Illumination illumination(int heightSlider, int intensitySlider, int distanceSli
 
 LensPositions lensPositions(int slider, int maximum) {
     return {float(maximum - slider) * 0.75f, float(slider) * 0.75f};
+}
+
+float focalLength(const LensPositions& l) {
+    const float along = kit::cosDegrees(10);
+    const float u = l.object * along, v = l.image * along;
+    if (u <= 0 || v <= 0) return 0;
+    return u * v / (u + v);
 }
 
 }  // namespace topics::mechanics::optics

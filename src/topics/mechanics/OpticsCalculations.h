@@ -40,12 +40,17 @@ struct MirrorRays {
 };
 MirrorRays mirrorRays(int slider1, int slider2);
 
-// Page 7: the ray through the glass prism at the angle of incidence i.
+// Page 7: the ray through the glass prism at the angle of incidence i. It meets the right face at 60 - r1 from its
+// normal; at the critical angle or beyond (n sin(60 - r1) >= 1) it is reflected there, down to the base, and leaves
+// through the base.
 struct PrismRay {
-    float inside = 0;    // r1, the angle of refraction at the left face
-    float length = 0;    // L, the ray's length inside the prism
-    float exitSine = 0;  // n sin(60 - r1)
-    float emerging = 0;  // e, the emerging ray's direction in degrees (negative: below the horizontal)
+    float inside = 0;     // r1, the angle of refraction at the left face
+    float length = 0;     // L, the ray's length inside the prism
+    float exitSine = 0;   // n sin(60 - r1)
+    bool reflected = false;  // totally reflected at the right face
+    float emerging = 0;   // e, the emerging ray's direction in degrees (negative: below the horizontal)
+    float downward = 0;   // the reflected ray's direction inside the prism, towards the base
+    float fromBase = 0;   // the direction of the ray leaving through the base
     bool valid = false;
 };
 PrismRay prismRay(float incidence);
@@ -73,5 +78,9 @@ struct LensPositions {
     float image = 0;   // v
 };
 LensPositions lensPositions(int slider, int maximum);
+
+// The focal length of the lens that forms the image at v of the object at u, both drawn 10 degrees off the axis:
+// 1/f = 1/u + 1/v with the distances along the axis (0 when either is 0).
+float focalLength(const LensPositions& l);
 
 }  // namespace topics::mechanics::optics

@@ -6,6 +6,7 @@
 #include "MeasuresTestSupport.h"
 #include "shell/SharedWindows.h"
 #include "topics/dc/OhmsLaw.h"
+#include "topics/kit/Statements.h"
 #include "topics/measures/CompoundMeasures.h"
 
 using namespace measurestest;
@@ -38,7 +39,7 @@ private slots:
         QTest::newRow("speed") << 3 << "Speed." << QStringList{"Distance=125miles", "Time=3.49hours"}
                                << QStringList{"Time = 3.49hours", "= 35.83mph", "1 hour = 3600 seconds.",
                                               "a / (b / 3600)"}
-                               << QStringList{"125", "3.49", "= 35.83 = 35.83mph"};
+                               << QStringList{"125", "3.489", "= 35.83 = 35.83mph"};
         QTest::newRow("distance") << 4 << "Distance." << QStringList{"Speed=65mph", "Time=41.67mins"}
                                   << QStringList{"T = 41.67mins", u("D = S × T = 45.14miles"), "1 minute = 60 seconds"}
                                   << QStringList{u("D = 65 × (2500 / 3600) = 45.14 = 45.14miles")};
@@ -55,33 +56,64 @@ private slots:
         QVERIFY(!shell::TheoryText4.isEmpty());
     }
 
-    void zeroDivisorLeavesTheResultOut_data() {
+    // A divisor of 0: no number follows the division. A distance at no speed or in no time is infinite; a mass over
+    // no volume or no density cannot be worked.
+    void zeroDivisorSaysWhatHappened_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("calculationPart");
-        QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0";
-        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0";
-        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0";
+        QTest::addColumn<QString>("said");
+        const QString words = topics::kit::notWorked(), inf = u("= ∞");
+        QTest::newRow("density of no volume") << 0 << 1 << u("Volume = 0cm³") << "0" << words;
+        QTest::newRow("volume of no density") << 2 << 1 << u("Density = 0g/cm³") << "0" << words;
+        QTest::newRow("speed in no time") << 3 << 1 << u("Time = 0µs") << "0" << inf;
         QTest::newRow("time at no speed") << 5 << 1 << "Speed = 0mph"
-                                          << "0";
+                                          << "0" << inf;
     }
-    void zeroDivisorLeavesTheResultOut() {
+    void zeroDivisorSaysWhatHappened() {
         QFETCH(int, page);
         QFETCH(int, index);
         QFETCH(QString, given);
         QFETCH(QString, calculationPart);
+        QFETCH(QString, said);
         testsupport::ShellFixture fx(true);
         CompoundMeasures* w = open(page);
         QVERIFY(enter(w, index, QStringLiteral("0")));
         QVERIFY2(texts(w->Picture1).contains(given), qPrintable(texts(w->Picture1).join('|')));
+        // No result after the division: only the given values carry numbers.
         for (const QString& t : texts(w->Picture1) + texts(w->Calcbox))
-            QVERIFY2(!t.startsWith(QStringLiteral(" = ")) && !t.startsWith(QStringLiteral("= ")) &&
-                         !t.contains(QStringLiteral("nan")) && !t.contains(u("∞")),
+            QVERIFY2(!t.contains(QRegularExpression(QStringLiteral("^ *= [0-9]"))) && !t.contains(QStringLiteral("nan")),
                      qPrintable(t));
         QVERIFY(texts(w->Calcbox).contains(calculationPart));
+        QVERIFY(texts(w->Calcbox).contains(said));
+        QVERIFY(texts(w->Picture1).contains(said == u("= ∞") ? said : QStringLiteral("cannot be worked")));
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(fx.boxes.empty());
+    }
+
+    // A worked line's shown factors give its shown result: a rounded factor carries the digits the result needs.
+    void workedFactorsGiveTheResult_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("mass") << 1 << "1.255" << "8.4" << QStringList{u("M = 1.255 × 8.40 = 10.54 = 10.54g")};
+        QTest::newRow("volume") << 2 << "10" << "2.565"
+                                << QStringList{"V =", "10", "2.565", u("= 3.90 = 3.90cm³")};
+        QTest::newRow("speed") << 3 << "100" << "7000" << QStringList{"S =", "100", "1.9444", "= 51.43 = 51.43mph"};
+        QTest::newRow("time") << 5 << "100" << "7.777" << QStringList{"T =", "100", "7.777", "= 12.86 = 12.86hours"};
+    }
+    void workedFactorsGiveTheResult() {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        CompoundMeasures* w = open(page);
+        QVERIFY(enter(w, 0, first));
+        QVERIFY(enter(w, 1, second));
+        VERIFY_TEXTS(w->Calcbox, calculation);
     }
 
     void valueChangeAndDefaults() {

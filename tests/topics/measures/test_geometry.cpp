@@ -302,24 +302,31 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<QString>("first");
-        QTest::newRow("bisect line") << 0 << 3 << QString();
-        QTest::newRow("divide distance") << 2 << 4 << QString();
+        QTest::addColumn<QString>("says");  // words one of the paragraphs holds
+        QTest::newRow("bisect line") << 0 << 3 << QString() << QString();
+        QTest::newRow("divide distance") << 2 << 4 << QString() << QString();
         QTest::newRow("rhombus") << 4 << 3
                                  << "A Rhombus is a parallelogram where all sides are equal and where the diagonals "
-                                    "always bisect at right angles.";
-        QTest::newRow("circle centre") << 5 << 4 << QString();
-        QTest::newRow("copy angle") << 6 << 1 << QString();
+                                    "always bisect at right angles."
+                                 << QString();
+        QTest::newRow("circle centre") << 5 << 4 << QString() << QString();
+        QTest::newRow("copy angle") << 6 << 1 << QString() << QString();
+        // G lies on the bisector of the 60 degree chord E-F, not on the chord.
+        QTest::newRow("fixed 90 and 45") << 8 << 3 << QString()
+                                         << "the line from P through G crosses the second chord exactly at its middle";
     }
     void theory() {
         QFETCH(int, page);
         QFETCH(int, paragraphs);
         QFETCH(QString, first);
+        QFETCH(QString, says);
         testsupport::ShellFixture fx(true);
         Geometry* w = open(page);
         w->TheoryButton();
         const QStringList notes = theoryParagraphs();
         for (int i = 0; i < 4; ++i) QCOMPARE(!notes[i].isEmpty(), i < paragraphs);
         if (!first.isEmpty()) QCOMPARE(notes[0], first);
+        if (!says.isEmpty()) QVERIFY2(notes.join(u' ').contains(says), qPrintable(notes.join(u'|')));
     }
 };
 

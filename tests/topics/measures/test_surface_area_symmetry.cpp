@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "support/PageChecks.h"
 #include "topics/measures/SurfaceAreaSymmetry.h"
 #include "values/ValueEntry.h"
@@ -98,6 +99,36 @@ private slots:
         QCOMPARE(radius->p1, QPointF(458 + 75, std::nearbyint(63 * kYScale)));
     }
 
+    // The worked lines write pi as 3.142 where that gives the result shown, else with the digits it needs, and the
+    // other factors likewise: 3.142 x 3.50 x 13 would be 142.96.
+    void workedLinesGiveTheirResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // one a button, in order
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("cone 13, 7") << 0 << QStringList{"13", "7"}
+                                    << QStringList{u("Surface Area of Cone  3.1416 × 3.50 × 13 = 142.94cm²"),
+                                                   u("Area of Base = 3.1416 × 3.50²"), u("= 38.48cm²"),
+                                                   u("Total Surface Area = 38.485 + 142.942 = 181.43cm²")};
+        QTest::newRow("cone of diameter 12.25")
+            << 0 << QStringList{"100", "12.25"}
+            << QStringList{u("Surface Area of Cone  3.1416 × 6.125 × 100 = 1924.23cm²"),
+                           u("Area of Base = 3.1416 × 6.125²"), u("= 117.86cm²"),
+                           u("Total Surface Area = 117.8588 + 1924.2256 = 2042.08cm²")};
+        QTest::newRow("sphere 12.5") << 1 << QStringList{"12.5"}
+                                     << QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")};
+        QTest::newRow("sphere in square metres")
+            << 1 << QStringList{"75"} << QStringList{u("Surface Area =  4 × 3.142 × 37.50² = 1.77m²")};
+    }
+    void workedLinesGiveTheirResults() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        SurfaceAreaSymmetry* w = open(page);
+        for (int i = 0; i < entries.size(); ++i) QVERIFY(enter(w, i, entries[i]));
+        VERIFY_TEXTS(w->Calcbox, calculation);
+    }
+
     void valueChangeRedraws() {
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
@@ -110,7 +141,7 @@ private slots:
         QCOMPARE(w->InputLabel[1]->caption(), QStringLiteral("7cm"));
         VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle = 96.92°"), u("Curved Surface Area  = 142.94cm²"),
                                                u("base area  = 38.48cm²"), u("Total Surface Area  = 181.43cm²")}));
-        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area of Cone  3.142 × 3.50 × 13 = 142.94cm²")}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area of Cone  3.1416 × 3.50 × 13 = 142.94cm²")}));
         // The drawing keeps its size: r' + s' = 150.
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
         QVERIFY(near(sector[0].radius, 150 * 13 / 16.5, 0.001));
@@ -119,24 +150,40 @@ private slots:
         QCOMPARE(w->DiameterLength, 75.0f);
         QVERIFY(enter(w, 0, QStringLiteral("12.5")));
         VERIFY_TEXTS(w->Picture1, (QStringList{"Sphere radius = 6.25cm", u("Surface Area = 490.87cm²")}));
-        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area =  4 × 3.142 × 6.25² = 490.87cm²")}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{u("Surface Area =  4 × 3.14159 × 6.25² = 490.87cm²")}));
         // Choosing the cone again restores both lengths.
         open(0);
         QCOMPARE(shownValueButtons(w), (QStringList{"Slant height=1m", "Diameter=75cm"}));
     }
 
-    // A diameter more than twice the slant height: the texts show the angle beyond a full turn, the sector and its
-    // mark are whole circles.
-    void sectorBeyondAFullTurn() {
+    // The slant height runs from the base's edge to the apex, never shorter than the radius: with a radius of the
+    // slant height the cone lays flat as a whole circle, with a longer one there is no cone and no sector (not a
+    // sector of 450 degrees).
+    void sectorOfAFullTurnAtMost_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("pictureAngle");
+        QTest::addColumn<QString>("calculationAngle");
+        QTest::addColumn<int>("sectorCircles");
+        QTest::newRow("radius of the slant height")
+            << "200" << u("Sector angle =  360°") << u("× 360 =  360°") << 2;
+        QTest::newRow("radius beyond the slant height")
+            << "250" << u("No cone: slant height < radius")
+            << u("× 360: no cone has a slant height shorter than its radius") << 0;
+    }
+    void sectorOfAFullTurnAtMost() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, pictureAngle);
+        QFETCH(QString, calculationAngle);
+        QFETCH(int, sectorCircles);
         testsupport::ShellFixture fx(true);
         SurfaceAreaSymmetry* w = open(0);
-        QVERIFY(enter(w, 1, QStringLiteral("250")));
-        VERIFY_TEXTS(w->Picture1, (QStringList{u("Sector angle =  450°")}));
+        QVERIFY(enter(w, 1, diameter));
+        VERIFY_TEXTS(w->Picture1, (QStringList{pictureAngle}));
+        VERIFY_TEXTS(w->Calcbox, (QStringList{calculationAngle}));
         const QList<picture::DrawOp> sector = circlesAt(w->Picture1, kSectorCentre);
-        QCOMPARE(sector.size(), 2);
-        const double s = 150 * 100 / 225.0;
-        QVERIFY(near(sector[0].radius, s, 0.001) && near(sector[1].radius, 0.3 * s, 0.001));
+        QCOMPARE(int(sector.size()), sectorCircles);
         for (const picture::DrawOp& op : sector) QVERIFY(op.start == 0 && op.end == 0);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("Sector")), QStringList{});
     }
 
     // A length of 0: no division reaches a coordinate, the parts that depend on the failed value are left out and

@@ -17,6 +17,7 @@
 
 #include <QSlider>
 #include <cmath>
+#include <optional>
 
 using namespace topics::mechanics;
 using pagecheck::findText;
@@ -328,6 +329,69 @@ private slots:
         QVERIFY(!pagecheck::shows(w->Calcbox, QStringLiteral("= 500")));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("256 ") + x + QStringLiteral(" 0"));
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("1cm")));
+    }
+
+    // A component of nothing has no length: its label stands beside the object's square (x 130 to 170, y 236 to
+    // 276 on the picture), the upright one above it, the level one and a resultant of nothing to its right.
+    void zeroComponentLabelsClearTheObject_data() {
+        QTest::addColumn<QString>("horizontal");
+        QTest::addColumn<QString>("vertical");
+        QTest::addColumn<QStringList>("rightOfIt");
+        QTest::addColumn<QStringList>("aboveIt");
+        QTest::newRow("no vertical") << "150" << "0" << QStringList{} << QStringList{"Vertical Component 0N"};
+        QTest::newRow("no horizontal") << "0" << "50" << QStringList{"Horizontal Component 0N"} << QStringList{};
+        QTest::newRow("neither") << "0" << "0" << QStringList{"Horizontal Component 0N", "Resultant 0N"}
+                                 << QStringList{"Vertical Component 0N"};
+    }
+    void zeroComponentLabelsClearTheObject() {
+        QFETCH(QString, horizontal);
+        QFETCH(QString, vertical);
+        QFETCH(QStringList, rightOfIt);
+        QFETCH(QStringList, aboveIt);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(13);
+        QVERIFY(pagecheck::enterValue(w, 0, horizontal));
+        QVERIFY(pagecheck::enterValue(w, 1, vertical));
+        const auto placed = [&](const QString& start) {
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Text && op.text.startsWith(start)) return std::optional(op.p1);
+            return std::optional<QPointF>();
+        };
+        for (const QString& label : rightOfIt) {
+            const auto at = placed(label);
+            QVERIFY2(at && at->x() >= 172 && at->y() > 220 && at->y() < 290, qPrintable(label));
+        }
+        for (const QString& label : aboveIt) {
+            const auto at = placed(label);
+            QVERIFY2(at && at->y() + 14 <= 236, qPrintable(label));
+        }
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+    }
+
+    // Forces along the axes have no component across them: the worked components are exact zeros.
+    void quarterTurnComponentsAreExact_data() {
+        QTest::addColumn<QString>("angleA");
+        QTest::addColumn<QString>("angleB");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral("\u00d7");
+        QTest::newRow("up and back") << "90" << "180"
+                                     << QStringList{"hcA = 7.50 " + x + " Cos 90 = 0", "hcB = 5 " + x + " Cos 180 = (-5)",
+                                                    "vcA = 7.50 " + x + " Sin 90 = 7.50", "vcB = 5 " + x + " Sin 180 = 0",
+                                                    "= 9.01N", "= 123.69\u00b0"};
+        QTest::newRow("down and forward") << "270" << "360"
+                                          << QStringList{"hcA = 7.50 " + x + " Cos 270 = 0",
+                                                         "vcB = 5 " + x + " Sin 360 = 0", "= 9.01N"};
+    }
+    void quarterTurnComponentsAreExact() {
+        QFETCH(QString, angleA);
+        QFETCH(QString, angleB);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Machines* w = openPage(14);
+        QVERIFY(pagecheck::enterValue(w, 1, angleA));
+        QVERIFY(pagecheck::enterValue(w, 3, angleB));
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        for (const QString& t : pagecheck::texts(w->Calcbox)) QVERIFY2(!t.contains(u'E'), qPrintable(t));
     }
 
     void undefinedResultsLeftOut_data() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "pagedump/LayoutCheck.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "support/Fixture.h"
@@ -515,36 +516,56 @@ private slots:
         VERIFY_SHOWS_ALL(w->Calcbox, QStringList{"Deceleration =", "1500 - 3500", "= (-400) = -4m/s" + sq});
     }
 
-    void noTimeLeavesTheResultsOut_data() {
+    // A time of 0 on the speed and momentum pages: a distance gives an infinite velocity (and momentum), a change of
+    // speed an infinite acceleration (and force); nothing over nothing cannot be worked, and no worked line uses a
+    // number for what failed.
+    void noTimeSaysWhatHappened_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("stillShown");
-        QTest::addColumn<QStringList>("gone");
-        const QString x = QStringLiteral("\u00d7");
-        QTest::newRow("speed") << 0
-                               << QStringList{"Velocity m/s =", "Now expressed algebraically as change",
-                                              "Acceleration (a) m/s\u00b2 ="}
-                               << QStringList{};
-        QTest::newRow("momentum") << 4
-                                  << QStringList{"Momentum = Mass " + x + " Velocity",
-                                                 "Force (N) = Mass (kg) " + x + " a (m/s\u00b2)",
-                                                 "measurement of force is the Newton (N)"}
-                                  << QStringList{"Velocity = 40m/s"};
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("finalSpeed");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("calculation");
+        const QString x = QStringLiteral("\u00d7"), inf = QStringLiteral("= \u221e"), words = topics::kit::notWorked();
+        const QString momentum = "Momentum = Mass " + x + " Velocity", force = "Force (N) = Mass (kg) " + x + " a (m/s\u00b2)";
+        QTest::newRow("speed: a distance and a change of speed")
+            << 0 << "20000" << "3500"
+            << QStringList{"Velocity m/s =", "Now expressed algebraically as change", "Acceleration (a) m/s\u00b2 =", inf}
+            << QStringList{inf, inf};
+        QTest::newRow("speed: neither") << 0 << "0" << "1500" << QStringList{"cannot be worked"}
+                                        << QStringList{words, words};
+        QTest::newRow("momentum: a distance and a change of speed")
+            << 4 << "20000" << "3500"
+            << QStringList{momentum + " " + inf, force, "measurement of force is the Newton (N)", inf}
+            << QStringList{inf, inf};
+        QTest::newRow("momentum: no distance") << 4 << "0" << "3500" << QStringList{momentum, "cannot be worked", inf}
+                                               << QStringList{words, inf};
+        QTest::newRow("momentum: no change of speed") << 4 << "20000" << "1500"
+                                                      << QStringList{momentum + " " + inf, force, inf}
+                                                      << QStringList{inf, words};
     }
-    void noTimeLeavesTheResultsOut() {
+    void noTimeSaysWhatHappened() {
         QFETCH(int, page);
-        QFETCH(QStringList, stillShown);
-        QFETCH(QStringList, gone);
+        QFETCH(QString, distance);
+        QFETCH(QString, finalSpeed);
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, calculation);
         testsupport::ShellFixture fx(true);
         MotionForce* w = openPage(page);
+        QVERIFY(pagecheck::enterValue(w, 0, distance));
+        QVERIFY(pagecheck::enterValue(w, 3, finalSpeed));
         const float force = w->WorkForce;
         QVERIFY(pagecheck::enterValue(w, 1, "0"));
         QCOMPARE(w->TimeTaken, 0.0f);
         QVERIFY(fx.boxes.empty());
-        VERIFY_SHOWS_ALL(w->Picture1, stillShown);
-        for (const QString& t : gone) QVERIFY2(!pagecheck::shows(w->Picture1, t), qPrintable(t));
-        QCOMPARE(results(w->Picture1), QStringList{});
-        QCOMPARE(results(w->Calcbox), QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, picture);
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("Velocity = 40m/s")));
+        QStringList worked;
+        for (const QString& t : pagecheck::texts(w->Calcbox))
+            if (t.startsWith(u'=') || t == topics::kit::notWorked()) worked << t;
+        QCOMPARE(worked, calculation);
         QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Momentum")));
+        QVERIFY(!pagecheck::showsPart(w->Calcbox, QStringLiteral("Force")));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1).filter(QStringLiteral("overlap")), QStringList{});
         QCOMPARE(w->WorkForce, force);
     }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/Context.h"
 #include "drawing/DiagramPieces.h"
+#include "pagedump/LayoutCheck.h"
 #include "platform/vb/Vb.h"
 #include "support/Fixture.h"
 #include "support/PageChecks.h"
@@ -11,6 +12,9 @@
 #include "topics/mechanics/OpticsCalculations.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
+
+#include <cmath>
+#include <numbers>
 
 using topics::mechanics::Optics;
 using namespace pagecheck;
@@ -78,23 +82,143 @@ private slots:
         QCOMPARE(angle(m.second - m.first), QStringLiteral("6.38°"));
     }
 
+    // The ray meets the right face at 60 - r1 from its normal: below the critical angle it leaves bent away from the
+    // normal, at or beyond it the face reflects it down to the base, which it leaves at i from the base's normal.
     void prismEmergence_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<double>("inside");
-        QTest::addColumn<double>("emerging");
-        QTest::newRow("first position") << 150 << 16.36 << -24.3;
-        QTest::newRow("lowest") << 50 << 5.54 << -22.3;
-        QTest::newRow("highest") << 255 << 26.77 << -27.6;
+        QTest::addColumn<bool>("reflected");
+        QTest::addColumn<double>("direction");  // the emerging ray's, or the ray's leaving the base
+        QTest::newRow("lowest: reflected") << 50 << 5.54 << true << 261.67;
+        QTest::newRow("first position: reflected") << 150 << 16.36 << true << 245.0;
+        QTest::newRow("just inside the critical angle") << 168 << 18.24 << false << -57.49;
+        QTest::newRow("emerging") << 200 << 21.49 << false << -39.06;
+        QTest::newRow("highest") << 255 << 26.77 << false << -25.29;
     }
     void prismEmergence() {
         QFETCH(int, slider);
         QFETCH(double, inside);
-        QFETCH(double, emerging);
+        QFETCH(bool, reflected);
+        QFETCH(double, direction);
         const optics::PrismRay p = optics::prismRay(float(slider) / 6);
         QVERIFY(p.valid);
         QVERIFY2(near(p.inside, inside, 0.01), qPrintable(QString::number(p.inside)));
-        QVERIFY2(near(p.emerging, emerging, 0.05), qPrintable(QString::number(p.emerging)));
+        QCOMPARE(p.reflected, reflected);
+        const float shown = reflected ? p.fromBase : p.emerging;
+        QVERIFY2(near(shown, direction, 0.01), qPrintable(QString::number(shown)));
+        // Mirrored in the right face the ray goes down at r1 from the base's normal.
+        if (reflected) QVERIFY(near(p.downward, 270 - inside, 0.01));
         if (slider == 150) QCOMPARE(vb::cint(p.length), 151);
+    }
+
+    // The lens's focal length is the one that forms this image of this object, 1/f = 1/u + 1/v along the axis, and
+    // its points F and 2f are named there: the default object stands at 2f and its image, as large, at 2f beyond.
+    void lensFocalPoints_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("focal");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("object at 2f") << 200 << 73.86 << true;
+        QTest::newRow("object beyond 2f") << 100 << 55.40 << true;
+        QTest::newRow("object between F and 2f") << 300 << 55.40 << true;
+        QTest::newRow("image at the lens") << 0 << 0.0 << false;
+        QTest::newRow("almost no focal length") << 30 << 20.50 << false;
+    }
+    void lensFocalPoints() {
+        QFETCH(int, slider);
+        QFETCH(double, focal);
+        QFETCH(bool, named);
+        const optics::LensPositions l = optics::lensPositions(slider, 400);
+        const float f = optics::focalLength(l);
+        QVERIFY2(near(f, focal, 0.01), qPrintable(QString::number(f)));
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(9);
+        w->Slider1->setValue(slider);
+        const picture::DrawOp* f1 = findText(w->Picture1, QStringLiteral("F1"));
+        const picture::DrawOp* f2 = findText(w->Picture1, QStringLiteral("F2"));
+        QCOMPARE(f1 != nullptr, named);
+        QCOMPARE(f2 != nullptr, named);
+        if (!named) return;
+        // F1 is named just after its point, F2 centred under its own.
+        QVERIFY2(near(f1->p1.x(), 340 + focal + 4, 1), qPrintable(QString::number(f1->p1.x())));
+        picture::PictureBox* p = w->Picture1;
+        p->FontName = f2->fontName;
+        p->FontSize = f2->fontSize;
+        p->FontBold = f2->bold;
+        QVERIFY(near(f2->p1.x() + p->TextWidth(f2->text) / 2, 340 - focal, 1.5));
+        if (slider == 200) {
+            const double along = std::cos(10 * std::numbers::pi / 180);
+            QVERIFY(near(l.object * along, 2 * focal, 0.05) && near(l.image * along, 2 * focal, 0.05));
+        }
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+    }
+
+    // The reflection page's names and angle signs stay clear of the rays and the normal at every angle it takes.
+    void reflectionLabelsClear_data() {
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("smallest") << "10";
+        QTest::newRow("steep") << "20";
+        QTest::newRow("default") << "45";
+        QTest::newRow("largest") << "70";
+    }
+    void reflectionLabelsClear() {
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(2);
+        QVERIFY(enterValue(w, 0, angle));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Incident ray", "Reflected ray", phi, phi + "'"}));
+    }
+
+    // The plane mirror's ray names stay inside the picture and clear of each other and of their rays, however far
+    // the object stands and however close the two rays strike.
+    void mirrorRayNamesClear_data() {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("first positions") << 150 << 125;
+        QTest::newRow("object far") << 255 << 125;
+        QTest::newRow("rays together") << 150 << 0;
+        QTest::newRow("far and together") << 255 << 0;
+    }
+    void mirrorRayNamesClear() {
+        QFETCH(int, distance);
+        QFETCH(int, gap);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(3);
+        w->Slider1->setValue(distance);
+        w->Slider2->setValue(gap);
+        QStringList faults;
+        for (const QString& f : pagedump::layoutFindings(w->Picture1))
+            if (f.contains(QStringLiteral("ray")) || f.startsWith(QStringLiteral("outside"))) faults << f;
+        QCOMPARE(faults, QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Reflected ray r " + angle(optics::mirrorRays(distance, gap).first),
+                                                   "Reflected ray r' " + angle(optics::mirrorRays(distance, gap).second)}));
+    }
+
+    // The illumination's worked lines: each factor with the digits its line's result needs, so that the factors
+    // as shown give the result as shown.
+    void illuminationWorkedLines_data() {
+        QTest::addColumn<QList<int>>("sliders");
+        QTest::addColumn<QStringList>("calculation");
+        const QString sq = QStringLiteral("\u00b2"), x = QStringLiteral("\u00d7");
+        QTest::newRow("first positions")
+            << QList<int>{150, 125, 150}
+            << QStringList{"4.70588" + sq, "= 56.45 lx", "h" + sq + " = 4.70588" + sq + " + 3.26797" + sq + " = 32.82",
+                           "4.706", "32.825", "= 0.821", x + " 0.8214", "= 31.28 lx"};
+        QTest::newRow("low lamp, far point")
+            << QList<int>{100, 200, 255}
+            << QStringList{"3.1373" + sq, "= 203.20 lx", "h" + sq + " = 3.137" + sq + " + 5.556" + sq + " = 40.71",
+                           "3.14", "40.71", "= 0.492", "40.707", x + " 0.4917", "= 24.16 lx"};
+    }
+    void illuminationWorkedLines() {
+        QFETCH(QList<int>, sliders);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(8);
+        w->Slider1->setValue(sliders[0]);
+        w->Slider2->setValue(sliders[1]);
+        w->Slider3->setValue(sliders[2]);
+        VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        VERIFY_SHOWS(w->Picture1, QStringLiteral("Luminous Intensity (cd)"));
     }
 
     void illumination_data() {
@@ -160,7 +284,7 @@ private slots:
                                                    phi + "'",
                                                    "Normal",
                                                    "Periscope.",
-                                                   "Angle of refection " + phi + "' = Angle of incidence " + phi}
+                                                   "Angle of reflection " + phi + "' = Angle of incidence " + phi}
                                     << QStringList{};
         QTest::newRow("refraction") << 4 << "Refraction." << QStringList{"Angle i=" + angle(45), "n=1.5"}
                                     << QStringList{"Incident ray " + phi + "i " + angle(45),
@@ -187,7 +311,7 @@ private slots:
                                            << QStringList{"Apparent distance =", "25", "1.30", "= 19.23cm"};
         QTest::newRow("total internal reflection")
             << 6 << "Total Internal Reflection." << QStringList{}
-            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.80",
+            << QStringList{"angle of incidence " + angle(30), "Refracted ray", "Normal", "= 41.81",
                            phi + "c for glass to air approx 42°"}
             << QStringList{};
     }
