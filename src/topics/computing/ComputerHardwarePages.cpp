@@ -472,15 +472,16 @@ void ComputerHardware::DrawDiskDrivePage() {
     const DiskResults r = diskResults(diskValues());
     const QString x = times();
     text(380, 10, QStringLiteral("0.5 = delay time averaging factor."), 8);
-    fraction(-10, 10, QStringLiteral("Average rotaton delay "), true, QStringLiteral("0.5 ") + x + " 60 (seconds)",
+    fraction(-10, 10, QStringLiteral("Average rotation delay "), true, QStringLiteral("0.5 ") + x + " 60 (seconds)",
              QStringLiteral("rotation speed r.p.m."), 4);
-    // Without a rotation there is no delay to show: its value and the access time are left out.
-    if (r.rotationDelay) text(penX() + 10, 10, QStringLiteral(" = ") + values::TimeText(*r.rotationDelay), 4);
-    if (r.accessTime)
-        text(-10, 32,
-             QStringLiteral("Data Access Time = Average rotation delay + seek time = ") +
-                 values::TimeText(*r.accessTime),
-             4);
+    // A disk that does not turn never brings a sector round: the delay and the access time are infinite.
+    text(penX() + 10, 10,
+         r.rotationDelay ? QStringLiteral(" = ") + values::TimeText(*r.rotationDelay) : QStringLiteral(" ") + infiniteResult(),
+         4);
+    text(-10, 32,
+         QStringLiteral("Data Access Time = Average rotation delay + seek time ") +
+             (r.accessTime ? QStringLiteral("= ") + values::TimeText(*r.accessTime) : infiniteResult()),
+         4);
     text(-10, 55, QStringLiteral("Data Transfer Rate = bytes per sector ") + x + " Sectors " + x, 1);
     fraction(penX() + 1, 55, QString(), false, QStringLiteral("rotation speed r.p.m"), QStringLiteral("60"), 1);
     text(penX() + 10, 55, QStringLiteral(" = ") + values::BytesText(r.transferRate) + "/sec", 1);
@@ -499,10 +500,11 @@ void ComputerHardware::drawDiskCalculation(const DiskResults& r) {
     const int c = kCalculationColour;
     fraction(10, 30, QStringLiteral("Data Access Time "), true, QStringLiteral("0.5 ") + times() + " 60",
              N(RotationSpeed), c);
-    if (r.accessTime)
-        text(penX() + 10, 30,
-             QStringLiteral(" + ") + N(SeekTime) + " = " + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime),
-             c);
+    text(penX() + 10, 30,
+         QStringLiteral(" + ") + N(SeekTime) + " " +
+             (r.accessTime ? QStringLiteral("= ") + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime)
+                           : infiniteResult()),
+         c);
     text(10, 65, QStringLiteral("Data Transfer Rate = ") + N(BytesPerSector) + x + N(Sectors) + " " + times(), c);
     fraction(penX() + 1, 65, QString(), false, N(RotationSpeed), QStringLiteral("60"), c);
     text(penX() + 10, 65, QStringLiteral(" = ") + values::BytesText(r.transferRate) + "/sec", c);

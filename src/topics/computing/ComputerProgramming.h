@@ -28,6 +28,12 @@ struct InterestCase {
 };
 InterestCase selectInterestCase(float principal);
 
+// The column a print zone starts at: zones are 14 columns wide, zone 0 from column 1, so a comma moves on to the
+// next of them and Tab(column) reaches the same place.
+constexpr int printZoneColumn(int zone) {
+    return 14 * zone + 1;
+}
+
 // The segments of the seven-segment display, in the order they are drawn.
 enum Segment : int { kTop, kMiddle, kBottom, kUpperLeft, kUpperRight, kLowerLeft, kLowerRight, kSegmentCount };
 // Whether a segment is lit for a digit 0 to 9 (any other digit lights none).

@@ -67,7 +67,7 @@ const HardwareView& hardwareView(int view) {
          {"Built around 'micro-processor architecture'.", "Designed for desktop single user.",
           "Can be linked with other computers (LAN).", "Mostly use the Windows operating system.",
           "Easy to use requiring minimal training.", "Now referred to as personal computers (PC's).",
-          "Available as portable 'lap top' machines.", "Pentium microprocessors with 32bit data bus.",
+          "Available as portable 'lap top' machines.", "Pentium microprocessors with 64bit data bus.",
           "Gbytes of addressable RAM now possible.", "Integral hard and floppy disk drives.",
           "Read and writeable CD / Read DVD drives standard.", "Serial, parallel and USB ports.",
           "Wide range of additional plug-in facilities", "available, television sound cards etc."}},
@@ -147,7 +147,7 @@ void SystemDevelopment::DrawStagesOfDevelopment() {
             {500, 70, QStringLiteral("Costs and benefits."), 6, true},
             {500, 100, QStringLiteral("End user input."), 2, true},
             {500, 115, QStringLiteral("Present methods."), 2, true},
-            {500, 235, QStringLiteral("Parallel processing."), 4, true},
+            {500, 235, QStringLiteral("Parallel running."), 4, true},
             {500, 250, QStringLiteral("System documentation."), 4, true},
             {500, 280, QStringLiteral("Operator training."), 5, true},
             {500, 295, QStringLiteral("System maintenance."), 5, true}});

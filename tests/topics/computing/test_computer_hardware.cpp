@@ -316,10 +316,12 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 12.50ms"));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
         QCOMPARE(w->RotationSpeed, 0.f);
-        // No rotation: the delay and access time are left out, the rest is drawn.
+        // No rotation: a sector never comes round, so the delay and the access time are infinite, never a number;
+        // the rest is drawn.
         QVERIFY(textsStarting(w->Picture1, "= ").filter("ms").isEmpty());
-        QVERIFY(textsStarting(w->Picture1, "Data Access Time").isEmpty());
-        QVERIFY(textsStarting(w->Calcbox, "+ ").isEmpty());
+        VERIFY_SHOWS_ALL(w->Picture1,
+                         {"= \u221e", "Data Access Time = Average rotation delay + seek time = \u221e"});
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("+ 0.05 = \u221e"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0bytes/sec"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Disk Capacity = 12 \u00d7 8 \u00d7 200 \u00d7 512 = 9.83Mbytes"));
         QVERIFY(fx.boxes.empty());
