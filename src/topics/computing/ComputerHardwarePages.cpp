@@ -51,11 +51,11 @@ void rightText(int x, int y, const QString& s, int colour) {
     draw([&] { drawing::PrintTextRight(x, y, s, colour, 10, 1); });
 }
 
-// A waveform of bits from (x, y) at the upper level: the lead-in, then each bit a step of width w and amplitude a,
-// in the lead-in's colour.
-void waveform(float x, float y, const QString& leadIn, const QString& bits, int w, int a) {
+// A waveform of bits from (x, y), at the upper level unless the lead-in stands low: the lead-in, then each bit a
+// step of width w and amplitude a, in the lead-in's colour.
+void waveform(float x, float y, const QString& leadIn, const QString& bits, int w, int a, bool leadInHigh = true) {
     QString s = leadIn.trimmed();
-    bool high = true;
+    bool high = leadInHigh;
     const QString across = QStringLiteral(" r%1").arg(w);
     for (const QChar bit : bits) {
         const bool one = bit == QLatin1Char('1');
@@ -411,12 +411,13 @@ void ComputerHardware::DrawColourMonitorPage() {
                                  digit(plane[size_t(c - 1)][size_t(r - 1)]), 14);
         }
     }
+    // Each gun's beam is drawn in its own primary: the beam of the blue gun lights the blue phosphor.
     struct Gun {
         int x, y, gun, beam;
     };
     static constexpr Gun kGuns[] = {{521, 220, Rgb(255, 0, 0), Rgb(255, 0, 0)},
-                                    {540, 220, Rgb(0, 0, 255), Rgb(0, 255, 0)},
-                                    {533, 210, Rgb(0, 255, 0), Rgb(0, 0, 255)}};
+                                    {540, 220, Rgb(0, 0, 255), Rgb(0, 0, 255)},
+                                    {533, 210, Rgb(0, 255, 0), Rgb(0, 255, 0)}};
     for (const Gun& g : kGuns) {
         line(20, g.x, g.y, 35, -14, g.gun);
         if (Picture1) {
@@ -599,7 +600,8 @@ void ComputerHardware::DrawSerialPortPage() {
         text(352 + 10 * i, 56, bit, colour);
         text(202 + 10 * i, 286, bit, colour);
     }
-    waveform(240, 140, QStringLiteral("c5 r10"), lineSignal(frame), 10, 50);
+    // The line idles at the stop bit's level, a mark: -12V, the lower level.
+    waveform(240, 190, QStringLiteral("c5 r10"), lineSignal(frame), 10, 50, false);
     labels({{"Previous stop bit", 285, 10}, {"Stop bit (HIGH)", 485, 42}}, 1);
     commands(320, 22, QStringLiteral("c1 d20 r35 u9"));
     line(0, 472, 57, 12, -10, 1);
