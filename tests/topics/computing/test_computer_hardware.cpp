@@ -488,6 +488,19 @@ private slots:
         QCOMPARE(beams, 1);
     }
 
+    // The panel's sample pixel shows its sub-pixels in the stripe order the scan draws: red, green, blue.
+    void subPixelsInStripeOrder() {
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(3);
+        QVERIFY(w);
+        QList<QColor> stripe;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && op.p1.x() >= 520 && op.p1.x() <= 570 &&
+                op.p2.x() - op.p1.x() == 24)
+                stripe << op.colour;
+        QCOMPARE(stripe, (QList<QColor>{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}));
+    }
+
     // ---- Sliders, triggers and memory ----
 
     void slidersMixTheColour() {
