@@ -478,7 +478,8 @@ void ComputerHardware::DrawDiskDrivePage() {
              QStringLiteral("rotation speed r.p.m."), 4);
     // A disk that does not turn never brings a sector round: the delay and the access time are infinite.
     text(penX() + 10, 10,
-         r.rotationDelay ? QStringLiteral(" = ") + values::TimeText(*r.rotationDelay) : QStringLiteral(" ") + infiniteResult(),
+         r.rotationDelay ? QStringLiteral(" = ") + values::TimeText(*r.rotationDelay)
+                         : QStringLiteral(" ") + infiniteResult(),
          4);
     text(-10, 32,
          QStringLiteral("Data Access Time = Average rotation delay + seek time ") +

@@ -207,7 +207,9 @@ void ComputerProgramming::DrawProgrammingStructure() {
 
     listingPanel(180);
     listing({{300, 40, kBlue, QStringLiteral("REM To input two values, add and output result.")},
-             {300, 60, kBlue, QStringLiteral("INPUT FIRST_NUMBER")},
+             // The loop's GOTO jumps back to the label on the first input.
+             {300, 60, kBlue,
+              ToggleView ? QStringLiteral("START: INPUT FIRST_NUMBER") : QStringLiteral("INPUT FIRST_NUMBER")},
              {300, 80, kBlue, QStringLiteral("INPUT SECOND_NUMBER")},
              {300, 100, kBlue, QStringLiteral("LET RESULT = FIRST_NUMBER + SECOND_NUMBER")},
              {300, 120, kBlue, QStringLiteral("PRINT RESULT")},
@@ -358,7 +360,8 @@ void ComputerProgramming::DrawDataStrings() {
         const QString joined = QStringLiteral("DataString = ") + quoted(first) + QStringLiteral(" + ") + quoted(second);
         text(10, 260, joined, kBlue, sizeWithin(joined, 10, true, pictureWidth() - 20), true);
         text(10, 280, QStringLiteral("PRINT, DataString"), kRed, 10, true);
-        text(10, 300, QStringLiteral("PRINT; Tab(") + QString::number(printZoneColumn(3)) + QStringLiteral("); DataString"),
+        text(10, 300,
+             QStringLiteral("PRINT; Tab(") + QString::number(printZoneColumn(3)) + QStringLiteral("); DataString"),
              kBrown, 10, true);
     }
 }
@@ -461,7 +464,8 @@ void ComputerProgramming::DrawSelectCase() {
              {340, 300, kLightRed, QStringLiteral("Two numeric variables named 'Principal' and 'Interest'.")}});
     const QString pound = vb::Chr(163);
     // The listing's own print line, continued on a second line, whose output the page shows below.
-    text(290, 220, QStringLiteral("PRINT \"Interest Added to ") + pound + QStringLiteral("\" + Format(Principal, \"#.00\") _"),
+    text(290, 220,
+         QStringLiteral("PRINT \"Interest Added to ") + pound + QStringLiteral("\" + Format(Principal, \"#.00\") _"),
          kBlue, 7);
     text(320, 234, QStringLiteral("+ \" = ") + pound + QStringLiteral("\" + Format(Interest, \"#.00\")"), kBlue, 7);
 

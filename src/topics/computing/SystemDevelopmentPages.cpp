@@ -93,7 +93,8 @@ const HardwareView& hardwareView(int view) {
              // The stack's terminals cover each other's screens: only the front one, fully seen, is labelled.
              for (int i = 1; i <= 5; ++i)
                  draw([i] {
-                     sym::SmallComputerSymbol(80 + 25 * i, 150 + 15 * i, i == 5 ? QStringLiteral("Individual") : QString(),
+                     sym::SmallComputerSymbol(80 + 25 * i, 150 + 15 * i,
+                                              i == 5 ? QStringLiteral("Individual") : QString(),
                                               i == 5 ? QStringLiteral("user") : QString());
                  });
          },

@@ -320,8 +320,7 @@ private slots:
         // No rotation: a sector never comes round, so the delay and the access time are infinite, never a number;
         // the rest is drawn.
         QVERIFY(textsStarting(w->Picture1, "= ").filter("ms").isEmpty());
-        VERIFY_SHOWS_ALL(w->Picture1,
-                         {"= \u221e", "Data Access Time = Average rotation delay + seek time = \u221e"});
+        VERIFY_SHOWS_ALL(w->Picture1, {"= \u221e", "Data Access Time = Average rotation delay + seek time = \u221e"});
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("+ 0.05 = \u221e"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0bytes/sec"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Disk Capacity = 12 \u00d7 8 \u00d7 200 \u00d7 512 = 9.83Mbytes"));

@@ -154,7 +154,8 @@ private slots:
         if (!output) return;
         double previous = 0;
         for (int t = 0; t <= 7; ++t) {
-            const picture::DrawOp* tab = pagecheck::findText(w->Picture1, QStringLiteral("Tab ") + QString::number(14 * t + 1));
+            const picture::DrawOp* tab =
+                pagecheck::findText(w->Picture1, QStringLiteral("Tab ") + QString::number(14 * t + 1));
             QVERIFY(tab);
             QVERIFY(tab->p1.x() > previous);
             previous = tab->p1.x();
@@ -361,7 +362,8 @@ private slots:
             pic->FontSize = op->fontSize;
             pic->FontBold = op->bold;
             const double width = pic->TextWidth(op->text);
-            const QString where = QStringLiteral("%1 from %2 to %3").arg(op->text).arg(op->p1.x()).arg(op->p1.x() + width);
+            const QString where =
+                QStringLiteral("%1 from %2 to %3").arg(op->text).arg(op->p1.x()).arg(op->p1.x() + width);
             QVERIFY2(op->p1.x() > 30 && op->p1.x() + width < 130, qPrintable(where));
         }
     }
@@ -402,11 +404,11 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
         QTest::addColumn<QString>("drawn");
+        QTest::newRow("loop label") << 0 << true << "START: INPUT FIRST_NUMBER";
         QTest::newRow("variable string size") << 2 << false << "10 bytes + string length";
         QTest::newRow("date range") << 2 << false << "January 1, 100 to December 31, 9999";
         QTest::newRow("fourth print zone") << 3 << true << "Tab 43";
-        QTest::newRow("print line formats the output")
-            << 6 << false << "+ \" = \u00a3\" + Format(Interest, \"#.00\")";
+        QTest::newRow("print line formats the output") << 6 << false << "+ \" = \u00a3\" + Format(Interest, \"#.00\")";
         QTest::newRow("random range") << 9 << false << "Assign random values between 1 and 8 to";
     }
     void statedAsTheLanguageDoes() {

@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <QPushButton>
 
 using topics::statistics::DataAnalysis;
 

@@ -85,18 +85,20 @@ private slots:
         QTest::addColumn<QString>("firstWorked");
         QTest::addColumn<QList<int>>("angles");
         QTest::addColumn<QList<int>>("ends");
-        QTest::newRow("ten ones") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "36" << "36.0" << QList<int>(10, 36)
+        QTest::newRow("ten ones") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "36"
+                                  << "36.0" << QList<int>(10, 36)
                                   << QList<int>{36, 72, 108, 144, 180, 216, 252, 288, 324, 360};
-        QTest::newRow("ten hundreds") << QList<int>(10, 100) << "0.36" << "36.0" << QList<int>(10, 36)
+        QTest::newRow("ten hundreds") << QList<int>(10, 100) << "0.36"
+                                      << "36.0" << QList<int>(10, 36)
                                       << QList<int>{36, 72, 108, 144, 180, 216, 252, 288, 324, 360};
-        QTest::newRow("worked example") << QList<int>{37, 80, 15, 62, 9, 100, 44, 71, 23, 82} << "0.6883" << "25.5"
-                                        << QList<int>{26, 55, 10, 43, 6, 69, 30, 49, 16, 56}
+        QTest::newRow("worked example") << QList<int>{37, 80, 15, 62, 9, 100, 44, 71, 23, 82} << "0.6883"
+                                        << "25.5" << QList<int>{26, 55, 10, 43, 6, 69, 30, 49, 16, 56}
                                         << QList<int>{26, 81, 91, 134, 140, 209, 239, 288, 304, 360};
-        QTest::newRow("one huge") << QList<int>{100, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "3.3028" << "330.3"
-                                  << QList<int>{330, 4, 4, 4, 3, 3, 3, 3, 3, 3}
+        QTest::newRow("one huge") << QList<int>{100, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "3.3028"
+                                  << "330.3" << QList<int>{330, 4, 4, 4, 3, 3, 3, 3, 3, 3}
                                   << QList<int>{330, 334, 338, 342, 345, 348, 351, 354, 357, 360};
-        QTest::newRow("one to ten") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "6.5455" << "6.5"
-                                    << QList<int>{7, 13, 20, 26, 33, 39, 46, 52, 59, 65}
+        QTest::newRow("one to ten") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "6.5455"
+                                    << "6.5" << QList<int>{7, 13, 20, 26, 33, 39, 46, 52, 59, 65}
                                     << QList<int>{7, 20, 40, 66, 99, 138, 184, 236, 295, 360};
     }
     void slices() {
