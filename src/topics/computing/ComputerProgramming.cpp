@@ -111,8 +111,8 @@ const TheoryNotes kNotes[] = {
      "one-digit LED display.",
      "The loop variable Count has the lower limit 0 and the upper limit 9. Any limits can be used, counting up or "
      "down.",
-     "The step value is optional. The Step button makes the counter increase every time or every other time round "
-     "the loop.",
+     "The step value is optional, 1 when it is left out. The Step button makes the counter go up by 1 or by 2 each "
+     "time round the loop.",
      "The last line is a decision: the program loops back while the maximum count has not been met, and otherwise "
      "leaves the loop."},
     {"The Do...Loop runs a block an indefinite number of times, testing a condition that is False (zero) or True "
@@ -122,8 +122,8 @@ const TheoryNotes kNotes[] = {
      "Restarting the program always begins at the same LED position."},
     {"Procedures split a program into smaller logical building blocks, for tasks that are repeated or shared.",
      "Their benefits: units that are easier to debug, and building blocks for other programs.",
-     "There are two kinds. A Sub returns no value and runs in response to an event; a Function returns a value. The "
-     "statements between Sub and End Sub, or Function and End Function, run on each call.",
+     "There are two kinds. A Sub returns no value and runs when it is called, or when its event happens; a Function "
+     "returns a value. The statements between Sub and End Sub, or Function and End Function, run on each call.",
      "A Function takes arguments, runs its statements, can change its arguments and returns a value to the caller."},
 };
 

@@ -421,6 +421,15 @@ private slots:
         VERIFY_SHOWS(w->Picture1, drawn);
     }
 
+    // The step is what is added to the counter each time round, not how often it is added.
+    void stepTheory() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText3.contains(QStringLiteral("go up by 1 or by 2 each time round the loop")),
+                 qPrintable(shell::TheoryText3));
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
