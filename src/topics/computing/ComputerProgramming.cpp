@@ -681,7 +681,7 @@ void ComputerProgramming::NewDataValues() {
     vb::RandomizeFromClock();
     SingleValue = float(r() * 3.4e38);
     DoubleValue = r() * 1.79e308;
-    CurrencyValue = float(r() * 922337203685478.0);
+    CurrencyValue = values::Currency::fromDouble(r() * 922337203685477.0);
     DateValue = kit::today();
     StringValue = QStringLiteral("This string of characters can be any length..........");
     FixedStringLength = int(vb::roundHalfEven(r() * 45 + 33));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topics/computing/ClickOverWindow.h"
+#include "values/Formatting.h"
 
 #include <QDate>
 #include <QPointF>
@@ -75,7 +76,8 @@ public:
     int32_t LongValue = 0;
     float SingleValue = 0;
     double DoubleValue = 0;
-    float CurrencyValue = 0;
+    // A scaled whole number of ten-thousandths, shown in its own fixed-point form, never in exponent form.
+    values::Currency CurrencyValue{};
     QDate DateValue;
     QString StringValue;
     int FixedStringLength = 0;

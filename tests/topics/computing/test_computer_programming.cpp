@@ -186,6 +186,9 @@ private slots:
         press(w, 1);
         topics::kit::setToday(QDate());
         QCOMPARE(w->exampleTexts()[7], QStringLiteral("04/03/2026"));
+        // A currency is fixed point, four decimals at most, never in exponent form.
+        w->CurrencyValue = values::Currency::fromDouble(1234567.8912);
+        QCOMPARE(w->exampleTexts()[6], QStringLiteral("1234567.8912"));
     }
 
     void selectCase_data() {
