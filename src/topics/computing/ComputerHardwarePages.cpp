@@ -51,11 +51,11 @@ void rightText(int x, int y, const QString& s, int colour) {
     draw([&] { drawing::PrintTextRight(x, y, s, colour, 10, 1); });
 }
 
-// A waveform of bits from (x, y) at the upper level: the lead-in, then each bit a step of width w and amplitude a,
-// in the lead-in's colour.
-void waveform(float x, float y, const QString& leadIn, const QString& bits, int w, int a) {
+// A waveform of bits from (x, y), at the upper level unless the lead-in stands low: the lead-in, then each bit a
+// step of width w and amplitude a, in the lead-in's colour.
+void waveform(float x, float y, const QString& leadIn, const QString& bits, int w, int a, bool leadInHigh = true) {
     QString s = leadIn.trimmed();
-    bool high = true;
+    bool high = leadInHigh;
     const QString across = QStringLiteral(" r%1").arg(w);
     for (const QChar bit : bits) {
         const bool one = bit == QLatin1Char('1');
@@ -276,9 +276,10 @@ void ComputerHardware::DrawFlatPanelPage() {
     box(70, 40, 320, 220, 0, false);
     box(80, 50, 300, 200, 0, true);
     text(140, 270, QStringLiteral("Computer Monitor Screen"), 0, 8, false, 1);
+    // One pixel's sub-pixels in the panel's stripe order, red, green, blue, as the scan draws them.
     box(520, 200, 24, 24, Rgb(255, 0, 0), true);
-    box(545, 200, 24, 24, Rgb(0, 0, 255), true);
-    box(570, 200, 24, 24, Rgb(0, 255, 0), true);
+    box(545, 200, 24, 24, Rgb(0, 255, 0), true);
+    box(570, 200, 24, 24, Rgb(0, 0, 255), true);
     text(500, 230, QStringLiteral("Thin Film Transistor (TFT)."), 0, 8, false, 1);
     // The screen as scanned so far, and the counters once the scan has stepped.
     const ScanPosition p{ScanColumn, ScanRow};
@@ -411,12 +412,13 @@ void ComputerHardware::DrawColourMonitorPage() {
                                  digit(plane[size_t(c - 1)][size_t(r - 1)]), 14);
         }
     }
+    // Each gun's beam is drawn in its own primary: the beam of the blue gun lights the blue phosphor.
     struct Gun {
         int x, y, gun, beam;
     };
     static constexpr Gun kGuns[] = {{521, 220, Rgb(255, 0, 0), Rgb(255, 0, 0)},
-                                    {540, 220, Rgb(0, 0, 255), Rgb(0, 255, 0)},
-                                    {533, 210, Rgb(0, 255, 0), Rgb(0, 0, 255)}};
+                                    {540, 220, Rgb(0, 0, 255), Rgb(0, 0, 255)},
+                                    {533, 210, Rgb(0, 255, 0), Rgb(0, 255, 0)}};
     for (const Gun& g : kGuns) {
         line(20, g.x, g.y, 35, -14, g.gun);
         if (Picture1) {
@@ -472,15 +474,17 @@ void ComputerHardware::DrawDiskDrivePage() {
     const DiskResults r = diskResults(diskValues());
     const QString x = times();
     text(380, 10, QStringLiteral("0.5 = delay time averaging factor."), 8);
-    fraction(-10, 10, QStringLiteral("Average rotaton delay "), true, QStringLiteral("0.5 ") + x + " 60 (seconds)",
+    fraction(-10, 10, QStringLiteral("Average rotation delay "), true, QStringLiteral("0.5 ") + x + " 60 (seconds)",
              QStringLiteral("rotation speed r.p.m."), 4);
-    // Without a rotation there is no delay to show: its value and the access time are left out.
-    if (r.rotationDelay) text(penX() + 10, 10, QStringLiteral(" = ") + values::TimeText(*r.rotationDelay), 4);
-    if (r.accessTime)
-        text(-10, 32,
-             QStringLiteral("Data Access Time = Average rotation delay + seek time = ") +
-                 values::TimeText(*r.accessTime),
-             4);
+    // A disk that does not turn never brings a sector round: the delay and the access time are infinite.
+    text(penX() + 10, 10,
+         r.rotationDelay ? QStringLiteral(" = ") + values::TimeText(*r.rotationDelay)
+                         : QStringLiteral(" ") + infiniteResult(),
+         4);
+    text(-10, 32,
+         QStringLiteral("Data Access Time = Average rotation delay + seek time ") +
+             (r.accessTime ? QStringLiteral("= ") + values::TimeText(*r.accessTime) : infiniteResult()),
+         4);
     text(-10, 55, QStringLiteral("Data Transfer Rate = bytes per sector ") + x + " Sectors " + x, 1);
     fraction(penX() + 1, 55, QString(), false, QStringLiteral("rotation speed r.p.m"), QStringLiteral("60"), 1);
     text(penX() + 10, 55, QStringLiteral(" = ") + values::BytesText(r.transferRate) + "/sec", 1);
@@ -499,10 +503,11 @@ void ComputerHardware::drawDiskCalculation(const DiskResults& r) {
     const int c = kCalculationColour;
     fraction(10, 30, QStringLiteral("Data Access Time "), true, QStringLiteral("0.5 ") + times() + " 60",
              N(RotationSpeed), c);
-    if (r.accessTime)
-        text(penX() + 10, 30,
-             QStringLiteral(" + ") + N(SeekTime) + " = " + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime),
-             c);
+    text(penX() + 10, 30,
+         QStringLiteral(" + ") + N(SeekTime) + " " +
+             (r.accessTime ? QStringLiteral("= ") + N(*r.accessTime) + " = " + values::TimeText(*r.accessTime)
+                           : infiniteResult()),
+         c);
     text(10, 65, QStringLiteral("Data Transfer Rate = ") + N(BytesPerSector) + x + N(Sectors) + " " + times(), c);
     fraction(penX() + 1, 65, QString(), false, N(RotationSpeed), QStringLiteral("60"), c);
     text(penX() + 10, 65, QStringLiteral(" = ") + values::BytesText(r.transferRate) + "/sec", c);
@@ -597,7 +602,8 @@ void ComputerHardware::DrawSerialPortPage() {
         text(352 + 10 * i, 56, bit, colour);
         text(202 + 10 * i, 286, bit, colour);
     }
-    waveform(240, 140, QStringLiteral("c5 r10"), lineSignal(frame), 10, 50);
+    // The line idles at the stop bit's level, a mark: -12V, the lower level.
+    waveform(240, 190, QStringLiteral("c5 r10"), lineSignal(frame), 10, 50, false);
     labels({{"Previous stop bit", 285, 10}, {"Stop bit (HIGH)", 485, 42}}, 1);
     commands(320, 22, QStringLiteral("c1 d20 r35 u9"));
     line(0, 472, 57, 12, -10, 1);

@@ -111,8 +111,8 @@ const TheoryNotes kNotes[] = {
      "one-digit LED display.",
      "The loop variable Count has the lower limit 0 and the upper limit 9. Any limits can be used, counting up or "
      "down.",
-     "The step value is optional. The Step button makes the counter increase every time or every other time round "
-     "the loop.",
+     "The step value is optional, 1 when it is left out. The Step button makes the counter go up by 1 or by 2 each "
+     "time round the loop.",
      "The last line is a decision: the program loops back while the maximum count has not been met, and otherwise "
      "leaves the loop."},
     {"The Do...Loop runs a block an indefinite number of times, testing a condition that is False (zero) or True "
@@ -122,8 +122,8 @@ const TheoryNotes kNotes[] = {
      "Restarting the program always begins at the same LED position."},
     {"Procedures split a program into smaller logical building blocks, for tasks that are repeated or shared.",
      "Their benefits: units that are easier to debug, and building blocks for other programs.",
-     "There are two kinds. A Sub returns no value and runs in response to an event; a Function returns a value. The "
-     "statements between Sub and End Sub, or Function and End Function, run on each call.",
+     "There are two kinds. A Sub returns no value and runs when it is called, or when its event happens; a Function "
+     "returns a value. The statements between Sub and End Sub, or Function and End Function, run on each call.",
      "A Function takes arguments, runs its statements, can change its arguments and returns a value to the caller."},
 };
 
@@ -225,7 +225,8 @@ const SpotInfo kDataTypeSpots[] = {
      "A wider range of very large and very small values.",
      "High accuracy, where single precision serves normal purposes."},
     {10, 155, 694, 15, "Currency Data Type (scaled integer)", "Four decimal places: the type for money.",
-     "Values are stored and worked as scaled whole numbers, so nothing is rounded."},
+     "Values are stored and worked as whole numbers of ten-thousandths, so sums of money carry no binary rounding "
+     "errors."},
     {10, 175, 496, 15, "Date Data Type ", "Dates and times.",
      "A number converted to a date: its whole part is the date, its fraction the time."},
     {10, 195, 517, 15, "String Data Type (variable-length)", kString1, kString2},
@@ -252,18 +253,19 @@ const SpotInfo kStringCodeSpots[] = {
      "The semicolon prints next to the last output, unlike the comma."},
     {10, 260, 682, 20, "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
      "Joining strings with + overwrites the variable's old contents.", ""},
-    {10, 280, 149, 20, "PRINT, DataString", "The comma prints at the next tab position.", ""},
-    {10, 300, 211, 20, "PRINT; Tab(3); DataString", "Tab lays printing out in tables.", ""},
+    {10, 280, 149, 20, "PRINT, DataString", "The comma prints at the start of the next print zone, 14 columns on.", ""},
+    {10, 300, 222, 20, "PRINT; Tab(43); DataString",
+     "Tab(43) prints from column 43, the start of the fourth print zone: Tab lays printing out in tables.", ""},
 };
 
 const SpotInfo kStringOutputSpots[] = {
     kCharacterSetSpot,
-    {10, 180, 244, 20, "This is a string of characters ...", "Printing starts at the left, at the first tab position.",
-     ""},
+    {10, 180, 244, 20, "This is a string of characters ...",
+     "Printing starts at the left, in the first print zone (column 1).", ""},
     {110, 200, 627, 20, "This is a string of characters ... Some more characters...123456789",
-     "Printing starts at the next tab position; two commas would move it one tab further.", ""},
+     "Printing starts at the next print zone; two commas would move it one zone further.", ""},
     {310, 220, 699, 20, "This is a string of characters ... Some more characters...123456789",
-     "Printing is told to start at the third tab position.", ""},
+     "Tab(43) starts printing at column 43, the start of the fourth print zone.", ""},
 };
 
 const SpotInfo kCharacterStringSpots[] = {
@@ -330,13 +332,16 @@ const SpotInfo kSelectCaseSpots[] = {
     {355, 120, 81, 20, "Case 10 To 19", "The example leaves a gap between its ranges.",
      "Values from 9001 to 9999 fall into no case; Case Else or ranges that meet prevent such holes."},
     {375, 140, 139, 20, "Interest = Principal \u00d7 0.10", "The higher rate for 10,000 to 19,000.", ""},
-    {355, 160, 64, 20, "Case >= 20", "Statement block 3 runs for every value above 20,000.", ""},
-    {375, 180, 139, 20, "Interest = Principal \u00d7 0.15", "Each statement block is a self-contained function.",
-     "A function returns a value; a subprogram does not."},
+    {355, 160, 64, 20, "Case >= 20", "Statement block 3 runs for every value of 20,000 and above.", ""},
+    {375, 180, 139, 20, "Interest = Principal \u00d7 0.15",
+     "Each statement block runs only when its case is the first to match.",
+     "Only one block of a Select Case runs; the program then goes on after End Select."},
     {300, 200, 258, 20, "End Select", "The end of the Select Case block.",
      "It is always the last line; a Case Else before it catches whatever is left."},
-    {300, 220, 388, 20, "PRINT \"Interest to be Added to \" str(Principal) & \" = \" + str(Interest).",
-     "A last line that tells the user the result.", "Str turns the numbers into strings, which + joins."},
+    {290, 220, 240, 28,
+     "PRINT \"Interest Added to \u00a3\" + Format(Principal, \"#.00\") _ + \" = \u00a3\" + Format(Interest, \"#.00\")",
+     "A last line that tells the user the result.",
+     "Format turns each number into a string with two decimals, which + joins."},
     {30, 14, 100, 40, "Test Expression.", "The first line of the Select Case block.",
      "Writing the expression itself is the programmer's task."},
     {50, 77, 50, 40, "Case 0 - 9", "The first of three decisions.", ""},
@@ -387,16 +392,14 @@ const SpotInfo kProcedureSpots[] = {
     {40, 20, 103, 20, "Call   AddNo (A, B)",
      "The line calls the sub AddNo with two numeric arguments, given random values.",
      "Arguments hand values over without making them public variables of the whole program."},
-    {40, 40, 94, 20, "C = MultNo (A, B)", "A function runs when a variable takes its result.",
+    {40, 40, 94, 20, "D = MultNo (A, B)", "A function runs when a variable takes its result.",
      "Subs and functions are called differently, while their arguments pass alike."},
     {40, 60, 179, 20, "PRINT \"Results.   D = \" + str(D)", "Prints the value the function returned.", ""},
     {40, 150, 95, 20, "Sub AddNo (A, B)", "The first line of the sub; its arguments A and B carry the values in.",
      "A sub can be called any number of times, and the main program then goes on."},
     {60, 170, 52, 20, "C = A + B", "Adds A and B.", ""},
     {60, 190, 177, 20, "PRINT \"Results.   C = \" + str(C) ",
-     "The print must stand in the sub, since C exists only "
-     "inside it.",
-     ""},
+     "The sub prints C itself: a sub hands no value back to the caller, unlike a function.", ""},
     {40, 210, 49, 20, "End Sub", "The last line of a sub, which hands control back.", ""},
     {385, 150, 125, 20, "Function MultNo (A, B)", "A function MultNo with the arguments A and B.",
      "The result is returned in the function's name, which can be given a type."},
@@ -678,7 +681,7 @@ void ComputerProgramming::NewDataValues() {
     vb::RandomizeFromClock();
     SingleValue = float(r() * 3.4e38);
     DoubleValue = r() * 1.79e308;
-    CurrencyValue = float(r() * 922337203685478.0);
+    CurrencyValue = values::Currency::fromDouble(r() * 922337203685477.0);
     DateValue = kit::today();
     StringValue = QStringLiteral("This string of characters can be any length..........");
     FixedStringLength = int(vb::roundHalfEven(r() * 45 + 33));

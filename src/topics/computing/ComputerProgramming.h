@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topics/computing/ClickOverWindow.h"
+#include "values/Formatting.h"
 
 #include <QDate>
 #include <QPointF>
@@ -27,6 +28,12 @@ struct InterestCase {
     int litRow = 2000;
 };
 InterestCase selectInterestCase(float principal);
+
+// The column a print zone starts at: zones are 14 columns wide, zone 0 from column 1, so a comma moves on to the
+// next of them and Tab(column) reaches the same place.
+constexpr int printZoneColumn(int zone) {
+    return 14 * zone + 1;
+}
 
 // The segments of the seven-segment display, in the order they are drawn.
 enum Segment : int { kTop, kMiddle, kBottom, kUpperLeft, kUpperRight, kLowerLeft, kLowerRight, kSegmentCount };
@@ -69,7 +76,8 @@ public:
     int32_t LongValue = 0;
     float SingleValue = 0;
     double DoubleValue = 0;
-    float CurrencyValue = 0;
+    // A scaled whole number of ten-thousandths, shown in its own fixed-point form, never in exponent form.
+    values::Currency CurrencyValue{};
     QDate DateValue;
     QString StringValue;
     int FixedStringLength = 0;

@@ -207,7 +207,9 @@ void ComputerProgramming::DrawProgrammingStructure() {
 
     listingPanel(180);
     listing({{300, 40, kBlue, QStringLiteral("REM To input two values, add and output result.")},
-             {300, 60, kBlue, QStringLiteral("INPUT FIRST_NUMBER")},
+             // The loop's GOTO jumps back to the label on the first input.
+             {300, 60, kBlue,
+              ToggleView ? QStringLiteral("START: INPUT FIRST_NUMBER") : QStringLiteral("INPUT FIRST_NUMBER")},
              {300, 80, kBlue, QStringLiteral("INPUT SECOND_NUMBER")},
              {300, 100, kBlue, QStringLiteral("LET RESULT = FIRST_NUMBER + SECOND_NUMBER")},
              {300, 120, kBlue, QStringLiteral("PRINT RESULT")},
@@ -282,8 +284,8 @@ void ComputerProgramming::DrawDataTypes() {
         {"Single (single-precision floating-point)", "4 bytes", "-3.40E38 to -1.40E-45 and +1.40E-45 to +3.40E38"},
         {"Double (double-precision floating-point)", "8 bytes", "-1.79E308 to -4.94E-324 and +4.94E-324 to +1.79E308"},
         {"Currency (scaled integer)", "8 bytes", "-922,337,203,685,477.5808 to 922,337,203,685,477.5807"},
-        {"Date", "8 bytes", "to December 31, 9999"},
-        {"String (variable-length)", "10 bytes", "0 to approximately 2 billion"},
+        {"Date", "8 bytes", "January 1, 100 to December 31, 9999"},
+        {"String (variable-length)", "10 bytes + string length", "0 to approximately 2 billion"},
         {"String (fixed-length)", "Length of string", "1 to approximately 65,400"},
         {"Variant (with numbers)", "16 bytes", "Any numeric value up to the range of a Double"},
         {"Variant (with characters)", "22 bytes + string length", "As for variable-length String"},
@@ -340,9 +342,12 @@ void ComputerProgramming::DrawDataStrings() {
         text(zone(0), 180, first, kGreen, size, true);
         text(zone(1), 200, first + second, kRed, size, true);
         text(zone(3), 220, first + second, kBrown, size, true);
+        // Print zones are 14 columns wide: zone t starts at column 14t + 1, where Tab(14t + 1) prints. The labels
+        // stand on two rows by turns, so close zones keep them apart.
         for (int t = 0; t <= 7; ++t) {
-            line(3, zone(t), 180, 0, 100, kGrey);
-            centredText(zone(t), 290, QStringLiteral("Tab ") + QString::number(t), kGrey, 8);
+            line(3, zone(t), 180, 0, 100 + 12 * (t % 2), kGrey);
+            centredText(zone(t), 290 + 12 * (t % 2), QStringLiteral("Tab ") + QString::number(printZoneColumn(t)),
+                        kGrey, 8);
         }
     } else {
         captionTrigger("Run");
@@ -355,7 +360,9 @@ void ComputerProgramming::DrawDataStrings() {
         const QString joined = QStringLiteral("DataString = ") + quoted(first) + QStringLiteral(" + ") + quoted(second);
         text(10, 260, joined, kBlue, sizeWithin(joined, 10, true, pictureWidth() - 20), true);
         text(10, 280, QStringLiteral("PRINT, DataString"), kRed, 10, true);
-        text(10, 300, QStringLiteral("PRINT; Tab(3); DataString"), kBrown, 10, true);
+        text(10, 300,
+             QStringLiteral("PRINT; Tab(") + QString::number(printZoneColumn(3)) + QStringLiteral("); DataString"),
+             kBrown, 10, true);
     }
 }
 
@@ -455,8 +462,12 @@ void ComputerProgramming::DrawSelectCase() {
              {550, 180, kGreen, QStringLiteral(":REM 15%")},
              {300, 200, kBlue, QStringLiteral("End Select")},
              {340, 300, kLightRed, QStringLiteral("Two numeric variables named 'Principal' and 'Interest'.")}});
-    text(290, 220, QStringLiteral("PRINT \"Interest Added to \" + str(Principal) & \" = \" + str(Interest)."), kBlue,
-         7);
+    const QString pound = vb::Chr(163);
+    // The listing's own print line, continued on a second line, whose output the page shows below.
+    text(290, 220,
+         QStringLiteral("PRINT \"Interest Added to ") + pound + QStringLiteral("\" + Format(Principal, \"#.00\") _"),
+         kBlue, 7);
+    text(320, 234, QStringLiteral("+ \" = ") + pound + QStringLiteral("\" + Format(Interest, \"#.00\")"), kBlue, 7);
 
     leftFlowchartPanel(27);
     commands(115, 97, QStringLiteral("c0 r10 br105 r20 nd175 d60 l20 bl105 l10 bd60 r10 br105 r20 d58 l120"));
@@ -476,7 +487,6 @@ void ComputerProgramming::DrawSelectCase() {
     arrowLeft(130, 275, kBlack, 5);
 
     text(340, 265, QStringLiteral("Print Output."), kMagenta, 7, false, drawing::Underlined);
-    const QString pound = vb::Chr(163);
     const QString output = QStringLiteral("Interest Added to ") + pound +
                            values::Format(Principal, QStringLiteral("#.00")) + QStringLiteral(" = ") + pound +
                            values::Format(c.interest, QStringLiteral("#.00"));
@@ -618,7 +628,7 @@ void ComputerProgramming::DrawProcedures() {
             {"also returns a value to calling program.", 420, 70}},
            kGreen, 7);
     underlinedHeading(420, 255, "Dimensioned Variables  A, B, C and D.", kLightBlue, 7);
-    labels({{"Assign random values between 1 and 9 to ", 420, 270}, {"A and B. Store Results in C and D.", 420, 285}},
+    labels({{"Assign random values between 1 and 8 to ", 420, 270}, {"A and B. Store Results in C and D.", 420, 285}},
            kLightRed, 7);
     text(420, 300, QStringLiteral("A = ") + QString::number(a) + QStringLiteral(" : B = ") + QString::number(b),
          kLightRed, 7);

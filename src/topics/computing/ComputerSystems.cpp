@@ -142,8 +142,8 @@ const char* const kBusMix =
 const char* const kRingStation =
     "Processing is distributed over the stations of the ring, each passing the data on to the next.";
 const char* const kRingToken =
-    "A token carries the packets round the ring; data that no station accepts comes back to its sender, which "
-    "learns that it was not delivered.";
+    "A token passes round the ring and only the station holding it sends; every frame goes round back to its "
+    "sender, which removes it and learns from it whether it was delivered.";
 
 const SpotInfo kStarSpots[] = {
     {295, 160, 120, 100, "Central Server",

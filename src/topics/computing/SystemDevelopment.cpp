@@ -55,7 +55,8 @@ const TheoryNotes kNotes[] = {
      "the gains, and the development time is measured in person-years."},
     {"A systems flow diagram defines each processing operation with its connecting relationships and dependencies, "
      "in symbols that are commonly understood.",
-     "The symbols shown belong to a programming flowchart. A large job is broken into manageable operations, each "
+     "The symbols shown serve both the system flowchart and the program flowchart. A large job is broken into "
+     "manageable operations, each "
      "passed to a programmer as a self-contained module that turns known inputs into the desired outputs.",
      "The example lets a customer book cinema seats and pay for them by credit card.",
      "The example uses as many of the symbols as possible. It could run on one PC or on a LAN; today it would most "

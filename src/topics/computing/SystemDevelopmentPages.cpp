@@ -7,6 +7,7 @@
 #include "drawing/symbols/Transducers.h"
 #include "topics/kit/Statements.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -33,10 +34,22 @@ void centredBoxes(std::initializer_list<CentredBox> table) {
         });
 }
 
-// A list in size 8, plain, black, one line every 15 units from y.
+// A list, plain, black, one line every 15 units from y: in size 8, or in the largest size below it that keeps its
+// longest line inside the picture.
 void featureList(int x, int y, const std::vector<const char*>& lines) {
+    int size = 8;
+    draw([&] {
+        const double room = drawing::picture().ScaleWidth() - x - 5;
+        const auto widest = [&] {
+            drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(size), false);
+            double w = 0;
+            for (const char* s : lines) w = std::max(w, drawing::textWidth(QString::fromUtf8(s)));
+            return w;
+        };
+        while (size > 6 && widest() > room) --size;
+    });
     for (const char* s : lines) {
-        text(x, y, QString::fromUtf8(s), 0, 8);
+        text(x, y, QString::fromUtf8(s), 0, size);
         y += 15;
     }
 }
@@ -67,7 +80,7 @@ const HardwareView& hardwareView(int view) {
          {"Built around 'micro-processor architecture'.", "Designed for desktop single user.",
           "Can be linked with other computers (LAN).", "Mostly use the Windows operating system.",
           "Easy to use requiring minimal training.", "Now referred to as personal computers (PC's).",
-          "Available as portable 'lap top' machines.", "Pentium microprocessors with 32bit data bus.",
+          "Available as portable 'lap top' machines.", "Pentium microprocessors with 64bit data bus.",
           "Gbytes of addressable RAM now possible.", "Integral hard and floppy disk drives.",
           "Read and writeable CD / Read DVD drives standard.", "Serial, parallel and USB ports.",
           "Wide range of additional plug-in facilities", "available, television sound cards etc."}},
@@ -77,10 +90,12 @@ const HardwareView& hardwareView(int view) {
          375,
          [] {
              draw([] { sym::MinicomputerSymbol(90, 90); });
+             // The stack's terminals cover each other's screens: only the front one, fully seen, is labelled.
              for (int i = 1; i <= 5; ++i)
                  draw([i] {
-                     sym::SmallComputerSymbol(80 + 25 * i, 150 + 15 * i, QStringLiteral("Individual"),
-                                              QStringLiteral("user"));
+                     sym::SmallComputerSymbol(80 + 25 * i, 150 + 15 * i,
+                                              i == 5 ? QStringLiteral("Individual") : QString(),
+                                              i == 5 ? QStringLiteral("user") : QString());
                  });
          },
          {"Intended to support several individual users.", "Similar to mainframe in architecture, but less expensive.",
@@ -147,7 +162,7 @@ void SystemDevelopment::DrawStagesOfDevelopment() {
             {500, 70, QStringLiteral("Costs and benefits."), 6, true},
             {500, 100, QStringLiteral("End user input."), 2, true},
             {500, 115, QStringLiteral("Present methods."), 2, true},
-            {500, 235, QStringLiteral("Parallel processing."), 4, true},
+            {500, 235, QStringLiteral("Parallel running."), 4, true},
             {500, 250, QStringLiteral("System documentation."), 4, true},
             {500, 280, QStringLiteral("Operator training."), 5, true},
             {500, 295, QStringLiteral("System maintenance."), 5, true}});

@@ -122,15 +122,17 @@ const TheoryNotes kNotes[] = {
      "formula is applied to the outcome wanted.",
      "Coins are the usual example because there are only two outcomes; real situations are less predictable and "
      "need estimates of how the values relate."},
-    {"The example shows that more tries give a better chance of winning.",
-     "One try is a one-in-eight chance, two tries two in eight (one in four), and so on.",
+    {"The example shows that more winning outcomes give a better chance of winning: each ball is one of eight "
+     "equally likely outcomes.",
+     "One red ball is a one-in-eight chance, two red balls two in eight (one in four), and so on: the probabilities "
+     "of outcomes that cannot happen together add.",
      "The result shows the calculated probability beside the score from the random number generator.",
      "To confirm it, the score has to be averaged over many tries."},
     {"The chance of the same number on more than one die falls sharply with each die added: a die shows a given face "
      "with one chance in six, against one in two for a coin.",
      "Throwing just two dice, a chosen pair comes up on average once in thirty-six throws, though a lucky early hit "
      "is possible.",
-     "Six dice all showing the same number take on average 46656 throws between repeats.",
+     "Six dice all showing one chosen number take on average 46656 throws between repeats.",
      "Compare the results with real dice dropped by hand the same number of times and averaged: with more drops the "
      "two experiments agree surprisingly well."},
     {"Quartiles divide the data values into four quarters.",

@@ -353,11 +353,14 @@ void DataAnalysis::DrawPieChart() {
     int total = 0;
     for (int16_t v : PieValues) total += v;
     const float factor = sliceFactor(total);
+    const QString factorText = sliceFactorText(factor);
     text(-20, 205, T("Total values = ") + blank(total), 1, 8, true);
-    text(120, 205, T("Slice factor = ") + NumberText(factor), 4, 8, true);
+    text(120, 205, T("Slice factor = ") + factorText, 4, 8, true);
     text(130, 30, T("Random values 1 to 100."), 5, 8, true);
 
-    const std::array<int, 10> ends = sectorEnds(PieValues, factor);
+    // Whole-degree angles that total 360: each sector is drawn to the angle its label and the legend show.
+    const std::array<int, 10> angles = sliceAngles(PieValues);
+    const std::array<int, 10> ends = sectorEnds(PieValues);
     // Each slice's angle is written where its leader line ends, once every slice is drawn: a later slice would
     // otherwise cover the labels of the slices before it.
     struct AngleLabel {
@@ -365,16 +368,15 @@ void DataAnalysis::DrawPieChart() {
         QString text;
     };
     std::vector<AngleLabel> angleLabels;
-    int e = 1;
+    int e = 0;
     for (size_t i = 0; i < 10; ++i) {
-        const float a = float(PieValues[i]) * factor;
         const int n = ends[i];
         const float start = i == 0 ? 0.001f : float(e);
-        lineAtAngle(450, 120, 140, float(e) + a / 2, 15, false);
+        lineAtAngle(450, 120, 140, float(e) + float(angles[i]) / 2, 15, false);
         const double px = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentX : 0;
         const double py = drawing::CurrentPicture ? drawing::CurrentPicture->CurrentY : 0;
         // The line leaves its end in the picture's pen already taken back through the y scale.
-        angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(int(std::floor(a))) + degree()});
+        angleLabels.push_back({roundEven(px - drawing::XOffset), roundEven(py), blank(angles[i]) + degree()});
         // The angles in single precision stay within a whole turn, as the sector primitive takes them.
         const float turn = std::nextafter(float(2 * M_PI), 0.0f);
         circle(-4, 450, 120, 120, int(i + 1), 0, std::min(float(start * 0.017453292), turn),
@@ -386,7 +388,7 @@ void DataAnalysis::DrawPieChart() {
         const int y = 15 * int(i + 1), colour = int(i + 1);
         box(10, y, 10, 7, colour, true);
         text(35, y, blank(int(PieValues[i])), colour);
-        text(60, y, phi() + T(" = ") + blank(int(std::floor(float(PieValues[i]) * factor))) + degree(), colour);
+        text(60, y, phi() + T(" = ") + blank(angles[i]) + degree(), colour);
     }
     fraction(20, 260, T("Slice factor"), true, T("360") + degree(), T("Total of all values"), 2, 8, true);
     text(20, 285, T("Individual slice angle ") + phi() + T(" = slice value ") + times() + T(" slice factor"), 2, 8,
@@ -395,14 +397,17 @@ void DataAnalysis::DrawPieChart() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     const int end = fraction(10, 25, T("Slice factor"), true, T("360") + degree(), NumberText(float(total)), c);
-    text(end + 10, 25, T(" = ") + NumberText(factor), c);
+    text(end + 10, 25, T(" = ") + factorText, c);
     text(50, 50, T("Individual slice angles "), c);
     for (size_t i = 0; i < 10; ++i) {
         const int y = 13 * int(i + 1) + 60;
         rightText(70, y, QString::number(PieValues[i]), c);
-        text(80, y, times() + T("   ") + NumberText(factor) + T(" = "), c);
-        rightText(185, y, NumberText(std::floor(float(PieValues[i]) * factor)) + degree(), c);
+        text(80, y, times() + T("   ") + factorText + T(" = "), c);
+        rightText(205, y, workedSliceAngle(PieValues[i], factor) + degree(), c);
+        rightText(255, y, blank(angles[i]) + degree(), c);
     }
+    text(10, 210, T("To whole degrees, the largest remainders taking the degrees left over,"), c);
+    text(10, 225, T("the slice angles total 360") + degree() + T("."), c);
 }
 
 // ---- Page 3: probability tree ----
@@ -452,8 +457,8 @@ void DataAnalysis::DrawProbabilityTree() {
         for (int i = 0; i < 8; ++i) text(420, 18 + 20 * i, T(kThree[i]), 12);
     }
 
-    text(-20, 240, T("The probability of tossing one, two or three"), 4, 8, true);
-    text(-20, 255, T("heads is 0.5, 0.25 and 0.125."), 4, 8, true);
+    text(-20, 240, T("The probability of tossing all heads with one, two or"), 4, 8, true);
+    text(-20, 255, T("three coins is 0.5, 0.25 and 0.125."), 4, 8, true);
     const QString by = T(" ") + times() + T(" ");
     fractionChain(-20, 275,
                   {{T("One Head, with three coins"), true, T("1"), T("8")},
@@ -471,7 +476,7 @@ void DataAnalysis::DrawProbabilityTree() {
     beginCalculation(*this);
     const int c = kCalculationColour;
     text(10, 25, T("One Head, with three coins = .125 + .125 + .125 = .375"), c);
-    text(10, 50, T("Two Heads, with three coins = .25 + .25 = .5"), c);
+    text(10, 50, T("Two Heads, with three coins = .125 + .125 + .125 = .375"), c);
     text(10, 75, T("Three Heads, with three coins = .5 ") + times() + T(" .5 ") + times() + T(" .5 = .125"), c);
 }
 
@@ -576,7 +581,7 @@ void DataAnalysis::DrawMultiplicationLaw() {
     const QString by = T(" ") + times() + T(" ");
     for (int i = 0; i < 5; ++i) x = fraction(x + 10, 280, by, false, T("1"), T("6"), 3, 8, true);
     x = fraction(x + 10, 280, QString(), true, T("1"), T("46656"), 3, 8, true);
-    text(x + 10, 280, T(" = 2.14337E-05"), 3, 8, true);
+    text(x + 10, 280, T(" = 2.14335E-05"), 3, 8, true);
     text(130, 303, T("Probability range.  0 can never occur to 1 certainty."), 12);
 
     beginCalculation(*this);

@@ -4,6 +4,7 @@
 #include "platform/vb/Vb.h"
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -76,16 +77,41 @@ float sliceFactor(int total) {
     return total == 0 ? 0.0f : float(360.0 / total);
 }
 
-std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values, float factor) {
-    std::array<int, 10> ends{};
-    int e = 1;
+QString sliceFactorText(float factor) {
+    // Four decimals, halves away from zero; the plain form drops the zeros after the last digit.
+    const QString s = values::PlainText(std::round(double(factor) * 10000.0) / 10000.0).trimmed();
+    return s.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + s : s;
+}
+
+QString workedSliceAngle(int value, float factor) {
+    return values::Format(double(value) * sliceFactorText(factor).toDouble(), QStringLiteral("0.0"));
+}
+
+std::array<int, 10> sliceAngles(std::span<const int16_t, 10> values) {
+    std::array<int, 10> angles{};
+    long total = 0;
+    for (int16_t v : values) total += v;
+    if (total <= 0) return angles;
+    // Whole-number arithmetic: each share is 360 * value / total, its remainder out of total.
+    std::array<long, 10> remainders{};
+    int given = 0;
     for (size_t i = 0; i < 10; ++i) {
-        const float a = float(values[i]) * factor;
-        int n = roundEven(double(float(e) + a));
-        if ((i == 9 && n < 360) || n > 360) n = 360;
-        ends[i] = n;
-        e = n;
+        const long share = 360L * values[i];
+        angles[i] = int(share / total);
+        remainders[i] = share % total;
+        given += angles[i];
     }
+    std::array<size_t, 10> order{};
+    std::iota(order.begin(), order.end(), size_t(0));
+    // Largest remainder first; equal remainders in slice order.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainders[a] > remainders[b]; });
+    for (size_t k = 0; k < 10 && given < 360; ++k, ++given) ++angles[order[k]];
+    return angles;
+}
+
+std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values) {
+    std::array<int, 10> ends = sliceAngles(values);
+    std::partial_sum(ends.begin(), ends.end(), ends.begin());
     return ends;
 }
 

@@ -51,8 +51,16 @@ std::array<float, 51> curveTable();
 
 // 360 / total, in single precision (0 for a total of 0).
 float sliceFactor(int total);
-// The running ends of the ten sectors in degrees, the first starting at 1; the last always ends at 360.
-std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values, float factor);
+// The slice factor as the working shows it: four decimals at most, trailing zeros dropped (0.6883, 0.36, 36).
+QString sliceFactorText(float factor);
+// A slice's angle as the working shows it: the value times the factor as shown, to one decimal.
+QString workedSliceAngle(int value, float factor);
+// Each slice's angle in whole degrees: its share of 360 rounded down, the degrees left over going to the slices
+// with the largest remainders, so the ten angles total exactly 360 (all zero when every value is 0).
+std::array<int, 10> sliceAngles(std::span<const int16_t, 10> values);
+// The running ends of the ten sectors in degrees from 0, each sector its slice's whole-degree angle; the last ends
+// at 360.
+std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values);
 
 // ---- Probability ----
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include "support/TestMain.h"
 
+#include "drawing/Context.h"
 #include "platform/forms/Form.h"
 #include "shell/Framework.h"
 #include "support/PageChecks.h"
@@ -316,10 +317,11 @@ private slots:
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 12.50ms"));
         QVERIFY(pagecheck::typeValue(w, 0, QStringLiteral("0")));
         QCOMPARE(w->RotationSpeed, 0.f);
-        // No rotation: the delay and access time are left out, the rest is drawn.
+        // No rotation: a sector never comes round, so the delay and the access time are infinite, never a number;
+        // the rest is drawn.
         QVERIFY(textsStarting(w->Picture1, "= ").filter("ms").isEmpty());
-        QVERIFY(textsStarting(w->Picture1, "Data Access Time").isEmpty());
-        QVERIFY(textsStarting(w->Calcbox, "+ ").isEmpty());
+        VERIFY_SHOWS_ALL(w->Picture1, {"= \u221e", "Data Access Time = Average rotation delay + seek time = \u221e"});
+        VERIFY_SHOWS(w->Calcbox, QStringLiteral("+ 0.05 = \u221e"));
         VERIFY_SHOWS(w->Picture1, QStringLiteral("= 0bytes/sec"));
         VERIFY_SHOWS(w->Calcbox, QStringLiteral("Disk Capacity = 12 \u00d7 8 \u00d7 200 \u00d7 512 = 9.83Mbytes"));
         QVERIFY(fx.boxes.empty());
@@ -442,6 +444,60 @@ private slots:
         VERIFY_SHOWS(w->Picture1, title);
         w = openAt(page);
         QVERIFY(pagecheck::showsPart(w->Picture1, QStringLiteral("'A'")));
+    }
+
+    // On the RS232 line a mark (logic 1, the idle stop bit) is -12V: the line waits at the lower level and the start
+    // bit, a space, rises to +12V.
+    void lineIdlesAtTheMarkLevel() {
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(9);
+        QVERIFY(w);
+        const QColor magenta = drawing::paletteColour(5);
+        const picture::DrawOp *mark = nullptr, *idle = nullptr;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind != picture::DrawOp::Line || op.colour != magenta) continue;
+            // The dotted guide beside "-12V logic 1", and the line's first step from x 240.
+            if (op.p1.x() == 220 && op.p2.x() == 245) mark = &op;
+            if (!idle && op.p1.x() == 240 && op.p2.y() == op.p1.y()) idle = &op;
+        }
+        QVERIFY(mark && idle);
+        QCOMPARE(idle->p1.y(), mark->p1.y());
+    }
+
+    // Each electron gun's beam is its own primary, from the screen to the gun.
+    void beamsMatchTheirGuns_data() {
+        QTest::addColumn<int>("gunX");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red") << 521 << QColor(255, 0, 0);
+        QTest::newRow("blue") << 540 << QColor(0, 0, 255);
+        QTest::newRow("green") << 533 << QColor(0, 255, 0);
+    }
+    void beamsMatchTheirGuns() {
+        QFETCH(int, gunX);
+        QFETCH(QColor, colour);
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(6);
+        QVERIFY(w);
+        int beams = 0;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::Line && op.p1.x() == 355 && op.p2.x() == gunX) {
+                ++beams;
+                QCOMPARE(op.colour, colour);
+            }
+        QCOMPARE(beams, 1);
+    }
+
+    // The panel's sample pixel shows its sub-pixels in the stripe order the scan draws: red, green, blue.
+    void subPixelsInStripeOrder() {
+        testsupport::ShellFixture fx(true);
+        ComputerHardware* w = openAt(3);
+        QVERIFY(w);
+        QList<QColor> stripe;
+        for (const picture::DrawOp& op : w->Picture1->drawLog())
+            if (op.kind == picture::DrawOp::FilledBox && op.p1.x() >= 520 && op.p1.x() <= 570 &&
+                op.p2.x() - op.p1.x() == 24)
+                stripe << op.colour;
+        QCOMPARE(stripe, (QList<QColor>{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}));
     }
 
     // ---- Sliders, triggers and memory ----

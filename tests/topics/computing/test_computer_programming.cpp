@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("constants") << 1 << "Constant Values." << QStringList{} << "Const A As Number = 2";
         QTest::newRow("data types") << 2 << "Data Types." << QStringList{"Examples", "New Values"}
                                     << "Long (long integer)";
-        QTest::newRow("data strings") << 3 << "Data Strings." << QStringList{"Run"} << "PRINT; Tab(3); DataString";
+        QTest::newRow("data strings") << 3 << "Data Strings." << QStringList{"Run"} << "PRINT; Tab(43); DataString";
         QTest::newRow("character strings")
             << 4 << "Working with Character Strings." << QStringList{"Print"} << "RightString = Right(NamesList, 3)";
         QTest::newRow("branching") << 5 << "Conditional Branching." << QStringList{"Yes"} << "[Process new order.]";
@@ -136,7 +136,7 @@ private slots:
     }
 
     // Both views of the data strings keep the long code line, the joined strings and every print zone's label in
-    // the picture, and the zones in order from Tab 0.
+    // the picture, and the zones in order, each labelled with the column it starts at (14 columns a zone).
     void dataStringsStayInside_data() {
         QTest::addColumn<bool>("output");
         QTest::newRow("code") << false;
@@ -154,7 +154,8 @@ private slots:
         if (!output) return;
         double previous = 0;
         for (int t = 0; t <= 7; ++t) {
-            const picture::DrawOp* tab = pagecheck::findText(w->Picture1, QStringLiteral("Tab ") + QString::number(t));
+            const picture::DrawOp* tab =
+                pagecheck::findText(w->Picture1, QStringLiteral("Tab ") + QString::number(14 * t + 1));
             QVERIFY(tab);
             QVERIFY(tab->p1.x() > previous);
             previous = tab->p1.x();
@@ -185,6 +186,9 @@ private slots:
         press(w, 1);
         topics::kit::setToday(QDate());
         QCOMPARE(w->exampleTexts()[7], QStringLiteral("04/03/2026"));
+        // A currency is fixed point, four decimals at most, never in exponent form.
+        w->CurrencyValue = values::Currency::fromDouble(1234567.8912);
+        QCOMPARE(w->exampleTexts()[6], QStringLiteral("1234567.8912"));
     }
 
     void selectCase_data() {
@@ -361,7 +365,8 @@ private slots:
             pic->FontSize = op->fontSize;
             pic->FontBold = op->bold;
             const double width = pic->TextWidth(op->text);
-            const QString where = QStringLiteral("%1 from %2 to %3").arg(op->text).arg(op->p1.x()).arg(op->p1.x() + width);
+            const QString where =
+                QStringLiteral("%1 from %2 to %3").arg(op->text).arg(op->p1.x()).arg(op->p1.x() + width);
             QVERIFY2(op->p1.x() > 30 && op->p1.x() + width < 130, qPrintable(where));
         }
     }
@@ -396,6 +401,38 @@ private slots:
         }
     }
 
+    // What the pages state matches what the language does: storage and ranges of the types, print zones as Tab
+    // columns, the listing's print line giving the output shown, and the random range the code draws.
+    void statedAsTheLanguageDoes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("loop label") << 0 << true << "START: INPUT FIRST_NUMBER";
+        QTest::newRow("variable string size") << 2 << false << "10 bytes + string length";
+        QTest::newRow("date range") << 2 << false << "January 1, 100 to December 31, 9999";
+        QTest::newRow("fourth print zone") << 3 << true << "Tab 43";
+        QTest::newRow("print line formats the output") << 6 << false << "+ \" = \u00a3\" + Format(Interest, \"#.00\")";
+        QTest::newRow("random range") << 9 << false << "Assign random values between 1 and 8 to";
+    }
+    void statedAsTheLanguageDoes() {
+        QFETCH(int, page);
+        QFETCH(bool, view);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(page);
+        if (w->ToggleView != view) press(w, 0);
+        VERIFY_SHOWS(w->Picture1, drawn);
+    }
+
+    // The step is what is added to the counter each time round, not how often it is added.
+    void stepTheory() {
+        testsupport::ShellFixture fx(true);
+        ComputerProgramming* w = open(7);
+        w->TheoryButton();
+        QVERIFY2(shell::TheoryText3.contains(QStringLiteral("go up by 1 or by 2 each time round the loop")),
+                 qPrintable(shell::TheoryText3));
+    }
+
     void spots_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("view");
@@ -425,6 +462,7 @@ private slots:
         QTest::newRow("upper limit") << 7 << false << 80.0 << 300.0 << "UPPER LIMIT?";
         QTest::newRow("loop until over the code") << 8 << false << 400.0 << 157.0 << "LOOP UNTIL STOP = TRUE";
         QTest::newRow("end function") << 9 << false << 400.0 << 260.0 << "END FUNCTION";
+        QTest::newRow("function call") << 9 << false << 60.0 << 60.0 << "D = MULTNO (A, B)";
     }
     void spots() {
         QFETCH(int, page);

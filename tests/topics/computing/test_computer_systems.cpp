@@ -120,6 +120,18 @@ private slots:
         if (!title.isEmpty()) QCOMPARE(shell::subTextWindow()->Caption(), w->Caption());
     }
 
+    // A ring station's text tells how a token ring works: every frame comes back round to its sender.
+    void ringStationTellsTheToken() {
+        testsupport::ShellFixture fx(true);
+        ComputerSystems* w = open(2);
+        step(w);
+        step(w);
+        w->Picture1->onMouseDown(2, 0, 100.0, 260.0);
+        QCOMPARE(shownSpot(), QStringLiteral("WORK STATION 6."));
+        QVERIFY(shell::subTextWindow()->labelText().contains(
+            QStringLiteral("every frame goes round back to its sender, which removes it")));
+    }
+
     void pressesKeepTheOpenText() {
         testsupport::ShellFixture fx(true);
         ComputerSystems* w = open(4);

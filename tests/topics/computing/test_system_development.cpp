@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "ClickOverChecks.h"
+#include "pagedump/LayoutCheck.h"
 #include "topics/computing/SystemDevelopment.h"
 
 using topics::computing::SystemDevelopment;
@@ -77,6 +78,11 @@ private slots:
         for (qsizetype v = 0; v < captions.size(); ++v) {
             QCOMPARE(w->Trigger[0]->text(), captions[v]);
             VERIFY_SHOWS(w->Picture1, drawn[v]);
+            // Every view's texts stay clear of each other and inside the picture.
+            const QStringList findings = pagedump::layoutFindings(w->Picture1);
+            for (const char* kind : {"outside:", "overlap:", "below:"})
+                QVERIFY2(findings.filter(QLatin1String(kind)).isEmpty(),
+                         qPrintable(drawn[v] + QStringLiteral(": ") + findings.join(QStringLiteral(" | "))));
             if (v + 1 < captions.size()) step(w);
         }
         // A redraw keeps the view; choosing the page again shows the first.
@@ -86,6 +92,22 @@ private slots:
         w = open(page);
         QCOMPARE(w->ViewStep, 0);
         QCOMPARE(w->Trigger[0]->text(), captions[0]);
+    }
+
+    // The pages name what systems development and hardware texts name: parallel running of the old and new
+    // systems, a Pentium's 64-bit data bus.
+    void statedAsTheSubjectTeaches_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("testing by parallel running") << 0 << "Parallel running.";
+        QTest::newRow("data bus") << 4 << "Pentium microprocessors with 64bit data bus.";
+    }
+    void statedAsTheSubjectTeaches() {
+        QFETCH(int, page);
+        QFETCH(QString, drawn);
+        testsupport::ShellFixture fx(true);
+        SystemDevelopment* w = open(page);
+        VERIFY_SHOWS(w->Picture1, drawn);
     }
 
     void batchJobs() {

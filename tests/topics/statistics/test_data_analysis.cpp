@@ -14,9 +14,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <QPushButton>
+#include <numeric>
 
 using topics::statistics::DataAnalysis;
 
@@ -294,6 +295,44 @@ private slots:
             }
             QCOMPARE(labels, 10);
         }
+    }
+
+    // The legend's whole-degree angles total 360 and each sector is drawn to its slice's angle, at every draw.
+    void pieAnglesTotalAWholeTurn() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(2);
+        for (int draw = 0; draw < 6; ++draw) {
+            if (draw > 0) w->Trigger[0]->click();
+            QList<int> legend;
+            for (const QString& t : pagecheck::texts(w->Picture1))
+                if (t.startsWith(QStringLiteral("\u00f8 = "))) legend << t.mid(4).chopped(1).trimmed().toInt();
+            QCOMPARE(legend.size(), 10);
+            QCOMPARE(std::accumulate(legend.begin(), legend.end(), 0), 360);
+            QList<int> sectors;
+            for (const picture::DrawOp& op : w->Picture1->drawLog())
+                if (op.kind == picture::DrawOp::Circle && op.radius == 120)
+                    sectors << int(std::lround((std::fabs(op.end) - std::fabs(op.start)) * 180 / M_PI));
+            QCOMPARE(sectors, legend);
+        }
+    }
+
+    // The probability pages work their results as the rules give them.
+    void probabilityResults_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("shown");
+        // Exactly two heads with three coins: HHT, HTH and THH, three outcomes of 1/8 each.
+        QTest::newRow("two heads of three coins") << 3 << "Two Heads, with three coins = .125 + .125 + .125 = .375";
+        QTest::newRow("all heads") << 3 << "three coins is 0.5, 0.25 and 0.125.";
+        // 1/46656 = 0.0000214335 to six figures.
+        QTest::newRow("six dice") << 5 << "= 2.14335E-05";
+    }
+    void probabilityResults() {
+        QFETCH(int, page);
+        QFETCH(QString, shown);
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(page);
+        QVERIFY(w);
+        QVERIFY2(countOf(::shown(w), shown) == 1, qPrintable(shown));
     }
 
     void redrawShowsTheSameData_data() {

@@ -6,6 +6,8 @@
 #include "topics/statistics/StatisticsWork.h"
 #include "values/Formatting.h"
 
+#include <numeric>
+
 using namespace topics::statistics;
 
 namespace {
@@ -75,27 +77,46 @@ private slots:
         QVERIFY(y[25] < y[50]);
     }
 
+    // Whole-degree angles total 360 (the largest remainders take the degrees left over) and each sector is drawn
+    // from 0 to its angle; the working shows the factor to four decimals and the value times it to one.
     void slices_data() {
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QString>("factor");
+        QTest::addColumn<QString>("firstWorked");
+        QTest::addColumn<QList<int>>("angles");
         QTest::addColumn<QList<int>>("ends");
         QTest::newRow("ten ones") << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "36"
-                                  << QList<int>{37, 73, 109, 145, 181, 217, 253, 289, 325, 360};
+                                  << "36.0" << QList<int>(10, 36)
+                                  << QList<int>{36, 72, 108, 144, 180, 216, 252, 288, 324, 360};
         QTest::newRow("ten hundreds") << QList<int>(10, 100) << "0.36"
-                                      << QList<int>{37, 73, 109, 145, 181, 217, 253, 289, 325, 360};
-        QTest::newRow("worked example") << QList<int>{37, 80, 15, 62, 9, 100, 44, 71, 23, 82} << "0.69"
+                                      << "36.0" << QList<int>(10, 36)
+                                      << QList<int>{36, 72, 108, 144, 180, 216, 252, 288, 324, 360};
+        QTest::newRow("worked example") << QList<int>{37, 80, 15, 62, 9, 100, 44, 71, 23, 82} << "0.6883"
+                                        << "25.5" << QList<int>{26, 55, 10, 43, 6, 69, 30, 49, 16, 56}
                                         << QList<int>{26, 81, 91, 134, 140, 209, 239, 288, 304, 360};
+        QTest::newRow("one huge") << QList<int>{100, 1, 1, 1, 1, 1, 1, 1, 1, 1} << "3.3028"
+                                  << "330.3" << QList<int>{330, 4, 4, 4, 3, 3, 3, 3, 3, 3}
+                                  << QList<int>{330, 334, 338, 342, 345, 348, 351, 354, 357, 360};
+        QTest::newRow("one to ten") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "6.5455"
+                                    << "6.5" << QList<int>{7, 13, 20, 26, 33, 39, 46, 52, 59, 65}
+                                    << QList<int>{7, 20, 40, 66, 99, 138, 184, 236, 295, 360};
     }
     void slices() {
         QFETCH(QList<int>, values);
         QFETCH(QString, factor);
+        QFETCH(QString, firstWorked);
+        QFETCH(QList<int>, angles);
         QFETCH(QList<int>, ends);
         std::array<int16_t, 10> v{};
         int total = 0;
         for (int i = 0; i < 10; ++i) total += (v[size_t(i)] = int16_t(values[i]));
         const float f = sliceFactor(total);
-        QCOMPARE(values::NumberText(f), factor);
-        const auto e = sectorEnds(v, f);
+        QCOMPARE(sliceFactorText(f), factor);
+        QCOMPARE(workedSliceAngle(values[0], f), firstWorked);
+        const auto a = sliceAngles(v);
+        QCOMPARE(QList<int>(a.begin(), a.end()), angles);
+        QCOMPARE(std::accumulate(a.begin(), a.end(), 0), 360);
+        const auto e = sectorEnds(v);
         QCOMPARE(QList<int>(e.begin(), e.end()), ends);
     }
 
