@@ -516,10 +516,14 @@ void Percentages::DrawYearlyPage(int page) {
                        depreciation ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation"), depreciation);
     }
 
-    // The worked line ends with the table's end value, which the rounding of each year can set apart from the formula.
+    // The worked line gives what the formula gives; where the table's rows, each to the penny, end a few pence
+    // apart from it, the line says so, and the two totals stand side by side.
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString endText = ended ? QStringLiteral(" = £") + pounds(V) : QString();
+    const float F = percent::closedFormula(P, R, int(table.rows.size()), row.growth);
+    const QString endText = ended ? QStringLiteral(" = £") + pounds(F) : QString();
+    if (ended && F != V)
+        text(10, 75, QStringLiteral("The yearly rows, each to the penny, give £") + pounds(V) + QStringLiteral("."), k);
     if (page == 5) {
         const int x1 =
             5 + fraction(10, 30,

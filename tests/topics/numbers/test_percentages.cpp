@@ -34,12 +34,19 @@ private slots:
         QTest::addColumn<bool>("complete");
         const auto interest = int(percent::Growth::Interest);
         const auto depreciation = int(percent::Growth::Depreciation);
-        QTest::newRow("interest rounds each year")
-            << interest << 1000.f << 5.5f << 5.f << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
-            << 1306.9601f << true;
-        QTest::newRow("depreciation keeps its running value")
-            << depreciation << 1000.f << 5.5f << 5.f << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
-            << 753.6315f << true;
+        // Every row in whole pence, each year's amount to the penny, so the rows add up as shown: 5.5 % of £1055 is
+        // £58.025, £58.03, and £1055 + £58.03 opens year 3.
+        QTest::newRow("interest carries whole pence")
+            << interest << 1000.f << 5.5f << 5.f << QList<float>{1000, 1055, 1113.03f, 1174.25f, 1238.83f} << 1306.97f
+            << true;
+        QTest::newRow("depreciation carries whole pence")
+            << depreciation << 1000.f << 5.5f << 5.f << QList<float>{1000, 945, 893.02f, 843.9f, 797.49f} << 753.63f
+            << true;
+        // 3.3 % of £15 is 49.5p exactly, which is 50p (single precision's 3.3 would give 49.49999p).
+        QTest::newRow("a half penny of a rate as typed")
+            << interest << 15.f << 3.3f << 1.f << QList<float>{15} << 15.5f << true;
+        QTest::newRow("a start in part pence") << depreciation << 99.999f << 10.f << 1.f << QList<float>{100} << 90.f
+                                                << true;
         QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<float>{} << 1000.f << true;
         QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<float>{250, 250, 250} << 250.f << true;
         // A sum beyond single precision ends the table at the last year that could be held.
@@ -55,9 +62,18 @@ private slots:
         QFETCH(float, end);
         QFETCH(bool, complete);
         const auto table = percent::yearlyTable(start, rate, years, percent::Growth(growth));
+        const int depreciationGrowth = int(percent::Growth::Depreciation);
         QCOMPARE(int(table.rows.size()), int(openings.size()));
         for (qsizetype i = 0; i < openings.size(); ++i)
+        {
             QVERIFY(qAbs(table.rows[size_t(i)].opening - openings[i]) <= 1e-3f * qMax(1.f, openings[i]));
+            // Each opening value is the last one and its amount as shown, to the penny.
+            if (complete && i > 0) {
+                const auto& last = table.rows[size_t(i) - 1];
+                const float sum = growth == depreciationGrowth ? last.opening - last.amount : last.opening + last.amount;
+                QCOMPARE(percent::wholePence(sum), table.rows[size_t(i)].opening);
+            }
+        }
         QVERIFY2(qAbs(table.end - end) <= 1e-3f * qMax(1.f, end), qPrintable(QString::number(table.end)));
         QCOMPARE(table.complete, complete);
     }
@@ -69,6 +85,11 @@ private slots:
         QCOMPARE(percent::wholePence(184.375f), 184.38f);
         QCOMPARE(percent::wholePence(-0.125f), -0.13f);
         QCOMPARE(percent::wholePence(1e30f), 1e30f);
+        // The closed formula in one step: 1000 × 1.055⁵ = 1306.96, 1000 × 0.945⁵ = 753.63.
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Interest), 1306.96f);
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Depreciation), 753.63f);
+        QCOMPARE(percent::closedFormula(125, 24.5f, 7, percent::Growth::Appreciation), 579.56f);
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 0, percent::Growth::Interest), 1000.f);
         QVERIFY(!percent::percentError(13.59f, 0));
         // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
         QCOMPARE(*percent::percentError(13.59f, 13.5f), 0.6666667f);
@@ -127,22 +148,29 @@ private slots:
                                                           "Period = 5 years",
                                                           u("Principal year. 1.  £1000"),
                                                           u("interest year. 1.  =  £55"),
-                                                          u("Principal year. 5.  £1238.82"),
-                                                          u("Principal plus interest end year  5.     £1306.96"),
+                                                          u("Principal year. 3.  £1113.03"),
+                                                          u("interest year. 3.  =  £61.22"),
+                                                          u("Principal year. 4.  £1174.25"),
+                                                          u("Principal year. 5.  £1238.83"),
+                                                          u("interest year. 5.  =  £68.14"),
+                                                          u("Principal plus interest end year  5.     £1306.97"),
                                                           "a × (1 + (b/100)) ^c"}
-                                           << QStringList{u("= £1306.96")} << 15;
+                                           << QStringList{u("= £1306.96"),
+                                                          u("The yearly rows, each to the penny, give £1306.97.")}
+                                           << 15;
         QTest::newRow("appreciation")
             << 6 << "PERCENTAGES:   Appreciation."
             << QStringList{u("Initial Cost £=1000"), "Appreciation %=5.50", "Period years=5"}
             << QStringList{u("Value year. 2.          £1055"), u("Appreciation year. 3.  =  £61.22"),
-                           u("Total Appreciation = Value end of year  5.  £1306.96 - Initial cost of £1000 = £306.96"),
+                           u("Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of £1000 = £306.97"),
                            "Value year 2 = Value year 1 + % Appreciation"}
-            << QStringList{u("= £1306.96")} << 15;
+            << QStringList{u("= £1306.96"), u("The yearly rows, each to the penny, give £1306.97.")} << 15;
         QTest::newRow("depreciation")
             << 7 << "PERCENTAGES:   Depreciation."
             << QStringList{u("Initial Cost £=1000"), "Depreciation %=5.50", "Period years=5"}
             << QStringList{u("Value year. 1.          £1000"), u("Depreciation year. 1.  =  £55"),
-                           u("Value year. 2.          £945"),
+                           u("Value year. 2.          £945"), u("Value year. 3.          £893.02"),
+                           u("Depreciation year. 3.  =  £49.12"), u("Value year. 4.          £843.90"),
                            u("Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37"),
                            "Total Depreciation = Initial cost - Value year 4."}
             << QStringList{u("= £753.63"), "100 - 5.50"} << 15;
