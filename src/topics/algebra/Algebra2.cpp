@@ -211,7 +211,20 @@ std::optional<QString> resultOf(const std::optional<float>& value) {
 
 }  // namespace
 
+bool algebra2DividesByZero(int page, float a, float b, float c) {
+    switch (page) {
+        case 1:
+        case 2:
+            return a == 0 || b == 0 || c == 0;
+        case 3:
+            return a == 0 || b == 0;
+        default:
+            return false;
+    }
+}
+
 std::optional<float> algebra2Result(int page, float a, float b, float c) {
+    if (algebra2DividesByZero(page, a, b, c)) return std::nullopt;
     float v = 0;
     switch (page) {
         case 0:
@@ -281,7 +294,23 @@ void Algebra2::drawPage(int page) {
     drawEditorHint({.example = d.sampleAt, .values = d.sampleValues, .editor = d.editorAt, .lines = d.editorLines});
 
     beginCalculation(*this);
-    drawRows(d.calculation, fill);
+    if (!algebra2DividesByZero(page, ValueA, ValueB, ValueC)) {
+        drawRows(d.calculation, fill);
+        return;
+    }
+    // A zero below a line leaves the expression without a value: its first line with the values, then what happened,
+    // where the cancelled lines would stand.
+    const int firstY = d.calculation.front().y;
+    std::vector<Row> first;
+    int nextY = firstY;
+    for (const Row& row : d.calculation) {
+        if (row.y == firstY)
+            first.push_back(row);
+        else if (nextY == firstY)
+            nextY = row.y;
+    }
+    drawRows(first, fill);
+    kit::text(10, nextY, QStringLiteral("= ") + notWorked(), kCalculationColour, 8);
 }
 
 void Algebra2::TheoryButton() {
