@@ -277,7 +277,11 @@ void PowersIndices::PowersOfNumberPage() {
     const std::optional<double> power = indexPower(BaseNumber, k);
     if (IndexI1 < 0) {
         fraction(100, 100, QString(), true, u("1"), P, 2, 10, true);
-        if (power) fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
+        // 0 to a negative power is 1 over 0: it has no value, and the page says so rather than write 1/0.
+        if (power && *power == 0)
+            text(100, 140, u("= ") + notWorked(), 5, 10, true);
+        else if (power)
+            fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
         double reciprocal = 0;
         if (power && quotientInto(reciprocal, 1.0, *power))
             text(100, 180, u("Decimal = ") + signSpaced(reciprocal), 1, 10, true);
@@ -363,7 +367,10 @@ void PowersIndices::IndexRulePage(int page) {
         text(150, 160, u(" = 1"), d.productColour, 10, true);
     else
         text(150, 160, u(" = ") + P, d.productColour, 10, true);
-    if (S > 0 || !d.decimalForPositiveOnly)
+    // 0 to a negative power is 1 over 0: the line says it cannot be worked.
+    if (S < 0 && BaseNumber == 0)
+        text(150, 200, u(" = ") + notWorked(), d.decimalColour, 10, true);
+    else if (S > 0 || !d.decimalForPositiveOnly)
         if (const std::optional<double> power = indexPower(BaseNumber, S))
             text(150, 200, u(" = ") + signSpaced(*power), d.decimalColour, 10, true);
 

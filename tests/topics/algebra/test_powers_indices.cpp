@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "platform/vb/Vb.h"
 #include "topics/algebra/PowersIndices.h"
 
@@ -131,9 +132,10 @@ private slots:
                                         << QStringList{"=  343"};
         QTest::newRow("zero index") << 0 << QStringList{"1=0"} << QStringList{"= 1"} << QStringList{"=  ", u("×")};
         QTest::newRow("index 1") << 0 << QStringList{"1=1"} << QStringList{"= 7", "=  7"} << QStringList{u("×")};
+        // 0 to a negative power is 1 over 0: no fraction 1/0 and no decimal, the page says it cannot be worked.
         QTest::newRow("base 0, negative index")
-            << 0 << QStringList{"0=0", "1=-2"} << QStringList{u("0 × 0"), "As a simplified fraction. =", "0"}
-            << QStringList{"Decimal"};
+            << 0 << QStringList{"0=0", "1=-2"} << QStringList{u("0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"Decimal", "As a simplified fraction."};
         QTest::newRow("example values") << 0 << QStringList{"0=55", "1=-5"} << QStringList{"Index = (-5)", "503284375"}
                                         << QStringList{};
         QTest::newRow("fractional example")
@@ -143,7 +145,11 @@ private slots:
         QTest::newRow("negative sum") << 2 << QStringList{"1=-4", "2=1", "3=1"}
                                       << QStringList{"(-2)", "=", u("7 × 7"), "=  .0204081632653061"} << QStringList{};
         QTest::newRow("base 0, negative sum")
-            << 2 << QStringList{"0=0", "1=-4", "2=1", "3=1"} << QStringList{u("0 × 0")} << QStringList{"=  "};
+            << 2 << QStringList{"0=0", "1=-4", "2=1", "3=1"} << QStringList{u("0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        QTest::newRow("base 0, negative difference")
+            << 3 << QStringList{"0=0"} << QStringList{u("0 × 0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
