@@ -4,6 +4,7 @@
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -364,7 +365,8 @@ void Algebra1::CollectingTermsPage(int page) {
     const Fill fill{.a = rounded(a),
                     .b = rounded(b),
                     .r = resultText(algebra1Result(page, a, b)),
-                    .s = resultText(layout_.calculationResult(page, a, b))};
+                    .s = resultText(layout_.calculationResult(page, displayedValue(rounded(a)),
+                                                              displayedValue(rounded(b))))};
 
     separatorRule(40, d.ruleColour);
     separatorRule(210, d.ruleColour);

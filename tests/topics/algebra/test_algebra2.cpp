@@ -88,6 +88,12 @@ private slots:
             << 2 << QStringList{"2=0"} << QStringList{"Variable c = 0"}
             << QStringList{u("3 × 2 × 4"), u("4 × 0"), "= " + topics::kit::notWorked()};
         QTest::newRow("squares") << 2 << QStringList{"0=3"} << QStringList{"= 8.10"} << QStringList{"= 8.10"};
+        // The calculations multiply the values as shown: -64 × 1.23 × 1 × 1 is -78.72, not -64 × 1.234.
+        QTest::newRow("product worked from the values shown")
+            << 0 << QStringList{"0=1.234", "1=1", "2=1"} << QStringList{"Variable a = 1.23", "= (-78.98)"}
+            << QStringList{u("= -64 × 1.23 × 1 × 1"), "= (-78.72)"};
+        QTest::newRow("squares worked from the values shown")
+            << 2 << QStringList{"0=1.234"} << QStringList{"= 1.37"} << QStringList{"= 1.36"};
         QTest::newRow("further division example")
             << 3 << QStringList{"0=8", "1=2"} << QStringList{"= 0.056"} << QStringList{"= 0.056"};
     }
