@@ -44,8 +44,8 @@ double percentOfPence(float ratePercent, double pence) {
 }  // namespace
 
 YearTable yearlyTable(float start, float ratePercent, float years, Growth growth) {
-    YearTable table{{}, wholePence(start)};
-    double pence = std::round(double(table.end) * 100);
+    double pence = std::round(double(wholePence(start)) * 100);
+    YearTable table{{}, pence / 100};
     for (int k = 1; k <= 8 && float(k) <= years; ++k) {
         // Each year's amount is worked from the opening value as shown and carried on to the penny, so every row
         // adds to the next one as printed.
@@ -55,16 +55,17 @@ YearTable yearlyTable(float start, float ratePercent, float years, Growth growth
             table.complete = false;
             break;
         }
-        table.rows.push_back({float(pence / 100), float(amount / 100)});
+        table.rows.push_back({pence / 100, amount / 100});
         pence = next;
     }
-    table.end = float(pence / 100);
+    table.end = pence / 100;
     return table;
 }
 
-float closedFormula(float start, float ratePercent, int years, Growth growth) {
+double closedFormula(float start, float ratePercent, int years, Growth growth) {
     const double r = double(ratePercent) / 100;
-    return wholePence(float(double(wholePence(start)) * std::pow(growth == Growth::Depreciation ? 1 - r : 1 + r, years)));
+    const double v = double(wholePence(start)) * std::pow(growth == Growth::Depreciation ? 1 - r : 1 + r, years);
+    return std::isfinite(v) && std::fabs(v) < 9e15 ? std::round(v * 100) / 100 : v;
 }
 
 std::optional<float> percentError(float actual, float correct) {

@@ -39,8 +39,13 @@ QString money(float value) {
     return values::NumberText(value);
 }
 // A sum of money in the yearly tables: whole pence from the value itself, so the rows add up as shown.
-QString pounds(float value) {
-    return values::NumberText(percent::wholePence(value));
+// A sum of money to the penny. Beyond 131072 single precision no longer holds every penny: the sum is written from
+// its double value.
+QString pounds(double value) {
+    if (!std::isfinite(value) || std::fabs(value) < 131072) return values::NumberText(percent::wholePence(float(value)));
+    QString t = values::Format(std::fabs(value), QStringLiteral("0.00"));
+    if (t.endsWith(QLatin1String(".00"))) t.chop(3);
+    return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
 }
 QString plain(float value) {
     return values::PlainText(value);
@@ -479,7 +484,7 @@ void Percentages::DrawYearlyPage(int page) {
              QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + pounds(table.rows[i].amount),
              row.amountColour);
     }
-    const float V = table.end;
+    const double V = table.end;
     const QString years = values::PlainText(int(table.rows.size()));
     const int endY = 60 + 20 * int(table.rows.size()) + 5;
     // A sum beyond single precision ends the table; there is then no end value to state.
@@ -520,7 +525,7 @@ void Percentages::DrawYearlyPage(int page) {
     // apart from it, the line says so, and the two totals stand side by side.
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const float F = percent::closedFormula(P, R, int(table.rows.size()), row.growth);
+    const double F = percent::closedFormula(P, R, int(table.rows.size()), row.growth);
     const QString endText = ended ? QStringLiteral(" = £") + pounds(F) : QString();
     if (ended && F != V)
         text(10, 75, QStringLiteral("The yearly rows, each to the penny, give £") + pounds(V) + QStringLiteral("."), k);
