@@ -359,14 +359,16 @@ void Algebra0::DrawBalancePage() {
         const char* cancels;
     };
     const Side sides[] = {{50, N1, N2, N3, N4, bal.left, 9, 250, "N1 and N4 cancel above and below the line."},
-                          {400, N5, N6, N7, N8, bal.right, 12, 240, "N5 nad N8 cancel above and below the line."}};
+                          {400, N5, N6, N7, N8, bal.right, 12, 240, "N5 and N8 cancel above and below the line."}};
     for (size_t i = 0; i < 2; ++i) {
         const Side& s = sides[i];
         fraction(s.x, 200, QStringLiteral("Expression %1.").arg(i + 1), false,
                  num(s.factor) + " " + x() + " (" + num(s.first) + " + " + num(s.second) + ")", num(s.denominator),
                  s.colour, 10, true);
-        // A side without a value (a zero denominator) has no result line.
-        if (s.value && s.factor != s.denominator) {
+        // A side without a value (a zero denominator) says so in place of its result.
+        if (!s.value && s.denominator == 0) {
+            text(s.x, s.resultY, "Result " + notWorked(), s.colour, 8, true);
+        } else if (s.value && s.factor != s.denominator) {
             text(s.x, s.resultY, "Result = " + values::GeneralText(*s.value), s.colour, 10, true);
         } else if (s.value) {
             text(s.x + 85, 250, num(s.first) + " + " + num(s.second) + " = " + values::GeneralText(*s.value), s.colour,
@@ -374,7 +376,9 @@ void Algebra0::DrawBalancePage() {
             text(s.x, 230, u(s.cancels), 2, 8);
             text(s.x, 268, u("Brackets no longer necessary."), 2, 8);
         }
-        if (i == 0) text(320, 200, u("="), 0, 20, true);
+        // The sign between the sides says how they compare, as the beam does; none where a side has no value.
+        if (i == 0 && bal.left && bal.right)
+            text(320, 200, bal.tilt > 0 ? u(">") : bal.tilt < 0 ? u("<") : u("="), 0, 20, true);
     }
     text(585, 65, u("Algebra Editor."), 8, 8, false, drawing::Underlined);
     text(585, 85, u("(a * (b + c)) / d "), 8, 8);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "shell/Framework.h"
 #include "shell/ToolbarDispatch.h"
 #include "topics/algebra/Algebra0.h"
@@ -356,6 +357,14 @@ private slots:
             << QStringList{u("0 × a = 0 for every a: every value of a is a solution.")} << QStringList{"^Answer"};
         QTest::newRow("N4 zero") << 1 << QStringList{"3=0", "4=6"} << QStringList{"10 + 4 = 14", "14"}
                                  << QStringList{"^Result ="};
+        // A side over 0 says it cannot be worked, and no sign compares it with the other.
+        QTest::newRow("N8 zero") << 1 << QStringList{"7=0"} << QStringList{"Result " + topics::kit::notWorked()}
+                                 << QStringList{"^[=<>]$"};
+        // The sign between the sides compares them as the beam does.
+        QTest::newRow("left side heavier") << 1 << QStringList{"1=20"} << QStringList{">", "Result = 20"}
+                                           << QStringList{"^[=<]$"};
+        QTest::newRow("right side heavier") << 1 << QStringList{"5=20"} << QStringList{"<", "Result = 20"}
+                                            << QStringList{"^[=>]$"};
         QTest::newRow("N1 equals N4") << 1 << QStringList{"0=6"}
                                       << QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
                                                      "Brackets no longer necessary.", "Result = 11.66667"}
