@@ -181,7 +181,7 @@ const kit::TheoryNotes kTheory[] = {
 };
 
 // A value as its rounded text shows it; the pages work their lines from that.
-float shown(float value) {
+float asShown(float value) {
     return displayedValue(rounded(value));
 }
 
@@ -239,7 +239,7 @@ void Algebra1Maths::TheoryButton() {
 void Algebra1Maths::DrawCombiningLikeTermsPage() {
     captionPage();
     // Worked from the value as shown: 30 × 1.23, not 30 × 1.234.
-    const float a = shown(VariableA);
+    const float a = asShown(VariableA);
     const float sum = 10 * a, positive = 30 * a, negative = -20 * a;
     const Fill fill{.a = rounded(a)};
     // The negative sum goes into its brackets in the plain form, so that they are the line's only brackets.
@@ -259,7 +259,7 @@ void Algebra1Maths::DrawCombiningLikeTermsPage() {
 
 void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
     captionPage();
-    const float a = shown(VariableA), b = shown(VariableB), c = shown(VariableC), d = shown(VariableD);
+    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names =
         resultNames({resultText(2 * a), resultText(-12 * b), resultText(15 * c), resultText(12 * d)}, rounded(d));
@@ -271,7 +271,7 @@ void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
 
 void Algebra1Maths::DrawChangingSignsPage() {
     captionPage();
-    const float a = shown(VariableA), b = shown(VariableB), c = shown(VariableC), d = shown(VariableD);
+    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names = resultNames({resultText(a + (b - c + d)), resultText(a + b - c + d),
                                      resultText(a - (b + c - d)), resultText(a - b - c + d)},
