@@ -267,7 +267,7 @@ void Percentages::TheoryButton() {
          nullptr},
         {"Interest payable or receivable, is added at the end of the year and becomes the opening balance at the "
          "beginning of the next year.",
-         "Interest is then compounded at the end of that year of not only the principle amount but also the accrued "
+         "Interest is then compounded at the end of that year of not only the principal amount but also the accrued "
          "interest.",
          "To avoid the repetitive calculations apply the formula shown. However, the interest must remain the same "
          "throughout the period n years.",
@@ -501,7 +501,7 @@ void Percentages::DrawYearlyPage(int page) {
         const int x4 = 5 + x3 + text(x3, 282, QStringLiteral("]"), 0, 16);
         text(x4, 275, QStringLiteral("n years"), 0, 8, true);
         exampleHeading(550, 120, QStringLiteral("Example."));
-        exampleLine(550, 140, QStringLiteral("Principle (a) £125"));
+        exampleLine(550, 140, QStringLiteral("Principal (a) £125"));
         exampleLine(550, 155, QStringLiteral("Interest (b) 24.5%"));
         exampleLine(550, 170, QStringLiteral("No Years (c) 7"));
         exampleHeading(20, 260, QStringLiteral("Equation Editor."));

@@ -160,7 +160,7 @@ private slots:
                                                           u("Principal year. 5.  £1238.83"),
                                                           u("interest year. 5.  =  £68.14"),
                                                           u("Principal plus interest end year  5.     £1306.97"),
-                                                          "a × (1 + (b/100)) ^c"}
+                                                          "a × (1 + (b/100)) ^c", u("Principal (a) £125")}
                                            << QStringList{u("= £1306.96"),
                                                           u("The yearly rows, each to the penny, give £1306.97.")}
                                            << 15;
