@@ -34,6 +34,7 @@ QString num(float value) {
 QString x() {
     return vb::Chr(215);
 }
+
 QString u(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -93,6 +94,13 @@ int textRight(int x, int y, const QString& s, int colour, int size, bool bold) {
         width = b;
     });
     return width;
+}
+
+// What 0 × a = right means: every a when the right side is 0 too, else none.
+QString zeroCoefficientText(float right) {
+    return right == 0 ? "0 " + x() + " a = 0 for every a: every value of a is a solution."
+                      : "0 " + x() + " a = 0 for every a: no value of a gives " + num(right) +
+                            QStringLiteral(", so there is no solution.");
 }
 
 // A small note 20 units after where the line ended.
@@ -182,6 +190,12 @@ OrderNumbers drawOrderNumbers(const std::function<float()>& next) {
     k.n = wholeFrom(next(), 8);
     k.e = wholeFrom(next(), 4);
     return k;
+}
+
+QString carriedQuotientText(double value) {
+    if (std::fabs(value * 100 - std::round(value * 100)) < 1e-9) return num(float(value));
+    const QString t = values::PlainText(std::round(value * 1e4) / 1e4).trimmed();
+    return t.startsWith(u'.') ? QStringLiteral("0") + t : t;
 }
 
 double orderAnswer(const OrderNumbers& k) {
@@ -345,14 +359,16 @@ void Algebra0::DrawBalancePage() {
         const char* cancels;
     };
     const Side sides[] = {{50, N1, N2, N3, N4, bal.left, 9, 250, "N1 and N4 cancel above and below the line."},
-                          {400, N5, N6, N7, N8, bal.right, 12, 240, "N5 nad N8 cancel above and below the line."}};
+                          {400, N5, N6, N7, N8, bal.right, 12, 240, "N5 and N8 cancel above and below the line."}};
     for (size_t i = 0; i < 2; ++i) {
         const Side& s = sides[i];
         fraction(s.x, 200, QStringLiteral("Expression %1.").arg(i + 1), false,
                  num(s.factor) + " " + x() + " (" + num(s.first) + " + " + num(s.second) + ")", num(s.denominator),
                  s.colour, 10, true);
-        // A side without a value (a zero denominator) has no result line.
-        if (s.value && s.factor != s.denominator) {
+        // A side without a value (a zero denominator) says so in place of its result.
+        if (!s.value && s.denominator == 0) {
+            text(s.x, s.resultY, "Result " + notWorked(), s.colour, 8, true);
+        } else if (s.value && s.factor != s.denominator) {
             text(s.x, s.resultY, "Result = " + values::GeneralText(*s.value), s.colour, 10, true);
         } else if (s.value) {
             text(s.x + 85, 250, num(s.first) + " + " + num(s.second) + " = " + values::GeneralText(*s.value), s.colour,
@@ -360,7 +376,9 @@ void Algebra0::DrawBalancePage() {
             text(s.x, 230, u(s.cancels), 2, 8);
             text(s.x, 268, u("Brackets no longer necessary."), 2, 8);
         }
-        if (i == 0) text(320, 200, u("="), 0, 20, true);
+        // The sign between the sides says how they compare, as the beam does; none where a side has no value.
+        if (i == 0 && bal.left && bal.right)
+            text(320, 200, bal.tilt > 0 ? u(">") : bal.tilt < 0 ? u("<") : u("="), 0, 20, true);
     }
     text(585, 65, u("Algebra Editor."), 8, 8, false, drawing::Underlined);
     text(585, 85, u("(a * (b + c)) / d "), 8, 8);
@@ -412,7 +430,7 @@ void Algebra0::DrawOrderOfOperationsPage() {
          "Working left to right complete first multiplication."},
         {{{0, f(p) + " / " + f(c), true}, {5, x() + " " + f(a) + " + " + f(w6) + " - 7"}},
          "Left to right carry out division."},
-        {{{0, f(q) + X + f(a), true}, {5, " + " + f(w6) + " - 7"}}, "Complete multiplication."},
+        {{{0, carriedQuotientText(q) + X + f(a), true}, {5, " + " + f(w6) + " - 7"}}, "Complete multiplication."},
         {{{0, f(m) + " + " + f(w6), true}, {5, u(" - 7")}}, "Complete addition."},
         {{{0, f(t) + " - 7", true}}, "Complete subtraction."},
         {{{0, f(t - 7)}}, "Answer."},
@@ -471,26 +489,31 @@ void Algebra0::DrawMultiplicationDivisionPage() {
     };
 
     section(10, 500, "Multiplication", 2);
-    drawEquation(multiplication, {25, n1 + "a", " = " + n2, "Divide each side by " + n1, 30});
-    fractionEndingAt(200, 60, n1 + "a", n1, 2);
-    rightFraction(60, n2, n1, 2);
-    noteAfter(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, 4);
-    // Without a coefficient the quotient has no value: the line shows a alone rather than a wrong answer.
-    const std::optional<float> quotient = singleQuotient(N2, N1);
-    drawEquation(multiplication,
-                 {90, u("a"), quotient ? std::optional<QString>(" = " + num(*quotient)) : std::nullopt, u("Answer.")});
+    // With a coefficient of 0 there is nothing to divide by: the page says what 0a = N2 means instead.
+    if (N1 == 0) {
+        drawEquation(multiplication, {25, n1 + "a", " = " + n2, zeroCoefficientText(N2), 30});
+    } else {
+        drawEquation(multiplication, {25, n1 + "a", " = " + n2, "Divide each side by " + n1, 30});
+        fractionEndingAt(200, 60, n1 + "a", n1, 2);
+        rightFraction(60, n2, n1, 2);
+        noteAfter(65, "Cancel " + n1 + " L.H.S and divide R.H.S. by " + n1, 4);
+        drawEquation(multiplication, {90, u("a"), " = " + num(N2 / N1), u("Answer.")});
+    }
 
     section(165, 500, "Division", 9);
     fractionEndingAt(200, 190, u("a"), n1, 9);
     text(205, 190, " = " + n2, 9, 10, true);
-    noteAfter(195, "Multiply each side by " + n1, 4);
-    const int width = textRight(200, 225, x() + " " + n1, 9, 10, true);
-    fractionEndingAt(200 - width - 5, 225, u("a"), n1, 9);
-    text(205, 225, " = " + n2 + " " + x() + " " + n1, 9, 10, true);
-    noteAfter(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, 4);
-    // a ÷ 0 = N2 has no solution: no answer is stated for it.
-    drawEquation(division,
-                 {250, u("a"), N1 != 0 ? std::optional<QString>(" = " + num(N2 * N1)) : std::nullopt, u("Answer.")});
+    // a ÷ 0 = N2 has no solution: the page says so in place of the steps.
+    if (N1 == 0) {
+        noteAfter(195, "a " + QString(vb::Chr(247)) + " 0 cannot be worked: division by zero.", 4);
+    } else {
+        noteAfter(195, "Multiply each side by " + n1, 4);
+        const int width = textRight(200, 225, x() + " " + n1, 9, 10, true);
+        fractionEndingAt(200 - width - 5, 225, u("a"), n1, 9);
+        text(205, 225, " = " + n2 + " " + x() + " " + n1, 9, 10, true);
+        noteAfter(230, "Cancel " + n1 + " L.H.S and multiply R.H.S. by " + n1, 4);
+        drawEquation(division, {250, u("a"), " = " + num(N2 * N1), u("Answer.")});
+    }
     text(20, 295, u("Number rounding has been applied in all topics when comparing in the Algebra Editor."), 0, 8);
 }
 
@@ -537,13 +560,18 @@ void Algebra0::DrawComplexEquationPage() {
              Equation{165, fin + X + "a = ", r, "Cancel " + n6 + X + "a from each side.", 168},
          })
         drawEquation(columns, e);
-    fractionEndingAt(280, 200, fin + X + "a", fin, 6);
-    fraction(290, 200, QString(), true, r, fin, 6, 10, true);
-    noteAfter(203, "Divide each side by " + fin + " and cancel L.H.S.", 9);
-    // With a final coefficient of 0 no value of a satisfies the equation: no answer is written.
+    // With a final coefficient of 0 there is nothing to divide by: the page says what 0 × a = r means instead.
     const std::optional<float> answer = complexAnswer({N1, N2, N3, N4, N5, N6});
-    drawEquation(columns, {235, u(" a = "), answer ? std::optional<QString>(complexAnswerText(*answer)) : std::nullopt,
-                           u("Best answer that will satisfy [a]."), 238});
+    if (N2 * N3 + N1 - N6 == 0) {
+        text(100, 203, zeroCoefficientText(N5 - N2 * N4), 9, 8);
+    } else {
+        fractionEndingAt(280, 200, fin + X + "a", fin, 6);
+        fraction(290, 200, QString(), true, r, fin, 6, 10, true);
+        noteAfter(203, "Divide each side by " + fin + " and cancel L.H.S.", 9);
+        drawEquation(columns,
+                     {235, u(" a = "), answer ? std::optional<QString>(complexAnswerText(*answer)) : std::nullopt,
+                      u("Best answer that will satisfy [a]."), 238});
+    }
     text(10, 250, "Note " + n1 + "a is the same as " + n1 + " " + x() + " a.", 0, 8);
     text(10, 265, u("Using the Algebra Editor insert the complete equation and test"), 0, 8);
     text(10, 280, u("for TRUE or FALSE as only one value for [a] will satisfy both sides."), 0, 8);

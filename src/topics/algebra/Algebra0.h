@@ -33,6 +33,9 @@ struct OrderNumbers {
 OrderNumbers drawOrderNumbers(const std::function<float()>& next);
 // The answer of the expression, worked in the conventional order.
 double orderAnswer(const OrderNumbers& k);
+// A quotient carried on to the next step of the order of operations: to two decimals where that is all of it, else
+// to four, so the step's product reads right (65 / 6 = 10.8333, and 10.8333 × 6 is 65).
+QString carriedQuotientText(double value);
 
 // The seven coefficients and constants of the like terms, in the order they are drawn, each 1 to 8.
 struct LikeTerms {

@@ -4,6 +4,7 @@
 #include "drawing/Arrows.h"
 #include "drawing/Context.h"
 #include "platform/vb/Vb.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -335,10 +336,25 @@ void Algebra1::FormulaTransformationPage() {
 
     beginCalculation(*this);
     const Fill withValues{.a = N(VariableA), .b = N(VariableB), .c = N(c)};
-    const std::vector<int> toC = drawRowsKeepingEnds(kTransposedWithValues, withValues);
+    const std::span<const Row> toCRows(kTransposedWithValues), toBRows(kSubjectBWithValues);
+    // A side of 0 leaves nothing to divide by: the line that would divide says so, and the lines that work with its
+    // quotient are left out; c = a × b still holds.
+    std::vector<int> toC, toB;
+    if (VariableB == 0) {
+        drawRows(toCRows.first(1), withValues);
+        text(penX() + 10, 30, notWorked(), kCalculationColour);
+        drawRows(toCRows.last(2), withValues);
+    } else {
+        toC = drawRowsKeepingEnds(toCRows, withValues);
+    }
     line(0, 10, 180, 390, 0, 12);
-    const std::vector<int> toB = drawRowsKeepingEnds(kSubjectBWithValues, withValues);
-    if (layout_.strikesCancelled)
+    if (VariableA == 0) {
+        drawRows(toBRows.first(1), withValues);
+        text(10, 220, QStringLiteral("2).  Dividing each side by 0 ") + notWorked(), kCalculationColour);
+    } else {
+        toB = drawRowsKeepingEnds(toBRows, withValues);
+    }
+    if (layout_.strikesCancelled && !toC.empty() && !toB.empty())
         strikeCancelled(withValues, toC[kThirdStepText], toC[kThirdStepFraction], toB[kSecondExampleQuotient]);
 }
 
@@ -349,7 +365,8 @@ void Algebra1::CollectingTermsPage(int page) {
     const Fill fill{.a = rounded(a),
                     .b = rounded(b),
                     .r = resultText(algebra1Result(page, a, b)),
-                    .s = resultText(layout_.calculationResult(page, a, b))};
+                    .s = resultText(layout_.calculationResult(page, displayedValue(rounded(a)),
+                                                              displayedValue(rounded(b))))};
 
     separatorRule(40, d.ruleColour);
     separatorRule(210, d.ruleColour);

@@ -1,6 +1,7 @@
 // Algebra1Maths: its own three pages of terms and signs drawn from tables, and the Algebra 1 pages from page 3 on.
 #include "topics/algebra/Algebra1Maths.h"
 
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Controls.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
@@ -179,6 +180,11 @@ const kit::TheoryNotes kTheory[] = {
      "two results."},
 };
 
+// A value as its rounded text shows it; the pages work their lines from that.
+float asShown(float value) {
+    return displayedValue(rounded(value));
+}
+
 }  // namespace
 
 Algebra1Maths::Algebra1Maths()
@@ -232,7 +238,8 @@ void Algebra1Maths::TheoryButton() {
 
 void Algebra1Maths::DrawCombiningLikeTermsPage() {
     captionPage();
-    const float a = VariableA;
+    // Worked from the value as shown: 30 × 1.23, not 30 × 1.234.
+    const float a = asShown(VariableA);
     const float sum = 10 * a, positive = 30 * a, negative = -20 * a;
     const Fill fill{.a = rounded(a)};
     // The negative sum goes into its brackets in the plain form, so that they are the line's only brackets.
@@ -252,7 +259,7 @@ void Algebra1Maths::DrawCombiningLikeTermsPage() {
 
 void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
     captionPage();
-    const float a = VariableA, b = VariableB, c = VariableC, d = VariableD;
+    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names =
         resultNames({resultText(2 * a), resultText(-12 * b), resultText(15 * c), resultText(12 * d)}, rounded(d));
@@ -264,7 +271,7 @@ void Algebra1Maths::DrawCombiningUnlikeTermsPage() {
 
 void Algebra1Maths::DrawChangingSignsPage() {
     captionPage();
-    const float a = VariableA, b = VariableB, c = VariableC, d = VariableD;
+    const float a = asShown(VariableA), b = asShown(VariableB), c = asShown(VariableC), d = asShown(VariableD);
     const Fill fill{.a = rounded(a), .b = rounded(b), .c = rounded(c)};
     const Names names = resultNames({resultText(a + (b - c + d)), resultText(a + b - c + d),
                                      resultText(a - (b + c - d)), resultText(a - b - c + d)},

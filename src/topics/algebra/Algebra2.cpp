@@ -115,7 +115,7 @@ const std::vector<Algebra2Page>& pagesDrawn() {
                          "-64 {*} a {*} b {*} c"},
          .calculation = {calc(10, 25, "= (8 {*} {a}) {*} (4 {*} {b}) {*} (-2 {*} {c})"),
                          calc(10, 50, "= -(8 {*} 4 {*} 2) {*} {a} {*} {b} {*} {c}"),
-                         calc(10, 75, "= -64 {*} {a} {*} {b} {*} {c}"), calc(10, 100, " = {r}")}},
+                         calc(10, 75, "= -64 {*} {a} {*} {b} {*} {c}"), calc(10, 100, " = {s}")}},
         {.rules = {40, 240},
          .ruleColour = 3,
          .values = {400, 250},
@@ -158,7 +158,7 @@ const std::vector<Algebra2Page>& pagesDrawn() {
                          calcFraction(10, 60, P::Equals, "3 {*} {a}", "4"),
                          calcFraction(after(10), 60, P::Times, "6 {*} {a}", "5"),
                          calcFraction(after(10), 60, P::Equals, "18 {*} {a} {*} {a}", "20"),
-                         calcFraction(10, 95, P::Equals, "9 {*} {a}{^2}", "10"), calc(after(10), 95, "= {r}")}},
+                         calcFraction(10, 95, P::Equals, "9 {*} {a}{^2}", "10"), calc(after(10), 95, "= {s}")}},
         {.rules = {40, 240},
          .ruleColour = 14,
          .values = {440, 250},
@@ -200,7 +200,7 @@ const std::vector<Algebra2Page>& pagesDrawn() {
                          calcFraction(after(1), 95, P::None, "9 {*} {a}{^2} {*} {b}", "4"),
                          calcFraction(10, 130, P::Equals, "4", "2"), divide(130, kCalculationColour, false),
                          calcFraction(after(1), 130, P::None, "9 {*} {a} {*} {b}", "4"),
-                         calc(after(10), 130, " = {r}")}},
+                         calc(after(10), 130, " = {s}")}},
     };
     return table;
 }
@@ -211,7 +211,20 @@ std::optional<QString> resultOf(const std::optional<float>& value) {
 
 }  // namespace
 
+bool algebra2DividesByZero(int page, float a, float b, float c) {
+    switch (page) {
+        case 1:
+        case 2:
+            return a == 0 || b == 0 || c == 0;
+        case 3:
+            return a == 0 || b == 0;
+        default:
+            return false;
+    }
+}
+
 std::optional<float> algebra2Result(int page, float a, float b, float c) {
+    if (algebra2DividesByZero(page, a, b, c)) return std::nullopt;
     float v = 0;
     switch (page) {
         case 0:
@@ -266,9 +279,8 @@ void Algebra2::drawPage(int page) {
     captionPage();
     Fill fill{.a = rounded(ValueA), .b = rounded(ValueB), .c = rounded(ValueC)};
     fill.r = resultOf(algebra2Result(page, ValueA, ValueB, ValueC));
-    // The calculations of the division page work from the values as they are shown.
-    if (page == 1)
-        fill.s = resultOf(algebra2Result(page, displayedValue(fill.a), displayedValue(fill.b), displayedValue(fill.c)));
+    // The calculations work from the values as they are shown: 8 × 1.23, not 8 × 1.234.
+    fill.s = resultOf(algebra2Result(page, displayedValue(fill.a), displayedValue(fill.b), displayedValue(fill.c)));
 
     for (int y : d.rules) separatorRule(y, d.ruleColour);
     const std::array<std::pair<const char*, QString>, 3> values = {{{"a", fill.a}, {"b", fill.b}, {"c", fill.c}}};
@@ -281,7 +293,23 @@ void Algebra2::drawPage(int page) {
     drawEditorHint({.example = d.sampleAt, .values = d.sampleValues, .editor = d.editorAt, .lines = d.editorLines});
 
     beginCalculation(*this);
-    drawRows(d.calculation, fill);
+    if (!algebra2DividesByZero(page, ValueA, ValueB, ValueC)) {
+        drawRows(d.calculation, fill);
+        return;
+    }
+    // A zero below a line leaves the expression without a value: its first line with the values, then what happened,
+    // where the cancelled lines would stand.
+    const int firstY = d.calculation.front().y;
+    std::vector<Row> first;
+    int nextY = firstY;
+    for (const Row& row : d.calculation) {
+        if (row.y == firstY)
+            first.push_back(row);
+        else if (nextY == firstY)
+            nextY = row.y;
+    }
+    drawRows(first, fill);
+    kit::text(10, nextY, QStringLiteral("= ") + notWorked(), kCalculationColour, 8);
 }
 
 void Algebra2::TheoryButton() {

@@ -12,6 +12,9 @@ namespace topics::algebra {
 // The value the last step of a page works out for a, b and c; none when it fails (a division by zero, a result
 // beyond single precision).
 std::optional<float> algebra2Result(int page, float a, float b, float c);
+// Whether a value of 0 stands in a denominator of the page's expression (abc; 4c and 5ab; 2ab and 4b): the expression
+// then has no value, however its cancelled form reads.
+bool algebra2DividesByZero(int page, float a, float b, float c);
 // The number a value's text shows (a bracketed negative reads as negative).
 float displayedValue(const QString& text);
 

@@ -4,6 +4,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "shell/Framework.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -219,6 +220,8 @@ void MathematicalRules::drawPage(int page) {
             fill = {.a = rounded(NumberA), .b = rounded(NumberB)};
             fill.r = answer(revealed, signRuleProduct(NumberA, NumberB), "?");
             fill.s = answer(revealed, signRuleQuotient(NumberA, NumberB), "?");
+            // No number divides by 0: the line says so rather than end at its equals sign.
+            if (revealed && NumberB == 0) fill.s = notWorked();
             break;
         case 1:
             fill = {.a = rounded(RealX), .r = revealed ? rounded(RealX) : QStringLiteral("x")};
@@ -230,7 +233,9 @@ void MathematicalRules::drawPage(int page) {
             fill = {.a = rounded(RealX), .b = rounded(-RealX), .r = QString::fromUtf8(revealed ? "0" : "?")};
             break;
         case 4: {
-            fill = {.a = rounded(RealN), .r = QString::fromUtf8(revealed ? "1" : "?")};
+            // 0 has no reciprocal: n × 1/n has no value there.
+            fill = {.a = rounded(RealN),
+                    .r = !revealed ? QStringLiteral("?") : RealN == 0 ? notWorked() : QStringLiteral("1")};
             // The reciprocal lines show with the answers only, and not for an n of 0.
             float reciprocal = 0;
             if (revealed && divideInto(reciprocal, 1.0f, RealN)) fill.s = resultText(reciprocal);
@@ -250,7 +255,8 @@ void MathematicalRules::InequalitiesPage() {
     kit::text(450, 30, QStringLiteral("Value v2 = ") + v2, 4, 10, true);
     kit::text(420, 300, QStringLiteral("Select calculations to show the 'number line'."), kHintColour, 8);
     const std::array<int, 4> lineColours = {9, 4, 2, 5};
-    const std::array<Relation, 4> relations = inequalityRelations(NumberA, NumberB);
+    // The values compared are the values shown: 2.004 and 2.001 both read 2, and 2 > 2 is not true.
+    const std::array<Relation, 4> relations = inequalityRelations(displayedValue(v1), displayedValue(v2));
     for (size_t i = 0; i < relations.size(); ++i)
         kit::text(150, 30 + 20 * int(i),
                   v1 + QString::fromUtf8(relations[i].relation) + v2 + QString::fromUtf8(relations[i].verdict),

@@ -185,6 +185,16 @@ QString signSpaced(double value) {
     return values::PlainText(value);
 }
 
+std::optional<QString> powerText(double value) {
+    const std::optional<QString> text = resultText(value);
+    if (!text) return std::nullopt;
+    QString shown = *text;
+    shown.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    if (float(vb::Val(shown)) == float(value)) return text;
+    const QString digits = values::PlainText(float(std::fabs(value))).trimmed();
+    return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+}
+
 std::optional<float> fractionalIndexRoot(float base, int index) {
     if (index == 0) return std::nullopt;
     const double v = std::pow(double(base), 1.0 / double(index));
@@ -267,7 +277,11 @@ void PowersIndices::PowersOfNumberPage() {
     const std::optional<double> power = indexPower(BaseNumber, k);
     if (IndexI1 < 0) {
         fraction(100, 100, QString(), true, u("1"), P, 2, 10, true);
-        if (power) fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
+        // 0 to a negative power is 1 over 0: it has no value, and the page says so rather than write 1/0.
+        if (power && *power == 0)
+            text(100, 140, u("= ") + notWorked(), 5, 10, true);
+        else if (power)
+            fraction(100, 140, u("As a simplified fraction."), true, u("1"), signSpaced(*power), 5, 10, true);
         double reciprocal = 0;
         if (power && quotientInto(reciprocal, 1.0, *power))
             text(100, 180, u("Decimal = ") + signSpaced(reciprocal), 1, 10, true);
@@ -353,7 +367,10 @@ void PowersIndices::IndexRulePage(int page) {
         text(150, 160, u(" = 1"), d.productColour, 10, true);
     else
         text(150, 160, u(" = ") + P, d.productColour, 10, true);
-    if (S > 0 || !d.decimalForPositiveOnly)
+    // 0 to a negative power is 1 over 0: the line says it cannot be worked.
+    if (S < 0 && BaseNumber == 0)
+        text(150, 200, u(" = ") + notWorked(), d.decimalColour, 10, true);
+    else if (S > 0 || !d.decimalForPositiveOnly)
         if (const std::optional<double> power = indexPower(BaseNumber, S))
             text(150, 200, u(" = ") + signSpaced(*power), d.decimalColour, 10, true);
 
@@ -407,9 +424,11 @@ void PowersIndices::StandardFormPage() {
     line(0, 200, 58, float(end - 200), 0, 0);
 
     const StandardForm f = standardForm(bases, indices);
+    // A power that two decimals would round keeps its seven digits, so the next line works from what is shown:
+    // 32768 ÷ 0.005 is not 32768 × 216, nor 0.13 ÷ 0.028 = 4.50.
     std::array<std::optional<QString>, 4> V;
     for (size_t k = 0; k < 4; ++k)
-        if (f.powers[k]) V[k] = resultText(*f.powers[k]);
+        if (f.powers[k]) V[k] = powerText(*f.powers[k]);
     const QString times = u(" ") + vb::Chr(215) + u(" "), divided = u(" ") + vb::Chr(247) + u(" ");
     if (V[0] && V[1] && V[2] && V[3])
         fraction(180, 100, QString(), true, *V[0] + times + *V[1], *V[2] + divided + *V[3], 4, 10, true);

@@ -17,6 +17,9 @@ QString repeatedProduct(const QString& t, int factors);
 std::optional<double> indexPower(double base, int exponent);
 // The sign-spaced text of a double: its minus sign or a blank, then its digits (at most 15 significant).
 QString signSpaced(double value);
+// A power as a worked line shows it: two decimals where they hold it exactly, else its seven significant digits
+// (0.125, .00462963), so a line working with it gives what it shows; none when it is not finite.
+std::optional<QString> powerText(double value);
 // The root of the fractional-index page, base ^ (1 / index), as its text reads back in single precision; none for an
 // index of 0, which has no root.
 std::optional<float> fractionalIndexRoot(float base, int index);

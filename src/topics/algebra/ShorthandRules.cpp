@@ -1,6 +1,7 @@
 // The twelve shorthand rules as a table of pieces, one loop drawing the rules shown.
 #include "topics/algebra/ShorthandRules.h"
 
+#include "topics/algebra/Algebra2.h"
 #include "topics/kit/Statements.h"
 #include "topics/kit/frames/AlgebraFrame.h"
 #include "values/Formatting.h"
@@ -169,7 +170,9 @@ void drawShorthandRules(int step, float a, float b, bool reveal) {
         const ShorthandRule& r = all[size_t(k - 1)];
         kit::text(r.labelX, r.y, QString::number(k) + QStringLiteral(".)"), kLabelColour, 10, true);
         Fill fill{.a = at, .b = bt};
-        if (const std::optional<float> v = shorthandResult(k, a, b)) fill.r = values::NumberText(*v, 0);
+        // The worked line multiplies the values as it shows them: 1.23 to the fourth is 2.29, whatever 1.234 gives.
+        if (const std::optional<float> v = shorthandResult(k, displayedValue(at), displayedValue(bt)))
+            fill.r = values::NumberText(*v, 0);
         drawRows(r.pieces, fill);
         if (reveal) drawRows(r.answers, fill);
     }

@@ -95,6 +95,8 @@ CommonMultiple commonMultipleSearch(double a, double b, int multiples) {
 }
 
 int highestCommonDivisor(int64_t a, int64_t b, int limit) {
+    // Every number divides 0: two zeros have no highest common divisor.
+    if (a == 0 && b == 0) return 0;
     int h = 0;
     for (int i = 1; i <= limit; ++i)
         if (a % i == 0 && b % i == 0) h = i;

@@ -39,7 +39,7 @@ struct CommonMultiple {
 };
 CommonMultiple commonMultipleSearch(double a, double b, int multiples = 100);
 
-// The highest i from 1 to limit that divides both a and b (0 when none does).
+// The highest i from 1 to limit that divides both a and b (0 when none does, and for a and b both 0).
 int highestCommonDivisor(int64_t a, int64_t b, int limit = 1000);
 
 // The divisors of a up to limit that also divide b, ascending.

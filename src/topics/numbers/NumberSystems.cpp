@@ -179,8 +179,8 @@ const TheoryNotes kTheory[] = {
      "associative: (x + y) + z = x + (y + z)."},
     {"Taking y from x does not give the same result as taking x from y. Therefore subtraction is not commutative and "
      "the correct grouping of numbers is very important.",
-     "The result of subtraction can be checked through the addition of the answer and the smaller of the two "
-     "values.",
+     "The result of subtraction can be checked through the addition of the answer and the value that was taken "
+     "away.",
      "The bar chart can help you to understand the relationship between the values.", nullptr},
     {"When two signed numbers are multiplied, like signs give a positive answer and unlike signs a negative answer. "
      "Shown are the four possible combinations that could arise from these values.",
@@ -266,6 +266,15 @@ QString plain(int64_t value) {
 
 QString plainDigits(int64_t value) {
     return plain(value).trimmed();
+}
+
+// A whole number's quotient to two decimals, from all its digits: a nine-digit dividend is beyond single precision.
+QString quotientText(int64_t dividend, int64_t divisor) {
+    const double q = double(dividend) / double(divisor);
+    if (std::fabs(q) < 1e6) return values::NumberText(float(q));
+    QString t = values::Format(q, QStringLiteral("0.00"));
+    if (t.endsWith(QStringLiteral(".00"))) t.chop(3);
+    return t;
 }
 
 QString wholeText(int64_t value) {
@@ -588,7 +597,9 @@ void NumberSystems::DrawFurtherMultiplication() {
              QStringLiteral("Multiply ") + da->digits + QStringLiteral(" ") + times() + QStringLiteral(" ") +
                  db->digits + QStringLiteral(" = ") + QString::number(product),
              0, 8);
-        text(430, 280, QStringLiteral("Insert decimal point = ") + unrounded(a * b), 0, 8);
+        // The point put back into the digits' product: every decimal place of the two values, none rounded away.
+        text(430, 280, QStringLiteral("Insert decimal point = ") + pointedProduct(product, da->places + db->places), 0,
+             8);
     }
     text(20, 50, QStringLiteral("Value a. = ") + unrounded(a), 12, 10, true);
     text(20, 75, QStringLiteral("Value b. = ") + unrounded(b), 1, 10, true);
@@ -664,12 +675,13 @@ void NumberSystems::DrawFurtherDivision() {
          QStringLiteral("Check   ") + unrounded(q) + QStringLiteral(" ") + times() + QStringLiteral(" ") +
              unrounded(b) + QStringLiteral(" = ") + unrounded(a),
          5, 8);
-    const float whole = std::floor(std::fabs(q));
-    const float remainder = (q - std::floor(q)) * b;
+    // The whole times and what is left are of the magnitudes, whatever the signs: 51.723 goes into 63.2 once and
+    // leaves 11.477, and so into -63.2.
+    const WholeTimes whole = wholeTimes(a, b);
     text(55, 170,
          QStringLiteral("Put another way, ") + unrounded(b) + QStringLiteral(" can be divided into ") + unrounded(a) +
-             QStringLiteral("   '") + values::PlainText(whole).trimmed() +
-             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(remainder) +
+             QStringLiteral("   '") + values::PlainText(whole.times).trimmed() +
+             QStringLiteral("'   times leaving a remainder of   '") + values::NumberText(float(whole.remainder)) +
              QStringLiteral("'."),
          0, 8);
 
@@ -805,10 +817,10 @@ void NumberSystems::DrawTemperatureConversion() {
     }
     lineTo(15, 582, 2.5f * (100 - c) + 25, 582, 275, 12);
 
-    const int formulaX = celsius ? 280 : 25, formulaColour = celsius ? 6 : 5;
+    const int formulaX = celsius ? 280 : 14, formulaColour = celsius ? 6 : 5;
     const int end = fraction(formulaX, 265,
                              celsius ? deg + QStringLiteral("F = ") + deg + QStringLiteral("C ") + x
-                                     : deg + QStringLiteral("C = ") + deg + QStringLiteral("F - 32 ") + x,
+                                     : deg + QStringLiteral("C = (") + deg + QStringLiteral("F - 32) ") + x,
                              false, celsius ? QStringLiteral("9") : QStringLiteral("5"),
                              celsius ? QStringLiteral("5") : QStringLiteral("9"), formulaColour, 7, true);
     text(end + 10, 265, (celsius ? QStringLiteral("+ 32 = ") : QStringLiteral(" = ")) + result, formulaColour, 7, true);
@@ -1151,9 +1163,7 @@ void NumberSystems::DrawDivision() {
         const int64_t q = B / A;
         const int qx = 480 + 5 * int(tA.size());
         const int qw = text(qx, 2, plainDigits(q), 1, 10, true);
-        const double fraction = double(B) / double(A) - double(q);
-        text(qx + qw + 5, 4, QStringLiteral("remainder ") + values::NumberText(float(double(A) * fraction)), 1, 8,
-             true);
+        text(qx + qw + 5, 4, QStringLiteral("remainder ") + plainDigits(B % A), 1, 8, true);
     }
     lineTo(475, 23, 475 + 10 * (tB.size() + 1), 23, 0);
     lineTo(475, 23, 475, 48, 0);
@@ -1190,9 +1200,7 @@ void NumberSystems::DrawDivision() {
 
     if (!divides) return;
     beginCalculation(*this);
-    text(10, 10,
-         tB + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA + QStringLiteral(" = ") +
-             values::NumberText(float(double(B) / double(A))),
+    text(10, 10, tB + QStringLiteral(" ") + divide + QStringLiteral(" ") + tA + QStringLiteral(" = ") + quotientText(B, A),
          kCalculationColour, 8, true);
 }
 

@@ -191,20 +191,22 @@ void NumberTypes::RationalNumbersPage() {
     captionPage();
     fraction(100, 25, QStringLiteral("Fraction input "), true, rounded(Numerator), rounded(Denominator), 12, 10, true);
 
-    const int h = highestCommonDivisor(Numerator, Denominator);
+    // A fraction over 0 is no number: there is nothing to simplify.
+    const int h = Denominator != 0 ? highestCommonDivisor(Numerator, Denominator) : 0;
     if (h > 1) {
         text(100, 50, QStringLiteral("To simplify fraction, Numerator and Denominator are divided by ") + num(h), 8);
         fraction(100, 75, QStringLiteral("Expressed as a simplified fraction "), false, num(double(Numerator) / h),
                  num(double(Denominator) / h), 2, 10, true);
     }
     text(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), 8);
-    // A zero denominator has no quotient: the line keeps its equals sign alone.
-    QString quotient;
-    if (Denominator != 0) quotient = values::PlainText(double(Numerator) / double(Denominator)).trimmed();
+    // A zero denominator has no quotient: the line says so.
+    const QString quotient = Denominator != 0
+                                 ? values::PlainText(double(Numerator) / double(Denominator)).trimmed()
+                                 : notWorked();
     text(100, 120, QStringLiteral("= ") + quotient, 8, 8, true);
 
     const int x = text(100, 140, QStringLiteral("Look for recurring decimal places."), 8);
-    fraction(100 + x + 10, 140, QStringLiteral("e.g. 714 in "), true, QStringLiteral("5"), QStringLiteral("7"), 8);
+    fraction(100 + x + 10, 140, QStringLiteral("e.g. 714285 in "), true, QStringLiteral("5"), QStringLiteral("7"), 8);
 
     labels({{"Rational numbers can be expressed as a vulgar fraction.", 20, 245},
             {"Irrational numbers are non-recurring decimals.", 20, 260},

@@ -19,24 +19,6 @@ float wholePence(float value) {
     return float(std::round(scaled) / 100.0);
 }
 
-YearTable yearlyTable(float start, float ratePercent, float years, Growth growth) {
-    YearTable table{{}, start};
-    float v = start;
-    for (int k = 1; k <= 8 && float(k) <= years; ++k) {
-        if (growth != Growth::Depreciation) v = currencyRound(v);
-        const float amount = currencyRound(ratePercent / 100 * v);
-        const float next = growth == Growth::Depreciation ? v - amount : v + amount;
-        if (!std::isfinite(amount) || !std::isfinite(next)) {
-            table.complete = false;
-            break;
-        }
-        table.rows.push_back({v, amount});
-        v = next;
-    }
-    table.end = v;
-    return table;
-}
-
 namespace {
 
 // The decimal a single-precision value was typed as (13.59, not 13.5900001525...), in double precision: the
@@ -49,7 +31,42 @@ double typedDecimal(float value) {
     return d;
 }
 
+// rate % of a sum of whole pence, to the penny, halves away from zero, worked in exact decimals from the rate as typed
+// (5.5 % of £1055 is £58.025, which is £58.03); beyond the fixed-point range, in double precision.
+double percentOfPence(float ratePercent, double pence) {
+    const double millionths = typedDecimal(ratePercent) * pence * 1e4;  // the amount in millionths of a penny
+    if (!std::isfinite(millionths) || std::fabs(millionths) >= 9e18) return std::round(millionths / 1e6);
+    const long long m = std::llround(millionths);
+    const long long half = m < 0 ? -500000 : 500000;
+    return double((m + half) / 1000000);
+}
+
 }  // namespace
+
+YearTable yearlyTable(float start, float ratePercent, float years, Growth growth) {
+    double pence = std::round(double(wholePence(start)) * 100);
+    YearTable table{{}, pence / 100};
+    for (int k = 1; k <= 8 && float(k) <= years; ++k) {
+        // Each year's amount is worked from the opening value as shown and carried on to the penny, so every row
+        // adds to the next one as printed.
+        const double amount = percentOfPence(ratePercent, pence);
+        const double next = growth == Growth::Depreciation ? pence - amount : pence + amount;
+        if (!std::isfinite(float(amount / 100)) || !std::isfinite(float(next / 100))) {
+            table.complete = false;
+            break;
+        }
+        table.rows.push_back({pence / 100, amount / 100});
+        pence = next;
+    }
+    table.end = pence / 100;
+    return table;
+}
+
+double closedFormula(float start, float ratePercent, int years, Growth growth) {
+    const double r = double(ratePercent) / 100;
+    const double v = double(wholePence(start)) * std::pow(growth == Growth::Depreciation ? 1 - r : 1 + r, years);
+    return std::isfinite(v) && std::fabs(v) < 9e15 ? std::round(v * 100) / 100 : v;
+}
 
 std::optional<float> percentError(float actual, float correct) {
     if (correct == 0) return std::nullopt;

@@ -14,24 +14,29 @@ float currencyRound(float value);
 // the money pages show and work with this, so every worked line adds up. A value beyond float range stays as it is.
 float wholePence(float value);
 
-// How a sum changes from year to year: interest and appreciation add, depreciation takes off and leaves the running
-// value unrounded.
+// How a sum changes from year to year: interest and appreciation add, depreciation takes off.
 enum class Growth { Interest, Appreciation, Depreciation };
 
+// In double precision, so a sum beyond single precision's pennies keeps them.
 struct YearRow {
-    float opening;  // the value at the start of the year
-    float amount;   // the year's interest, appreciation or depreciation
+    double opening;  // the value at the start of the year
+    double amount;   // the year's interest, appreciation or depreciation
 };
 
 struct YearTable {
     std::vector<YearRow> rows;
-    float end;  // the value after the last year (the start value with no years)
+    double end;  // the value after the last year (the start value with no years)
     // False when a year's sum went beyond single precision: the rows stop before it and there is no end value.
     bool complete = true;
 };
 
-// The table of whole years 1 to years (at most 8 rows are ever needed; years is capped there).
+// The table of whole years 1 to years (at most 8 rows are ever needed; years is capped there). Every opening value and
+// yearly amount is in whole pence, each year's amount worked from the opening value to the penny, so the rows add up
+// as shown; the end value can then differ by a few pence from the closed formula's.
 YearTable yearlyTable(float start, float ratePercent, float years, Growth growth);
+
+// start × (1 ± rate / 100) ^ years worked in one step, to the penny.
+double closedFormula(float start, float ratePercent, int years, Growth growth);
 
 // (actual - correct) / correct × 100; none when the correct value is 0 or the result is not finite.
 std::optional<float> percentError(float actual, float correct);

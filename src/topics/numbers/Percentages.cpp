@@ -39,8 +39,13 @@ QString money(float value) {
     return values::NumberText(value);
 }
 // A sum of money in the yearly tables: whole pence from the value itself, so the rows add up as shown.
-QString pounds(float value) {
-    return values::NumberText(percent::wholePence(value));
+// A sum of money to the penny. Beyond 131072 single precision no longer holds every penny: the sum is written from
+// its double value.
+QString pounds(double value) {
+    if (!std::isfinite(value) || std::fabs(value) < 131072) return values::NumberText(percent::wholePence(float(value)));
+    QString t = values::Format(std::fabs(value), QStringLiteral("0.00"));
+    if (t.endsWith(QLatin1String(".00"))) t.chop(3);
+    return value < 0 ? QStringLiteral("(-") + t + QStringLiteral(")") : t;
 }
 QString plain(float value) {
     return values::PlainText(value);
@@ -262,7 +267,7 @@ void Percentages::TheoryButton() {
          nullptr},
         {"Interest payable or receivable, is added at the end of the year and becomes the opening balance at the "
          "beginning of the next year.",
-         "Interest is then compounded at the end of that year of not only the principle amount but also the accrued "
+         "Interest is then compounded at the end of that year of not only the principal amount but also the accrued "
          "interest.",
          "To avoid the repetitive calculations apply the formula shown. However, the interest must remain the same "
          "throughout the period n years.",
@@ -479,7 +484,7 @@ void Percentages::DrawYearlyPage(int page) {
              QString::fromUtf8(row.amountText) + k + QStringLiteral(".  =  £") + pounds(table.rows[i].amount),
              row.amountColour);
     }
-    const float V = table.end;
+    const double V = table.end;
     const QString years = values::PlainText(int(table.rows.size()));
     const int endY = 60 + 20 * int(table.rows.size()) + 5;
     // A sum beyond single precision ends the table; there is then no end value to state.
@@ -496,7 +501,7 @@ void Percentages::DrawYearlyPage(int page) {
         const int x4 = 5 + x3 + text(x3, 282, QStringLiteral("]"), 0, 16);
         text(x4, 275, QStringLiteral("n years"), 0, 8, true);
         exampleHeading(550, 120, QStringLiteral("Example."));
-        exampleLine(550, 140, QStringLiteral("Principle (a) £125"));
+        exampleLine(550, 140, QStringLiteral("Principal (a) £125"));
         exampleLine(550, 155, QStringLiteral("Interest (b) 24.5%"));
         exampleLine(550, 170, QStringLiteral("No Years (c) 7"));
         exampleHeading(20, 260, QStringLiteral("Equation Editor."));
@@ -516,10 +521,14 @@ void Percentages::DrawYearlyPage(int page) {
                        depreciation ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation"), depreciation);
     }
 
-    // The worked line ends with the table's end value, which the rounding of each year can set apart from the formula.
+    // The worked line gives what the formula gives; where the table's rows, each to the penny, end a few pence
+    // apart from it, the line says so, and the two totals stand side by side.
     beginCalculation(*this);
     const int k = kCalculationColour;
-    const QString endText = ended ? QStringLiteral(" = £") + pounds(V) : QString();
+    const double F = percent::closedFormula(P, R, int(table.rows.size()), row.growth);
+    const QString endText = ended ? QStringLiteral(" = £") + pounds(F) : QString();
+    if (ended && F != V)
+        text(10, 75, QStringLiteral("The yearly rows, each to the penny, give £") + pounds(V) + QStringLiteral("."), k);
     if (page == 5) {
         const int x1 =
             5 + fraction(10, 30,

@@ -67,7 +67,10 @@ float dollars(float sterling, float exchangeRate) {
 IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate) {
     IncomeTax t{};
     t.annual = wholePence(wholePence(monthlyIncome) * 12);
-    t.taxable = wholePence(t.annual - wholePence(allowances));
+    // Allowances beyond the income leave nothing to tax; a taxable income is never negative.
+    const float afterAllowances = wholePence(t.annual - wholePence(allowances));
+    t.belowAllowance = afterAllowances < 0;
+    t.taxable = t.belowAllowance ? 0.0f : afterAllowances;
     const float band = std::max(0.0f, wholePence(lowBand));
     t.aboveBand = t.taxable > band;
     t.lowerBase = std::clamp(t.taxable, 0.0f, band);
@@ -442,7 +445,10 @@ void PersonalFinance::DrawIncomeTaxPage() {
     line8(50, 140, "Higher Tax Rate = " + high, 6);
     separator(165, 7);
     line8(70, 190, "Annual income = monthly income " + x + " 12 = " + money(AnnualIncome), 5);
-    line8(70, 220, "Taxable income = annual income - personal allowance = " + money(t.taxable), 1);
+    line8(70, 220,
+          t.belowAllowance ? "Taxable income = " + money(t.taxable) + ": annual income below the personal allowance"
+                           : "Taxable income = annual income - personal allowance = " + money(t.taxable),
+          1);
     fractionLine(70, 250, "Tax @ " + low, "taxable income up to the lower tax band", "100", 12, 8, true,
                  x + " lower tax rate = " + money(t.lowerTax));
     fractionLine(70, 290, "Tax @ " + high, "taxable income above the lower tax band", "100", 2, 8, true,
@@ -454,8 +460,10 @@ void PersonalFinance::DrawIncomeTaxPage() {
     beginCalculation(*this);
     calc(25,
          "Annual income = " + number(finance::wholePence(MonthlyIncome)) + timesSign() + "12 = " + money(AnnualIncome));
-    calc(50, "Taxable income = " + number(AnnualIncome) + " - " + number(finance::wholePence(Allowances)) + " = " +
-                 money(t.taxable));
+    const QString difference = number(AnnualIncome) + " - " + number(finance::wholePence(Allowances));
+    calc(50, t.belowAllowance
+                 ? "Taxable income = " + money(t.taxable) + " (" + difference + " is below the allowance: no tax)"
+                 : "Taxable income = " + difference + " = " + money(t.taxable));
     calculationFraction(85, "Tax @ " + low, number(t.lowerBase), "100",
                         x + " " + number(LowTaxRate) + " = " + money(t.lowerTax));
     const QString higherBase = t.aboveBand ? number(t.taxable) + " - " + number(t.lowerBase) : number(t.higherBase);

@@ -38,7 +38,8 @@ float dollars(float sterling, float exchangeRate);
 // the lower rate (lowerBase), the rest (higherBase) at the higher rate. A negative taxable income is not taxed.
 struct IncomeTax {
     float annual, taxable, lowerBase, higherBase, lowerTax, higherTax, payable;
-    bool aboveBand;  // the taxable income reaches beyond the lower band
+    bool aboveBand;       // the taxable income reaches beyond the lower band
+    bool belowAllowance;  // the allowances exceed the income: nothing is taxable
 };
 IncomeTax incomeTax(float monthlyIncome, float allowances, float lowRate, float lowBand, float highRate);
 

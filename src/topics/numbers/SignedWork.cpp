@@ -3,6 +3,7 @@
 
 #include "values/Formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topics::numbers {
@@ -34,6 +35,31 @@ std::optional<DecimalDigits> decimalDigits(float value) {
     QString digits = plain;
     digits.remove(point, 1);
     return DecimalDigits{QString::number(digits.toLongLong()), int(plain.size() - point - 1)};
+}
+
+QString pointedProduct(long long product, int places) {
+    QString digits = QString::number(product < 0 ? -product : product);
+    if (places <= 0) return (product < 0 ? QStringLiteral("-") : QString()) + digits;
+    if (digits.size() <= places) digits = QString(places - digits.size() + 1, u'0') + digits;
+    digits.insert(digits.size() - places, u'.');
+    return (product < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+WholeTimes wholeTimes(float a, float b) {
+    const QString top = values::PlainText(std::fabs(a)).trimmed(), bottom = values::PlainText(std::fabs(b)).trimmed();
+    const auto placesOf = [](const QString& t) {
+        const qsizetype point = t.indexOf(u'.');
+        return point < 0 ? 0 : int(t.size() - point - 1);
+    };
+    const double scale = std::pow(10.0, std::max(placesOf(top), placesOf(bottom)));
+    const double A = std::round(top.toDouble() * scale), B = std::round(bottom.toDouble() * scale);
+    // Whole numbers of the smallest decimal place, exact while they stay within double's integers.
+    if (A < 9e15 && B < 9e15 && B > 0 && !top.contains(u'E') && !bottom.contains(u'E')) {
+        const auto whole = static_cast<long long>(A), divisor = static_cast<long long>(B);
+        return {double(whole / divisor), double(whole % divisor) / scale};
+    }
+    const double times = std::floor(double(std::fabs(a)) / double(std::fabs(b)));
+    return {times, double(std::fabs(a)) - times * double(std::fabs(b))};
 }
 
 SequenceWork arithmeticSequence(float first, float difference, int count) {

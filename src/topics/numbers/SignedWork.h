@@ -31,6 +31,18 @@ struct DecimalDigits {
 // The digits of a value's plain text, when it has a decimal point (none for a whole number or an exponent form).
 std::optional<DecimalDigits> decimalDigits(float value);
 
+// A whole-number product with the decimal point put back places digits from its right, zeros written in front where
+// it has fewer digits: (632 × 51723, 4) reads 3268.8936, (5 × 2, 2) reads 0.10.
+QString pointedProduct(long long product, int places);
+
+// How many whole times the magnitude of b goes into the magnitude of a, and what is left, worked on the decimals as
+// their plain texts show them (0.3 by 0.1 is 3 times, 0 left); b is not 0.
+struct WholeTimes {
+    double times;
+    double remainder;
+};
+WholeTimes wholeTimes(float a, float b);
+
 // The terms of an arithmetic sequence and their sum, each term the one before plus the difference, in single
 // precision as the page adds them.
 struct SequenceWork {

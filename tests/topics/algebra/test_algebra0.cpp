@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "shell/Framework.h"
 #include "shell/ToolbarDispatch.h"
 #include "topics/algebra/Algebra0.h"
@@ -178,6 +179,11 @@ private slots:
         QCOMPARE(topics::algebra::orderAnswer(k), 18.5);
         QCOMPARE(topics::algebra::orderAnswer({.a = 8, .b = 8, .c = 1, .d = 8, .n = 8, .e = 4}), 5119.0);
         QCOMPARE(topics::algebra::orderAnswer({.a = 1, .b = 1, .c = 8, .d = 1, .n = 1, .e = 1}), 0.25);
+        // The division's quotient carries the digits its product needs: 65 / 6 × 6 is 65, not 10.83 × 6.
+        QCOMPARE(topics::algebra::carriedQuotientText(65.0 / 6), QStringLiteral("10.8333"));
+        QCOMPARE(topics::algebra::carriedQuotientText(27.0 / 2), QStringLiteral("13.50"));
+        QCOMPARE(topics::algebra::carriedQuotientText(8.0), QStringLiteral("8"));
+        QCOMPARE(topics::algebra::carriedQuotientText(2.0 / 3), QStringLiteral("0.6667"));
         // The extremes of the draws stay in range.
         const auto low = topics::algebra::drawOrderNumbers([] { return 0.0f; });
         const auto high = topics::algebra::drawOrderNumbers([] { return 0.99999f; });
@@ -340,17 +346,33 @@ private slots:
             << 4 << QStringList{"0=2.5"} << QStringList{"(-7.50)", "12.50", "N1 = 2.50"} << QStringList{};
         QTest::newRow("coefficient 3") << 5 << QStringList{"0=3", "1=10"} << QStringList{"= 3.33", "= 30"}
                                        << QStringList{};
-        QTest::newRow("coefficient 0") << 5 << QStringList{"0=0"} << QStringList{"0a", "a", "Answer."}
-                                       << QStringList{"^= 0$"};
+        // 0a = 30 has no solution and a ÷ 0 cannot be worked: the page says so in place of dividing by 0.
+        QTest::newRow("coefficient 0")
+            << 5 << QStringList{"0=0"}
+            << QStringList{"0a", u("0 × a = 0 for every a: no value of a gives 30, so there is no solution."),
+                           u("a ÷ 0 cannot be worked: division by zero.")}
+            << QStringList{"^= 0$", "^Divide each side by", "^Cancel 0", "^Answer"};
+        QTest::newRow("coefficient and value 0")
+            << 5 << QStringList{"0=0", "1=0"}
+            << QStringList{u("0 × a = 0 for every a: every value of a is a solution.")} << QStringList{"^Answer"};
         QTest::newRow("N4 zero") << 1 << QStringList{"3=0", "4=6"} << QStringList{"10 + 4 = 14", "14"}
                                  << QStringList{"^Result ="};
+        // A side over 0 says it cannot be worked, and no sign compares it with the other.
+        QTest::newRow("N8 zero") << 1 << QStringList{"7=0"} << QStringList{"Result " + topics::kit::notWorked()}
+                                 << QStringList{"^[=<>]$"};
+        // The sign between the sides compares them as the beam does.
+        QTest::newRow("left side heavier") << 1 << QStringList{"1=20"} << QStringList{">", "Result = 20"}
+                                           << QStringList{"^[=<]$"};
+        QTest::newRow("right side heavier") << 1 << QStringList{"5=20"} << QStringList{"<", "Result = 20"}
+                                            << QStringList{"^[=>]$"};
         QTest::newRow("N1 equals N4") << 1 << QStringList{"0=6"}
                                       << QStringList{"10 + 4 = 14", "N1 and N4 cancel above and below the line.",
                                                      "Brackets no longer necessary.", "Result = 11.66667"}
                                       << QStringList{};
         QTest::newRow("final coefficient 0")
-            << 7 << QStringList{"0=1", "1=1", "2=2"} << QStringList{"a =", "Best answer that will satisfy [a]."}
-            << QStringList{"^a = .+"};
+            << 7 << QStringList{"0=1", "1=1", "2=2"}
+            << QStringList{u("0 × a ="), u("0 × a = 0 for every a: no value of a gives 20, so there is no solution.")}
+            << QStringList{"^a = .+", "^Divide each side by 0", "^Best answer"};
         QTest::newRow("negative answer") << 7 << QStringList{"4=1"} << QStringList{"(-11)", "-.44"} << QStringList{};
         QTest::newRow("no width or height")
             << 0 << QStringList{"0=0", "1=0"} << QStringList{"c = 0cm", "Area (d)"} << QStringList{"^a = ", "^b = "};

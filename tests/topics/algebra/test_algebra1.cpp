@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/algebra/Algebra1.h"
 
 using namespace pagecheck;
@@ -86,8 +87,16 @@ private slots:
                                     << QStringList{u("= (8 × (-2) ) + (1 × 6) + (4 × 6)"), "= 14"};
         QTest::newRow("fractional a") << 1 << QStringList{"0=2.5"} << QStringList{"Variable a = 2.50", "= 50"}
                                       << QStringList{u("= (8 × 2.50 ) + (1 × 6) + (4 × 6)"), "= 50"};
+        // The calculations add the values as shown: 8 × 1.23 + 5 × 6 is 39.84, though 8 × 1.234 gives 39.87.
+        QTest::newRow("three decimals") << 1 << QStringList{"0=1.234"} << QStringList{"Variable a = 1.23", "= 39.87"}
+                                        << QStringList{u("= 8 × 1.23 + 5 × 6"), "= 39.84"};
+        // A side of 0 leaves nothing to divide by: that line says so and the lines using its quotient are left out.
         QTest::newRow("zero side") << 0 << QStringList{"0=0"} << QStringList{u("Area c = 0cm²"), "Side a = 0cm"}
-                                   << QStringList{u("4).  0 × 6 = 0")};
+                                   << QStringList{u("4).  0 × 6 = 0"),
+                                                  "2).  Dividing each side by 0 " + topics::kit::notWorked()};
+        QTest::newRow("zero side b") << 0 << QStringList{"1=0"} << QStringList{u("Area c = 0cm²"), "Side b = 0cm"}
+                                     << QStringList{"1).  9 =", topics::kit::notWorked(), u("4).  9 × 0 = 0"),
+                                                    u("5).  0 = 9 × 0"), "3).   0 ="};
         QTest::newRow("negative side") << 0 << QStringList{"0=-9"} << QStringList{u("Area c = (-54)cm²")}
                                        << QStringList{u("4).  (-9) × 6 = (-54)")};
     }
@@ -101,6 +110,8 @@ private slots:
         QVERIFY(enterAll(w, entries));
         VERIFY_SHOWS_ALL(w->Picture1, picture);
         VERIFY_SHOWS_ALL(w->Calcbox, calculation);
+        // With b = 0 no line multiplies the quotient over 0 back by b.
+        if (page == 0 && w->VariableB == 0) QVERIFY(!texts(w->Calcbox).contains(u("× 0")));
         QVERIFY(fx.boxes.empty());
     }
 

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/algebra/Algebra2.h"
 #include "values/Formatting.h"
 
@@ -76,8 +77,23 @@ private slots:
             << QStringList{u("= 2 × 1.23 × 1"), "= 2.46"};
         QTest::newRow("a negative a shown in the division")
             << 1 << QStringList{"0=-1.5"} << QStringList{"= (-12)"} << QStringList{u("= 2 × (-1.50) × 4"), "= (-12)"};
-        QTest::newRow("zero divides nothing") << 1 << QStringList{"0=0"} << QStringList{"= 0"} << QStringList{"= 0"};
+        // A zero below the line leaves the expression without a value, however its cancelled form reads.
+        QTest::newRow("a zero below the line")
+            << 1 << QStringList{"0=0"} << QStringList{"Variable a = 0"}
+            << QStringList{u("2 × (0 × 0) × (4 × 4) × 6"), u("0 × 4 × 6"), "= " + topics::kit::notWorked()};
+        QTest::newRow("a zero c below the line")
+            << 1 << QStringList{"2=0"} << QStringList{"Variable c = 0"}
+            << QStringList{u("2 × (2 × 2) × (4 × 4) × 0"), u("2 × 4 × 0"), "= " + topics::kit::notWorked()};
+        QTest::newRow("a zero c in the product")
+            << 2 << QStringList{"2=0"} << QStringList{"Variable c = 0"}
+            << QStringList{u("3 × 2 × 4"), u("4 × 0"), "= " + topics::kit::notWorked()};
         QTest::newRow("squares") << 2 << QStringList{"0=3"} << QStringList{"= 8.10"} << QStringList{"= 8.10"};
+        // The calculations multiply the values as shown: -64 × 1.23 × 1 × 1 is -78.72, not -64 × 1.234.
+        QTest::newRow("product worked from the values shown")
+            << 0 << QStringList{"0=1.234", "1=1", "2=1"} << QStringList{"Variable a = 1.23", "= (-78.98)"}
+            << QStringList{u("= -64 × 1.23 × 1 × 1"), "= (-78.72)"};
+        QTest::newRow("squares worked from the values shown")
+            << 2 << QStringList{"0=1.234"} << QStringList{"= 1.37"} << QStringList{"= 1.36"};
         QTest::newRow("further division example")
             << 3 << QStringList{"0=8", "1=2"} << QStringList{"= 0.056"} << QStringList{"= 0.056"};
     }
@@ -94,12 +110,13 @@ private slots:
         QVERIFY(fx.boxes.empty());
     }
 
-    // A zero a or b leaves the value of the last row out on both pictures and draws everything else.
+    // A zero a or b leaves the value of the last row out on both pictures; the calculations keep the first line with
+    // the values and say it cannot be worked where the cancelled lines would stand.
     void zeroInTheFurtherDivision_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("lastRow");
-        QTest::newRow("a") << 0 << u("9 × 0 × 4");
-        QTest::newRow("b") << 1 << u("9 × 2 × 0");
+        QTest::newRow("a") << 0 << u("9 × ((0 × 4) × (0 × 4))");
+        QTest::newRow("b") << 1 << u("9 × ((2 × 0) × (2 × 0))");
     }
     void zeroInTheFurtherDivision() {
         QFETCH(int, button);
@@ -112,6 +129,7 @@ private slots:
             QVERIFY2(texts(p).filter(value).isEmpty(), qPrintable(joined(p)));
         VERIFY_SHOWS_ALL(w->Picture1, {u("Cancel a across ÷ sign."), u("9 × a × b")});
         VERIFY_SHOWS(w->Calcbox, lastRow);
+        VERIFY_SHOWS(w->Calcbox, "= " + topics::kit::notWorked());
     }
 
     // Choosing a page again brings the defaults back in the labels and every line.

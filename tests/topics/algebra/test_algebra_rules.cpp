@@ -94,6 +94,11 @@ private slots:
             << "7" << QStringList{u("= -1 × 5"), "= -5", u("= 5 × 7 = 35")};
         QTest::newRow("fourth root of sixteen") << "16"
                                                 << "7" << QStringList{"= 2"};
+        // The worked lines multiply the values as they show them: 1.23 × 1.23 is 1.51, though 1.234² is 1.52.
+        QTest::newRow("worked as shown") << "1.234"
+                                         << "1" << QStringList{u("= 1.23 × 1.23 = 1.51"),
+                                                               u("= 1.23 × 1.23 × 1.23 × 1.23 = 2.29"),
+                                                               u("= 2 × 1.23 = 1.23 + 1.23 = 2.46")};
         QTest::newRow("zero") << "0"
                               << "0"
                               << QStringList{u("= .5 × 0 = 0"), u("= 0 × 0 = 0"), "= 0", u("= 2 × 0 = 0 + 0 = 0")};

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "shell/Framework.h"
 #include "shell/SharedWindows.h"
 #include "shell/ToolbarDispatch.h"
@@ -145,24 +146,26 @@ private slots:
         QVERIFY(!shell::calcWindow()->isVisible());
     }
 
-    // A quotient by 0 shows no number when revealed, the placeholder while hidden.
+    // A quotient by 0 shows no number when revealed but says it cannot be worked, the placeholder while hidden.
     void quotientByZero() {
         testsupport::ShellFixture fx(true);
         MathematicalRules* w = open(0);
         QVERIFY(enterValue(w, 1, QStringLiteral("0")));
         QCOMPARE(rowTexts(w, u("25 ÷")), (QStringList{u("25 ÷ 0 ="), "?"}));
         revealAnswers(w);
-        QCOMPARE(rowTexts(w, u("25 ÷")), QStringList{u("25 ÷ 0 =")});
+        QCOMPARE(rowTexts(w, u("25 ÷")), (QStringList{u("25 ÷ 0 ="), topics::kit::notWorked()}));
         QCOMPARE(rowTexts(w, u("25 ×")), (QStringList{u("25 × 0 ="), "0"}));
     }
 
-    // A reciprocal of 0 leaves out the reciprocal lines, even revealed; the rest of the page is drawn.
+    // A reciprocal of 0 leaves out the reciprocal lines, even revealed, and 0 × 1/0 says it cannot be worked; the
+    // rest of the page is drawn.
     void reciprocalOfZero() {
         testsupport::ShellFixture fx(true);
         MathematicalRules* w = open(4);
         QVERIFY(enterValue(w, 0, QStringLiteral("0")));
         revealAnswers(w);
-        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Value n = 0", u("0 ×"), "= 1", "the reciprocal of (n)."});
+        VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Value n = 0", u("0 ×"), "= " + topics::kit::notWorked(),
+                                                  "the reciprocal of (n)."});
         QVERIFY(!showsPart(w->Picture1, QStringLiteral("Reciprocal of n")));
         QVERIFY(!shows(w->Picture1, u("0 × 0 = 1")));
     }
@@ -222,6 +225,12 @@ private slots:
                                            << 5.0 << 605.0;
         QTest::newRow("half to even") << "2.5"
                                       << "-0.5" << QStringList{"2.50 > (-0.50) is TRUE"} << 312.0 << 304.0;
+        // Two values that read alike are compared as they read: 2.004 and 2.001 are both 2.
+        QTest::newRow("alike as shown") << "2.004"
+                                        << "2.001"
+                                        << QStringList{"2 > 2 is FALSE", "2 < 2 is FALSE", "2 >= 2 is TRUE",
+                                                       "2 <= 2 is TRUE"}
+                                        << 311.0 << 311.0;
     }
     void inequalities() {
         QFETCH(QString, v1);

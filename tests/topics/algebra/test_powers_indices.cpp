@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "AlgebraChecks.h"
+#include "topics/kit/Statements.h"
 #include "platform/vb/Vb.h"
 #include "topics/algebra/PowersIndices.h"
 
@@ -91,7 +92,7 @@ private slots:
             << 4 << c + "Multiplying and Dividing Standard Form or Index (SI) Numbers."
             << QStringList{"Index i1=4", "Index i2=2", "Index i3=5", "Index i4=(-3)"}
             << QStringList{"n1",     "= 3",        "= 6",
-                           "(-3)",   u("81 × 25"), u("32768 ÷ 0.005"),
+                           "(-3)",   u("81 × 25"), u("32768 ÷ .00462963"),
                            "2025",   "7077888",    "First calculate the value of each base to the power of the index.",
                            u("× n2")}
             << QStringList{} << "Base Values";
@@ -131,9 +132,10 @@ private slots:
                                         << QStringList{"=  343"};
         QTest::newRow("zero index") << 0 << QStringList{"1=0"} << QStringList{"= 1"} << QStringList{"=  ", u("×")};
         QTest::newRow("index 1") << 0 << QStringList{"1=1"} << QStringList{"= 7", "=  7"} << QStringList{u("×")};
+        // 0 to a negative power is 1 over 0: no fraction 1/0 and no decimal, the page says it cannot be worked.
         QTest::newRow("base 0, negative index")
-            << 0 << QStringList{"0=0", "1=-2"} << QStringList{u("0 × 0"), "As a simplified fraction. =", "0"}
-            << QStringList{"Decimal"};
+            << 0 << QStringList{"0=0", "1=-2"} << QStringList{u("0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"Decimal", "As a simplified fraction."};
         QTest::newRow("example values") << 0 << QStringList{"0=55", "1=-5"} << QStringList{"Index = (-5)", "503284375"}
                                         << QStringList{};
         QTest::newRow("fractional example")
@@ -143,7 +145,11 @@ private slots:
         QTest::newRow("negative sum") << 2 << QStringList{"1=-4", "2=1", "3=1"}
                                       << QStringList{"(-2)", "=", u("7 × 7"), "=  .0204081632653061"} << QStringList{};
         QTest::newRow("base 0, negative sum")
-            << 2 << QStringList{"0=0", "1=-4", "2=1", "3=1"} << QStringList{u("0 × 0")} << QStringList{"=  "};
+            << 2 << QStringList{"0=0", "1=-4", "2=1", "3=1"} << QStringList{u("0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
+        QTest::newRow("base 0, negative difference")
+            << 3 << QStringList{"0=0"} << QStringList{u("0 × 0 × 0"), "= " + topics::kit::notWorked()}
+            << QStringList{"=  "};
         QTest::newRow("positive difference") << 3 << QStringList{"1=9", "2=2", "3=3"}
                                              << QStringList{"4", u("= 7 × 7 × 7 × 7"), "=  2401"} << QStringList{};
         QTest::newRow("dividing example")
@@ -264,12 +270,29 @@ private slots:
         QTest::newRow("defaults") << false << QStringList{} << 200.0 << QStringList{"2025", "= .0002861023"}
                                   << QList<int>{100, 145, 190};
         QTest::newRow("shifted") << false << QStringList{"0=2", "2=-1", "3=-2"} << 210.0
-                                 << QStringList{u("9 × 25"), u("0.13 ÷ 0.028"), "225", "4.50", "= 50"}
+                                 << QStringList{u("9 × 25"), u(".125 ÷ .02777778"), "225", "4.50", "= 50"}
                                  << QList<int>{100, 145, 190};
         QTest::newRow("n4 of 0") << true << QStringList{"3=0"} << 200.0 << QStringList{"= 0"} << QList<int>{};
-        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ 0.005"), "2025", "0"}
+        QTest::newRow("n3 of 0") << true << QStringList{"2=0"} << 200.0 << QStringList{u("0 ÷ .00462963"), "2025", "0"}
                                  << QList<int>{100, 145};
     }
+    // A power keeps the digits the line working with it needs: two decimals only where they hold it exactly.
+    void powerTexts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 81.0 << "81";
+        QTest::newRow("two decimals hold it") << 0.25 << "0.25";
+        QTest::newRow("an eighth") << 0.125 << ".125";
+        QTest::newRow("6 to the power -3") << 1.0 / 216 << ".00462963";
+        QTest::newRow("negative") << -0.125 << "(-.125)";
+        QTest::newRow("1.5 cubed") << 3.375 << "3.375";
+    }
+    void powerTexts() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(topics::algebra::powerText(value).value_or(QString()), text);
+    }
+
     void standardFormPage() {
         QFETCH(bool, bases);
         QFETCH(QStringList, entries);

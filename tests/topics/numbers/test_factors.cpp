@@ -123,6 +123,8 @@ private slots:
         QTest::newRow("100 and 56") << 100 << 56 << 4 << QList<int>{1, 2, 4};
         QTest::newRow("5 and 7") << 5 << 7 << 1 << QList<int>{1};
         QTest::newRow("zero numerator") << 0 << 7 << 7 << QList<int>{};
+        // Every number divides 0: two zeros have no highest common divisor.
+        QTest::newRow("two zeros") << 0 << 0 << 0 << QList<int>{};
         // The search stops at 1000.
         QTest::newRow("2000 and 4000") << 2000 << 4000 << 1000
                                        << QList<int>{1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50, 80, 100};

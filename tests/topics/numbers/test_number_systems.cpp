@@ -201,6 +201,10 @@ private slots:
             << 3 << QStringList{"1=1734"} << 30.0 << QStringList{"10", "2"} << u("1734 ÷ 17 = 102");
         QTest::newRow("single step") << 3 << QStringList{"0=2", "1=9"} << 30.0 << QStringList{"4"} << u("9 ÷ 2 = 4.50");
         QTest::newRow("dividend smaller") << 3 << QStringList{"1=5"} << 30.0 << QStringList{} << u("5 ÷ 17 = 0.29");
+        // A nine-digit dividend keeps every digit of its quotient, and the remainder is the whole one left over.
+        QTest::newRow("nine-digit dividend")
+            << 3 << QStringList{"0=7", "1=999999999"} << 4.0 << QStringList{"remainder 5"}
+            << u("999999999 ÷ 7 = 142857142.71");
     }
     void workedCases() {
         QFETCH(int, page);
@@ -447,6 +451,9 @@ private slots:
             << "";
         QTest::newRow("subtracting a negative")
             << 6 << QStringList{"0=18.75", "1=-18.75"} << 0 << QStringList{"= 37.50", "37.50"} << "";
+        // The check adds back the value taken away, whichever is the smaller.
+        QTest::newRow("taking away the larger")
+            << 6 << QStringList{"0=5", "1=8"} << 0 << QStringList{"= (-3)", "Check   (-3) + 8 = 5"} << "";
         QTest::newRow("directed: subtraction first")
             << 9 << QStringList{"0=-5", "1=3"} << 0
             << QStringList{"Subtraction", "Answer = (-5) - +3 = (-8)", "Answer = (-8)", "x = (-5)", "y = +3"} << "Add";
@@ -473,6 +480,7 @@ private slots:
         w->TheoryButton();
         QVERIFY(!shell::TheoryText1.isEmpty() && !shell::TheoryText3.isEmpty());
         QCOMPARE(shell::TheoryText4.isEmpty(), page == 6);
+        if (page == 6) QVERIFY(shell::TheoryText2.contains(QStringLiteral("the value that was taken away")));
         QVERIFY(fx.boxes.empty());
     }
 
@@ -526,6 +534,13 @@ private slots:
             << QStringList{"a = 5    (1, decimal places)", "b = 25    (2, decimal places)", u("Multiply 5 × 25 = 125"),
                            "Insert decimal point = 0.125"}
             << QStringList{};
+        QTest::newRow("the point put back into all the digits")
+            << 7 << QStringList{"0=75.375", "1=8.75189"}
+            << QStringList{u("Multiply 75375 × 875189 = 65967370875"), "Insert decimal point = 659.67370875"}
+            << QStringList{};
+        QTest::newRow("a zero written before the point")
+            << 7 << QStringList{"0=0.05", "1=0.2"}
+            << QStringList{u("Multiply 5 × 2 = 10"), "Insert decimal point = 0.010"} << QStringList{};
         QTest::newRow("whole multiplicand: no check")
             << 7 << QStringList{"0=63"} << QStringList{u("63 × 51.723 = 3258.549")} << QStringList{"Check."};
         QTest::newRow("quotient simplified")
@@ -537,6 +552,21 @@ private slots:
                            "Put another way, 2.5 can be divided into 7.5   '3'   times leaving a remainder of   '0'.",
                            u("(-7.5) ÷"),
                            "(-2.5) = 3"}
+            << QStringList{};
+        // The whole times and the remainder are of the magnitudes: 51.723 goes once into 63.2, leaving 11.477.
+        QTest::newRow("negative dividend")
+            << 8 << QStringList{"0=-63.2"}
+            << QStringList{"Put another way, 51.723 can be divided into (-63.2)   '1'   times leaving a remainder of   "
+                           "'11.48'."}
+            << QStringList{};
+        QTest::newRow("negative divisor")
+            << 8 << QStringList{"1=-51.723"}
+            << QStringList{"Put another way, (-51.723) can be divided into 63.2   '1'   times leaving a remainder of   "
+                           "'11.48'."}
+            << QStringList{};
+        QTest::newRow("decimals binary cannot hold")
+            << 8 << QStringList{"0=0.3", "1=0.1"}
+            << QStringList{"Put another way, 0.1 can be divided into 0.3   '3'   times leaving a remainder of   '0'."}
             << QStringList{};
         QTest::newRow("whole divisor: no simplified method")
             << 8 << QStringList{"1=4"} << QStringList{"4 = 15.8", "Answer c = 15.8", "Rules for Division."}
@@ -654,6 +684,8 @@ private slots:
         QCOMPARE(shownTriggers(w), (QStringList{"Equation Editor", u(toCelsius ? "Temp. °F" : "Temp. °C")}));
         VERIFY_SHOWS(w->Picture1, result);
         VERIFY_SHOWS(w->Picture1, (toCelsius ? QStringLiteral("+ 32 = ") : QStringLiteral("= ")) + result);
+        // The 32 is taken off before the multiplication: the bracket says so.
+        VERIFY_SHOWS(w->Picture1, toCelsius ? u("°F = °C ×") : u("°C = (°F - 32) ×"));
         VERIFY_SHOWS_ALL(w->Picture1, QStringList{"Subtract", u("÷ 9"), "Decision", "Output", u("100°C"), u("32°F")});
         QCOMPARE(int(fx.boxes.size()), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) QCOMPARE(fx.boxes[0].prompt, message);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "support/PageChecks.h"
+#include "topics/kit/Statements.h"
 #include "topics/numbers/NumberTypes.h"
 
 using namespace pagecheck;
@@ -37,7 +38,7 @@ private slots:
         QTest::newRow("rational") << 0 << "NUMBER TYPES:   Rational and Irrational Numbers."
                                   << QStringList{"Numerator=5", "Denominator=7"}
                                   << QStringList{"Fraction input  =", "= .714285714285714",
-                                                 "Look for recurring decimal places.", "e.g. 714 in  ="};
+                                                 "Look for recurring decimal places.", "e.g. 714285 in  ="};
         QTest::newRow("factors")
             << 1 << "NUMBER TYPES:   Factors of N." << QStringList{"Value N=64"}
             << QStringList{"N = 64",       "is a factor of", "32", u("12 = 2 × 2 × 3"), "13   is a Prime Number",
@@ -114,7 +115,18 @@ private slots:
         QTest::newRow("0 / 7") << 0 << QStringList{"0=0"}
                                << QStringList{"To simplify fraction, Numerator and Denominator are divided by 7", "= 0"}
                                << QStringList{} << "";
-        QTest::newRow("zero denominator") << 0 << QStringList{"1=0"} << QStringList{"="} << QStringList{} << "";
+        // A fraction over 0 is no number: nothing to simplify, and its decimal cannot be worked.
+        QTest::newRow("zero denominator")
+            << 0 << QStringList{"1=0"} << QStringList{"= " + topics::kit::notWorked()}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 5"} << "";
+        QTest::newRow("twelve over zero")
+            << 0 << QStringList{"0=12", "1=0"} << QStringList{"= " + topics::kit::notWorked()}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 12",
+                           "Expressed as a simplified fraction"}
+            << "";
+        QTest::newRow("zero over zero")
+            << 0 << QStringList{"0=0", "1=0"} << QStringList{"= " + topics::kit::notWorked()}
+            << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1000"} << "";
         QTest::newRow("one") << 2 << QStringList{"0=1"}
                              << QStringList{"Number 1 has 1 factors.", "1   Is not a Prime Number."} << QStringList{}
                              << "";

@@ -29,36 +29,58 @@ private slots:
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("rate");
         QTest::addColumn<float>("years");
-        QTest::addColumn<QList<float>>("openings");
-        QTest::addColumn<float>("end");
+        QTest::addColumn<QList<double>>("openings");
+        QTest::addColumn<double>("end");
         QTest::addColumn<bool>("complete");
         const auto interest = int(percent::Growth::Interest);
         const auto depreciation = int(percent::Growth::Depreciation);
-        QTest::newRow("interest rounds each year")
-            << interest << 1000.f << 5.5f << 5.f << QList<float>{1000, 1055, 1113.025f, 1174.2414f, 1238.8247f}
-            << 1306.9601f << true;
-        QTest::newRow("depreciation keeps its running value")
-            << depreciation << 1000.f << 5.5f << 5.f << QList<float>{1000, 945, 893.025f, 843.9086f, 797.4936f}
-            << 753.6315f << true;
-        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<float>{} << 1000.f << true;
-        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<float>{250, 250, 250} << 250.f << true;
+        // Every row in whole pence, each year's amount to the penny, so the rows add up as shown: 5.5 % of £1055 is
+        // £58.025, £58.03, and £1055 + £58.03 opens year 3.
+        QTest::newRow("interest carries whole pence")
+            << interest << 1000.f << 5.5f << 5.f << QList<double>{1000, 1055, 1113.03, 1174.25, 1238.83} << 1306.97
+            << true;
+        QTest::newRow("depreciation carries whole pence")
+            << depreciation << 1000.f << 5.5f << 5.f << QList<double>{1000, 945, 893.02, 843.9, 797.49} << 753.63
+            << true;
+        // 3.3 % of £15 is 49.5p exactly, which is 50p (single precision's 3.3 would give 49.49999p).
+        QTest::newRow("a half penny of a rate as typed")
+            << interest << 15.f << 3.3f << 1.f << QList<double>{15} << 15.5 << true;
+        // Beyond single precision's pennies the rows keep theirs: £1234567 at 3.3 % is £40740.71 in its first year.
+        QTest::newRow("a sum beyond single precision's pennies")
+            << interest << 1234567.f << 3.3f << 3.f << QList<double>{1234567, 1275307.71, 1317392.86} << 1360866.82
+            << true;
+        QTest::newRow("a start in part pence") << depreciation << 99.999f << 10.f << 1.f << QList<double>{100} << 90.0
+                                                << true;
+        QTest::newRow("no years") << interest << 1000.f << 5.5f << 0.f << QList<double>{} << 1000.0 << true;
+        QTest::newRow("no rate") << depreciation << 250.f << 0.f << 3.f << QList<double>{250, 250, 250} << 250.0 << true;
         // A sum beyond single precision ends the table at the last year that could be held.
         QTest::newRow("beyond single precision")
-            << interest << 1000.f << 1e36f << 5.f << QList<float>{1000} << 1e37f << false;
+            << interest << 1000.f << 1e36f << 5.f << QList<double>{1000} << 1e37 << false;
     }
     void yearlyTables() {
         QFETCH(int, growth);
         QFETCH(float, start);
         QFETCH(float, rate);
         QFETCH(float, years);
-        QFETCH(QList<float>, openings);
-        QFETCH(float, end);
+        QFETCH(QList<double>, openings);
+        QFETCH(double, end);
         QFETCH(bool, complete);
         const auto table = percent::yearlyTable(start, rate, years, percent::Growth(growth));
+        const int depreciationGrowth = int(percent::Growth::Depreciation);
         QCOMPARE(int(table.rows.size()), int(openings.size()));
-        for (qsizetype i = 0; i < openings.size(); ++i)
-            QVERIFY(qAbs(table.rows[size_t(i)].opening - openings[i]) <= 1e-3f * qMax(1.f, openings[i]));
-        QVERIFY2(qAbs(table.end - end) <= 1e-3f * qMax(1.f, end), qPrintable(QString::number(table.end)));
+        for (qsizetype i = 0; i < openings.size(); ++i) {
+            // To the penny (a list value in single precision is within a thousandth of its pence).
+            QVERIFY2(qAbs(table.rows[size_t(i)].opening - openings[i]) <= qMax(0.001, 1e-7 * openings[i]),
+                     qPrintable(QString::number(table.rows[size_t(i)].opening, 'f', 4)));
+            // Each opening value is the last one and its amount as shown, to the penny.
+            if (complete && i > 0) {
+                const auto& last = table.rows[size_t(i) - 1];
+                const double sum =
+                    growth == depreciationGrowth ? last.opening - last.amount : last.opening + last.amount;
+                QCOMPARE(std::round(sum * 100) / 100, table.rows[size_t(i)].opening);
+            }
+        }
+        QVERIFY2(qAbs(table.end - end) <= qMax(0.001, 1e-7 * end), qPrintable(QString::number(table.end, 'f', 4)));
         QCOMPARE(table.complete, complete);
     }
 
@@ -69,6 +91,11 @@ private slots:
         QCOMPARE(percent::wholePence(184.375f), 184.38f);
         QCOMPARE(percent::wholePence(-0.125f), -0.13f);
         QCOMPARE(percent::wholePence(1e30f), 1e30f);
+        // The closed formula in one step: 1000 × 1.055⁵ = 1306.96, 1000 × 0.945⁵ = 753.63.
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Interest), 1306.96);
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 5, percent::Growth::Depreciation), 753.63);
+        QCOMPARE(percent::closedFormula(125, 24.5f, 7, percent::Growth::Appreciation), 579.56);
+        QCOMPARE(percent::closedFormula(1000, 5.5f, 0, percent::Growth::Interest), 1000.0);
         QVERIFY(!percent::percentError(13.59f, 0));
         // Two close measurements keep the digits they were typed with: 0.09 in 13.5 is 0.6666667 %, not 0.6666678 %.
         QCOMPARE(*percent::percentError(13.59f, 13.5f), 0.6666667f);
@@ -127,22 +154,29 @@ private slots:
                                                           "Period = 5 years",
                                                           u("Principal year. 1.  £1000"),
                                                           u("interest year. 1.  =  £55"),
-                                                          u("Principal year. 5.  £1238.82"),
-                                                          u("Principal plus interest end year  5.     £1306.96"),
-                                                          "a × (1 + (b/100)) ^c"}
-                                           << QStringList{u("= £1306.96")} << 15;
+                                                          u("Principal year. 3.  £1113.03"),
+                                                          u("interest year. 3.  =  £61.22"),
+                                                          u("Principal year. 4.  £1174.25"),
+                                                          u("Principal year. 5.  £1238.83"),
+                                                          u("interest year. 5.  =  £68.14"),
+                                                          u("Principal plus interest end year  5.     £1306.97"),
+                                                          "a × (1 + (b/100)) ^c", u("Principal (a) £125")}
+                                           << QStringList{u("= £1306.96"),
+                                                          u("The yearly rows, each to the penny, give £1306.97.")}
+                                           << 15;
         QTest::newRow("appreciation")
             << 6 << "PERCENTAGES:   Appreciation."
             << QStringList{u("Initial Cost £=1000"), "Appreciation %=5.50", "Period years=5"}
             << QStringList{u("Value year. 2.          £1055"), u("Appreciation year. 3.  =  £61.22"),
-                           u("Total Appreciation = Value end of year  5.  £1306.96 - Initial cost of £1000 = £306.96"),
+                           u("Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of £1000 = £306.97"),
                            "Value year 2 = Value year 1 + % Appreciation"}
-            << QStringList{u("= £1306.96")} << 15;
+            << QStringList{u("= £1306.96"), u("The yearly rows, each to the penny, give £1306.97.")} << 15;
         QTest::newRow("depreciation")
             << 7 << "PERCENTAGES:   Depreciation."
             << QStringList{u("Initial Cost £=1000"), "Depreciation %=5.50", "Period years=5"}
             << QStringList{u("Value year. 1.          £1000"), u("Depreciation year. 1.  =  £55"),
-                           u("Value year. 2.          £945"),
+                           u("Value year. 2.          £945"), u("Value year. 3.          £893.02"),
+                           u("Depreciation year. 3.  =  £49.12"), u("Value year. 4.          £843.90"),
                            u("Total Depreciation = Initial cost of £1000 - Value end of year  5.  £753.63 = £246.37"),
                            "Total Depreciation = Initial cost - Value year 4."}
             << QStringList{u("= £753.63"), "100 - 5.50"} << 15;
@@ -242,6 +276,12 @@ private slots:
                                  << QStringList{u("interest year. 5.  =  £0"),
                                                 u("Principal plus interest end year  5.     £1000")}
                                  << QStringList{};
+        // A principal beyond single precision's pennies keeps them in every row: 1234567 + 67901.19 = 1302468.19.
+        QTest::newRow("a large principal")
+            << 5 << 0 << "1234567"
+            << QStringList{u("interest year. 1.  =  £67901.19"), u("Principal year. 2.  £1302468.19"),
+                           u("interest year. 2.  =  £71635.75"), u("Principal year. 3.  £1374103.94")}
+            << QStringList{};
         QTest::newRow("a failed unit") << 8 << 2 << "0"
                                        << QStringList{u("Reliability factor f =  Monitor × Base unit × Keyboard × "
                                                         "Printer = 0"),

@@ -85,7 +85,9 @@ private slots:
         QTest::newRow("taxable income below the band")
             << 5 << std::vector<float>{600, 4768, 23, 9200, 40} << std::vector<float>{7200, 2432, 559.36f, 0, 559.36f};
         QTest::newRow("income below the allowance")
-            << 5 << std::vector<float>{300, 4768, 23, 9200, 40} << std::vector<float>{3600, -1168, 0, 0, 0};
+            << 5 << std::vector<float>{300, 4768, 23, 9200, 40} << std::vector<float>{3600, 0, 0, 0, 0};
+        QTest::newRow("income equal to the allowance")
+            << 5 << std::vector<float>{397.34f, 4768.08f, 23, 9200, 40} << std::vector<float>{4768.08f, 0, 0, 0, 0};
     }
     void calculations() {
         QFETCH(int, page);
@@ -253,10 +255,15 @@ private slots:
                                   << QStringList{u("End of year 0. = 15000 + 0 = £15000.00")};
         QTest::newRow("income below the allowance")
             << 5 << 0 << "300"
-            << QStringList{u("Taxable income = annual income - personal allowance = -£1168.00"),
+            << QStringList{u("Taxable income = £0.00: annual income below the personal allowance"),
                            u("× lower tax rate = £0.00"), u("× Higher tax rate = £0.00"),
                            u("Tax payable per annum = tax @ 23% + tax @ 40% = £0.00")}
-            << QStringList{u("× 23 = £0.00"), u("× 40 = £0.00"), "Tax payable per annum = 0 + 0 = £0.00"};
+            << QStringList{u("Taxable income = £0.00 (3600 - 4768 is below the allowance: no tax)"), u("× 23 = £0.00"),
+                           u("× 40 = £0.00"), "Tax payable per annum = 0 + 0 = £0.00"};
+        QTest::newRow("income one pound below the allowance")
+            << 5 << 1 << "14401"
+            << QStringList{u("Taxable income = £0.00: annual income below the personal allowance")}
+            << QStringList{u("Taxable income = £0.00 (14400 - 14401 is below the allowance: no tax)")};
         QTest::newRow("an income of 500")
             << 5 << 0 << "500" << QStringList{u("× lower tax rate = £283.36"), u("× Higher tax rate = £0.00")}
             << QStringList{"1232", u("× 23 = £283.36"), "0", u("× 40 = £0.00"),
