@@ -102,6 +102,9 @@ struct BlockSymbol {
     const char* stubs;
     const char* caption;
     int captionColour;
+    // A bubble in front of the clock pin's edge triangle: the flip-flop changes on the falling edge. The stubs then
+    // stop the clock lead short of the box for it.
+    bool fallingEdge = false;
 };
 
 void blockSymbol(const BlockSymbol& s, int x, int y) {
@@ -111,17 +114,19 @@ void blockSymbol(const BlockSymbol& s, int x, int y) {
     text(x + 37, y + 8, QStringLiteral("Q"), s.outputColour, 8, false);
     text(x + 37, y + 35, QStringLiteral("Q"), s.outputColour, 8, false, drawing::Overbar);
     commands(x - 15, y + 12, QString::fromUtf8(s.stubs));
+    if (s.fallingEdge) circle(float(x - 3), float(y + 25), 3, 0);
     text(x - 15, y + 52, QString::fromUtf8(s.caption), s.captionColour, 8, false);
 }
 
 // The clocked RS and D pages draw gated latches, which follow their inputs while the clock is 1: their symbols'
-// clock pins have no edge triangle. The T type flip-flop changes once per pulse, so its pin has one.
+// clock pins have no edge triangle. The T type flip-flop changes once per pulse, when T falls back to 0, so its pin
+// has the triangle behind an inversion bubble.
 const BlockSymbol kClkRs{13, {{5, 8, "R", 11}, {7, 21, "Clk", 11}, {5, 35, "S", 11}}, 14,
-                         "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0};
-const BlockSymbol kTType{13, {{7, 21, "T", 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15 BU4 F4 G4",
-                         "T Type symbol.", 8};
+                         "c0 R15 BR50 R15 BD27 L15 BL50 L15 BU14 R15", "Clk-R-S symbol.", 0, false};
+const BlockSymbol kTType{13, {{7, 21, "T", 11}}, 11, "C0 BR15 BR50 R15 BD27 L15 BL50 BL15 BU14 R9 BR6 BU4 F4 G4",
+                         "T Type symbol.", 8, true};
 const BlockSymbol kDType{11, {{5, 8, "D", 9}, {7, 21, "Clk", 9}}, 12,
-                         "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15", "D Type symbol.", 8};
+                         "c0 R15 BR50 R15 BD27 L15 BL50 BL15 BU14 R15", "D Type symbol.", 8, false};
 
 // The outputs and feedback wires of the latch behind a clocked page's steering gates. While the steering gates
 // neither set nor reset it (the clock at 0, or S = R = 0) the latch holds its state, as on the latch pages.

@@ -555,19 +555,21 @@ private slots:
 
     // The gated latches of the clocked RS and D pages follow their inputs while the clock is 1: their symbols have
     // no edge triangle on the clock pin, and their theory says the clock is level sensitive. The T type flip-flop
-    // changes once per pulse and keeps its triangle.
+    // changes once per pulse, on the trailing edge of T: its triangle has an inversion bubble in front of it.
     void flipFlopClockSymbols_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QPoint>("symbol");
         QTest::addColumn<int>("triangleLines");
-        QTest::newRow("clocked RS") << int(FlipFlop::ClockedRsPage) << QPoint(440, 220) << 0;
-        QTest::newRow("D type") << int(FlipFlop::DTypePage) << QPoint(340, 220) << 0;
-        QTest::newRow("T type") << int(FlipFlop::TTypePage) << QPoint(340, 220) << 2;
+        QTest::addColumn<bool>("bubble");
+        QTest::newRow("clocked RS") << int(FlipFlop::ClockedRsPage) << QPoint(440, 220) << 0 << false;
+        QTest::newRow("D type") << int(FlipFlop::DTypePage) << QPoint(340, 220) << 0 << false;
+        QTest::newRow("T type") << int(FlipFlop::TTypePage) << QPoint(340, 220) << 2 << true;
     }
     void flipFlopClockSymbols() {
         QFETCH(int, page);
         QFETCH(QPoint, symbol);
         QFETCH(int, triangleLines);
+        QFETCH(bool, bubble);
         testsupport::ShellFixture fx(true);
         auto* w = openPage<FlipFlop>("FlipFlop", page);
         QVERIFY(w);
@@ -579,6 +581,20 @@ private slots:
                 box.contains(op.p1) && box.contains(op.p2))
                 ++slanting;
         QCOMPARE(slanting, triangleLines);
+        // The bubble sits on the clock lead just outside the box's left side, the lead stopping at it.
+        const QPointF pin(symbol.x() + 50, (symbol.y() + 25) * 1.28);
+        int bubbles = 0;
+        bool leadIntoBox = false;
+        for (const picture::DrawOp& op : w->Picture1->drawLog()) {
+            if (op.kind == picture::DrawOp::Circle && op.start == 0 && op.end == 0 &&
+                std::abs(op.p1.x() + op.radius - pin.x()) < 0.6 && std::abs(op.p1.y() - pin.y()) < 0.6)
+                ++bubbles;
+            if (op.kind == picture::DrawOp::Line && op.p1.y() == op.p2.y() && std::abs(op.p1.y() - pin.y()) < 0.6 &&
+                std::max(op.p1.x(), op.p2.x()) == pin.x() && std::min(op.p1.x(), op.p2.x()) < pin.x())
+                leadIntoBox = true;
+        }
+        QCOMPARE(bubbles, bubble ? 1 : 0);
+        QCOMPARE(leadIntoBox, !bubble);
         if (page == FlipFlop::ClockedRsPage) {
             w->TheoryButton();
             QVERIFY(shell::TheoryText2.contains(QStringLiteral("level sensitive")));
