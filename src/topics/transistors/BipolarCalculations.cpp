@@ -145,9 +145,9 @@ TwoStages twoStages(float vin, int16_t g1, int16_t g2) {
     return t;
 }
 
-CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float re) {
+CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float base) {
     CouplingCapacitors c;
-    if (r1 != 0 && r2 != 0 && re != 0) keepQuotient(c.inputResistance, 1, (1.0 / r1 + 1.0 / r2) + 1.0 / re);
+    if (r1 != 0 && r2 != 0 && base != 0) keepQuotient(c.inputResistance, 1, (1.0 / r1 + 1.0 / r2) + 1.0 / base);
     const double angular = 2.0 * double(kPi) * cutOff;
     keepQuotient(c.input, 1, angular * c.inputResistance);
     keepQuotient(c.output, 1, angular * rc);

@@ -82,8 +82,10 @@ TwoStages twoStages(float vin, int16_t g1, int16_t g2);
 // Whether the product of two gains fits a 16-bit integer.
 bool gainProductFits(double g1, double g2);
 
-// The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds. The
-// capacitors are worked with pi as 3.14 and the check of their reactances with pi as 3.142, as the lines show them.
+// The coupling capacitors for a cut-off frequency: each reactance equal to the resistance it feeds. Cin feeds R1,
+// R2 and the resistance looking into the base in parallel; with the emitter resistor bypassed for the signal, that is
+// the transistor's input resistance hie. The capacitors are worked with pi as 3.14 and the check of their reactances
+// with pi as 3.142, as the lines show them.
 struct CouplingCapacitors {
     float inputResistance = 0;
     float input = 0, output = 0;
@@ -91,6 +93,6 @@ struct CouplingCapacitors {
 };
 inline constexpr float kPi = 3.14f;
 inline constexpr float kCheckPi = 3.142f;
-CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float re);
+CouplingCapacitors couplingCapacitors(float cutOff, float r1, float r2, float rc, float base);
 
 }  // namespace topics::transistors

@@ -257,10 +257,11 @@ const std::array<std::array<const char*, 4>, kPageCount> kTheory = {{
      "transistor model page of the transistor theory topic."},
     {"The AC amplifier can be seen as two high-pass filters around the transistor, each considered in isolation.",
      "A very large smoothing capacitor stands for the supply's impedance, under one ohm at audio frequencies, so "
-     "the supply rail and zero are joined for AC; base and emitter are shorted as the transistor is forward biased.",
-     "Cin forms a divider with R1, R2 and Re in parallel. A reactance equal to that resistance halves the signal at "
-     "the base, so the aim is a reactance of about 10% of the input impedance, which is typically under 10k: "
-     "about 1k.",
+     "the supply rail and zero are joined for AC; Ce joins the emitter to zero for AC in the same way, so the "
+     "signal at the base meets the transistor's input resistance hie (Rb).",
+     "Cin forms a divider with R1, R2 and hie in parallel. A reactance equal to that resistance lowers the signal "
+     "at the base by 3dB, to 0.707 of it, so the aim is a reactance of about 10% of the input impedance, which is "
+     "typically under 10k: about 1k.",
      "The output circuit is also a divider: the reactance of Cout must be low against the collector load, the top "
      "of Rc being grounded for AC, and Cout is the Cin of the next stage. Measured values may need changing; the "
      "upper frequency limit comes from stray capacitance and the transistor's parameters."},
@@ -1333,7 +1334,9 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
     captionPage();
     const float fc = CutOffFrequency, r1 = ResistorR1, r2 = ResistorR2, rc = CollectorResistance,
                 re = EmitterResistance;
-    const CouplingCapacitors cc = couplingCapacitors(fc, r1, r2, rc, re);
+    // Ce bypasses Re for the signal, so Cin sees the transistor's own input resistance at the base. The page has no
+    // button for it: it takes the hie of the window's transistor figures.
+    const CouplingCapacitors cc = couplingCapacitors(fc, r1, r2, rc, T1Hie);
     const QString x = times(), bar = vb::Chr(166);
 
     // The stage.
@@ -1372,7 +1375,8 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
            {75, 286, "c0 d9 r100 u9"}});
     resistorV(75, 230, T("1"), 12, r1);
     resistorV(125, 230, T("2"), 12, r2);
-    resistorV(175, 230, T("e"), 6, re);
+    resistorV(175, 230, T("b"), 6, T1Hie);
+    text(150, 300, T("Rb = hie"), 6);
     earth(125, 295);
     arrowRight(205, 220, 0, 7);
     smallDots(0, {{75, 220}, {125, 220}, {175, 220}, {125, 295}});
@@ -1404,14 +1408,14 @@ void BipolarTransistors::DrawCouplingCapacitorPage() {
 
     // The formulas.
     fraction(10, 15, T("Xc"), true, T("1"), T("2 ") + x + T(" pi ") + x + T(" F ") + x + T(" C"), 8);
-    const QString parallel = T("[R1 ") + bar + T(" R2 ") + bar + T(" Re]");
-    reciprocalSum(10, 55, parallel, T("R1"), T("R2"), T("Re"), 12);
+    const QString parallel = T("[R1 ") + bar + T(" R2 ") + bar + T(" Rb]");
+    reciprocalSum(10, 55, parallel, T("R1"), T("R2"), T("Rb"), 12);
     fraction(10, 85, T("Cin"), true, T("1"), T("2 ") + x + T(" pi ") + x + T(" fc ") + x + T(" ") + parallel, 5);
     fraction(10, 120, T("Cout"), true, T("1"), T("2 ") + x + T(" pi ") + x + T(" fc ") + x + T(" Rc"), 9);
 
     beginCalculation(*this);
     const int c = kCalculationColour;
-    const int end = reciprocalSum(10, 40, parallel, N(r1), N(r2), N(re), c);
+    const int end = reciprocalSum(10, 40, parallel, N(r1), N(r2), N(T1Hie), c);
     text(end + 10, 40, T(" = ") + ResistanceText(cc.inputResistance), c);
     const QString twoPi = T("2 ") + x + T(" ") + N(kPi) + T(" ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");
     const QString twoPiCheck = T("2 ") + x + T(" 3.142 ") + x + T(" ") + N(fc) + T(" ") + x + T(" ");

@@ -155,15 +155,18 @@ private slots:
         QTest::newRow("largest wave drawn") << double(t.stage2 * t.drawnScale) << 65.0;
         QTest::newRow("smallest wave drawn") << double(0.002f * t.drawnScale) << 6.5;
         QTest::newRow("equal waves drawn") << double(0.002f * twoStages(0.002f, 1, 1).drawnScale) << 40.0;
-        const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 1000);
-        QTest::newRow("Rin") << double(c.inputResistance) << 928.79;
-        QTest::newRow("Cin") << double(c.input) << 3.4289e-6;
+        // Ce bypasses Re, so Cin feeds R1, R2 and the transistor's hie of 2k in parallel.
+        const CouplingCapacitors c = couplingCapacitors(50, 100000, 15000, 5600, 2000);
+        QTest::newRow("Rin") << double(c.inputResistance) << 1734.10;
+        QTest::newRow("Cin") << double(c.input) << 1.83652e-6;
         QTest::newRow("Cout") << double(c.output) << 5.6870e-7;
         // The check works with pi as 3.142, the capacitors with 3.14: each line with the pi it shows.
-        QTest::newRow("XCin") << double(c.inputReactance) << 928.20;
+        QTest::newRow("XCin") << double(c.inputReactance) << 1733.00;
         QTest::newRow("XCout") << double(c.outputReactance) << 5596.4;
-        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 1000).output) << 1.4217e-6;
-        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 1000).input) << 6.8577e-6;
+        QTest::newRow("Cout at 20Hz") << double(couplingCapacitors(20, 100000, 15000, 5600, 2000).output) << 1.4217e-6;
+        QTest::newRow("Cin at 25Hz") << double(couplingCapacitors(25, 100000, 15000, 5600, 2000).input) << 3.67304e-6;
+        QTest::newRow("Rin, hie 1k") << double(couplingCapacitors(50, 100000, 15000, 5600, 1000).inputResistance)
+                                     << 928.79;
     }
     void stageFigures() {
         QFETCH(double, actual);
@@ -179,12 +182,12 @@ private slots:
         QCOMPARE(clippedOutput(-12, 10), -45.0f);
         QVERIFY(!twoStages(0.002f, 200, 200).overall);
         QVERIFY(gainProductFits(181, 181) && !gainProductFits(182, 181));
-        const CouplingCapacitors c = couplingCapacitors(50, 0, 15000, 5600, 1000);
+        const CouplingCapacitors c = couplingCapacitors(50, 0, 15000, 5600, 2000);
         QCOMPARE(c.inputResistance, 0.0f);
         QCOMPARE(c.input, 0.0f);
         QCOMPARE(c.inputReactance, 0.0f);
         QVERIFY(c.output > 0);
-        QCOMPARE(couplingCapacitors(0, 100000, 15000, 5600, 1000).output, 0.0f);
+        QCOMPARE(couplingCapacitors(0, 100000, 15000, 5600, 2000).output, 0.0f);
     }
 
     void collectorPowerCurve_data() {
@@ -244,8 +247,8 @@ private slots:
                                  << QStringList{"V1", "Rs", "Rc1", "Re2"} << "Overall gain Av = (-24.67)"
                                  << "";
         QTest::newRow("coupling") << 9 << "Calculating Coupling Capacitor Values." << 15
-                                  << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Vcc = 12V"
-                                  << "= 928.20R";
+                                  << QStringList{"Freq. cut-off", "R1", "R2", "Rc", "Re"} << "Rb = hie"
+                                  << "= 1.84\u00b5F";
     }
     void pagesOpenWithTheirDefaults() {
         QFETCH(int, page);
