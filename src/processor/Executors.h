@@ -72,14 +72,18 @@ void DEXsub();
 void DEYsub();
 void INXsub();
 void INYsub();
-// Row 1 PHA, row 2 PHP: write at StackPointer, then StackPointer - 1. A pointer outside memory raises Subscript
-// with nothing changed.
+// StackPointer is the cell on top of the stack, one above the next free cell; the stack pointer the displays show
+// (the 8-bit S) is StackPointer - 1, so a push stores at 0100h + S and a pull reads there after S went up.
+// Row 1 PHA, row 2 PHP (the status byte with B and bit 5 set): StackPointer - 1, then write there. A cell outside
+// memory raises Subscript with nothing changed.
 void Pushsub();
-// Row 1 PLA, row 2 PLP: read at StackPointer, then StackPointer - 1 (down, like a push). Raises as Pushsub.
+// Row 1 PLA (sets Z and N), row 2 PLP (B and bit 5 of the byte are not flags and are ignored): read at
+// StackPointer, then StackPointer + 1. Raises as Pushsub.
 void Pullsub();
 // ProgramCounter from 01FFh (high) and 01FEh (low), whatever StackPointer was; the pointer ends at 01FEh.
 void RTSsub();
-// Rows 1 to 6: TAX, TAY, TSX, TXA, TXS, TYA; TSX and TXS move the status register to and from X.
+// Rows 1 to 6: TAX, TAY, TSX, TXA, TXS, TYA; TSX copies the stack pointer S to X and sets Z and N, TXS copies X
+// to S and sets no flag.
 void Transfersub();
 // BRK: B = 1; the program counter advances by 2 only while the break is not yet on (the window then disables
 // its "Prog Counter" button until the break is reset).

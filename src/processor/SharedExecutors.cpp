@@ -147,29 +147,31 @@ void INXsub() { stepIndex(RegisterX, 1, ShowXRegister); }
 void INYsub() { stepIndex(RegisterY, 1, ShowYRegister); }
 
 void Pushsub() {
-    // setMemoryCell raises for a pointer outside memory before anything changed: a push off the end of memory
+    // setMemoryCell raises for a cell outside memory before anything changed: a push off the end of memory
     // writes nothing and leaves the pointer and the program counter where they were.
+    const int cell = StackPointer - 1;
     if (AddressingMode == 1) {
-        setMemoryCell(StackPointer, RegisterA);
-        ShowStack();
+        setMemoryCell(cell, RegisterA);
     } else if (AddressingMode == 2) {
-        setMemoryCell(StackPointer, hexText(StatusRegisterValue().toInt()));
-        ShowStack();
+        setMemoryCell(cell, hexText(StatusRegisterValue().toInt() | 0x30));
     }
-    --StackPointer;
+    StackPointer = cell;
+    ShowStack();
     nextInstruction();
 }
 
 void Pullsub() {
-    // memoryCell raises for a pointer outside memory before anything changed, as Pushsub.
+    // memoryCell raises for a cell outside memory before anything changed, as Pushsub.
     if (AddressingMode == 1) {
         RegisterA = memoryCell(StackPointer);
         setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
     } else if (AddressingMode == 2) {
+        const int breakFlag = BreakFlag;
         StoreStatusBits(binaryText(hexValue(memoryCell(StackPointer)), 8));
+        StoreBreakFlag(bit(breakFlag != 0));
     }
-    --StackPointer;
+    ++StackPointer;
     ShowStack();
     nextInstruction();
 }
@@ -196,8 +198,7 @@ void Transfersub() {
         ShowYRegister();
         break;
     case 3:
-        StackPointer = 0x1FD;
-        RegisterX = hexText(StatusRegisterValue().toInt());
+        RegisterX = byteText(int64_t(StackPointer) - 1);
         setZeroNegative(hexValue(RegisterX));
         ShowXRegister();
         break;
@@ -206,7 +207,10 @@ void Transfersub() {
         setZeroNegative(hexValue(RegisterA));
         ShowAccumulator();
         break;
-    case 5: StoreStatusBits(binaryText(hexValue(RegisterX), 8)); break;
+    case 5:
+        StackPointer = 0x100 + int(hexValue(RegisterX) & 0xFF) + 1;
+        ShowStack();
+        break;
     case 6:
         RegisterA = RegisterY;
         setZeroNegative(hexValue(RegisterA));

@@ -290,20 +290,26 @@ private slots:
         row("INX wraps", "INX", "X=FF", "X=00 Z=1", "X PC");
         row("DEY", "DEY", "Y=01", "Y=00 Z=1", "Y PC");
         row("INY", "INY", "Y=7F", "Y=80 N=1", "Y PC");
-        row("PHA", "Push", "row=1 SP=1FF A=12 PC=0", "M01FF=12 SP=1FE PC=1", "SP ST PC");
-        row("PHP one digit", "Push", "row=2 SP=1FF C=1", "M01FF=1_ SP=1FE", "SP ST PC");
-        row("PHP two digits", "Push", "row=2 SP=1FF N=1 C=1", "M01FF=81", "SP ST PC");
-        row("push beyond memory", "Push", "row=1 SP=2711 A=12 PC=0", "SP=2711 PC=0", "", true);
-        row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=0 Z=0 SP=1FE PC=1", "A SP ST PC");
-        row("PLP", "Pull", "row=2 SP=1FF M01FF=C3", "N=1 V=1 B=0 D=0 I=0 Z=1 C=1 SP=1FE", "SP ST PC");
+        // The stack pointer shown is StackPointer - 1: S = FEh here, so a push stores at 01FEh and S becomes FDh,
+        // and a pull from S = FEh reads 01FFh and leaves S at FFh. PHP pushes B and bit 5 set; PLP ignores them.
+        row("PHA", "Push", "row=1 SP=1FF A=12 PC=0", "M01FE=12 M01FF=00 SP=1FE PC=1", "SP ST PC");
+        row("PHP one digit", "Push", "row=2 SP=1FF C=1", "M01FE=31 SP=1FE", "SP ST PC");
+        row("PHP two digits", "Push", "row=2 SP=1FF N=1 C=1", "M01FE=B1", "SP ST PC");
+        row("push beyond memory", "Push", "row=1 SP=2712 A=12 PC=0", "SP=2712 PC=0", "", true);
+        row("PLA", "Pull", "row=1 SP=1FF M01FF=80 PC=0", "A=80 N=1 V=0 Z=0 SP=200 PC=1", "A SP ST PC");
+        row("PLA of zero", "Pull", "row=1 SP=1FE M01FE=00 N=1", "A=00 N=0 Z=1 SP=1FF", "A SP ST PC");
+        row("PLP", "Pull", "row=2 SP=1FF M01FF=C3", "N=1 V=1 B=0 D=0 I=0 Z=1 C=1 SP=200", "SP ST PC");
+        row("PLP ignores B", "Pull", "row=2 SP=1FF M01FF=3C B=0", "N=0 V=0 B=0 D=1 I=1 Z=0 C=0 SP=200", "SP ST PC");
+        row("PLP keeps B", "Pull", "row=2 SP=1FF M01FF=00 B=1", "B=1 D=0 SP=200", "SP ST PC");
         row("pull below memory", "Pull", "row=1 SP=-1 A=12 PC=0", "SP=-1 A=12 PC=0", "", true);
-        row("RTS", "RTS", "M01FF=03 M01FE=EA SP=100", "PC=3EA SP=1FE", "PC SP SP ST");
         row("TAX", "Transfer", "row=1 A=22 PC=0", "X=22 PC=1", "X PC");
         row("TAX of zero", "Transfer", "row=1 A=00 Z=0 N=1", "X=00 Z=1 N=0", "X PC");
         row("TAY", "Transfer", "row=2 A=80", "Y=80 N=1", "Y PC");
-        row("TSX", "Transfer", "row=3 N=1 C=1 SP=1FF", "X=81 SP=1FD", "X PC");
+        row("TSX", "Transfer", "row=3 N=0 Z=1 C=1 SP=1FF", "X=FE N=1 Z=0 C=1 SP=1FF", "X PC");
+        row("TSX of 00h", "Transfer", "row=3 N=1 SP=101", "X=00 N=0 Z=1 SP=101", "X PC");
         row("TXA", "Transfer", "row=4 X=8C", "A=8C N=1", "A PC");
-        row("TXS", "Transfer", "row=5 X=C3", "N=1 V=1 B=0 Z=1 C=1", "PC");
+        row("TXS", "Transfer", "row=5 X=C3 SP=1FF", "SP=1C4 N=0 V=0 Z=0 C=0", "SP ST PC");
+        row("TXS sets no flag", "Transfer", "row=5 X=00 N=1 Z=0", "SP=101 N=1 Z=0", "SP ST PC");
         row("TYA", "Transfer", "row=6 Y=34", "A=34", "A PC");
         row("BRK", "BRK", "PC=1234 B=0", "PC=1236 B=1", "PC");
         row("BRK while on", "BRK again", "PC=1236 B=1", "PC=1236 B=1", "");
@@ -313,6 +319,25 @@ private slots:
         row("RTI entry trims cells", "RTIsub", "SP=1FD M01FE=_A M01FF=3_", "PC=3A", "PC SP ST");
         row("RTI entry near the end", "RTIsub", "SP=270F PC=5 N=0", "PC=5 N=0", "", true);
     }
+    // Values come off the stack in the reverse order they went on, and the pointer returns to where it started.
+    void pullsReversePushes() {
+        applyState("SP=1FF PC=0 A=11 row=1");
+        Pushsub();
+        applyState("A=22 N=1 C=1 row=1");
+        Pushsub();
+        applyState("row=2");
+        Pushsub();
+        CHECK_STATE("SP=1FC M01FE=11 M01FD=22 M01FC=B1");
+        applyState("N=0 C=0 row=2");
+        Pullsub();
+        CHECK_STATE("N=1 C=1 SP=1FD");
+        applyState("row=1");
+        Pullsub();
+        CHECK_STATE("A=22 SP=1FE");
+        Pullsub();
+        CHECK_STATE("A=11 N=0 SP=1FF");
+    }
+
     void instructionSet3() { run(); }
 
     void addressingModes_data() {

@@ -146,9 +146,9 @@ const Page catalogue[] = {
      true,
      {{"TAX", "AA", "TAX. Accumulator content to X register."},
       {"TAY", "A8", "TAY. Accumulator content to Y Register."},
-      {"TSX", "BA", "TSX. Status register to X Register."},
+      {"TSX", "BA", "TSX. Stack pointer to X Register."},
       {"TXA", "8A", "TXA. X Register to accumulator."},
-      {"TXS", "9A", "TXS. X Register to status register."},
+      {"TXS", "9A", "TXS. X Register to stack pointer."},
       {"TYA", "98", "TYA. Y Register to accumulator."}},
      "",
      "",
@@ -232,13 +232,13 @@ const Theory theory[] = {
      "and watch the value appear in the decremented stack position.",
      "The status register can be changed through a zero or non-zero accumulator or with the Set Flag instructions.",
      "The stack is a temporary storage location and as you will see with the PULL instruction the values can only "
-     "be retrieved in the same order as they were PUSHED on.",
+     "be retrieved in the reverse order to that in which they were PUSHED on: the last value in is the first out.",
      ""},
     {"The PULL instruction restores the values that were placed on the stack by the PUSH instruction.",
-     "A value pushed from the accumulator can be pulled into the status register, although this is more easily "
-     "done with the transfer instructions.",
+     "A value pushed from the accumulator can be pulled into the status register: no transfer instruction joins "
+     "the two, so this is the way to load the flags from the accumulator.",
      "Note that the contents of the stack memory remain unchanged until they are overwritten by new values, the "
-     "stack pointer is decremented.",
+     "stack pointer is incremented.",
      ""},
     {"RTS is a return from a subroutine instruction.",
      "It restores the program counter from the stack and increments the stack pointer.", "", ""},

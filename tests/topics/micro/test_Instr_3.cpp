@@ -66,7 +66,9 @@ private slots:
         QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1234 << 0x1FE << -1
                              << "04";
         QTest::newRow("TAX") << 12 << 1 << Entries{{0, "22"}} << Clicks{0} << "0000000" << 3 << 0x1FF << -1 << "22";
-        QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "0000010" << 1 << 0x1FD << -1 << "0";
+        // The stack pointer shows FEh: TSX copies it to X and sets N; TXS copies X to it and leaves the flags.
+        QTest::newRow("TSX") << 12 << 3 << Entries{} << Clicks{0} << "1000000" << 1 << 0x1FF << -1 << "FE";
+        QTest::newRow("TXS") << 12 << 5 << Entries{{1, "C3"}} << Clicks{0} << "1000000" << 1 << 0x1C4 << -1 << "C3";
         QTest::newRow("CLC") << 1 << 1 << Entries{} << Clicks{0} << "0000000" << 1 << 0x1FF << -1 << "04";
         QTest::newRow("SED") << 11 << 2 << Entries{} << Clicks{0} << "0001000" << 0 << 0x1FF << -1 << "04";
     }
@@ -103,20 +105,25 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->trigger(0)->text(), QStringLiteral("PHA"));
         QVERIFY(microtest::enter(w, 0, QStringLiteral("AB")));
+        // The stack pointer is FEh: the push stores at 01FEh and the pointer then shows FDh.
         QVERIFY(microtest::click(w, 0));
-        QCOMPARE(memoryCell(0x1FF), QStringLiteral("AB"));
+        QCOMPARE(memoryCell(0x1FE), QStringLiteral("AB"));
+        QCOMPARE(memoryCell(0x1FF), QStringLiteral("03"));
         QCOMPARE(StackPointer, 0x1FE);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("FDh")));
         QVERIFY(microtest::texts(w).contains(QStringLiteral("Interrupt Addr.")));
         for (int i = 0; i < 3; ++i) QVERIFY(microtest::click(w, 0));
-        QCOMPARE(memoryCell(0x1FC), QStringLiteral("AB"));
+        QCOMPARE(memoryCell(0x1FB), QStringLiteral("AB"));
         // A set-up of this window rewrites only its stack example; what the pushes wrote below it stays.
         w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 9);
-        QCOMPARE(memoryCell(0x1FC), QStringLiteral("AB"));
+        QCOMPARE(memoryCell(0x1FB), QStringLiteral("AB"));
         QCOMPARE(StackPointer, 0x1FF);
+        // The pull raises the pointer to FFh and reads the cell it now names, 01FFh.
         QVERIFY(microtest::enter(w, 0, QStringLiteral("00")));
         QVERIFY(microtest::click(w, 0));
         QCOMPARE(RegisterA, QStringLiteral("03"));
-        QCOMPARE(StackPointer, 0x1FE);
+        QCOMPARE(StackPointer, 0x200);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
     }
 
     void buttonsByPage_data() {
