@@ -112,13 +112,19 @@ int fractionChain(int x, int y, std::initializer_list<Piece> pieces, int colour,
 }
 
 // "n / 8", its lowest terms when they differ, and the decimal, after a name.
-void eighthsLine(int x, int y, const QString& name, bool equals, int n, int colour, int gap) {
-    int end = fraction(x, y, name, equals, QString::number(n), T("8"), colour, 8, true);
-    const Reduced r = reducedEighths(n);
+void fractionLine(int x, int y, const QString& name, bool equals, int n, int d, int colour, int gap) {
+    int end = fraction(x, y, name, equals, QString::number(n), QString::number(d), colour, 8, true);
+    const Reduced r = reducedFraction(n, d);
     if (r.shown)
         end = fraction(end + 10, y, QString(), true, QString::number(r.numerator), QString::number(r.denominator),
                        colour, 8, true);
-    text(end + gap, y, T(" = ") + values::GeneralText(float(n) / 8), colour, 8, true);
+    // Eighths end within three decimals; a score such as 2/3 is shown to three decimals too.
+    const double share = std::round(double(n) / d * 1000) / 1000;
+    text(end + gap, y, T(" = ") + values::GeneralText(float(share)), colour, 8, true);
+}
+
+void eighthsLine(int x, int y, const QString& name, bool equals, int n, int colour, int gap) {
+    fractionLine(x, y, name, equals, n, 8, colour, gap);
 }
 
 // The pointer in the ring's centre, a solid line of width 2 with an arrowhead (the ring's x offset excluded).
@@ -520,9 +526,10 @@ void DataAnalysis::drawThrows() {
     drawing::XOffset = savedOffset;
 }
 
+// The score is the relative frequency of hits: the hits over the throws made so far.
 void DataAnalysis::drawScore() {
     box(370, 225, 250, 25, 15, true);
-    eighthsLine(380, 230, T("Actual Score"), true, HitCount, 9, 10);
+    if (PointerThrowCount > 0) fractionLine(380, 230, T("Actual Score"), true, HitCount, PointerThrowCount, 9, 10);
 }
 
 void DataAnalysis::throwPointer() {

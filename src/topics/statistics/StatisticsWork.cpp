@@ -115,14 +115,18 @@ std::array<int, 10> sectorEnds(std::span<const int16_t, 10> values) {
     return ends;
 }
 
-Reduced reducedEighths(int n) {
-    int num = n, den = 8;
-    for (int i = 1; i <= 8; ++i)
-        if (n % i == 0 && 8 % i == 0) {
+Reduced reducedFraction(int n, int d) {
+    int num = n, den = d;
+    for (int i = 1; i <= d; ++i)
+        if (n % i == 0 && d % i == 0) {
             num = n / i;
-            den = 8 / i;
+            den = d / i;
         }
-    return {num, den, num != n && den != 8};
+    return {num, den, num != n && den != d};
+}
+
+Reduced reducedEighths(int n) {
+    return reducedFraction(n, 8);
 }
 
 std::array<std::array<int, 2>, 4> quarterRanges(std::span<const int16_t, 48> descending) {

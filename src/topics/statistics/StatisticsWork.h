@@ -69,6 +69,8 @@ struct Reduced {
     int numerator, denominator;
     bool shown;
 };
+// n / d in lowest terms (d at least 1); shown when it differs from n / d.
+Reduced reducedFraction(int n, int d);
 Reduced reducedEighths(int n);
 
 // ---- Quartiles, cumulative frequency ----

@@ -438,7 +438,10 @@ private slots:
             return countOf(t, QStringLiteral("Hit.")) + countOf(t, QStringLiteral("Miss."));
         };
         QCOMPARE(results(), 3);
-        const QString score = QStringLiteral("= ") + values::GeneralText(float(w->HitCount) / 8);
+        // The score is a relative frequency: the hits over the three throws made, not over the round's eight.
+        static const char* const kThirds[] = {"= 0", "= 0.333", "= 0.667", "= 1"};
+        QVERIFY(w->HitCount >= 0 && w->HitCount <= 3);
+        const QString score = QString::fromLatin1(kThirds[w->HitCount]);
         QVERIFY(pagecheck::shows(w->Picture1, score));
         // A redraw shows the ring with its throws and score.
         w->results();
@@ -446,12 +449,28 @@ private slots:
         QVERIFY(pagecheck::shows(w->Picture1, score));
         for (int i = 0; i < 5; ++i) w->Trigger[0]->click();
         QCOMPARE(w->PointerThrowCount, int16_t(8));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("= ") + values::GeneralText(float(w->HitCount) / 8)));
         QVERIFY(w->Trigger[1]->isHidden());
         // A ninth throw draws nothing and offers new balls again.
         const QStringList before = pagecheck::texts(w->Picture1);
         w->Trigger[0]->click();
         QVERIFY(!w->Trigger[1]->isHidden());
         QCOMPARE(pagecheck::texts(w->Picture1), before);
+    }
+
+    // Every ball red: each throw hits, and the score after three throws is 3/3, not 3/8.
+    void pointerScoreIsHitsOverThrows() {
+        testsupport::ShellFixture fx(true);
+        DataAnalysis* w = openAt(4);
+        QVERIFY(w);
+        w->Trigger[1]->click();
+        for (size_t k = 1; k <= 8; ++k) w->RedBallFlags[k] = 1;
+        for (int i = 0; i < 3; ++i) w->Trigger[0]->click();
+        QCOMPARE(w->HitCount, int16_t(3));
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("= 1")));
+        QVERIFY(!pagecheck::shows(w->Picture1, QStringLiteral("= .375")));
+        w->results();
+        QVERIFY(pagecheck::shows(w->Picture1, QStringLiteral("= 1")));
     }
 
     void diceScore() {

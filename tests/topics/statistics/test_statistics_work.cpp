@@ -143,6 +143,32 @@ private slots:
         QCOMPARE(r.shown, shown);
     }
 
+    // A score of hits over the throws so far, in lowest terms.
+    void fractions_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("3/5") << 3 << 5 << 3 << 5 << false;
+        QTest::newRow("4/6") << 4 << 6 << 2 << 3 << true;
+        QTest::newRow("3/6") << 3 << 6 << 1 << 2 << true;
+        QTest::newRow("1/1") << 1 << 1 << 1 << 1 << false;
+        QTest::newRow("7/7") << 7 << 7 << 1 << 1 << true;
+        QTest::newRow("0/3") << 0 << 3 << 0 << 1 << false;
+    }
+    void fractions() {
+        QFETCH(int, n);
+        QFETCH(int, d);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(bool, shown);
+        const Reduced r = reducedFraction(n, d);
+        QCOMPARE(r.numerator, numerator);
+        QCOMPARE(r.denominator, denominator);
+        QCOMPARE(r.shown, shown);
+    }
+
     void quarters() {
         std::array<int16_t, 48> descending{};
         for (size_t i = 0; i < 48; ++i) descending[i] = int16_t(100 - i);
