@@ -233,13 +233,14 @@ const Theory theory[] = {
      "The status register can be changed through a zero or non-zero accumulator or with the Set Flag instructions.",
      "The stack is a temporary storage location and as you will see with the PULL instruction the values can only "
      "be retrieved in the reverse order to that in which they were PUSHED on: the last value in is the first out.",
-     ""},
+     "PHP stores the status register with the B flag and the unused bit 5 set, so with every flag clear the stack "
+     "shows 30h."},
     {"The PULL instruction restores the values that were placed on the stack by the PUSH instruction.",
      "A value pushed from the accumulator can be pulled into the status register: no transfer instruction joins "
      "the two, so this is the way to load the flags from the accumulator.",
      "Note that the contents of the stack memory remain unchanged until they are overwritten by new values, the "
      "stack pointer is incremented.",
-     ""},
+     "PLP loads the flags from the byte on the stack; its B and bit 5 are not flags and are ignored."},
     {"RTS is a return from a subroutine instruction.",
      "It restores the program counter from the stack and increments the stack pointer.", "", ""},
     {"The SET Flag instructions are the opposite of clearing the flags.", "", "", ""},

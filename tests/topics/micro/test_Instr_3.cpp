@@ -4,6 +4,7 @@
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/micro/Instr_3.h"
 
@@ -124,6 +125,39 @@ private slots:
         QCOMPARE(RegisterA, QStringLiteral("03"));
         QCOMPARE(StackPointer, 0x200);
         QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
+    }
+
+    // The notes teach the stack as last in, first out, with the pointer rising on a pull, and name the stack
+    // pointer (not the status register) as what TSX and TXS move.
+    void stackNotes_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("never");
+        QTest::newRow("push") << 8 << "reverse order" << "same order";
+        QTest::newRow("pull") << 9 << "stack pointer is incremented" << "stack pointer is decremented";
+        QTest::newRow("pull into flags") << 9 << "no transfer instruction" << "transfer instructions.";
+    }
+    void stackNotes() {
+        QFETCH(int, page);
+        QFETCH(QString, says);
+        QFETCH(QString, never);
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), page);
+        QVERIFY(w);
+        w->TheoryButton();
+        const QString notes = shell::TheoryText1 + shell::TheoryText2 + shell::TheoryText3 + shell::TheoryText4;
+        QVERIFY(notes.contains(says));
+        QVERIFY(!notes.contains(never));
+    }
+
+    void transferDescriptions() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 12);
+        QVERIFY(w);
+        microtest::clickRow(w, 3);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("TSX. Stack pointer to X Register.")));
+        microtest::clickRow(w, 5);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("TXS. X Register to stack pointer.")));
     }
 
     void buttonsByPage_data() {
