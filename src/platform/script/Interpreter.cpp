@@ -289,7 +289,9 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
     FrameScope scope(*this, global);
     CallSlots call(slots_, *p);
     for (size_t i = 0; i < args.size(); ++i) call.vars[p->params[i].slot].value = args[i];
-    return invokeProcedure(*p, call.vars);
+    Value out;
+    invokeProcedure(*p, call.vars, out);
+    return out;
 }
 
 // ---- names ----
@@ -467,6 +469,13 @@ void Interpreter::execAssign(const AssignStmt& s) {
         if (!s.isSet && s.value->kind == ExprKind::Binary &&
             static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
             return;
+        if (!s.isSet)
+            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray())
+                if (Var* var = findVar(n); var && !var->isConst) {
+                    // A constant or a variable's value copied straight into the variable.
+                    var->get() = *plain;
+                    return;
+                }
         Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (Var* var = findVar(n); var && !var->isConst) {
@@ -613,6 +622,10 @@ void Interpreter::execErase(const EraseStmt& s) {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
             const auto& b = static_cast<const BinaryExpr&>(e);
+            if (const Value* x = plainOperand(*b.left); x && x->isWhole())
+                if (const Value* y = plainOperand(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
+                                                            b.op <= BinaryOp::GreaterEqual)
+                    return compareWhole(b.op, x->rawInt(), y->rawInt());
             Value leftSpare, rightSpare;
             const Value& x = leftOperand(b, leftSpare);
             const Value& y = operand(*b.right, rightSpare);
@@ -820,7 +833,10 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
             if (v.isArray()) return element(v, c.args, c.display);
             raiseNamed(errc::TypeMismatch, qs(c.display));
         }
-        spare = callNamed(c);
+        if (meaningOf(c, true) == MeaningKind::Procedure)
+            callProcedure(*static_cast<const ProcDef*>(c.target), c.args, c.display, spare);
+        else
+            spare = callNamed(c);
         return spare;
     }
     case ExprKind::Binary: {
@@ -924,7 +940,7 @@ void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
 
 // ---- calls ----
 
-Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
+void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out) {
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);
@@ -932,7 +948,7 @@ Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const s
         const Param& param = p.params[i];
         bindArgument(param, *args[i], call.vars[param.slot], display);
     }
-    return invokeProcedure(p, call.vars);
+    invokeProcedure(p, call.vars, out);
 }
 
 void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const std::string& display) {
@@ -964,7 +980,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     slot.value = eval(a);
 }
 
-[[gnu::always_inline]] inline Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
+[[gnu::always_inline]] inline void Interpreter::invokeProcedure(const ProcDef& p, Var* vars, Value& out) {
     checkDepth();
     struct Depth {
         int& d;
@@ -988,8 +1004,8 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     f.vars = vars;
     FrameScope scope(*this, f);
     execBlock(p.body);
-    if (p.isFunction) return std::move(vars[p.returnSlot].value);
-    return {};
+    if (p.isFunction) out = std::move(vars[p.returnSlot].value);
+    else out.clear();
 }
 
 Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args) {

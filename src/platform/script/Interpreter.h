@@ -158,13 +158,6 @@ private:
     std::vector<int32_t> more_;
 };
 
-// A whole-number result: an Integer while both operands were Integers and it fits, then a Long, then a Double.
-inline Value wholeValue(int64_t r, bool small) {
-    if (small && r >= -32768 && r <= 32767) return Value::integer(int(r));
-    if (r >= INT32_MIN && r <= INT32_MAX) return Value::longValue(int32_t(r));
-    return Value::number(double(r));
-}
-
 // A comparison operator (Equal to GreaterEqual) on two whole numbers.
 inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     switch (op) {
@@ -178,18 +171,21 @@ inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
 }
 
 // An operator on two whole-number operands (Integers or Longs) worked without the general steps: false for one that
-// needs them (the other operators, Mod by zero), leaving result alone.
-inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
+// needs them (the other operators, Mod by zero), leaving result alone. The result is an Integer while both operands
+// were Integers and it fits, then a Long, then a Double; result holds no string, array or object, so a whole one goes
+// straight in.
+[[gnu::always_inline]] inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
     const int64_t x = a.rawInt(), y = b.rawInt();
     const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+    int64_t r;
     switch (op) {
-    case BinaryOp::Add: result = wholeValue(x + y, small); return true;
-    case BinaryOp::Subtract: result = wholeValue(x - y, small); return true;
-    case BinaryOp::Multiply: result = wholeValue(x * y, small); return true;
+    case BinaryOp::Add: r = x + y; break;
+    case BinaryOp::Subtract: r = x - y; break;
+    case BinaryOp::Multiply: r = x * y; break;
     case BinaryOp::Mod:
         if (y == 0) return false;
-        result = wholeValue(x % y, small);
-        return true;
+        r = x % y;
+        break;
     case BinaryOp::Equal:
     case BinaryOp::NotEqual:
     case BinaryOp::Less:
@@ -198,6 +194,8 @@ inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& r
     case BinaryOp::GreaterEqual: result = Value::boolean(compareWhole(op, x, y)); return true;
     default: return false;
     }
+    if (!result.setWhole(r, small)) result = Value::number(double(r));
+    return true;
 }
 
 // The arguments of a built-in function, read where they lie.
@@ -257,7 +255,7 @@ public:
     }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
-    void store(Value& slot, Value v) {
+    void store(Value& slot, Value&& v) {
         if (v.isArray()) storeArray(slot, std::move(v));
         else slot = std::move(v);
     }
@@ -453,11 +451,23 @@ private:
     bool appendToName(const NameExpr& target, const Expr& value);
     std::vector<int32_t> bounds(const ExprList& exprs);
 
-    Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
+    // Calls the procedure with the arguments; a function's value goes into out (a Sub leaves it Empty).
+    void callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out);
+    Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
+        Value out;
+        callProcedure(p, args, display, out);
+        return out;
+    }
     // An argument into its parameter's slot: the place a variable or an array element is, or a value.
     void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
         if (arg.kind == ExprKind::Binary) {
+            // The slot is Empty: a whole-number operation on constants or variables goes straight in.
             const auto& b = static_cast<const BinaryExpr&>(arg);
+            if (plainKinds(b)) {
+                const Value* x = plainOperand(*b.left);
+                const Value* y = x ? plainOperand(*b.right) : nullptr;
+                if (y && x->isWhole() && y->isWhole() && wholeOperation(b.op, *x, *y, slot.value)) return;
+            }
             slot.value = plainKinds(b) ? evalBinary(b) : evalOperator(b);
         } else if (arg.kind == ExprKind::Literal || (param.byVal && arg.kind != ExprKind::Missing)) {
             slot.value = eval(arg);
@@ -466,8 +476,8 @@ private:
         }
     }
     void bindPlace(const Param& param, const Expr& arg, Var& slot, const std::string& display);
-    // Runs the procedure in its slots, its parameters bound.
-    Value invokeProcedure(const ProcDef& p, Var* vars);
+    // Runs the procedure in its slots, its parameters bound; a function's value goes into out.
+    void invokeProcedure(const ProcDef& p, Var* vars, Value& out);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
     Value invokeBuiltin(const Builtin& b, Args args, const std::string& display);
