@@ -403,19 +403,35 @@ Flow Interpreter::execBlock(const Block& block) {
             case StmtKind::For: flow = execFor(static_cast<const ForStmt&>(*s)); break;
             default: flow = exec(*s); break;
             }
-        } catch (ScriptError& e) {
-            trap(e, s->pos);
-            continue;
-        } catch (const vb::VbError& v) {
-            ScriptError e(int(v.code()), v.message());
-            trap(e, s->pos);
-            continue;
-        } catch (const std::bad_alloc&) {
-            ScriptError e(errc::OutOfMemory);
-            trap(e, s->pos);
+        } catch (...) {
+            trapThrown(s->pos);
             continue;
         }
         if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+void Interpreter::trapThrown(Pos pos) {
+    try {
+        throw;
+    } catch (ScriptError& e) {
+        trap(e, pos);
+    } catch (const vb::VbError& v) {
+        ScriptError e(int(v.code()), v.message());
+        trap(e, pos);
+    } catch (const std::bad_alloc&) {
+        ScriptError e(errc::OutOfMemory);
+        trap(e, pos);
+    }
+}
+
+Flow Interpreter::execAssignAlone(const AssignStmt& s) {
+    try {
+        tick();
+        execAssign(s);
+    } catch (...) {
+        trapThrown(s.pos);
     }
     return Flow::Normal;
 }
@@ -645,8 +661,8 @@ void Interpreter::execErase(const EraseStmt& s) {
 
 [[gnu::always_inline]] inline Flow Interpreter::execIf(const IfStmt& s) {
     for (const IfClause& c : s.clauses)
-        if (condition(*c.condition, c.pos)) return c.body.empty() ? Flow::Normal : execBlock(c.body);
-    return s.elseBody.empty() ? Flow::Normal : execBlock(s.elseBody);
+        if (condition(*c.condition, c.pos)) return execBranch(c.body);
+    return execBranch(s.elseBody);
 }
 
 Flow Interpreter::execFor(const ForStmt& s) {

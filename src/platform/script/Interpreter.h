@@ -255,7 +255,7 @@ public:
     }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
-    void store(Value& slot, Value&& v) {
+    [[gnu::always_inline]] void store(Value& slot, Value&& v) {
         if (v.isArray()) storeArray(slot, std::move(v));
         else slot = std::move(v);
     }
@@ -377,6 +377,17 @@ private:
     // next statement runs, otherwise it goes on up.
     void trap(ScriptError& e, Pos pos);
     Flow execBlock(const Block& block);
+    // In a handler: the error being thrown trapped as a failing statement's at pos; any other exception goes on.
+    void trapThrown(Pos pos);
+    // A block of one assignment, as execBlock runs it.
+    Flow execAssignAlone(const AssignStmt& s);
+    // An If's branch: nothing, one assignment, or a block.
+    Flow execBranch(const Block& block) {
+        if (block.empty()) return Flow::Normal;
+        if (block.size() == 1 && block[0]->kind == StmtKind::Assign)
+            return execAssignAlone(static_cast<const AssignStmt&>(*block[0]));
+        return execBlock(block);
+    }
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
     Value assignedValue(const Expr& e);
