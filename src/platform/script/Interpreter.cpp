@@ -429,7 +429,7 @@ void Interpreter::trapThrown(Pos pos) {
 Flow Interpreter::execAssignAlone(const AssignStmt& s) {
     try {
         tick();
-        execAssign(s);
+        assign(s);
     } catch (...) {
         trapThrown(s.pos);
     }
@@ -477,7 +477,9 @@ Flow Interpreter::exec(const Stmt& s) {
     }
 }
 
-void Interpreter::execAssign(const AssignStmt& s) {
+void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
+
+[[gnu::always_inline]] inline void Interpreter::assign(const AssignStmt& s) {
     const Expr& t = *s.target;
     switch (t.kind) {
     case ExprKind::Name: {
@@ -850,7 +852,7 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
             raiseNamed(errc::TypeMismatch, qs(c.display));
         }
         if (meaningOf(c, true) == MeaningKind::Procedure)
-            callProcedure(*static_cast<const ProcDef*>(c.target), c.args, c.display, spare);
+            call(*static_cast<const ProcDef*>(c.target), c.args, c.display, spare);
         else
             spare = callNamed(c);
         return spare;
@@ -957,6 +959,11 @@ void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
 // ---- calls ----
 
 void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out) {
+    call(p, args, display, out);
+}
+
+[[gnu::always_inline]] inline void Interpreter::call(const ProcDef& p, const ExprList& args, const std::string& display,
+                                                     Value& out) {
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);

@@ -102,7 +102,7 @@ public:
         return pushInNewChunk(n);
     }
     // Gives back the last block taken, resetting its variables.
-    void pop(Var* first, uint32_t n) {
+    [[gnu::always_inline]] void pop(Var* first, uint32_t n) {
         for (uint32_t i = 0; i < n; ++i) first[i].reset();
         next_ = first;
         if (n > 0 && first == chunks_[top_].vars.get() && top_ > 0) backToLastChunk();
@@ -330,7 +330,7 @@ private:
         uint32_t count;
         Var* vars;
         CallSlots(SlotStack& s, const ProcDef& p) : stack(s), count(p.slotCount), vars(s.push(count)) {}
-        ~CallSlots() { stack.pop(vars, count); }
+        [[gnu::always_inline]] ~CallSlots() { stack.pop(vars, count); }
     };
 
     // A step: the budget is checked every 128 steps, and on the step past the step limit.
@@ -390,6 +390,7 @@ private:
     }
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
+    void assign(const AssignStmt& s);  // execAssign, inline where it is run most
     Value assignedValue(const Expr& e);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
@@ -464,13 +465,14 @@ private:
 
     // Calls the procedure with the arguments; a function's value goes into out (a Sub leaves it Empty).
     void callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out);
+    void call(const ProcDef& p, const ExprList& args, const std::string& display, Value& out);  // callProcedure, inline
     Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
         Value out;
         callProcedure(p, args, display, out);
         return out;
     }
     // An argument into its parameter's slot: the place a variable or an array element is, or a value.
-    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
+    [[gnu::always_inline]] void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
         if (arg.kind == ExprKind::Binary) {
             // The slot is Empty: a whole-number operation on constants or variables goes straight in.
             const auto& b = static_cast<const BinaryExpr&>(arg);
