@@ -470,7 +470,7 @@ Flow Interpreter::exec(const Stmt& s) {
     switch (e.kind) {
     case ExprKind::Binary: {
         const auto& b = static_cast<const BinaryExpr&>(e);
-        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        return plainKinds(b) ? evalBinary(b) : operatorValue(b);
     }
     case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
     default: return eval(e);
@@ -872,24 +872,24 @@ Value Interpreter::evalBinary(const BinaryExpr& e) {
     // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
     const Value* x = plainOperand(*e.left);
     const Value* y = x ? plainOperand(*e.right) : nullptr;
-    if (y && x->isWhole() && y->isWhole()) {
-        Value result;
-        if (wholeOperation(e.op, *x, *y, result)) return result;
-    }
-    return evalOperator(e);
+    Value result;  // the one value returned, made in the caller's place
+    if (y && x->isWhole() && y->isWhole() && wholeOperation(e.op, *x, *y, result)) return result;
+    result = evalOperator(e);
+    return result;
 }
 
-Value Interpreter::evalOperator(const BinaryExpr& e) {
+Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); }
+
+[[gnu::always_inline]] inline Value Interpreter::operatorValue(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
     const Value& a = leftOperand(e, leftSpare);
     const Value& b = operand(*e.right, rightSpare);
-    if (a.isWhole() && b.isWhole()) {
-        // Integers and Longs, the common case, straight from the operands.
-        Value result;
-        if (wholeOperation(e.op, a, b, result)) return result;
-    }
-    return binary(e, a, b);
+    // Integers and Longs, the common case, straight from the operands.
+    Value result;  // the one value returned, made in the caller's place
+    if (a.isWhole() && b.isWhole() && wholeOperation(e.op, a, b, result)) return result;
+    result = binary(e, a, b);
+    return result;
 }
 
 Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {

@@ -421,6 +421,7 @@ private:
         return e.left->kind <= ExprKind::Name && e.right->kind <= ExprKind::Name;
     }
     Value evalOperator(const BinaryExpr& e);
+    Value operatorValue(const BinaryExpr& e);  // evalOperator, inline
     // The operator of e on its operands' values.
     Value binary(const BinaryExpr& e, const Value& a, const Value& b);
     bool isLiteral(const Expr& e);
