@@ -117,15 +117,17 @@ Var* SlotStack::pushInNewChunk(uint32_t n) {
         c.capacity = std::max(kChunk, n);
         c.vars = std::make_unique<Var[]>(c.capacity);
     }
-    next_ = c.vars.get() + n;
-    end_ = c.vars.get() + c.capacity;
-    return c.vars.get();
+    base_ = c.vars.get();
+    next_ = base_ + n;
+    end_ = base_ + c.capacity;
+    return base_;
 }
 
 void SlotStack::backToLastChunk() {
     --top_;
+    base_ = chunks_[top_].vars.get();
     next_ = chunks_[top_].next;
-    end_ = chunks_[top_].vars.get() + chunks_[top_].capacity;
+    end_ = base_ + chunks_[top_].capacity;
 }
 
 Interpreter::~Interpreter() = default;

@@ -105,7 +105,7 @@ public:
     [[gnu::always_inline]] void pop(Var* first, uint32_t n) {
         for (uint32_t i = 0; i < n; ++i) first[i].reset();
         next_ = first;
-        if (n > 0 && first == chunks_[top_].vars.get() && top_ > 0) backToLastChunk();
+        if (first == base_ && n > 0 && top_ > 0) backToLastChunk();
     }
 
 private:
@@ -119,6 +119,7 @@ private:
     void backToLastChunk();
     std::vector<Chunk> chunks_;
     size_t top_ = 0;
+    Var* base_ = nullptr;  // the first variable of the top chunk
     Var* next_ = nullptr;
     Var* end_ = nullptr;
 };
@@ -315,13 +316,15 @@ private:
     struct FrameScope {
         Interpreter& in;
         Frame* caller;
-        FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter), caller(interpreter.frame_) {
+        Var* callerVars;
+        FrameScope(Interpreter& interpreter, Frame& frame)
+            : in(interpreter), caller(interpreter.frame_), callerVars(interpreter.vars_) {
             in.frame_ = &frame;
             in.vars_ = frame.vars;
         }
         ~FrameScope() {
             in.frame_ = caller;
-            in.vars_ = caller ? caller->vars : nullptr;
+            in.vars_ = callerVars;
         }
     };
     // The slots of one call of a procedure.
