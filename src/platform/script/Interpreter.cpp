@@ -966,13 +966,13 @@ void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const st
 
 [[gnu::always_inline]] inline void Interpreter::call(const ProcDef& p, const ExprList& args, const std::string& display,
                                                      Value& out) {
+    const ExprPtr* arg = args.data();
+    const ExprPtr* const end = arg + args.size();
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const Param& param = p.params[i];
-        bindArgument(param, *args[i], call.vars[param.slot], display);
-    }
+    for (const Param* param = p.params.data(); arg != end; ++arg, ++param)
+        bindArgument(*param, **arg, call.vars[param->slot], display);
     invokeProcedure(p, call.vars, out);
 }
 
