@@ -428,6 +428,19 @@ void Interpreter::trapThrown(Pos pos) {
     }
 }
 
+[[gnu::always_inline]] inline void Interpreter::execAlone(const Stmt& s) {
+    try {
+        tick();
+        switch (s.kind) {
+        case StmtKind::Assign: assign(static_cast<const AssignStmt&>(s)); break;
+        case StmtKind::If: execIf(static_cast<const IfStmt&>(s)); break;
+        default: exec(s); break;
+        }
+    } catch (...) {
+        trapThrown(s.pos);
+    }
+}
+
 Flow Interpreter::execAssignAlone(const AssignStmt& s) {
     try {
         tick();
@@ -1028,7 +1041,8 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     f.proc = &p;
     f.vars = vars;
     FrameScope scope(*this, f);
-    execBlock(p.body);
+    if (p.body.size() == 1) execAlone(*p.body[0]);
+    else execBlock(p.body);
     if (p.isFunction) out = std::move(vars[p.returnSlot].value);
     else out.clear();
 }

@@ -41,7 +41,7 @@ struct Var {
         place = &value;
         if (element) element.reset();
     }
-    void reset() {
+    [[gnu::always_inline]] void reset() {
         value.clear();
         unbind();
         isConst = isReturn = live = false;
@@ -382,6 +382,8 @@ private:
     Flow execBlock(const Block& block);
     // In a handler: the error being thrown trapped as a failing statement's at pos; any other exception goes on.
     void trapThrown(Pos pos);
+    // A procedure body of one statement, as execBlock runs it (how it ends, the call ends).
+    void execAlone(const Stmt& s);
     // A block of one assignment, as execBlock runs it.
     Flow execAssignAlone(const AssignStmt& s);
     // An If's branch: nothing, one assignment, or a block.
