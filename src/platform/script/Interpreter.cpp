@@ -900,11 +900,12 @@ Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); 
     Value leftSpare, rightSpare;
     const Value& a = leftOperand(e, leftSpare);
     const Value& b = operand(*e.right, rightSpare);
-    // Integers and Longs, the common case, straight from the operands.
-    Value result;  // the one value returned, made in the caller's place
-    if (a.isWhole() && b.isWhole() && wholeOperation(e.op, a, b, result)) return result;
-    result = binary(e, a, b);
-    return result;
+    if (a.isWhole() && b.isWhole()) {
+        // Integers and Longs, the common case, straight from the operands.
+        Value result;
+        if (wholeOperation(e.op, a, b, result)) return result;
+    }
+    return binary(e, a, b);
 }
 
 Value Interpreter::binary(const BinaryExpr& e, const Value& a, const Value& b) {
