@@ -550,7 +550,7 @@ Value fnVarType(Interpreter&, Args a) { return Value::integer(a[0].varType()); }
 
 Value fnArray(Interpreter& in, Args a) {
     auto array = in.makeArray({int32_t(a.size()) - 1}, false);
-    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), a[i]);
+    for (size_t i = 0; i < a.size(); ++i) in.store(array->at(i), Value(a[i]));
     return Value::array(std::move(array));
 }
 

@@ -117,15 +117,17 @@ Var* SlotStack::pushInNewChunk(uint32_t n) {
         c.capacity = std::max(kChunk, n);
         c.vars = std::make_unique<Var[]>(c.capacity);
     }
-    next_ = c.vars.get() + n;
-    end_ = c.vars.get() + c.capacity;
-    return c.vars.get();
+    base_ = c.vars.get();
+    next_ = base_ + n;
+    end_ = base_ + c.capacity;
+    return base_;
 }
 
 void SlotStack::backToLastChunk() {
     --top_;
+    base_ = chunks_[top_].vars.get();
     next_ = chunks_[top_].next;
-    end_ = chunks_[top_].vars.get() + chunks_[top_].capacity;
+    end_ = base_ + chunks_[top_].capacity;
 }
 
 Interpreter::~Interpreter() = default;
@@ -289,7 +291,9 @@ Value Interpreter::callByName(const QString& name, const std::vector<Value>& arg
     FrameScope scope(*this, global);
     CallSlots call(slots_, *p);
     for (size_t i = 0; i < args.size(); ++i) call.vars[p->params[i].slot].value = args[i];
-    return invokeProcedure(*p, call.vars);
+    Value out;
+    invokeProcedure(*p, call.vars, out);
+    return out;
 }
 
 // ---- names ----
@@ -401,19 +405,48 @@ Flow Interpreter::execBlock(const Block& block) {
             case StmtKind::For: flow = execFor(static_cast<const ForStmt&>(*s)); break;
             default: flow = exec(*s); break;
             }
-        } catch (ScriptError& e) {
-            trap(e, s->pos);
-            continue;
-        } catch (const vb::VbError& v) {
-            ScriptError e(int(v.code()), v.message());
-            trap(e, s->pos);
-            continue;
-        } catch (const std::bad_alloc&) {
-            ScriptError e(errc::OutOfMemory);
-            trap(e, s->pos);
+        } catch (...) {
+            trapThrown(s->pos);
             continue;
         }
         if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+void Interpreter::trapThrown(Pos pos) {
+    try {
+        throw;
+    } catch (ScriptError& e) {
+        trap(e, pos);
+    } catch (const vb::VbError& v) {
+        ScriptError e(int(v.code()), v.message());
+        trap(e, pos);
+    } catch (const std::bad_alloc&) {
+        ScriptError e(errc::OutOfMemory);
+        trap(e, pos);
+    }
+}
+
+[[gnu::always_inline]] inline void Interpreter::execAlone(const Stmt& s) {
+    try {
+        tick();
+        switch (s.kind) {
+        case StmtKind::Assign: assign(static_cast<const AssignStmt&>(s)); break;
+        case StmtKind::If: execIf(static_cast<const IfStmt&>(s)); break;
+        default: exec(s); break;
+        }
+    } catch (...) {
+        trapThrown(s.pos);
+    }
+}
+
+Flow Interpreter::execAssignAlone(const AssignStmt& s) {
+    try {
+        tick();
+        assign(s);
+    } catch (...) {
+        trapThrown(s.pos);
     }
     return Flow::Normal;
 }
@@ -452,14 +485,16 @@ Flow Interpreter::exec(const Stmt& s) {
     switch (e.kind) {
     case ExprKind::Binary: {
         const auto& b = static_cast<const BinaryExpr&>(e);
-        return plainKinds(b) ? evalBinary(b) : evalOperator(b);
+        return plainKinds(b) ? evalBinary(b) : operatorValue(b);
     }
     case ExprKind::Call: return evalCall(static_cast<const CallExpr&>(e));
     default: return eval(e);
     }
 }
 
-void Interpreter::execAssign(const AssignStmt& s) {
+void Interpreter::execAssign(const AssignStmt& s) { assign(s); }
+
+[[gnu::always_inline]] inline void Interpreter::assign(const AssignStmt& s) {
     const Expr& t = *s.target;
     switch (t.kind) {
     case ExprKind::Name: {
@@ -467,6 +502,13 @@ void Interpreter::execAssign(const AssignStmt& s) {
         if (!s.isSet && s.value->kind == ExprKind::Binary &&
             static_cast<const BinaryExpr&>(*s.value).op == BinaryOp::Concat && appendToName(n, *s.value))
             return;
+        if (!s.isSet)
+            if (const Value* plain = plainOperand(*s.value); plain && !plain->isArray())
+                if (Var* var = findVar(n); var && !var->isConst) {
+                    // A constant or a variable's value copied straight into the variable.
+                    var->get() = *plain;
+                    return;
+                }
         Value v = assignedValue(*s.value);
         if (s.isSet && !v.isObject()) raise(errc::ObjectRequired);
         if (Var* var = findVar(n); var && !var->isConst) {
@@ -613,6 +655,10 @@ void Interpreter::execErase(const EraseStmt& s) {
         if (e.kind == ExprKind::Binary) {
             // A comparison of two whole numbers gives its answer without a Boolean value in between.
             const auto& b = static_cast<const BinaryExpr&>(e);
+            if (const Value* x = plainOperand(*b.left); x && x->isWhole())
+                if (const Value* y = plainOperand(*b.right); y && y->isWhole() && b.op >= BinaryOp::Equal &&
+                                                            b.op <= BinaryOp::GreaterEqual)
+                    return compareWhole(b.op, x->rawInt(), y->rawInt());
             Value leftSpare, rightSpare;
             const Value& x = leftOperand(b, leftSpare);
             const Value& y = operand(*b.right, rightSpare);
@@ -632,8 +678,8 @@ void Interpreter::execErase(const EraseStmt& s) {
 
 [[gnu::always_inline]] inline Flow Interpreter::execIf(const IfStmt& s) {
     for (const IfClause& c : s.clauses)
-        if (condition(*c.condition, c.pos)) return c.body.empty() ? Flow::Normal : execBlock(c.body);
-    return s.elseBody.empty() ? Flow::Normal : execBlock(s.elseBody);
+        if (condition(*c.condition, c.pos)) return execBranch(c.body);
+    return execBranch(s.elseBody);
 }
 
 Flow Interpreter::execFor(const ForStmt& s) {
@@ -820,7 +866,10 @@ const Value& Interpreter::otherOperand(const Expr& e, Value& spare) {
             if (v.isArray()) return element(v, c.args, c.display);
             raiseNamed(errc::TypeMismatch, qs(c.display));
         }
-        spare = callNamed(c);
+        if (meaningOf(c, true) == MeaningKind::Procedure)
+            call(*static_cast<const ProcDef*>(c.target), c.args, c.display, spare);
+        else
+            spare = callNamed(c);
         return spare;
     }
     case ExprKind::Binary: {
@@ -838,14 +887,15 @@ Value Interpreter::evalBinary(const BinaryExpr& e) {
     // Two constants or variables holding whole numbers, the commonest operands, without the general steps.
     const Value* x = plainOperand(*e.left);
     const Value* y = x ? plainOperand(*e.right) : nullptr;
-    if (y && x->isWhole() && y->isWhole()) {
-        Value result;
-        if (wholeOperation(e.op, *x, *y, result)) return result;
-    }
-    return evalOperator(e);
+    Value result;  // the one value returned, made in the caller's place
+    if (y && x->isWhole() && y->isWhole() && wholeOperation(e.op, *x, *y, result)) return result;
+    result = evalOperator(e);
+    return result;
 }
 
-Value Interpreter::evalOperator(const BinaryExpr& e) {
+Value Interpreter::evalOperator(const BinaryExpr& e) { return operatorValue(e); }
+
+[[gnu::always_inline]] inline Value Interpreter::operatorValue(const BinaryExpr& e) {
     // The left operand is read where it lies only when nothing the right one runs could change it.
     Value leftSpare, rightSpare;
     const Value& a = leftOperand(e, leftSpare);
@@ -924,15 +974,20 @@ void Interpreter::subscripts(const ExprList& args, Subscripts& out) {
 
 // ---- calls ----
 
-Value Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
+void Interpreter::callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out) {
+    call(p, args, display, out);
+}
+
+[[gnu::always_inline]] inline void Interpreter::call(const ProcDef& p, const ExprList& args, const std::string& display,
+                                                     Value& out) {
+    const ExprPtr* arg = args.data();
+    const ExprPtr* const end = arg + args.size();
     if (args.size() != p.params.size()) raiseNamed(errc::WrongArguments, qs(display));
     // The arguments go straight into the callee's slots; calls made while they are worked out take theirs above.
     CallSlots call(slots_, p);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const Param& param = p.params[i];
-        bindArgument(param, *args[i], call.vars[param.slot], display);
-    }
-    return invokeProcedure(p, call.vars);
+    for (const Param* param = p.params.data(); arg != end; ++arg, ++param)
+        bindArgument(*param, **arg, call.vars[param->slot], display);
+    invokeProcedure(p, call.vars, out);
 }
 
 void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const std::string& display) {
@@ -964,7 +1019,7 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     slot.value = eval(a);
 }
 
-[[gnu::always_inline]] inline Value Interpreter::invokeProcedure(const ProcDef& p, Var* vars) {
+[[gnu::always_inline]] inline void Interpreter::invokeProcedure(const ProcDef& p, Var* vars, Value& out) {
     checkDepth();
     struct Depth {
         int& d;
@@ -987,9 +1042,10 @@ void Interpreter::bindPlace(const Param& param, const Expr& a, Var& slot, const 
     f.proc = &p;
     f.vars = vars;
     FrameScope scope(*this, f);
-    execBlock(p.body);
-    if (p.isFunction) return std::move(vars[p.returnSlot].value);
-    return {};
+    if (p.body.size() == 1) execAlone(*p.body[0]);
+    else execBlock(p.body);
+    if (p.isFunction) out = std::move(vars[p.returnSlot].value);
+    else out.clear();
 }
 
 Value Interpreter::invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args) {

@@ -41,7 +41,7 @@ struct Var {
         place = &value;
         if (element) element.reset();
     }
-    void reset() {
+    [[gnu::always_inline]] void reset() {
         value.clear();
         unbind();
         isConst = isReturn = live = false;
@@ -102,10 +102,10 @@ public:
         return pushInNewChunk(n);
     }
     // Gives back the last block taken, resetting its variables.
-    void pop(Var* first, uint32_t n) {
+    [[gnu::always_inline]] void pop(Var* first, uint32_t n) {
         for (uint32_t i = 0; i < n; ++i) first[i].reset();
         next_ = first;
-        if (n > 0 && first == chunks_[top_].vars.get() && top_ > 0) backToLastChunk();
+        if (first == base_ && n > 0 && top_ > 0) backToLastChunk();
     }
 
 private:
@@ -119,6 +119,7 @@ private:
     void backToLastChunk();
     std::vector<Chunk> chunks_;
     size_t top_ = 0;
+    Var* base_ = nullptr;  // the first variable of the top chunk
     Var* next_ = nullptr;
     Var* end_ = nullptr;
 };
@@ -158,13 +159,6 @@ private:
     std::vector<int32_t> more_;
 };
 
-// A whole-number result: an Integer while both operands were Integers and it fits, then a Long, then a Double.
-inline Value wholeValue(int64_t r, bool small) {
-    if (small && r >= -32768 && r <= 32767) return Value::integer(int(r));
-    if (r >= INT32_MIN && r <= INT32_MAX) return Value::longValue(int32_t(r));
-    return Value::number(double(r));
-}
-
 // A comparison operator (Equal to GreaterEqual) on two whole numbers.
 inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
     switch (op) {
@@ -178,18 +172,21 @@ inline bool compareWhole(BinaryOp op, int64_t x, int64_t y) {
 }
 
 // An operator on two whole-number operands (Integers or Longs) worked without the general steps: false for one that
-// needs them (the other operators, Mod by zero), leaving result alone.
-inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
+// needs them (the other operators, Mod by zero), leaving result alone. The result is an Integer while both operands
+// were Integers and it fits, then a Long, then a Double; result holds no string, array or object, so a whole one goes
+// straight in.
+[[gnu::always_inline]] inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& result) {
     const int64_t x = a.rawInt(), y = b.rawInt();
     const bool small = a.type() == Value::Type::Integer && b.type() == Value::Type::Integer;
+    int64_t r;
     switch (op) {
-    case BinaryOp::Add: result = wholeValue(x + y, small); return true;
-    case BinaryOp::Subtract: result = wholeValue(x - y, small); return true;
-    case BinaryOp::Multiply: result = wholeValue(x * y, small); return true;
+    case BinaryOp::Add: r = x + y; break;
+    case BinaryOp::Subtract: r = x - y; break;
+    case BinaryOp::Multiply: r = x * y; break;
     case BinaryOp::Mod:
         if (y == 0) return false;
-        result = wholeValue(x % y, small);
-        return true;
+        r = x % y;
+        break;
     case BinaryOp::Equal:
     case BinaryOp::NotEqual:
     case BinaryOp::Less:
@@ -198,6 +195,8 @@ inline bool wholeOperation(BinaryOp op, const Value& a, const Value& b, Value& r
     case BinaryOp::GreaterEqual: result = Value::boolean(compareWhole(op, x, y)); return true;
     default: return false;
     }
+    if (!result.setWhole(r, small)) result = Value::number(double(r));
+    return true;
 }
 
 // The arguments of a built-in function, read where they lie.
@@ -257,7 +256,7 @@ public:
     }
     void checkStringLength(int64_t length) const;
     // Assignment into a variable or element: an array held elsewhere too is copied, as VBScript copies arrays.
-    void store(Value& slot, Value v) {
+    [[gnu::always_inline]] void store(Value& slot, Value&& v) {
         if (v.isArray()) storeArray(slot, std::move(v));
         else slot = std::move(v);
     }
@@ -317,13 +316,15 @@ private:
     struct FrameScope {
         Interpreter& in;
         Frame* caller;
-        FrameScope(Interpreter& interpreter, Frame& frame) : in(interpreter), caller(interpreter.frame_) {
+        Var* callerVars;
+        FrameScope(Interpreter& interpreter, Frame& frame)
+            : in(interpreter), caller(interpreter.frame_), callerVars(interpreter.vars_) {
             in.frame_ = &frame;
             in.vars_ = frame.vars;
         }
         ~FrameScope() {
             in.frame_ = caller;
-            in.vars_ = caller ? caller->vars : nullptr;
+            in.vars_ = callerVars;
         }
     };
     // The slots of one call of a procedure.
@@ -332,7 +333,7 @@ private:
         uint32_t count;
         Var* vars;
         CallSlots(SlotStack& s, const ProcDef& p) : stack(s), count(p.slotCount), vars(s.push(count)) {}
-        ~CallSlots() { stack.pop(vars, count); }
+        [[gnu::always_inline]] ~CallSlots() { stack.pop(vars, count); }
     };
 
     // A step: the budget is checked every 128 steps, and on the step past the step limit.
@@ -379,8 +380,22 @@ private:
     // next statement runs, otherwise it goes on up.
     void trap(ScriptError& e, Pos pos);
     Flow execBlock(const Block& block);
+    // In a handler: the error being thrown trapped as a failing statement's at pos; any other exception goes on.
+    void trapThrown(Pos pos);
+    // A procedure body of one statement, as execBlock runs it (how it ends, the call ends).
+    void execAlone(const Stmt& s);
+    // A block of one assignment, as execBlock runs it.
+    Flow execAssignAlone(const AssignStmt& s);
+    // An If's branch: nothing, one assignment, or a block.
+    Flow execBranch(const Block& block) {
+        if (block.empty()) return Flow::Normal;
+        if (block.size() == 1 && block[0]->kind == StmtKind::Assign)
+            return execAssignAlone(static_cast<const AssignStmt&>(*block[0]));
+        return execBlock(block);
+    }
     Flow exec(const Stmt& s);
     void execAssign(const AssignStmt& s);
+    void assign(const AssignStmt& s);  // execAssign, inline where it is run most
     Value assignedValue(const Expr& e);
     // An assignment to an object's member or to an element of an expression's array.
     void assignOther(const AssignStmt& s);
@@ -411,6 +426,7 @@ private:
         return e.left->kind <= ExprKind::Name && e.right->kind <= ExprKind::Name;
     }
     Value evalOperator(const BinaryExpr& e);
+    Value operatorValue(const BinaryExpr& e);  // evalOperator, inline
     // The operator of e on its operands' values.
     Value binary(const BinaryExpr& e, const Value& a, const Value& b);
     bool isLiteral(const Expr& e);
@@ -453,11 +469,24 @@ private:
     bool appendToName(const NameExpr& target, const Expr& value);
     std::vector<int32_t> bounds(const ExprList& exprs);
 
-    Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display);
+    // Calls the procedure with the arguments; a function's value goes into out (a Sub leaves it Empty).
+    void callProcedure(const ProcDef& p, const ExprList& args, const std::string& display, Value& out);
+    void call(const ProcDef& p, const ExprList& args, const std::string& display, Value& out);  // callProcedure, inline
+    Value callProcedure(const ProcDef& p, const ExprList& args, const std::string& display) {
+        Value out;
+        callProcedure(p, args, display, out);
+        return out;
+    }
     // An argument into its parameter's slot: the place a variable or an array element is, or a value.
-    void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
+    [[gnu::always_inline]] void bindArgument(const Param& param, const Expr& arg, Var& slot, const std::string& display) {
         if (arg.kind == ExprKind::Binary) {
+            // The slot is Empty: a whole-number operation on constants or variables goes straight in.
             const auto& b = static_cast<const BinaryExpr&>(arg);
+            if (plainKinds(b)) {
+                const Value* x = plainOperand(*b.left);
+                const Value* y = x ? plainOperand(*b.right) : nullptr;
+                if (y && x->isWhole() && y->isWhole() && wholeOperation(b.op, *x, *y, slot.value)) return;
+            }
             slot.value = plainKinds(b) ? evalBinary(b) : evalOperator(b);
         } else if (arg.kind == ExprKind::Literal || (param.byVal && arg.kind != ExprKind::Missing)) {
             slot.value = eval(arg);
@@ -466,8 +495,8 @@ private:
         }
     }
     void bindPlace(const Param& param, const Expr& arg, Var& slot, const std::string& display);
-    // Runs the procedure in its slots, its parameters bound.
-    Value invokeProcedure(const ProcDef& p, Var* vars);
+    // Runs the procedure in its slots, its parameters bound; a function's value goes into out.
+    void invokeProcedure(const ProcDef& p, Var* vars, Value& out);
     Value invokeHost(ScriptObject& object, const QString& member, const std::vector<Value>& args);
     Value callBuiltin(const Builtin& b, const ExprList& args, const std::string& display);
     Value invokeBuiltin(const Builtin& b, Args args, const std::string& display);

@@ -333,6 +333,8 @@ private slots:
             "11 Division by zero|0|5|end");
         row("resume next inside a procedure",
             "Sub risky()\nOn Error Resume Next\nx = 1 / 0\nShow \"went on\"\nEnd Sub\nrisky\nShow \"back\"", "went on|back");
+        row("resume next in a branch of one assignment",
+            "On Error Resume Next\nIf True Then x = 1 / 0 Else x = 2\nShow Err.Number & \" [\" & x & \"]\"", "11 []");
         row("error in callee resumes in caller",
             "Sub bad()\nShow \"in\"\nx = 1 / 0\nShow \"not reached\"\nEnd Sub\nOn Error Resume Next\nbad\nShow \"after \" & Err.Number",
             "in|after 11");
@@ -606,6 +608,8 @@ private slots:
         row("constant assignment", "code", "Const c = 1\nc = 2", 501, "Illegal assignment: 'c'", 2, 1);
         row("built-in assignment", "code", "Len = 2", 501, "Illegal assignment: 'Len'", 1, 1);
         row("error inside function", "code", "Function f(x)\n f = 1 / x\nEnd Function\ny = f(0)", 11, "Division by zero", 2, 2);
+        row("error in a branch of one assignment", "code",
+            "Function f(x)\n If x = 0 Then\n  f = 1 / x\n End If\nEnd Function\ny = f(0)", 11, "Division by zero", 3, 3);
         row("elseif condition", "code", "x = 1\nIf x = 2 Then\nElseIf 1 / 0 Then\nEnd If", 11, "Division by zero", 3, 1);
         row("loop condition", "code", "Do\nLoop Until 1 / 0", 11, "Division by zero", 2, 1);
         row("case value", "code", "Select Case 1\nCase 2\nCase 1 / 0\nEnd Select", 11, "Division by zero", 3, 1);
