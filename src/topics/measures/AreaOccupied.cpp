@@ -389,10 +389,11 @@ void AreaOccupied::TrapeziumPage() {
         text(196, int(std::floor(250 - (250 - Ty) / 2 - 10)), QStringLiteral("height"), 6);
         centredText(int(std::floor(B / 2 + 240)), 255, QStringLiteral("base"), 9);
         outline(8);
+        // On a short base or top the right-hand letter keeps to the right of the left-hand one.
         text(245, 236, QStringLiteral("a"), 1);
         text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
-        text(whole(Dx - 15), 236, QStringLiteral("d"), 5);
+        text(std::max(whole(Rx - 15), whole(Tx + 16)), whole(Ry + 1), QStringLiteral("c"), 12);
+        text(std::max(whole(Dx - 15), 256), 236, QStringLiteral("d"), 5);
     }
 
     const QString deg = sign(176);
