@@ -21,7 +21,7 @@ using namespace kit;
 
 constexpr const char* kLengthKind = "Length.";
 constexpr const char* kDecimalKind = "Decimal No.";
-// A side of the rectangle is at most this long, either way.
+// A side of the rectangle is at most this long, and never negative: no side or area is less than nothing.
 constexpr float kSideLimit = 9;
 // The calculations' height of the collecting pages.
 constexpr int kTermsCalcboxHeight = 148;
@@ -314,7 +314,9 @@ void Algebra1::drawPage(int page) {
 
 void Algebra1::valueEntered(int page, int index) {
     if (page != 0 || index < 0 || index > 1) return;
-    limitEntered(index == 0 ? VariableA : VariableB, kSideLimit, -1);
+    float& side = index == 0 ? VariableA : VariableB;
+    limitEntered(side, 0, 3);
+    limitEntered(side, kSideLimit, -1);
 }
 
 void Algebra1::Trigger_Click(int) {

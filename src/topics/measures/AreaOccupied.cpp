@@ -4,6 +4,7 @@
 #include "drawing/Text.h"
 #include "platform/vb/Vb.h"
 #include "topics/kit/Statements.h"
+#include "topics/kit/WorkedFactors.h"
 #include "values/Formatting.h"
 #include "values/Units.h"
 
@@ -118,6 +119,29 @@ QString x() {
     return QStringLiteral(" ") + times() + QStringLiteral(" ");
 }
 
+using One = std::array<double, 1>;
+using Two = std::array<double, 2>;
+
+// A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
+// line's result needs, and the other factors with theirs. op takes pi and the other factors' shown values.
+template <size_t Count>
+struct PiLine {
+    QString pi;
+    WorkedFactors<Count> rest;
+};
+template <size_t Count, typename Op>
+PiLine<Count> piLine(const std::array<float, Count>& rest, Op op, float result) {
+    static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
+    PiLine<Count> line;
+    for (const char* text : kPiTexts) {
+        const double pi = QString::fromLatin1(text).toDouble();
+        line.pi = QString::fromLatin1(text);
+        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
+        if (N(float(op(pi, line.rest.shown))) == N(result)) break;
+    }
+    return line;
+}
+
 // Degrees of an arctangent, as the pages turn it back.
 float atnDegrees(float v) {
     return float(std::atan(double(v))) / kDegree;
@@ -197,10 +221,12 @@ void AreaOccupied::ParallelogramPage() {
     text(20, 110, QStringLiteral("base = ") + LengthText(BaseLength), 6, 8, true);
     text(20, 130, QStringLiteral("Area = ") + AreaText(A), 8, 8, true);
 
-    // The figure from its bottom-left corner O, scaled so that its width and height together span 400 units.
-    float s = 0, f = 0;
+    // The figure from its bottom-left corner O, scaled so that its width and height together span 400 units, its
+    // top and the arcs at its corners below the example block.
+    float s = 0, f = 0, tall = 0;
     const bool drawn =
         divideInto(s, h, sine(a)) && drawingScale(f, 400, {cosine(a) * s, otherLeg(s, cosine(a) * s), BaseLength});
+    if (drawn && divideInto(tall, 140, std::fabs(h))) f = std::min(f, tall);
     const float B = f * BaseLength, S = f * s;
     const float dx = cosine(a) * S, dh = otherLeg(S, dx);
     const float Tx = 250 + dx, Ty = 240 - dh, Rx = Tx + B, Ry = Ty;
@@ -231,14 +257,24 @@ void AreaOccupied::ParallelogramPage() {
         }
         lineTo(2, 250, 240, 250, Ry, 13);
         lineTo(2, Tx, Ty, 250, Ty, 13);
-        text(210, int(std::floor(240 - (240 - Ty) / 2 - 20)), QStringLiteral("height"), 9);
+        // Beside the height's dotted line, never down on the rule below.
+        text(210, std::min(163, int(std::floor(240 - (240 - Ty) / 2 - 20))), QStringLiteral("height"), 9);
         lineTo(2, Rx, Ry, Rx, 240, 13);
         line(2, Rx, 240, -dx, 0, 13);
         centredText(int(std::floor(B / 2 + 250)), 245, QStringLiteral("base"), 6);
         outline();
-        text(255, 226, QStringLiteral("a"), 3);
+        // In a narrow angle a or c the letter stands on the angle's middle line, outside its arc, clear of the sides.
+        const bool narrow = a < 45;
+        const float outX = 38 * cosine(a / 2), outY = 38 * sine(a / 2);
+        if (narrow)
+            centredText(whole(250 + outX), whole(240 - outY - 6), QStringLiteral("a"), 3);
+        else
+            text(255, 226, QStringLiteral("a"), 3);
         text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
+        if (narrow)
+            centredText(whole(Rx - outX), whole(Ry + outY - 6), QStringLiteral("c"), 12);
+        else
+            text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
         text(whole(250 + B - 15), 226, QStringLiteral("d"), 5);
     }
 
@@ -279,11 +315,15 @@ void AreaOccupied::ParallelogramPage() {
               "y = Sin(a / 57.3) \xc3\x97 b", "Area = x \xc3\x97 y");
 
     beginCalculation(*this);
+    const double sinA = double(sine(a));
+    const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + N(SideLength) + QStringLiteral(" = ") +
+         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
              LengthText(h),
          kCalculationColour);
-    text(10, 60, QStringLiteral("Area = ") + N(BaseLength) + x() + N(h) + QStringLiteral(" = ") + AreaText(A),
+    const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1]; }, A);
+    text(10, 60,
+         QStringLiteral("Area = ") + area.texts[0] + x() + area.texts[1] + QStringLiteral(" = ") + AreaText(A),
          kCalculationColour);
 }
 
@@ -349,10 +389,11 @@ void AreaOccupied::TrapeziumPage() {
         text(196, int(std::floor(250 - (250 - Ty) / 2 - 10)), QStringLiteral("height"), 6);
         centredText(int(std::floor(B / 2 + 240)), 255, QStringLiteral("base"), 9);
         outline(8);
+        // On a short base or top the right-hand letter keeps to the right of the left-hand one.
         text(245, 236, QStringLiteral("a"), 1);
         text(whole(Tx + 5), whole(Ty + 3), QStringLiteral("b"), 2);
-        text(whole(Rx - 15), whole(Ry + 1), QStringLiteral("c"), 12);
-        text(whole(Dx - 15), 236, QStringLiteral("d"), 5);
+        text(std::max(whole(Rx - 15), whole(Tx + 16)), whole(Ry + 1), QStringLiteral("c"), 12);
+        text(std::max(whole(Dx - 15), 256), 236, QStringLiteral("d"), 5);
     }
 
     const QString deg = sign(176);
@@ -373,9 +414,11 @@ void AreaOccupied::TrapeziumPage() {
                   {530, 260, QStringLiteral("Area = (x + b)") + x() + QStringLiteral("0.5") + x() + "y"}});
 
     beginCalculation(*this);
+    const auto area = workedFactors<3>({BaseLength, TopLength, HeightLength},
+                                       [](const std::array<double, 3>& v) { return (v[0] + v[1]) * 0.5 * v[2]; }, A);
     text(10, 25,
-         QStringLiteral("Area = (") + N(BaseLength) + QStringLiteral(" + ") + N(TopLength) + QStringLiteral(")") + x() +
-             QStringLiteral("0.5") + x() + N(HeightLength) + QStringLiteral(" = ") + AreaText(A),
+         QStringLiteral("Area = (") + area.texts[0] + QStringLiteral(" + ") + area.texts[1] + QStringLiteral(")") +
+             x() + QStringLiteral("0.5") + x() + area.texts[2] + QStringLiteral(" = ") + AreaText(A),
          kCalculationColour);
 }
 
@@ -400,7 +443,9 @@ void AreaOccupied::TrianglePage() {
         const float B = f * BaseLength, S = f * SideLength;
         const float L = float(whole(S));
         const float Px = 225 + cosine(a) * L, Py = 260 - sine(a) * L;
-        rightText(whole(225 + cosine(a) * S / 2 - 10), whole(260 - sine(a) * S / 2), QStringLiteral("side 1."), 1);
+        // Left of the side and of the dotted rectangle's edge above O.
+        rightText(std::min(220, whole(225 + cosine(a) * S / 2 - 10)), whole(260 - sine(a) * S / 2),
+                  QStringLiteral("side 1."), 1);
         box(2, 225, 260, B, Py - 260, 8, QStringLiteral("B"));
         lineAtAngle(225, 260, int(L), a, 1, false);
         line(0, 225, 260, B, 0, 2);
@@ -437,11 +482,14 @@ void AreaOccupied::TrianglePage() {
               "y = Sin(a / 57.3) \xc3\x97 b", "Area = (x \xc3\x97 y) / 2");
 
     beginCalculation(*this);
+    const double sinA = double(sine(a));
+    const auto side = workedFactors<1>({SideLength}, [sinA](const One& v) { return sinA * v[0]; }, h);
     text(10, 25,
-         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + N(SideLength) + QStringLiteral(" = ") +
+         QStringLiteral("height = Sin(") + N(a) + QStringLiteral(")") + x() + side.texts[0] + QStringLiteral(" = ") +
              LengthText(h),
          kCalculationColour);
-    calculationFraction(60, QStringLiteral("Area"), N(BaseLength) + x() + N(h), QStringLiteral("2"),
+    const auto area = workedFactors<2>({BaseLength, h}, [](const Two& v) { return v[0] * v[1] / 2; }, A);
+    calculationFraction(60, QStringLiteral("Area"), area.texts[0] + x() + area.texts[1], QStringLiteral("2"),
                         QStringLiteral(" = ") + AreaText(A));
 }
 
@@ -493,14 +541,19 @@ void AreaOccupied::AnnulusPage() {
 
     beginCalculation(*this);
     const QString cm2 = QStringLiteral("cm") + sq;
-    text(10, 25,
-         QStringLiteral("Area within A = ") + N(kPi) + x() + N(OuterRadius) + sq + QStringLiteral(" = ") + N(A) + cm2,
-         kCalculationColour);
-    text(10, 50,
-         QStringLiteral("Area within B = ") + N(kPi) + x() + N(InnerRadius) + sq + QStringLiteral(" = ") + N(B) + cm2,
-         kCalculationColour);
+    const auto circleArea = [](double pi, const One& v) { return pi * v[0] * v[0]; };
+    const auto within = [&](int y, const char* name, float radius, float area) {
+        const PiLine<1> l = piLine<1>({radius}, circleArea, area);
+        text(10, y,
+             QString::fromLatin1(name) + l.pi + x() + l.rest.texts[0] + sq + QStringLiteral(" = ") + N(area) + cm2,
+             kCalculationColour);
+    };
+    within(25, "Area within A = ", OuterRadius, A);
+    within(50, "Area within B = ", InnerRadius, B);
+    const auto annulus = workedFactors<2>({A, B}, [](const Two& v) { return v[0] - v[1]; }, N2);
     text(10, 75,
-         QStringLiteral("Annulus area = ") + N(A) + QStringLiteral(" - ") + N(B) + QStringLiteral(" = ") + AreaText(N2),
+         QStringLiteral("Annulus area = ") + annulus.texts[0] + QStringLiteral(" - ") + annulus.texts[1] +
+             QStringLiteral(" = ") + AreaText(N2),
          kCalculationColour);
 }
 
@@ -553,16 +606,19 @@ void AreaOccupied::CylinderSurfacePage() {
                        QStringLiteral("b) + ((c") + x() + QStringLiteral("a ^2)") + x() + QStringLiteral("2)")}});
 
     beginCalculation(*this);
+    const PiLine<1> end = piLine<1>({r}, [](double pi, const One& v) { return pi * v[0] * v[0]; }, E);
     text(10, 25,
-         QStringLiteral("End Area = ") + N(kPi) + x() + N(r) + sq + QStringLiteral(" = ") + N(E) +
+         QStringLiteral("End Area = ") + end.pi + x() + end.rest.texts[0] + sq + QStringLiteral(" = ") + N(E) +
              QStringLiteral("cm") + sq,
          kCalculationColour);
+    const PiLine<2> curved = piLine<2>({r, l}, [](double pi, const Two& v) { return 2 * pi * v[0] * v[1]; }, S);
     text(10, 50,
-         QStringLiteral("Curved area = 2") + x() + N(kPi) + x() + N(r) + x() + N(l) + QStringLiteral(" = ") +
-             AreaText(S),
+         QStringLiteral("Curved area = 2") + x() + curved.pi + x() + curved.rest.texts[0] + x() +
+             curved.rest.texts[1] + QStringLiteral(" = ") + AreaText(S),
          kCalculationColour);
+    const auto total = workedFactors<2>({S, E}, [](const Two& v) { return v[0] + v[1] * 2; }, T);
     text(10, 75,
-         QStringLiteral("Total surface area = ") + N(S) + QStringLiteral(" + (") + N(E) + x() +
+         QStringLiteral("Total surface area = ") + total.texts[0] + QStringLiteral(" + (") + total.texts[1] + x() +
              QStringLiteral("2) = ") + AreaText(T),
          kCalculationColour);
 }
@@ -621,15 +677,19 @@ void AreaOccupied::PyramidNetPage() {
                   {550, 380, QStringLiteral("b * b + b / 2 * a * 4")}});
 
     beginCalculation(*this);
-    text(10, 15, QStringLiteral("Area base = ") + N(b) + x() + N(b) + QStringLiteral(" = ") + AreaText(Q),
+    const auto base = workedFactors<2>({b, b}, [](const Two& v) { return v[0] * v[1]; }, Q);
+    text(10, 15,
+         QStringLiteral("Area base = ") + base.texts[0] + x() + base.texts[1] + QStringLiteral(" = ") + AreaText(Q),
          kCalculationColour);
+    const auto triangle = workedFactors<2>({b, h}, [](const Two& v) { return v[0] / 2 * v[1]; }, D);
     text(10, 40,
-         QStringLiteral("Area triangle a, b, c or d = (") + N(b) + QStringLiteral(" ") + divided() +
-             QStringLiteral(" 2)") + x() + N(h) + QStringLiteral(" = ") + AreaText(D),
+         QStringLiteral("Area triangle a, b, c or d = (") + triangle.texts[0] + QStringLiteral(" ") + divided() +
+             QStringLiteral(" 2)") + x() + triangle.texts[1] + QStringLiteral(" = ") + AreaText(D),
          kCalculationColour);
+    const auto surface = workedFactors<2>({Q, D}, [](const Two& v) { return v[0] + v[1] * 4; }, F);
     text(10, 65,
-         QStringLiteral("Surface area = ") + N(Q) + QStringLiteral(" + (") + N(D) + x() + QStringLiteral("4) = ") +
-             AreaText(F),
+         QStringLiteral("Surface area = ") + surface.texts[0] + QStringLiteral(" + (") + surface.texts[1] + x() +
+             QStringLiteral("4) = ") + AreaText(F),
          kCalculationColour);
 }
 

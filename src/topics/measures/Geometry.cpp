@@ -243,6 +243,28 @@ double labelWidth(const QString& s, int size, bool bold) {
     return w;
 }
 
+// The angle's sign at the vertex: inside the angle, beyond its dotted arc, between the first arm and the line
+// halving the angle; in an angle too narrow for it there, beside the arc's end, outside the second arm.
+void angleSign(QPoint vertex, int angle) {
+    const float a = float(angle), sign = angle < 0 ? -1.0f : 1.0f;
+    constexpr float kRadius = 54, kClearance = 9;
+    const bool roomInside = kRadius * std::fabs(kit::sinDegrees(a / 4)) >= kClearance;
+    const float direction = roomInside ? a / 4 : a + sign * 15;
+    const float radius = roomInside ? kRadius : 46;
+    const double x = vertex.x() + radius * kit::cosDegrees(direction) - labelWidth(phi(), 10, true) / 2;
+    const double y = vertex.y() - radius * kit::sinDegrees(direction) - 8;
+    text(whole(float(x)), whole(float(y)), phi(), 1, 10, true);
+}
+
+// A point's letter beside it, off the line through it and off the arc that crosses that line there: a distance
+// away at the given direction in degrees.
+void letterBeside(QPoint p, float direction, const char* letter, int colour, bool bold = true) {
+    const QString s = QString::fromLatin1(letter);
+    const double x = p.x() + 15 * kit::cosDegrees(direction) - labelWidth(s, 8, bold) / 2;
+    const double y = p.y() - 15 * kit::sinDegrees(direction) - 6;
+    pointLabel(whole(float(x)), whole(float(y)), s, colour, bold);
+}
+
 // Where the vertex of a construction goes: at home, unless the construction would then leave the picture or reach
 // into the block of step texts at the top left (from x 20 to textRight, down to textBottom). The figure moves right
 // until its lines and labels pass the texts and up until its foot is in the picture, never past the picture's edges.
@@ -559,7 +581,7 @@ void Geometry::BisectAnglePage() {
     QPoint A, B;
     drawSteps({
         [&] {
-            text(O.x() + 20, O.y() + (mirrored ? 3 : -17), phi(), 1, 10, true);
+            angleSign(O, a);
             arcFor(mirrored, kDotted, O, 40, 1, 0.001f, m);
             heading(20, 30, title);
             stepText(20, 50, QString::fromUtf8(steps[0]));
@@ -570,10 +592,13 @@ void Geometry::BisectAnglePage() {
         },
         [&] {
             stepText(20, 70, QString::fromUtf8(steps[1]));
-            A = ray(kSolid, O, 150, a, 5, "A");
+            // A and B stand outside the angle, between their arm and the arc through them.
+            A = ray(kSolid, O, 150, a, 5);
             dotAt(A, 5);
-            B = ray(kSolid, O, 150, 0, 5, "B");
+            letterBeside(A, float(a) + sign * 45, "A", 5);
+            B = ray(kSolid, O, 150, 0, 5);
             dotAt(B, 5);
+            letterBeside(B, -sign * 45, "B", 5);
             arcFor(mirrored, kSolid, O, 150, 12, m - 10, m + 10);
             arc(kSolid, O, 150, 12, 350, 10);
         },
@@ -602,24 +627,35 @@ void Geometry::RhombusCentrePage() {
     // The far corner C, and the sides to B and D with their labels.
     const double theta = double(a) * double(drawing::kRadiansPerDegree);
     const float diagonal = float(225 * std::hypot(1 + std::cos(theta), std::sin(theta)));
+    // B's and D's letters stand outside the rhombus, halfway round between their two sides.
+    const float sign = mirrored ? -1.0f : 1.0f;
+    const float letterB = sign * 90 + float(a) / 2, letterD = -sign * 90 + float(a) / 2;
+    const QPointF beyondB(225 * kit::cosDegrees(float(a)) + 24 * kit::cosDegrees(letterB),
+                          225 * kit::sinDegrees(float(a)) + 24 * kit::sinDegrees(letterB));
     const QPoint A = placedVertex({150, 250},
                                   {{225, float(a), QStringLiteral("B")},
                                    {225, 0, QStringLiteral("D")},
-                                   {diagonal, float(a) / 2, QStringLiteral("C")}},
+                                   {diagonal, float(a) / 2, QStringLiteral("C")},
+                                   // Room for B's letter beside B.
+                                   {float(std::hypot(beyondB.x(), beyondB.y())),
+                                    float(std::atan2(beyondB.y(), beyondB.x()) / double(drawing::kRadiansPerDegree)),
+                                    {}}},
                                   textRight, 77);
     QPoint C;
     drawSteps({
         [&] {
             heading(20, 30, title);
             stepText(20, 50, steps[0]);
-            text(A.x() + 20, A.y() + (mirrored ? 3 : -17), phi(), 1, 10, true);
+            angleSign(A, a);
             arcFor(mirrored, kDotted, A, 40, 1, 0.001f, float(std::abs(a)));
             dotAt(A, 9);
             pointLabel(A.x() - 15, A.y() - 5, "A", 0, false);
-            const QPoint B = ray(kSolid, A, 225, a, 0, "B", false);
+            const QPoint B = ray(kSolid, A, 225, a, 0);
             dotAt(B, 9);
-            const QPoint D = ray(kSolid, A, 225, 0, 0, "D", false);
+            letterBeside(B, letterB, "B", 0, false);
+            const QPoint D = ray(kSolid, A, 225, 0, 0);
             dotAt(D, 9);
+            letterBeside(D, letterD, "D", 0, false);
             // The first diagonal belongs to step 2, drawn under the rhombus's far sides.
             if (showsStep(2)) lineBetween(kDashed, B, D, 12);
             C = ray(kSolid, B, 225, 0, 0, "C", false);
@@ -714,7 +750,8 @@ void Geometry::CopyAnglePage() {
             stepText(320, 75, "4. Repeat the O,X radius centred on J, beginning at Q.");
             const float radius = float(vb::roundHalfEven(150.0 / 2));
             arcFor(mirrored, kSolid, J, radius, 12, 0.0001f, 120);
-            pointLabel(J.x(), J.y() + 5, "J", 2);
+            // Turned below the line, the new arm passes under J: J is named above the line.
+            pointLabel(J.x(), J.y() + (mirrored ? -17 : 5), "J", 2);
             dotAt(Q, 12);
             dotAt(J, 2);
             ray(kDotted, J, 75, half, 8, {}, true, true);
@@ -722,15 +759,16 @@ void Geometry::CopyAnglePage() {
         [&] {
             stepText(320, 90, "5. Using compasses copy the distance X to Y.");
             lineBetween(kDotted, X, Y, 6);
-            pointLabel(Q.x(), Q.y() + 5, "Q", 12);
+            // Turned below the line, the angle's new arm passes under Q: Q is named above the line.
+            pointLabel(Q.x(), Q.y() + (mirrored ? -17 : 5), "Q", 12);
         },
         [&] {
             stepText(320, 105, "6. Draw arc using distance X to Y to cut radius at R.");
             const Chord chord = copiedChord(75, float(a));
-            // Turned below the line, R is named under its end, clear of Q.
+            // Turned below the line, R is named under its end, clear of Q, between the new arm and the arc through R.
             const QPoint R =
                 ray(kDotted, Q, whole(chord.length), float(chord.direction), 8, mirrored ? QString() : "R");
-            if (mirrored) pointLabel(R.x() + 5, R.y() + 5, "R", 8);
+            if (mirrored) letterBeside(R, float(a) - 45, "R", 8);
             // The arc crosses the ray where it ends: drawn for the angle's magnitude, then mirrored.
             const Chord crossing = copiedChord(75, m);
             arcFor(mirrored, kSolid, Q, crossing.length, 12, float(crossing.direction - 10),

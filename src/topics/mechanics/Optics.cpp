@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace topics::mechanics {
 
@@ -232,6 +234,16 @@ QPoint ray(QPoint from, float length, float angle, int colour, bool arrow = fals
         end = QPoint(vb::cint(from.x() + float(l) * std::cos(t)), vb::cint(from.y() - float(l) * std::sin(t)));
     });
     return end;
+}
+
+// The width of a plain text of size 8, measured without printing it.
+int plainWidth(const QString& text) {
+    double width = 0;
+    draw([&] {
+        drawing::setTextFont(QStringLiteral("Verdana"), drawing::fontPoints(8), false);
+        width = drawing::textWidth(text);
+    });
+    return vb::cint(width);
 }
 
 // The point a length from a point at an angle, rounded, where nothing is drawn.
@@ -678,14 +690,50 @@ void Optics::DrawPlaneMirror() {
             });
             return kept;
         };
+        // The lines the names and the angles' letters keep off: the mirror, and at each point its rays, its normal
+        // and its gap mark.
+        std::vector<optics::Segment> lines = {{350, 50, 350, 350}};
+        for (const auto& [at, end, down] : {std::tuple{p1, r1, true}, std::tuple{p2, r2, false}}) {
+            const float x0 = float(at.x()), y0 = float(at.y());
+            lines.push_back({x0, y0, 350 + d, 100});
+            lines.push_back({x0, y0, float(end.x()), float(end.y())});
+            lines.push_back({x0, y0, 350 - d, 100});
+            lines.push_back({x0, y0, x0 + 150, y0});
+            lines.push_back({500, y0, 500, y0 + (down ? -20.0f : 20.0f)});
+        }
+        // What the letters keep clear of besides, as boxes (left, top, right, bottom): the ray names, the arrowheads
+        // at the rays' ends and the letters placed before.
+        std::vector<std::array<float, 4>> placed;
+        const auto letterBox = [](int x, int y, const QString& shown) {
+            // The letters fill the middle of the text's line, from 3 to 11 below its top.
+            return std::array<float, 4>{float(x) - 1, float(y + 3), float(x + plainWidth(shown)) + 1, float(y + 11)};
+        };
+        const auto meets = [](const std::array<float, 4>& b, const std::array<float, 4>& o) {
+            return b[0] < o[2] && o[0] < b[2] && b[1] < o[3] && o[1] < b[3];
+        };
+        // A name low down stays above the picture's bottom edge.
+        int lowest = 384;
+        draw([&] { lowest = vb::cint(float(drawing::picture().ScaleHeight()) - 16); });
         // A reflected ray's name moved left of the ray's end goes above the ray, which falls to the right, and above
-        // the other name where the two would meet.
+        // the other name where the two would meet; a name the normal or the gap mark would cut moves up or down a
+        // little, clear of them and of the other name.
         const auto reflectedName = [&](QPoint end, int y, const QString& label, int colour, int clearOf) {
             const int x = inside(end.x() + 5, label);
             const bool moved = x < end.x() + 5;
             int at = moved ? y - 22 : y;
             if (at - clearOf < (moved ? 30 : 15)) at = std::min(at, clearOf - 15);
+            at = std::min(at, lowest);
+            for (int shift : {0, 4, -4, 8, -8, 12, -12, 16, -16, 20, -20, 24, -24}) {
+                const int tried = std::min(at + shift, lowest);
+                const std::array<float, 4> b = letterBox(x, tried, label);
+                if (optics::clearOfSegments(lines, b[0], b[1], b[2], b[3]) &&
+                    std::none_of(placed.begin(), placed.end(), [&](const auto& o) { return meets(b, o); })) {
+                    at = tried;
+                    break;
+                }
+            }
             text(x, at, label, colour);
+            placed.push_back(letterBox(x, at, label));
             return at;
         };
         const QString incident1 = QStringLiteral("Incident ray angle i = ") + AngleText(m.first),
@@ -698,10 +746,34 @@ void Optics::DrawPlaneMirror() {
         text(inside(objectSide, incident2), 135, incident2, 14);
         const int first = reflectedName(r1, r1.y() - 5, reflected1, 11, -100);
         reflectedName(r2, std::max(r2.y() - 5, r1.y() + 10), reflected2, 14, first);
-        const auto angleMarks = [](QPoint at, float angle, int colour, const char* in, const char* out, bool down) {
-            const QPoint pi = pointAt(at, 20, angle / 2), po = pointAt(at, 20, -angle / 2);
-            text(pi.x(), pi.y() - 8, QString::fromLatin1(in), colour);
-            text(po.x(), po.y() - 8, QString::fromLatin1(out), colour);
+        for (const QPoint end : {r1, r2}) {
+            const float ex = float(end.x()), ey = float(end.y());
+            placed.push_back({ex - 12, ey - 12, ex + 12, ey + 12});
+        }
+        // Each letter stands in the middle of its angle, 20 from the point, or nearer or further along the middle
+        // line where the other point's rays, the ray names or the other letters would meet it.
+        const auto letter = [&](QPoint at, float middle, const char* name, int colour) {
+            const QString shown = QString::fromLatin1(name);
+            const auto box = [&](QPoint q) { return letterBox(q.x(), q.y() - 8, shown); };
+            const auto clear = [&](const std::array<float, 4>& b) {
+                if (!optics::clearOfSegments(lines, b[0], b[1], b[2], b[3])) return false;
+                return std::none_of(placed.begin(), placed.end(), [&](const auto& o) { return meets(b, o); });
+            };
+            QPoint chosen = pointAt(at, 20, middle);
+            for (float radius : {20.0f, 16.0f, 24.0f, 12.0f, 28.0f, 32.0f, 36.0f, 40.0f, 44.0f, 48.0f, 52.0f, 56.0f, 60.0f,
+                                 64.0f, 68.0f, 72.0f, 76.0f, 80.0f})
+                if (const QPoint q = pointAt(at, radius, middle); clear(box(q))) {
+                    chosen = q;
+                    break;
+                }
+            placed.push_back(box(chosen));
+            text(chosen.x(), chosen.y() - 8, shown, colour);
+        };
+        letter(p1, m.first / 2, "i", 11);
+        letter(p1, -m.first / 2, "r", 11);
+        letter(p2, m.second / 2, "i'", 14);
+        letter(p2, -m.second / 2, "r'", 14);
+        const auto angleMarks = [](QPoint at, float angle, int colour, bool down) {
             arc(float(at.x()), float(at.y()), 35, colour, 360 - angle, angle);
             ray(at, 150, 0, 7, false, 3);
             // The two arrowheads mark the gap between the points where the rays strike.
@@ -711,8 +783,8 @@ void Optics::DrawPlaneMirror() {
             else
                 arrowUp(500, at.y(), 7, 6);
         };
-        angleMarks(p1, m.first, 11, "i", "r", true);
-        angleMarks(p2, m.second, 14, "i'", "r'", false);
+        angleMarks(p1, m.first, 11, true);
+        angleMarks(p2, m.second, 14, false);
         draw([&] {
             text(510, vb::cint(s / 2 + 195), QStringLiteral("angle i to i' ") + AngleText(m.second - m.first), 8);
         });
@@ -886,17 +958,16 @@ void Optics::DrawTotalInternalReflection() {
     box(100, 100, 500, 120, 7, true);
     box(100, 80, 500, 40, 15, true);
     box(100, 200, 500, 40, 15, true);
-    labels({{420, 92, QStringLiteral("Surrounding Air"), 9},
-            {400, 122, QStringLiteral("Section of Glass Optical Fibre"), 0},
-            {450, 185, QStringLiteral("More dense medium"), 0},
-            {450, 202, QStringLiteral("Less dense medium"), 0}});
+    labels({{420, 92, QStringLiteral("Surrounding Air"), 9}, {450, 202, QStringLiteral("Less dense medium"), 0}});
 
     // A ray crossing the core's 80 units at i from the normal.
     const float t = std::tan(i * k) * 80;
     const float length = std::sqrt(80 * 80 + t * t);
     const QPoint p = ray({100, 200}, length, 90 - i, 12, true);
+    std::vector<optics::Segment> path = {{100, 200, float(p.x()), float(p.y())}};
     arc(float(p.x()), float(p.y()), 35, 12, 270 - i, 270);
-    if (i >= 42) {
+    const bool reflected = i >= 42;
+    if (reflected) {
         // The ray zig-zags between the walls along the fibre; each segment is at least 80 long, so the walk ends.
         constexpr int kPath = 700;
         constexpr int kMostSegments = kPath / 80 + 1;
@@ -904,14 +975,34 @@ void Optics::DrawTotalInternalReflection() {
         int travelled = 0;
         for (int segment = 0; travelled < kPath && segment < kMostSegments; ++segment) {
             const float angle = segment % 2 == 0 ? -(90 - i) : 90 - i;
-            from = ray(from, length, angle, 12, true);
+            const QPoint to = ray(from, length, angle, 12, true);
+            path.push_back({float(from.x()), float(from.y()), float(to.x()), float(to.y())});
+            from = to;
             draw([&] { travelled = vb::cint(float(travelled) + length); });
         }
         box(600, 80, 150, 170, 0, true);
-        text(200, 150, QStringLiteral("Total internal reflection."), 12);
     } else if (const std::optional<float> e = optics::arcsineDegrees(std::sin(i * k) / 0.6666f)) {
         const QPoint end = ray(p, 100, -(180 + *e) - 90, 10, true);
         text(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), 10);
+    }
+    // The core's names stand where the zig-zag leaves their letters room (a text's letters fill the middle of its
+    // line); the fibre's name goes above the fibre, and the reflection's below it, where the core has none.
+    const auto inCore = [&](int x, std::initializer_list<int> ys, const QString& name, QPoint elsewhere) {
+        for (int y : ys)
+            if (const std::optional<int> clear = optics::clearOfRay(path, y + 3, y + 11, plainWidth(name), x, 104, 596)) {
+                text(*clear, y, name, 0);
+                return;
+            }
+        // Outside the fibre a text stands on the black picture: white.
+        text(elsewhere.x(), elsewhere.y(), name, elsewhere.y() < 80 ? 15 : 0);
+    };
+    inCore(400, {122}, QStringLiteral("Section of Glass Optical Fibre"), {430, 62});
+    // Down against the wall, where the ray's turns leave the widest room.
+    inCore(450, {185, 189, 191}, QStringLiteral("More dense medium"), {450, 185});
+    if (reflected) {
+        const QString name = QStringLiteral("Total internal reflection.");
+        const std::optional<int> clear = optics::clearOfRay(path, 153, 161, plainWidth(name), 200, 104, 596);
+        text(clear ? *clear : 180, clear ? 150 : 296, name, 12);
     }
     labels({{"From light", 30, 145}, {"source", 30, 160}, {"To light", 615, 145}, {"sensor", 615, 160}}, 14);
     centredText(p.x(), 35, QStringLiteral("Normal"), 13);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace topics::mechanics::optics {
 
@@ -126,6 +127,61 @@ float focalLength(const LensPositions& l) {
     const float u = l.object * along, v = l.image * along;
     if (u <= 0 || v <= 0) return 0;
     return u * v / (u + v);
+}
+
+std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom, int width, int preferred, int left,
+                              int right) {
+    constexpr float kGap = 3;
+    // The x range each segment covers within the text's band, widened by the gap.
+    std::vector<std::pair<float, float>> blocked;
+    for (const Segment& s : ray) {
+        const float low = std::min(s.y1, s.y2), high = std::max(s.y1, s.y2);
+        if (high < float(top) || low > float(bottom)) continue;
+        const auto xAt = [&s](float y) { return s.y2 == s.y1 ? s.x1 : s.x1 + (s.x2 - s.x1) * (y - s.y1) / (s.y2 - s.y1); };
+        const float a = s.y1 == s.y2 ? s.x1 : xAt(std::clamp(float(top), low, high));
+        const float b = s.y1 == s.y2 ? s.x2 : xAt(std::clamp(float(bottom), low, high));
+        blocked.emplace_back(std::min(a, b) - kGap, std::max(a, b) + kGap);
+    }
+    const auto clear = [&](int x) {
+        if (x < left || x + width > right) return false;
+        for (const auto& [from, to] : blocked)
+            if (float(x + width) >= from && float(x) <= to) return false;
+        return true;
+    };
+    // The places worth trying: the preferred one, the ends of the room, and just beside each blocked range.
+    std::vector<int> candidates = {preferred, left, right - width};
+    for (const auto& [from, to] : blocked) {
+        candidates.push_back(int(std::ceil(to)) + 1);
+        candidates.push_back(int(std::floor(from)) - width - 1);
+    }
+    std::optional<int> best;
+    for (int x : candidates)
+        if (clear(x) && (!best || std::abs(x - preferred) < std::abs(*best - preferred))) best = x;
+    return best;
+}
+
+bool clearOfSegments(std::span<const Segment> lines, float left, float top, float right, float bottom) {
+    for (const Segment& s : lines) {
+        // The part of the segment inside the box's x range, then whether it reaches into the y range.
+        float t0 = 0, t1 = 1;
+        const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const auto clip = [&](float p, float q) {
+            if (p == 0) return q >= 0;
+            const float r = q / p;
+            if (p < 0) {
+                if (r > t1) return false;
+                t0 = std::max(t0, r);
+            } else {
+                if (r < t0) return false;
+                t1 = std::min(t1, r);
+            }
+            return true;
+        };
+        if (clip(-dx, s.x1 - left) && clip(dx, right - s.x1) && clip(-dy, s.y1 - top) && clip(dy, bottom - s.y1) &&
+            t0 <= t1)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace topics::mechanics::optics

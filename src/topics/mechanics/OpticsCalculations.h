@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace topics::mechanics::optics {
 
@@ -82,5 +83,19 @@ LensPositions lensPositions(int slider, int maximum);
 // The focal length of the lens that forms the image at v of the object at u, both drawn 10 degrees off the axis:
 // 1/f = 1/u + 1/v with the distances along the axis (0 when either is 0).
 float focalLength(const LensPositions& l);
+
+// A straight piece of a drawn ray, from (x1, y1) to (x2, y2).
+struct Segment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Where a text width wide, standing between y top and y bottom, crosses none of the ray's segments and lies within
+// left and right: the left x nearest to preferred, or none when nowhere between them is clear. A text keeps a gap
+// of 3 units on each side of the ray.
+std::optional<int> clearOfRay(std::span<const Segment> ray, int top, int bottom, int width, int preferred, int left,
+                              int right);
+
+// Whether a box from (left, top) to (right, bottom) is crossed by none of the segments.
+bool clearOfSegments(std::span<const Segment> lines, float left, float top, float right, float bottom);
 
 }  // namespace topics::mechanics::optics

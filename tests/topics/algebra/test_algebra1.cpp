@@ -69,7 +69,7 @@ private slots:
         }
     }
 
-    // The example values of the lower box, a negative and a fractional value, zero and a negative side.
+    // The example values of the lower box: a negative and a fractional value, and a side of zero.
     void enteredValues_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("entries");  // index=value
@@ -97,8 +97,6 @@ private slots:
         QTest::newRow("zero side b") << 0 << QStringList{"1=0"} << QStringList{u("Area c = 0cm²"), "Side b = 0cm"}
                                      << QStringList{"1).  9 =", topics::kit::notWorked(), u("4).  9 × 0 = 0"),
                                                     u("5).  0 = 9 × 0"), "3).   0 ="};
-        QTest::newRow("negative side") << 0 << QStringList{"0=-9"} << QStringList{u("Area c = (-54)cm²")}
-                                       << QStringList{u("4).  (-9) × 6 = (-54)")};
     }
     void enteredValues() {
         QFETCH(int, page);
@@ -125,13 +123,16 @@ private slots:
         QTest::newRow("too long") << 0 << "12"
                                   << "9cm" << limited + "9cm"
                                   << "Side a = 9cm";
-        QTest::newRow("too long the other way") << 1 << "-12"
-                                                << "(-9)cm" << limited + "(-9)cm"
-                                                << "Side b = (-9)cm";
+        // No side is negative: a negative entry is raised to 0 with the entry's message.
+        const QString atLeast = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        QTest::newRow("negative, beyond the limit") << 1 << "-12"
+                                                    << "0cm" << atLeast + "0cm"
+                                                    << "Side b = 0cm";
         QTest::newRow("at the limit") << 0 << "9"
                                       << "9cm" << QString() << "Side a = 9cm";
-        QTest::newRow("at the negative limit") << 1 << "-9"
-                                               << "(-9)cm" << QString() << "Side b = (-9)cm";
+        QTest::newRow("negative side a") << 0 << "-9"
+                                         << "0cm" << atLeast + "0cm"
+                                         << u("Area c = 0cm²");
         QTest::newRow("inside") << 0 << "4.5"
                                 << "4.50cm" << QString() << "Side a = 4.50cm";
     }
@@ -145,6 +146,8 @@ private slots:
         Algebra1* w = open(0);
         verifyLimitedEntry(fx, w, button, entry, label, message);
         VERIFY_SHOWS(w->Picture1, side);
+        // No side or area of the rectangle is ever shown below nothing.
+        for (const QString& t : texts(w->Picture1) + texts(w->Calcbox)) QVERIFY2(!t.contains("(-"), qPrintable(t));
     }
 
     // Other pages take any size; a page choice brings the defaults back.

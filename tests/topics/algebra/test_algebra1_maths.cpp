@@ -171,12 +171,13 @@ private slots:
         QTest::newRow("side just over") << 3 << "0=9.5"
                                         << "Side a=9cm" << QStringList{"Side a = 9cm"}
                                         << QStringList{u("4).  9 × 6 = 54")} << "9cm";
+        // No side is negative: a negative one is raised to 0.
         QTest::newRow("side over the other way") << 3 << "1=-12"
-                                                 << "Side b=(-9)cm" << QStringList{u("Area c = (-81)cm²")}
-                                                 << QStringList{u("4).  9 × (-9) = (-81)")} << "(-9)cm";
-        QTest::newRow("side inside") << 3 << "1=-5"
-                                     << "Side b=(-5)cm" << QStringList{"Side b = (-5)cm"}
-                                     << QStringList{u("4).  9 × (-5) = (-45)")} << QString();
+                                                 << "Side b=0cm" << QStringList{u("Area c = 0cm²")}
+                                                 << QStringList{u("4).  9 × 0 = 0")} << "0cm";
+        QTest::newRow("side negative inside") << 3 << "1=-5"
+                                              << "Side b=0cm" << QStringList{"Side b = 0cm"}
+                                              << QStringList{u("4).  9 × 0 = 0")} << "0cm";
         QTest::newRow("large b") << 4 << "1=30"
                                  << "Variable b=30" << QStringList{"= 222"} << QStringList{"= 222"} << QString();
         QTest::newRow("b alone") << 5 << "0=2.5"
@@ -199,8 +200,12 @@ private slots:
         QCOMPARE(int(fx.boxes.size()), limitedTo.isEmpty() ? 0 : 1);
         if (!limitedTo.isEmpty()) {
             QCOMPARE(fx.boxes[0].title, QStringLiteral("Input range limited."));
+            // A side beyond 9 is restricted to it; a negative one is raised to 0.
+            const bool negative = entry.section('=', 1).startsWith(u'-');
             QCOMPARE(fx.boxes[0].prompt,
-                     QStringLiteral("Your input value is out of range and has been restricted to ") + limitedTo);
+                     (negative ? QStringLiteral("Your input value is out of range and must be greater than or equal to ")
+                               : QStringLiteral("Your input value is out of range and has been restricted to ")) +
+                         limitedTo);
         }
         QCOMPARE(open(page), w);
         QCOMPARE((std::array{w->VariableA, w->VariableB, w->VariableC, w->VariableD}),
@@ -269,7 +274,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("crossed");  // the text under each stroke's middle
         QTest::newRow("defaults") << QString() << QStringList{"6", u("× 6"), u("9 × 6"), "9"};
-        QTest::newRow("negative side") << "0=-4" << QStringList{"6", u("× 6"), u("(-4) × 6"), "(-4)"};
+        QTest::newRow("wider side") << "0=4.5" << QStringList{"6", u("× 6"), u("4.50 × 6"), "4.50"};
     }
     void strokesCrossTheCancelledValues() {
         QFETCH(QString, entry);

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include "MeasuresTestSupport.h"
+#include "pagedump/LayoutCheck.h"
 #include "shell/SharedWindows.h"
 #include "topics/measures/AreaOccupied.h"
 
@@ -37,7 +38,7 @@ private slots:
                                                       u("angle b =  120°"), u("angle d =  120°"),
                                                       "Example.",           u("y = Sin(a / 57.3) × b")}
                                        << QStringList{u("height = Sin(60) × 14 = 12.12cm"),
-                                                      u("Area = 28 × 12.12 = 339.48cm²")};
+                                                      u("Area = 28 × 12.1244 = 339.48cm²")};
         QTest::newRow("trapezium") << 1 << "Trapezium Area."
                                    << QStringList{"base=28cm", "height=19cm", "top=13cm", u("angle a= 60°")}
                                    << QStringList{u("Area = 389.50cm²"), u("angle b =  120°"), u("angle c =  102°"),
@@ -50,12 +51,12 @@ private slots:
                                   << QStringList{u("height = Sin(60) × 14 = 12.12cm"), u("= 169.74cm²")};
         QTest::newRow("annulus") << 3 << "Annulus Area." << QStringList{"radius Ra=33cm", "radius Rb=22cm"}
                                  << QStringList{u("Annulus area = 1900.66cm²"), u("Area within B = 1520.53cm²")}
-                                 << QStringList{u("Area within A = 3.14 × 33² = 3421.19cm²"),
+                                 << QStringList{u("Area within A = 3.14159 × 33² = 3421.19cm²"),
                                                 u("Annulus area = 3421.19 - 1520.53 = 1900.66cm²")};
         QTest::newRow("cylinder surface") << 4 << "Cylinder Surface Area." << QStringList{"radius=10cm", "length=15cm"}
                                           << QStringList{u("End Area = 314.16cm²"), u("Curved area = 942.48cm²"),
                                                          u("Total surface area = 1570.80cm²"), "circumference"}
-                                          << QStringList{u("Curved area = 2 × 3.14 × 10 × 15 = 942.48cm²"),
+                                          << QStringList{u("Curved area = 2 × 3.1416 × 10 × 15 = 942.48cm²"),
                                                          u("Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²")};
         QTest::newRow("pyramid net") << 5 << "Pyramid Net and Surface Area."
                                      << QStringList{"base side=28cm", "height=43cm"}
@@ -136,11 +137,11 @@ private slots:
         QVERIFY(enter(w, 0, QStringLiteral("53")));
         QCOMPARE(discRadii(w->Picture1), (QList<double>{106, 44}));
         QVERIFY(texts(w->Picture1).contains(QStringLiteral("Outer radius Ra = 53cm")));
-        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.14 × 53² = 8824.73cm²")));
+        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.14159 × 53² = 8824.73cm²")));
         // An area of 10000cm² or more shows in square metres on the picture, in full in the calculation.
         QVERIFY(enter(w, 0, QStringLiteral("60")));
         QVERIFY(texts(w->Picture1).contains(u("Area within A = 1.13m²")));
-        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.14 × 60² = 11309.73cm²")));
+        QVERIFY(texts(w->Calcbox).contains(u("Area within A = 3.141593 × 60² = 11309.73cm²")));
     }
 
     void zeroLengthsLeaveTheFigureOut_data() {
@@ -166,6 +167,68 @@ private slots:
         QVERIFY(!texts(w->Calcbox).isEmpty());
         QVERIFY(finiteDrawing(w->Picture1));
         QVERIFY(figureOps(w->Picture1) < fullFigure);
+    }
+
+    // Each worked line's factors, as shown, give its result as shown: a rounded factor carries the digits the
+    // result needs, and pi is written 3.142 or with the further digits the line needs.
+    void workedLinesWork_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");  // index=value
+        QTest::addColumn<QStringList>("calculation");
+        QTest::newRow("parallelogram") << 0 << QStringList{}
+                                       << QStringList{u("Area = 28 × 12.1244 = 339.48cm²")};
+        QTest::newRow("parallelogram, decimals")
+            << 0 << QStringList{"0=12.345", "1=7.777", "2=33"}
+            << QStringList{u("height = Sin(33) × 7.78 = 4.24cm"), u("Area = 12.345 × 4.236 = 52.29cm²")};
+        QTest::newRow("triangle") << 2 << QStringList{} << QStringList{u("28 × 12.124"), u("= 169.74cm²")};
+        QTest::newRow("trapezium, decimals") << 1 << QStringList{"0=2.345", "1=1.111", "2=3.333"}
+                                             << QStringList{u("Area = (2.35 + 3.33) × 0.5 × 1.11 = 3.15cm²")};
+        QTest::newRow("annulus") << 3 << QStringList{"1=0"}
+                                 << QStringList{u("Area within A = 3.14159 × 33² = 3421.19cm²"),
+                                                u("Area within B = 3.142 × 0² = 0cm²"),
+                                                u("Annulus area = 3421.19 - 0 = 3421.19cm²")};
+        QTest::newRow("cylinder, decimals")
+            << 4 << QStringList{"0=2.345", "1=7.891"}
+            << QStringList{u("End Area = 3.142 × 2.345² = 17.28cm²"),
+                           u("Curved area = 2 × 3.1416 × 2.345 × 7.891 = 116.27cm²"),
+                           u("Total surface area = 116.267 + (17.276 × 2) = 150.82cm²")};
+        QTest::newRow("cylinder") << 4 << QStringList{}
+                                  << QStringList{u("End Area = 3.1416 × 10² = 314.16cm²")};
+        QTest::newRow("pyramid net, decimals")
+            << 5 << QStringList{"0=2.345", "1=7.891"}
+            << QStringList{u("Area base = 2.345 × 2.345 = 5.50cm²"),
+                           u("Area triangle a, b, c or d = (2.345 ÷ 2) × 7.891 = 9.25cm²"),
+                           u("Surface area = 5.499 + (9.252 × 4) = 42.51cm²")};
+    }
+    void workedLinesWork() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, calculation);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        VERIFY_TEXTS(w->Calcbox, calculation);
+    }
+
+    // The parallelogram's and the triangle's letters and names stay off their own lines and clear of the texts
+    // around the figure: narrow angles, a short figure, no base.
+    void figureLabelsClear_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("parallelogram") << 0 << QStringList{};
+        QTest::newRow("parallelogram, narrow angle") << 0 << QStringList{"0=12.345", "1=7.777", "2=33"};
+        QTest::newRow("parallelogram, smallest angle") << 0 << QStringList{"2=30"};
+        QTest::newRow("parallelogram, no base") << 0 << QStringList{"0=0"};
+        QTest::newRow("triangle") << 2 << QStringList{};
+        QTest::newRow("triangle, right angle") << 2 << QStringList{"2=90"};
+    }
+    void figureLabelsClear() {
+        QFETCH(int, page);
+        QFETCH(QStringList, entries);
+        testsupport::ShellFixture fx(true);
+        AreaOccupied* w = open(page);
+        for (const QString& e : entries) QVERIFY(enter(w, e.section('=', 0, 0).toInt(), e.section('=', 1)));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
     }
 
     void notesByPage_data() {

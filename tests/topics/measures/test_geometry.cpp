@@ -246,6 +246,25 @@ private slots:
             VERIFY_TEXTS(w->Picture1, (QStringList{u("Steps to copy an angle of ") + QString::number(angle) + u("°")}));
     }
 
+    // Every letter and sign of a construction stands off the lines: at the defaults on every page, and on the
+    // pages of an angle at its limits and either way round.
+    void labelsOffTheLines_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("angle");  // empty: the default
+        for (int page = 0; page <= 8; ++page) QTest::addRow("page %d", page) << page << QString();
+        for (int page : {3, 4, 6})
+            for (const char* angle : {"10", "30", "90", "-10", "-50", "-90"})
+                QTest::addRow("page %d, %s", page, angle) << page << QString::fromLatin1(angle);
+    }
+    void labelsOffTheLines() {
+        QFETCH(int, page);
+        QFETCH(QString, angle);
+        testsupport::ShellFixture fx(true);
+        Geometry* w = open(page);
+        if (!angle.isEmpty()) QVERIFY(enter(w, 0, angle));
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+    }
+
     // A negative angle draws the mirror image of the positive one: every arc runs the other way round within one
     // turn, with no radius drawn and no whole circle but the dots.
     void negativeAnglesMirror_data() {

@@ -194,6 +194,99 @@ private slots:
                                                    "Reflected ray r' " + angle(optics::mirrorRays(distance, gap).second)}));
     }
 
+    // The plane mirror's angle letters stay clear of each other, of the rays, normals and gap marks and of the ray
+    // names, however close the two points where the rays strike and however near the object stands.
+    void mirrorLettersClear_data() {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("gap");
+        QTest::newRow("first positions") << 150 << 125;
+        QTest::newRow("near, rays together") << 50 << 10;
+        QTest::newRow("near") << 50 << 125;
+        QTest::newRow("near, rays apart") << 50 << 200;
+        QTest::newRow("rays close") << 150 << 20;
+        QTest::newRow("middle") << 100 << 80;
+        QTest::newRow("far, rays close") << 255 << 20;
+        QTest::newRow("far") << 255 << 100;
+        QTest::newRow("rays furthest apart") << 200 << 255;
+    }
+    void mirrorLettersClear() {
+        QFETCH(int, distance);
+        QFETCH(int, gap);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(3);
+        w->Slider1->setValue(distance);
+        w->Slider2->setValue(gap);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"i", "r", "i'", "r'"}));
+    }
+
+    // The fibre's names stay clear of the ray: in the core where the zig-zag leaves them room, the fibre's name
+    // above the fibre and the reflection's below it where it does not.
+    void fibreLabelsClear_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<bool>("reflected");
+        QTest::newRow("refracted") << 150 << false;
+        QTest::newRow("just below the critical angle") << 209 << false;
+        QTest::newRow("critical angle") << 210 << true;
+        QTest::newRow("just beyond") << 211 << true;
+        QTest::newRow("44 degrees") << 220 << true;
+        QTest::newRow("47 degrees") << 235 << true;
+        QTest::newRow("largest") << 255 << true;
+    }
+    void fibreLabelsClear() {
+        QFETCH(int, slider);
+        QFETCH(bool, reflected);
+        testsupport::ShellFixture fx(true);
+        Optics* w = open(6);
+        w->Slider1->setValue(slider);
+        QCOMPARE(pagedump::layoutFindings(w->Picture1), QStringList{});
+        VERIFY_SHOWS_ALL(w->Picture1, (QStringList{"Section of Glass Optical Fibre", "More dense medium",
+                                                   "Less dense medium", "Surrounding Air"}));
+        QCOMPARE(findText(w->Picture1, QStringLiteral("Total internal reflection.")) != nullptr, reflected);
+        // A name outside the fibre stands on the black picture in white.
+        const picture::DrawOp* fibre = findText(w->Picture1, QStringLiteral("Section of Glass Optical Fibre"));
+        if (fibre->p1.y() < 80) QCOMPARE(fibre->colour, QColor(Qt::white));
+    }
+
+    // A box is clear of a segment that misses it, not of one that crosses it or ends inside it.
+    void boxClearOfSegments_data() {
+        QTest::addColumn<QList<float>>("segment");  // x1, y1, x2, y2 against the box (10, 10) to (20, 20)
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("across") << QList<float>{0, 15, 30, 15} << false;
+        QTest::newRow("diagonal through") << QList<float>{0, 0, 30, 30} << false;
+        QTest::newRow("ends inside") << QList<float>{15, 15, 40, 40} << false;
+        QTest::newRow("above") << QList<float>{0, 5, 30, 5} << true;
+        QTest::newRow("past the corner") << QList<float>{0, 15, 15, 0} << true;
+        QTest::newRow("short of it") << QList<float>{0, 0, 8, 8} << true;
+    }
+    void boxClearOfSegments() {
+        QFETCH(QList<float>, segment);
+        QFETCH(bool, clear);
+        const optics::Segment s{segment[0], segment[1], segment[2], segment[3]};
+        QCOMPARE(optics::clearOfSegments(std::span(&s, 1), 10, 10, 20, 20), clear);
+    }
+
+    // The place for a text beside a ray: where it was wanted when that is clear, else the nearest clear place
+    // within the room, or none.
+    void placeClearOfRay_data() {
+        QTest::addColumn<int>("preferred");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expected");  // -1: none
+        // An upright ray at x 100 across the band, in a room from 0 to 200.
+        QTest::newRow("already clear") << 20 << 30 << 20;
+        QTest::newRow("moved right of the ray") << 90 << 30 << 104;
+        QTest::newRow("moved left of the ray") << 80 << 30 << 66;
+        QTest::newRow("too wide for either side") << 50 << 120 << -1;
+    }
+    void placeClearOfRay() {
+        QFETCH(int, preferred);
+        QFETCH(int, width);
+        QFETCH(int, expected);
+        const optics::Segment ray{100, 0, 100, 50};
+        const std::optional<int> x = optics::clearOfRay(std::span(&ray, 1), 10, 20, width, preferred, 0, 200);
+        QCOMPARE(x ? *x : -1, expected);
+    }
+
     // The illumination's worked lines: each factor with the digits its line's result needs, so that the factors
     // as shown give the result as shown.
     void illuminationWorkedLines_data() {
