@@ -122,26 +122,6 @@ QString x() {
 using One = std::array<double, 1>;
 using Two = std::array<double, 2>;
 
-// A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
-// line's result needs, and the other factors with theirs. op takes pi and the other factors' shown values.
-template <size_t Count>
-struct PiLine {
-    QString pi;
-    WorkedFactors<Count> rest;
-};
-template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<float, Count>& rest, Op op, float result) {
-    static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
-    PiLine<Count> line;
-    for (const char* text : kPiTexts) {
-        const double pi = QString::fromLatin1(text).toDouble();
-        line.pi = QString::fromLatin1(text);
-        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
-        if (N(float(op(pi, line.rest.shown))) == N(result)) break;
-    }
-    return line;
-}
-
 // Degrees of an arctangent, as the pages turn it back.
 float atnDegrees(float v) {
     return float(std::atan(double(v))) / kDegree;

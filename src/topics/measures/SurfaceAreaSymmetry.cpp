@@ -129,26 +129,6 @@ void lineFromPenTo(float x, float y, int colour) {
     draw([&] { drawing::DrawLine(-3, 0, 0, drawing::Relative, x, y, colour, drawing::kLine); });
 }
 
-// A worked line with pi among its factors: pi written 3.142 as the examples teach, or with the further digits the
-// line's result needs, and the other factors with theirs. op takes pi and the other factors' shown values.
-template <size_t Count>
-struct PiLine {
-    QString pi;
-    WorkedFactors<Count> rest;
-};
-template <size_t Count, typename Op>
-PiLine<Count> piLine(const std::array<float, Count>& rest, Op op, float result) {
-    static constexpr std::array<const char*, 4> kPiTexts = {"3.142", "3.1416", "3.14159", "3.141593"};
-    PiLine<Count> line;
-    for (const char* text : kPiTexts) {
-        const double pi = QString::fromLatin1(text).toDouble();
-        line.pi = QString::fromLatin1(text);
-        line.rest = workedFactors<Count>(rest, [&](const std::array<double, Count>& f) { return op(pi, f); }, result);
-        if (N(float(op(pi, line.rest.shown))) == N(result)) break;
-    }
-    return line;
-}
-
 // ---- The outlines of the solids, read back from the pen ----
 
 // The corners of a square pyramid drawn from its apex: front and back edges, 33 right and 20 up from front to back.
