@@ -10,7 +10,11 @@
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOptionFrame>
 #include <QStyle>
 #include <QToolButton>
 
@@ -54,6 +58,60 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips)
     e->setObjectName(name);
     e->setGeometry(twips);
     return e;
+}
+
+namespace {
+
+// The application's style, with a line edit's panel drawn once for each size, state and palette and then copied.
+// The panel is drawn onto a clear picture and laid over the box's background, which gives the pixels drawing it
+// straight onto the box gives.
+class SharedPanelStyle : public QProxyStyle {
+public:
+    SharedPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        if (element != PE_PanelLineEdit || !frame || ratio != 1.0 || option->rect.isEmpty() ||
+            painter->worldTransform().type() > QTransform::TxTranslate) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QString key = QStringLiteral("voltarune-lineedit-%1x%2-%3-%4-%5-%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(uint(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(int(option->direction))
+                                .arg(option->palette.cacheKey());
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            QImage picture(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            {
+                QPainter p(&picture);
+                QStyleOptionFrame at(*frame);
+                at.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            }
+            panel = QPixmap::fromImage(std::move(picture));
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), panel);
+    }
+};
+
+}  // namespace
+
+void shareTextBoxPanels(QLineEdit* box) {
+    // One style for every such box, owned by the application and made again for a later application.
+    static QPointer<SharedPanelStyle> style;
+    if (!box || !qApp) return;
+    if (!style) {
+        style = new SharedPanelStyle;
+        style->setParent(qApp);
+    }
+    box->setStyle(style);
 }
 
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips) {

@@ -29,6 +29,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // A white, sunken box: the result labels.
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips);
+// Text boxes of one size draw their frame and background once: the style's picture of the panel is kept and copied
+// into each box of that size, state and palette, pixel for pixel what the style draws.
+void shareTextBoxPanels(QLineEdit* box);
 // A 3-D panel (raised) and a 3-D frame (a titled box without a title).
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips);
