@@ -307,6 +307,7 @@ void GraphEditor::createControls(QWidget* client) {
                         twipsRect(1200, 120, 1815, 255))};
     for (QLabel* l : Label5) useNoteFont(l);
 
+    fillPanelEdges(client);
     ScriptControl1 = newEngine();
     feeder_ = std::make_unique<GraphPointFeeder>(*ScriptControl1);
 }

@@ -500,6 +500,48 @@ private slots:
         QApplication::setCursorFlashTime(flashTime);
     }
 
+    void filledPanelEdges_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("shadow");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<bool>("label");
+        QTest::newRow("tall raised panel") << QSize(113, 529) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("wide raised panel") << QSize(943, 28) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("sunken value label") << QSize(49, 25) << int(QFrame::Sunken) << 1 << true;
+        QTest::newRow("thick sunken frame") << QSize(40, 12) << int(QFrame::Sunken) << 3 << false;
+        QTest::newRow("smaller than its edges") << QSize(3, 3) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("plain panel left alone") << QSize(30, 20) << int(QFrame::Plain) << 2 << false;
+    }
+    void filledPanelEdges() {
+        // A panel whose edges are filled shows the pixels of the same panel the style strokes.
+        QFETCH(QSize, size);
+        QFETCH(int, shadow);
+        QFETCH(int, lineWidth);
+        QFETCH(bool, label);
+        QWidget stroked, filled;
+        std::array<QFrame*, 2> frames{};
+        for (QWidget* root : {&stroked, &filled}) {
+            QFrame* frame = label ? new QLabel(QStringLiteral("25"), root) : new QFrame(root);
+            frame->setFrameStyle(QFrame::Panel | shadow);
+            frame->setLineWidth(lineWidth);
+            frame->setGeometry(QRect(QPoint(5, 5), size));
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, QColor(128, 255, 255));
+            frame->setPalette(p);
+            frame->setAutoFillBackground(label);
+            frames[root == &filled ? 1 : 0] = frame;
+        }
+        editors::fillPanelEdges(&filled);
+        QCOMPARE(frames[1]->style() != frames[0]->style(), shadow != int(QFrame::Plain));
+        std::array<QImage, 2> pictures;
+        for (size_t i = 0; i < 2; ++i) {
+            pictures[i] = QImage(size, QImage::Format_RGB32);
+            pictures[i].fill(Qt::white);
+            frames[i]->render(&pictures[i], QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+    }
+
     // ------------------------------------------------------------------------------------------------------------
     // The statistics editor's arithmetic.
 
