@@ -6,13 +6,19 @@
 #include "platform/script/ScriptError.h"
 #include "platform/vb/Vb.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOptionFrame>
 #include <QStyle>
 #include <QToolButton>
+#include <cmath>
 
 namespace editors {
 
@@ -54,6 +60,122 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips)
     e->setObjectName(name);
     e->setGeometry(twips);
     return e;
+}
+
+namespace {
+
+// A raised or sunken panel's edges as the style draws them (one-pixel lines, light above and left, dark below and
+// right when raised, the other way round when sunken, each line a pixel shorter than the one outside it), each
+// edge line filled as the row or column of pixels it covers rather than stroked.
+void fillShadePanel(QPainter* painter, const QRect& rect, const QPalette& palette, bool sunken, int lineWidth) {
+    const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    const QColor light = palette.light().color(), shade = palette.dark().color();
+    const QColor& upper = sunken ? shade : light;
+    const QColor& lower = sunken ? light : shade;
+    // A row from x1 to x2 or a column from y1 to y2, both ends included, as a one-pixel line between them covers.
+    const auto row = [painter](int x1, int x2, int yy, const QColor& c) {
+        if (x2 >= x1) painter->fillRect(QRect(x1, yy, x2 - x1 + 1, 1), c);
+    };
+    const auto column = [painter](int xx, int y1, int y2, const QColor& c) {
+        if (y2 >= y1) painter->fillRect(QRect(xx, y1, 1, y2 - y1 + 1), c);
+    };
+    for (int i = 0; i < lineWidth; ++i) {
+        row(x, x + w - 2 - i, y + i, upper);  // top
+        column(x + i, y + lineWidth - i, y + h - 2, upper);  // left
+    }
+    for (int i = 0; i < lineWidth; ++i) {
+        row(x + i, x + w - 1, y + h - 1 - i, lower);  // bottom
+        column(x + w - 1 - i, y + i, y + h - lineWidth - 1, lower);  // right
+    }
+}
+
+// Drawing at whole device pixels: one pixel a unit, moved by whole pixels at most.
+bool atWholePixels(const QPainter* painter, const QRect& rect) {
+    const QTransform& t = painter->worldTransform();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    return ratio == 1.0 && !rect.isEmpty() && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
+
+// The application's style, with a line edit's panel drawn once for each size, state and palette and then copied.
+// The panel is drawn onto a clear picture and laid over the box's background, which gives the pixels drawing it
+// straight onto the box gives.
+class SharedPanelStyle : public QProxyStyle {
+public:
+    SharedPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::Panel &&
+            (option->state & (State_Sunken | State_Raised)) && frame->lineWidth > 0 &&
+            option->rect.width() > 2 * frame->lineWidth + 2 && option->rect.height() > 2 * frame->lineWidth + 2 &&
+            atWholePixels(painter, option->rect) && !painter->testRenderHint(QPainter::Antialiasing)) {
+            // (A panel smaller than its edges, whose lines run backwards, is left to the style.)
+            fillShadePanel(painter, option->rect, option->palette, bool(option->state & State_Sunken),
+                           frame->lineWidth);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const bool wholePixels = frame && atWholePixels(painter, option->rect);
+        if (element != PE_PanelLineEdit || !wholePixels) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QString key = QStringLiteral("voltarune-lineedit-%1x%2-%3-%4-%5-%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(uint(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(int(option->direction))
+                                .arg(option->palette.cacheKey());
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            QImage picture(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            {
+                QPainter p(&picture);
+                QStyleOptionFrame at(*frame);
+                at.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            }
+            panel = QPixmap::fromImage(std::move(picture));
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), panel);
+    }
+};
+
+}  // namespace
+
+namespace {
+
+// One style for every box and panel that uses it, owned by the application and made again for a later application.
+QStyle* sharedPanelStyle() {
+    static QPointer<SharedPanelStyle> style;
+    if (!style && qApp) {
+        style = new SharedPanelStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+void shareTextBoxPanels(QLineEdit* box) {
+    if (QStyle* style = sharedPanelStyle(); box && style) box->setStyle(style);
+}
+
+void fillPanelEdges(QWidget* root) {
+    QStyle* style = sharedPanelStyle();
+    if (!root || !style) return;
+    for (QFrame* frame : root->findChildren<QFrame*>())
+        if (frame->frameShape() == QFrame::Panel && frame->frameShadow() != QFrame::Plain && frame->style() != style &&
+            !qobject_cast<QAbstractScrollArea*>(frame))
+            frame->setStyle(style);
 }
 
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips) {

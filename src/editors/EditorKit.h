@@ -29,6 +29,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // A white, sunken box: the result labels.
 QLabel* makeResultLabel(QWidget* parent, const QString& name, const QRect& twips);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& twips);
+// Text boxes of one size draw their frame and background once: the style's picture of the panel is kept and copied
+// into each box of that size, state and palette, pixel for pixel what the style draws.
+void shareTextBoxPanels(QLineEdit* box);
+// The raised and sunken panels under root (panels, value and result labels) fill their edges' pixel rows and
+// columns instead of stroking them as lines: the same pixels.
+void fillPanelEdges(QWidget* root);
 // A 3-D panel (raised) and a 3-D frame (a titled box without a title).
 QFrame* makePanel(QWidget* parent, const QString& name, const QRect& twips);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QRect& twips);

@@ -201,6 +201,7 @@ void GraphEditor::createControls(QWidget* client) {
         setTextColour(Label1[size_t(i)], labelColours[i]);
         EquationTextBox[size_t(i)] =
             makeTextBox(client, forms::arrayName(QStringLiteral("EquationTextBox"), i), twipsRect(1800, top, 9495, 375));
+        shareTextBoxPanels(EquationTextBox[size_t(i)]);
         Label4[size_t(i)] = makeResultLabel(client, forms::arrayName(QStringLiteral("Label4"), i),
                                             twipsRect(12000, top, 2055, 375));
     }
@@ -306,6 +307,7 @@ void GraphEditor::createControls(QWidget* client) {
                         twipsRect(1200, 120, 1815, 255))};
     for (QLabel* l : Label5) useNoteFont(l);
 
+    fillPanelEdges(client);
     ScriptControl1 = newEngine();
     feeder_ = std::make_unique<GraphPointFeeder>(*ScriptControl1);
 }

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QXYSeries>
 #include <algorithm>
+#include <array>
 
 using editors::GraphEditor;
 using editors::StatsEditor;
@@ -446,6 +447,99 @@ private slots:
         w->TextInputBox->setCursorPosition(int(w->TextInputBox->text().size()));
         editortest::press(w, {59});
         QCOMPARE(w->EditBuffer, QStringLiteral("* (x * q(2))k(5) "));
+    }
+
+    void sharedTextBoxPanels_data() {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("plain") << "plain";
+        QTest::newRow("focused") << "focused";
+        QTest::newRow("disabled") << "disabled";
+        QTest::newRow("read-only") << "read-only";
+        QTest::newRow("own base colour") << "coloured";
+        QTest::newRow("right to left") << "rtl";
+    }
+    void sharedTextBoxPanels() {
+        // Boxes of one size that share their panel show what a box the style draws itself shows: the first from a
+        // fresh picture, the second from the kept one, in every state (each row finds the previous rows' pictures).
+        QFETCH(QString, state);
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);  // a steady caret, so a focused box reads the same each time
+        QWidget window;
+        window.resize(700, 120);
+        std::array<QLineEdit*, 3> boxes{};
+        for (int i = 0; i < 3; ++i) {
+            boxes[size_t(i)] = new QLineEdit(QStringLiteral("k(5) * (x * q(2))"), &window);
+            QLineEdit* box = boxes[size_t(i)];
+            box->setGeometry(10, 10 + 35 * i, 633, 25);
+            if (i > 0) editors::shareTextBoxPanels(box);
+            box->setEnabled(state != "disabled");
+            box->setReadOnly(state == "read-only");
+            if (state == "rtl") box->setLayoutDirection(Qt::RightToLeft);
+            if (state == "coloured") {
+                QPalette p = box->palette();
+                p.setColor(QPalette::Base, QColor(255, 255, 128));
+                box->setPalette(p);
+            }
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::array<QImage, 3> pictures;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (state == "focused") {
+                boxes[i]->setFocus();
+                QTRY_VERIFY(boxes[i]->hasFocus());
+            } else {
+                boxes[i]->clearFocus();
+            }
+            pictures[i] = QImage(boxes[i]->size(), QImage::Format_RGB32);
+            pictures[i].fill(window.palette().color(QPalette::Window));
+            boxes[i]->render(&pictures[i], QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+        QCOMPARE(pictures[2], pictures[0]);
+        QApplication::setCursorFlashTime(flashTime);
+    }
+
+    void filledPanelEdges_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("shadow");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<bool>("label");
+        QTest::newRow("tall raised panel") << QSize(113, 529) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("wide raised panel") << QSize(943, 28) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("sunken value label") << QSize(49, 25) << int(QFrame::Sunken) << 1 << true;
+        QTest::newRow("thick sunken frame") << QSize(40, 12) << int(QFrame::Sunken) << 3 << false;
+        QTest::newRow("smaller than its edges") << QSize(3, 3) << int(QFrame::Raised) << 2 << false;
+        QTest::newRow("plain panel left alone") << QSize(30, 20) << int(QFrame::Plain) << 2 << false;
+    }
+    void filledPanelEdges() {
+        // A panel whose edges are filled shows the pixels of the same panel the style strokes.
+        QFETCH(QSize, size);
+        QFETCH(int, shadow);
+        QFETCH(int, lineWidth);
+        QFETCH(bool, label);
+        QWidget stroked, filled;
+        std::array<QFrame*, 2> frames{};
+        for (QWidget* root : {&stroked, &filled}) {
+            QFrame* frame = label ? new QLabel(QStringLiteral("25"), root) : new QFrame(root);
+            frame->setFrameStyle(QFrame::Panel | shadow);
+            frame->setLineWidth(lineWidth);
+            frame->setGeometry(QRect(QPoint(5, 5), size));
+            QPalette p = frame->palette();
+            p.setColor(QPalette::Window, QColor(128, 255, 255));
+            frame->setPalette(p);
+            frame->setAutoFillBackground(label);
+            frames[root == &filled ? 1 : 0] = frame;
+        }
+        editors::fillPanelEdges(&filled);
+        QCOMPARE(frames[1]->style() != frames[0]->style(), shadow != int(QFrame::Plain));
+        std::array<QImage, 2> pictures;
+        for (size_t i = 0; i < 2; ++i) {
+            pictures[i] = QImage(size, QImage::Format_RGB32);
+            pictures[i].fill(Qt::white);
+            frames[i]->render(&pictures[i], QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
     }
 
     // ------------------------------------------------------------------------------------------------------------
