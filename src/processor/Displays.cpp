@@ -70,7 +70,9 @@ std::vector<TableRow> memoryTableRows() {
 
 std::vector<TableRow> stackTableRows() {
     std::vector<TableRow> rows;
-    for (int k = 0; k < StackTableRowCount; ++k) rows.push_back(tableRow(StackPointer - 3 + k, StackPointer));
+    // The highlighted cell is the one the stack pointer box names, 0100h + S, where the next push goes.
+    const int nextFree = StackPointer - 1;
+    for (int k = 0; k < StackTableRowCount; ++k) rows.push_back(tableRow(nextFree - 3 + k, nextFree));
     return rows;
 }
 

@@ -44,7 +44,7 @@ constexpr int StackTableRowCount = 12;
 // 22 rows from MemoryAddress - 10 (from 0 while MemoryAddress is 15 or less); the row of MemoryAddress is
 // highlighted.
 std::vector<TableRow> memoryTableRows();
-// 12 rows from StackPointer - 3; the fourth, the next free cell, is highlighted.
+// 12 rows from StackPointer - 4; the fourth, 0100h + S (StackPointer - 1), the next free cell, is highlighted.
 std::vector<TableRow> stackTableRows();
 
 // ---- Addressing-mode table ----

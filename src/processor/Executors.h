@@ -80,18 +80,23 @@ void Pushsub();
 // Row 1 PLA (sets Z and N), row 2 PLP (B and bit 5 of the byte are not flags and are ignored): read at
 // StackPointer, then StackPointer + 1. Raises as Pushsub.
 void Pullsub();
-// ProgramCounter from 01FFh (high) and 01FEh (low), whatever StackPointer was; the pointer ends at 01FEh.
+// Pulls the low byte from the top of the stack (StackPointer) and the high byte above it, StackPointer + 2;
+// ProgramCounter = that address + 1, the instruction after the JSR. Raises as Pushsub.
 void RTSsub();
 // Rows 1 to 6: TAX, TAY, TSX, TXA, TXS, TYA; TSX copies the stack pointer S to X and sets Z and N, TXS copies X
 // to S and sets no flag.
 void Transfersub();
-// BRK: B = 1; the program counter advances by 2 only while the break is not yet on (the window then disables
-// its "Prog Counter" button until the break is reset).
-void executeBreak(bool advanceProgramCounter);
-// RTI on its page: the example's return (pointer 01FDh, program counter 03EAh, status 10000110).
+// BRK: B = 1. While the break is not yet on (the window then disables its "Prog Counter" button until the break
+// is reset) it also takes the interrupt: the program counter + 2 (high, then low) and the status with B and bit 5
+// set go on the stack, S - 3, I = 1 and the program counter = InterruptVector.
+void executeBreak(bool takeInterrupt);
+// RTI: pulls the status byte from the top of the stack (its B and bit 5 ignored), then the program counter's low
+// and high bytes, StackPointer + 3; no one is added. The page's example (86h, EAh, 03h at 01FDh to 01FFh, S = FCh)
+// returns to 03EAh with S = FFh.
 void executeReturnFromInterrupt();
 // The RTI page's "Prog Counter" entry: program counter from the cells at StackPointer + 2 (high) and + 1 (low),
-// flags from the cell at StackPointer. A cell outside memory raises Subscript with nothing changed.
+// flags from the cell at StackPointer (B and bit 5 ignored). A cell outside memory raises Subscript with nothing
+// changed.
 void RTIsub();
 
 // ---- Manual flag set and reset ----

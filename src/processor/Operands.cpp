@@ -153,7 +153,8 @@ void enterReturnAddress() {
     ReadWordOperand();
     setMemoryCell(0x1FF, OperandText.left(2));
     setMemoryCell(0x1FE, OperandText.right(2));
-    StackPointer = 0x1FF;
+    // The low byte at 01FEh is the top of the stack: S = FDh, the next free cell 01FDh.
+    StackPointer = 0x1FE;
     ShowStack();
 }
 

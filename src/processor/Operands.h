@@ -35,7 +35,8 @@ void LoadProgramCounter();  // ProgramCounter = value of 4 characters
 void enterBranchAddress();
 // JMP's indirect row: MemoryAddress = word operand, the pointer; the program counter is not advanced.
 void enterJumpPointer();
-// RTS's "Subroutine ?": the return address on the stack, high byte at 01FFh and low at 01FEh; pointer 01FFh.
+// RTS's "Subroutine ?": the return address on the stack, high byte at 01FFh and low at 01FEh, the
+// low byte on top of the stack (StackPointer 01FEh, S = FDh).
 void enterReturnAddress();
 
 }  // namespace processor

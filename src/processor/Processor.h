@@ -106,6 +106,8 @@ void ShowMemoryTable();
 // The stack pointer box, then the stack table.
 void ShowStack();
 void IntAddr();
+// The interrupt vector the interrupt-vector box draws: 40h at FFFEh, 1Fh at FFFFh. BRK loads the counter from it.
+constexpr int InterruptVector = 0x1F40;
 
 // Z and N as a load, transfer, increment, logic or shift result sets them, from the low byte of the value.
 void setZeroNegative(int64_t value);

@@ -177,11 +177,14 @@ void Pullsub() {
 }
 
 void RTSsub() {
-    ProgramCounter = hexValue(memoryCell(0x1FF) + memoryCell(0x1FE));
+    // Low byte from the top of the stack, then the high byte above it; the stacked address is that of the JSR's
+    // last byte, so one more is the instruction after the JSR. A cell outside memory changes nothing.
+    const QString low = memoryCell(StackPointer);
+    const QString high = memoryCell(StackPointer + 1);
+    ProgramCounter = (hexValue(high + low) + 1) & 0xFFFF;
+    StackPointer += 2;
     ShowProgramCounter();
-    StackPointer = 0x1FD;
     ShowStackPointer();
-    ++StackPointer;
     ShowStack();
 }
 
@@ -221,22 +224,51 @@ void Transfersub() {
     nextInstruction();
 }
 
-void executeBreak(bool advanceProgramCounter) {
+void executeBreak(bool takeInterrupt) {
     StoreBreakFlag(QStringLiteral("1"));
-    if (advanceProgramCounter) {
-        ProgramCounter += 2;
-        ShowProgramCounter();
-    }
-}
-
-void executeReturnFromInterrupt() {
-    StackPointer = 0x1FD;
-    ProgramCounter = 0x3EA;
+    if (!takeInterrupt) return;
+    // The interrupt frame: the address two past the BRK, high byte first, then the status with B and bit 5 set,
+    // stored from 0100h + S downwards; then I is set and the counter is loaded from the vector at FFFEh/FFFFh.
+    // A stack that would run off memory takes nothing and the counter stays.
+    if (!inMemory(StackPointer - 1) || !inMemory(StackPointer - 3)) return;
+    const QString address = lastDigits(hexText((ProgramCounter + 2) & 0xFFFF), 4);
+    setMemoryCell(StackPointer - 1, address.left(2));
+    setMemoryCell(StackPointer - 2, address.right(2));
+    setMemoryCell(StackPointer - 3, hexText(StatusRegisterValue().toInt() | 0x30));
+    StackPointer -= 3;
+    StoreInterruptFlag(QStringLiteral("1"));
+    ProgramCounter = InterruptVector;
     ShowProgramCounter();
     ShowStackPointer();
     ShowStack();
     IntAddr();
-    StoreStatusBits(QStringLiteral("10000110"));
+}
+
+namespace {
+
+// The flags of a status byte pulled from the stack: its B and bit 5 are not flags and are ignored.
+void storePulledStatus(const QString& cell) {
+    const int breakFlag = BreakFlag;
+    StoreStatusBits(binaryText(hexValue(cell), 8));
+    StoreBreakFlag(bit(breakFlag != 0));
+}
+
+}  // namespace
+
+void executeReturnFromInterrupt() {
+    // The status byte from the top of the stack, then the program counter's low and high bytes above it, used
+    // as they are (no one added, unlike RTS). All three cells are read first: a cell outside memory changes
+    // nothing.
+    const QString status = memoryCell(StackPointer);
+    const QString low = memoryCell(StackPointer + 1);
+    const QString high = memoryCell(StackPointer + 2);
+    ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
+    StackPointer += 3;
+    ShowProgramCounter();
+    ShowStackPointer();
+    ShowStack();
+    IntAddr();
+    storePulledStatus(status);
 }
 
 void RTIsub() {
@@ -247,7 +279,7 @@ void RTIsub() {
     const QString status = memoryCell(StackPointer);
     ProgramCounter = hexValue(vb::RTrim(high) + vb::LTrim(low));
     ShowProgramCounter();
-    StoreStatusBits(binaryText(hexValue(status), 8));
+    storePulledStatus(status);
     ShowStack();
 }
 

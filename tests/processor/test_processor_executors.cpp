@@ -166,7 +166,7 @@ private slots:
         row("load program counter", "LoadProgramCounter", "entry=12345", "PC=2345", "PC");
         row("branch address", "enterBranchAddress", "entry=1234 PC=0", "MA=1234 PC=2", "PC MT");
         row("jump pointer", "enterJumpPointer", "entry=1234 PC=3", "MA=1234 PC=3", "MT");
-        row("return address", "enterReturnAddress", "entry=1234 SP=10", "M01FF=12 M01FE=34 SP=1FF", "SP ST");
+        row("return address", "enterReturnAddress", "entry=1234 SP=10", "M01FF=12 M01FE=34 SP=1FE", "SP ST");
     }
     void operands() { run(); }
 
@@ -263,8 +263,12 @@ private slots:
         row("JMP indirect through 0500h", "JMP", "row=2 MA=400 M0400=00 M0401=05 PC=3", "PC=500 MA=500",
             "MT PC");
         row("JMP indirect at the last cell", "JMP", "row=2 MA=2710 PC=3", "PC=3 MA=2710", "MT PC");
-        row("JSR", "JSR", "PC=503 SP=1FF MA=600 entry=0600", "M01FF=05 M01FE=03 SP=1FD PC=600 op=0600",
+        // The entry has advanced the counter past the JSR at 0500h; the stack takes 0502h, the address of the
+        // instruction's last byte, high byte at 0100h + S = 01FFh, and S goes from FFh to FDh.
+        row("JSR", "JSR", "PC=503 SP=200 MA=600 entry=0600", "M01FF=05 M01FE=02 SP=1FE PC=600 op=0600",
             "SP ST SP PC");
+        row("JSR with one byte stacked", "JSR", "PC=1237 SP=1FF M01FF=AA MA=600 entry=0600",
+            "M01FF=AA M01FE=12 M01FD=36 SP=1FD PC=600", "SP ST SP PC");
         row("JSR off the stack", "JSR", "PC=503 SP=0 MA=600", "SP=0 PC=503", "SP ST SP PC");
         row("NOP", "NOP", "PC=5", "PC=6", "PC");
     }
@@ -311,10 +315,28 @@ private slots:
         row("TXS", "Transfer", "row=5 X=C3 SP=1FF", "SP=1C4 N=0 V=0 Z=0 C=0", "SP ST PC");
         row("TXS sets no flag", "Transfer", "row=5 X=00 N=1 Z=0", "SP=101 N=1 Z=0", "SP ST PC");
         row("TYA", "Transfer", "row=6 Y=34", "A=34", "A PC");
-        row("BRK", "BRK", "PC=1234 B=0", "PC=1236 B=1", "PC");
-        row("BRK while on", "BRK again", "PC=1236 B=1", "PC=1236 B=1", "");
-        row("RTI", "RTI", "SP=1FF PC=0", "SP=1FD PC=3EA N=1 V=0 B=0 D=0 I=1 Z=1 C=0", "PC SP SP ST IV");
+        // BRK at 1234h stacks 1236h and the status with B and bit 5 set (30h, with N 0B0h), sets I and goes to
+        // the vector 1F40h.
+        row("BRK", "BRK", "PC=1234 B=0 I=0 SP=200", "PC=1F40 B=1 I=1 SP=1FD M01FF=12 M01FE=36 M01FD=30",
+            "PC SP SP ST IV");
+        row("BRK stacks the flags", "BRK", "PC=1234 N=1 C=1 SP=1FF", "M01FE=12 M01FD=36 M01FC=B1 SP=1FC",
+            "PC SP SP ST IV");
+        row("BRK off the stack", "BRK", "PC=1234 SP=2 B=0", "PC=1234 SP=2 B=1 I=0", "");
+        row("BRK while on", "BRK again", "PC=1236 B=1 SP=200", "PC=1236 B=1 SP=200", "");
+        // RTS pulls the low byte, then the high byte, and adds one; RTI pulls the status, then the counter's low
+        // and high bytes, and adds nothing.
+        row("RTS", "RTS", "SP=1FE M01FE=02 M01FF=05 PC=600", "PC=503 SP=200", "PC SP SP ST");
+        row("RTS reads where S points", "RTS", "SP=1FC M01FC=FF M01FD=12 M01FE=02 M01FF=05", "PC=1300 SP=1FE",
+            "PC SP SP ST");
+        row("RTS below memory", "RTS", "SP=-1 PC=600", "SP=-1 PC=600", "", true);
+        row("RTI", "RTI", "SP=1FD M01FD=86 M01FE=EA M01FF=03 PC=0",
+            "SP=200 PC=3EA N=1 V=0 B=0 D=0 I=1 Z=1 C=0", "PC SP SP ST IV");
+        row("RTI ignores B and bit 5", "RTI", "SP=1FD M01FD=30 M01FE=34 M01FF=12 B=0 N=1",
+            "SP=200 PC=1234 N=0 B=0 D=0 I=0", "PC SP SP ST IV");
+        row("RTI beyond memory", "RTI", "SP=270F PC=5", "SP=270F PC=5", "", true);
         row("RTI entry", "RTIsub", "SP=1FD M01FD=86 M01FE=EA M01FF=03", "PC=3EA N=1 I=1 Z=1 C=0 SP=1FD",
+            "PC SP ST");
+        row("RTI entry keeps B", "RTIsub", "SP=1FD M01FD=10 M01FE=00 M01FF=04 B=0", "PC=400 B=0 SP=1FD",
             "PC SP ST");
         row("RTI entry trims cells", "RTIsub", "SP=1FD M01FE=_A M01FF=3_", "PC=3A", "PC SP ST");
         row("RTI entry near the end", "RTIsub", "SP=270F PC=5 N=0", "PC=5 N=0", "", true);
@@ -336,6 +358,15 @@ private slots:
         CHECK_STATE("A=22 SP=1FE");
         Pullsub();
         CHECK_STATE("A=11 N=0 SP=1FF");
+    }
+
+    // A subroutine call and its return: RTS lands on the instruction after the JSR and S is back where it was.
+    void returnFollowsCall() {
+        applyState("SP=200 PC=503 MA=600 entry=0600");
+        JSRsub();
+        CHECK_STATE("PC=600 SP=1FE M01FF=05 M01FE=02");
+        RTSsub();
+        CHECK_STATE("PC=503 SP=200");
     }
 
     void instructionSet3() { run(); }

@@ -168,15 +168,19 @@ private slots:
         StackPointer = 0x1FF;
         auto rows = stackTableRows();
         QCOMPARE(int(rows.size()), 12);
-        QCOMPARE(rows[0].addressText, QStringLiteral("01FC"));
-        QCOMPARE(rows[11].addressText, QStringLiteral("0207"));
+        // The box shows S = FEh; the highlighted row is the cell it names, 01FEh, the next free one.
+        QCOMPARE(stackPointerBoxText().value, QStringLiteral("FEh"));
+        QCOMPARE(rows[0].addressText, QStringLiteral("01FB"));
+        QCOMPARE(rows[11].addressText, QStringLiteral("0206"));
         QVERIFY(rows[3].highlighted);
+        QCOMPARE(rows[3].addressText, QStringLiteral("01FE"));
+        for (int k = 0; k < 12; ++k) QCOMPARE(rows[size_t(k)].highlighted, k == 3);
         // Off the bottom of memory the rows below 0 stay blank instead of failing the whole table.
         StackPointer = 1;
         rows = stackTableRows();
         QVERIFY(rows[0].addressText.isEmpty() && rows[0].contentText.isEmpty());
-        QCOMPARE(rows[2].addressText, QStringLiteral("0000"));
-        QCOMPARE(rows[2].contentText, QStringLiteral("00h"));
+        QCOMPARE(rows[3].addressText, QStringLiteral("0000"));
+        QCOMPARE(rows[3].contentText, QStringLiteral("00h"));
     }
 
     void presets() {

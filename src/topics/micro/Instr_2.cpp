@@ -68,7 +68,7 @@ const InstructionPage catalogue[] = {
      {"4C", "6C", "", "", "", "", "", ""}},
     {"JSR",
      "JSR Jump to Subroutine.",
-     "JSR. Next instr addr placed on stack.",
+     "JSR. Next instr addr - 1 on stack.",
      "Address specified to prog count.",
      {"20", "", "", "", "", "", "", ""}},
     {"NOP",
@@ -183,8 +183,10 @@ Theory theoryOf(int page) {
                     {}};
         case 10:
             return {QStringLiteral("JSR means Jump-to-Subroutine."),
-                    QStringLiteral("The program counter value is stored in the stack at the next available pair of "
-                                   "consecutive locations and a new address is loaded into the program counter."),
+                    QStringLiteral("The address of the instruction's own last byte, one less than the address of the "
+                                   "next instruction, is stored in the stack at the next available pair of "
+                                   "consecutive locations, high byte first, and a new address is loaded into the "
+                                   "program counter."),
                     QStringLiteral("This instruction is used in conjunction with RTS which provides a return from a "
                                    "subroutine."),
                     {}};
@@ -211,7 +213,8 @@ Instr_2::Instr_2()
 void Instr_2::drawInstructions() {
     const InstructionPage& p = instruction();
     startPage(QLatin1String(p.title));
-    if (page() == JSRPage) StackPointer = 0x1FF;
+    // An empty stack, S = FFh: the return address goes to 01FFh and 01FEh.
+    if (page() == JSRPage) StackPointer = 0x200;
     if (page() == NOPPage) setTriggerCaption(0, QStringLiteral("NOP"));
     vb::skip([&] { showInstructionModes(QLatin1String(p.line1), QLatin1String(p.line2), opcodeList(p)); });
     // The mode table captions NOP's button with the mnemonic; the entry it takes is an address.

@@ -75,8 +75,8 @@ const Page catalogue[] = {
     {"BRK Break.",
      false,
      {{"BRK", "00", ""}},
-     "BRK. Force break. Program counter",
-     "incremented by 2, set B flag.",
+     "BRK. Force break. PC + 2, status",
+     "stacked, set I, PC from FFFE/FFFF.",
      "Program counter = 1234h ",
      {}},
     {"DEX Decrement X Register.",
@@ -207,7 +207,9 @@ const Theory theory[] = {
      "To demonstrate the effect we have provided a manual set/reset for each flag.",
      "Each flag would normally be cleared by executing that particular instruction in your program code.", ""},
     {"BRK forces a program interrupt, it is not an end instruction.",
-     "The B Flag is set and the program counter is incremented by two.",
+     "The B Flag is set and the program counter plus two is stored on the stack, high byte first, followed by the "
+     "status register with B and bit 5 set; the Interrupt flag is then set and the program counter is loaded from "
+     "the interrupt vector at FFFE and FFFF, here 1F40h.",
      "To demonstrate that you cannot execute an instruction whilst the Break is ON, changing the program counter "
      "value is disabled until you do a reset.",
      ""},
@@ -227,7 +229,9 @@ const Theory theory[] = {
      "program counter and updates the status register.",
      "Note the stack pointer occupies a single byte as there is a maximum of 256 memory locations allocated to the "
      "stack.",
-     ""},
+     "RTI pulls the status register first (its B and bit 5 are not flags and are ignored), then the low and the "
+     "high byte of the program counter, so the stack pointer goes up by three, from FCh to FFh; unlike RTS it "
+     "adds nothing to the address."},
     {"The PUSH instructions save the accumulator or the status register on the stack. Repeat the PUSH simulation "
      "and watch the value appear in the decremented stack position.",
      "The status register can be changed through a zero or non-zero accumulator or with the Set Flag instructions.",
@@ -242,7 +246,11 @@ const Theory theory[] = {
      "stack pointer is incremented.",
      "PLP loads the flags from the byte on the stack; its B and bit 5 are not flags and are ignored."},
     {"RTS is a return from a subroutine instruction.",
-     "It restores the program counter from the stack and increments the stack pointer.", "", ""},
+     "It restores the program counter from the stack and increments the stack pointer.",
+     "The low byte is pulled first and then the high byte, so the stack pointer goes up by two; the address JSR "
+     "stored is that of its own last byte, so one is added and the program continues with the instruction after "
+     "the JSR: entering 1234h returns to 1235h.",
+     ""},
     {"The SET Flag instructions are the opposite of clearing the flags.", "", "", ""},
     {"Transferring the contents of the registers is easily carried out using these six simple instructions.",
      "Note the contents of the register where the data is coming from are left unchanged and so these instructions "
@@ -316,6 +324,8 @@ void Instr_3::drawSingleInstructionPage() {
         vb::skip([&] { resetAction(); });
     }
     if (page() == RTIPage) {
+        // The example's interrupt frame lies at 01FDh to 01FFh, its status byte on top: S = FCh.
+        if (firstDrawOfChange()) StackPointer = 0x1FD;
         vb::skip([] { StoreStatusBits(QStringLiteral("10111101")); });
         vb::skip([] { StoreNegativeFlag(QStringLiteral("1")); });
     }

@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("JMP indirect") << 9 << 2 << Entries{{0, "0500"}} << 1 << "05"
                                       << "0000" << -1 << "" << 0x34;
         QTest::newRow("JSR pushes the return address") << 10 << 1 << Entries{{0, "0503"}} << 1 << "05"
-                                                       << "0000" << 0x1FE << "03" << 0x503;
+                                                       << "0000" << 0x1FE << "02" << 0x503;
         QTest::newRow("NOP") << 11 << 1 << Entries{} << 1 << "05"
                              << "0000" << -1 << "" << 1;
     }
@@ -111,9 +111,10 @@ private slots:
         QVERIFY(w);
         QVERIFY(microtest::enter(w, 0, QStringLiteral("0503")));
         QVERIFY(microtest::click(w, 0));
-        QCOMPARE(StackPointer, 0x1FD);
+        QCOMPARE(StackPointer, 0x1FE);
+        QCOMPARE(memoryCell(0x1FF), QStringLiteral("00"));
         microtest::clickRow(w, 1);
-        QCOMPARE(StackPointer, 0x1FF);
+        QCOMPARE(StackPointer, 0x200);
     }
 };
 

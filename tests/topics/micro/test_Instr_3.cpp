@@ -57,14 +57,20 @@ private slots:
         branch("BNE FAh after Reset Zero: taken", 5, "FA", {1, 0}, "0000000", 0x1230, 0x1230);
         branch("BCS 7Fh taken", 2, "7F", {0}, "0000001", 0x12B5, 0x12B5);
         branch("BCC 06h with C set: not taken", 1, "06", {0}, "0000001", 0x1236, 0x1234);
-        QTest::newRow("BRK twice advances once")
-            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 0} << "0010000" << 0x1236 << 0x1FF << -1 << "04";
+        // BRK stacks three bytes below S = FEh and goes to the vector 1F40h; while the break is on a second BRK
+        // only sets B again.
+        QTest::newRow("BRK twice interrupts once")
+            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 0} << "0010100" << 0x1F40 << 0x1FC << -1 << "04";
         QTest::newRow("BRK after Reset Break")
-            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 1, 0} << "0010000" << 0x1238 << 0x1FF << -1 << "04";
+            << 2 << 1 << Entries{{0, "1234"}} << Clicks{0, 1, 0} << "0010100" << 0x1F40 << 0x1F9 << -1 << "04";
         QTest::newRow("DEX of 00") << 3 << 1 << Entries{{0, "00"}} << Clicks{0} << "1000000" << 1 << 0x1FF << -1
                                    << "FF";
-        QTest::newRow("RTI") << 7 << 1 << Entries{} << Clicks{0} << "1000110" << 0x3EA << 0x1FD << -1 << "04";
-        QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1234 << 0x1FE << -1
+        QTest::newRow("RTI") << 7 << 1 << Entries{} << Clicks{0} << "1010110" << 0x3EA << 0x200 << -1 << "04";
+        // The example frame lies at 01FDh to 01FFh (S = FCh); RTI pulls it whole and leaves S at FFh. B is the
+        // register's own and stays as the page set it. RTS adds one to the address it pulls.
+        QTest::newRow("RTI after the entry") << 7 << 1 << Entries{{0, "1234"}} << Clicks{0} << "1010110" << 0x3EA
+                                             << 0x200 << -1 << "04";
+        QTest::newRow("RTS") << 10 << 1 << Entries{{0, "1234"}} << Clicks{0} << "0000000" << 0x1235 << 0x200 << -1
                              << "04";
         QTest::newRow("TAX") << 12 << 1 << Entries{{0, "22"}} << Clicks{0} << "0000000" << 3 << 0x1FF << -1 << "22";
         // The stack pointer shows FEh: TSX copies it to X and sets N; TXS copies X to it and leaves the flags.
@@ -127,6 +133,20 @@ private slots:
         QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
     }
 
+    // The pointer box shows S: FDh with the entered return address on the stack, FFh once RTS has pulled it.
+    void rtsShowsTheStackPointer() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 10);
+        QVERIFY(w);
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("034A")));
+        QCOMPARE(memoryCell(0x1FF), QStringLiteral("03"));
+        QCOMPARE(memoryCell(0x1FE), QStringLiteral("4A"));
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("FDh")));
+        QVERIFY(microtest::click(w, 0));
+        QCOMPARE(ProgramCounter, 0x34B);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
+    }
+
     // The notes teach the stack as last in, first out, with the pointer rising on a pull, and name the stack
     // pointer (not the status register) as what TSX and TXS move.
     void stackNotes_data() {
@@ -136,6 +156,8 @@ private slots:
         QTest::newRow("push") << 8 << "reverse order" << "same order";
         QTest::newRow("pull") << 9 << "stack pointer is incremented" << "stack pointer is decremented";
         QTest::newRow("pull into flags") << 9 << "no transfer instruction" << "transfer instructions.";
+        QTest::newRow("RTS adds one") << 10 << "one is added" << "decrements the stack pointer";
+        QTest::newRow("RTI adds nothing") << 7 << "adds nothing to the address" << "adds one";
     }
     void stackNotes() {
         QFETCH(int, page);
