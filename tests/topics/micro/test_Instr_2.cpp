@@ -4,6 +4,7 @@
 
 #include "MicroTestSupport.h"
 #include "processor/Processor.h"
+#include "shell/Framework.h"
 #include "support/Fixture.h"
 #include "topics/micro/Instr_2.h"
 
@@ -105,7 +106,19 @@ private slots:
         QVERIFY(w->SelectButton[1]->isHidden());
     }
 
-    void jsrPageResetsTheStackPointerOnEveryDrawing() {
+    // The note and the description name what JSR stacks: the address of its own last byte, one less than the
+    // next instruction's, which RTS adds back.
+    void jsrNotesNameTheStackedAddress() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
+        QVERIFY(w);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("JSR. Next instr addr - 1 on stack.")));
+        w->TheoryButton();
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("one less than the address of the next instruction")));
+        QVERIFY(shell::TheoryText2.contains(QStringLiteral("high byte first")));
+    }
+
+        void jsrPageResetsTheStackPointerOnEveryDrawing() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
         QVERIFY(w);
