@@ -278,9 +278,10 @@ void Algebra2::drawPage(int page) {
     const Algebra2Page& d = all[size_t(page)];
     captionPage();
     Fill fill{.a = rounded(ValueA), .b = rounded(ValueB), .c = rounded(ValueC)};
-    fill.r = resultOf(algebra2Result(page, ValueA, ValueB, ValueC));
-    // The calculations work from the values as they are shown: 8 × 1.23, not 8 × 1.234.
+    // The example and the calculations work from the values as the labels show them: 8 × 1.23, not 8 × 1.234, so
+    // the example's result is the one its shown values give and the same as the calculations'.
     fill.s = resultOf(algebra2Result(page, displayedValue(fill.a), displayedValue(fill.b), displayedValue(fill.c)));
+    fill.r = fill.s;
 
     for (int y : d.rules) separatorRule(y, d.ruleColour);
     const std::array<std::pair<const char*, QString>, 3> values = {{{"a", fill.a}, {"b", fill.b}, {"c", fill.c}}};
