@@ -213,8 +213,9 @@ Instr_2::Instr_2()
 void Instr_2::drawInstructions() {
     const InstructionPage& p = instruction();
     startPage(QLatin1String(p.title));
-    // An empty stack, S = FFh: the return address goes to 01FFh and 01FEh.
-    if (page() == JSRPage) StackPointer = 0x200;
+    // A page or row choice starts from an empty stack, S = FFh: the return address goes to 01FFh and 01FEh. A
+    // redraw (resize, print) keeps the pointer a JSR left.
+    if (page() == JSRPage && firstDrawOfChange()) StackPointer = 0x200;
     if (page() == NOPPage) setTriggerCaption(0, QStringLiteral("NOP"));
     vb::skip([&] { showInstructionModes(QLatin1String(p.line1), QLatin1String(p.line2), opcodeList(p)); });
     // The mode table captions NOP's button with the mnemonic; the entry it takes is an address.

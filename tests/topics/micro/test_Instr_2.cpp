@@ -118,7 +118,7 @@ private slots:
         QVERIFY(shell::TheoryText2.contains(QStringLiteral("high byte first")));
     }
 
-        void jsrPageResetsTheStackPointerOnEveryDrawing() {
+        void jsrPageResetsTheStackPointerOnARowChoice() {
         testsupport::ShellFixture fx(true);
         auto* w = microtest::openPage<topics::micro::Instr_2>(QStringLiteral("Instr_2"), 10);
         QVERIFY(w);
@@ -126,6 +126,9 @@ private slots:
         QVERIFY(microtest::click(w, 0));
         QCOMPARE(StackPointer, 0x1FE);
         QCOMPARE(memoryCell(0x1FF), QStringLiteral("00"));
+        // A redraw, as a resize runs it, shows the stack the JSR left.
+        w->results();
+        QCOMPARE(StackPointer, 0x1FE);
         microtest::clickRow(w, 1);
         QCOMPARE(StackPointer, 0x200);
     }
