@@ -324,10 +324,15 @@ void Instr_3::drawSingleInstructionPage() {
         vb::skip([&] { resetAction(); });
     }
     if (page() == RTIPage) {
-        // The example's interrupt frame lies at 01FDh to 01FFh, its status byte on top: S = FCh.
-        if (firstDrawOfChange()) StackPointer = 0x1FD;
-        vb::skip([] { StoreStatusBits(QStringLiteral("10111101")); });
-        vb::skip([] { StoreNegativeFlag(QStringLiteral("1")); });
+        // A page choice sets the example up: the interrupt frame at 01FDh to 01FFh, its status byte on top (S = FCh),
+        // and flags other than the stacked ones. A redraw (resize, print) keeps what an RTI left.
+        if (firstDrawOfChange()) {
+            StackPointer = 0x1FD;
+            vb::skip([] { StoreStatusBits(QStringLiteral("10111101")); });
+            vb::skip([] { StoreNegativeFlag(QStringLiteral("1")); });
+        } else {
+            vb::skip(ShowStatusRegister);
+        }
     }
     const GroupRow& r = *p.rows.begin();
     setTriggerCaption(0, QLatin1String(r.mnemonic));

@@ -133,6 +133,19 @@ private slots:
         QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
     }
 
+    // A redraw of the RTI page, as a resize runs it, keeps the flags and the pointer the return left.
+    void rtiRedrawKeepsTheReturn() {
+        testsupport::ShellFixture fx(true);
+        auto* w = microtest::openPage<topics::micro::Instr_3>(QStringLiteral("Instr_3"), 7);
+        QVERIFY(w);
+        QCOMPARE(StackPointer, 0x1FD);
+        QVERIFY(microtest::click(w, 0));
+        w->results();
+        QCOMPARE(flagsShown(), QStringLiteral("1010110"));
+        QCOMPARE(StackPointer, 0x200);
+        QCOMPARE(ProgramCounter, 0x3EA);
+    }
+
     // The pointer box shows S: FDh with the entered return address on the stack, FFh once RTS has pulled it.
     void rtsShowsTheStackPointer() {
         testsupport::ShellFixture fx(true);
