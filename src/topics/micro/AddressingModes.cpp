@@ -269,7 +269,8 @@ void AddressingModes::setUpPage(int page) {
     vb::skip(presetAddressingModes);
     values::HexDigitCount = 2;
     const std::initializer_list<ValueButton>& s = setUps[page];
-    if (page == Implied) StackPointer = 0x1FF;
+    // The implied page starts from an empty stack: S = FFh, so the next push goes to 01FFh.
+    if (page == Implied) StackPointer = 0x200;
     if (page == AbsoluteIndexed) BaseAddress = MemoryAddress;
 
     // Label writes here must not reach the value handling.

@@ -247,10 +247,14 @@ private slots:
         QVERIFY(microtest::enter(w, 0, QStringLiteral("C5")));
         QVERIFY(microtest::click(w, 0));
         QCOMPARE(memoryCell(0x1FE), QStringLiteral("C5"));
+        // The page's set-up empties the stack: the pointer box reads FFh and the next push goes to 01FFh.
         w = openPage(1);
-        QCOMPARE(StackPointer, 0x1FF);
+        QCOMPARE(StackPointer, 0x200);
+        QVERIFY(microtest::texts(w).contains(QStringLiteral("FFh")));
+        QVERIFY(microtest::enter(w, 0, QStringLiteral("3A")));
         QVERIFY(microtest::click(w, 0));
-        QCOMPARE(StackPointer, 0x1FE);
+        QCOMPARE(StackPointer, 0x1FF);
+        QCOMPARE(memoryCell(0x1FF), QStringLiteral("3A"));
     }
 };
 
