@@ -243,6 +243,16 @@ fi
 hidden() { ! shown "$1"; }
 main_active() { MAIN="$(find_main)" && active_is "$MAIN"; }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+# The program pane's text replaced by the lines given, typed key by key, and a last line FINISH.
+type_program() {
+    local line
+    key ctrl+a
+    for line in "$@"; do
+        xdotool type --delay 30 "$line"
+        key Return
+    done
+    xdotool type --delay 30 "FINISH"
+}
 wait_for 10 main_active || { xdotool windowactivate "$(find_main)" 2>/dev/null; wait_for 5 main_active; } ||
     fail "the main window is not active for the keyboard"
 key alt+c
@@ -281,12 +291,7 @@ sleep 0.5
 key b
 wait_for 10 shown "Program" || fail "the BASIC programmer did not open"
 map_refreshed
-key ctrl+a
-for line in "START" "J = 0" "DO UNTIL J = -1" "J = J + 1" "LOOP"; do
-    xdotool type --delay 30 "$line"
-    key Return
-done
-xdotool type --delay 30 "FINISH"
+type_program "START" "J = 0" "DO UNTIL J = -1" "J = J + 1" "LOOP"
 sleep 0.3
 click "RunButton"
 sleep 1
@@ -303,12 +308,7 @@ wait_for 3 shown "Program" || fail "the program pane did not come back"
 
 # 10. F5 runs the program; the run pane's text, copied with the keys, holds its output.
 click "Program"
-key ctrl+a
-for line in "START" "PRINT 6 * 7"; do
-    xdotool type --delay 30 "$line"
-    key Return
-done
-xdotool type --delay 30 "FINISH"
+type_program "START" "PRINT 6 * 7"
 key F5
 sleep 1
 click "RunProg"

@@ -10,6 +10,7 @@
 #include "values/InputKinds.h"
 #include "values/Units.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -147,21 +148,29 @@ std::optional<float> unitScale(float magnitude) {
     return sharedScale({magnitude}, 100);
 }
 
+// The +j, -j, -r and +r labels at the ends of a complex plane's axes; their boxes, for the phasor's labels to stand
+// clear of.
+struct AxisEnd {
+    int x, y;
+    const char* label;
+};
+PhasorLabels axisEndLabels(const std::array<AxisEnd, 4>& ends) {
+    PhasorLabels placed;
+    for (const AxisEnd& e : ends) {
+        const QString label = QLatin1String(e.label);
+        text(e.x, e.y, label, 0, 8, true);
+        draw([&] { placed.push_back(phasorLabelBox(e.x, e.y, label, true)); });
+    }
+    return placed;
+}
+
 // The complex plane at the right of the circuit pages, crossing at (430, 220); its axis labels, for the phasor's
 // labels to stand clear of.
 PhasorLabels DrawCircuitComplexPlane() {
     lineTo(325, 220, 535, 220, 0);
     lineTo(430, 140, 430, 300, 0);
-    static const struct {
-        int x, y;
-        const char* label;
-    } ends[] = {{430, 125, "+j"}, {430, 300, "-j"}, {315, 210, "-r"}, {535, 210, "+r"}};
-    PhasorLabels placed;
-    for (const auto& e : ends) {
-        const QString label = QLatin1String(e.label);
-        text(e.x, e.y, label, 0, 8, true);
-        draw([&] { placed.push_back(phasorLabelBox(e.x, e.y, label, true)); });
-    }
+    PhasorLabels placed =
+        axisEndLabels({{{430, 125, "+j"}, {430, 300, "-j"}, {315, 210, "-r"}, {535, 210, "+r"}}});
     text(490, 130, QStringLiteral("Rectangular"), 0);
     text(490, 140, QStringLiteral("form."), 0);
     return placed;
@@ -182,17 +191,7 @@ void PrintPolarNotation(int x0, int y, const QString& amplitudeText, float angle
 PhasorLabels DrawComplexPlane() {
     lineTo(75, 140, 315, 140, 0);
     lineTo(200, 40, 200, 240, 0);
-    static const struct {
-        int x, y;
-        const char* label;
-    } ends[] = {{200, 25, "+j"}, {200, 240, "-j"}, {60, 135, "-r"}, {320, 135, "+r"}};
-    PhasorLabels placed;
-    for (const auto& e : ends) {
-        const QString label = QLatin1String(e.label);
-        text(e.x, e.y, label, 0, 8, true);
-        draw([&] { placed.push_back(phasorLabelBox(e.x, e.y, label, true)); });
-    }
-    return placed;
+    return axisEndLabels({{{200, 25, "+j"}, {200, 240, "-j"}, {60, 135, "-r"}, {320, 135, "+r"}}});
 }
 
 ComplexNumbers::ComplexNumbers()
